@@ -1,0 +1,44 @@
+# Helpers shared by every library folder.
+#
+#   drevo_library(<name> SOURCES ... [DEPENDS <targets>...])
+#     A static library whose headers are reached as "<folder>/<header>.h"
+#     from the project root.
+#
+#   drevo_test(<name> SOURCES ... [DEPENDS <targets>...])
+#     A GoogleTest executable registered with CTest.  Tests run with their
+#     working directory in the build tree and DREVO_SOURCE_DIR set, so that
+#     fixtures are found by path.
+#
+#   drevo_benchmark(<name> SOURCES ... [DEPENDS <targets>...])
+#     A Google Benchmark executable (not run by CTest).
+
+function(drevo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+function(drevo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    DREVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    DREVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "DREVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};DREVO_BINARY_DIR=${PROJECT_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+function(drevo_benchmark name)
+  if(NOT DREVO_BENCHMARKS OR NOT TARGET benchmark::benchmark)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -42,3 +42,22 @@ function(drevo_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+#   drevo_folder(<name> [DEPENDS <targets>...] [TEST_DEPENDS <targets>...])
+#     The usual shape of a library folder: every *.cpp of the folder makes
+#     the library <name>, every *.cpp of its tests/ folder the test program
+#     <name>_tests, every *.cpp of its bench/ folder the benchmark
+#     <name>_bench.  New files are picked up without touching CMake files.
+function(drevo_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  file(GLOB lib_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  drevo_library(${name} SOURCES ${lib_sources} DEPENDS ${ARG_DEPENDS})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    drevo_test(${name}_tests SOURCES ${test_sources} DEPENDS ${name} ${ARG_TEST_DEPENDS})
+  endif()
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(bench_sources)
+    drevo_benchmark(${name}_bench SOURCES ${bench_sources} DEPENDS ${name})
+  endif()
+endfunction()

@@ -95,22 +95,26 @@ void* Get_Querschnitt_Benutzerblock(Querschnitt* q) {
 
 // ---- generic list operations -------------------------------------------------
 
+static int gleiche_nummer(const void* item, const void* key) {
+  const Querschnittselement* e = static_cast<const Querschnittselement*>(item);
+  return e && e->interne_nummer == *static_cast<const int*>(key);
+}
+
+static int gleiche_benutzernummer(const void* item, const void* key) {
+  const Querschnittselement* e = static_cast<const Querschnittselement*>(item);
+  return e && e->benutzernummer == *static_cast<const int*>(key);
+}
+
 void* Find_Querschnittselement(const PtrArray* liste, int interne_nummer) {
   if (!liste) return nullptr;
-  for (int i = 0; i < liste->count; ++i) {
-    Querschnittselement* e = kopf(liste->items[i]);
-    if (e && e->interne_nummer == interne_nummer) return e;
-  }
-  return nullptr;
+  int index;
+  return Find_PtrArray_Match(liste, &interne_nummer, gleiche_nummer, &index);
 }
 
 void* Find_Querschnittselement_Benutzernummer(const PtrArray* liste, int benutzernummer) {
   if (!liste) return nullptr;
-  for (int i = 0; i < liste->count; ++i) {
-    Querschnittselement* e = kopf(liste->items[i]);
-    if (e && e->benutzernummer == benutzernummer) return e;
-  }
-  return nullptr;
+  int index;
+  return Find_PtrArray_Match(liste, &benutzernummer, gleiche_benutzernummer, &index);
 }
 
 int Index_Querschnittselement(const PtrArray* liste, const void* element) {

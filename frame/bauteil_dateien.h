@@ -1,0 +1,40 @@
+// Files of a position: every name is the component prefix followed by a
+// fixed name ("B1" + "_07.INP").  Also five temporary-file slots and the
+// small readers of numbers and «»-texts of the data-file code.
+#pragma once
+
+#include <cstdio>
+
+struct BauteilPrefix {
+    char prefix[260];     // the component identifier, at most 259 characters
+    int prefixLength;
+    char folder[260];     // prefix cut at its last separator (or colon)
+    char nameBuffer[260]; // result buffer of Get_Bauteil_Dateiname
+};
+
+const char* Set_Bauteil_Prefix(const char* id);
+const char* Get_Bauteil_Prefix();
+const char* Get_Bauteil_Ordner();
+
+// prefix + name into buffer (size bytes).  Returns buffer, or nullptr when
+// it did not fit (the buffer then holds the first size-1 characters).
+char* Build_Bauteil_Dateiname(char* buffer, const char* name, int size);
+// The same into one static buffer, overwritten by the next call.
+const char* Get_Bauteil_Dateiname(const char* name);
+
+FILE* Open_Bauteil_Datei(const char* name, const char* mode);
+int Exists_Bauteil_Datei(const char* name);
+int Remove_Bauteil_Datei(const char* name);
+int Copy_Bauteil_Datei(const char* name1, const char* name2, int failIfExists);
+int Copy_File(const char* from, const char* to, int failIfExists);
+int Remove_Bauteil_Dateien(const char* pattern);
+
+FILE* Open_Temp_File(const char* mode);
+int Close_Temp_File(FILE* stream);
+
+int Write_Guillemet_Line(FILE* stream, const char* text);
+int Read_Guillemet_Field(FILE* stream, char* buffer);
+int Read_Int_Values(FILE* stream, int* values, int n);
+int Read_Double_Values(FILE* stream, double* values, int n);
+int Read_Int_Line(FILE* stream, int* values, int n);
+int Read_Double_Line(FILE* stream, double* values, int n);

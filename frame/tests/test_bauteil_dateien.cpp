@@ -1,0 +1,239 @@
+#include "frame/bauteil_dateien.h"
+#include "frame/prozessdateien.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test; the component prefix points into it.
+class BauteilDateien : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/bauteil_XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        prefix = dir + "/B1";
+        Set_Bauteil_Prefix(prefix.c_str());
+    }
+    void TearDown() override
+    {
+        Set_Bauteil_Prefix(nullptr);
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name)
+    {
+        std::ifstream in(dir + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string dir, prefix;
+};
+
+FILE* Stream_Of(const char* text)
+{
+    FILE* f = std::tmpfile();
+    std::fputs(text, f);
+    std::rewind(f);
+    return f;
+}
+
+} // namespace
+
+TEST(BauteilPrefixTest, FolderIsCutAtTheLastSeparatorElseAtTheColon)
+{
+    struct Case { const char* id; const char* folder; };
+    const Case cases[] = {
+        {"C:\\PROJ\\B1", "C:\\PROJ"},
+        {"C:B1", "C"},
+        {"B1", "B1"},
+        {"/home/proj/B1", "/home/proj"},
+        {"C:\\PROJ/sub\\B1", "C:\\PROJ/sub"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(Set_Bauteil_Prefix(c.id), c.id);
+        EXPECT_STREQ(Get_Bauteil_Ordner(), c.folder) << c.id;
+    }
+    EXPECT_STREQ(Set_Bauteil_Prefix(nullptr), "");
+}
+
+TEST(BauteilPrefixTest, LongPrefixKeepsItsFirst259Characters)
+{
+    std::string id(300, 'x');
+    Set_Bauteil_Prefix(id.c_str());
+    EXPECT_EQ(std::strlen(Get_Bauteil_Prefix()), 259u);
+    EXPECT_EQ(std::string(Get_Bauteil_Prefix()), id.substr(0, 259));
+}
+
+TEST(BauteilPrefixTest, NameThatDoesNotFitIsCutAndReported)
+{
+    Set_Bauteil_Prefix("B1");
+    char buffer[8];
+    EXPECT_EQ(Build_Bauteil_Dateiname(buffer, "_07.INP", 8), nullptr);
+    EXPECT_STREQ(buffer, "B1_07.I");
+    char room[10];
+    EXPECT_EQ(Build_Bauteil_Dateiname(room, "_07.INP", 10), room);
+    EXPECT_STREQ(room, "B1_07.INP");
+    EXPECT_STREQ(Build_Bauteil_Dateiname(room, nullptr, 10), "B1");
+}
+
+TEST(BauteilPrefixTest, NameBeyond260BytesCountsAsMissing)
+{
+    std::string id(255, 'y');
+    Set_Bauteil_Prefix(id.c_str());
+    EXPECT_EQ(Get_Bauteil_Dateiname("_07.INP"), nullptr);
+    EXPECT_EQ(Open_Bauteil_Datei("_07.INP", "w"), nullptr);
+    EXPECT_EQ(Exists_Bauteil_Datei("_07.INP"), 0);
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.INP"), 1);
+    EXPECT_EQ(Remove_Bauteil_Dateien("*.INP"), -1);
+}
+
+TEST_F(BauteilDateien, OpenExistsRemove)
+{
+    EXPECT_EQ(Exists_Bauteil_Datei("_07.INP"), 0);
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.INP"), 1);
+    FILE* f = Open_Bauteil_Datei("_07.INP", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("data\n", f);
+    std::fclose(f);
+    EXPECT_EQ(Read("B1_07.INP"), "data\n");
+    EXPECT_EQ(Exists_Bauteil_Datei("_07.INP"), 1);
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.INP"), 0);
+    EXPECT_FALSE(fs::exists(dir + "/B1_07.INP"));
+}
+
+TEST_F(BauteilDateien, CopyHonoursFailIfExistsAndLeavesNoPartFile)
+{
+    Write("B1_07.INP", "new");
+    Write("B1_07.BAK", "old");
+    EXPECT_EQ(Copy_Bauteil_Datei("_07.INP", "_07.BAK", 1), 0);
+    EXPECT_EQ(Read("B1_07.BAK"), "old");
+    EXPECT_EQ(Copy_Bauteil_Datei("_07.INP", "_07.BAK", 0), 1);
+    EXPECT_EQ(Read("B1_07.BAK"), "new");
+    EXPECT_EQ(Copy_Bauteil_Datei("_07.XXX", "_07.BAK", 0), 0);
+    EXPECT_EQ(Read("B1_07.BAK"), "new");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().string().find("part~"), std::string::npos) << e.path();
+}
+
+TEST_F(BauteilDateien, RemoveByPatternDeletesOnlyMatchingFilesOfThePrefix)
+{
+    Write("B1_07.OLI", "x");
+    Write("B1_08.OLI", "x");
+    Write("B1_07.INP", "x");
+    Write("B2_07.OLI", "x");
+    fs::create_directory(dir + "/B1_09.OLI"); // a folder is no ordinary file
+    EXPECT_EQ(Remove_Bauteil_Dateien("_0?.OLI"), 2);
+    EXPECT_FALSE(fs::exists(dir + "/B1_07.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/B1_08.OLI"));
+    EXPECT_TRUE(fs::exists(dir + "/B1_07.INP"));
+    EXPECT_TRUE(fs::exists(dir + "/B2_07.OLI"));
+    EXPECT_TRUE(fs::exists(dir + "/B1_09.OLI"));
+    EXPECT_EQ(Remove_Bauteil_Dateien("_*.XYZ"), 0);
+}
+
+TEST(TempFiles, FiveSlotsThenNone)
+{
+    FILE* open[5];
+    for (FILE*& f : open) {
+        f = Open_Temp_File("w+");
+        ASSERT_NE(f, nullptr);
+    }
+    EXPECT_EQ(Open_Temp_File("w+"), nullptr);
+    std::fputs("abc", open[2]);
+    EXPECT_EQ(Close_Temp_File(open[2]), 1);
+    EXPECT_EQ(Close_Temp_File(open[2]), 0); // no longer a slot
+    FILE* again = Open_Temp_File("w+");
+    ASSERT_NE(again, nullptr);
+    open[2] = again;
+    for (FILE* f : open) EXPECT_EQ(Close_Temp_File(f), 1);
+    FILE* other = std::tmpfile();
+    EXPECT_EQ(Close_Temp_File(other), 0);
+    std::fclose(other);
+}
+
+TEST(NumberReaders, IntLineStopsAtTheFirstMissingNumber)
+{
+    FILE* f = Stream_Of("3 x 5\n0x10 -2\n");
+    int v[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Int_Line(f, v, 3), 1);
+    EXPECT_EQ(v[0], 3);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(v[2], 0);
+    EXPECT_EQ(Read_Int_Line(f, v, 3), 1); // "%i" takes hexadecimal
+    EXPECT_EQ(v[0], 16);
+    EXPECT_EQ(v[1], -2);
+    EXPECT_EQ(v[2], 0);
+    v[0] = v[1] = v[2] = 9;
+    EXPECT_EQ(Read_Int_Line(f, v, 3), 0);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(v[2], 0);
+    std::fclose(f);
+}
+
+TEST(NumberReaders, DoubleLineAndFreeFormatValues)
+{
+    FILE* f = Stream_Of("1.5 -2e3\n4\n5 z 6");
+    double d[3];
+    EXPECT_EQ(Read_Double_Line(f, d, 3), 1);
+    EXPECT_DOUBLE_EQ(d[0], 1.5);
+    EXPECT_DOUBLE_EQ(d[1], -2000.0);
+    EXPECT_DOUBLE_EQ(d[2], 0.0);
+    int v[4] = {9, 9, 9, 9};
+    EXPECT_EQ(Read_Int_Values(f, v, 4), 2); // free format crosses lines
+    EXPECT_EQ(v[0], 4);
+    EXPECT_EQ(v[1], 5);
+    EXPECT_EQ(v[2], 0);
+    EXPECT_EQ(v[3], 0);
+    std::fclose(f);
+}
+
+TEST(GuillemetTexts, WriteThenReadBack)
+{
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Write_Guillemet_Line(f, "Stütze A"), 0);
+    EXPECT_EQ(Write_Guillemet_Line(f, nullptr), 1);
+    EXPECT_EQ(Write_Guillemet_Line(nullptr, "x"), 1);
+    std::rewind(f);
+    char raw[32] = {};
+    ASSERT_NE(std::fgets(raw, sizeof raw, f), nullptr);
+    EXPECT_STREQ(raw, "\xAESt\x81tze A\xAF\n"); // code page 850 on disk
+    std::rewind(f);
+    char buffer[101];
+    EXPECT_EQ(Read_Guillemet_Field(f, buffer), 0);
+    EXPECT_STREQ(buffer, "St\x81tze A");
+    EXPECT_EQ(Read_Guillemet_Field(f, buffer), 1);
+    std::fclose(f);
+}
+
+TEST(Prozessdateien, NamesFromProcessAndPlotNumber)
+{
+    Build_Prozessdateien("B1", 7, 12);
+    const Prozessdateien& p = prozessdateien;
+    EXPECT_STREQ(p.componentId, "B1");
+    EXPECT_STREQ(p.inpName, "_07.INP");
+    EXPECT_STREQ(p.oliName, "_07.OLI");
+    EXPECT_STREQ(p.errName, "_07.ERR");
+    EXPECT_STREQ(p.ergName, "_07.ERG");
+    EXPECT_STREQ(p.txtName, "_07.TXT");
+    EXPECT_STREQ(p.lstName, "~07.LST");
+    EXPECT_STREQ(p.tmpName, "~07.TMP");
+    EXPECT_STREQ(p.einName, "B1~07.EIN");
+    EXPECT_STREQ(p.ausName, "B1~07.AUS");
+    EXPECT_STREQ(p.spfName, "B10012.SPF");
+    Build_Prozessdateien("B1", 123456789, 0); // never overflows a field
+    EXPECT_STREQ(p.inpName, "_123456789");
+}

@@ -1,0 +1,64 @@
+#include "frame/fehlerliste.h"
+
+#include "positionsordner.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Fehlerliste = Positionsordner;
+
+TEST_F(Fehlerliste, ListIsATextTableUnderThePrefix)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Write_Fehlerzeile(list, 42, "Betondeckung zu klein"), 42);
+    EXPECT_EQ(Write_Fehlerzeile(list, 0, "Stahl fehlt"), 0);
+    std::fclose(list);
+    EXPECT_EQ(Read("B1_07.ERR"),
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+              " Betondeckung zu klein\n"
+              " Stahl fehlt\n");
+    EXPECT_EQ(Write_Fehlerzeile(nullptr, 5, "x"), 5);
+}
+
+TEST_F(Fehlerliste, UnopenableListGivesNone)
+{
+    Set_Bauteil_Prefix((dir + "/missing/B1").c_str());
+    EXPECT_EQ(Open_Fehlerliste("_07.ERR"), nullptr);
+    EXPECT_EQ(Open_Ergebnisliste("_07.ERG"), nullptr);
+}
+
+TEST_F(Fehlerliste, CheckNotPossibleCopiesTheListBehindTheNotice)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    Write_Fehlerzeile(list, 1, std::string(250, 'x').c_str());  // longer than one read piece
+    FILE* out = std::fopen((dir + "/out").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Write_Nachweis_Nicht_Fuehrbar(out, list), 0);
+    std::fclose(out);
+    std::fclose(list);
+    EXPECT_EQ(Read("out"),
+              " \316bDer Nachweis kann nicht gef\201hrt werden ==>\316r\n"
+              "#END_OF_TEXT\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " +
+                  std::string(250, 'x') + "\n#END_OF_TEXT\n");
+}
+
+TEST_F(Fehlerliste, MissingStreams)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Write_Nachweis_Nicht_Fuehrbar(nullptr, list), 1);
+    EXPECT_EQ(Append_Text_File(nullptr, list), 1);
+    std::fclose(list);
+    EXPECT_EQ(Read("B1_07.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");  // nothing written
+    FILE* out = std::fopen((dir + "/out").c_str(), "w");
+    EXPECT_EQ(Append_Text_File(out, nullptr), 1);
+    std::fclose(out);
+    EXPECT_EQ(Read("out"), "");
+}
+
+}  // namespace

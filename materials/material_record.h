@@ -1,0 +1,110 @@
+// The material record of a component: design code, design situation with the
+// partial safety factors, the serviceability law, the concrete and steel
+// entries and the component's own copy of the material-side national-annex
+// page.  Strengths and moduli in MN/m², strains in per mille (compression
+// negative), densities in kg/m³, creep input lengths in cm.
+#pragma once
+
+#include "materials/nad_seiten.h"
+
+struct BetonEintrag {
+  int Guete;  // grade index, see materials/gueten.h
+  int Leichtbeton;
+  double f_ck;  // for DIN 1045 (7.88) the nominal strength
+  double alpha;
+  double eps_c2;
+  double eps_c2u;
+  double n_Exponent;  // 100 or more: stress block
+  double E_cm;
+  double Rohdichte;
+  double f_ctm;
+  double f_cm;
+  double reserviert[3];
+  double phi_eff;  // 0 = creep not applied
+  double eps_cs;   // stored negative; 0 = not applied
+  int phi_berechnen;
+  int eps_cs_berechnen;
+  int Zementklasse;
+  double RH;
+  double A_c;
+  double u_Umfang;
+  double h_0;
+  double t_0;
+  double phi_Faktor;
+  char Name[20];
+  double f_cd;
+  double eta_1;
+  double f_ct_eff_min;
+  double eps_ct;
+};
+
+struct StahlEintrag {
+  int Guete;
+  double f_yk_2;
+  double f_yk;
+  double f_tk;
+  double eps_uk;
+  double eps_su;
+  double E_s;
+  double reserviert;
+  char Name[20];
+  double f_yd;
+  double f_td;
+};
+
+// Design situations.
+constexpr int SITUATION_GRUNDKOMBINATION = 0;
+constexpr int SITUATION_AUSSERGEWOEHNLICH = 1;
+constexpr int SITUATION_BENUTZERDEFINIERT = 2;
+
+// Serviceability laws of the concrete.
+constexpr int GZG_PARABEL_RECHTECK = 0;
+constexpr int GZG_WIRKLICHKEITSNAH = 1;
+constexpr int GZG_LINEAR_ES_ECM = 2;
+constexpr int GZG_LINEAR_ALPHA_E = 3;
+
+struct MaterialRecord {
+  int Normfamilie;  // 0 DIN 1045 (7.88), 1 the newer codes
+  int DIN_Fb_102;
+  int OENORM;
+  int EC2;
+  int Bemessungssituation;
+  int Einheitssicherheit;
+  double xi_lim;  // below 0.001: none
+  double gamma_c;
+  double gamma_s;
+  int Arbeitslinie_GZG;
+  double alpha_e;
+  int Anzahl_Beton;
+  int Anzahl_Stahl;
+  BetonEintrag* Betoneintraege;
+  StahlEintrag* Stahleintraege;
+  NadMaterialseite* Nad;
+};
+
+// The material-side page of the active national-annex document.  Until the
+// first fetch it refers to the page of the built-in document.
+extern NadMaterialseite* NadSeite_aktuell;
+
+// The design-code index of a record (a Bemessungsnorm value 0..4), derived
+// from its flags: EN 1992-1-1, ÖNORM B 4700, DIN-Fachbericht 102, else the
+// code family.
+int Get_Material_Norm(const MaterialRecord* m);
+
+int Alloc_MaterialRecord_Eintraege(MaterialRecord* m, int n_beton, int n_stahl);
+void Free_MaterialRecord_Eintraege(MaterialRecord* m);
+void Reset_MaterialRecord_Eintraege(MaterialRecord* m);
+void Copy_BetonEintrag(const BetonEintrag* quelle, BetonEintrag* ziel);
+void Copy_StahlEintrag(const StahlEintrag* quelle, StahlEintrag* ziel);
+MaterialRecord* Copy_MaterialRecord(const MaterialRecord* quelle, MaterialRecord* ziel);
+
+// Normalisation of codes, grades, densities and factors; returns 0.
+int Check_Material_Record(MaterialRecord* m);
+// Normalises and completes every derived value; 1 when a given xi_lim asks
+// for more steel strain than a steel entry allows, else 0.
+int Calc_Material_Kennwerte(MaterialRecord* m);
+// kind 0: first concrete entry (a f_ck, b alpha*f_ck, c eps_c2, d eps_c2u,
+// e n, f E_cm, g f_ctm); kind 1: steel entry `index` (a f_yk, b f_tk,
+// d eps_uk, e E_s).  Completed later by Calc_Material_Kennwerte.
+void Set_Material_Werte(MaterialRecord* m, int art, int index, double a, double b, double c,
+                        double d, double e, double f, double g);

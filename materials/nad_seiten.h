@@ -1,0 +1,108 @@
+// The two pages of a Eurocode 2 national-annex parameter set: the
+// material-side page (values of EN 1992-1-1) and the load-factor page
+// (partial and combination factors of EN 1990), with their defaults,
+// copies, comparisons and their text blocks in files.
+#pragma once
+
+#include <cstdio>
+
+constexpr int NAD_ANZAHL_EXPOSITIONSKLASSEN = 12;
+constexpr int NAD_ANZAHL_RAUIGKEITEN = 4;
+constexpr int NAD_ANZAHL_SITUATIONEN = 4;
+constexpr int NAD_ANZAHL_EINWIRKUNGSARTEN = 7;
+constexpr int NAD_ANZAHL_KATEGORIEN = 12;
+
+// Mode flags: 1 the value is a fixed result, 2 the value is the factor x of
+// the code's formula.
+constexpr int NAD_MODUS_WERT = 1;
+constexpr int NAD_MODUS_FUNKTION = 2;
+
+struct NadMaterialseite {
+  char expositionsklasse[NAD_ANZAHL_EXPOSITIONSKLASSEN][5];
+  char rauigkeit[NAD_ANZAHL_RAUIGKEITEN][11];
+  double c_min_dur[NAD_ANZAHL_EXPOSITIONSKLASSEN];    // cm
+  double delta_c_dev[NAD_ANZAHL_EXPOSITIONSKLASSEN];  // cm
+  double delta_c_dur_gamma;
+  double delta_c_dur_st;
+  double delta_c_dur_add;
+  double alpha_ct;
+  double as_min_balken;
+  double as_min_stuetzen;
+  double as_min_waende;
+  double k1_umlagerung;
+  double k2_umlagerung;
+  double k3_umlagerung;
+  double k4_umlagerung;
+  double k5_umlagerung;
+  double k6_umlagerung;
+  double umlagerung_grenzwert;
+  double crd_c;
+  double v_min;
+  double k1_querkraft;
+  double nu;
+  double clrd_c;
+  double vl_min;
+  double kl1;
+  double nu_l;
+  double cot_theta_min;
+  double cot_theta_max;
+  double cot_theta_l_max;
+  double nu1;
+  double nu1_l;
+  double alpha_cw;
+  double k_anschluss;
+  double c_fuge[NAD_ANZAHL_RAUIGKEITEN];
+  double mu_fuge[NAD_ANZAHL_RAUIGKEITEN];
+  double rho_w_min;
+  double cot_theta_f_zug;
+  double cot_theta_f_druck;
+  double cot_theta_l_min;
+  double k3_risse;
+  double k4_risse;
+  double k1_ermuedung;
+  double gamma_f_fat;
+  int modus_as_min_balken;
+  int modus_as_min_stuetzen;
+  int modus_as_min_waende;
+  int modus_k2;
+  int modus_k4;
+  int modus_v_min;
+  int modus_nu;
+  int modus_vl_min;
+  int modus_nu_l;
+  int modus_nu1;
+  int modus_nu1_l;
+  int modus_rho_w_min;
+};
+
+struct NadLastfaktoren {
+  // [situation][kind of action] = {gamma_F,sup, gamma_F,inf}
+  double teilsicherheitsfaktoren[NAD_ANZAHL_SITUATIONEN][NAD_ANZAHL_EINWIRKUNGSARTEN][2];
+  // [category] = {psi_0, psi_1, psi_2}
+  double kombinationsbeiwerte[NAD_ANZAHL_KATEGORIEN][3];
+};
+
+// Row texts of the load-factor page.
+extern const char* const Nad_Einwirkungsart_Text[NAD_ANZAHL_EINWIRKUNGSARTEN];
+extern const char* const Nad_Kategorie_Text[NAD_ANZAHL_KATEGORIEN];
+extern const char* const Nad_Kategorie_Kuerzel[NAD_ANZAHL_KATEGORIEN];
+
+// Defaults: code index 4 (EN 1992-1-1) gets the EC2 set, every other index
+// the second set.  A null page changes nothing; returns 0.
+int Init_NAD_Materialseite(int norm, NadMaterialseite* seite);
+int Init_NAD_Materialseite_EC2(NadMaterialseite* seite);
+NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* seite);
+
+// Copies values, tables and modes; the target keeps its class names.
+void Copy_NAD_Materialseite(NadMaterialseite* ziel, const NadMaterialseite* quelle);
+// 0 when equal (modes exactly, values within 0.0001), 1 otherwise.
+int Compare_NAD_Materialseite(const NadMaterialseite* a, const NadMaterialseite* b);
+int Compare_NAD_Lastfaktoren(const NadLastfaktoren* a, const NadLastfaktoren* b);
+
+// Text blocks.  The writers return 1 when a write failed, else 0.  The
+// material reader returns the number of items it converted; both readers
+// stop at the first item that does not convert, the rest keeps its values.
+int Write_NAD_Materialseite(FILE* f, const NadMaterialseite* seite);
+int Read_NAD_Materialseite(FILE* f, NadMaterialseite* seite);
+int Write_NAD_Lastfaktoren(FILE* f, const NadLastfaktoren* seite);
+int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* seite);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <algorithm>
 
 int programmErgebnis = 0;
 Hauptknopfleiste hauptknopfleiste = {};
@@ -210,10 +212,11 @@ int Read_Position_Title(const char* id)
     const char* name = id ? id : "";
     for (const char* c = name; *c; ++c)
         if (*c == '/' || *c == '\\') name = c + 1;
-    size_t folderLength = size_t(name - (id ? id : ""));
-    char path[300];
-    std::snprintf(path, sizeof path, "%.*s%.4s%s", int(folderLength), id ? id : "", name, p.txtName);
-    FILE* f = std::fopen(path, "r");
+    const char* whole = id ? id : "";
+    std::string path(whole, size_t(name - whole));
+    path.append(name, std::min<size_t>(4, std::strlen(name)));
+    path += p.txtName;
+    FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return 1;
     char line[99] = {};
     if (!std::fgets(line, sizeof line, f)) line[0] = '\0';

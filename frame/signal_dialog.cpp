@@ -30,7 +30,8 @@ void Empty_Keyboard()
 
 void Register_Signal_Dialog()
 {
-    Put_Signal_Response_to_Event_Loop_(&signalzustand.pending, Show_Signal_Dialog);
+    // Set by the signal handler: the event loop reads it afresh every time.
+    Put_Signal_Response_to_Event_Loop_(const_cast<int*>(&signalzustand.pending), Show_Signal_Dialog);
 }
 
 void Show_Signal_Dialog()

@@ -35,7 +35,7 @@ enum FpeSubCode {
 struct Signalzustand {
     volatile int signalNumber;
     volatile int subCode;
-    int pending;               // the word the event loop watches
+    volatile int pending;      // the word the event loop watches
     void (*abortRoutine)();
 };
 

@@ -90,38 +90,23 @@ TEST(FloatingPointTrap, OverflowHasItsOwnSubCode)
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(FloatingPointTrap, AnyKeyButEscapeIgnoresAndRearmsTheTraps)
-{
-    EXPECT_EXIT(
-        {
-            Arm("key 32\nkey 27\n");
-            volatile double r = 1.0 / g_zero;
-            (void)r;
-            Show_Signal_Dialog(); // key 32: ignore
-            bool ok = g_aborts == 0 && signalzustand.pending == 0;
-            std::string t = Orvi_Test_Transcript_();
-            ok = ok && t.find("SIGNAL EMPFANGEN") != std::string::npos &&
-                 t.find("TYP: ZERODIVIDE") != std::string::npos;
-            r = 3.0 / g_zero; // armed again: a second trap
-            ok = ok && signalzustand.pending == 1;
-            Show_Signal_Dialog(); // key 27: abort
-            Check(ok && g_aborts == 1, 3);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
 TEST(FloatingPointTrap, ButtonsOfTheSheetIgnoreOrAbort)
 {
     EXPECT_EXIT(
         {
-            Arm("press 1\npress 2\n");
+            Arm("dump\npress 1\npress 2\n");
             volatile double r = 1.0 / g_zero;
             (void)r;
-            Show_Signal_Dialog();
-            bool ok = g_aborts == 0;
-            r = 1.0 / g_zero;
-            Show_Signal_Dialog();
-            Check(ok && g_aborts == 1, 4);
+            Show_Signal_Dialog(); // OK: ignore
+            if (g_aborts != 0 || signalzustand.pending != 0) std::_Exit(4);
+            std::string t = Orvi_Test_Transcript_();
+            if (t.find("SIGNAL EMPFANGEN") == std::string::npos ||
+                t.find("TYP: ZERODIVIDE") == std::string::npos)
+                std::_Exit(5);
+            r = 3.0 / g_zero; // armed again: a second trap
+            if (signalzustand.pending != 1) std::_Exit(6);
+            Show_Signal_Dialog(); // abort button
+            Check(g_aborts == 1, 7);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct Lauf {
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -50,7 +50,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs drevo in the position folder with the given arguments and script.
-    Run Start(const std::vector<std::string>& args, const std::string& script)
+    Lauf Start(const std::vector<std::string>& args, const std::string& script)
     {
         fs::path scriptFile = dir / "script.txt";
         std::ofstream(scriptFile, std::ios::binary) << script;
@@ -74,7 +74,7 @@ protected:
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        Run r;
+        Lauf r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.out = Slurp(outFile);
         r.err = Slurp(errFile);
@@ -90,7 +90,7 @@ protected:
 
 TEST_F(DrevoStart, ThreeArgumentsPrintTheUsageLineAndEndWithZero)
 {
-    Run r = Start({"B1", "15", "7"}, "");
+    Lauf r = Start({"B1", "15", "7"}, "");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, std::string("usage: ") + DREVO_BINARY +
                          " Bauteilkennung Nachweistyp ProzessNr Plotfilename\n");
@@ -106,7 +106,7 @@ TEST_F(DrevoStart, UnreadableNumbersAreNamed)
         {{"B1", "15", "7", ""}, "Plotfilename nicht lesbar\n"},
     };
     for (const Case& c : cases) {
-        Run r = Start(c.args, "");
+        Lauf r = Start(c.args, "");
         EXPECT_EQ(r.exitCode, 0) << c.message;
         EXPECT_EQ(r.out, c.message);
         EXPECT_EQ(r.transcript, "");
@@ -118,7 +118,7 @@ TEST_F(DrevoStart, MissingEnvironmentFolderGivesTheThreeLineMessage)
     for (const char* missing : {"ZEV_DATAPATH", "DATA", "EXEC", "TEMP"}) {
         auto saved = env;
         env.erase(missing);
-        Run r = Start({"B1", "15", "7", "12"}, "ok\n");
+        Lauf r = Start({"B1", "15", "7", "12"}, "ok\n");
         env = saved;
         EXPECT_EQ(r.exitCode, 0) << missing;
         EXPECT_NE(r.transcript.find("ABBRUCH"), std::string::npos) << missing;
@@ -131,7 +131,7 @@ TEST_F(DrevoStart, MissingEnvironmentFolderGivesTheThreeLineMessage)
 
 TEST_F(DrevoStart, UnknownCheckTypeRunsNoComponent)
 {
-    Run r = Start({"B1", "19", "7", "12"}, "");
+    Lauf r = Start({"B1", "19", "7", "12"}, "");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_NE(r.transcript.find(" Position :"), std::string::npos);
@@ -139,7 +139,7 @@ TEST_F(DrevoStart, UnknownCheckTypeRunsNoComponent)
 
 TEST_F(DrevoStart, ScriptThatEndsWhileTheMainSheetWaitsEndsTheRun)
 {
-    Run r = Start({"B1", "15", "7", "12"}, "# nothing to do\n");
+    Lauf r = Start({"B1", "15", "7", "12"}, "# nothing to do\n");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.exitCode, 1);
     EXPECT_NE(r.err, "");
@@ -149,7 +149,7 @@ TEST_F(DrevoStart, PositionTitleGoesIntoTheFrameTitle)
 {
     // Number and title from the position text file; the title is code page 850.
     std::ofstream(dir / "B1_07.TXT", std::ios::binary) << "12a:St\x81tze Achse A\nmore\n";
-    Run r = Start({"B1", "19", "7", "12"}, "");
+    Lauf r = Start({"B1", "19", "7", "12"}, "");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.transcript.find(" Position 12a:St\x81tze Achse A"), std::string::npos) << r.transcript;
 }
@@ -157,7 +157,7 @@ TEST_F(DrevoStart, PositionTitleGoesIntoTheFrameTitle)
 TEST_F(DrevoStart, StandInComponentRunsTheMainSheetUntilEnde)
 {
     for (const char* checkType : {"1", "15", "21", "26"}) {
-        Run r = Start({"B1", checkType, "7", "12"}, "press 5\nok\npress 8\n");
+        Lauf r = Start({"B1", checkType, "7", "12"}, "press 5\nok\npress 8\n");
         EXPECT_EQ(r.exitCode, 0) << checkType << "\n" << r.err;
         EXPECT_NE(r.transcript.find("noch nicht verf\x81gbar"), std::string::npos) << checkType;
         EXPECT_NE(r.transcript.find("Ergebnisse drucken"), std::string::npos) << checkType;

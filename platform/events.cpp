@@ -351,6 +351,7 @@ int Edit_Prop_Sheet_() {
     Sheet* s = Current_Sheet();
     if (!s) return -1;
     int id = s->id;
+    Paint_Scrollable_Areas(*s);
     std::string r = Render_Sheet(*s, true);
     Show(r);
     r.pop_back();

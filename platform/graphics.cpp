@@ -192,13 +192,29 @@ int pxBgc_(int colour) {
 }
 
 int pxQFgc_() { return St().fg; }
-int pxRect_(int, int, int, int) { return 0; }
+int pxRect_(int x1, int y1, int x2, int y2) {
+    Ensure_Initialised();
+    Erase_Painted(x1, y1, x2, y2);  // a filled rectangle covers what was painted there
+    return 0;
+}
 int pxLine_(int, int, int, int) { return 0; }
 int pxDot_(int, int) { return 0; }
-int pxCls_() { return 0; }
+int pxCls_() {
+    Ensure_Initialised();
+    if (Sheet* s = Current_Sheet()) s->painted.clear();
+    return 0;
+}
 int pxFlsh_() { return 0; }
-int pxText_(int, int, const char*, int) { return 0; }
-int pxBTxt_(int, int, int, int, const char*, int, int) { return 0; }
+int pxText_(int x, int y, const char* text, int length) {
+    Ensure_Initialised();
+    if (!text) return -1;
+    Paint_Text(x, y, length >= 0 ? std::string(text, strnlen(text, length)) : std::string(text));
+    return 0;
+}
+
+int pxBTxt_(int x1, int y1, int, int, const char* text, int length, int) {
+    return pxText_(x1, y1, text, length);
+}
 
 int pxView_(int x1, int y1, int x2, int y2) {
     Ensure_Initialised();

@@ -86,8 +86,15 @@ struct Element {
     bool alive = true;
 };
 
+// A text painted onto the sheet by the pixel calls (not an element).
+struct Painted {
+    int x = 0, y = 0;
+    std::string text;
+};
+
 struct Sheet {
     int id = 0;
+    std::vector<Painted> painted;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string title;
     bool hasTitle = false;
@@ -125,6 +132,7 @@ struct State {
     int* signalFlag = nullptr;
     ORVI_SIGNAL_RESPONSE signalRoutine = nullptr;
     bool inSignalRoutine = false;
+    bool painting = false;  // inside a scrollable area's draw routine
     std::map<std::string, std::vector<int>> settings;
     std::string helpFolder, helpFile;
     std::vector<std::string> helpFiles;
@@ -169,6 +177,10 @@ bool Is_Active(const Element& e);
 std::string Field_Value_Text(const Element& e);
 std::string Element_Label(const Sheet& s, const Element& e);
 std::string Render_Sheet(const Sheet& s, bool forTranscript);
+// Lets the draw routines of the sheet's scrollable areas paint their content.
+void Paint_Scrollable_Areas(Sheet& s);
+void Paint_Text(int x, int y, const std::string& text);
+void Erase_Painted(int x1, int y1, int x2, int y2);
 
 // Script words.
 std::vector<std::string> Split_Words(const std::string& line);

@@ -310,6 +310,22 @@ int Quick_OLI_View_(const char* componentId, const char* fileName);
 int Quick_OLI_Print_(const char* componentId, const char* fileName);
 
 // ---------------------------------------------------------------------------
+// Record files: files of numbered records 0, 1, ..., each a byte sequence.
+// An open file is held in memory and written back (in full beside it, then
+// renamed) by vioClose_ and at the end of the program.
+int vioExist_(const char* name);                      // non-zero when the file exists
+int vioCreat_(const char* name, int a, int b);        // a new empty record file -> 0, -1
+int vioOpen_(const char* name, int mode, int flag);   // -> handle >= 0, negative on failure
+int vioClose_(int handle);                            // -> 0, -1 (bad handle or write failed)
+int vioNumRec_(int handle);                           // number of records = next free number
+int vioWrite_(int handle, int record, const void* data, int length);  // replace / add the next
+int vioApp_(int handle, int record, const void* data, int length);    // append to a record
+int vioRdPrt_(int handle, int record, int offset, void* buffer, int length);  // -> bytes read
+int vioRead_(int handle, int record, void* buffer);   // the whole record -> bytes read
+int vioRecLen_(int handle, int record);               // length of a record, -1 none
+int vioUnlink_(const char* name);                     // -> 0 deleted
+
+// ---------------------------------------------------------------------------
 // Test hooks: drive the layer in-process without environment variables.
 void Orvi_Test_Reset_();                       // fresh state, script source, no transcript file
 void Orvi_Test_Set_Script_(const char* text);  // the script lines to read from now on;

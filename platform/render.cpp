@@ -129,15 +129,20 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     if (e.kind != Kind::Float && e.kind != Kind::Integer && e.kind != Kind::Text &&
         e.kind != Kind::Stringlist)
         return "";
-    const Element* best = nullptr;
-    for (int h : s.elements) {
-        const Element* t = Find(h);
-        if (!t || !Text_Bearing(t->kind) || t->text.empty()) continue;
-        int top = t->y - 12;
-        if (std::abs(top - e.y) > 9 || t->x >= e.x) continue;
-        if (!best || t->x > best->x) best = t;
-    }
-    return best ? First_Line(best->text) : "";
+    // Drawn texts and painted texts alike: anchor x and baseline y.
+    const std::string* best = nullptr;
+    int bestX = 0;
+    auto consider = [&](int x, int y, const std::string& text) {
+        if (text.empty() || std::abs(y - 12 - e.y) > 9 || x >= e.x) return;
+        if (!best || x > bestX) {
+            best = &text;
+            bestX = x;
+        }
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text);
+    for (const Painted& p : s.painted) consider(p.x, p.y, p.text);
+    return best ? First_Line(*best) : "";
 }
 
 std::string Render_Sheet(const Sheet& s, bool) {
@@ -148,6 +153,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
     Grid g(std::min(cols, 200), std::min(rows, 100));
     auto col = [&](int x) { return (x - s.x1) / kCellW; };
     auto row = [&](int y) { return (y - s.y1 + kCellH / 2) / kCellH; };
+    for (const Painted& p : s.painted) g.Put(col(p.x), row(p.y - 12), First_Line(p.text));
     for (int h : s.elements) {
         const Element* e = Find(h);
         if (!e || e->activity == 0) continue;

@@ -37,6 +37,43 @@ Element* Add_Element(Kind kind, int x, int y) {
 
 bool Is_Active(const Element& e) { return e.activity == 1 || e.activity == 2; }
 
+void Paint_Text(int x, int y, const std::string& text) {
+    Sheet* s = Current_Sheet();
+    if (!s || text.empty()) return;
+    for (Painted& p : s->painted)
+        if (p.x == x && p.y == y) {
+            p.text = text;
+            return;
+        }
+    s->painted.push_back({x, y, text});
+}
+
+void Erase_Painted(int x1, int y1, int x2, int y2) {
+    Sheet* s = Current_Sheet();
+    if (!s) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    std::erase_if(s->painted, [&](const Painted& p) {
+        return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2;
+    });
+}
+
+void Paint_Scrollable_Areas(Sheet& s) {
+    State& st = St();
+    if (st.painting) return;
+    st.painting = true;
+    std::vector<int> handles = s.elements;
+    for (int h : handles) {
+        Element* e = Find(h);
+        if (!e || e->kind != Kind::Scroll || !e->draw || e->activity == 0) continue;
+        ORVI_SCROLL_DRAW_FCT draw = e->draw;
+        int sx = e->scrollX, sy = e->scrollY, x0 = e->x, y0 = e->y, x1 = e->x2, y1 = e->y2, slot = e->slot;
+        Erase_Painted(x0, y0, x1, y1);
+        draw(0, sx, sy, x0, y0, x1, y1, slot);
+    }
+    st.painting = false;
+}
+
 }  // namespace orvi
 
 using namespace orvi;
@@ -127,6 +164,7 @@ int Activate_Prop_Sheet_() {
     Sheet* s = Current_Sheet();
     if (!s) return -1;
     s->activated = true;
+    Paint_Scrollable_Areas(*s);
     return 0;
 }
 
@@ -717,6 +755,10 @@ int Reshape_Scrollable_Area_PS_(int area, int x0, int y0, int x1, int y1) {
 // Drawn texts, lines and areas
 
 int Draw_Funny_Text_to_PS_(int x, int y, const char* text, int font, int style) {
+    if (St().painting) {
+        Paint_Text(x, y, text ? text : "");
+        return 0;
+    }
     Element* e = Add_Element(Kind::DrawText, x, y);
     if (!e) return -1;
     e->text = text ? text : "";
@@ -727,6 +769,7 @@ int Draw_Funny_Text_to_PS_(int x, int y, const char* text, int font, int style) 
 }
 
 int Draw_Funny_Line_to_PS_(int kind, int x1, int y1, int x2, int y2) {
+    if (St().painting) return 0;
     Element* e = Add_Element(Kind::DrawLine, x1, y1);
     if (!e) return -1;
     e->style = kind;
@@ -736,6 +779,7 @@ int Draw_Funny_Line_to_PS_(int kind, int x1, int y1, int x2, int y2) {
 }
 
 int Draw_Funny_Area_to_PS_(int kind, int x1, int y1, int x2, int y2, int flag) {
+    if (St().painting) return 0;
     Element* e = Add_Element(Kind::DrawArea, std::min(x1, x2), std::min(y1, y2));
     if (!e) return -1;
     e->style = kind;

@@ -246,6 +246,37 @@ TEST_F(SheetTest, UndefineRestoresTheOuterSheetAndItsHandles) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 1);
 }
 
+TEST_F(SheetTest, PaintedTextsShowInTheGridAndLabelFields) {
+    static int draws = 0;
+    draws = 0;
+    double v = 0;
+    Define_Prop_Sheet_(0, 0, 319, 159, 1, 1, "FLAECHE", 5, 1);
+    pxText_(8, 28, "Faktor", 6);
+    Add_Float_to_PS_(80, 16, 5, "%5.2f", 1, 0, &v);
+    Add_Scrollable_Area_to_PS_(8, 64, 300, 150, 1, 0, 10, 10,
+                               [](int, int sx, int sy, int x0, int y0, int, int, int) {
+                                   ++draws;
+                                   pxText_(x0 - sx, y0 - sy + 12, "Inhalt", -1);
+                                   Draw_Funny_Text_to_PS_(x0 + 100, y0 + 12, "zweite Zeile", 0x1000, 2);
+                                   Draw_Funny_Area_to_PS_(4, x0, y0, x0 + 10, y0 + 10, 0);
+                               },
+                               3, 1);
+    Add_Single_Button_to_PS_(200, 130, 1, 1, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    pxRect_(0, 20, 60, 40);  // covers "Faktor"
+    pxText_(8, 28, "Beiwert", 7);
+    Orvi_Test_Set_Script_("set \"Beiwert\" 0.5\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(v, 0.5);
+    EXPECT_EQ(draws, 2);  // activation and the wait
+    std::string t = Transcript();
+    EXPECT_NE(t.find("|  Beiwert  [ 0.00]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("|  Inhalt      zweite Zeile\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Faktor"), std::string::npos);
+    // Painting adds no elements: the button stays #3.
+    EXPECT_NE(t.find("  #3 button code=1"), std::string::npos) << t;
+}
+
 struct FrameCase {
     int x1, y1, x2, y2;
     int ex1, ey1, ex2, ey2;

@@ -25,3 +25,21 @@ int Write_Nachweis_Nicht_Fuehrbar(FILE* output, FILE* list);
 // Rewinds source and copies it into output, then "#END_OF_TEXT": 0, or 1
 // when a stream is missing.
 int Append_Text_File(FILE* output, FILE* source);
+
+// The lists as output tables titled "Fehlermeldungen" and "Ergebnisse".
+void Show_Fehlermeldungen(FILE* list);
+void Show_Ergebnisse(FILE* list);
+// Every table of the results list (up to ten), one after the other.
+void Show_Ergebnistabellen(FILE* list);
+
+// Message boxes "Datenfehler !!!", "Schreibfehler !!!", "Lesefehler !!!":
+// 103, 102, 101.
+int Show_Datenfehler();
+int Show_Schreibfehler();
+int Show_Lesefehler();
+// A message box with one given line.
+void Show_Fehlerzeile(const char* text);
+
+// Once per run: the output-table background becomes the palette entry
+// nearest to (240, 240, 240).
+void Init_Table_Colours();

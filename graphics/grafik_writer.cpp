@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graphics/frame_dienste.h"
+#include "frame/numerik.h"
 #include "graphics/polygon2d.h"
 
 GrafikWriterState grafik;
@@ -50,10 +50,10 @@ int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, 
     double cx[4] = {x1, x2, x1, x2};
     double cy[4] = {y1, y1, y2, y2};
     Transform_Points(cx, cy, 4, 0, 0, angle, 1);
-    x1 = cx[rahmen::Find_Extremum_Index(4, cx, 0)];
-    y1 = cy[rahmen::Find_Extremum_Index(4, cy, 0)];
-    x2 = cx[rahmen::Find_Extremum_Index(4, cx, 1)];
-    y2 = cy[rahmen::Find_Extremum_Index(4, cy, 1)];
+    x1 = cx[Find_Extremum_Index(4, cx, 0)];
+    y1 = cy[Find_Extremum_Index(4, cy, 0)];
+    x2 = cx[Find_Extremum_Index(4, cx, 1)];
+    y2 = cy[Find_Extremum_Index(4, cy, 1)];
     g.x_direction = 1;
     g.mirror_code = 0;
   }

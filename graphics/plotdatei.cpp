@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "graphics/frame_dienste.h"
+#include "frame/numerik.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/polygon2d.h"
 
@@ -143,10 +143,10 @@ int Begin_Plot_File_Window(std::FILE* stream, double x1, double y1, double x2, d
   double cx[4] = {x1, x2, x1, x2};
   double cy[4] = {y1, y1, y2, y2};
   Transform_Points(cx, cy, 4, 0, 0, angle, 1);
-  double xmin = cx[rahmen::Find_Extremum_Index(4, cx, 0)];
-  double ymin = cy[rahmen::Find_Extremum_Index(4, cy, 0)];
-  double xmax = cx[rahmen::Find_Extremum_Index(4, cx, 1)];
-  double ymax = cy[rahmen::Find_Extremum_Index(4, cy, 1)];
+  double xmin = cx[Find_Extremum_Index(4, cx, 0)];
+  double ymin = cy[Find_Extremum_Index(4, cy, 0)];
+  double xmax = cx[Find_Extremum_Index(4, cx, 1)];
+  double ymax = cy[Find_Extremum_Index(4, cy, 1)];
   tablewriter(stream, title, -xmin, -ymin, (xmax - xmin) * plotscale, (ymax - ymin) * plotscale);
   std::fputs("*ENTITIES\n", stream);
   int r = std::fputs("-setcoorsys 0\n", stream);

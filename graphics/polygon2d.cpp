@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/frame_dienste.h"
+#include "frame/numerik.h"
+#include "frame/polygon_integrale.h"
+#include "frame/speicher.h"
 
-using rahmen::Check_Allocation;
-using rahmen::Free_And_Clear;
-using rahmen::Runden_Dezimalstellen;
 
 namespace {
 
@@ -32,8 +31,8 @@ bool Within(double v, double a, double b) {
 
 void Grow(double*& ox, double*& oy, int needed) {
   size_t bytes = sizeof(double) * (needed > 0 ? needed : 1);
-  ox = Check_Allocation(static_cast<double*>(std::realloc(ox, bytes)));
-  oy = Check_Allocation(static_cast<double*>(std::realloc(oy, bytes)));
+  ox = static_cast<double*>(Check_Allocation(std::realloc(ox, bytes)));
+  oy = static_cast<double*>(Check_Allocation(std::realloc(oy, bytes)));
 }
 
 // Appends (px, py) at index count, growing the arrays by doubling.
@@ -50,8 +49,8 @@ void Append(double*& ox, double*& oy, int& count, int& capacity, double px, doub
 // Cuts the output arrays to count points, or frees them when count is 0.
 int Finish(double*& ox, double*& oy, int count) {
   if (count == 0) {
-    Free_And_Clear(ox);
-    Free_And_Clear(oy);
+    Free_And_Clear(&ox);
+    Free_And_Clear(&oy);
   } else {
     Grow(ox, oy, count);
   }
@@ -113,18 +112,7 @@ void Mirror_Polygon_Y(int n, const double x[], const double y[], double c, doubl
 void Scale_Polygon_About_Centroid(int n, double x[], double y[], double f) {
   if (n <= 0) return;
   double cx, cy;
-  if (Near_Zero(Signed_Area(n, x, y))) {
-    // No area, no centroid: scale about the mean of the vertices.
-    cx = cy = 0;
-    for (int i = 0; i < n; ++i) {
-      cx += x[i];
-      cy += y[i];
-    }
-    cx /= n;
-    cy /= n;
-  } else {
-    rahmen::Calc_Polygon_Centroid(n, x, y, cx, cy);
-  }
+  Calc_Polygon_Centroid(n, x, y, &cx, &cy);  // mean of the points when without area
   for (int i = 0; i < n; ++i) {
     x[i] = (x[i] - cx) * f + cx;
     y[i] = (y[i] - cy) * f + cy;
@@ -294,8 +282,8 @@ void Offset_Polygon_Bisector(int n, double x[], double y[], double d) {
   if (n < 3) return;
   double* cx = nullptr;
   double* cy = nullptr;
-  rahmen::Copy_Double_Array(n, cx, x);
-  rahmen::Copy_Double_Array(n, cy, y);
+  Copy_Double_Array(n, &cx, x);
+  Copy_Double_Array(n, &cy, y);
   for (int i = 0; i < n; ++i) {
     int p = (i + n - 1) % n, q = (i + 1) % n;
     double phi = 0.5 * (Calc_Segment_Angle(cx[p], cy[p], cx[i], cy[i]) +
@@ -307,8 +295,8 @@ void Offset_Polygon_Bisector(int n, double x[], double y[], double d) {
     }
     x[i] = mx, y[i] = my;
   }
-  Free_And_Clear(cx);
-  Free_And_Clear(cy);
+  Free_And_Clear(&cx);
+  Free_And_Clear(&cy);
 }
 
 int Point_On_Segment_From_Start(double x1, double y1, double x2, double y2, double d,
@@ -340,8 +328,8 @@ void Orient_Polygon(int n, double x[], double y[], int ccw) {
   double a = Signed_Area(n, x, y);
   if ((a < 0 && ccw == 1) || (a > 0 && ccw == 0)) {
     for (int i = 0, j = n - 1; i < j; ++i, --j) {
-      rahmen::Swap_Doubles(x[i], x[j]);
-      rahmen::Swap_Doubles(y[i], y[j]);
+      Swap_Doubles(&x[i], &x[j]);
+      Swap_Doubles(&y[i], &y[j]);
     }
   }
 }
@@ -359,16 +347,16 @@ static int Filter_Vertices(int n, double x[], double y[], Drop drop) {
   if (n <= 0) return 0;
   double* cx = nullptr;
   double* cy = nullptr;
-  rahmen::Copy_Double_Array(n, cx, x);
-  rahmen::Copy_Double_Array(n, cy, y);
+  Copy_Double_Array(n, &cx, x);
+  Copy_Double_Array(n, &cy, y);
   int k = 0;
   for (int i = 0; i < n; ++i) {
     if (drop(cx, cy, (i + n - 1) % n, i, (i + 1) % n)) continue;
     x[k] = cx[i], y[k] = cy[i];
     ++k;
   }
-  Free_And_Clear(cx);
-  Free_And_Clear(cy);
+  Free_And_Clear(&cx);
+  Free_And_Clear(&cy);
   return k;
 }
 
@@ -571,8 +559,8 @@ int Find_Polygon_Polygon_Intersections(int n, const double x[], const double y[]
       Append(ox, oy, k, capacity, bx[q], by[q]);
     }
   }
-  Free_And_Clear(bx);
-  Free_And_Clear(by);
+  Free_And_Clear(&bx);
+  Free_And_Clear(&by);
   return Finish(ox, oy, k);
 }
 
@@ -656,8 +644,8 @@ int Overlap_Parallel_Segments(double x1, double y1, double x2, double y2, double
 
 int Check_Point_In_Polygon(int n, const double x[], const double y[], double px, double py) {
   if (n <= 0) return 0;
-  double xmax = x[rahmen::Find_Extremum_Index(n, x, 1)];
-  double ymax = y[rahmen::Find_Extremum_Index(n, y, 1)];
+  double xmax = x[Find_Extremum_Index(n, x, 1)];
+  double ymax = y[Find_Extremum_Index(n, y, 1)];
   double xr = xmax > 1 ? 2 * xmax : 1.0;
   double yr = ymax > 1 ? 2 * ymax : 1.0;
   // A ray through a vertex is retried with a steeper ray; 64 retries bound
@@ -808,7 +796,7 @@ double Calc_Polyline_Length_Inside(int n, const double x[], const double y[], in
     for (int q = 0; q < c && k < 126; ++q)
       t[k++] = std::hypot(ox[q] - x[i], oy[q] - y[i]);
     for (int a = 1; a < k; ++a)
-      for (int b = a; b > 0 && t[b - 1] > t[b]; --b) rahmen::Swap_Doubles(t[b - 1], t[b]);
+      for (int b = a; b > 0 && t[b - 1] > t[b]; --b) Swap_Doubles(&t[b - 1], &t[b]);
     double length = std::hypot(x[j] - x[i], y[j] - y[i]);
     t[k++] = length;
     bool inside = Check_Point_In_Polygon(m, px, py, x[i], y[i]) != 0;
@@ -819,7 +807,7 @@ double Calc_Polyline_Length_Inside(int n, const double x[], const double y[], in
       inside = !inside;
     }
   }
-  Free_And_Clear(ox);
-  Free_And_Clear(oy);
+  Free_And_Clear(&ox);
+  Free_And_Clear(&oy);
   return total;
 }

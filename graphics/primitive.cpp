@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "graphics/frame_dienste.h"
+#include "frame/numerik.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/plotdatei.h"
 #include "graphics/polygon2d.h"
@@ -46,8 +46,8 @@ void Order_Rectangle(double& x1, double& y1, double& x2, double& y2) {
   Turn_Grafik_Point(x1, y1);
   Turn_Grafik_Point(x2, y2);
   int xd = grafik.x_direction, mc = grafik.mirror_code;
-  if ((x1 > x2 && xd == 1) || (x1 < x2 && xd == 3)) rahmen::Swap_Doubles(x1, x2);
-  if ((y1 > y2 && mc == 0) || (y1 < y2 && mc == 2)) rahmen::Swap_Doubles(y1, y2);
+  if ((x1 > x2 && xd == 1) || (x1 < x2 && xd == 3)) Swap_Doubles(&x1, &x2);
+  if ((y1 > y2 && mc == 0) || (y1 < y2 && mc == 2)) Swap_Doubles(&y1, &y2);
 }
 
 void Write_Rectangle_Command(double x1, double y1, double x2, double y2) {
@@ -160,7 +160,7 @@ void Draw_Grafik_Arc(double x, double y, double d, double start, double sweep) {
   double px = x + r * std::cos(s), py = y + r * std::sin(s);
   for (int k = 0; k < 64; ++k) {
     double t = k * (kPi / 16);
-    if (rahmen::Runden_Dezimalstellen(t - e, 5) >= 0) break;
+    if (Runden_Dezimalstellen(t - e, 5) >= 0) break;
     if (t > s) {
       double qx = x + r * std::cos(t), qy = y + r * std::sin(t);
       Draw_Grafik_Line(px, py, qx, qy);
@@ -274,15 +274,15 @@ void Draw_Grafik_Filled_Frame(double x1, double y1, double x2, double y2, double
   Set_Grafik_Pen(0);
   Turn_Grafik_Point(xi1, yi1);
   Turn_Grafik_Point(xi2, yi2);
-  if (xi1 > xi2) rahmen::Swap_Doubles(xi1, xi2);
-  if (yi1 > yi2) rahmen::Swap_Doubles(yi1, yi2);
+  if (xi1 > xi2) Swap_Doubles(&xi1, &xi2);
+  if (yi1 > yi2) Swap_Doubles(&yi1, &yi2);
   double oxl = std::fmin(x1, x2), oxh = std::fmax(x1, x2);
   double oyl = std::fmin(y1, y2), oyh = std::fmax(y1, y2);
   bool inner = xi1 > oxl && xi2 < oxh && yi1 > oyl && yi2 < oyh;
   if (inner) {
     int xd = grafik.x_direction, mc = grafik.mirror_code;
-    if (xd == 3) rahmen::Swap_Doubles(xi1, xi2);
-    if (mc == 2) rahmen::Swap_Doubles(yi1, yi2);
+    if (xd == 3) Swap_Doubles(&xi1, &xi2);
+    if (mc == 2) Swap_Doubles(&yi1, &yi2);
     Write_Rectangle_Command(xi1, yi1, xi2, yi2);
   }
   if (Plotting()) {

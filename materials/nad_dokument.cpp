@@ -6,6 +6,7 @@
 
 #include "frame/bauteil_dateien.h"
 #include "frame/texte.h"
+#include "materials/material_record.h"
 
 const char* const NAD_DATENBANK_NAME = "NADs-EC2.DEF";
 const char* const NAD_SCHLUESSEL = "ACTIV_NAD_EC2";
@@ -50,6 +51,7 @@ void entferne(NadDokument* d) {
   else
     liste.letztes = d->vorgaenger;
   --liste.anzahl;
+  if (NadSeite_aktuell == &d->materialseite) Reset_NadSeite_aktuell();
   std::free(d);
 }
 

@@ -12,6 +12,36 @@
 #include <iterator>
 #include <string>
 
+// Sets an environment variable (none: removes it) for the lifetime of the
+// object and restores the old value afterwards.
+class Umgebung {
+public:
+    Umgebung(const char* name, const char* value) : name_(name)
+    {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (old) {
+            old_ = old;
+        }
+        Set(value);
+    }
+    ~Umgebung() { Set(had_ ? old_.c_str() : nullptr); }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    void Set(const char* value)
+    {
+        if (value) {
+            ::setenv(name_.c_str(), value, 1);
+        } else {
+            ::unsetenv(name_.c_str());
+        }
+    }
+    std::string name_, old_;
+    bool had_ = false;
+};
+
 class Positionsordner : public ::testing::Test {
 protected:
     void SetUp() override

@@ -13,7 +13,7 @@ inline constexpr Code DIN88{0, 0, 0, 0}, DIN1045_1{1, 0, 0, 0}, DINFB{1, 1, 0, 0
     OENORM{1, 0, 1, 0}, EC2{1, 0, 0, 1};
 
 class Record : public testing::Test {
- protected:
+ public:
   MaterialRecord m{};
   void SetUp() override { ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&m, 1, 2), 0); }
   void TearDown() override { Free_MaterialRecord_Eintraege(&m); }

@@ -1,0 +1,59 @@
+// ZEV: the desktop environment as the programs see it.
+//
+// The current object (the opened position) is described by environment
+// variables: ZEV_DATAPATH (private data path; missing = unknown),
+// ZEV_APPNUMBER (application number, default 0), ZEV_PROGRAM (program
+// name).  The frame title is recorded and written to the transcript.
+#pragma once
+
+const char* CurOb_Privat_Datapath_();   // nullptr when unknown
+int CurOb_Application_Number_();
+const char* CurOb_Programname_();       // "" when unknown
+const char* CurOb_Programpath_();       // "" when unknown
+
+// Colours of the desktop environment by code (-1 desktop, -2 sun, -3 line,
+// -4 button, -8 field, -11 sheet, -15 shadow, -21 component sheets ...):
+// a palette index.
+int GetZEVColor_(int code);
+
+typedef int (*ZEV_CLOSE_FCT)();
+int ZEVSetCloseFct_(ZEV_CLOSE_FCT routine);
+ZEV_CLOSE_FCT ZEVGetCloseFct_();
+int ZEVSetFrameTitle_(const char* title);
+const char* ZEVGetFrameTitle_();
+
+int InitZEVMessage_();
+int GetZEVMessage_();
+
+// Programs started from the programs.  mode 0: wait, result = exit code of
+// the program; mode 1: do not wait, result = process number.  -1 when the
+// program cannot be started (not an executable file).  argv ends with
+// nullptr; argv[0] is the program path.
+int ZEVSpawnv_(int mode, const char* path, const char* const* argv);
+int CheckZEVProcess_(int process);          // 1 when it has ended (or is unknown), else 0
+int ShowZEVProcessWindow_(int process, int how);
+
+// File dialog: prepared once, then asked for a name (script: file "path"
+// or cancel).  ZEVGetFileNameEx_ -> 0 chosen (copied into buffer), else
+// non-zero (cancelled).
+int InitZEVGetFileNameEx_(const char* title, const char* folder, const char* filter,
+                          int maxLength);
+int ZEVGetFileNameEx_(int mode, char* buffer);
+
+// Key file: named records by (type, name), each a byte sequence written
+// and read through a cursor.
+struct ZEV_KEY_CURSOR {
+    int file;
+    int record;
+    int position;
+};
+int ZEVKeyFileOpen_(const char* path);      // -> handle >= 0, negative on failure
+int ZEVKeyFileClose_(int handle);           // writes the file back -> 0, -1
+int ZEVKeyFileSearch_(int handle, int type, const char* name, ZEV_KEY_CURSOR* cursor);  // 0 found
+int ZEVKeyFileNew_(int handle, int type, const char* name, ZEV_KEY_CURSOR* cursor);     // 0 created
+int ZEVKeyFileWrite_(ZEV_KEY_CURSOR* cursor, const void* data, int length);  // -> bytes written
+int ZEVKeyFileRead_(ZEV_KEY_CURSOR* cursor, void* buffer, int length);       // -> bytes, 0 at end
+int ZEVKeyFileRename_(int handle, int type, const char* oldName, const char* newName);  // 0 ok
+int ZEVKeyFileDelete_(int handle, int type, const char* name, int flag);     // 0 ok
+int ZEVKeyFileCount_(int handle, int type);                                  // records of a type
+const char* ZEVKeyFileName_(int handle, int type, int index);                // their names

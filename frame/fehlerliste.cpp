@@ -97,6 +97,20 @@ int Meldungsbox(const char* line, int code)
 
 bool Farben_Gesetzt = false;
 
+// Reads the next table of the list and shows it until the user leaves.
+// Returns 0 when no further table follows.
+int Zeige_Tabelle(FILE* list, const char* title, int flags, OLI_TABLE_GEOMETRY* read,
+                  OLI_TABLE_GEOMETRY* shown)
+{
+    OLI_TABLE* table = readOLITableFromFILE_(list, flags, 0, read);
+    if (!table) {
+        return 0;
+    }
+    OLITablePropSheet_(title, 0, table, shown);
+    deleteOLITable_(table);
+    return 1;
+}
+
 }  // namespace
 
 void Init_Table_Colours()
@@ -124,9 +138,7 @@ void Show_Fehlermeldungen(FILE* list)
         Init_Table_Colours();
         geometry = Bildschirmgeometrie(0x200);
     }
-    OLI_TABLE* table = readOLITableFromFILE_(list, 0, 0, nullptr);
-    OLITablePropSheet_("Fehlermeldungen", 0, table, &geometry);
-    deleteOLITable_(table);
+    Zeige_Tabelle(list, "Fehlermeldungen", 0, nullptr, &geometry);
 }
 
 void Show_Ergebnisse(FILE* list)
@@ -144,9 +156,7 @@ void Show_Ergebnisse(FILE* list)
         geometry = Bildschirmgeometrie(options);
     }
     geometry.flags = options;
-    OLI_TABLE* table = readOLITableFromFILE_(list, options, 0, &geometry);
-    OLITablePropSheet_("Ergebnisse", 0, table, nullptr);
-    deleteOLITable_(table);
+    Zeige_Tabelle(list, "Ergebnisse", options, &geometry, nullptr);
     options = (options & ~0x300) | (geometry.flags & 0x300);
 }
 
@@ -156,13 +166,7 @@ void Show_Ergebnistabellen(FILE* list)
         return;
     }
     Init_Table_Colours();
-    for (int i = 0; i < 10; ++i) {
-        OLI_TABLE* table = readOLITableFromFILE_(list, 0, 0, nullptr);
-        if (!table) {
-            break;
-        }
-        OLITablePropSheet_("Ergebnisse", 0, table, nullptr);
-        deleteOLITable_(table);
+    for (int i = 0; i < 10 && Zeige_Tabelle(list, "Ergebnisse", 0, nullptr, nullptr); ++i) {
     }
 }
 

@@ -146,15 +146,15 @@ int Versuch(const Zweig* z, Rangergebnis* erg)
     erg->Hebel = Hebel(&s2);
     const double z_R = z->oben_zug ? z->q->Hoehe : 0.0;
     if (z->oben_zug)
-        return Shift_Bewehrung_Raenge(erg->As_2, z->C, erg->As_1, z->T, z->M_t - s2.M_tot,
+        return Shift_Bewehrung_Raenge(erg->As_2, z->C, erg->As_1, z->T, g, z->M_t - s2.M_tot,
                                       s2.rand, s2.stahl, z_R, z->T->z[0]);
-    return Shift_Bewehrung_Raenge_Reverse(erg->As_1, z->C, erg->As_2, z->T, z->M_t - s2.M_tot,
+    return Shift_Bewehrung_Raenge_Reverse(erg->As_1, z->C, erg->As_2, z->T, g, z->M_t - s2.M_tot,
                                           s2.rand, s2.stahl, z_R, z->T->z[0]);
 }
 
 int Schiebe(double* As_A, const Bewehrungsrang* A, double* As_B, const Bewehrungsrang* B,
-            double t, double dehnung_1, double dehnung_2, double ordinate_1, double ordinate_2,
-            bool positiv)
+            const Dehnungsgrenzen* g, double t, double dehnung_1, double dehnung_2,
+            double ordinate_1, double ordinate_2, bool positiv)
 {
     if (ordinate_1 == ordinate_2) return 0;
     const double e = (dehnung_1 - dehnung_2) / (ordinate_1 - ordinate_2);
@@ -169,8 +169,17 @@ int Schiebe(double* As_A, const Bewehrungsrang* A, double* As_B, const Bewehrung
         for (int i = 0; i < nA && k < 0; ++i)
             if (A->As_max[i] - As_A[i] > 0.0) k = i;
         if (j < 0 || k < 0) return 0;
-        const double l = std::fmin(B->f_y_Zug, B->E_s_Zug * (a + e * B->z[j]));
-        const double v = std::fmin(A->f_y_Druck, -(a + e * A->z[k]) * A->E_s_Druck);
+        // stresses of the ranks' own laws (they harden beyond the yield strain);
+        // without strain limits the yield plateau
+        double l;
+        double v;
+        if (g) {
+            l = Rangspannung(B, g, a + e * B->z[j]);
+            v = -Rangspannung(A, g, a + e * A->z[k]);
+        } else {
+            l = std::fmin(B->f_y_Zug, B->E_s_Zug * (a + e * B->z[j]));
+            v = std::fmin(A->f_y_Druck, -(a + e * A->z[k]) * A->E_s_Druck);
+        }
         // a rank that is not in tension (resp. compression) cannot take a pair
         if (l <= 1e-5 || v <= 1e-5) return 0;
         const double g = std::fmin((A->As_max[k] - As_A[k]) * v, l * (B->As_max[j] - As_B[j]));
@@ -256,19 +265,20 @@ double Calc_Stahlkraefte_Raenge(const Bewehrungsrang* raenge, const Dehnungsgren
 }
 
 int Shift_Bewehrung_Raenge(double* As_A, const Bewehrungsrang* raenge_A, double* As_B,
-                           const Bewehrungsrang* raenge_B, double moment, double dehnung_1,
-                           double dehnung_2, double ordinate_1, double ordinate_2)
+                           const Bewehrungsrang* raenge_B, const Dehnungsgrenzen* grenzen,
+                           double moment, double dehnung_1, double dehnung_2, double ordinate_1,
+                           double ordinate_2)
 {
-    return Schiebe(As_A, raenge_A, As_B, raenge_B, moment, dehnung_1, dehnung_2, ordinate_1,
+    return Schiebe(As_A, raenge_A, As_B, raenge_B, grenzen, moment, dehnung_1, dehnung_2, ordinate_1,
                    ordinate_2, false);
 }
 
 int Shift_Bewehrung_Raenge_Reverse(double* As_A, const Bewehrungsrang* raenge_A, double* As_B,
-                                   const Bewehrungsrang* raenge_B, double moment,
-                                   double dehnung_1, double dehnung_2, double ordinate_1,
-                                   double ordinate_2)
+                                   const Bewehrungsrang* raenge_B, const Dehnungsgrenzen* grenzen,
+                                   double moment, double dehnung_1, double dehnung_2,
+                                   double ordinate_1, double ordinate_2)
 {
-    return Schiebe(As_A, raenge_A, As_B, raenge_B, moment, dehnung_1, dehnung_2, ordinate_1,
+    return Schiebe(As_A, raenge_A, As_B, raenge_B, grenzen, moment, dehnung_1, dehnung_2, ordinate_1,
                    ordinate_2, true);
 }
 

@@ -84,13 +84,15 @@ double Calc_Stahlkraefte_Raenge(const Bewehrungsrang* raenge, const Dehnungsgren
                                 int stabanzahl, const double* stab_As, const double* stab_z);
 
 // Adds the moment by pairs of equal and opposite forces: compression on the
-// ranks A (areas As_A), tension on the ranks B (areas As_B).  -1 when the
-// moment was added completely, 0 when no move is possible or after 10001
-// moves.  The reverse form is the same for a positive moment.
+// ranks A (areas As_A), tension on the ranks B (areas As_B), with the stresses
+// of the ranks' bilinear laws (the yield plateau when grenzen is none).  -1
+// when the moment was added completely, 0 when no move is possible or after
+// 10001 moves.  The reverse form is the same for a positive moment.
 int Shift_Bewehrung_Raenge(double* As_A, const Bewehrungsrang* raenge_A, double* As_B,
-                           const Bewehrungsrang* raenge_B, double moment, double dehnung_1,
-                           double dehnung_2, double ordinate_1, double ordinate_2);
+                           const Bewehrungsrang* raenge_B, const Dehnungsgrenzen* grenzen,
+                           double moment, double dehnung_1, double dehnung_2, double ordinate_1,
+                           double ordinate_2);
 int Shift_Bewehrung_Raenge_Reverse(double* As_A, const Bewehrungsrang* raenge_A, double* As_B,
-                                   const Bewehrungsrang* raenge_B, double moment,
-                                   double dehnung_1, double dehnung_2, double ordinate_1,
-                                   double ordinate_2);
+                                   const Bewehrungsrang* raenge_B, const Dehnungsgrenzen* grenzen,
+                                   double moment, double dehnung_1, double dehnung_2,
+                                   double ordinate_1, double ordinate_2);

@@ -1,5 +1,6 @@
 #include "frame/meldungen.h"
 
+#include "frame/orvi.h"
 #include "frame/speicher.h"
 
 #include <cstdarg>
@@ -16,8 +17,7 @@ Meldungsstapel Stapel = {
      {nullptr, 0, 0, 1}, {nullptr, 0, 0, 1}, {nullptr, 0, 0, 1}, {nullptr, 0, 0, 1}, {nullptr, 0, 0, 1}},
 };
 
-// STAND-IN until the GUI library is linked: mode 0 writes to standard error.
-void Zeige_Benutzer(const char* text) { std::fprintf(stderr, "%s\n", text); }
+void Zeige_Benutzer(const char* text) { PrintMessage_("%s", text); }
 
 void Sammle(const char* text)
 {

@@ -1,5 +1,7 @@
 #include "frame/texte.h"
 
+#include "frame/orvi.h"
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdlib>
@@ -109,6 +111,16 @@ const char* Read_Version_Text(const char* programId)
     }
     std::fclose(file);
     return version;
+}
+
+void Abort_Out_Of_Memory()
+{
+    Init_Message_();
+    Fill_Message_("Die Aktion erfordert eine Speicherkapazität, die");
+    Fill_Message_("vom Rechner zur Zeit nicht zur Verfügung gestellt");
+    Fill_Message_("wird. Die Sitzung muß leider abgebrochen werden.");
+    Draw_Message_();
+    std::exit(0);
 }
 
 int Skip_Blanks(FILE* stream)

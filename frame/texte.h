@@ -36,6 +36,10 @@ const char* Get_Norm_Name(int index, int withDate, int shortForm);
 // not part of the text.  Static.
 const char* Read_Version_Text(const char* programId);
 
+// Message box: the action needs more memory than the computer can give;
+// waits for confirmation and ends the program with exit code 0.
+[[noreturn]] void Abort_Out_Of_Memory();
+
 // First character that is not a blank, tab, CR or newline (consumed); EOF at
 // the end of the file.
 int Skip_Blanks(FILE* stream);

@@ -218,6 +218,8 @@ void einheitssicherheit(MaterialRecord* m, int k) {
 
 NadMaterialseite* NadSeite_aktuell = &eingebaute_seite;
 
+void Reset_NadSeite_aktuell() { NadSeite_aktuell = &eingebaute_seite; }
+
 int Get_Material_Norm(const MaterialRecord* m) {
   if (!m) return 0;
   if (m->EC2) return 4;

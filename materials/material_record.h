@@ -85,6 +85,9 @@ struct MaterialRecord {
 // The material-side page of the active national-annex document.  Until the
 // first fetch it refers to the page of the built-in document.
 extern NadMaterialseite* NadSeite_aktuell;
+// Points NadSeite_aktuell back to the page of the built-in document (when a
+// document it refers to is released).
+void Reset_NadSeite_aktuell();
 
 // The design-code index of a record (a Bemessungsnorm value 0..4), derived
 // from its flags: EN 1992-1-1, ÖNORM B 4700, DIN-Fachbericht 102, else the

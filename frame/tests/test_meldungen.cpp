@@ -1,5 +1,7 @@
 #include "frame/meldungen.h"
 
+#include "frame/orvi.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -137,6 +139,32 @@ TEST_F(Meldungen, LevelSelectionAndReopening)
     Replay_Meldungsebene(1);  // closed: nothing
     EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_EQ(Get_Meldungsstapel()->mode, MELDUNG_SAMMELN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Meldungen, UserModeGoesThroughTheLibrary)
+{
+    Orvi_Test_Reset_();
+    Set_Meldungsausgabe(MELDUNG_BENUTZER);
+    Print_Warnung("Riss %d%%", 3);
+    Set_Meldungsausgabe(7);  // unknown modes act as 0
+    Print_Meldung("frei");
+    std::string transcript = Orvi_Test_Transcript_();
+    EXPECT_NE(transcript.find("=== PRINTMESSAGE \"WARNUNG: Riss 3% !\""), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("=== PRINTMESSAGE \"frei\""), std::string::npos) << transcript;
+
+    Orvi_Test_Reset_();
+    Set_Meldungsausgabe(MELDUNG_SAMMELN);
+    Open_Meldungsebene();
+    Print_Fehler("Grenzwert");
+    Replay_Meldungsebene(0);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== PRINTMESSAGE \"FEHLER: Grenzwert !\\n\""),
+              std::string::npos)
+        << Orvi_Test_Transcript_();
+    EXPECT_EQ(Get_Meldungsstapel()->mode, MELDUNG_BENUTZER);
 }
 
 }  // namespace

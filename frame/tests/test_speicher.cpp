@@ -1,6 +1,10 @@
 #include "frame/speicher.h"
 
 #include "frame/meldungen.h"
+#include "frame/orvi.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -48,12 +52,15 @@ TEST(Speicher, CopyAndFill)
 
 TEST(SpeicherDeathTest, NoMemoryEndsTheRunWithExitCodeZero)
 {
+    // The child shows its transcript on the way out.
     EXPECT_EXIT(
         {
+            Orvi_Test_Reset_();
+            std::atexit([] { std::fputs(Orvi_Test_Transcript_(), stderr); });
             Set_Meldungsausgabe(MELDUNG_BENUTZER);
             Check_Allocation(nullptr);
         },
-        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(0), "=== PRINTMESSAGE \"Speicher nicht aussreichend!\"");
     int x = 0;
     EXPECT_EQ(Check_Allocation(&x), &x);
 }

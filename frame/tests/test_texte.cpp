@@ -1,5 +1,7 @@
 #include "frame/texte.h"
 
+#include "frame/orvi.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -324,6 +326,26 @@ TEST(Relationszeichen, EqualValuesGiveTheFontBytes)
     EXPECT_STREQ(Get_Relation_Sign(1.0f, 2.0f), "<");
     EXPECT_STREQ(Get_Relation_Sign_Le(2.0f, 1.0f), ">");
     EXPECT_STREQ(Get_Relation_Sign_Le(1.0f, 2.0f), "<");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpeicherabbruchDeathTest, MessageThenExitCodeZero)
+{
+    EXPECT_EXIT(
+        {
+            Orvi_Test_Reset_();
+            Orvi_Test_Set_Script_("ok\n");
+            std::atexit([] { std::fputs(Orvi_Test_Transcript_(), stderr); });
+            Abort_Out_Of_Memory();
+        },
+        ::testing::ExitedWithCode(0),
+        "\\| Die Aktion erfordert eine Speicherkapazit.t, die\n"
+        "\\| vom Rechner zur Zeit nicht zur Verf.gung gestellt\n"
+        "\\| wird. Die Sitzung mu. leider abgebrochen werden.\n"
+        "=== WAITS ok\n> ok\n=== ANSWER ok");
 }
 
 }  // namespace

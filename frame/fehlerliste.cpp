@@ -1,0 +1,179 @@
+#include "frame/fehlerliste.h"
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+
+#include <cstring>
+
+namespace {
+
+const char Tabellenkopf[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+FILE* Oeffne_Liste(const char* name)
+{
+    FILE* stream = Open_Bauteil_Datei(name, "w+");
+    if (stream) {
+        std::fputs(Tabellenkopf, stream);
+    }
+    return stream;
+}
+
+}  // namespace
+
+FILE* Open_Fehlerliste(const char* name) { return Oeffne_Liste(name); }
+
+FILE* Open_Ergebnisliste(const char* name) { return Oeffne_Liste(name); }
+
+int Write_Fehlerzeile(FILE* stream, int code, const char* text)
+{
+    if (stream) {
+        std::fprintf(stream, " %s\n", text ? text : "");
+    }
+    return code;
+}
+
+int Write_Nachweis_Nicht_Fuehrbar(FILE* output, FILE* list)
+{
+    if (!output) {
+        return 1;
+    }
+    std::fputs(" \316bDer Nachweis kann nicht geführt werden ==>\316r\n", output);
+    std::fputs("#END_OF_TEXT\n", output);
+    Append_Text_File(output, list);
+    return 0;
+}
+
+int Append_Text_File(FILE* output, FILE* source)
+{
+    if (!output || !source) {
+        return 1;
+    }
+    std::rewind(source);
+    char piece[200];
+    while (std::fgets(piece, sizeof piece, source)) {
+        std::fputs(piece, output);
+    }
+    std::fputs("#END_OF_TEXT\n", output);
+    return 0;
+}
+
+// ------------------------------------------------------------- viewers
+
+namespace {
+
+// Geometry record of a viewer: options, then the screen less its margins.
+OLI_TABLE_GEOMETRY Bildschirmgeometrie(int flags)
+{
+    OLI_TABLE_GEOMETRY g{};
+    g.flags = flags;
+    g.left = 5;
+    g.top = 5;
+    g.right = _NPIXEL_X - 12;
+    g.bottom = _NPIXEL_Y - 12;
+    g.centreX = (_NPIXEL_X - 7) / 2;
+    g.centreY = (_NPIXEL_Y - 7) / 2;
+    return g;
+}
+
+// Ends the list's table and rewinds it for reading.
+bool Liste_Abschliessen(FILE* list)
+{
+    if (!list) {
+        return false;
+    }
+    std::fseek(list, 0, SEEK_END);
+    std::fputs("#END_OF_TEXT\n", list);
+    std::rewind(list);
+    return true;
+}
+
+int Meldungsbox(const char* line, int code)
+{
+    Init_Message_();
+    Fill_Message_(line);
+    Draw_Message_();
+    return code;
+}
+
+bool Farben_Gesetzt = false;
+
+// Reads the next table of the list and shows it until the user leaves.
+// Returns 0 when no further table follows.
+int Zeige_Tabelle(FILE* list, const char* title, int flags, OLI_TABLE_GEOMETRY* read,
+                  OLI_TABLE_GEOMETRY* shown)
+{
+    OLI_TABLE* table = readOLITableFromFILE_(list, flags, 0, read);
+    if (!table) {
+        return 0;
+    }
+    OLITablePropSheet_(title, 0, table, shown);
+    deleteOLITable_(table);
+    return 1;
+}
+
+}  // namespace
+
+void Init_Table_Colours()
+{
+    if (Farben_Gesetzt) {
+        return;
+    }
+    Farben_Gesetzt = true;
+    OLI_TABLE_COLOURS colours{};
+    if (getOLITableColours_(&colours)) {
+        colours.background = Nearest_Color_Index_(240, 240, 240);
+        setOLITableColours_(&colours);
+    }
+}
+
+void Show_Fehlermeldungen(FILE* list)
+{
+    static bool first = true;
+    static OLI_TABLE_GEOMETRY geometry;
+    if (!Liste_Abschliessen(list)) {
+        return;
+    }
+    if (first) {
+        first = false;
+        Init_Table_Colours();
+        geometry = Bildschirmgeometrie(0x200);
+    }
+    Zeige_Tabelle(list, "Fehlermeldungen", 0, nullptr, &geometry);
+}
+
+void Show_Ergebnisse(FILE* list)
+{
+    static int options = 0x300;
+    static bool first = true;
+    static OLI_TABLE_GEOMETRY geometry;
+    if (!Liste_Abschliessen(list)) {
+        return;
+    }
+    if (first) {
+        first = false;
+        Init_Table_Colours();
+        options = _NPIXEL_Y <= 599 ? (options | 0x100) : (options & ~0x100);
+        geometry = Bildschirmgeometrie(options);
+    }
+    geometry.flags = options;
+    Zeige_Tabelle(list, "Ergebnisse", options, &geometry, nullptr);
+    options = (options & ~0x300) | (geometry.flags & 0x300);
+}
+
+void Show_Ergebnistabellen(FILE* list)
+{
+    if (!Liste_Abschliessen(list)) {
+        return;
+    }
+    Init_Table_Colours();
+    for (int i = 0; i < 10 && Zeige_Tabelle(list, "Ergebnisse", 0, nullptr, nullptr); ++i) {
+    }
+}
+
+int Show_Datenfehler() { return Meldungsbox("Datenfehler !!!", DATENFEHLER); }
+
+int Show_Schreibfehler() { return Meldungsbox("Schreibfehler !!!", SCHREIBFEHLER); }
+
+int Show_Lesefehler() { return Meldungsbox("Lesefehler !!!", LESEFEHLER); }
+
+void Show_Fehlerzeile(const char* text) { Meldungsbox(text ? text : "", 0); }

@@ -1,0 +1,45 @@
+// Error list ("_%02d.ERR") and results list ("_%02d.ERG") of a design run:
+// one "#SHOWTABLE" block of one-line messages under the component prefix,
+// copied into the output document when a check cannot be carried out and
+// shown on screen as an output table.  Three message boxes report a
+// defective, unwritable or unreadable input file with fixed result codes.
+#pragma once
+
+#include <cstdio>
+
+inline constexpr int LESEFEHLER = 101;
+inline constexpr int SCHREIBFEHLER = 102;
+inline constexpr int DATENFEHLER = 103;
+
+// Opens prefix + name with "w+" and writes the table header; none on failure.
+FILE* Open_Fehlerliste(const char* name);
+FILE* Open_Ergebnisliste(const char* name);
+
+// " text\n"; returns code, so that a caller writes and returns in one step.
+int Write_Fehlerzeile(FILE* stream, int code, const char* text);
+
+// The bold notice and "#END_OF_TEXT" into the output document, then the
+// list: 0, or 1 without an output stream.
+int Write_Nachweis_Nicht_Fuehrbar(FILE* output, FILE* list);
+
+// Rewinds source and copies it into output, then "#END_OF_TEXT": 0, or 1
+// when a stream is missing.
+int Append_Text_File(FILE* output, FILE* source);
+
+// The lists as output tables titled "Fehlermeldungen" and "Ergebnisse".
+void Show_Fehlermeldungen(FILE* list);
+void Show_Ergebnisse(FILE* list);
+// Every table of the results list (up to ten), one after the other.
+void Show_Ergebnistabellen(FILE* list);
+
+// Message boxes "Datenfehler !!!", "Schreibfehler !!!", "Lesefehler !!!":
+// 103, 102, 101.
+int Show_Datenfehler();
+int Show_Schreibfehler();
+int Show_Lesefehler();
+// A message box with one given line.
+void Show_Fehlerzeile(const char* text);
+
+// Once per run: the output-table background becomes the palette entry
+// nearest to (240, 240, 240).
+void Init_Table_Colours();

@@ -1,0 +1,207 @@
+#include "frame/oli.h"
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "frame/prozessdateien.h"
+#include "frame/texte.h"
+
+namespace {
+
+// New page, chapter flags and layout and the contents command; the caller
+// writes the heading line.
+FILE* Oeffne_Dokument(int noNewPage)
+{
+    FILE* stream = Open_Bauteil_Datei(prozessdateien.oliName, "w");
+    if (!stream) {
+        return nullptr;
+    }
+    if (!noNewPage) {
+        std::fputs(OLI_NEWPAGE, stream);
+    }
+    OLI_setFlags_(stream, OLI_FLAGS_NORMAL);
+    OLI_setLayout_(stream, OLI_LAYOUT_KAPITEL);
+    std::fputs(OLI_CONTENTS, stream);
+    return stream;
+}
+
+bool Gesetzt(const char* text) { return text && *text; }
+
+// The picture block: a graphic without heading lines holding the window and
+// the picture command of the font folder.
+void Bildblock(FILE* stream, const char* fontFile, double width, double height)
+{
+    std::fputs(OLI_SHOWGRAFIC, stream);
+    std::fputs("0 0 0\n0 0 0\n-1\n", stream);
+    std::fprintf(stream, "0 %.1f 0 %.1f\n", width, height);
+    std::fprintf(stream, "27 0 %.1f %%FONT%%\\%s\n", height, fontFile ? fontFile : "");
+    std::fputs("-1\n", stream);
+}
+
+// A column of the title block as a plain text table; the second column
+// stands in a table of its own flags.
+void Titelspalte(FILE* stream, double margin, double columnY, bool second, Titelspalte_Fn fn,
+                 void* userData)
+{
+    OLI_restoreYPosition_(stream, 0);
+    OLI_setYPositionCM_(stream, 1, columnY);
+    OLI_setMarginsCM_(stream, 1, margin, 0);
+    if (second) {
+        OLI_setFlags_(stream, OLI_FLAGS_ZWEITE_SPALTE);
+    }
+    std::fputs(OLI_TEXTTABELLE, stream);
+    fn(stream, userData);
+    std::fputs(OLI_END_OF_TEXT, stream);
+    if (second) {
+        OLI_setFlags_(stream, OLI_FLAGS_NORMAL);
+    }
+}
+
+}  // namespace
+
+FILE* Open_Output_Document(const char* number, const char* title, int noNewPage)
+{
+    FILE* stream = Oeffne_Dokument(noNewPage);
+    if (!stream) {
+        return nullptr;
+    }
+    bool with_number = Gesetzt(number);
+    if (with_number) {
+        std::fprintf(stream, " POS. %s", number);
+    }
+    if (Gesetzt(title)) {
+        std::fprintf(stream, with_number ? ": %s" : " %s", title);
+    }
+    std::fputs(" \n", stream);
+    return stream;
+}
+
+FILE* Open_Output_Page(const char* number, const char* title, int noNewPage)
+{
+    FILE* stream = Oeffne_Dokument(noNewPage);
+    if (stream) {
+        std::fprintf(stream, " POS. %s: %s\n", number ? number : "", title ? title : "");
+    }
+    return stream;
+}
+
+int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block)
+{
+    if (!stream || !block) {
+        return 0;
+    }
+    const char* version =
+        Read_Version_Text(CurOb_Application_Number_() == 56 ? "9G-ZRV56" : "9G-DREVO");
+
+    OLI_setYPositionCM_(stream, 4, 0);
+    OLI_setMarginsCM_(stream, 1, 0, 0);
+    OLI_reserveSpaceCM_(stream, 6.0);
+    OLI_storeYPosition_(stream, 0);
+
+    std::fputs(OLI_SHOWGRAFIC, stream);
+    std::fputs("1 1 0\n", stream);
+    std::fprintf(stream, " %s\n %s", block->line1 ? block->line1 : "", block->line2 ? block->line2 : "");
+    if (version) {
+        std::fprintf(stream, "  \316S(%s)\316r", version);
+    }
+    std::fputs("\n", stream);
+
+    struct Materialzeile {
+        const char* format;
+        const char* text;
+    };
+    const Materialzeile lines[] = {
+        {"  Bewehrung %s\n", block->reinforcementText1},
+        {"  Bewehrung %s\n", block->reinforcementText2},
+        {"  Beton %s\n", block->concreteText},
+        {"  %s\n", block->extraLine},
+    };
+    int count = 0;
+    for (const auto& line : lines) {
+        count += line.text ? 1 : 0;
+    }
+    std::fprintf(stream, "0 %d 0\n", count);
+    for (const auto& line : lines) {
+        if (line.text) {
+            std::fprintf(stream, line.format, line.text);
+        }
+    }
+    std::fputs("-1\n", stream);
+
+    if (block->pictogramNo > -1) {
+        std::fprintf(stream, "0 %.1f 0 %.1f\n", block->pictureWidth, block->pictureHeight);
+        std::fprintf(stream, "27 0 %.1f %%FONT%%\\ZRV_%03d.OCM\n", block->pictureHeight,
+                     block->pictogramNo);
+    } else {
+        std::fprintf(stream, "0 %.1f 0 %.1f\n", 0.1, 0.1);
+    }
+    std::fputs("-1\n", stream);
+
+    if (block->firstColumnFn) {
+        Titelspalte(stream, block->pictureWidth, block->columnY, false, block->firstColumnFn,
+                    block->userData);
+    }
+    if (block->secondColumnFn) {
+        Titelspalte(stream, block->secondColumnMargin, block->columnY, true, block->secondColumnFn,
+                    block->userData);
+    }
+    OLI_setYPositionCM_(stream, 4, 0);
+    OLI_setMarginsCM_(stream, 1, 0, 0);
+
+    if (!block->withTable) {
+        return 0;
+    }
+    if (block->tableTitle) {
+        OLI_reserveSpaceCM_(stream, 3.5);
+        std::fprintf(stream, "#SHOWTABLE\n 1 0 0\n %s", block->tableTitle);
+    } else {
+        std::fputs("#SHOWTABLE\n 0 0 0\n", stream);
+    }
+    std::fputs("\n0 0 -1 -1\n", stream);
+    if (block->tableFn) {
+        block->tableFn(stream, block->userData, block);
+    }
+    std::fputs(OLI_END_OF_TEXT, stream);
+    return 1;
+}
+
+FILE* Open_Plot_File() { return std::fopen(prozessdateien.spfName, "w"); }
+
+void Write_Bild_Im_Textfluss(FILE* stream, const char* fontFile, double width, double height,
+                             double left, double before, double after)
+{
+    if (!stream) {
+        return;
+    }
+    std::fputs(OLI_END_OF_TEXT, stream);
+    OLI_setYPositionCM_(stream, 1, before);
+    OLI_storeYPosition_(stream, 0);
+    OLI_setMarginsCM_(stream, 1, left, left + width);
+    Bildblock(stream, fontFile, width, height);
+    OLI_restoreYPosition_(stream, 0);
+    OLI_setYPositionCM_(stream, 1, after);
+    std::fputs(OLI_TEXTTABELLE, stream);
+}
+
+void Write_Bild_Mit_Textspalte(FILE* stream, const char* fontFile, double width, double height,
+                               double left, double before, double after, Titelspalte_Fn textFn,
+                               void* userData)
+{
+    if (!stream) {
+        return;
+    }
+    std::fputs(OLI_END_OF_TEXT, stream);
+    OLI_setYPositionCM_(stream, 1, before);
+    OLI_storeYPosition_(stream, 0);
+    OLI_setMarginsCM_(stream, 1, left, 0);
+    Bildblock(stream, fontFile, width, height);
+    OLI_restoreYPosition_(stream, 0);
+    OLI_setMarginsCM_(stream, 1, width, 0);
+    std::fputs(OLI_TEXTTABELLE, stream);
+    if (textFn) {
+        textFn(stream, userData);
+    }
+    std::fputs(OLI_END_OF_TEXT, stream);
+    OLI_setYPositionCM_(stream, 4, after);
+    OLI_setMarginsCM_(stream, 1, 0, 0);
+    std::fputs(OLI_TEXTTABELLE, stream);
+}

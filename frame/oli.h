@@ -1,0 +1,90 @@
+// The output document (OLI): a text file in code page 850, one command or
+// text line per line.  A line of "#" and an upper-case word is a command;
+// all other lines belong to the block the last command opened.  In-line
+// escapes: the byte 0xCE ("\316") and one code character switch the style
+// of the line until the next escape.
+//
+// This module opens the document with its contents entry, writes the report
+// title block of the components and opens the plot file.
+#pragma once
+
+#include <cstdio>
+
+// Commands, exactly as written.
+#define OLI_NEWPAGE "#NEWPAGE\n"
+#define OLI_CONTENTS "#CONTENTS\n"
+#define OLI_SHOWTABLE "#SHOWTABLE\n"
+#define OLI_END_OF_TEXT "#END_OF_TEXT\n"
+#define OLI_SHOWGRAFIC "\n#SHOWGRAFIC\n"
+#define OLI_STRIPEGRAFIC "#STRIPEGRAFIC\n"
+#define OLI_SHOWXYPLOT "#SHOWXYPLOT\n"
+#define OLI_SHOWTEXT "#SHOWTEXT\n"
+#define OLI_SETFLAGS "#SETFLAGS\n"
+#define OLI_LIBMACRO "#LIBMACRO\n"
+#define OLI_INCLUDE "#INCLUDE\n"
+// A table without header lines and without tab positions (plain text).
+#define OLI_TEXTTABELLE "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+
+// In-line escapes.
+#define OLI_REGULAR "\316r"
+#define OLI_BOLD "\316b"
+#define OLI_INDEX "\316\\"
+#define OLI_HOCH "\316/"
+#define OLI_UNTERSTRICHEN "\316_"
+#define OLI_BETONT "\316u"
+#define OLI_KLEIN "\316S"
+#define OLI_GRIECHISCH_INDEX "\316T"
+#define OLI_MARKIERT "\316H"
+
+inline constexpr int OLI_FLAGS_NORMAL = 0x380;
+inline constexpr int OLI_FLAGS_ZWEITE_SPALTE = 0x280;
+inline constexpr int OLI_LAYOUT_KAPITEL = 0x1013;
+
+typedef void (*Titelspalte_Fn)(FILE* stream, void* userData);
+struct ReportTitleBlock;
+typedef void (*Titeltabelle_Fn)(FILE* stream, void* userData, ReportTitleBlock* block);
+
+// The head of a component report, filled by each report writer.
+struct ReportTitleBlock {
+    const char* line2;
+    const char* line1;
+    const char* tableTitle;          // none: the closing table has no title line
+    int pictogramNo;                 // -1 = none
+    double pictureWidth;             // cm; also the left margin of the first column
+    double pictureHeight;            // cm
+    double secondColumnMargin;       // cm
+    const char* reinforcementText2;  // texts: none = not written
+    const char* concreteText;
+    const char* extraLine;
+    const char* reinforcementText1;
+    double columnY;                  // cm, vertical offset of both columns
+    void* userData;                  // handed to the three callbacks
+    Titelspalte_Fn firstColumnFn;
+    Titelspalte_Fn secondColumnFn;
+    Titeltabelle_Fn tableFn;
+    int withTable;                   // non-zero: write the closing table
+};
+
+// Opens prefix + oliName for writing with the new page (unless noNewPage),
+// the flags and layout of a chapter and the contents entry
+// " POS. <number>: <title> \n" (parts left out when empty).  None on failure.
+FILE* Open_Output_Document(const char* number, const char* title, int noNewPage);
+// The same with the heading always " POS. %s: %s\n".
+FILE* Open_Output_Page(const char* number, const char* title, int noNewPage);
+
+// 1 when the closing table was written, else 0.
+int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block);
+
+// Opens spfName (without the component prefix) for writing; none on failure.
+FILE* Open_Plot_File();
+
+// A picture of the font folder beside the text flow: ends the running block,
+// sets the margins to (left, left + width) and places the picture, then
+// opens a plain text table again.  Lengths in cm.
+void Write_Bild_Im_Textfluss(FILE* stream, const char* fontFile, double width, double height,
+                             double left, double before, double after);
+// A picture with a text table to its right (written by textFn at margin
+// width), then back to the normal flow.
+void Write_Bild_Mit_Textspalte(FILE* stream, const char* fontFile, double width, double height,
+                               double left, double before, double after, Titelspalte_Fn textFn,
+                               void* userData);

@@ -1,0 +1,44 @@
+// Start-up of drevo: environment folders, screen settings, the main sheet
+// with its button bar, the position title and the orderly ends.
+#pragma once
+
+// The exit code of every orderly end; main sets it to the component's result.
+extern int programmErgebnis;
+
+// Handles of the eight buttons of the main sheet, in the order of their
+// return codes 1..8 (geometry, material, options, loads, compute and view,
+// print, help, end).
+struct Hauptknopfleiste {
+    int button[9]; // index = return code; [0] unused
+};
+extern Hauptknopfleiste hauptknopfleiste;
+
+// Colour indices and picture colour words that the component sheets use.
+struct Programmfarben {
+    int darkRed, olive, orange, lightGrey, blue1, blue2;
+    int zevComponentSheet;     // GetZEVColor_(-21)
+    int menuSlot;              // the palette slot of the menu colour (13)
+    int pictureColour[6];      // for Set_RPC_Color_
+    int paleYellow;
+};
+extern Programmfarben programmfarben;
+
+int Init_ZEV_Paths();
+void Init_Screen_Settings();
+void Init_Help_Mask_Pictures();
+void* Set_Stdio_Hook();
+int Read_Position_Title(const char* id);
+void Init_Single_Button(int button, int coloured, const char* tooltip);
+[[noreturn]] void Exit_Programm();
+int Confirm_Abort_Bearbeitung();
+
+// Steps 13 and 14 of the start: clears the screen and defines the main
+// sheet with its button bar (left defined, not activated).
+void Build_Hauptknopfleiste();
+
+// The help file of a check type ("/DREVO_2.hlp"), or nullptr when the check
+// type has no component.
+const char* Help_File_For_Check_Type(int checkType);
+
+// Reads an integer look setting from the environment ("%d"), else the default.
+int Env_Int_Setting(const char* name, int defaultValue);

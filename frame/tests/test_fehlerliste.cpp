@@ -1,0 +1,145 @@
+#include "frame/fehlerliste.h"
+
+#include "frame/orvi.h"
+#include "positionsordner.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Fehlerliste = Positionsordner;
+
+TEST_F(Fehlerliste, ListIsATextTableUnderThePrefix)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Write_Fehlerzeile(list, 42, "Betondeckung zu klein"), 42);
+    EXPECT_EQ(Write_Fehlerzeile(list, 0, "Stahl fehlt"), 0);
+    std::fclose(list);
+    EXPECT_EQ(Read("B1_07.ERR"),
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+              " Betondeckung zu klein\n"
+              " Stahl fehlt\n");
+    EXPECT_EQ(Write_Fehlerzeile(nullptr, 5, "x"), 5);
+}
+
+TEST_F(Fehlerliste, UnopenableListGivesNone)
+{
+    Set_Bauteil_Prefix((dir + "/missing/B1").c_str());
+    EXPECT_EQ(Open_Fehlerliste("_07.ERR"), nullptr);
+    EXPECT_EQ(Open_Ergebnisliste("_07.ERG"), nullptr);
+}
+
+TEST_F(Fehlerliste, CheckNotPossibleCopiesTheListBehindTheNotice)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    Write_Fehlerzeile(list, 1, std::string(250, 'x').c_str());  // longer than one read piece
+    FILE* out = std::fopen((dir + "/out").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Write_Nachweis_Nicht_Fuehrbar(out, list), 0);
+    std::fclose(out);
+    std::fclose(list);
+    EXPECT_EQ(Read("out"),
+              " \316bDer Nachweis kann nicht gef\201hrt werden ==>\316r\n"
+              "#END_OF_TEXT\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n " +
+                  std::string(250, 'x') + "\n#END_OF_TEXT\n");
+}
+
+TEST_F(Fehlerliste, MissingStreams)
+{
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Write_Nachweis_Nicht_Fuehrbar(nullptr, list), 1);
+    EXPECT_EQ(Append_Text_File(nullptr, list), 1);
+    std::fclose(list);
+    EXPECT_EQ(Read("B1_07.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");  // nothing written
+    FILE* out = std::fopen((dir + "/out").c_str(), "w");
+    EXPECT_EQ(Append_Text_File(out, nullptr), 1);
+    std::fclose(out);
+    EXPECT_EQ(Read("out"), "");
+}
+
+}  // namespace
+
+namespace {
+
+struct Boxfall {
+    int (*show)();
+    int code;
+    const char* line;
+};
+
+TEST(Fehlerboxen, FixedCodesAndLines)
+{
+    const Boxfall cases[] = {
+        {Show_Datenfehler, 103, "| Datenfehler !!!"},
+        {Show_Schreibfehler, 102, "| Schreibfehler !!!"},
+        {Show_Lesefehler, 101, "| Lesefehler !!!"},
+    };
+    for (const auto& c : cases) {
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("ok\n");
+        EXPECT_EQ(c.show(), c.code);
+        std::string transcript = Orvi_Test_Transcript_();
+        EXPECT_NE(transcript.find(c.line), std::string::npos) << c.line;
+        EXPECT_NE(transcript.find("=== ANSWER ok"), std::string::npos) << c.line;
+    }
+}
+
+TEST_F(Fehlerliste, EmptyListShowsAsAnEmptyTable)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\n");
+    FILE* list = Open_Fehlerliste("_07.ERR");
+    ASSERT_NE(list, nullptr);
+    Show_Fehlermeldungen(list);
+    std::fclose(list);
+    std::string transcript = Orvi_Test_Transcript_();
+    EXPECT_NE(transcript.find("Fehlermeldungen"), std::string::npos) << transcript;
+    // The list is closed as a table for the viewer.
+    EXPECT_EQ(Read("B1_07.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Show_Fehlermeldungen(nullptr);  // nothing without a stream
+}
+
+TEST_F(Fehlerliste, ResultsViewerShowsItsTitle)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\n");
+    FILE* list = Open_Ergebnisliste("_07.ERG");
+    ASSERT_NE(list, nullptr);
+    Write_Fehlerzeile(list, 0, "As = 4.52 cm2");
+    Show_Ergebnisse(list);
+    std::fclose(list);
+    std::string transcript = Orvi_Test_Transcript_();
+    EXPECT_NE(transcript.find("Ergebnisse"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("As = 4.52 cm2"), std::string::npos) << transcript;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fehlerliste, ResultTablesAreShownOneAfterTheOther)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\n");
+    FILE* list = Open_Ergebnisliste("_07.ERG");
+    ASSERT_NE(list, nullptr);
+    Write_Fehlerzeile(list, 0, "erste");
+    std::fputs("#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", list);
+    Write_Fehlerzeile(list, 0, "zweite");
+    Show_Ergebnistabellen(list);
+    std::fclose(list);
+    std::string transcript = Orvi_Test_Transcript_();
+    size_t first = transcript.find("|  erste");
+    size_t second = transcript.find("|  zweite");
+    ASSERT_NE(first, std::string::npos) << transcript;
+    ASSERT_NE(second, std::string::npos) << transcript;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(transcript.find("=== END OF INPUT"), std::string::npos);
+}
+
+}  // namespace

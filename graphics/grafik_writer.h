@@ -1,0 +1,90 @@
+// The graphics writer: the one global writer state shared by every drawing
+// routine, the start of a graphic block ("#SHOWGRAFIC") in the output
+// document, and the state commands (pen, save and restore, text angle).
+//
+// A drawing opens a block with Begin_Showgrafic, optionally starts the plot
+// file (graphics/plotdatei.h), sets pens and text sizes, calls the
+// primitives (graphics/primitive.h) and ends the block with the line " -1".
+#pragma once
+
+#include <cstdio>
+
+// Plot-file part of the writer state.
+struct GrafikPlotTeil {
+  std::FILE* stream = nullptr;  // open plot file; none = no plot output
+  double scale = 0;             // plot units per drawing unit
+  int font = 0;                 // 0..11
+  int linetype = 0;             // 0..3
+  int pen = 0;                  // 0..41
+  int filling = 0;              // 0..17
+  int entity_counter = 1;       // next entity id, never reset
+  int point_counter = 1;        // next point id, never reset
+  int colour_count = 5;
+  int pens_per_colour = 7;
+  int fillings_per_colour = 3;
+};
+
+// One level of save of Push_Grafik_State.
+struct GrafikSicherung {
+  double text_angle = 0;
+  double block_angle = 0;
+  int plot_font = 0;
+  int plot_linetype = 0;
+  int plot_pen = 0;
+  int plot_filling = 0;
+};
+
+// Default member values are the values at program start.
+struct GrafikWriterState {
+  std::FILE* stream = nullptr;  // output document of the current block
+  double x_scale = 0;           // output units per drawing unit
+  double y_scale = 0;
+  double smaller_scale = 0;
+  double larger_scale = 0;
+  double standard_offset = 0;   // 0.3 / larger scale
+  double block_angle = 0;       // radians
+  double text_angle = 0;        // radians
+  double text_sign = 1.0;       // -1 in a mirrored block
+  int x_direction = 0;          // 1: x grows to the right, else 3
+  int mirror_code = 0;          // 2 in a mirrored block
+  double mirror_sum = 0;        // y1 + y2 of the window
+  int dimension_flags = 0;      // bit 0, bit 1: dimension ends; bit 2: mirrored
+  int label_alternation = 0;
+  int pen_switch = 1;
+  GrafikSicherung saved;
+  GrafikPlotTeil plot;
+};
+
+extern GrafikWriterState grafik;
+
+// Six heading lines of 80 characters each (NUL-terminated).
+typedef char GrafikUeberschrift[80];
+
+int Begin_Showgrafic(std::FILE* stream, double x1, double y1, double x2, double y2,
+                     double scale, double angle, const GrafikUeberschrift* headings);
+int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, double y2,
+                            double xscale, double yscale, double angle,
+                            const GrafikUeberschrift* headings);
+
+void Set_Grafik_Pen(int n);
+void Set_Grafik_Pen_Switch(int on);
+void Push_Grafik_State();
+void Pop_Grafik_State();
+void Set_Grafik_Text_Angle(double angle);
+double Get_Grafik_Text_Angle();
+void Set_Grafik_Dimension_Flags(int flags);
+void Unscale_Grafik_Length(double length, double& dx, double& dy);
+
+// State commands written into the block: " %d %d" (codes 4, 7, 8),
+// " %d %lf" (codes 5, 6, 13, 16) and the line pattern " 38 n pattern k"
+// (" 38 0   0" for continuous lines).
+void Write_Grafik_Int(int code, int value);
+void Write_Grafik_Real(int code, double value);
+void Write_Grafik_Line_Pattern(int n, const char* pattern, int k);
+void Write_Grafik_Continuous_Line();
+
+// Coordinate chain of the primitives.
+// Turns (x, y) clockwise by the block angle about the origin.
+void Turn_Grafik_Point(double& x, double& y);
+// y of a plot entity: mirror sum - y in a mirrored block.
+double Plot_Grafik_Y(double y);

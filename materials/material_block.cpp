@@ -1,0 +1,201 @@
+#include "materials/material_block.h"
+
+#include <initializer_list>
+
+#include "frame/orvi.h"
+#include "materials/gueten.h"
+#include "materials/nad_dokument.h"
+
+namespace {
+
+// Stored codes of the two special bars.
+constexpr int CODE_GFK = 105;
+constexpr int CODE_GITTERTRAEGER = 106;
+
+int kodiere_stahl(int guete) {
+  if (guete == STAHL_GFK) return CODE_GFK;
+  if (guete == STAHL_GITTERTRAEGER) return CODE_GITTERTRAEGER;
+  return guete;
+}
+
+int dekodiere_stahl(int code) {
+  if (code == CODE_GFK) return STAHL_GFK;
+  if (code == CODE_GITTERTRAEGER) return STAHL_GITTERTRAEGER;
+  return code;
+}
+
+struct Schreiber {
+  FILE* f;
+  bool fehler = false;
+  template <typename... A>
+  void operator()(const char* format, A... werte) {
+    if (std::fprintf(f, format, werte...) < 0) fehler = true;
+  }
+};
+
+// Reads the values of one format; false when fewer items arrived.
+template <typename... A>
+bool lies(FILE* f, const char* format, A*... ziele) {
+  return std::fscanf(f, format, ziele...) == static_cast<int>(sizeof...(A));
+}
+
+void rest_der_zeile(FILE* f) {
+  for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {
+  }
+}
+
+bool lies_stahlwerte(FILE* f, int version, const MaterialRecord* m, StahlEintrag* s) {
+  if (version < 9 && s->Guete < STAHL_FREI) return true;
+  if (!lies(f, "%lf%lf%lf%lf", &s->f_yd, &s->f_td, &s->eps_uk, &s->E_s)) return false;
+  s->f_yk = s->f_yd * m->gamma_s;
+  s->f_tk = s->f_td * m->gamma_s;
+  return true;
+}
+
+}  // namespace
+
+int Write_Material_Record(FILE* f, const MaterialRecord* m) {
+  if (!f || !m || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return 1;
+  const BetonEintrag& b = m->Betoneintraege[0];
+  const StahlEintrag& s1 = m->Stahleintraege[0];
+  const StahlEintrag& s2 = m->Stahleintraege[m->Anzahl_Stahl > 1 ? 1 : 0];
+  Schreiber w{f};
+  const bool neu = m->Normfamilie != 0;
+  w("%d %d %lf %lf", neu ? -MATERIAL_BLOCK_VERSION : -1, m->Bemessungssituation, m->gamma_c,
+    m->gamma_s);
+  if (neu) w(" %d %lf %d %d %d", m->Arbeitslinie_GZG, m->alpha_e, m->DIN_Fb_102, m->OENORM, m->EC2);
+  w("\n");
+  w("%d %d %d %d %lf", ~b.Guete, ~kodiere_stahl(s1.Guete), kodiere_stahl(s2.Guete), b.Leichtbeton,
+    b.Rohdichte);
+  w("\n");
+  if (neu) {
+    w(" %lf", b.phi_eff);
+    w(" %d %d %d %lf %lf %lf %lf %lf", b.phi_berechnen, b.eps_cs_berechnen, b.Zementklasse,
+      b.u_Umfang, b.RH, b.t_0, b.phi_Faktor, b.eps_cs);
+    w(" %lf %lf\n", b.A_c, b.h_0);
+    w("%lf %lf %lf %lf %lf %lf", b.f_ck, b.alpha, b.eps_c2, b.eps_c2u, b.n_Exponent, b.E_cm);
+    w(" %lf", b.f_ctm);
+    w("\n");
+    w("%lf %lf %lf %lf\n", s1.f_yd, s1.f_td, s1.eps_uk, s1.E_s);
+    w("%lf %lf %lf %lf\n", s2.f_yd, s2.f_td, s2.eps_uk, s2.E_s);
+    w("%lf %lf\n", s1.f_yk_2, s2.f_yk_2);
+  }
+  if (w.fehler) return 1;
+  if (neu) {
+    Write_NAD_Aktiv(f, "");
+    if (std::ferror(f)) return 1;
+  }
+  return 0;
+}
+
+int Read_Material_Record(FILE* f, MaterialRecord* m) {
+  if (!f || Alloc_MaterialRecord_Eintraege(m, 1, 2) != 0) return 1;
+  BetonEintrag& b = m->Betoneintraege[0];
+  StahlEintrag& s1 = m->Stahleintraege[0];
+  StahlEintrag& s2 = m->Stahleintraege[1];
+
+  int x = 0, betoncode = 0, stahlcode = 0, version = 0;
+  if (!lies(f, "%d", &x)) return 1;
+  if (x >= 0) {
+    betoncode = x;
+    if (!lies(f, "%d", &stahlcode)) return 1;
+    m->gamma_c = m->gamma_s = 1.0;
+    m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
+    m->Bemessungssituation = 0;
+    m->Arbeitslinie_GZG = 0;
+    m->alpha_e = 0.0;
+    m->Normfamilie = 0;
+  } else {
+    version = -x;
+    if (version > MATERIAL_BLOCK_VERSION) {
+      PrintMessage_("%s", "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
+      return 1;
+    }
+    m->Normfamilie = version >= 2 ? 1 : 0;
+    if (!lies(f, "%d%lf%lf", &m->Bemessungssituation, &m->gamma_c, &m->gamma_s)) return 1;
+    if (version < 4) {
+      m->Arbeitslinie_GZG = 1;
+      m->alpha_e = 10.0;
+    } else if (!lies(f, "%d%lf", &m->Arbeitslinie_GZG, &m->alpha_e)) {
+      return 1;
+    }
+    m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
+    if (version >= 5 && !lies(f, "%d", &m->DIN_Fb_102)) return 1;
+    if (version >= 9 && !lies(f, "%d", &m->OENORM)) return 1;
+    if (version >= 10 && !lies(f, "%d", &m->EC2)) return 1;
+    if (!lies(f, "%d%d", &betoncode, &stahlcode)) return 1;
+  }
+  // The old code has no serviceability law of its own: the material sheet
+  // gives its records the parabola-rectangle law, and so does a reload.
+  if (m->Normfamilie == 0) {
+    m->Arbeitslinie_GZG = 0;
+    m->alpha_e = 0.0;
+  }
+  m->xi_lim = 0.0;
+  m->Einheitssicherheit = 0;
+
+  if (stahlcode < 0) {
+    s1.Guete = -1 - stahlcode;
+    if (!lies(f, "%d", &s2.Guete)) return 1;
+  } else {
+    s1.Guete = stahlcode;
+    s2.Guete = -1;
+  }
+  if (betoncode < 0) {
+    b.Guete = -1 - betoncode;
+    if (!lies(f, "%d%lf", &b.Leichtbeton, &b.Rohdichte)) return 1;
+  } else {
+    b.Guete = betoncode;
+    b.Leichtbeton = 0;
+    b.Rohdichte = 2200.0;
+  }
+
+  if (version >= 6 && !lies(f, "%lf", &b.phi_eff)) return 1;
+  if (version >= 7) {
+    if (!lies(f, "%d%d%d%lf%lf%lf%lf%lf", &b.phi_berechnen, &b.eps_cs_berechnen, &b.Zementklasse,
+              &b.u_Umfang, &b.RH, &b.t_0, &b.phi_Faktor, &b.eps_cs))
+      return 1;
+  } else {
+    b.Zementklasse = 1;
+    b.u_Umfang = 0.0;
+    b.RH = 50.0;
+    b.t_0 = 28.0;
+    b.phi_Faktor = 1.0;
+  }
+  if (version >= 8 && !lies(f, "%lf", &b.A_c)) return 1;
+  if (version >= 11 && !lies(f, "%lf", &b.h_0)) return 1;
+  // Creep and shrinkage are never taken over from a file.
+  b.phi_berechnen = b.eps_cs_berechnen = 0;
+  b.eps_cs = 0.0;
+  b.phi_eff = 0.0;
+
+  if (version >= 9 || b.Guete >= BETON_FREI) {
+    if (!lies(f, "%lf", &b.f_ck)) return 1;
+    if (version >= 10) {
+      if (!lies(f, "%lf", &b.alpha)) return 1;
+    } else {
+      if (!lies(f, "%lf", &b.f_cd)) return 1;
+      b.alpha = b.f_ck > 0.001 ? m->gamma_c * b.f_cd / b.f_ck : 0.0;
+    }
+    if (!lies(f, "%lf%lf%lf%lf", &b.eps_c2, &b.eps_c2u, &b.n_Exponent, &b.E_cm)) return 1;
+    if (version >= 3 && !lies(f, "%lf", &b.f_ctm)) return 1;
+  }
+  b.f_ct_eff_min = b.eta_1 = 0.0;
+  b.reserviert[0] = b.reserviert[1] = b.reserviert[2] = 0.0;
+
+  if (!lies_stahlwerte(f, version, m, &s1)) return 1;
+  if (s2.Guete >= 0 && !lies_stahlwerte(f, version, m, &s2)) return 1;
+  if (s2.Guete < 0) Copy_StahlEintrag(&s1, &s2);
+  for (StahlEintrag* s : {&s1, &s2}) {
+    s->reserviert = 0.0;
+    s->Guete = dekodiere_stahl(s->Guete);
+  }
+
+  if (m->Normfamilie == 0) rest_der_zeile(f);
+  if (version >= 13 && !lies(f, "%lf%lf", &s1.f_yk_2, &s2.f_yk_2)) return 1;
+  if (version >= 12) {
+    Read_NAD_Aktiv(f);
+    NadSeite_aktuell = Get_NAD_Materialseite();
+  }
+  return Calc_Material_Kennwerte(m) != 0 ? 1 : 0;
+}

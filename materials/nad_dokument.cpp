@@ -1,0 +1,248 @@
+#include "materials/nad_dokument.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/texte.h"
+#include "materials/material_record.h"
+
+const char* const NAD_DATENBANK_NAME = "NADs-EC2.DEF";
+const char* const NAD_SCHLUESSEL = "ACTIV_NAD_EC2";
+const char* const NAD_STANDARD_NAME = "EC-Standardparameter";
+
+namespace {
+
+#ifdef _WIN32
+constexpr char ORDNER_TRENNER = '\\';
+#else
+constexpr char ORDNER_TRENNER = '/';
+#endif
+
+struct Liste {
+  NadDokument* erstes = nullptr;
+  NadDokument* letztes = nullptr;
+  int anzahl = 0;
+  NadDokument* aktuell = nullptr;
+  int geladen = 0;
+} liste;
+
+void set_name(NadDokument* d, const char* name) {
+  std::strncpy(d->name, name, NAD_NAME_LAENGE);
+  d->name[NAD_NAME_LAENGE] = '\0';
+}
+
+void fuelle_standard(NadDokument* d, int symbol, int art, const char* name) {
+  d->symbol = symbol;
+  d->art = art;
+  set_name(d, name);
+  Init_NAD_Materialseite_EC2(&d->materialseite);
+  Init_NAD_Lastfaktoren(&d->lastfaktoren);
+}
+
+void entferne(NadDokument* d) {
+  if (d->vorgaenger)
+    d->vorgaenger->nachfolger = d->nachfolger;
+  else
+    liste.erstes = d->nachfolger;
+  if (d->nachfolger)
+    d->nachfolger->vorgaenger = d->vorgaenger;
+  else
+    liste.letztes = d->vorgaenger;
+  --liste.anzahl;
+  if (NadSeite_aktuell == &d->materialseite) Reset_NadSeite_aktuell();
+  std::free(d);
+}
+
+std::string datenbank_pfad(const char* ordner) {
+  std::string pfad = ordner;
+  if (!pfad.empty() && pfad.back() != '/' && pfad.back() != '\\') pfad += ORDNER_TRENNER;
+  return pfad + NAD_DATENBANK_NAME;
+}
+
+// Writes a file through a sibling that replaces it only once it is complete.
+template <typename Schreiber>
+int schreibe_ersetzend(const std::string& name, Schreiber schreibe) {
+  const std::string neu = name + ".neu";
+  FILE* f = std::fopen(neu.c_str(), "w");
+  if (!f) return 1;
+  int fehler = schreibe(f);
+  if (std::fflush(f) != 0 || std::ferror(f)) fehler = 1;
+  if (std::fclose(f) != 0) fehler = 1;
+  if (fehler || std::rename(neu.c_str(), name.c_str()) != 0) {
+    std::remove(neu.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int lies_zeile(FILE* f, char* puffer, int groesse) {
+  if (!std::fgets(puffer, groesse, f)) return 0;
+  // A longer line continues as further lines; only its beginning counts.
+  return 1;
+}
+
+}  // namespace
+
+NadDokument* Alloc_NAD_Dokument() {
+  auto* d = static_cast<NadDokument*>(std::malloc(sizeof(NadDokument)));
+  if (!d) return nullptr;
+  d->vorgaenger = liste.letztes;
+  d->nachfolger = nullptr;
+  if (liste.letztes)
+    liste.letztes->nachfolger = d;
+  else
+    liste.erstes = d;
+  liste.letztes = d;
+  ++liste.anzahl;
+  return d;
+}
+
+NadDokument* New_NAD_Dokument() {
+  NadDokument* d = Alloc_NAD_Dokument();
+  if (!d) return nullptr;
+  fuelle_standard(d, NAD_SYMBOL_STANDARD, NAD_ART_DATENBANK, NAD_STANDARD_NAME);
+  liste.aktuell = d;
+  return d;
+}
+
+void Load_NAD_Datenbank() {
+  if (liste.geladen) return;
+  NadDokument* eingebaut = New_NAD_Dokument();
+  if (eingebaut) eingebaut->art = NAD_ART_EINGEBAUT;
+  const char* ordner = std::getenv("DRAM");
+  if (ordner) {
+    if (FILE* f = std::fopen(datenbank_pfad(ordner).c_str(), "r")) {
+      char zeile[201];
+      while (lies_zeile(f, zeile, sizeof zeile)) {
+        if (std::strncmp(zeile, "#NAD", 4) != 0) continue;
+        NadDokument* d = New_NAD_Dokument();
+        if (!d) break;
+        int symbol = 0;
+        if (std::fscanf(f, "%d", &symbol) == 1) d->symbol = symbol;
+        char name[GUILLEMET_NAME_GROESSE];
+        if (Read_Guillemet_Name(f, name) > 0) set_name(d, name);
+        Read_NAD_Materialseite(f, &d->materialseite);
+        Read_NAD_Lastfaktoren(f, &d->lastfaktoren);
+      }
+      std::fclose(f);
+    }
+  }
+  liste.geladen = 1;
+  liste.aktuell = liste.erstes;
+}
+
+void Free_NAD_Datenbank() {
+  while (liste.erstes) entferne(liste.erstes);
+  liste = Liste{};
+}
+
+NadDokument* Get_NAD_Dokument() {
+  Load_NAD_Datenbank();
+  return liste.aktuell;
+}
+
+void Set_NAD_Dokument(NadDokument* dokument) {
+  Load_NAD_Datenbank();
+  for (NadDokument* d = liste.erstes; d; d = d->nachfolger)
+    if (d == dokument) liste.aktuell = d;
+}
+
+NadMaterialseite* Get_NAD_Materialseite() {
+  NadDokument* d = Get_NAD_Dokument();
+  return d ? &d->materialseite : nullptr;
+}
+
+NadLastfaktoren* Get_NAD_Lastfaktoren() {
+  NadDokument* d = Get_NAD_Dokument();
+  return d ? &d->lastfaktoren : nullptr;
+}
+
+const char* Get_NAD_Name() {
+  NadDokument* d = Get_NAD_Dokument();
+  return d ? d->name : "*** unbekannt ***";
+}
+
+NadDokument* Get_NAD_Dokumentliste() {
+  Load_NAD_Datenbank();
+  return liste.erstes;
+}
+
+int Get_NAD_Anzahl() {
+  Load_NAD_Datenbank();
+  return liste.anzahl;
+}
+
+NadDokument* Copy_NAD_Dokument() {
+  NadDokument* quelle = Get_NAD_Dokument();
+  if (!quelle) return nullptr;
+  NadDokument* d = Alloc_NAD_Dokument();
+  if (!d) return nullptr;
+  std::string name = quelle->name;
+  if (name.size() >= 16) name = name.substr(0, 12) + "...";
+  d->symbol = quelle->symbol;
+  d->art = NAD_ART_DATENBANK;
+  set_name(d, ("Kopie von " + name).c_str());
+  d->materialseite = quelle->materialseite;
+  d->lastfaktoren = quelle->lastfaktoren;
+  liste.aktuell = d;
+  return d;
+}
+
+int Read_NAD_Aktiv(FILE* f) {
+  Load_NAD_Datenbank();
+  if (!f) return 0;
+  const long start = std::ftell(f);
+  if (!Find_Key_Line(NAD_SCHLUESSEL, f, nullptr)) {
+    // The rest of the file stays readable for the caller.
+    std::clearerr(f);
+    if (start >= 0) std::fseek(f, start, SEEK_SET);
+    return 0;
+  }
+  NadDokument* neu = Alloc_NAD_Dokument();
+  if (!neu) return 0;
+  fuelle_standard(neu, NAD_SYMBOL_LOKAL, NAD_ART_LOKAL, "lokale Definitionen");
+  Read_NAD_Materialseite(f, &neu->materialseite);
+  Read_NAD_Lastfaktoren(f, &neu->lastfaktoren);
+  liste.aktuell = neu;
+  for (NadDokument* d = liste.erstes; d && d != neu; d = d->nachfolger) {
+    if (Compare_NAD_Materialseite(&d->materialseite, &neu->materialseite) == 0 &&
+        Compare_NAD_Lastfaktoren(&d->lastfaktoren, &neu->lastfaktoren) == 0) {
+      entferne(neu);
+      liste.aktuell = d;
+      break;
+    }
+  }
+  return 1;
+}
+
+void Write_NAD_Aktiv(FILE* f, const char* prefix) {
+  NadDokument* d = Get_NAD_Dokument();
+  if (!d) return;
+  if (f) {
+    std::fprintf(f, "\n%s\n", NAD_SCHLUESSEL);
+    Write_NAD_Materialseite(f, &d->materialseite);
+    Write_NAD_Lastfaktoren(f, &d->lastfaktoren);
+  } else if (prefix) {
+    const std::string name = std::string(prefix) + "_EC2.NAD";
+    schreibe_ersetzend(name, [d](FILE* g) { return Write_NAD_Materialseite(g, &d->materialseite); });
+  }
+}
+
+int Save_NAD_Datenbank() {
+  const char* ordner = std::getenv("DRAM");
+  if (!ordner) return 0;
+  Load_NAD_Datenbank();
+  return schreibe_ersetzend(datenbank_pfad(ordner), [](FILE* f) {
+    int fehler = 0;
+    for (NadDokument* d = liste.erstes; d; d = d->nachfolger) {
+      if (d->art != NAD_ART_DATENBANK) continue;
+      if (std::fprintf(f, "\n#NAD\n") < 0) fehler = 1;
+      if (std::fprintf(f, " %d \256%s\257\n", d->symbol, d->name) < 0) fehler = 1;
+      fehler |= Write_NAD_Materialseite(f, &d->materialseite);
+      fehler |= Write_NAD_Lastfaktoren(f, &d->lastfaktoren);
+    }
+    return fehler;
+  });
+}

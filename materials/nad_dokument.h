@@ -1,0 +1,69 @@
+// National-annex documents of Eurocode 2: the in-memory list with the one
+// active document, the desktop-global database "NADs-EC2.DEF" in the folder
+// named by DRAM, and the section "ACTIV_NAD_EC2" of a position input file.
+#pragma once
+
+#include <cstdio>
+
+#include "materials/nad_seiten.h"
+
+constexpr int NAD_ART_EINGEBAUT = 0;   // built-in document, cannot be changed
+constexpr int NAD_ART_DATENBANK = 1;   // saved to the database
+constexpr int NAD_ART_LOKAL = 2;       // local definitions of an input file
+constexpr int NAD_SYMBOL_STANDARD = 16;
+constexpr int NAD_SYMBOL_LOKAL = 17;
+constexpr int NAD_NAME_LAENGE = 25;
+
+struct NadDokument {
+  int symbol;  // picture of the flag strip
+  int art;
+  char name[NAD_NAME_LAENGE + 1];
+  NadMaterialseite materialseite;
+  NadLastfaktoren lastfaktoren;
+  NadDokument* vorgaenger;
+  NadDokument* nachfolger;
+};
+
+extern const char* const NAD_DATENBANK_NAME;  // "NADs-EC2.DEF"
+extern const char* const NAD_SCHLUESSEL;      // "ACTIV_NAD_EC2"
+extern const char* const NAD_STANDARD_NAME;   // "EC-Standardparameter"
+
+// Builds the list once per run: the built-in document, then the documents
+// of the database when DRAM names a folder that holds one.
+void Load_NAD_Datenbank();
+// Frees every document and forgets that the database was loaded.
+void Free_NAD_Datenbank();
+
+// The active document and its pages (the list is loaded first); null when
+// there is none.
+NadDokument* Get_NAD_Dokument();
+void Set_NAD_Dokument(NadDokument* dokument);
+NadMaterialseite* Get_NAD_Materialseite();
+NadLastfaktoren* Get_NAD_Lastfaktoren();
+// Name of the active document, "*** unbekannt ***" when there is none.
+const char* Get_NAD_Name();
+// First document of the list and the number of documents.
+NadDokument* Get_NAD_Dokumentliste();
+int Get_NAD_Anzahl();
+
+// Appends an uninitialised document; null when memory is exhausted.
+NadDokument* Alloc_NAD_Dokument();
+// Appends a document with the standard name and the EC2 defaults and makes
+// it active; null when memory is exhausted.
+NadDokument* New_NAD_Dokument();
+// Appends a copy of the active document ("Kopie von ...") and makes it
+// active; null when memory is exhausted or there is no active document.
+NadDokument* Copy_NAD_Dokument();
+
+// Reads the section of an input file.  The active document becomes the
+// first document equal to the section, else the section's own local
+// document.  Returns 1 when the file holds the section, else 0; then the
+// stream is back where it was.
+int Read_NAD_Aktiv(FILE* f);
+// Writes the section after the material block; without a stream the
+// material page alone goes into the file prefix + "_EC2.NAD".
+void Write_NAD_Aktiv(FILE* f, const char* prefix);
+// Writes the documents of kind 1 into the database.  0 on success (or when
+// DRAM is not set), 1 when the database could not be written; an old
+// database is replaced only by a completely written new one.
+int Save_NAD_Datenbank();

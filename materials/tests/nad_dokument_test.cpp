@@ -1,0 +1,334 @@
+// National-annex documents: page blocks, the database, the section of an
+// input file and the choice of the active document.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "materials/nad_dokument.h"
+
+namespace {
+
+std::string lies_datei(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Text written by a writer into a temporary stream.
+template <typename F>
+std::string geschrieben(F schreibe) {
+  FILE* f = std::tmpfile();
+  schreibe(f);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+FILE* stream_aus(const std::string& text) {
+  FILE* f = std::tmpfile();
+  std::fputs(text.c_str(), f);
+  std::rewind(f);
+  return f;
+}
+
+const char* const EC2_MATERIALSEITE =
+    " 2 2 2 2 2 2 2 2 2 0.00 0.000 0.000 1.000 1.000\n"
+    " 0.260 0.080 1.000 1.200 0.440 1.250 0.540 1.250\n"
+    " 0.700 0.800 0.700 0.180 0.035 0.150 0.600 0.150 0.300 0.150\n"
+    " 0.500 1.000 2.500 2.500 0.600 1.000 0.400 0.850 3.400 0.425\n"
+    " 0.500 0.900 0.450 0.700 0.350 0.600 0.250 0.500\n"
+    " 0.000 1.000 1.500 2.500 2.500 3.000 3.500 4.000 4.500 3.500 4.000 4.500\n"
+    " 0.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000\n"
+    " 2\n"
+    " 2 0.500 1.000\n"
+    " 2 0.100 2 0.002\n";
+
+class Nad : public testing::Test {
+ protected:
+  std::string ordner;
+  void SetUp() override {
+    Free_NAD_Datenbank();
+    unsetenv("DRAM");
+  }
+  void TearDown() override {
+    Free_NAD_Datenbank();
+    unsetenv("DRAM");
+    if (!ordner.empty()) std::filesystem::remove_all(ordner);
+  }
+  void mit_datenbank_ordner() {
+    char muster[] = "/tmp/nad_testXXXXXX";
+    ASSERT_NE(mkdtemp(muster), nullptr);
+    ordner = muster;
+    setenv("DRAM", ordner.c_str(), 1);
+  }
+  std::string datenbank() const { return ordner + "/NADs-EC2.DEF"; }
+};
+
+TEST_F(Nad, MaterialseiteGoldenUndZurueck) {
+  NadMaterialseite ec2, gelesen;
+  Init_NAD_Materialseite_EC2(&ec2);
+  const std::string text = geschrieben([&](FILE* f) { EXPECT_EQ(Write_NAD_Materialseite(f, &ec2), 0); });
+  EXPECT_EQ(text, EC2_MATERIALSEITE);
+  // Read into a page holding the other set: every value arrives.
+  Init_NAD_Materialseite(1, &gelesen);
+  FILE* f = stream_aus(text);
+  EXPECT_EQ(Read_NAD_Materialseite(f, &gelesen), 9 + 33 + 8 + 24 + 1 + 3 + 4);
+  std::fclose(f);
+  EXPECT_EQ(Compare_NAD_Materialseite(&ec2, &gelesen), 0);
+  EXPECT_DOUBLE_EQ(gelesen.cot_theta_l_min, 1.0);
+  EXPECT_DOUBLE_EQ(gelesen.as_min_waende, 0.002);
+}
+
+TEST_F(Nad, AeltereBloeckeMitWenigerZusatzzeilen) {
+  for (int zusatz : {0, 1}) {
+    SCOPED_TRACE(zusatz);
+    NadMaterialseite s;
+    Init_NAD_Materialseite(1, &s);
+    s.nu1_l = 0.33;
+    s.cot_theta_l_min = 1.7;
+    s.as_min_stuetzen = 0.44;
+    s.modus_nu1_l = 1;
+    std::string text = geschrieben([&](FILE* f) { Write_NAD_Materialseite(f, &s); });
+    const size_t p = text.find("\n 2\n");
+    ASSERT_NE(p, std::string::npos);
+    text = text.substr(0, p) + "\n " + std::to_string(zusatz) + "\n";
+    if (zusatz == 1) text += " 1 0.330 1.700\n";
+    NadMaterialseite gelesen;
+    Init_NAD_Materialseite_EC2(&gelesen);
+    FILE* f = stream_aus(text + " Lastfaktoren 1\n");
+    Read_NAD_Materialseite(f, &gelesen);
+    char wort[32];
+    EXPECT_EQ(std::fscanf(f, "%31s", wort), 1);  // the stream stands at the next block
+    EXPECT_STREQ(wort, "Lastfaktoren");
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(gelesen.crd_c, 0.10);
+    EXPECT_DOUBLE_EQ(gelesen.as_min_stuetzen, 0.10);  // EC2 default kept
+    EXPECT_DOUBLE_EQ(gelesen.nu1_l, zusatz ? 0.33 : 0.5);
+    EXPECT_EQ(gelesen.modus_nu1_l, zusatz ? 1 : 2);
+  }
+}
+
+TEST_F(Nad, BeschaedigterBlockBehaeltDieRestwerte) {
+  NadMaterialseite s;
+  Init_NAD_Materialseite(1, &s);
+  FILE* f = stream_aus(" 1 1 1 x 2 2");
+  EXPECT_EQ(Read_NAD_Materialseite(f, &s), 3);
+  std::fclose(f);
+  EXPECT_EQ(s.modus_k2, 1);
+  EXPECT_EQ(s.modus_as_min_balken, 1);
+  EXPECT_EQ(s.modus_v_min, 2);
+  EXPECT_DOUBLE_EQ(s.crd_c, 0.10);
+}
+
+TEST_F(Nad, LastfaktorenVersionen) {
+  NadLastfaktoren l;
+  Init_NAD_Lastfaktoren(&l);
+  const std::string text = geschrieben([&](FILE* f) { Write_NAD_Lastfaktoren(f, &l); });
+  EXPECT_EQ(text.rfind(" Lastfaktoren 1\n 1.35 1.00\n 1.50 0.00\n 1.35 1.00\n", 0), 0u);
+  NadLastfaktoren g{};
+  FILE* f = stream_aus(text);
+  EXPECT_EQ(Read_NAD_Lastfaktoren(f, &g), 1 + 56 + 36);
+  std::fclose(f);
+  EXPECT_EQ(Compare_NAD_Lastfaktoren(&l, &g), 0);
+
+  // Version 0: the persistent situation only, then the psi values.
+  std::string alt = " Lastfaktoren 0\n";
+  for (int i = 0; i < 7; ++i) alt += " 1.40 0.90\n";
+  for (int i = 0; i < 12; ++i) alt += " 0.10 0.20 0.30\n";
+  Init_NAD_Lastfaktoren(&g);
+  f = stream_aus(alt);
+  Read_NAD_Lastfaktoren(f, &g);
+  std::fclose(f);
+  EXPECT_DOUBLE_EQ(g.teilsicherheitsfaktoren[0][6][0], 1.40);
+  EXPECT_DOUBLE_EQ(g.teilsicherheitsfaktoren[1][5][0], 1.0);
+  EXPECT_DOUBLE_EQ(g.teilsicherheitsfaktoren[2][6][1], 1.0);
+  EXPECT_DOUBLE_EQ(g.kombinationsbeiwerte[11][2], 0.30);
+
+  // Another word: nothing read.
+  Init_NAD_Lastfaktoren(&g);
+  f = stream_aus(" Lasten 1 2.0 2.0");
+  EXPECT_EQ(Read_NAD_Lastfaktoren(f, &g), 0);
+  std::fclose(f);
+  EXPECT_EQ(Compare_NAD_Lastfaktoren(&l, &g), 0);
+}
+
+TEST_F(Nad, VergleichToleranzUndModi) {
+  NadMaterialseite a, b;
+  Init_NAD_Materialseite_EC2(&a);
+  Init_NAD_Materialseite_EC2(&b);
+  b.k4_risse += 0.00009;
+  EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 0);
+  b.k4_risse += 0.00002;
+  EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 1);
+  Init_NAD_Materialseite_EC2(&b);
+  b.mu_fuge[3] = 0.6;
+  EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 1);
+  Init_NAD_Materialseite_EC2(&b);
+  b.modus_rho_w_min = 1;
+  EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 1);
+  Init_NAD_Materialseite_EC2(&b);
+  std::strcpy(b.expositionsklasse[3], "??");
+  EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 0);
+  // The copy keeps the target's names.
+  NadMaterialseite c;
+  Init_NAD_Materialseite(1, &c);
+  Copy_NAD_Materialseite(&c, &b);
+  EXPECT_STREQ(c.expositionsklasse[3], "XC 2");
+  EXPECT_EQ(Compare_NAD_Materialseite(&c, &b), 0);
+}
+
+TEST_F(Nad, OhneDramNurDasEingebauteDokument) {
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+  EXPECT_EQ(Get_NAD_Anzahl(), 1);
+  NadDokument* d = Get_NAD_Dokument();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->art, NAD_ART_EINGEBAUT);
+  EXPECT_EQ(d->symbol, 16);
+  EXPECT_DOUBLE_EQ(Get_NAD_Materialseite()->crd_c, 0.18);
+  EXPECT_DOUBLE_EQ(Get_NAD_Lastfaktoren()->teilsicherheitsfaktoren[0][0][0], 1.35);
+  EXPECT_EQ(Save_NAD_Datenbank(), 0);
+}
+
+TEST_F(Nad, AbschnittDerEingabedatei) {
+  // Built-in values: the built-in document, no local one left behind.
+  const std::string standard =
+      geschrieben([](FILE* f) { Write_NAD_Aktiv(f, ""); });
+  EXPECT_EQ(standard, std::string("\nACTIV_NAD_EC2\n") + EC2_MATERIALSEITE +
+                          geschrieben([](FILE* f) { Write_NAD_Lastfaktoren(f, Get_NAD_Lastfaktoren()); }));
+  FILE* f = stream_aus("KOPF\n" + standard + "REST 7\n");
+  EXPECT_EQ(Read_NAD_Aktiv(f), 1);
+  char wort[16];
+  EXPECT_EQ(std::fscanf(f, "%15s", wort), 1);
+  EXPECT_STREQ(wort, "REST");
+  std::fclose(f);
+  EXPECT_EQ(Get_NAD_Anzahl(), 1);
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+
+  // Different values: the local document, written back unchanged.
+  NadDokument* eigen = Copy_NAD_Dokument();
+  eigen->materialseite.k1_umlagerung = 0.55;
+  const std::string lokal = geschrieben([](FILE* g) { Write_NAD_Aktiv(g, ""); });
+  Free_NAD_Datenbank();
+  f = stream_aus(lokal);
+  EXPECT_EQ(Read_NAD_Aktiv(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(Get_NAD_Anzahl(), 2);
+  EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
+  EXPECT_EQ(Get_NAD_Dokument()->symbol, 17);
+  EXPECT_EQ(Get_NAD_Dokument()->art, NAD_ART_LOKAL);
+  EXPECT_DOUBLE_EQ(Get_NAD_Materialseite()->k1_umlagerung, 0.55);
+  EXPECT_EQ(geschrieben([](FILE* g) { Write_NAD_Aktiv(g, ""); }), lokal);
+  // The same section again finds the local document of the first read.
+  f = stream_aus(lokal);
+  EXPECT_EQ(Read_NAD_Aktiv(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(Get_NAD_Anzahl(), 2);
+}
+
+TEST_F(Nad, FehlenderAbschnittLaesstDenStromLesbar) {
+  FILE* f = stream_aus("A 1\nB 2\nC 3\n");
+  char zeile[16];
+  ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+  EXPECT_EQ(Read_NAD_Aktiv(f), 0);
+  ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+  EXPECT_STREQ(zeile, "B 2\n");
+  std::fclose(f);
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+}
+
+TEST_F(Nad, DatenbankSichernUndLaden) {
+  mit_datenbank_ordner();
+  NadDokument* a = New_NAD_Dokument();
+  std::strcpy(a->name, "Deutschland");
+  a->symbol = 3;
+  a->materialseite.crd_c = 0.15;
+  NadDokument* b = Copy_NAD_Dokument();
+  b->lastfaktoren.kombinationsbeiwerte[8][0] = 0.5;
+  ASSERT_EQ(Save_NAD_Datenbank(), 0);
+  const std::string inhalt = lies_datei(datenbank());
+  EXPECT_EQ(inhalt.rfind("\n#NAD\n 3 \256Deutschland\257\n 2 2", 0), 0u);
+  EXPECT_NE(inhalt.find(" 3 \256Kopie von Deutschland\257\n"), std::string::npos);
+  EXPECT_EQ(inhalt.find("EC-Standardparameter"), std::string::npos);  // kind 0 stays out
+
+  Free_NAD_Datenbank();
+  EXPECT_EQ(Get_NAD_Anzahl(), 3);
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");  // the built-in one is active
+  NadDokument* d = Get_NAD_Dokumentliste()->nachfolger;
+  EXPECT_STREQ(d->name, "Deutschland");
+  EXPECT_EQ(d->symbol, 3);
+  EXPECT_EQ(d->art, NAD_ART_DATENBANK);
+  EXPECT_DOUBLE_EQ(d->materialseite.crd_c, 0.15);
+  EXPECT_DOUBLE_EQ(d->nachfolger->lastfaktoren.kombinationsbeiwerte[8][0], 0.5);
+
+  // A section equal to a database document activates it; the first of two
+  // equal documents wins.
+  const std::string abschnitt = geschrieben([&](FILE* f) {
+    Set_NAD_Dokument(d);
+    Write_NAD_Aktiv(f, "");
+  });
+  Set_NAD_Dokument(Get_NAD_Dokumentliste());
+  Copy_NAD_Dokument();
+  Set_NAD_Dokument(d);
+  Copy_NAD_Dokument();  // equal to d, later in the list
+  Set_NAD_Dokument(Get_NAD_Dokumentliste());
+  FILE* f = stream_aus(abschnitt);
+  Read_NAD_Aktiv(f);
+  std::fclose(f);
+  EXPECT_EQ(Get_NAD_Dokument(), d);
+}
+
+TEST_F(Nad, DatenbankWirdNurVollstaendigErsetzt) {
+  mit_datenbank_ordner();
+  std::ofstream(datenbank()) << "\n#NAD\n 5 \256Alt\257\n";
+  // The file beside it cannot be created: the old database stays.
+  ASSERT_EQ(mkdir((datenbank() + ".neu").c_str(), 0700), 0);
+  New_NAD_Dokument();
+  EXPECT_EQ(Save_NAD_Datenbank(), 1);
+  EXPECT_EQ(lies_datei(datenbank()), "\n#NAD\n 5 \256Alt\257\n");
+  rmdir((datenbank() + ".neu").c_str());
+  EXPECT_EQ(Save_NAD_Datenbank(), 0);
+  EXPECT_NE(lies_datei(datenbank()).find("Lastfaktoren"), std::string::npos);
+  EXPECT_NE(access((datenbank() + ".neu").c_str(), F_OK), 0);
+}
+
+TEST_F(Nad, WerteJenseitsDerFormatgenauigkeit) {
+  // The other set holds 1/sqrt(3), which three decimals do not keep.
+  NadDokument* d = New_NAD_Dokument();
+  Init_NAD_Materialseite(1, &d->materialseite);
+  const std::string abschnitt = geschrieben([](FILE* f) { Write_NAD_Aktiv(f, ""); });
+  FILE* f = stream_aus(abschnitt);
+  Read_NAD_Aktiv(f);
+  std::fclose(f);
+  EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
+  EXPECT_NEAR(Get_NAD_Materialseite()->cot_theta_min, 0.577, 1e-12);
+}
+
+TEST_F(Nad, KopienamenUndPositionsdatei) {
+  NadDokument* d = New_NAD_Dokument();
+  std::strcpy(d->name, "fuenfzehn Zeich");  // 15 characters
+  EXPECT_STREQ(Copy_NAD_Dokument()->name, "Kopie von fuenfzehn Zeich");
+  std::strcpy(d->name, "sechzehn Zeichen");  // 16 characters
+  Set_NAD_Dokument(d);
+  EXPECT_STREQ(Copy_NAD_Dokument()->name, "Kopie von sechzehn Zei...");
+
+  mit_datenbank_ordner();
+  const std::string prefix = ordner + "/B1";
+  Write_NAD_Aktiv(nullptr, prefix.c_str());
+  NadMaterialseite s;
+  Init_NAD_Materialseite_EC2(&s);
+  EXPECT_EQ(lies_datei(prefix + "_EC2.NAD"), EC2_MATERIALSEITE);
+}
+
+}  // namespace

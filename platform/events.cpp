@@ -1,0 +1,467 @@
+// The event loop of the sheets: script and terminal commands applied to
+// the current sheet.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/internal.h"
+
+namespace orvi {
+
+namespace {
+
+enum class Result { Refused, Done, Fired };
+
+struct Outcome {
+    Result result = Result::Done;
+    int code = 0;
+    std::string why;
+};
+
+Outcome Refuse(const std::string& why) { return {Result::Refused, 0, why}; }
+Outcome Fire(int code) { return {Result::Fired, code, ""}; }
+Outcome Done_or_Fire(int code) { return code != 0 ? Fire(code) : Outcome{}; }
+
+bool Is_Quoted(const std::string& w) { return !w.empty() && w[0] == '\x01'; }
+std::string Unquoted(const std::string& w) { return Is_Quoted(w) ? w.substr(1) : w; }
+
+bool Parse_Int(const std::string& w, long& v) {
+    if (w.empty() || Is_Quoted(w)) return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtol(w.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool Parse_Double(const std::string& w, double& v) {
+    std::string s = Unquoted(w);
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(s.c_str(), &end);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool Pressable(Kind k) {
+    return k == Kind::Button || k == Kind::Help || k == Kind::Escape || k == Kind::Logical ||
+           k == Kind::Alternativ;
+}
+
+std::string Caption_of(const Element& e) {
+    std::string c = !e.text.empty() ? e.text : e.comment;
+    size_t nl = c.find('\n');
+    return nl == std::string::npos ? c : c.substr(0, nl);
+}
+
+// An element of the sheet by "#N" or by its label or caption text.
+Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
+    if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
+        long n = 0;
+        if (!Parse_Int(word.substr(1), n) || n < 1 || n > static_cast<long>(s.elements.size())) {
+            why = "no element " + word;
+            return nullptr;
+        }
+        Element* e = Find(s.elements[n - 1]);
+        if (!e) why = "no element " + word;
+        return e;
+    }
+    if (!Is_Quoted(word)) {
+        why = "element expected as #N or \"label\"";
+        return nullptr;
+    }
+    std::string text = Unquoted(word);
+    Element* prefixHit = nullptr;
+    int prefixCount = 0;
+    for (int h : s.elements) {
+        Element* e = Find(h);
+        if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea)
+            continue;
+        std::string names[2] = {Element_Label(s, *e), Caption_of(*e)};
+        for (const std::string& n : names) {
+            if (n.empty()) continue;
+            if (n == text) return e;
+            if (n.compare(0, text.size(), text) == 0 && prefixHit != e) {
+                prefixHit = e;
+                ++prefixCount;
+            }
+        }
+    }
+    if (prefixCount == 1) return prefixHit;
+    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique" : "no element labelled " + Quote(text);
+    return nullptr;
+}
+
+Outcome Check_Editable(const Element& e) {
+    if (e.activity == 0) return Refuse("element #" + std::to_string(e.number) + " is hidden");
+    if (!Is_Active(e)) return Refuse("element #" + std::to_string(e.number) + " is inactive");
+    if (e.readOnly) return Refuse("element #" + std::to_string(e.number) + " is read-only");
+    return {};
+}
+
+Outcome Press(Element& e) {
+    if (!Pressable(e.kind)) return Refuse("element #" + std::to_string(e.number) + " cannot be pressed");
+    Outcome ok = Check_Editable(e);
+    if (ok.result == Result::Refused) return ok;
+    switch (e.kind) {
+    case Kind::Help:
+        Helpview_(e.topic.c_str());
+        return Done_or_Fire(e.code);
+    case Kind::Logical:
+        if (e.ival) *e.ival = *e.ival ? 0 : 1;
+        return Done_or_Fire(e.code);
+    case Kind::Alternativ:
+        if (e.ival) *e.ival = e.value;
+        return Done_or_Fire(e.code);
+    default:
+        if (e.code == 0) return Refuse("element #" + std::to_string(e.number) + " has no return code");
+        return Fire(e.code);
+    }
+}
+
+Outcome Choose_Entry(Element& e, const std::string& word) {
+    if (e.kind != Kind::Stringlist) return Refuse("element #" + std::to_string(e.number) + " is no list");
+    Outcome ok = Check_Editable(e);
+    if (ok.result == Result::Refused) return ok;
+    long idx = -1;
+    if (Is_Quoted(word)) {
+        std::string t = Unquoted(word);
+        for (size_t i = 0; i < e.entries.size() && idx < 0; ++i)
+            if (e.entries[i].text == t) idx = static_cast<long>(i);
+        for (size_t i = 0; i < e.entries.size() && idx < 0; ++i)
+            if (e.entries[i].text.compare(0, t.size(), t) == 0) idx = static_cast<long>(i);
+        if (idx < 0) return Refuse("no entry " + Quote(t));
+    } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.entries.size())) {
+        return Refuse("no entry " + word + " (the list has " + std::to_string(e.entries.size()) + ")");
+    }
+    if (e.ival) *e.ival = static_cast<int>(idx);
+    return Done_or_Fire(e.code);
+}
+
+Outcome Set_Value(Element& e, const std::string& word) {
+    if (e.kind == Kind::Stringlist) return Choose_Entry(e, word);
+    Outcome ok = Check_Editable(e);
+    std::string n = "element #" + std::to_string(e.number);
+    switch (e.kind) {
+    case Kind::Float: {
+        if (ok.result == Result::Refused) return ok;
+        double v = 0;
+        if (!Parse_Double(word, v)) return Refuse(Quote(Unquoted(word)) + " is no number");
+        if (e.dval) *e.dval = v;
+        return Done_or_Fire(e.code);
+    }
+    case Kind::Integer: {
+        if (ok.result == Result::Refused) return ok;
+        long v = 0;
+        if (!Parse_Int(Unquoted(word), v)) return Refuse(Quote(Unquoted(word)) + " is no whole number");
+        if (e.ival) *e.ival = static_cast<int>(v);
+        return Done_or_Fire(e.code);
+    }
+    case Kind::Text: {
+        if (ok.result == Result::Refused) return ok;
+        std::string t = Unquoted(word);
+        int room = e.tmax > 0 ? e.tmax : e.width;
+        if (static_cast<int>(t.size()) > room)
+            return Refuse("text longer than " + std::to_string(room) + " characters");
+        if (e.tval) std::memcpy(e.tval, t.c_str(), t.size() + 1);
+        return Done_or_Fire(e.code);
+    }
+    case Kind::Logical: {
+        if (ok.result == Result::Refused) return ok;
+        std::string t = Unquoted(word);
+        int v;
+        if (t == "1" || t == "on" || t == "yes") v = 1;
+        else if (t == "0" || t == "off" || t == "no") v = 0;
+        else return Refuse("a switch takes 1/on or 0/off");
+        if (e.ival) *e.ival = v;
+        return Done_or_Fire(e.code);
+    }
+    case Kind::Alternativ:
+        if (Unquoted(word) != "1" && Unquoted(word) != "on") return Refuse("an alternative is set with 1");
+        return Press(e);
+    default: return Refuse(n + " takes no value");
+    }
+}
+
+Outcome Switch_Register(Element& e, const std::string& word) {
+    if (e.kind != Kind::Register) return Refuse("element #" + std::to_string(e.number) + " is no register");
+    Outcome ok = Check_Editable(e);
+    if (ok.result == Result::Refused) return ok;
+    long idx = -1;
+    if (Is_Quoted(word)) {
+        for (size_t i = 0; i < e.members.size() && idx < 0; ++i)
+            if (e.members[i].first == Unquoted(word)) idx = static_cast<long>(i);
+        if (idx < 0) return Refuse("no member " + Quote(Unquoted(word)));
+    } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.members.size())) {
+        return Refuse("no member " + word);
+    }
+    e.selected = static_cast<int>(idx);
+    return Done_or_Fire(e.members[idx].second);
+}
+
+Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
+    if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
+    Outcome ok = Check_Editable(t);
+    if (ok.result == Result::Refused) return ok;
+    long row = -1, col = -1;
+    if (w.size() < 5 || !Parse_Int(w[2], row) || !Parse_Int(w[3], col))
+        return Refuse("cell takes a table, a row, a column and a value");
+    if (col < 0 || col >= static_cast<long>(t.columns.size())) return Refuse("no column " + w[3]);
+    if (row < 0 || row >= Inquire_Tabel_Length_(t.handle)) return Refuse("no row " + w[2]);
+    Element* c = Find(t.columns[col]);
+    if (!c) return Refuse("no column " + w[3]);
+    ok = Check_Editable(*c);
+    if (ok.result == Result::Refused) return ok;
+    (void)s;
+    switch (c->columnType) {
+    case ColumnType::Count: return Refuse("a count column cannot be edited");
+    case ColumnType::Doub: {
+        double v = 0;
+        if (!Parse_Double(w[4], v)) return Refuse(Quote(Unquoted(w[4])) + " is no number");
+        if (row >= static_cast<long>(c->dvalues.size())) c->dvalues.resize(row + 1, 0.0);
+        c->dvalues[row] = v;
+        break;
+    }
+    case ColumnType::Text: {
+        std::string v = Unquoted(w[4]);
+        if (c->tmax > 0 && static_cast<int>(v.size()) > c->tmax)
+            return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
+        if (row >= static_cast<long>(c->svalues.size())) c->svalues.resize(row + 1);
+        c->svalues[row] = v;
+        break;
+    }
+    }
+    return Done_or_Fire(c->code);
+}
+
+Outcome Click(Sheet& s, const std::vector<std::string>& w) {
+    long x = 0, y = 0;
+    if (w.size() != 3 || !Parse_Int(w[1], x) || !Parse_Int(w[2], y)) return Refuse("click takes x and y");
+    _M_XPOS = static_cast<int>(x);
+    _M_YPOS = static_cast<int>(y);
+    _M_LEFT = 1;
+    for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+        Element* e = Find(*it);
+        if (!e || !Pressable(e->kind) || e->activity == 0) continue;
+        if (x >= e->x && x <= e->x2 && y >= e->y && y <= e->y2) {
+            Outcome o = Press(*e);
+            _M_LEFT = 0;
+            return o;
+        }
+    }
+    _M_LEFT = 0;
+    return Refuse("nothing to press at that point");
+}
+
+Outcome Press_by_Code(Sheet& s, long code) {
+    Element* inactive = nullptr;
+    for (int h : s.elements) {
+        Element* e = Find(h);
+        if (!e || !Pressable(e->kind) || e->code != code) continue;
+        if (Is_Active(*e) && !e->readOnly) return Press(*e);
+        if (!inactive) inactive = e;
+    }
+    if (code != 0 && s.windowsBreakCode == code) return Fire(static_cast<int>(code));
+    if (inactive) return Press(*inactive);
+    return Refuse("no element with return code " + std::to_string(code));
+}
+
+}  // namespace
+
+// A command on the current sheet.
+Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
+    std::vector<std::string> w = Split_Words(line);
+    if (w.empty()) return Refuse("empty command");
+    const std::string& cmd = w[0];
+    std::string why;
+    if (cmd == "dump") {
+        std::string r = Render_Sheet(s, true);
+        r.pop_back();
+        Tr(r);
+        return {};
+    }
+    if (cmd == "press") {
+        if (w.size() != 2) return Refuse("press takes one element");
+        long code = 0;
+        if (Parse_Int(w[1], code)) return Press_by_Code(s, code);
+        Element* e = Resolve(s, w[1], why);
+        return e ? Press(*e) : Refuse(why);
+    }
+    if (cmd == "set" || cmd == "choose" || cmd == "register") {
+        if (w.size() != 3) return Refuse(cmd + " takes an element and a value");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (cmd == "set") return Set_Value(*e, w[2]);
+        if (cmd == "choose") return Choose_Entry(*e, w[2]);
+        return Switch_Register(*e, w[2]);
+    }
+    if (cmd == "cell") {
+        if (w.size() != 5) return Refuse("cell takes a table, a row, a column and a value");
+        Element* e = Resolve(s, w[1], why);
+        return e ? Edit_Cell(s, *e, w) : Refuse(why);
+    }
+    if (cmd == "click") return Click(s, w);
+    if (cmd == "key") {
+        long k = 0;
+        if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
+        if (s.keyBreakCode != 0 && s.keyBreakKey == k) return Fire(s.keyBreakCode);
+        return Refuse("the sheet takes no key " + w[1]);
+    }
+    if (cmd == "ok" || cmd == "yes" || cmd == "no") return Refuse("no message box waits");
+    return Refuse("unknown command");
+}
+
+void Report_Refusal(const std::string& line, const std::string& why) {
+    Tr("! refused (" + why + "): " + line);
+    std::fprintf(stderr, "orvi: refused (%s): %s\n", why.c_str(), line.c_str());
+    Show("! refused (" + why + ")\n");
+}
+
+// Applies a command and writes it to the transcript; true with the code
+// when an element fired.
+bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code) {
+    Tr("> " + line);
+    int id = s.id;
+    Outcome o = Apply_Sheet_Command(s, line);
+    (void)id;
+    if (o.result == Result::Refused) {
+        Report_Refusal(line, o.why);
+        return false;
+    }
+    if (o.result == Result::Fired) {
+        code = o.code;
+        return true;
+    }
+    return false;
+}
+
+bool Is_Element_Command(const std::string& line) {
+    std::vector<std::string> w = Split_Words(line);
+    if (w.empty()) return false;
+    return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
+           w[0] == "cell" || w[0] == "click";
+}
+
+}  // namespace orvi
+
+using namespace orvi;
+
+int Edit_Prop_Sheet_() {
+    Ensure_Initialised();
+    Sheet* s = Current_Sheet();
+    if (!s) return -1;
+    int id = s->id;
+    Paint_Scrollable_Areas(*s);
+    std::string r = Render_Sheet(*s, true);
+    Show(r);
+    r.pop_back();
+    Tr(r);
+    for (;;) {
+        Run_Signal_Responses();
+        s = Current_Sheet();
+        if (!s || s->id != id) return -1;
+        std::string line;
+        if (!Next_Command(line, s->title)) Out_of_Input("sheet " + Quote(s->title));
+        int code = 0;
+        if (Run_Sheet_Command(*s, line, code)) {
+            Tr("=== RETURN " + std::to_string(code));
+            return code;
+        }
+    }
+}
+
+int Quick_Check_Prop_Sheet_() {
+    Ensure_Initialised();
+    Sheet* s = Current_Sheet();
+    if (!s) return -1;
+    const std::string* next = Peek_Command();
+    if (!next || !Is_Element_Command(*next)) return -1;
+    std::string line = *next;
+    Take_Peeked();
+    int code = 0;
+    if (Run_Sheet_Command(*s, line, code)) {
+        Tr("=== RETURN " + std::to_string(code));
+        return code;
+    }
+    return -1;
+}
+
+int Quick_Edit_Prop_Sheet_(int element) {
+    Ensure_Initialised();
+    Sheet* s = Current_Sheet();
+    Element* e = Find(element);
+    if (!s || !e) return 0;
+    const std::string* next = Peek_Command();
+    if (!next) return 0;
+    std::vector<std::string> w = Split_Words(*next);
+    std::string why;
+    if (w.size() != 3 || w[0] != "set" || Resolve(*s, w[1], why) != e) return 0;
+    std::string line = *next;
+    Take_Peeked();
+    int code = 0;
+    return Run_Sheet_Command(*s, line, code) ? code : 0;
+}
+
+namespace {
+
+int Short_Edit(Kind kind, int x, int y, const char* format, double* dval, char* text, int length) {
+    Define_Prop_Sheet_(x, y, x + 160, y + 40, 0, 0, "KURZEINGABE", 2, 0);
+    if (kind == Kind::Float)
+        Add_Float_to_PS_(x + 4, y + 4, 10, format, 1, 1, dval);
+    else
+        Add_Text_to_PS_(x + 4, y + 4, length, 1, 1, text);
+    Add_Single_Button_to_PS_(x + 120, y + 4, 1, 2, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    int code = Edit_Prop_Sheet_();
+    Undefine_Prop_Sheet_();
+    return code == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+int Short_Edit_Float_(int x, int y, const char* format, double* value) {
+    return Short_Edit(Kind::Float, x, y, format, value, nullptr, 0);
+}
+
+int Short_Edit_Text_(int x, int y, char* text, int length, int) {
+    return Short_Edit(Kind::Text, x, y, nullptr, nullptr, text, length);
+}
+
+// ---------------------------------------------------------------------------
+// Keys
+
+namespace {
+
+int Take_Key_Line() {
+    const std::string* next = Peek_Command();
+    if (!next) return -1;
+    std::vector<std::string> w = Split_Words(*next);
+    long k = 0;
+    if (w.size() != 2 || w[0] != "key" || !Parse_Int(w[1], k)) return -1;
+    Tr("> " + *next);
+    Take_Peeked();
+    return static_cast<int>(k);
+}
+
+}  // namespace
+
+int hitkey_() {
+    Ensure_Initialised();
+    return Take_Key_Line();
+}
+
+int getkey_() {
+    Ensure_Initialised();
+    State& st = St();
+    if (st.source == Source::Terminal) {
+        std::string line;
+        if (!Next_Command(line, "key")) return -1;
+        std::vector<std::string> w = Split_Words(line);
+        long k = -1;
+        if (w.size() == 2 && w[0] == "key") Parse_Int(w[1], k);
+        else if (w.size() == 1) Parse_Int(w[0], k);
+        Tr("> key " + std::to_string(k));
+        return static_cast<int>(k);
+    }
+    return Take_Key_Line();
+}

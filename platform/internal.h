@@ -1,0 +1,189 @@
+// Inner state of the platform layer, shared by its sources.  Program code
+// never includes this header.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/orviwin.h"
+
+namespace orvi {
+
+enum class Kind {
+    Button,
+    Logical,
+    Alternativ,
+    Help,
+    Escape,
+    Float,
+    Integer,
+    Text,
+    Stringlist,
+    Register,
+    Table,
+    Column,
+    Scroll,
+    DrawText,
+    DrawLine,
+    DrawArea,
+};
+
+enum class ColumnType { Doub, Text, Count };
+
+struct ListEntry {
+    int colour = 0;
+    std::string text;
+};
+
+struct Element {
+    int handle = 0;
+    int number = 0;  // 1-based number within its sheet
+    int sheet = 0;   // id of the sheet
+    Kind kind = Kind::Button;
+    int x = 0, y = 0, x2 = 0, y2 = 0;  // screen pixels
+    int width = 0;                     // characters (fields, lists)
+    std::string format;
+    int activity = 1;
+    bool readOnly = false;
+    int code = 0;
+    double* dval = nullptr;
+    int* ival = nullptr;
+    char* tval = nullptr;
+    int tmax = 0;                      // room of a text buffer without the 0 byte
+    std::string text;                  // caption, drawn text
+    std::string comment;               // tooltip
+    std::string topic;                 // help topic
+    std::string connected;             // connected text (label)
+    int font = 0x1000;
+    int style = 0;
+    int flag = 0;
+    int colour = -1;
+    // string list
+    std::vector<ListEntry> entries;
+    int capacity = 0;
+    int rows = 1;
+    // alternative buttons
+    int group = 0;
+    int value = 0;
+    // register
+    std::vector<std::pair<std::string, int>> members;
+    int selected = 0;
+    // table and its columns
+    int table = 0;
+    std::vector<int> columns;
+    ColumnType columnType = ColumnType::Doub;
+    std::vector<double> dvalues;
+    std::vector<std::string> svalues;
+    int constantRows = -1;
+    // scrollable area
+    ORVI_SCROLL_DRAW_FCT draw = nullptr;
+    int slot = 0;
+    int contentW = 0, contentH = 0, scrollX = 0, scrollY = 0;
+    // step arrows of a float field
+    bool hasStep = false;
+    double stepMin = 0, step = 0, stepMax = 0;
+    bool alive = true;
+};
+
+// A text painted onto the sheet by the pixel calls (not an element).
+struct Painted {
+    int x = 0, y = 0;
+    std::string text;
+};
+
+struct Sheet {
+    int id = 0;
+    std::vector<Painted> painted;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string title;
+    bool hasTitle = false;
+    int capacity = 0;
+    int style = 0;
+    bool activated = false;
+    std::vector<int> elements;  // handles in the order of adding
+    int windowsBreakCode = 0;
+    int keyBreakCode = 0;
+    int keyBreakKey = -1;
+    int forcedNext = 0;
+};
+
+enum class Source { Script, Terminal, None };
+
+struct Message {
+    bool open = false;
+    std::string title;
+    std::vector<std::string> lines;
+    int symbol = 0;
+};
+
+struct State {
+    bool initialised = false;
+    Source source = Source::None;
+    std::vector<std::string> script;  // lines still to come start at next
+    size_t next = 0;
+    bool scriptFailed = false;
+    std::string transcript;           // what was written
+    std::string transcriptPath;       // empty: in memory only
+    std::vector<Element> elements;    // handle = index + 1
+    std::vector<Sheet> sheets;        // nesting, last = current
+    int nextSheetId = 1;
+    Message message;
+    int* signalFlag = nullptr;
+    ORVI_SIGNAL_RESPONSE signalRoutine = nullptr;
+    bool inSignalRoutine = false;
+    bool painting = false;  // inside a scrollable area's draw routine
+    std::map<std::string, std::vector<int>> settings;
+    std::string helpFolder, helpFile;
+    std::vector<std::string> helpFiles;
+    // drawing state
+    int palette[ORVI_PALETTE_SIZE][3] = {};
+    bool defined[ORVI_PALETTE_SIZE] = {};
+    int fg = 0, bg = 0;
+    int font = 0x1000;
+    std::vector<int> fontStack;
+    int view[4] = {0, 0, 0, 0};
+    int buffer = 0;
+    // desktop environment
+    std::string frameTitle;
+    int (*closeFct)() = nullptr;
+};
+
+// Exported variables back to their start values (screen, colours, fonts).
+void Reset_Graphics_Globals();
+
+State& St();
+void Ensure_Initialised();
+
+// Transcript: one line (a newline is added).
+void Tr(const std::string& line);
+// Text for the person at the terminal (code page 850 shown as UTF-8).
+void Show(const std::string& text);
+
+// Event source.
+// The next command line; "" after running out (the caller decides).
+bool Next_Command(std::string& line, const std::string& prompt);
+// The next script command without taking it (nullptr: none or no script).
+const std::string* Peek_Command();
+void Take_Peeked();
+[[noreturn]] void Out_of_Input(const std::string& what);
+void Run_Signal_Responses();
+
+// Elements.
+Element* Find(int handle);
+Sheet* Current_Sheet();
+Element* Add_Element(Kind kind, int x, int y);
+bool Is_Active(const Element& e);
+std::string Field_Value_Text(const Element& e);
+std::string Element_Label(const Sheet& s, const Element& e);
+std::string Render_Sheet(const Sheet& s, bool forTranscript);
+// Lets the draw routines of the sheet's scrollable areas paint their content.
+void Paint_Scrollable_Areas(Sheet& s);
+void Paint_Text(int x, int y, const std::string& text);
+void Erase_Painted(int x1, int y1, int x2, int y2);
+
+// Script words.
+std::vector<std::string> Split_Words(const std::string& line);
+std::string Quote(const std::string& text);
+
+}  // namespace orvi

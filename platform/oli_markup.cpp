@@ -1,0 +1,351 @@
+// Reading and rendering output documents.
+#include "platform/oli_markup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/charset.h"
+
+namespace orvi {
+
+namespace {
+
+constexpr char kEsc = '\xCE';
+constexpr int kMaxIncludeDepth = 8;
+
+std::vector<std::string> Split_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string l = text.substr(pos, nl - pos);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        pos = nl + 1;
+    }
+    return lines;
+}
+
+bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
+    out.clear();
+    std::istringstream in(line);
+    in.imbue(std::locale::classic());
+    std::string w;
+    while (in >> w) {
+        char* end = nullptr;
+        double v = std::strtod(w.c_str(), &end);
+        if (!end || *end != '\0') return false;
+        out.push_back(v);
+    }
+    return !out.empty();
+}
+
+// "k h -1 -1 [n]"
+bool Is_Layout_Line(const std::string& line, int& tabCount) {
+    std::vector<double> v;
+    if (!Parse_Numbers(line, v) || v.size() < 4 || v.size() > 5) return false;
+    if (v[2] != -1 || v[3] != -1) return false;
+    tabCount = v.size() == 5 ? static_cast<int>(v[4]) : 0;
+    return tabCount >= 0 && tabCount <= 64;
+}
+
+// ---------------------------------------------------------------------------
+// Blocks of a document
+
+enum class BlockKind { Page, Heading, Table, Text, Grafic };
+
+struct Block {
+    BlockKind kind = BlockKind::Text;
+    std::vector<std::string> lines;
+    OliTable table;
+    double margin = 0.0;
+    std::string label;  // for graphics: the command that opened it
+};
+
+struct Parser {
+    const IncludeReader& include;
+    std::vector<Block> blocks;
+    double margin = 0.0;
+
+    void Text_Line(const std::string& line) {
+        if (blocks.empty() || blocks.back().kind != BlockKind::Text || blocks.back().margin != margin) {
+            Block b;
+            b.kind = BlockKind::Text;
+            b.margin = margin;
+            blocks.push_back(b);
+        }
+        blocks.back().lines.push_back(line);
+    }
+
+    void Parse(const std::string& text, int depth) {
+        std::vector<std::string> lines = Split_Lines(text);
+        size_t i = 0;
+        while (i < lines.size()) {
+            const std::string& line = lines[i];
+            std::string cmd = Command_Word(line);
+            ++i;
+            if (cmd.empty()) {
+                Text_Line(line);
+            } else if (cmd == "NEWPAGE") {
+                blocks.push_back(Block{BlockKind::Page, {}, {}, margin, ""});
+            } else if (cmd == "CONTENTS") {
+                Block b{BlockKind::Heading, {}, {}, margin, ""};
+                if (i < lines.size()) b.lines.push_back(lines[i++]);
+                blocks.push_back(b);
+            } else if (cmd == "SHOWTABLE" || cmd == "SHOWTEXT") {
+                std::vector<std::string> body;
+                while (i < lines.size() && Command_Word(lines[i]) != "END_OF_TEXT" &&
+                       !Starts_Block(lines[i]))
+                    body.push_back(lines[i++]);
+                if (i < lines.size() && Command_Word(lines[i]) == "END_OF_TEXT") ++i;
+                Block b{BlockKind::Table, {}, {}, margin, cmd};
+                if (cmd == "SHOWTABLE")
+                    b.table = Parse_Table(body);
+                else
+                    b.table.body = body;
+                blocks.push_back(b);
+            } else if (cmd == "SHOWGRAFIC" || cmd == "STRIPEGRAFIC" || cmd == "SHOWXYPLOT") {
+                Block b{BlockKind::Grafic, {}, {}, margin, cmd};
+                while (i < lines.size() && Command_Word(lines[i]).empty()) b.lines.push_back(lines[i++]);
+                blocks.push_back(b);
+            } else if (cmd == "SETFLAGS" || cmd == "LIBMACRO") {
+                if (i < lines.size()) ++i;  // its one argument line
+            } else if (cmd == "INCLUDE") {
+                if (i < lines.size()) {
+                    std::string path = lines[i++];
+                    std::string sub;
+                    if (depth < kMaxIncludeDepth && include && include(path, sub)) Parse(sub, depth + 1);
+                }
+            } else if (cmd == "OLI_MARGINS") {
+                std::vector<double> v;
+                if (Parse_Numbers(line.substr(12), v) && v.size() >= 2 && v[1] >= 0 && v[1] < 100)
+                    margin = v[1];
+            }
+            // Other commands (END_OF_TEXT alone, the other layout lines) show nothing.
+        }
+    }
+
+    static bool Starts_Block(const std::string& line) {
+        std::string c = Command_Word(line);
+        return c == "SHOWTABLE" || c == "SHOWTEXT" || c == "NEWPAGE" || c == "CONTENTS" ||
+               c == "SHOWGRAFIC";
+    }
+};
+
+// ---------------------------------------------------------------------------
+// HTML
+
+std::string Html_Text(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += Utf8_of(Output_Font_Code_Point(c)); break;
+        }
+    }
+    return out;
+}
+
+std::string Html_Line(const std::string& line) {
+    std::string out;
+    for (const StyledRun& r : Split_Styles(line)) {
+        std::string t = Html_Text(r.text);
+        if (t.empty()) continue;
+        switch (r.style) {
+        case 0: out += t; break;
+        case 'b': out += "<b>" + t + "</b>"; break;
+        case '\\':
+        case 'T': out += "<sub>" + t + "</sub>"; break;
+        case '/': out += "<sup>" + t + "</sup>"; break;
+        case '_': out += "<u>" + t + "</u>"; break;
+        case 'u': out += "<span class=\"u\">" + t + "</span>"; break;
+        case 'S': out += "<small>" + t + "</small>"; break;
+        case 'H': out += "<span class=\"h\">" + t + "</span>"; break;
+        default: out += "<span class=\"s\">" + t + "</span>"; break;
+        }
+    }
+    return out;
+}
+
+std::string Margin_Style(double margin) {
+    if (margin <= 0) return "";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " style=\"margin-left:%.2fcm\"", margin);
+    return buf;
+}
+
+const char* kStyle =
+    "body{font-family:monospace;background:#eee;margin:0;padding:1em}"
+    ".page{background:#fff;margin:1em auto;padding:1.5cm;max-width:21cm;box-shadow:0 0 4px #999}"
+    "pre{margin:0;font-family:monospace;white-space:pre}"
+    "h2{font-size:1.1em;margin:.5em 0}"
+    ".tt{font-weight:bold}.th{font-style:italic}"
+    ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
+    ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
+    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;max-width:21cm}";
+
+}  // namespace
+
+std::string Command_Word(const std::string& line) {
+    if (line.size() < 2 || line[0] != '#' || line[1] < 'A' || line[1] > 'Z') return "";
+    size_t e = 1;
+    while (e < line.size() && ((line[e] >= 'A' && line[e] <= 'Z') || line[e] == '_' ||
+                               (line[e] >= '0' && line[e] <= '9')))
+        ++e;
+    return line.substr(1, e - 1);
+}
+
+std::vector<StyledRun> Split_Styles(const std::string& line) {
+    std::vector<StyledRun> runs(1);
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c != kEsc) {
+            runs.back().text += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= line.size()) break;  // a lone escape byte at the end
+        char code = line[i + 1];
+        if (code == '{') {
+            size_t close = line.find('}', i + 2);
+            i = close == std::string::npos ? line.size() : close + 1;
+            continue;
+        }
+        StyledRun r;
+        r.style = code == 'r' ? 0 : code;
+        runs.push_back(r);
+        i += 2;
+    }
+    return runs;
+}
+
+std::string Strip_Escapes(const std::string& text) {
+    std::string out;
+    for (const StyledRun& r : Split_Styles(text)) out += r.text;
+    return out;
+}
+
+OliTable Parse_Table(const std::vector<std::string>& lines) {
+    OliTable t;
+    size_t i = 0;
+    std::vector<double> v;
+    if (i < lines.size() && Parse_Numbers(lines[i], v) && v.size() == 3) {
+        for (int k = 0; k < 3; ++k) t.counts[k] = static_cast<int>(v[k]);
+        ++i;
+    }
+    // Header lines up to the layout line (at most the announced count plus
+    // a few, so a table without layout line keeps its body).
+    size_t limit = i + static_cast<size_t>(std::max(0, t.counts[0] + t.counts[1] + t.counts[2])) + 4;
+    for (size_t j = i; j < lines.size() && j <= limit; ++j) {
+        int tabs = 0;
+        if (!Is_Layout_Line(lines[j], tabs)) continue;
+        for (size_t k = i; k < j; ++k) t.header.push_back(lines[k]);
+        t.hasLayout = true;
+        i = j + 1;
+        if (tabs > 0 && i < lines.size() && Parse_Numbers(lines[i], v)) {
+            t.tabs = v;
+            ++i;
+        }
+        break;
+    }
+    for (; i < lines.size(); ++i) t.body.push_back(lines[i]);
+    return t;
+}
+
+std::string Render_Document_Html(const std::string& document, const std::string& title,
+                                 const IncludeReader& include) {
+    Parser p{include, {}, 0.0};
+    p.Parse(document, 0);
+    std::string toc, body;
+    int headings = 0;
+    bool pageOpen = false;
+    auto open_page = [&]() {
+        if (!pageOpen) body += "<div class=\"page\">\n";
+        pageOpen = true;
+    };
+    for (const Block& b : p.blocks) {
+        switch (b.kind) {
+        case BlockKind::Page:
+            if (pageOpen) body += "</div>\n";
+            pageOpen = false;
+            open_page();
+            break;
+        case BlockKind::Heading: {
+            open_page();
+            ++headings;
+            std::string h = b.lines.empty() ? "" : Html_Line(b.lines[0]);
+            std::string id = "c" + std::to_string(headings);
+            body += "<h2 id=\"" + id + "\">" + h + "</h2>\n";
+            toc += "<li><a href=\"#" + id + "\">" + h + "</a></li>\n";
+            break;
+        }
+        case BlockKind::Table: {
+            open_page();
+            body += "<div class=\"table\"" + Margin_Style(b.margin) + ">\n";
+            int n = 0;
+            for (const std::string& l : b.table.header) {
+                const char* cls = n < b.table.counts[0] ? "tt" : "th";
+                body += std::string("<pre class=\"") + cls + "\">" + Html_Line(l) + "</pre>\n";
+                ++n;
+            }
+            if (!b.table.body.empty()) {
+                body += "<pre>";
+                for (const std::string& l : b.table.body) body += Html_Line(l) + "\n";
+                body += "</pre>\n";
+            }
+            body += "</div>\n";
+            break;
+        }
+        case BlockKind::Text:
+            open_page();
+            body += "<pre" + Margin_Style(b.margin) + ">";
+            for (const std::string& l : b.lines) body += Html_Line(l) + "\n";
+            body += "</pre>\n";
+            break;
+        case BlockKind::Grafic:
+            open_page();
+            body += "<div class=\"grafic\"" + Margin_Style(b.margin) + ">[Grafik]</div>\n";
+            break;
+        }
+    }
+    if (pageOpen) body += "</div>\n";
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       Html_Text(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
+    if (!toc.empty()) html += "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n";
+    html += body + "</body>\n</html>\n";
+    return html;
+}
+
+std::string Render_Document_Text(const std::string& document, const IncludeReader& include) {
+    Parser p{include, {}, 0.0};
+    p.Parse(document, 0);
+    std::string out;
+    auto indent = [](double margin) { return std::string(static_cast<size_t>(margin * 2 + 0.5), ' '); };
+    for (const Block& b : p.blocks) {
+        switch (b.kind) {
+        case BlockKind::Page: out += "\f\n"; break;
+        case BlockKind::Heading: {
+            std::string h = b.lines.empty() ? "" : Strip_Escapes(b.lines[0]);
+            out += h + "\n" + std::string(h.size(), '=') + "\n";
+            break;
+        }
+        case BlockKind::Table:
+            for (const std::string& l : b.table.header) out += indent(b.margin) + Strip_Escapes(l) + "\n";
+            for (const std::string& l : b.table.body) out += indent(b.margin) + Strip_Escapes(l) + "\n";
+            break;
+        case BlockKind::Text:
+            for (const std::string& l : b.lines) out += indent(b.margin) + Strip_Escapes(l) + "\n";
+            break;
+        case BlockKind::Grafic: out += indent(b.margin) + "[Grafik]\n"; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace orvi

@@ -1,0 +1,45 @@
+// The mark-up of output documents as the viewer reads it: command lines,
+// tables, in-line escapes, and the renderings into HTML and plain text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvi {
+
+// The command word of a line ("SHOWTABLE" for "#SHOWTABLE"), "" for text.
+std::string Command_Word(const std::string& line);
+
+// A text without its in-line escapes (0xCE + code; "\316{...}" groups).
+std::string Strip_Escapes(const std::string& text);
+
+// One run of a line in one style: 0 regular, else the escape code
+// ('b' bold, '\\' subscript, '/' superscript, '_' underline, 'u' emphasis,
+// 'S' small, 'T' Greek index, 'H' marked heading, 's' reference).
+struct StyledRun {
+    char style = 0;
+    std::string text;
+};
+std::vector<StyledRun> Split_Styles(const std::string& line);
+
+struct OliTable {
+    int counts[3] = {0, 0, 0};
+    std::vector<std::string> header;  // title, heading and note lines
+    std::vector<double> tabs;         // tab positions in cm
+    bool hasLayout = false;
+    std::vector<std::string> body;
+};
+// The lines between "#SHOWTABLE" and "#END_OF_TEXT".
+OliTable Parse_Table(const std::vector<std::string>& lines);
+
+// Reads an included document by its path line (nullptr result: missing).
+using IncludeReader = std::function<bool(const std::string& path, std::string& text)>;
+
+// A whole document as a self-contained UTF-8 HTML page.
+std::string Render_Document_Html(const std::string& document, const std::string& title,
+                                 const IncludeReader& include);
+// A whole document as plain text (code page 850 bytes as they are).
+std::string Render_Document_Text(const std::string& document, const IncludeReader& include);
+
+}  // namespace orvi

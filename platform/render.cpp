@@ -1,0 +1,249 @@
+// A sheet drawn as text: a character grid from its pixel layout, then the
+// list of its elements (the form that the transcript holds).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/internal.h"
+
+namespace orvi {
+
+namespace {
+
+constexpr int kCellW = 8;   // pixels per grid column
+constexpr int kCellH = 16;  // pixels per grid row
+
+const char* Kind_Name(Kind k) {
+    switch (k) {
+    case Kind::Button: return "button";
+    case Kind::Logical: return "logical";
+    case Kind::Alternativ: return "alternative";
+    case Kind::Help: return "help";
+    case Kind::Escape: return "area";
+    case Kind::Float: return "float";
+    case Kind::Integer: return "int";
+    case Kind::Text: return "text";
+    case Kind::Stringlist: return "list";
+    case Kind::Register: return "register";
+    case Kind::Table: return "table";
+    case Kind::Column: return "column";
+    case Kind::Scroll: return "scroll";
+    case Kind::DrawText: return "label";
+    case Kind::DrawLine: return "line";
+    case Kind::DrawArea: return "frame";
+    }
+    return "?";
+}
+
+std::string Activity_Name(const Element& e) {
+    if (e.activity == 0) return "hidden";
+    if (!Is_Active(e)) return "inactive";
+    return e.readOnly ? "read-only" : "active";
+}
+
+bool Text_Bearing(Kind k) {
+    return k == Kind::DrawText;
+}
+
+struct Grid {
+    int cols, rows;
+    std::vector<std::string> cells;
+    Grid(int c, int r) : cols(std::max(1, c)), rows(std::max(1, r)), cells(rows, std::string(cols, ' ')) {}
+    void Put(int col, int row, const std::string& text) {
+        if (row < 0 || row >= rows) return;
+        for (size_t i = 0; i < text.size(); ++i) {
+            int c = col + static_cast<int>(i);
+            if (c < 0 || c >= cols) continue;
+            cells[row][c] = text[i] == '\n' ? ' ' : text[i];
+        }
+    }
+};
+
+std::string First_Line(const std::string& s) {
+    size_t nl = s.find('\n');
+    return nl == std::string::npos ? s : s.substr(0, nl);
+}
+
+std::string Caption(const Element& e) {
+    if (!e.text.empty()) return First_Line(e.text);
+    if (!e.comment.empty()) return First_Line(e.comment);
+    if (!e.connected.empty()) return First_Line(e.connected);
+    return "code " + std::to_string(e.code);
+}
+
+std::string Pad(std::string s, int width) {
+    if (width > 0 && static_cast<int>(s.size()) < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+std::string Cell_Text(const Element& c, int row) {
+    char buf[128];
+    switch (c.columnType) {
+    case ColumnType::Count: std::snprintf(buf, sizeof buf, "%d", row + 1); return buf;
+    case ColumnType::Text:
+        return row < static_cast<int>(c.svalues.size()) ? c.svalues[row] : std::string();
+    case ColumnType::Doub:
+        if (row >= static_cast<int>(c.dvalues.size())) return "";
+        std::snprintf(buf, sizeof buf, c.format.c_str(), c.dvalues[row]);
+        return buf;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string Field_Value_Text(const Element& e) {
+    char buf[512];
+    switch (e.kind) {
+    case Kind::Float:
+        if (!e.dval) return "";
+        std::snprintf(buf, sizeof buf, e.format.c_str(), *e.dval);
+        return buf;
+    case Kind::Integer:
+        if (!e.ival) return "";
+        std::snprintf(buf, sizeof buf, e.format.c_str(), *e.ival);
+        return buf;
+    case Kind::Text: return e.tval ? std::string(e.tval) : std::string();
+    case Kind::Logical: return e.ival && *e.ival ? "1" : "0";
+    case Kind::Alternativ: return e.ival && *e.ival == e.value ? "1" : "0";
+    case Kind::Stringlist: {
+        int i = e.ival ? *e.ival : -1;
+        if (i >= 0 && i < static_cast<int>(e.entries.size())) return e.entries[i].text;
+        return "";
+    }
+    case Kind::Register:
+        if (e.selected >= 0 && e.selected < static_cast<int>(e.members.size()))
+            return e.members[e.selected].first;
+        return "";
+    default: return "";
+    }
+}
+
+// The label of an element: its connected text, its own text, or the drawn
+// text that ends nearest left of it on the same line.
+std::string Element_Label(const Sheet& s, const Element& e) {
+    if (!e.connected.empty()) return First_Line(e.connected);
+    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !e.text.empty())
+        return First_Line(e.text);
+    if (e.kind != Kind::Float && e.kind != Kind::Integer && e.kind != Kind::Text &&
+        e.kind != Kind::Stringlist)
+        return "";
+    // Drawn texts and painted texts alike: anchor x and baseline y.
+    const std::string* best = nullptr;
+    int bestX = 0;
+    auto consider = [&](int x, int y, const std::string& text) {
+        if (text.empty() || std::abs(y - 12 - e.y) > 9 || x >= e.x) return;
+        if (!best || x > bestX) {
+            best = &text;
+            bestX = x;
+        }
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text);
+    for (const Painted& p : s.painted) consider(p.x, p.y, p.text);
+    return best ? First_Line(*best) : "";
+}
+
+std::string Render_Sheet(const Sheet& s, bool) {
+    std::string out;
+    out += "=== SHEET " + Quote(s.title) + "\n";
+    int cols = (s.x2 - s.x1 + 1 + kCellW - 1) / kCellW;
+    int rows = (s.y2 - s.y1 + 1 + kCellH - 1) / kCellH;
+    Grid g(std::min(cols, 200), std::min(rows, 100));
+    auto col = [&](int x) { return (x - s.x1) / kCellW; };
+    auto row = [&](int y) { return (y - s.y1 + kCellH / 2) / kCellH; };
+    for (const Painted& p : s.painted) g.Put(col(p.x), row(p.y - 12), First_Line(p.text));
+    for (int h : s.elements) {
+        const Element* e = Find(h);
+        if (!e || e->activity == 0) continue;
+        bool on = Is_Active(*e);
+        std::string open = on ? "[" : "(", close = on ? "]" : ")";
+        switch (e->kind) {
+        case Kind::DrawText: g.Put(col(e->x), row(e->y - 12), First_Line(e->text)); break;
+        case Kind::Button:
+        case Kind::Help: g.Put(col(e->x), row(e->y), open + Caption(*e) + close); break;
+        case Kind::Logical:
+            g.Put(col(e->x), row(e->y),
+                  open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected));
+            break;
+        case Kind::Alternativ:
+            g.Put(col(e->x), row(e->y),
+                  std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") +
+                      (on ? ")" : "}") + " " + First_Line(e->connected.empty() ? e->text : e->connected));
+            break;
+        case Kind::Float:
+        case Kind::Integer:
+        case Kind::Text: g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close); break;
+        case Kind::Stringlist:
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close);
+            break;
+        case Kind::Register: {
+            std::string tabs;
+            for (size_t i = 0; i < e->members.size(); ++i)
+                tabs += (static_cast<int>(i) == e->selected ? "|*" : "| ") + First_Line(e->members[i].first) + " ";
+            g.Put(col(e->x), row(e->y), tabs + "|");
+            break;
+        }
+        case Kind::Column: {
+            int n = 0;
+            if (const Element* t = Find(e->table)) n = std::min(t->rows, Inquire_Tabel_Length_(t->handle));
+            for (int r = 0; r < n; ++r) g.Put(col(e->x), row(e->y) + r, Cell_Text(*e, r));
+            break;
+        }
+        default: break;
+        }
+    }
+    for (const std::string& line : g.cells) {
+        std::string l = line;
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        if (!l.empty()) out += "| " + l + "\n";
+    }
+    for (int h : s.elements) {
+        const Element* e = Find(h);
+        if (!e || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea) continue;
+        std::string line = "  #" + std::to_string(e->number) + " " + Kind_Name(e->kind);
+        if (e->kind == Kind::DrawText) {
+            out += line + " " + Quote(e->text) + "\n";
+            continue;
+        }
+        line += " code=" + std::to_string(e->code) + " " + Activity_Name(*e);
+        switch (e->kind) {
+        case Kind::Float:
+        case Kind::Integer:
+        case Kind::Text:
+        case Kind::Logical:
+        case Kind::Alternativ:
+        case Kind::Stringlist:
+        case Kind::Register: line += " value=" + Quote(Field_Value_Text(*e)); break;
+        default: break;
+        }
+        if (e->kind == Kind::Stringlist) {
+            line += " entries=";
+            for (size_t i = 0; i < e->entries.size(); ++i) line += (i ? "," : "") + Quote(e->entries[i].text);
+        }
+        if (e->kind == Kind::Register) {
+            line += " members=";
+            for (size_t i = 0; i < e->members.size(); ++i)
+                line += (i ? "," : "") + Quote(e->members[i].first) + ":" + std::to_string(e->members[i].second);
+        }
+        if (e->kind == Kind::Table) line += " rows=" + std::to_string(Inquire_Tabel_Length_(e->handle));
+        if (e->kind == Kind::Column) {
+            if (const Element* t = Find(e->table)) line += " table=#" + std::to_string(t->number);
+            line += " cells=";
+            int n = e->table ? Inquire_Tabel_Length_(e->table) : 0;
+            for (int r = 0; r < n; ++r) line += (r ? "," : "") + Quote(Cell_Text(*e, r));
+        }
+        if (!e->text.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
+            line += " text=" + Quote(e->text);
+        std::string label = Element_Label(s, *e);
+        if (!label.empty()) line += " label=" + Quote(label);
+        if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
+        if (!e->topic.empty()) line += " topic=" + Quote(e->topic);
+        out += line + "\n";
+    }
+    out += "=== END SHEET\n";
+    return out;
+}
+
+}  // namespace orvi

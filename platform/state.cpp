@@ -1,0 +1,229 @@
+// State of the layer, the event source and the transcript.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/charset.h"
+#include "platform/internal.h"
+
+namespace orvi {
+
+State& St() {
+    static State state;
+    return state;
+}
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
+    return s.substr(b, e - b);
+}
+
+void Load_Script_Text(State& st, const std::string& text) {
+    st.script.clear();
+    st.next = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        st.script.push_back(Utf8_to_Cp850(text.substr(pos, nl - pos)));
+        pos = nl + 1;
+    }
+}
+
+bool Is_Command_Line(const std::string& line) { return !line.empty() && line[0] != '#'; }
+
+}  // namespace
+
+void Ensure_Initialised() {
+    State& st = St();
+    if (st.initialised) return;
+    st.initialised = true;
+    if (const char* path = std::getenv("ORVI_TRANSCRIPT"); path && *path) st.transcriptPath = path;
+    if (const char* path = std::getenv("ORVI_SCRIPT"); path && *path) {
+        FILE* f = std::fopen(path, "rb");
+        if (!f) {
+            std::fprintf(stderr, "orvi: cannot read the script file %s\n", path);
+            std::exit(3);
+        }
+        std::string text;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+        Load_Script_Text(st, text);
+        st.source = Source::Script;
+    } else if (isatty(0)) {
+        st.source = Source::Terminal;
+    } else {
+        st.source = Source::None;
+    }
+}
+
+void Tr(const std::string& line) {
+    Ensure_Initialised();
+    State& st = St();
+    st.transcript += line;
+    st.transcript += '\n';
+    if (!st.transcriptPath.empty()) {
+        if (FILE* f = std::fopen(st.transcriptPath.c_str(), "ab")) {
+            std::fwrite(line.data(), 1, line.size(), f);
+            std::fputc('\n', f);
+            std::fclose(f);
+        }
+    }
+}
+
+void Show(const std::string& text) {
+    if (St().source != Source::Terminal) return;
+    std::string out = Cp850_to_Utf8(text);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+bool Next_Command(std::string& line, const std::string& prompt) {
+    Ensure_Initialised();
+    State& st = St();
+    switch (st.source) {
+    case Source::Script:
+        while (st.next < st.script.size()) {
+            std::string l = Trim(st.script[st.next++]);
+            if (Is_Command_Line(l)) {
+                line = l;
+                return true;
+            }
+        }
+        return false;
+    case Source::Terminal:
+        for (;;) {
+            std::printf("%s> ", prompt.c_str());
+            std::fflush(stdout);
+            char buf[1024];
+            if (!std::fgets(buf, sizeof buf, stdin)) return false;
+            std::string l = Trim(Utf8_to_Cp850(buf));
+            if (Is_Command_Line(l)) {
+                line = l;
+                return true;
+            }
+        }
+    case Source::None:
+        break;
+    }
+    return false;
+}
+
+const std::string* Peek_Command() {
+    Ensure_Initialised();
+    State& st = St();
+    if (st.source != Source::Script) return nullptr;
+    while (st.next < st.script.size()) {
+        std::string l = Trim(st.script[st.next]);
+        if (Is_Command_Line(l)) {
+            st.script[st.next] = l;
+            return &st.script[st.next];
+        }
+        ++st.next;
+    }
+    return nullptr;
+}
+
+void Take_Peeked() {
+    State& st = St();
+    if (st.next < st.script.size()) ++st.next;
+}
+
+void Out_of_Input(const std::string& what) {
+    State& st = St();
+    std::string msg;
+    switch (st.source) {
+    case Source::Script: msg = "script ended while " + what + " waits for input"; break;
+    case Source::Terminal: msg = "input ended while " + what + " waits for input"; break;
+    case Source::None:
+        msg = "no script (ORVI_SCRIPT) and no terminal: " + what + " cannot wait for input";
+        break;
+    }
+    Tr("=== END OF INPUT: " + msg);
+    std::fprintf(stderr, "orvi: %s\n", msg.c_str());
+    std::fflush(stdout);
+    std::exit(3);
+}
+
+void Run_Signal_Responses() {
+    State& st = St();
+    if (st.inSignalRoutine || !st.signalFlag || !st.signalRoutine) return;
+    st.inSignalRoutine = true;
+    // The routine clears the flag; the bound guards against one that never does.
+    for (int round = 0; *st.signalFlag && round < 1000; ++round) st.signalRoutine();
+    st.inSignalRoutine = false;
+}
+
+std::vector<std::string> Split_Words(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
+                    ++i;
+                w += line[i++];
+            }
+            ++i;
+            w.insert(w.begin(), '\x01');  // marks a quoted word
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+std::string Quote(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            q += "\\n";
+            continue;
+        }
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    q += '"';
+    return q;
+}
+
+}  // namespace orvi
+
+using namespace orvi;
+
+int Put_Signal_Response_to_Event_Loop_(int* flag, ORVI_SIGNAL_RESPONSE routine) {
+    Ensure_Initialised();
+    St().signalFlag = flag;
+    St().signalRoutine = routine;
+    return 0;
+}
+
+void Orvi_Test_Reset_() {
+    State& st = St();
+    st = State();
+    Reset_Graphics_Globals();
+    st.initialised = true;
+    st.source = Source::Script;
+}
+
+void Orvi_Test_Set_Script_(const char* text) {
+    Ensure_Initialised();
+    State& st = St();
+    Load_Script_Text(st, text ? text : "");
+    st.source = text ? Source::Script : Source::None;
+}
+
+const char* Orvi_Test_Transcript_() { return St().transcript.c_str(); }

@@ -1,0 +1,235 @@
+// Output documents: byte table, escapes, layout lines, HTML, tables.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/charset.h"
+#include "platform/oli_markup.h"
+#include "platform/orvigrft.h"
+#include "platform/orviwin.h"
+
+namespace {
+
+struct ByteCase {
+    unsigned char byte;
+    unsigned cp850;
+    unsigned output;
+};
+
+TEST(ByteTable, CodePage850AndTheSymbolBytesOfTheOutputFont) {
+    const ByteCase cases[] = {
+        {'A', 'A', 'A'},
+        {0x84, 0x00E4, 0x00E4},  // ä
+        {0x81, 0x00FC, 0x00FC},  // ü
+        {0x94, 0x00F6, 0x00F6},  // ö
+        {0xE1, 0x00DF, 0x00DF},  // ß
+        {0xAE, 0x00AB, 0x00AB},  // «
+        {0xF8, 0x00B0, 0x00B0},  // °
+        {0xFD, 0x00B2, 0x00B2},  // ²
+        {0xCC, 0x2560, 0x03C3},  // ╠ / σ
+        {0xC0, 0x2514, 0x03B3},  // └ / γ
+        {0xBA, 0x2551, 0x03B1},  // ║ / α
+        {0xA3, 0x00FA, 0x0394},  // ú / Δ
+        {0xD6, 0x00CD, 0x03C4},  // Í / τ
+        {0xCA, 0x2569, 0x03B8},  // ╩ / θ
+        {0x89, 0x00EB, 0x2030},  // ë / ‰
+        {0x8C, 0x00EE, 0x2300},  // î / diameter
+        {0x88, 0x00EA, 0x21D2},  // ê / arrow
+        {0xF2, 0x2017, 0x2265},  // ‗ / ≥
+        {0xF3, 0x00BE, 0x2264},  // ¾ / ≤
+    };
+    for (const ByteCase& c : cases) {
+        EXPECT_EQ(orvi::Cp850_Code_Point(c.byte), c.cp850) << int(c.byte);
+        EXPECT_EQ(orvi::Output_Font_Code_Point(c.byte), c.output) << int(c.byte);
+    }
+}
+
+TEST(ByteTable, Utf8RoundTripOfCodePage850Text) {
+    const std::string cp = "Träger «Ü» 5 cm²";  // compiled to code page 850 bytes
+    EXPECT_EQ(cp.size(), 16u);
+    const std::string utf8 = orvi::Cp850_to_Utf8(cp);
+    EXPECT_EQ(utf8, "Tr\xC3\xA4ger \xC2\xAB\xC3\x9C\xC2\xBB 5 cm\xC2\xB2");
+    EXPECT_EQ(orvi::Utf8_to_Cp850(utf8), cp);
+    // Bytes that are no UTF-8 pass through unchanged.
+    EXPECT_EQ(orvi::Utf8_to_Cp850("H\x94he"), "H\x94he");
+}
+
+struct LengthCase {
+    const char* text;
+    int length;
+};
+
+TEST(MarkupText, DisplayedLengthWithoutEscapes) {
+    const LengthCase cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"f\316\\ck\316r", 3},
+        {"cm\316/2\316r", 3},
+        {" \316{\316R12}Zeile", 6},
+        {"\316{\316L 0 7 48}x", 1},
+        {"\314\316\\s\316r", 2},
+        {"a\316", 1},  // a lone escape byte at the end
+    };
+    for (const LengthCase& c : cases) EXPECT_EQ(MT_String_Length_(c.text), c.length) << c.text;
+    EXPECT_EQ(MT_String_Length_(nullptr), 0);
+}
+
+TEST(MarkupText, LayoutCallsWriteTheirLines) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    OLI_setFlags_(f, 0x380);
+    OLI_setLayout_(f, 0x1013);
+    OLI_setMarginsCM_(f, 1, 3.5, 0);
+    OLI_setYPositionCM_(f, 4, 0);
+    OLI_reserveSpaceCM_(f, 6.0);
+    OLI_storeYPosition_(f, 0);
+    OLI_restoreYPosition_(f, 9);
+    EXPECT_EQ(OLI_storeYPosition_(f, 10), -1);
+    std::rewind(f);
+    std::string text;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, f)) text += buf;
+    std::fclose(f);
+    EXPECT_EQ(text,
+              "#OLI_FLAGS 0x380\n#OLI_LAYOUT 0x1013\n#OLI_MARGINS 1 3.50 0.00\n#OLI_YPOS 4 0.00\n"
+              "#OLI_RESERVE 6.00\n#OLI_STORE_Y 0\n#OLI_RESTORE_Y 9\n");
+    EXPECT_EQ(OLI_setFlags_(nullptr, 0x380), -1);
+}
+
+TEST(MarkupTable, HeaderLayoutAndBody) {
+    orvi::OliTable t = orvi::Parse_Table(
+        {" 1 0 0", " Bewehrung", "1 1 -1 -1 3", "2.5 24.4 24.6", " a  b  c", " 1  2  3"});
+    EXPECT_EQ(t.counts[0], 1);
+    ASSERT_EQ(t.header.size(), 1u);
+    EXPECT_EQ(t.header[0], " Bewehrung");
+    ASSERT_EQ(t.tabs.size(), 3u);
+    EXPECT_DOUBLE_EQ(t.tabs[1], 24.4);
+    ASSERT_EQ(t.body.size(), 2u);
+    EXPECT_EQ(t.body[1], " 1  2  3");
+    // Plain text table: no header, no tab line.
+    orvi::OliTable p = orvi::Parse_Table({"0 0 0", "0 0 -1 -1", " Zeile"});
+    EXPECT_TRUE(p.header.empty());
+    ASSERT_EQ(p.body.size(), 1u);
+}
+
+const char* kDocument =
+    "#NEWPAGE\n"
+    "#OLI_FLAGS 0x380\n"
+    "#OLI_LAYOUT 0x1013\n"
+    "#CONTENTS\n"
+    " POS. 12: Träger \n"
+    "#SHOWTABLE\n"
+    " 1 0 0\n"
+    " Baustoffe\n"
+    "0 0 -1 -1\n"
+    "  f\316\\ck\316r = 30 N/mm\316/2\316r  \316b\300\316\\c\316r = 1.50\n"
+    "  \272 < 5 & \211 \362 1\n"
+    "#END_OF_TEXT\n"
+    "\n#SHOWGRAFIC\n"
+    "1 1 0\n"
+    " Zeichnung\n"
+    "-1\n";
+
+TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
+    std::string html = orvi::Render_Document_Html(kDocument, "_12.OLI", nullptr);
+    auto has = [&](const std::string& s) { return html.find(s) != std::string::npos; };
+    EXPECT_TRUE(has("<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(has("<li><a href=\"#c1\"> POS. 12: Tr\xC3\xA4ger </a></li>")) << html;
+    EXPECT_TRUE(has("<h2 id=\"c1\"> POS. 12: Tr\xC3\xA4ger </h2>"));
+    EXPECT_TRUE(has("<pre class=\"tt\"> Baustoffe</pre>"));
+    EXPECT_TRUE(has("f<sub>ck</sub> = 30 N/mm<sup>2</sup>  <b>\xCE\xB3</b><sub>c</sub> = 1.50"))
+        << html;
+    EXPECT_TRUE(has("\xCE\xB1 &lt; 5 &amp; \xE2\x80\xB0 \xE2\x89\xA5 1"));  // α < 5 & ‰ ≥ 1
+    EXPECT_TRUE(has("<div class=\"grafic\">[Grafik]</div>"));
+    EXPECT_FALSE(has("OLI_FLAGS"));
+    EXPECT_FALSE(has("\xCE\\"));  // no escape byte left over
+}
+
+TEST(MarkupHtml, TextRenderingDropsEscapes) {
+    std::string text = orvi::Render_Document_Text(kDocument, nullptr);
+    EXPECT_NE(text.find(" POS. 12: Träger \n"), std::string::npos);
+    EXPECT_NE(text.find("  fck = 30 N/mm2  \300c = 1.50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Grafik]"), std::string::npos);
+}
+
+class ViewerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Orvi_Test_Reset_();
+        path_ = ::testing::TempDir() + "orvi_view_12.OLI";
+        std::ofstream(path_, std::ios::binary) << kDocument;
+    }
+    void TearDown() override {
+        std::remove(path_.c_str());
+        std::remove((path_ + ".html").c_str());
+    }
+    std::string path_;
+};
+
+TEST_F(ViewerTest, ViewWritesTheHtmlBesideTheDocumentAndRecordsIt) {
+    EXPECT_EQ(Quick_OLI_View_("B1", path_.c_str()), 0);
+    std::ifstream in(path_ + ".html", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("<h2 id=\"c1\">"), std::string::npos);
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()),
+              "=== VIEW \"" + path_ + "\" -> \"" + path_ + ".html\"\n");
+    EXPECT_EQ(Quick_OLI_Print_("B1", path_.c_str()), 0);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== PRINT \""), std::string::npos);
+}
+
+TEST_F(ViewerTest, MissingDocumentIsReportedAndFails) {
+    EXPECT_EQ(Quick_OLI_View_("B1", "does_not_exist.OLI"), -1);
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()),
+              "=== VIEW \"does_not_exist.OLI\" failed: the file cannot be read\n");
+}
+
+TEST(OutputTables, TablesAreReadOneAfterTheOtherUntilNone) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("#NEWPAGE\n#SHOWTABLE\n1 0 0\n Erste\n0 0 -1 -1\n a\n b\n#END_OF_TEXT\n"
+               " Text\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n c\n#END_OF_TEXT\n",
+               f);
+    std::rewind(f);
+    OLI_TABLE* t1 = readOLITableFromFILE_(f, 0, 0, nullptr);
+    ASSERT_NE(t1, nullptr);
+    EXPECT_EQ(OLITable_Rows_(t1), 2);
+    EXPECT_STREQ(OLITable_Line_(t1, 1), " b");
+    OLI_TABLE* t2 = readOLITableFromFILE_(f, 0, 0, nullptr);
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(OLITable_Rows_(t2), 1);
+    EXPECT_EQ(readOLITableFromFILE_(f, 0, 0, nullptr), nullptr);
+    deleteOLITable_(t1);
+    deleteOLITable_(t2);
+    std::fclose(f);
+}
+
+TEST(TreeViews, ModelKeepsParentsSelectionAndRemovesWholeSubtrees) {
+    TREEVIEW* tree = newTreeView_();
+    int data = 7;
+    TREEVIEW_ITEM root{"Einwirkungen", 1, &data};
+    int a = addTreeViewItem_(tree, 0, &root);
+    TREEVIEW_ITEM folder{"Ordner", 2, nullptr};
+    int b = addTreeViewItem_(tree, a, &folder);
+    TREEVIEW_ITEM leaf{"LF 1", 3, nullptr};
+    int c = addTreeViewItem_(tree, b, &leaf);
+    int d = addTreeViewItem_(tree, a, &leaf);
+    EXPECT_EQ(addTreeViewItem_(tree, 99, &leaf), 0);
+    EXPECT_EQ(TreeView_Parent_(tree, c), b);
+    EXPECT_EQ(TreeView_First_Child_(tree, a), b);
+    EXPECT_EQ(TreeView_Next_Sibling_(tree, b), d);
+    EXPECT_EQ(TreeView_Data_(tree, a), &data);
+    EXPECT_EQ(setTreeViewSelection_(tree, c), 0);
+    EXPECT_EQ(getTreeViewSelection_(tree), c);
+    EXPECT_EQ(removeTreeViewElement_(tree, b), 0);  // takes c with it
+    EXPECT_EQ(getTreeViewSelection_(tree), 0);
+    EXPECT_EQ(TreeView_Text_(tree, c), nullptr);
+    EXPECT_EQ(TreeView_First_Child_(tree, a), d);
+    deleteTreeView_(tree);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// Message boxes, answers, and the end of input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/orviwin.h"
+
+namespace {
+
+class MessageTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Orvi_Test_Reset_(); }
+};
+
+struct AnswerCase {
+    const char* script;
+    int defaultYes;
+    int expected;
+};
+
+TEST_F(MessageTest, ScriptedAnswerDecidesAndOkTakesTheDefault) {
+    const AnswerCase cases[] = {
+        {"yes\n", 0, 1}, {"no\n", 1, 0}, {"ok\n", 1, 1}, {"ok\n", 0, 0},
+        {"press 1\nno\n", 1, 0},  // a sheet command is refused while the box waits
+    };
+    for (const AnswerCase& c : cases) {
+        Orvi_Test_Reset_();
+        Init_Message_();
+        Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+        Orvi_Test_Set_Script_(c.script);
+        EXPECT_EQ(Answer_is_Yes_(c.defaultYes) != 0, c.expected != 0) << c.script;
+    }
+}
+
+TEST_F(MessageTest, TranscriptHoldsTheBoxItsLinesAndTheAnswer) {
+    Init_Message_();
+    Set_Message_Title_("ABBRUCH");
+    Fill_Message_("ZEV ist nicht korrekt installiert");
+    Fill_Message_("(DATA, EXEC oder/und TEMP unbekannt)");
+    Orvi_Test_Set_Script_("yes\nok\n");
+    Draw_Message_();
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()),
+              "=== MESSAGE \"ABBRUCH\"\n"
+              "| ZEV ist nicht korrekt installiert\n"
+              "| (DATA, EXEC oder/und TEMP unbekannt)\n"
+              "=== WAITS ok\n"
+              "> yes\n"
+              "! refused (a message box waits): yes\n"
+              "> ok\n"
+              "=== ANSWER ok\n");
+}
+
+TEST_F(MessageTest, YesNoBoxNamesItsDefault) {
+    Init_Message_();
+    Fill_Message_("Speichern?");
+    Orvi_Test_Set_Script_("no\n");
+    EXPECT_EQ(Answer_is_Yes_(1), 0);
+    std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("=== WAITS yes/no default yes\n> no\n=== ANSWER no\n"), std::string::npos) << t;
+}
+
+TEST_F(MessageTest, PrintMessageIsRecordedWithoutWaiting) {
+    Orvi_Test_Set_Script_("");
+    PrintMessage_("FEHLER: %s > %d", "Kraft", 3);
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()), "=== PRINTMESSAGE \"FEHLER: Kraft > 3\"\n");
+}
+
+// ---------------------------------------------------------------------------
+// The end of input ends the program with exit code 3 and names the wait.
+
+void Wait_on_Sheet(const char* script) {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_(script);
+    Define_Prop_Sheet_(0, 0, 100, 100, 0, 0, "HAUPTMENUE", 5, 0);
+    Add_Single_Button_to_PS_(10, 10, 1, 8, "Ende", nullptr, 0);
+    Edit_Prop_Sheet_();
+}
+
+void Wait_on_Message(const char* script) {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_(script);
+    Init_Message_();
+    Set_Message_Title_("HINWEIS");
+    Fill_Message_("Zeile");
+    Draw_Message_();
+}
+
+using MessageDeathTest = MessageTest;
+
+TEST_F(MessageDeathTest, ScriptEndingWhileASheetWaitsExitsWithThree) {
+    EXPECT_EXIT(Wait_on_Sheet("# nothing for this sheet\n"), ::testing::ExitedWithCode(3),
+                "script ended while sheet \"HAUPTMENUE\" waits for input");
+    EXPECT_EXIT(Wait_on_Sheet("press 7\n"), ::testing::ExitedWithCode(3),
+                "script ended while sheet \"HAUPTMENUE\" waits");
+}
+
+TEST_F(MessageDeathTest, ScriptEndingWhileAMessageWaitsExitsWithThree) {
+    EXPECT_EXIT(Wait_on_Message(""), ::testing::ExitedWithCode(3),
+                "script ended while message box \"HINWEIS\" waits for input");
+}
+
+TEST_F(MessageDeathTest, NoEventSourceEndsInOrderWithThree) {
+    EXPECT_EXIT(Wait_on_Sheet(nullptr), ::testing::ExitedWithCode(3),
+                "no script \\(ORVI_SCRIPT\\) and no terminal: sheet \"HAUPTMENUE\"");
+}
+
+}  // namespace

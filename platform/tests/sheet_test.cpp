@@ -1,0 +1,303 @@
+// Sheets driven by scripts: bound variables, refusals, labels, transcript.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "platform/orviwin.h"
+#include "platform/zev.h"
+
+namespace {
+
+class SheetTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Orvi_Test_Reset_(); }
+    std::string Transcript() const { return Orvi_Test_Transcript_(); }
+};
+
+TEST_F(SheetTest, ScriptedEditsUpdateEveryKindOfBoundVariable) {
+    double d = 1.5;
+    int count = 2, check = 0, radio = 0, choice = 0;
+    char name[11] = "alt";
+    Define_Prop_Sheet_(100, 100, 500, 400, 1, 1, "EINGABE", 20, 1);
+    Draw_Funny_Text_to_PS_(110, 132, "Höhe h", 0x1000, 2);
+    int fd = Add_Float_to_PS_(200, 120, 5, "%5.1f", 1, 0, &d);
+    Add_Integer_to_PS_(200, 150, 3, "%3d", 1, 0, &count);
+    Add_Text_to_PS_(200, 180, 10, 1, 0, name);
+    Add_Logical_Button_to_PS_(110, 210, 1, 0, &check, "mit Ermüdung", &_CHBOX_BUTTON_LAYOUT);
+    Add_Alternativ_Button_to_PS_(110, 240, 1, 0, 1, 7, "Variante 2", &_RADIO_BUTTON_LAYOUT, &radio);
+    int list = Add_Stringlist_to_PS_(300, 120, 1, 0, 10, 1, 5, &choice);
+    for (const char* t : {"C20/25", "C25/30", "C30/37"}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    int reg = Add_Register_to_PS_(100, 300, 500, 390, 320);
+    Add_Member_to_Register_(reg, "Geometrie", 0);
+    Add_Member_to_Register_(reg, "Lasten", 0);
+    int table = Add_Tabel_to_PS_(0, 5, -1);
+    int col = Add_Doub_Column_to_Tabel_(300, 200, 0, table, 6, "%6.2f", nullptr);
+    Fill_Doub_Column_of_Tabel_(col, 1.0);
+    Fill_Doub_Column_of_Tabel_(col, 2.0);
+    Add_Single_Button_to_PS_(450, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_(
+        "# every kind once\n"
+        "set \"Höhe h\" 42.25\n"
+        "set #3 12\n"
+        "set #4 \"neu\"\n"
+        "press #5\n"
+        "press #6\n"
+        "choose #7 \"C30/37\"\n"
+        "register #8 1\n"
+        "cell #9 1 0 -3.5\n"
+        "press 9\n");
+
+    EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+    EXPECT_DOUBLE_EQ(d, 42.25);
+    EXPECT_EQ(count, 12);
+    EXPECT_STREQ(name, "neu");
+    EXPECT_EQ(check, 1);
+    EXPECT_EQ(radio, 7);
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(Inquire_Selected_Register_Member_(reg), 1);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(col, 0), 1.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(col, 1), -3.5);
+    EXPECT_GT(fd, 0);
+    EXPECT_EQ(Transcript().find("! refused"), std::string::npos) << Transcript();
+}
+
+TEST_F(SheetTest, FieldWithReturnCodeEndsTheLoopWhenEdited) {
+    double d = 0;
+    Define_Prop_Sheet_(0, 0, 300, 200, 1, 1, "T", 5, 1);
+    Add_Float_to_PS_(20, 20, 5, "%5.1f", 1, 2072, &d);
+    Orvi_Test_Set_Script_("set #1 7\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 2072);
+    EXPECT_DOUBLE_EQ(d, 7.0);
+}
+
+struct RefusalCase {
+    const char* name;
+    int activity;
+    bool readOnly;
+    const char* command;
+    const char* reason;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusalTest : public SheetTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A refused command leaves the variable alone, is reported, and the loop
+// goes on to the next command.
+TEST_P(RefusalTest, RefusedCommandLeavesTheFieldAndTheLoopGoesOn) {
+    const RefusalCase& c = GetParam();
+    double d = 5.0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "PRUEFUNG", 5, 1);
+    Draw_Funny_Text_to_PS_(10, 32, "Breite b", 0x1000, 2);
+    int f = Add_Float_to_PS_(100, 20, 5, "%5.1f", c.activity, 0, &d);
+    Set_Read_Only_PS_(f, c.readOnly ? 1 : 0);
+    Add_Single_Button_to_PS_(300, 250, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_((std::string(c.command) + "\npress 1\n").c_str());
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(d, 5.0);
+    std::string t = Transcript();
+    EXPECT_NE(t.find(std::string("! refused (") + c.reason), std::string::npos) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"inactive", -1, false, "set #2 9", "element #2 is inactive"},
+        RefusalCase{"inactive_by_label", -1, false, "set \"Breite b\" 9", "element #2 is inactive"},
+        RefusalCase{"hidden", 0, false, "set #2 9", "element #2 is hidden"},
+        RefusalCase{"read_only", 1, true, "set #2 9", "element #2 is read-only"},
+        RefusalCase{"not_a_number", 1, false, "set #2 9,5", "\"9,5\" is no number"},
+        RefusalCase{"no_such_element", 1, false, "set #17 9", "no element #17"},
+        RefusalCase{"no_such_label", 1, false, "set \"Tiefe\" 9", "no element labelled \"Tiefe\""},
+        RefusalCase{"drawn_text_takes_no_value", 1, false, "set #1 9", "element #1 takes no value"},
+        RefusalCase{"unknown_command", 1, false, "frobnicate #2", "unknown command"},
+        RefusalCase{"answer_without_box", 1, false, "yes", "no message box waits"},
+        RefusalCase{"no_button_with_code", 1, false, "press 4", "no element with return code 4"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& i) { return i.param.name; });
+
+TEST_F(SheetTest, PressByCodeSkipsInactiveButtonsAndRefusesWhenOnlyInactive) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "KNOEPFE", 5, 1);
+    Add_Single_Button_to_PS_(10, 10, -1, 3, "alt", nullptr, 0);
+    Add_Single_Button_to_PS_(60, 10, 1, 3, "neu", nullptr, 0);
+    Add_Single_Button_to_PS_(110, 10, 255, 4, "aus", nullptr, 0);
+    Add_Single_Button_to_PS_(160, 10, 1, 8, "Ende", nullptr, 0);
+    Orvi_Test_Set_Script_("press 4\npress 3\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+    EXPECT_NE(Transcript().find("! refused (element #3 is inactive): press 4"), std::string::npos);
+    Orvi_Test_Set_Script_("press \"Ende\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+}
+
+TEST_F(SheetTest, TextLongerThanTheFieldIsRefused) {
+    char buf[6] = "ab";
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "TEXT", 5, 1);
+    Add_Text_to_PS_(10, 10, 5, 1, 1, buf);
+    Orvi_Test_Set_Script_("set #1 \"abcdef\"\nset #1 \"abcde\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_STREQ(buf, "abcde");
+    EXPECT_NE(Transcript().find("text longer than 5 characters"), std::string::npos);
+}
+
+TEST_F(SheetTest, LabelPrefixMustBeUnique) {
+    double a = 0, b = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "LABELS", 5, 1);
+    Draw_Funny_Text_to_PS_(10, 32, "Moment M1", 0x1000, 2);
+    Add_Float_to_PS_(100, 20, 5, "%5.1f", 1, 0, &a);
+    Draw_Funny_Text_to_PS_(10, 62, "Moment M2", 0x1000, 2);
+    Add_Float_to_PS_(100, 50, 5, "%5.1f", 1, 1, &b);
+    Orvi_Test_Set_Script_("set \"Moment\" 1\nset \"Moment M2\" 2\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(a, 0.0);
+    EXPECT_DOUBLE_EQ(b, 2.0);
+    EXPECT_NE(Transcript().find("label \"Moment\" is not unique"), std::string::npos);
+}
+
+TEST_F(SheetTest, HelpButtonRecordsTheTopicAndSheetGoesOn) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "HILFE", 5, 1);
+    Add_Help_to_PS_(10, 10, 1, 0, nullptr, "ZRVN_015");
+    Add_Single_Button_to_PS_(100, 10, 1, 2, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("press #1\npress 2\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 2);
+    EXPECT_NE(Transcript().find("=== HELP \"ZRVN_015\"\n"), std::string::npos);
+}
+
+TEST_F(SheetTest, TranscriptShowsTheWaitingSheetTheCommandsAndTheResult) {
+    double h = 12.5;
+    ZEVSetFrameTitle_(" Position 12:Träger");
+    Define_Prop_Sheet_(0, 0, 319, 99, 1, 1, "GEOMETRIE", 5, 1);
+    Draw_Funny_Text_to_PS_(8, 28, "Höhe", 0x1000, 2);
+    Add_Float_to_PS_(80, 16, 5, "%5.1f", 1, 0, &h);
+    int b = Add_Single_Button_to_PS_(200, 64, 1, 8, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS_(b, "Ende", 0);
+    Orvi_Test_Set_Script_("dump\npress 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    const std::string sheet =
+        "=== SHEET \"GEOMETRIE\"\n"
+        "|  Höhe     [ 12.5]\n"
+        "|                          [Ende]\n"
+        "  #1 label \"Höhe\"\n"
+        "  #2 float code=0 active value=\" 12.5\" label=\"Höhe\"\n"
+        "  #3 button code=8 active tip=\"Ende\"\n"
+        "=== END SHEET\n";
+    std::string t = Transcript();
+    EXPECT_EQ(t, "=== TITLE \" Position 12:Träger\"\n" + sheet + "> dump\n" + sheet +
+                     "> press 8\n=== RETURN 8\n");
+    // Code page 850 bytes are written as they are.
+    EXPECT_NE(t.find("H\x94he"), std::string::npos);
+}
+
+TEST_F(SheetTest, SignalResponseRunsBeforeTheNextEventAndMayPollItsOwnSheet) {
+    static int pending = 0;
+    static int answer = 0;
+    pending = 1;
+    answer = 0;
+    Put_Signal_Response_to_Event_Loop_(&pending, [] {
+        pending = 0;
+        Define_Prop_Sheet_(0, 0, 200, 100, 0, 0, "SIGNAL EMPFANGEN", 2, 0);
+        Add_Single_Button_to_PS_(10, 10, 1, 1, "OK", nullptr, 0);
+        Add_Single_Button_to_PS_(60, 10, 1, 2, "Abbruch", nullptr, 0);
+        Activate_Prop_Sheet_();
+        answer = Quick_Check_Prop_Sheet_();
+        Undefine_Prop_Sheet_();
+    });
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "HAUPT", 5, 1);
+    Add_Single_Button_to_PS_(10, 10, 1, 5, "Rechnen", nullptr, 0);
+    Orvi_Test_Set_Script_("press 1\npress 5\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 5);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(pending, 0);
+    Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
+}
+
+TEST_F(SheetTest, KeysAreTakenFromKeyLinesOnly) {
+    Orvi_Test_Set_Script_("key 27\npress 1\n");
+    EXPECT_EQ(hitkey_(), 27);
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_EQ(getkey_(), -1);  // the next line is no key and stays
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "K", 5, 1);
+    Add_Single_Button_to_PS_(10, 10, 1, 1, "OK", nullptr, 0);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+}
+
+TEST_F(SheetTest, KeyboardBreakEventAndClickFireTheirCodes) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "K", 5, 1);
+    Set_KeyboardBreakEvent_to_PS_(39, 27);
+    Add_Escape_Area_to_PS_(24, 53, 300, 263, 1, 4);
+    Orvi_Test_Set_Script_("key 13\nkey 27\nclick 30 60\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 39);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 4);
+    EXPECT_EQ(_M_XPOS, 30);
+    EXPECT_EQ(_M_YPOS, 60);
+    EXPECT_NE(Transcript().find("the sheet takes no key 13"), std::string::npos);
+}
+
+TEST_F(SheetTest, UndefineRestoresTheOuterSheetAndItsHandles) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "AUSSEN", 5, 1);
+    int outer = Add_Single_Button_to_PS_(10, 10, 1, 1, "A", nullptr, 0);
+    Define_Prop_Sheet_(0, 0, 200, 100, 1, 1, "INNEN", 5, 1);
+    int inner = Add_Single_Button_to_PS_(10, 10, 1, 2, "B", nullptr, 0);
+    Undefine_Prop_Sheet_();
+    EXPECT_EQ(Change_Activity_PS_(inner, -1), -1);
+    EXPECT_EQ(Change_Activity_PS_(outer, 1), 0);
+    Orvi_Test_Set_Script_("press 2\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+}
+
+TEST_F(SheetTest, PaintedTextsShowInTheGridAndLabelFields) {
+    static int draws = 0;
+    draws = 0;
+    double v = 0;
+    Define_Prop_Sheet_(0, 0, 319, 159, 1, 1, "FLAECHE", 5, 1);
+    pxText_(8, 28, "Faktor", 6);
+    Add_Float_to_PS_(80, 16, 5, "%5.2f", 1, 0, &v);
+    Add_Scrollable_Area_to_PS_(8, 64, 300, 150, 1, 0, 10, 10,
+                               [](int, int sx, int sy, int x0, int y0, int, int, int) {
+                                   ++draws;
+                                   pxText_(x0 - sx, y0 - sy + 12, "Inhalt", -1);
+                                   Draw_Funny_Text_to_PS_(x0 + 100, y0 + 12, "zweite Zeile", 0x1000, 2);
+                                   Draw_Funny_Area_to_PS_(4, x0, y0, x0 + 10, y0 + 10, 0);
+                               },
+                               3, 1);
+    Add_Single_Button_to_PS_(200, 130, 1, 1, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    pxRect_(0, 20, 60, 40);  // covers "Faktor"
+    pxText_(8, 28, "Beiwert", 7);
+    Orvi_Test_Set_Script_("set \"Beiwert\" 0.5\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(v, 0.5);
+    EXPECT_EQ(draws, 2);  // activation and the wait
+    std::string t = Transcript();
+    EXPECT_NE(t.find("|  Beiwert  [ 0.00]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("|  Inhalt      zweite Zeile\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Faktor"), std::string::npos);
+    // Painting adds no elements: the button stays #3.
+    EXPECT_NE(t.find("  #3 button code=1"), std::string::npos) << t;
+}
+
+struct FrameCase {
+    int x1, y1, x2, y2;
+    int ex1, ey1, ex2, ey2;
+};
+
+TEST(SheetFrames, RectangleIsMovedOntoTheScreen) {
+    Orvi_Test_Reset_();
+    const FrameCase cases[] = {
+        {10, 10, 109, 59, 10, 10, 109, 59},        // inside: unchanged
+        {-20, 5, 79, 54, 0, 5, 99, 54},            // left edge
+        {1000, 700, 1099, 799, 924, 668, 1023, 767},  // right and bottom
+        {-5, -5, 2000, 900, 0, 0, 1023, 767},      // larger than the screen
+    };
+    for (const FrameCase& c : cases) {
+        int x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
+        Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+        EXPECT_EQ(x1, c.ex1);
+        EXPECT_EQ(y1, c.ey1);
+        EXPECT_EQ(x2, c.ex2);
+        EXPECT_EQ(y2, c.ey2);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Showing and printing output documents: an HTML file beside the document,
+// a text rendering at the terminal, a line in the transcript.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/charset.h"
+#include "platform/internal.h"
+#include "platform/oli_markup.h"
+
+using namespace orvi;
+
+namespace {
+
+bool Read_File(const std::string& path, std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    text.clear();
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    std::fclose(f);
+    return true;
+}
+
+std::string Slashes(std::string p) {
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+std::string Folder_of(const std::string& path) {
+    size_t s = path.find_last_of('/');
+    return s == std::string::npos ? std::string() : path.substr(0, s + 1);
+}
+
+std::string Replace_All(std::string s, const std::string& from, const std::string& to) {
+    size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return s;
+}
+
+// The path line of an inclusion with its macros replaced.
+std::string Include_Path(const std::string& line, const std::string& prefix) {
+    std::string p = line;
+    while (!p.empty() && (p[0] == ' ' || p[0] == '\t')) p.erase(0, 1);
+    while (!p.empty() && (p.back() == ' ' || p.back() == '\t')) p.pop_back();
+    const char* exec = std::getenv("EXEC");
+    p = Replace_All(p, "%PROJ%", prefix);
+    p = Replace_All(p, "%EXEC%", exec ? exec : "");
+    return Slashes(p);
+}
+
+// The document as given, else under the component prefix.
+bool Locate(const std::string& componentId, const std::string& fileName, std::string& path) {
+    std::string direct = Slashes(fileName);
+    std::string text;
+    if (Read_File(direct, text)) {
+        path = direct;
+        return true;
+    }
+    std::string prefixed = Slashes(componentId + fileName);
+    if (!componentId.empty() && Read_File(prefixed, text)) {
+        path = prefixed;
+        return true;
+    }
+    return false;
+}
+
+int Show_Document(const char* what, const char* componentId, const char* fileName) {
+    Ensure_Initialised();
+    std::string id = componentId ? componentId : "";
+    std::string name = fileName ? fileName : "";
+    std::string path, text;
+    if (!Locate(id, name, path) || !Read_File(path, text)) {
+        Tr(std::string("=== ") + what + " " + Quote(name) + " failed: the file cannot be read");
+        std::fprintf(stderr, "orvi: the output document %s cannot be read\n", name.c_str());
+        return -1;
+    }
+    std::string folder = Folder_of(path);
+    IncludeReader include = [&](const std::string& line, std::string& sub) {
+        std::string p = Include_Path(line, Slashes(id));
+        if (Read_File(p, sub)) return true;
+        return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
+    };
+    std::string html = Render_Document_Html(text, name, include);
+    std::string htmlPath = path + ".html";
+    std::string tmpPath = htmlPath + ".tmp";
+    bool written = false;
+    if (FILE* f = std::fopen(tmpPath.c_str(), "wb")) {
+        written = std::fwrite(html.data(), 1, html.size(), f) == html.size();
+        written = (std::fclose(f) == 0) && written;
+    }
+    if (!written || std::rename(tmpPath.c_str(), htmlPath.c_str()) != 0) {
+        std::remove(tmpPath.c_str());
+        Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +
+           " cannot be written");
+        std::fprintf(stderr, "orvi: %s cannot be written\n", htmlPath.c_str());
+        return -1;
+    }
+    Tr(std::string("=== ") + what + " " + Quote(path) + " -> " + Quote(htmlPath));
+    if (St().source == Source::Terminal) {
+        std::string shown = Output_Font_to_Utf8(Render_Document_Text(text, include));
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+        std::printf("(%s: %s)\n", what, htmlPath.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Quick_OLI_View_(const char* componentId, const char* fileName) {
+    return Show_Document("VIEW", componentId, fileName);
+}
+
+int Quick_OLI_Print_(const char* componentId, const char* fileName) {
+    return Show_Document("PRINT", componentId, fileName);
+}

@@ -1,0 +1,289 @@
+#include "section/dehnungsgrenzen.h"
+
+#include <cmath>
+#include <utility>
+
+#include "section/linienabschnitte.h"
+#include "section/querschnittszustand.h"
+
+namespace {
+
+const double F = OFFENE_GRENZE;
+const double PI = 4.0 * std::atan(1.0);
+
+// Turns the reference system by the plane angle for the length of a scope.
+struct Gedreht {
+  Querschnitt* q;
+  Bezugssystem alt;
+  bool gedreht;
+  Gedreht(Querschnitt* q_, double alpha) : q(q_), alt(q_->bezug), gedreht(alpha != 0.0) {
+    if (gedreht) Set_Bezugssystem_Werte(q, alt.y0, alt.z0, alt.winkel + alpha, 0);
+    Update_Querschnitt(q, 0);
+  }
+  ~Gedreht() {
+    if (gedreht) {
+      Set_Bezugssystem(q, &alt, 0);
+      Update_Querschnitt(q, 0);
+    }
+  }
+};
+
+// Extent of a group along y'; false when it has none.
+bool bereich(const Querschnittsgruppe* g, double* lo, double* hi) {
+  bool hat = false;
+  auto nimm = [&](const Querschnittsknoten* k) {
+    if (!k) return;
+    if (!hat || k->y_bezug < *lo) *lo = k->y_bezug;
+    if (!hat || k->y_bezug > *hi) *hi = k->y_bezug;
+    hat = true;
+  };
+  switch (g->art) {
+    case GRUPPE_PUNKTE:
+      for (int i = 0; i < g->glieder.count; ++i) {
+        const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[i]);
+        if (m) nimm(m->knoten);
+      }
+      break;
+    case GRUPPE_FLAECHE:
+      for (int i = 0; i < g->glieder.count; ++i) {
+        const Querschnittskante* k = static_cast<const Querschnittskante*>(g->glieder.items[i]);
+        if (k) {
+          nimm(k->anfang);
+          nimm(k->ende);
+        }
+      }
+      break;
+    case GRUPPE_KREIS:
+      if (g->mittelpunkt && g->radius > 0) {
+        *lo = g->mittelpunkt->y_bezug - g->radius;
+        *hi = g->mittelpunkt->y_bezug + g->radius;
+        hat = true;
+      }
+      break;
+    case GRUPPE_LINIEN:
+      for (int i = 0; i < g->glieder.count; ++i) {
+        const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[i]);
+        if (m && m->kante) {
+          nimm(m->kante->anfang);
+          nimm(m->kante->ende);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  return hat;
+}
+
+int klasse(const Querschnittsgruppe* g) {
+  if (!g || !g->linie) return 0;
+  int t = Linie_Typ(g->linie);
+  return t == LINIE_BETON || t == LINIE_STAHL ? t : 0;
+}
+
+// Strains at the ends of a group's extent, ordered; false without extent.
+bool enddehnungen(const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi, double* ulo,
+                  double* uhi) {
+  double lo, hi;
+  if (!bereich(g, &lo, &hi)) return false;
+  *ulo = lo;
+  *uhi = hi;
+  *elo = e->eps0 + e->kappa * lo;
+  *ehi = e->eps0 + e->kappa * hi;
+  if (*elo > *ehi) {
+    std::swap(*elo, *ehi);
+    std::swap(*ulo, *uhi);
+  }
+  return true;
+}
+
+}  // namespace
+
+int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
+  if (!q || !ebene || !r) return 0;
+  *r = Randdehnungen{ebene->alpha, F, -F, F, -F, 0, 0, 0, 0};
+  bool beton = false, stahl = false;
+  {
+    Gedreht d(q, ebene->alpha);
+    for (int i = 0; i < q->gruppen.count; ++i) {
+      const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+      int k = klasse(g);
+      double elo, ehi, ulo, uhi;
+      if (!k || !enddehnungen(g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
+      double* mn = k == LINIE_BETON ? &r->beton_min : &r->stahl_min;
+      double* mx = k == LINIE_BETON ? &r->beton_max : &r->stahl_max;
+      double* umn = k == LINIE_BETON ? &r->u_beton_min : &r->u_stahl_min;
+      double* umx = k == LINIE_BETON ? &r->u_beton_max : &r->u_stahl_max;
+      (k == LINIE_BETON ? beton : stahl) = true;
+      if (elo < *mn) {
+        *mn = elo;
+        *umn = ulo;
+      }
+      if (ehi > *mx) {
+        *mx = ehi;
+        *umx = uhi;
+      }
+    }
+  }
+  if (!beton && stahl) {
+    r->beton_min = r->stahl_min;
+    r->beton_max = r->stahl_max;
+    r->u_beton_min = r->u_stahl_min;
+    r->u_beton_max = r->u_stahl_max;
+  } else if (beton && !stahl) {
+    r->stahl_min = r->beton_min;
+    r->stahl_max = r->beton_max;
+    r->u_stahl_min = r->u_beton_min;
+    r->u_stahl_max = r->u_beton_max;
+  } else if (!beton && !stahl) {
+    r->beton_min = r->beton_max = r->stahl_min = r->stahl_max = 0.0;
+  }
+  return 1;
+}
+
+int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
+  if (!q || !ebene || !u) return 0;
+  Randdehnungen R;
+  if (!Calc_Randdehnungen(q, ebene, &R)) return 0;
+  *u = Dehnungsausnutzung{0, 0, 0};
+  auto trage_ein = [&](double r) {
+    if (r > 0 && r > u->U1) u->U1 = r;
+    if (r < 0 && r < u->U0) u->U0 = r;
+  };
+  Gedreht d(q, ebene->alpha);
+  const double ecu = q->eps_cu, ec2 = q->eps_c2, esmin = q->eps_s_min, esmax = q->eps_s_max;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    int k = klasse(g);
+    double ea, eb, ua, ub;
+    if (!k || !enddehnungen(g, ebene, &ea, &eb, &ua, &ub)) continue;
+    if (k == LINIE_STAHL) {
+      if (esmax > 0) {
+        trage_ein(ea / esmax);
+        trage_ein(eb / esmax);
+      }
+      if (esmin < 0) {
+        trage_ein(ea / esmin);
+        trage_ein(eb / esmin);
+      }
+    } else if (ec2 < 0 && R.beton_max <= 0 && eb <= 0) {
+      // Fully compressed: the limit strain moves from ecu towards ec2.
+      double X = (ecu - ec2) * R.beton_max / ec2;
+      double r;
+      if (X >= 0) {
+        r = ea / ecu;
+      } else {
+        double D = ecu * ecu - 4 * X * ea;
+        if (D < 0) {
+          r = ea / ec2;
+        } else {
+          double qq = (std::sqrt(D) + ecu) / (2 * X);
+          if (qq * ec2 < ea) r = ea / ec2;
+          else if (qq * ecu > ea) r = ea / ecu;
+          else r = qq;
+        }
+      }
+      if (r > u->U1) u->U1 = r;
+    } else {
+      if (ec2 > 0) {
+        trage_ein(ea / ec2);
+        trage_ein(eb / ec2);
+      }
+      if (ecu < 0) {
+        trage_ein(ea / ecu);
+        trage_ein(eb / ecu);
+      }
+    }
+    u->U2 = u->U1;
+  }
+  return 1;
+}
+
+int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* e) {
+  if (!q || !p || !e) return 0;
+  Dehnungsebene probe{p->winkel, 0.0, 1.0};
+  Randdehnungen R;
+  if (!Calc_Randdehnungen(q, &probe, &R)) return 0;
+  double cmin = R.beton_min, cmax = R.beton_max, smax = R.stahl_max;
+  double t = p->t < 0 ? 0 : p->t > 33 ? 33 : p->t;
+  const double ecu = q->eps_cu, ec2 = q->eps_c2, esmax = q->eps_s_max;
+  double u1 = cmin, e1, u2, e2;
+  if (t <= 5) {
+    e1 = ec2 + (t / 5) * (ecu - ec2);
+    u2 = cmax;
+    e2 = (1 - t / 5) * ec2;
+  } else if (t <= 6) {
+    e1 = ecu;
+    u2 = (6 - t) * cmax + (t - 5) * smax;
+    e2 = 0.0;
+  } else if (t <= 16) {
+    e1 = ecu;
+    u2 = smax;
+    e2 = (t - 6) * 0.1 * esmax;
+  } else {
+    e1 = ecu + (t - 16) * 0.058823529411764705 * (esmax - ecu);
+    u2 = smax;
+    e2 = esmax;
+  }
+  if (cmin >= u2) {
+    *e = Dehnungsebene{p->winkel, 0.0, 0.0};
+    return 1;
+  }
+  e->alpha = p->winkel;
+  e->kappa = (e1 - e2) / (u1 - u2);
+  e->eps0 = (e2 * u1 - e1 * u2) / (u1 - u2);
+  return 1;
+}
+
+int Calc_Grenzschnittgroessen(Querschnitt* q, const Grenzparameter* p, double f, Schnittgroessen* k) {
+  Dehnungsebene e;
+  if (!Calc_Grenzdehnungsebene(q, p, &e)) return 0;
+  return Calc_ZRV_Querschnitt_Schnittgroessen(q, &e, f, k);
+}
+
+int Calc_Grenzdehnungsebene_Randdehnungen(Querschnitt* q, const Grenzparameter* p, Randdehnungen* r) {
+  Dehnungsebene e;
+  if (!Calc_Grenzdehnungsebene(q, p, &e)) return 0;
+  return Calc_Randdehnungen(q, &e, r);
+}
+
+int Calc_Grenzparameter_Gradient(Querschnitt* q, const Grenzparameter* p, double h, double r[3]) {
+  if (!q || !p || !r) return 0;
+  r[0] = r[1] = r[2] = 0.0;
+  if (h <= 0) h = 0.0001;
+  double m = PI / 4 * 4 * 2 * h, k = 33 * h;
+  Dehnungsebene a, b, c, d;
+  Grenzparameter pa{p->winkel - m, p->t}, pb{p->winkel + m, p->t}, pc{p->winkel, p->t - k},
+      pd{p->winkel, p->t + k};
+  if (!Calc_Grenzdehnungsebene(q, &pa, &a) || !Calc_Grenzdehnungsebene(q, &pb, &b) ||
+      !Calc_Grenzdehnungsebene(q, &pc, &c) || !Calc_Grenzdehnungsebene(q, &pd, &d))
+    return 0;
+  double E = (b.eps0 - a.eps0) / (2 * m), Fk = (b.kappa - a.kappa) / (2 * m);
+  double L = (d.eps0 - c.eps0) / (2 * k), G = (d.kappa - c.kappa) / (2 * k);
+  double M = L * Fk - G * E;
+  if (M != 0.0) {
+    r[1] = Fk / M;
+    r[2] = -E / M;
+  } else {
+    if (E == 0.0 && L != 0.0) r[1] = 1 / L;
+    if (Fk == 0.0 && G != 0.0) r[2] = 1 / G;
+  }
+  return 1;
+}
+
+int Calc_Dehnungsebene_aus_Randdehnungen(Querschnitt* q, const double ein[3], int flags, Dehnungsebene* e) {
+  if (!q || !ein || !e) return 0;
+  *e = Dehnungsebene{ein[0], 0.0, 0.0};
+  Dehnungsebene p1{ein[0], 1.0, 0.0}, p2{ein[0], 0.0, 1.0};
+  Randdehnungen r1, r2;
+  if (!Calc_Randdehnungen(q, &p1, &r1) || !Calc_Randdehnungen(q, &p2, &r2)) return 0;
+  double a1 = (flags & RAND_A_STAHL) ? r1.stahl_min : r1.beton_min;
+  double a2 = (flags & RAND_A_STAHL) ? r2.stahl_min : r2.beton_min;
+  double b1 = (flags & RAND_B_BETON) ? r1.beton_max : r1.stahl_max;
+  double b2 = (flags & RAND_B_BETON) ? r2.beton_max : r2.stahl_max;
+  double det = a1 * b2 - a2 * b1;
+  if (det == 0.0) return 0;
+  e->eps0 = (ein[1] * b2 - ein[2] * a2) / det;
+  e->kappa = (ein[2] * a1 - ein[1] * b1) / det;
+  return 1;
+}

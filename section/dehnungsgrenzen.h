@@ -1,0 +1,43 @@
+// Extreme strains of the concrete-like and steel-like elements under a
+// plane, the utilisation of the model's strain limits, the one-parameter
+// family of limit planes at a given angle (failure-domain parameter t from
+// 0 to 33) and the plane that puts given strains on two extreme elements.
+#pragma once
+
+#include "section/querschnitt.h"
+#include "section/schnittgroessen.h"
+
+struct Randdehnungen {
+  double winkel;
+  double beton_min, beton_max;
+  double stahl_min, stahl_max;
+  double u_beton_min, u_beton_max, u_stahl_min, u_stahl_max;
+};
+
+struct Dehnungsausnutzung {
+  double U0;  // most negative strain ratio
+  double U1;  // largest positive ratio: the utilisation
+  double U2;  // copy of U1
+};
+
+struct Grenzparameter {
+  double winkel;
+  double t;
+};
+
+// Edge selection of Calc_Dehnungsebene_aus_Randdehnungen.
+enum {
+  RAND_A_STAHL = 2,   // first strain at the steel element of smallest coordinate
+  RAND_B_BETON = 16,  // second strain at the concrete element of largest coordinate
+};
+
+int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r);
+int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* r);
+int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* ebene);
+int Calc_Grenzschnittgroessen(Querschnitt* q, const Grenzparameter* p, double bemessungsfaktor,
+                              Schnittgroessen* kraefte);
+int Calc_Grenzdehnungsebene_Randdehnungen(Querschnitt* q, const Grenzparameter* p, Randdehnungen* r);
+int Calc_Grenzparameter_Gradient(Querschnitt* q, const Grenzparameter* p, double h, double ergebnis[3]);
+// eingabe: {angle, e1, e2}
+int Calc_Dehnungsebene_aus_Randdehnungen(Querschnitt* q, const double eingabe[3], int flags,
+                                         Dehnungsebene* ebene);

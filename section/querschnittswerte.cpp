@@ -1,0 +1,118 @@
+#include "section/querschnittswerte.h"
+
+#include <cmath>
+#include <utility>
+
+#include "section/element_integration.h"
+#include "section/linienabschnitte.h"
+#include "section/querschnittszustand.h"
+
+namespace {
+
+const double PI = 4.0 * std::atan(1.0);
+
+Integrand einheit(double eps0, double kappa, int art, double offset, double amplitude, double parameter) {
+  Integrand r{};
+  r.ebene = Dehnungsebene{0.0, eps0, kappa};
+  r.anzahl = 1;
+  Linienabschnitt& a = r.abschnitt[0];
+  a.von = 0.0;
+  a.bis = OFFENE_GRENZE;
+  a.art = art;
+  a.offset = offset;
+  a.amplitude = amplitude;
+  a.skala = 1.0;
+  a.parameter = parameter;
+  for (int i = 1; i < MAX_LINIENABSCHNITTE; ++i) {
+    r.abschnitt[i] = Linienabschnitt{};
+    r.abschnitt[i].skala = 1.0;
+    r.abschnitt[i].art = ABSCHNITT_LEER;
+  }
+  return r;
+}
+
+// Stress 1 everywhere, and stress = y'.
+const Integrand Einheitsintegrand_Flaeche = einheit(1.0, 0.0, ABSCHNITT_KONSTANT, 1.0, 0.0, 0.0);
+const Integrand Einheitsintegrand_Linear = einheit(0.0, 1.0, ABSCHNITT_LINEAR, 0.0, 1.0, 1.0);
+
+bool ausgewaehlt(const Querschnittsgruppe* g, int maske) {
+  int typ = Linie_Typ(g->linie);
+  if (typ == LINIE_BETON) return maske & QW_BETON;
+  if (typ == LINIE_STAHL) return maske & (g->bemessung ? QW_STAHL_BEMESSUNG : QW_STAHL_FEST);
+  return maske & QW_SONSTIGE;
+}
+
+int integriere(const Integrand* tab, const Querschnittsgruppe* g, double f, Schnittgroessenintegral* I) {
+  *I = Schnittgroessenintegral{};
+  return Integrate_Gruppe_Dehnung(tab, tab->ebene.eps0, tab->ebene.kappa, g, f, I, INTEGRATION_KRAEFTE);
+}
+
+}  // namespace
+
+int Calc_Querschnittswerte_Gruppe(Querschnitt* q, Querschnittsgruppe* g, int stufe, Querschnittswerte* e) {
+  if (!q || !g || !e) return 0;
+  double f = g->flaechenfaktor;
+  if (f == 0.0) return 1;
+  if (g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
+  Schnittgroessenintegral I;
+  if (!integriere(&Einheitsintegrand_Flaeche, g, f, &I)) return 0;
+  e->A += I.w[SG_N];
+  if (stufe >= 1) {
+    e->ys += -I.w[SG_MZ];
+    e->zs += I.w[SG_MY];
+  }
+  if (stufe < 2) return 1;
+  if (!integriere(&Einheitsintegrand_Linear, g, f, &I)) return 0;
+  e->Iz0 += -I.w[SG_MZ];
+  e->Iyz0 += I.w[SG_MY];
+  // Turned by 90 degrees, y' runs along the old z' axis.
+  Bezugssystem alt = q->bezug;
+  Set_Bezugssystem_Werte(q, alt.y0, alt.z0, alt.winkel + PI / 2, 0);
+  Update_Querschnitt(q, 0);
+  int ok = integriere(&Einheitsintegrand_Linear, g, f, &I);
+  Set_Bezugssystem(q, &alt, 0);
+  Update_Querschnitt(q, 0);
+  if (ok) e->Iy0 += -I.w[SG_MZ];
+  return ok;
+}
+
+int Calc_Querschnittswerte(Querschnitt* q, int maske, int stufe, Querschnittswerte* e) {
+  if (!e) return 0;
+  *e = Querschnittswerte{};
+  if (!q) return 0;
+  if (stufe < 1) stufe = 1000;
+  Update_Querschnitt(q, 0);
+  int ok = 1;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    if (!g || !g->linie || !ausgewaehlt(g, maske)) continue;
+    if (!Calc_Querschnittswerte_Gruppe(q, g, stufe, e)) ok = 0;
+  }
+  if (e->A != 0.0) {
+    e->ys /= e->A;
+    e->zs /= e->A;
+  }
+  if (stufe >= 2) {
+    double a = e->Iy0 - e->A * e->zs * e->zs;
+    double b = e->Iz0 - e->A * e->ys * e->ys;
+    double c = e->Iyz0 - e->A * e->ys * e->zs;
+    if (std::fabs(c) <= 1e-6 * (std::fabs(a) + std::fabs(b))) {
+      e->I1 = a;
+      e->I2 = b;
+      e->phi = 0.0;
+    } else {
+      double R = std::sqrt((a - b) * (a - b) + 4 * c * c);
+      e->I1 = (a + b + R) / 2;
+      e->I2 = (a + b - R) / 2;
+      e->phi = 0.5 * std::atan2(-2 * c, a - b);
+      if (e->phi > PI / 4) {
+        std::swap(e->I1, e->I2);
+        e->phi -= PI / 2;
+      } else if (e->phi < -PI / 4) {
+        std::swap(e->I1, e->I2);
+        e->phi += PI / 2;
+      }
+    }
+  }
+  return ok;
+}

@@ -1,0 +1,51 @@
+// Stress resultants of a polygonal section for a plane strain state, with
+// the tangent stiffness, the separate tension and compression resultants,
+// the zero-strain line, the node range and the transformations of forces
+// and planes between reference systems.
+#pragma once
+
+#include "section/element_integration.h"
+#include "section/querschnitt.h"
+
+struct Schnittgroessen {
+  double N, My, Mz;
+};
+
+struct Druck_Zug_Resultierende {
+  double Z, yZ, zZ;
+  double D, yD, zD;
+};
+
+struct Nulllinie {
+  double winkel;  // radians
+  double y, z;    // foot of the perpendicular from the reference point
+};
+
+struct Knotenbereich {
+  double ymin, ymax, zmin, zmax;
+};
+
+// flags: INTEGRATION_KRAEFTE and/or INTEGRATION_STEIFIGKEIT.  The derivatives
+// refer to eps = eps0 + ky y + kz z in the model's reference system.
+int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                Schnittgroessenintegral* integral, int flags);
+int Calc_ZRV_Querschnitt_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                         Schnittgroessen* kraefte);
+int Calc_Schnittgroessen_Steifigkeit(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                     Schnittgroessenintegral* integral);
+int Calc_Druck_Zug_Resultierende(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                 Druck_Zug_Resultierende* ergebnis);
+int Calc_Nulllinie(const Querschnitt* q, const Dehnungsebene* ebene, Nulllinie* ergebnis);
+int Calc_Dehnung_Punkt(const Dehnungsebene* ebene, double y, double z, double* dehnung);
+int Calc_Knotenbereich(const Querschnitt* q, Knotenbereich* ergebnis, int bezug);
+
+// Forces into the system (y0, z0, angle); flag bit 0 inverts the system first.
+int Transform_Schnittgroessen(const Schnittgroessen* ein, const Bezugssystem* s, Schnittgroessen* aus, int flags);
+int Transform_Schnittgroessen_Werte(const Schnittgroessen* ein, double y0, double z0, double winkel,
+                                    Schnittgroessen* aus, int flags);
+int Transform_Dehnungsebene(const Dehnungsebene* ein, const Bezugssystem* s, Dehnungsebene* aus, int flags);
+int Transform_Dehnungsebene_Werte(const Dehnungsebene* ein, double y0, double z0, double winkel,
+                                  Dehnungsebene* aus, int flags);
+
+// A plane with negative curvature written with positive curvature.
+Dehnungsebene Normiere_Dehnungsebene(const Dehnungsebene& e);

@@ -1,5 +1,9 @@
 // Screen, palette, drawing state, fonts, mouse and the look settings.
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -429,4 +433,30 @@ const int* Orvi_Recorded_Setting_(const char* name, int* count) {
     }
     if (count) *count = static_cast<int>(it->second.size());
     return it->second.data();
+}
+
+// ---------------------------------------------------------------------------
+// Numbers and memory
+
+char* formatNumber_(double value, int, int width, int, int decimals, char* buffer) {
+    if (!buffer) return nullptr;
+    width = std::clamp(width, 0, 64);
+    decimals = std::clamp(decimals, 0, 15);
+    char tmp[512];
+    int n = std::snprintf(tmp, sizeof tmp, "%*.*f", width, decimals, value);
+    if (n < 0 || n > width + 24) {
+        std::memset(buffer, '*', static_cast<size_t>(width));
+        buffer[width] = '\0';
+        return buffer;
+    }
+    std::memcpy(buffer, tmp, static_cast<size_t>(n) + 1);
+    return buffer;
+}
+
+long Available_Extended_Memory_() {
+    long pages = sysconf(_SC_AVPHYS_PAGES);
+    long size = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || size <= 0) return 0;
+    const long cap = 256L << 20;
+    return pages > cap / size ? cap : pages * size;
 }

@@ -309,6 +309,17 @@ int Helpview_(const char* topic);
 int Quick_OLI_View_(const char* componentId, const char* fileName);
 int Quick_OLI_Print_(const char* componentId, const char* fileName);
 
+// Copy/paste dialog of the key file: lists the records of the type and
+// waits (script: copy "name", paste "name", cancel) -> 1 copy, 2 paste,
+// 0 nothing; the chosen name is written into name (room for 64 bytes).
+int Edit_CopyAction_of_PS_(int keyFile, int type, char* name, const char* title);
+
+// A number right-aligned in width characters with decimals places
+// (flag1, flag2 unused); wider than width + 24 characters: width '*'.
+char* formatNumber_(double value, int flag1, int width, int flag2, int decimals, char* buffer);
+// An estimate of the free memory in bytes (at most 256 MiB).
+long Available_Extended_Memory_();
+
 // ---------------------------------------------------------------------------
 // Record files: files of numbered records 0, 1, ..., each a byte sequence.
 // An open file is held in memory and written back (in full beside it, then

@@ -24,3 +24,36 @@ const char* ZEVGetFrameTitle_();
 
 int InitZEVMessage_();
 int GetZEVMessage_();
+
+// Programs started from the programs.  mode 0: wait, result = exit code of
+// the program; mode 1: do not wait, result = process number.  -1 when the
+// program cannot be started (not an executable file).  argv ends with
+// nullptr; argv[0] is the program path.
+int ZEVSpawnv_(int mode, const char* path, const char* const* argv);
+int CheckZEVProcess_(int process);          // 1 when it has ended (or is unknown), else 0
+int ShowZEVProcessWindow_(int process, int how);
+
+// File dialog: prepared once, then asked for a name (script: file "path"
+// or cancel).  ZEVGetFileNameEx_ -> 0 chosen (copied into buffer), else
+// non-zero (cancelled).
+int InitZEVGetFileNameEx_(const char* title, const char* folder, const char* filter,
+                          int maxLength);
+int ZEVGetFileNameEx_(int mode, char* buffer);
+
+// Key file: named records by (type, name), each a byte sequence written
+// and read through a cursor.
+struct ZEV_KEY_CURSOR {
+    int file;
+    int record;
+    int position;
+};
+int ZEVKeyFileOpen_(const char* path);      // -> handle >= 0, negative on failure
+int ZEVKeyFileClose_(int handle);           // writes the file back -> 0, -1
+int ZEVKeyFileSearch_(int handle, int type, const char* name, ZEV_KEY_CURSOR* cursor);  // 0 found
+int ZEVKeyFileNew_(int handle, int type, const char* name, ZEV_KEY_CURSOR* cursor);     // 0 created
+int ZEVKeyFileWrite_(ZEV_KEY_CURSOR* cursor, const void* data, int length);  // -> bytes written
+int ZEVKeyFileRead_(ZEV_KEY_CURSOR* cursor, void* buffer, int length);       // -> bytes, 0 at end
+int ZEVKeyFileRename_(int handle, int type, const char* oldName, const char* newName);  // 0 ok
+int ZEVKeyFileDelete_(int handle, int type, const char* name, int flag);     // 0 ok
+int ZEVKeyFileCount_(int handle, int type);                                  // records of a type
+const char* ZEVKeyFileName_(int handle, int type, int index);                // their names

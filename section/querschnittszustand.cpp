@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "section/linienabschnitte.h"
+#include "section/querschnittswerte.h"
+#include "section/zustandsmodi.h"
 
 static const double F = OFFENE_GRENZE;
 
@@ -171,4 +173,51 @@ int Set_Bezugssystem(Querschnitt* q, const Bezugssystem* s, int flags) {
 int Set_Bezugssystem_Werte(Querschnitt* q, double y0, double z0, double winkel, int flags) {
   Bezugssystem s{y0, z0, winkel};
   return Set_Bezugssystem(q, &s, flags);
+}
+
+// ---- state computation ---------------------------------------------------------
+
+int Calc_Querschnittszustand(int modus, const double* ein, Querschnittszustand* z) {
+  if (!z) return 0;
+  *z = Querschnittszustand{};
+  Querschnitt* q = Get_Aktueller_Querschnitt();
+  if (!q || !ein) return 0;
+  Invalidate_Querschnitt(q, 7);
+  const double rad = std::atan(1.0) / 45.0;
+  int ok = 0;
+  switch (modus) {
+    case 1:
+    case 5: {
+      double kante[3] = {ein[0] * rad, ein[1], ein[2]};
+      int auswahl = ein[3] == 1.0 ? 16 : 32;
+      ok = modus == 1 ? Calc_Zustand_Schnittgroessen(q, kante, auswahl, z) : Calc_Zustand_Hebelarm(q, kante, auswahl, z);
+      break;
+    }
+    case 2:
+    case 3: {
+      z->N_gegeben = ein[0], z->My_gegeben = ein[1], z->Mz_gegeben = ein[2];
+      Schnittgroessen F{ein[0], ein[1], ein[2]};
+      ok = modus == 2 ? Calc_Zustand_Dehnungszustand(q, &F, z) : Calc_Zustand_Sicherheit(q, &F, z);
+      break;
+    }
+    case 4: {
+      z->N_gegeben = ein[0], z->My_gegeben = ein[1], z->Mz_gegeben = ein[2];
+      Querschnittswerte as, ac;
+      Calc_Querschnittswerte(q, QW_STAHL_BEMESSUNG, 0, &as);
+      Calc_Querschnittswerte(q, QW_BETON, 0, &ac);
+      // Without flagged reinforcement there is nothing to design.
+      if (as.A <= 0) break;
+      Bemessungsvorgaben v{ein[4] * 0.01 * ac.A / as.A, ein[5] * ac.A * 100, as.A, ein[3]};
+      Schnittgroessen F{ein[0], ein[1], ein[2]};
+      ok = Calc_Zustand_Bemessung(q, &F, &v, z);
+      break;
+    }
+    default:
+      break;
+  }
+  if (!ok) {
+    *z = Querschnittszustand{};
+    return 0;
+  }
+  return 1;
 }

@@ -1,0 +1,178 @@
+#include "section/dehnungssuche.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "section/hybrid_solver.h"
+#include "section/querschnittswerte.h"
+#include "section/sicherheit.h"
+
+static const double PI = 4.0 * std::atan(1.0);
+
+void Ebene_zu_Variablen(const Dehnungsebene& e, double x[3]) {
+  x[0] = -e.eps0;
+  x[1] = e.kappa * std::cos(e.alpha);
+  x[2] = e.kappa * std::sin(e.alpha);
+}
+
+Dehnungsebene Variablen_zu_Ebene(const double x[3]) {
+  Dehnungsebene e;
+  e.eps0 = -x[0];
+  e.kappa = std::sqrt(x[1] * x[1] + x[2] * x[2]);
+  e.alpha = e.kappa > 0 ? std::atan2(x[2], x[1]) : 0.0;
+  return e;
+}
+
+double Winkel_Positiv(double alpha) { return alpha < 0 ? alpha + 2 * PI : alpha; }
+
+Schnittgroessen* Transform_Schnittgroessen_Bezugspunkt(const Suchkontext* k, Schnittgroessen* f) {
+  f->My -= k->zr * f->N;
+  f->Mz += k->yr * f->N;
+  return f;
+}
+
+Schnittgroessen* Transform_Schnittgroessen_Gewichtet(const Suchkontext* k, Schnittgroessen* f) {
+  Transform_Schnittgroessen_Bezugspunkt(k, f);
+  f->N *= k->wN;
+  f->My *= k->wMy;
+  f->Mz *= k->wMz;
+  return f;
+}
+
+void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* F) {
+  Querschnittswerte w;
+  Calc_Querschnittswerte(k->modell, QW_ALLE, 0, &w);
+  double M = std::hypot(F->My - w.zs * F->N, F->Mz + w.ys * F->N);
+  double a = w.A > 0 ? 1.0 / w.A : 1.0;
+  double wurzel = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
+  double b = wurzel > 0 ? 1.0 / wurzel : 1.0;
+  double t = std::fabs(F->N) * a + M * b;
+  if (t <= 0) {
+    k->wN = k->wMy = k->wMz = 1.0;
+    return;
+  }
+  k->wN = std::sqrt(a / t);
+  k->wMy = k->wMz = std::sqrt(b / t);
+}
+
+void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroessen* F, Dehnungsebene* e) {
+  *e = Dehnungsebene{0.0, -0.0001, 0.0};
+  Querschnittswerte w;
+  Calc_Querschnittswerte(k->modell, QW_ALLE, 0, &w);
+  double myc = F->My - w.zs * F->N, mzc = F->Mz + w.ys * F->N;
+  double c = std::cos(w.phi), s = std::sin(w.phi);
+  double M1 = c * myc + s * mzc, M2 = c * mzc - s * myc;
+  double a = w.A > 0 ? 1.0 / w.A : 1.0;
+  double c1 = w.I1 > 0 ? 1.0 / w.I1 : 1.0;
+  double c2 = w.I2 > 0 ? 1.0 / w.I2 : 1.0;
+  double k1 = M1 * c1, k2 = M2 * c2;
+  if (k1 == 0.0 && k2 == 0.0) return;
+  double alpha = w.phi + std::atan2(k2 * c2, k1 * c1);
+  double kk = std::sqrt(k1 * k1 + k2 * k2);
+  double n = std::fabs(F->N) * a;
+  double r = 10000 * n > kk ? kk / n : 10000;
+  e->alpha = alpha;
+  e->kappa = 0.0001 * r;
+  e->eps0 = -0.0001 - e->kappa * (w.ys * std::cos(alpha) + w.zs * std::sin(alpha));
+}
+
+void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec, double* fjac, int ldfjac,
+                              int* anfrage) {
+  Suchkontext* k = static_cast<Suchkontext*>(kontext);
+  if (*anfrage != 1 && *anfrage != 2) return;
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  if (*anfrage == 1) {
+    Schnittgroessen R;
+    if (!Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R)) {
+      fvec[0] = fvec[1] = fvec[2] = 0.0;
+      return;
+    }
+    Transform_Schnittgroessen_Gewichtet(k, &R);
+    fvec[0] = R.N - k->ziel->N;
+    fvec[1] = R.My - k->ziel->My;
+    fvec[2] = R.Mz - k->ziel->Mz;
+    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2) *anfrage = -1;
+    return;
+  }
+  Schnittgroessenintegral K;
+  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) fjac[i + j * ldfjac] = 0.0;
+    return;
+  }
+  for (int j = 0; j < 3; ++j) {
+    Schnittgroessen s{K.w[SG_N_E + 3 * j], K.w[SG_MY_E + 3 * j], K.w[SG_MZ_E + 3 * j]};
+    Transform_Schnittgroessen_Gewichtet(k, &s);
+    double v = j == 0 ? -1.0 : 1.0;
+    fjac[0 + j * ldfjac] = v * s.N;
+    fjac[1 + j * ldfjac] = v * s.My;
+    fjac[2 + j * ldfjac] = v * s.Mz;
+  }
+}
+
+int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double bemessungsfaktor,
+                                const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags) {
+  if (!ebene) return 0;
+  ebene->status = 1;
+  if (!q || !F) return 0;
+  Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
+  Schnittgroessen ziel = *F;
+  Suchkontext k;
+  k.modell = q;
+  k.ziel = &ziel;
+  k.bemessungsfaktor = bemessungsfaktor;
+  k.toleranz2 = o.toleranz * o.toleranz;
+  Querschnittswerte w;
+  Calc_Querschnittswerte(q, QW_ALLE, 1, &w);
+  k.yr = w.ys;
+  k.zr = w.zs;
+  Calc_Residuengewichte(&k, &ziel);
+  Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+  if (!(flags & 1)) {
+    Dehnungsebene start;
+    Schaetze_Dehnungsebene_Elastisch(&k, F, &start);
+    ebene->setze(start);
+  }
+  double x[3], fvec[3], fjac[9], wa[24];
+  Ebene_zu_Variablen(ebene->ebene(), x);
+  int schritte = 0;
+  int info = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, 0.001 * o.toleranz, o.iterationen, wa,
+                          24, &schritte);
+  ebene->status = info + 1;
+  ebene->residuum = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2]);
+  if (info == 0) ebene->residuum = 0.0;
+  ebene->iterationen = schritte;
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  e.alpha = Winkel_Positiv(e.alpha);
+  ebene->setze(e);
+  return ebene->status == 0 ? 1 : 0;
+}
+
+int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* F, double bemessungsfaktor,
+                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags) {
+  int r = Calc_Dehnungszustand_Loeser(q, F, bemessungsfaktor, optionen, ebene, flags);
+  if (r != 0 || !q || !F || !ebene || (flags & 2)) return r;
+  int summe = ebene->iterationen;
+  Ergebnis_Sicherheitsnachweis S{};
+  int s = Calc_Sicherheitsnachweis_Polygon(q, F, bemessungsfaktor, optionen, &S, 0);
+  summe += S.iterationen;
+  if (s && S.sicherheit != 0.0) {
+    for (double m : {8.0, 4.0, 2.0, 1.0}) {
+      double teiler = 1.0 / (S.sicherheit * m);
+      ebene->setze(Dehnungsebene{S.ebene.alpha, S.ebene.eps0 * teiler, S.ebene.kappa * teiler});
+      r = Calc_Dehnungszustand_Loeser(q, F, bemessungsfaktor, optionen, ebene, 1);
+      summe += ebene->iterationen;
+      if (r) break;
+    }
+  }
+  ebene->iterationen = summe;
+  return r;
+}
+
+int Calc_Dehnungsebene_Polygon(Querschnitt* q, const Schnittgroessen* F, Dehnungsebene* aus) {
+  Loeseroptionen o{0.000001, 100};
+  Dehnungsebene_Loesung l{};
+  if (!Calc_Dehnungszustand_Polygon(q, F, 1.0, &o, &l, 0)) return 0;
+  if (aus) *aus = l.ebene();
+  return 1;
+}

@@ -1,0 +1,69 @@
+// Strain-state search of a polygonal section: the plane whose integrated
+// stresses reproduce given forces N, My, Mz, solved with the hybrid method
+// and the analytic tangent stiffness; with a retry from the scaled failure
+// state when a solve fails.  Also the search context shared by the
+// searches of the resistance engine.
+#pragma once
+
+#include "section/querschnitt.h"
+#include "section/schnittgroessen.h"
+
+struct Loeseroptionen {
+  double toleranz;  // residual tolerance; the step tolerance is 0.001 times it
+  int iterationen;  // step limit; 0 or less means 200
+};
+inline constexpr Loeseroptionen STANDARD_LOESEROPTIONEN = {0.0001, 100};
+
+struct Dehnungsebene_Loesung {
+  double alpha, eps0, kappa;
+  double residuum;
+  int iterationen;
+  int status;  // 0 converged, else the solver's info + 1
+  Dehnungsebene ebene() const { return Dehnungsebene{alpha, eps0, kappa}; }
+  void setze(const Dehnungsebene& e) {
+    alpha = e.alpha;
+    eps0 = e.eps0;
+    kappa = e.kappa;
+  }
+};
+
+// Data of one running search, handed to its residual routine through the
+// solver's user pointer; nested searches each have their own.
+struct Suchkontext {
+  Querschnitt* modell = nullptr;
+  Schnittgroessen* ziel = nullptr;  // the search's transformed copy of the target
+  double bemessungsfaktor = 1.0;
+  double toleranz2 = 0.0;
+  double yr = 0.0, zr = 0.0;        // point about which moments are compared
+  double wN = 1.0, wMy = 1.0, wMz = 1.0;
+  double ziel_moment = 0.0;
+  int basis_gebaut = 0;
+  int residuenform = 2;
+  double ziel_ausnutzung = 1.0;
+  double sicherheit_erforderlich = 0.0;
+  double f_lo = 0.0, f_hi = 0.0, ln_lo = 0.0, ln_hi = 0.0;
+  double wNM = 1.0, wMM = 1.0;
+  double d[3] = {0, 0, 0}, e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};
+};
+
+// flags bit 0: start from the plane in the record.  1 when converged.
+int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
+                                const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
+// With retry from the failure state; flags bit 1: no retry.
+int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
+                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
+// Short form: factor 1, tolerance 1e-6, 100 steps; the plane is written only on success.
+int Calc_Dehnungsebene_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, Dehnungsebene* ebene);
+
+void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroessen* kraefte, Dehnungsebene* ebene);
+void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* kraefte);
+Schnittgroessen* Transform_Schnittgroessen_Bezugspunkt(const Suchkontext* k, Schnittgroessen* kraefte);
+Schnittgroessen* Transform_Schnittgroessen_Gewichtet(const Suchkontext* k, Schnittgroessen* kraefte);
+void Residuum_Dehnungszustand(void* kontext, int n, const double* x, double* fvec, double* fjac, int ldfjac,
+                              int* anfrage);
+
+// Variables of the three-unknown solves: x1 = -eps0, x2 = kappa cos a, x3 = kappa sin a.
+void Ebene_zu_Variablen(const Dehnungsebene& e, double x[3]);
+Dehnungsebene Variablen_zu_Ebene(const double x[3]);
+// Angle brought to 0..2 pi (raised by 2 pi when negative).
+double Winkel_Positiv(double alpha);

@@ -1,0 +1,21 @@
+// Powell's hybrid method for n nonlinear equations in n unknowns with an
+// analytic Jacobian, built from MINPACK's building blocks.  Beyond the
+// library's own driver: the caller's limit counts successful steps, the
+// step count is handed back, and the residual routine may shorten every
+// proposed dogleg step (request code 3).
+#pragma once
+
+// Request codes: 1 residuals at x into fvec; 2 Jacobian at x into fjac
+// (column-major, leading dimension ldfjac); 3 the proposed step arrives in
+// fvec and may be shortened in place.  Setting *anfrage to a negative value
+// ends the iteration (convergence by the routine's own test).
+typedef void (*Residuumfunktion)(void* kontext, int n, const double* x, double* fvec, double* fjac, int ldfjac,
+                                 int* anfrage);
+
+// info: 0 bad input, -1 stopped by the residual routine, 1 step tolerance
+// met, 2 step limit reached, 3 tolerance too small, 4 no good progress.
+// Workspace length at least n (n + 13) / 2.  maxit <= 0 means 200.
+int Loese_Hybrid(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac, int ldfjac,
+                 double tol, int maxit, double* wa, int lwa, int* schritte);
+
+inline int Hybrid_Arbeitslaenge(int n) { return n * (n + 13) / 2; }

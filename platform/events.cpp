@@ -301,6 +301,20 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
     if (cmd == "click") return Click(s, w);
+    if (cmd == "tree") {
+        long node = 0;
+        bool open = w.size() == 4 && w[3] == "open";
+        if ((w.size() != 3 && !open) || !Parse_Int(w[2], node))
+            return Refuse("tree takes a tree, a node and optionally open");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Tree || !e->tree) return Refuse("element #" + std::to_string(e->number) + " is no tree");
+        Outcome ok = Check_Editable(*e);
+        if (ok.result == Result::Refused) return ok;
+        int r = Tree_Event(e->tree, static_cast<int>(node), open ? 3 : 1);
+        if (r < 0) return Refuse("no node " + w[2]);
+        return Done_or_Fire(r);
+    }
     if (cmd == "key") {
         long k = 0;
         if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
@@ -339,7 +353,7 @@ bool Is_Element_Command(const std::string& line) {
     std::vector<std::string> w = Split_Words(line);
     if (w.empty()) return false;
     return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
-           w[0] == "cell" || w[0] == "click";
+           w[0] == "cell" || w[0] == "click" || w[0] == "tree";
 }
 
 }  // namespace orvi

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/orvigrft.h"
 #include "platform/orviwin.h"
 
 namespace orvi {
@@ -27,6 +28,7 @@ enum class Kind {
     DrawText,
     DrawLine,
     DrawArea,
+    Tree,
 };
 
 enum class ColumnType { Doub, Text, Count };
@@ -83,6 +85,8 @@ struct Element {
     // step arrows of a float field
     bool hasStep = false;
     double stepMin = 0, step = 0, stepMax = 0;
+    // tree view shown in the sheet
+    TREEVIEW* tree = nullptr;
     bool alive = true;
 };
 
@@ -181,6 +185,9 @@ std::string Render_Sheet(const Sheet& s, bool forTranscript);
 void Paint_Scrollable_Areas(Sheet& s);
 void Paint_Text(int x, int y, const std::string& text);
 void Erase_Painted(int x1, int y1, int x2, int y2);
+
+// A tree event from the script -> code for the sheet (0 none), -1 refused.
+int Tree_Event(TREEVIEW* tree, int handle, int event);
 
 // Script words.
 std::vector<std::string> Split_Words(const std::string& line);

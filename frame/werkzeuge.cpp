@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -181,8 +182,10 @@ const char* Start_Sectlib(int wait)
     static char answer[256];
     std::string program = Werkzeugpfad("EXEC", "SECTLIB");
     if (!wait) {
-        pid_t pid = Starte(program, nullptr);
-        (void)pid;  // left running
+        // Left running; a thread of its own reaps it when it ends.
+        if (pid_t pid = Starte(program, nullptr)) {
+            std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        }
         return nullptr;
     }
     pid_t pid = Starte(program, "TRANSFER");

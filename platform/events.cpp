@@ -9,6 +9,8 @@
 
 namespace orvi {
 
+int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why);
+
 namespace {
 
 enum class Result { Refused, Done, Fired };
@@ -301,6 +303,29 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
     if (cmd == "click") return Click(s, w);
+    if (cmd == "menu") {
+        if (w.size() != 3) return Refuse("menu takes a number field and an entry");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Float) return Refuse("element #" + std::to_string(e->number) + " is no number field");
+        Outcome ok = Check_Editable(*e);
+        if (ok.result == Result::Refused) return ok;
+        const ORVI_MENU* menu = St().floatMenu;
+        if (!menu) return Refuse("no menu is set for number fields");
+        int idx = Menu_Entry(menu, w[2], why);
+        if (idx < 0) return Refuse(why);
+        int handle = e->handle;
+        _GET_FLOAT_EXTERN_MODE = 0;
+        if (menu->entries[idx].handler) menu->entries[idx].handler(idx);
+        e = Find(handle);  // the tool's own sheets may have grown the element store
+        if (!e || _GET_FLOAT_EXTERN_MODE != 1) {
+            Tr("=== FLOAT VALUE none");
+            return {};
+        }
+        if (e->dval) *e->dval = _FLOAT_EXTERN_VALUE;
+        Tr("=== FLOAT VALUE " + Quote(Field_Value_Text(*e)));
+        return Done_or_Fire(e->code);
+    }
     if (cmd == "tree") {
         long node = 0;
         bool open = w.size() == 4 && w[3] == "open";
@@ -353,7 +378,7 @@ bool Is_Element_Command(const std::string& line) {
     std::vector<std::string> w = Split_Words(line);
     if (w.empty()) return false;
     return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
-           w[0] == "cell" || w[0] == "click" || w[0] == "tree";
+           w[0] == "cell" || w[0] == "click" || w[0] == "tree" || w[0] == "menu";
 }
 
 }  // namespace orvi

@@ -2,6 +2,7 @@
 // never includes this header.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -129,8 +130,8 @@ struct State {
     bool scriptFailed = false;
     std::string transcript;           // what was written
     std::string transcriptPath;       // empty: in memory only
-    std::vector<Element> elements;    // handle = index + 1
-    std::vector<Sheet> sheets;        // nesting, last = current
+    std::deque<Element> elements;     // handle = index + 1 (a deque: references stay valid)
+    std::deque<Sheet> sheets;         // nesting, last = current
     int nextSheetId = 1;
     Message message;
     int* signalFlag = nullptr;
@@ -148,6 +149,7 @@ struct State {
     std::vector<int> fontStack;
     int view[4] = {0, 0, 0, 0};
     int buffer = 0;
+    const ORVI_MENU* floatMenu = nullptr;
     // desktop environment
     std::string frameTitle;
     int (*closeFct)() = nullptr;

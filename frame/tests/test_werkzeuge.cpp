@@ -98,7 +98,6 @@ TEST_F(Werkzeuge, SectlibAnswerWithAndWithoutWaiting)
 
     EXPECT_EQ(Start_Sectlib(0), nullptr);
     for (int i = 0; i < 200 && !fs::exists(dir + "/temp/started"); ++i) {
-        ::waitpid(-1, nullptr, WNOHANG);
         ::usleep(10000);
     }
     EXPECT_TRUE(fs::exists(dir + "/temp/started"));

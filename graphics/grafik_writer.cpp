@@ -30,7 +30,8 @@ int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, 
   g.y_scale = yscale;
   g.smaller_scale = xscale >= yscale ? yscale : xscale;
   g.larger_scale = xscale <= yscale ? yscale : xscale;
-  g.standard_offset = 0.3 / g.larger_scale;
+  // A block without scale has no standard offset (and no division by zero).
+  g.standard_offset = g.larger_scale > 0 ? 0.3 / g.larger_scale : 0.0;
   g.label_alternation = 0;
   g.block_angle = angle;
   g.text_angle = 0;

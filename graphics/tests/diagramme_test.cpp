@@ -176,6 +176,13 @@ TEST_F(DiagramTest, DiagramBlockWithAxesAndTicks) {
   EXPECT_NE(s.text().find("\n4.500000 -0.500000 4.500000 -0.500000\n"), std::string::npos);
   EXPECT_EQ(grafik.x_direction, 3);
   EXPECT_EQ(grafik.mirror_code, 2);
+  // A frame without extent in x: one unit, finite scales.
+  Speicherstrom z;
+  Init_Diagrammachsen(&a);
+  a.x_to = a.x_from;
+  Begin_Showgrafic_Diagram(z.f(), &a);
+  EXPECT_EQ(grafik.x_scale, 4.0);
+  EXPECT_NE(z.text().find("\n-0.500000 0.500000 -0.500000 4.500000\n"), std::string::npos);
 }
 
 }  // namespace

@@ -234,6 +234,23 @@ TEST_F(SheetTest, KeyboardBreakEventAndClickFireTheirCodes) {
     EXPECT_NE(Transcript().find("the sheet takes no key 13"), std::string::npos);
 }
 
+TEST_F(SheetTest, DragKeepsTheButtonDownUntilTheNextPoll) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "ZIEHEN", 5, 1);
+    Add_Escape_Area_to_PS_(10, 10, 300, 200, 1, 4);
+    Orvi_Test_Set_Script_("drag 20 30 120 150\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 4);
+    EXPECT_EQ(_M_LEFT, 1);
+    EXPECT_EQ(_M_XPOS, 20);
+    int polls = 0;
+    while (_M_LEFT && polls < 10) {
+        Quick_Check_Prop_Sheet_();
+        ++polls;
+    }
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(_M_XPOS, 120);
+    EXPECT_EQ(_M_YPOS, 150);
+}
+
 TEST_F(SheetTest, UndefineRestoresTheOuterSheetAndItsHandles) {
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "AUSSEN", 5, 1);
     int outer = Add_Single_Button_to_PS_(10, 10, 1, 1, "A", nullptr, 0);

@@ -385,10 +385,25 @@ bool Is_Element_Command(const std::string& line) {
 
 using namespace orvi;
 
+namespace {
+
+std::string Sheet_Name(const Sheet& s) {
+    if (s.hasTitle && !s.title.empty()) return "sheet " + Quote(s.title);
+    return "sheet without title (" + std::to_string(s.x1) + "," + std::to_string(s.y1) + ")-(" +
+           std::to_string(s.x2) + "," + std::to_string(s.y2) + ")";
+}
+
+}  // namespace
+
 int Edit_Prop_Sheet_() {
     Ensure_Initialised();
     Sheet* s = Current_Sheet();
-    if (!s) return -1;
+    if (!s) {
+        // A caller looping until a code comes would never end.
+        Tr("=== END OF INPUT: Edit_Prop_Sheet_ without a sheet");
+        std::fprintf(stderr, "orvi: Edit_Prop_Sheet_ without a sheet\n");
+        std::exit(3);
+    }
     int id = s->id;
     Paint_Scrollable_Areas(*s);
     std::string r = Render_Sheet(*s, true);
@@ -400,7 +415,7 @@ int Edit_Prop_Sheet_() {
         s = Current_Sheet();
         if (!s || s->id != id) return -1;
         std::string line;
-        if (!Next_Command(line, s->title)) Out_of_Input("sheet " + Quote(s->title));
+        if (!Next_Command(line, s->title)) Out_of_Input(Sheet_Name(*s));
         int code = 0;
         if (Run_Sheet_Command(*s, line, code)) {
             Tr("=== RETURN " + std::to_string(code));

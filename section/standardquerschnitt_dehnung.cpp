@@ -104,7 +104,7 @@ int Solve_Dehnungszustand_Minpack(Dehnungskontext* k, double x0, double x1, int 
     Loeserkontext l = {k, 0, {0.0, 0.0}, 0.0};
     double x[2] = {x0, x1};
     double fvec[2];
-    double diag[2];
+    double diag[2] = {1.0, 1.0};  // mode 2 with unit scaling, as the simple driver does
     double fjac[4];
     double r[3];
     double qtf[2];

@@ -284,7 +284,8 @@ TEST(BemessungModi, CompressionCarriedByPlainConcrete)
 TEST(BemessungModi, SingleBarsThatFailAreDroppedForTheDesignWithout)
 {
     Standardquerschnitt q = Rechteck_30_50();
-    // a huge bar in the compression zone pushes the design off its limits
+    // two huge bars near the bottom edge pull the central compression off
+    // the section: with them no design exists, without them it does
     q.Stabanzahl = 2;
     q.Stab_As[0] = 0.5;
     q.Stab_z[0] = 0.45;
@@ -297,16 +298,13 @@ TEST(BemessungModi, SingleBarsThatFailAreDroppedForTheDesignWithout)
     Bemessungsergebnis e2;
     const int r2 = Calc_Bemessung_Standardquerschnitt(&ohne, -8000.0, 0.0, 1.0, STQ_MODUS_FREI, &e2);
     ASSERT_EQ(r2, 0);
-    if (r == STQ_BEM_OHNE_STAEBE) {
-        EXPECT_EQ(e.Stabanzahl, 2);
-        EXPECT_EQ(e.Stab_As[0], 0.0);
-        EXPECT_EQ(e.Stab_As[1], 0.0);
-        EXPECT_EQ(e.Stab_z[1], 0.46);
-        EXPECT_DOUBLE_EQ(e.As_gesamt, e2.As_gesamt);
-    } else {
-        EXPECT_EQ(r, 0);
-        EXPECT_EQ(e.Stab_As[0], 0.5);
-    }
+    ASSERT_EQ(r, STQ_BEM_OHNE_STAEBE);
+    EXPECT_EQ(e.Stabanzahl, 2);
+    EXPECT_EQ(e.Stab_As[0], 0.0);
+    EXPECT_EQ(e.Stab_As[1], 0.0);
+    EXPECT_EQ(e.Stab_z[1], 0.46);
+    EXPECT_DOUBLE_EQ(e.As_gesamt, e2.As_gesamt);
+    EXPECT_DOUBLE_EQ(e.As_oben, e2.As_oben);
 }
 
 TEST(BemessungModi, SingleBarsThatHelpStayInTheResult)
@@ -393,19 +391,18 @@ TEST(BemessungFehler, GuardedDivisionsReportFailure)
               STQ_FEHLER_FLAECHE_NULL);
 }
 
-TEST(BemessungFehler, ForcesBeyondTheSectionFail)
+TEST(BemessungFehler, CompressionFarBeyondTheConcreteIsCarriedBySteel)
 {
+    // 20000 kN on a section whose concrete carries 3000 kN
     Standardquerschnitt q = Rechteck_30_50();
     Bemessungsergebnis e;
-    const int r = Calc_Bemessung_Standardquerschnitt(&q, -20000.0, 0.0, 1.0, STQ_MODUS_FREI, &e);
-    if (r > 0 && r != STQ_BEM_SICHERHEIT_ZU_KLEIN) {
-        EXPECT_EQ(e.As_gesamt, -1.0);
-    } else {
-        // a huge compression reinforcement is a design too
-        double N, M;
-        Resultierende(q, STQ_MODUS_FREI, e, &N, &M);
-        EXPECT_NEAR(N, -20000.0 * e.gamma, 1.0);
-    }
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&q, -20000.0, 0.0, 1.0, STQ_MODUS_FREI, &e), 0);
+    double N, M;
+    Resultierende(q, STQ_MODUS_FREI, e, &N, &M);
+    EXPECT_NEAR(N, -20000.0, 0.1);
+    EXPECT_NEAR(M, 0.0, 0.05);
+    // the steel takes the rest at about its yield stress with hardening
+    EXPECT_GT(e.As_gesamt * 500000.0 / 1.15, 17000.0 * 0.95);
 }
 
 TEST(BemessungModi, CallerSectionStaysUnchangedOutsideRings)

@@ -39,8 +39,12 @@ class Speicherstrom {
 // Every test starts from the writer state of program start.
 class GrafikTest : public ::testing::Test {
  protected:
-  void SetUp() override { grafik = GrafikWriterState{}; }
+  void SetUp() override {
+    grafik = GrafikWriterState{};
+    grafik_variante = GrafikVariante{};
+  }
   void TearDown() override {
+    grafik_variante = GrafikVariante{};
     grafik.plot.stream = nullptr;
     grafik.stream = nullptr;
   }

@@ -133,6 +133,24 @@ TEST_F(SheetTest, PressByCodeSkipsInactiveButtonsAndRefusesWhenOnlyInactive) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 8);
 }
 
+TEST_F(SheetTest, FieldFormatsThatWouldMisreadTheValueAreReplaced) {
+    struct Case {
+        const char* format;
+        const char* shown;
+    } cases[] = {{"%5.1f", "  2.5"}, {"%.3lf cm", "2.500 cm"}, {"%s", "2.5"}, {"%d", "2.5"},
+                 {"%f %f", "2.5"}, {"100%% %4.1f", "100%  2.5"}};
+    for (const Case& c : cases) {
+        Orvi_Test_Reset_();
+        double v = 2.5;
+        Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "F", 5, 1);
+        Add_Float_to_PS_(10, 10, 8, c.format, 1, 1, &v);
+        Orvi_Test_Set_Script_("dump\nset #1 1\n");
+        Edit_Prop_Sheet_();
+        EXPECT_NE(Transcript().find(std::string("value=\"") + c.shown + "\""), std::string::npos)
+            << c.format << "\n" << Transcript();
+    }
+}
+
 TEST_F(SheetTest, TextLongerThanTheFieldIsRefused) {
     char buf[6] = "ab";
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "TEXT", 5, 1);

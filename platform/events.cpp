@@ -315,6 +315,30 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
     if (cmd == "click" || cmd == "drag") return Click(s, w);
+    if (cmd == "close") {
+        if (w.size() != 1) return Refuse("close takes nothing");
+        if (s.windowsBreakCode == 0) return Refuse("the sheet has no close box");
+        return Fire(s.windowsBreakCode);
+    }
+    if (cmd == "quit") {
+        if (w.size() != 1) return Refuse("quit takes nothing");
+        int (*routine)() = St().closeFct;
+        if (!routine) return Refuse("no close routine is set");
+        Tr("=== CLOSE ROUTINE");
+        routine();  // it ends the program, or returns and the wait goes on
+        return {};
+    }
+    if (cmd == "scroll") {
+        long x = 0, y = 0;
+        if (w.size() != 4 || !Parse_Int(w[2], x) || !Parse_Int(w[3], y))
+            return Refuse("scroll takes an area, x and y");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Scroll) return Refuse("element #" + std::to_string(e->number) + " is no scrollable area");
+        Set_Scrollable_Area_PS_(e->handle, static_cast<int>(x), static_cast<int>(y));
+        Paint_Scrollable_Areas(s);
+        return {};
+    }
     if (cmd == "menu") {
         if (w.size() != 3) return Refuse("menu takes a number field and an entry");
         Element* e = Resolve(s, w[1], why);
@@ -439,6 +463,7 @@ int Edit_Prop_Sheet_() {
 
 int Quick_Check_Prop_Sheet_() {
     Ensure_Initialised();
+    Run_Signal_Responses();  // a poll is a pass of the event loop too
     State& st = St();
     if (st.dragPending) {  // the mouse moves to the end of the drag and lets go
         st.dragPending = false;
@@ -527,6 +552,7 @@ int hitkey_() {
 
 int getkey_() {
     Ensure_Initialised();
+    Run_Signal_Responses();
     State& st = St();
     if (st.source == Source::Terminal) {
         std::string line;

@@ -156,7 +156,9 @@ void Draw_Grafik_Single_Arrow(double x, double y, double length, double angle, c
   double hx = 0.2 * length / g.x_scale, hy = 0.2 * length / g.y_scale;
   auto zero4 = [](double v) { return Runden_Dezimalstellen(std::fabs(v), 4) == 0; };
   double D;
-  if (angle == 0 || angle == kPi)
+  if (grafik_variante.prestressed)
+    D = length / g.larger_scale;
+  else if (angle == 0 || angle == kPi)
     D = length / g.x_scale;
   else if (zero4(angle - kPi / 2) || zero4(angle - 1.5 * kPi))
     D = length / g.y_scale;

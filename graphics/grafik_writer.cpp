@@ -6,6 +6,9 @@
 #include "graphics/polygon2d.h"
 
 GrafikWriterState grafik;
+GrafikVariante grafik_variante;
+
+void Set_Grafik_Variant_Prestressed(int on) { grafik_variante.prestressed = on; }
 
 int Begin_Showgrafic(std::FILE* stream, double x1, double y1, double x2, double y2,
                      double scale, double angle, const GrafikUeberschrift* headings) {
@@ -115,7 +118,10 @@ void Turn_Grafik_Point(double& x, double& y) {
   y = yt;
 }
 
-double Plot_Grafik_Y(double y) { return grafik.mirror_code == 2 ? grafik.mirror_sum - y : y; }
+double Plot_Grafik_Y(double y) {
+  if (grafik_variante.prestressed) return y;
+  return grafik.mirror_code == 2 ? grafik.mirror_sum - y : y;
+}
 
 void Write_Grafik_Int(int code, int value) { std::fprintf(grafik.stream, " %d %d\n", code, value); }
 

@@ -5,6 +5,13 @@
 
 namespace orvi {
 
+std::string Native_Path(const char* path) {
+    std::string p = path ? path : "";
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
 bool Read_Whole_File(const std::string& path, std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;

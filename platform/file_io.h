@@ -7,6 +7,9 @@
 
 namespace orvi {
 
+// A path as the programs write it ("\\" between folders) for this system.
+std::string Native_Path(const char* path);
+
 bool Read_Whole_File(const std::string& path, std::string& bytes);
 // Writes path + ".tmp" and renames it over path.
 bool Replace_File(const std::string& path, const std::string& bytes);

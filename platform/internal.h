@@ -150,6 +150,8 @@ struct State {
     int view[4] = {0, 0, 0, 0};
     int buffer = 0;
     const ORVI_MENU* floatMenu = nullptr;
+    bool dragPending = false;  // a drag whose button is still down
+    int dragX = 0, dragY = 0;  // where it is let go
     // desktop environment
     std::string frameTitle;
     int (*closeFct)() = nullptr;

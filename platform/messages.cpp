@@ -17,7 +17,12 @@ namespace {
 void Write_Box(const std::string& waits) {
     Message& m = St().message;
     std::string box = "=== MESSAGE " + Quote(m.title) + "\n";
-    for (const std::string& l : m.lines) box += "| " + l + "\n";
+    for (const std::string& l : m.lines) {
+        size_t pos = 0;  // a line with line ends shows as several
+        for (size_t nl; (nl = l.find('\n', pos)) != std::string::npos; pos = nl + 1)
+            box += "| " + l.substr(pos, nl - pos) + "\n";
+        box += "| " + l.substr(pos) + "\n";
+    }
     box += "=== WAITS " + waits;
     Tr(box);
     Show(box + "\n");

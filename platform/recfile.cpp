@@ -86,6 +86,9 @@ bool Valid_Record(const Store* s, int record) {
 
 int vioExist_(const char* name) {
     if (!name) return 0;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
+    if (!name) return 0;
     if (F().byPath.count(name)) return 1;
     FILE* f = std::fopen(name, "rb");
     if (!f) return 0;
@@ -94,6 +97,9 @@ int vioExist_(const char* name) {
 }
 
 int vioCreat_(const char* name, int, int) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     auto it = F().byPath.find(name);
     if (it != F().byPath.end()) {
@@ -104,6 +110,9 @@ int vioCreat_(const char* name, int, int) {
 }
 
 int vioOpen_(const char* name, int, int) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     Files& files = F();
     std::shared_ptr<Store> store;
@@ -201,6 +210,9 @@ int vioRecLen_(int handle, int record) {
 }
 
 int vioUnlink_(const char* name) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     auto it = F().byPath.find(name);
     if (it != F().byPath.end()) {

@@ -15,11 +15,7 @@ namespace {
 
 bool Read_File(const std::string& path, std::string& text) { return Read_Whole_File(path, text); }
 
-std::string Slashes(std::string p) {
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
+std::string Slashes(const std::string& p) { return Native_Path(p.c_str()); }
 
 std::string Folder_of(const std::string& path) {
     size_t s = path.find_last_of('/');

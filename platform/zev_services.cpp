@@ -23,8 +23,10 @@ using namespace orvi;
 // ---------------------------------------------------------------------------
 // Programs
 
-int ZEVSpawnv_(int mode, const char* path, const char* const* argv) {
+int ZEVSpawnv_(int mode, const char* given, const char* const* argv) {
     Ensure_Initialised();
+    const std::string native = Native_Path(given);
+    const char* path = given ? native.c_str() : nullptr;
     std::string line = "=== SPAWN " + Quote(path ? path : "");
     for (int i = 1; argv && argv[0] && argv[i]; ++i) line += " " + Quote(argv[i]);
     if (!path || access(path, X_OK) != 0) {
@@ -214,8 +216,10 @@ KeyRecord* Cursor_Record(ZEV_KEY_CURSOR* c) {
 
 }  // namespace
 
-int ZEVKeyFileOpen_(const char* path) {
-    if (!path || !*path) return -1;
+int ZEVKeyFileOpen_(const char* given) {
+    if (!given || !*given) return -1;
+    const std::string native = Native_Path(given);
+    const char* path = native.c_str();
     KeyFile k;
     k.path = path;
     int r = Load_Key_File(path, k.records);

@@ -1,7 +1,7 @@
 #include "graphics/diagramme.h"
 
 #include <cstring>
-#include <regex>
+#include <cstdlib>
 #include <vector>
 
 #include "graphics/tests/grafik_test_hilfe.h"
@@ -11,11 +11,7 @@ namespace {
 using DiagramTest = GrafikTest;
 
 std::vector<std::string> Texts(const std::string& t, const char* code) {
-  std::vector<std::string> out;
-  std::regex r(std::string("\\n ") + code + " [^\\xAE]*\\xAE([^\\xAF]*)\\xAF");
-  std::string s = "\n" + t;
-  for (std::sregex_iterator i(s.begin(), s.end(), r), e; i != e; ++i) out.push_back((*i)[1]);
-  return out;
+  return Command_Texts(t, {std::atoi(code)});
 }
 
 // The filled polygon of the diagram, as scaled output numbers.

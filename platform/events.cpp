@@ -463,6 +463,7 @@ int Edit_Prop_Sheet_() {
 
 int Quick_Check_Prop_Sheet_() {
     Ensure_Initialised();
+    Run_Signal_Responses();  // a poll is a pass of the event loop too
     State& st = St();
     if (st.dragPending) {  // the mouse moves to the end of the drag and lets go
         st.dragPending = false;
@@ -551,6 +552,7 @@ int hitkey_() {
 
 int getkey_() {
     Ensure_Initialised();
+    Run_Signal_Responses();
     State& st = St();
     if (st.source == Source::Terminal) {
         std::string line;

@@ -232,6 +232,24 @@ TEST_F(SheetTest, SignalResponseRunsBeforeTheNextEventAndMayPollItsOwnSheet) {
     Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
 }
 
+TEST_F(SheetTest, PollingTheSheetAlsoRunsThePendingSignalResponse) {
+    static int pending = 0, calls = 0;
+    pending = 1;
+    calls = 0;
+    Put_Signal_Response_to_Event_Loop_(&pending, [] {
+        pending = 0;
+        ++calls;
+        Quick_Check_Prop_Sheet_();  // polling from inside does not run it again
+    });
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "RECHNUNG", 5, 1);
+    Orvi_Test_Set_Script_("");
+    EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);
+    EXPECT_EQ(calls, 1);
+    Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
+}
+
 TEST_F(SheetTest, KeysAreTakenFromKeyLinesOnly) {
     Orvi_Test_Set_Script_("key 27\npress 1\n");
     EXPECT_EQ(hitkey_(), 27);

@@ -51,7 +51,8 @@ double Interpolate_Table_2D(const double* table, int nRows, int nCols, double x,
 // Linear interpolation (or extrapolation) in a point list in any order.
 double Interpolate_Unsorted(int n, const double* xs, const double* ys, double x);
 
-// x rounded to n decimals, halves away from -infinity (floor(x 10^n + 0.5)).
+// x rounded to n decimals, halves upwards: floor(x 10^n + 0.5) / 10^n, so
+// -1.25 gives -1.2.
 // A negative n rounds to tens, hundreds, ...
 double Runden_Dezimalstellen(double x, int n);
 

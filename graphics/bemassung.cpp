@@ -157,7 +157,10 @@ double Draw_Grafik_Dimension(double x1, double y1, double x2, double y2, double 
 double Draw_Grafik_Dimension_Value(double x1, double y1, double x2, double y2, double h,
                                    double g, int place) {
   if (!(g > 1e-7)) return 0.0;
-  double v = Runden_Dezimalstellen(std::hypot(x2 - x1, y2 - y1) / g, 1);
+  double length = std::hypot(x2 - x1, y2 - y1);
+  bool older = grafik_variante.prestressed != 0;
+  if (older && length < 0.99 * g) return 0.0;
+  double v = Runden_Dezimalstellen(length / g, 1);
   double W;
   Masstext m;
   Split_Half(v, W, m.half);
@@ -166,7 +169,8 @@ double Draw_Grafik_Dimension_Value(double x1, double y1, double x2, double y2, d
   else
     std::snprintf(m.text, sizeof m.text, "%.2f", W * 0.01);
   double width = 2 * std::strlen(m.text) * h / grafik.larger_scale / g;
-  return Place_Label(x1, y1, x2, y2, h, m, W, width, g, place);
+  double r = Place_Label(x1, y1, x2, y2, h, m, W, width, g, place);
+  return older ? 0.0 : r;
 }
 
 double Draw_Grafik_Dimension_Length(double x1, double y1, double x2, double y2, double h,

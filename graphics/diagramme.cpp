@@ -181,8 +181,11 @@ static void Each_Tick(double from, double to, double step, Tick tick) {
 }
 
 void Begin_Showgrafic_Diagram(std::FILE* stream, const Diagrammachsen* a) {
-  double xs = (a->width - a->margin_right - a->margin_left) / (a->x_to - a->x_from);
-  double ys = (a->height - a->margin_top - a->margin_bottom) / (a->y_to - a->y_from);
+  // A frame without extent in x or y counts as one unit wide.
+  double spanx = a->x_to != a->x_from ? a->x_to - a->x_from : 1.0;
+  double spany = a->y_to != a->y_from ? a->y_to - a->y_from : 1.0;
+  double xs = (a->width - a->margin_right - a->margin_left) / spanx;
+  double ys = (a->height - a->margin_top - a->margin_bottom) / spany;
   double wx1 = a->x_from - a->margin_left / xs, wx2 = a->x_to + a->margin_right / xs;
   double wy1 = a->y_from - a->margin_bottom / ys, wy2 = a->y_to + a->margin_top / ys;
   if (a->x_direction != 1) Swap_Doubles(&wx1, &wx2);

@@ -6,6 +6,9 @@
 #include "graphics/polygon2d.h"
 
 GrafikWriterState grafik;
+GrafikVariante grafik_variante;
+
+void Set_Grafik_Variant_Prestressed(int on) { grafik_variante.prestressed = on; }
 
 int Begin_Showgrafic(std::FILE* stream, double x1, double y1, double x2, double y2,
                      double scale, double angle, const GrafikUeberschrift* headings) {
@@ -30,7 +33,8 @@ int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, 
   g.y_scale = yscale;
   g.smaller_scale = xscale >= yscale ? yscale : xscale;
   g.larger_scale = xscale <= yscale ? yscale : xscale;
-  g.standard_offset = 0.3 / g.larger_scale;
+  // A block without scale has no standard offset (and no division by zero).
+  g.standard_offset = g.larger_scale > 0 ? 0.3 / g.larger_scale : 0.0;
   g.label_alternation = 0;
   g.block_angle = angle;
   g.text_angle = 0;
@@ -114,7 +118,10 @@ void Turn_Grafik_Point(double& x, double& y) {
   y = yt;
 }
 
-double Plot_Grafik_Y(double y) { return grafik.mirror_code == 2 ? grafik.mirror_sum - y : y; }
+double Plot_Grafik_Y(double y) {
+  if (grafik_variante.prestressed) return y;
+  return grafik.mirror_code == 2 ? grafik.mirror_sum - y : y;
+}
 
 void Write_Grafik_Int(int code, int value) { std::fprintf(grafik.stream, " %d %d\n", code, value); }
 

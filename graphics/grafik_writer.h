@@ -57,6 +57,18 @@ struct GrafikWriterState {
 
 extern GrafikWriterState grafik;
 
+// Program variant of the drawing routines, set once at program start.  The
+// prestressed program draws filled polygons with invisible plot edges,
+// writes plot coordinates without the mirroring of a mirrored block, ends
+// arcs by an exact comparison (raising start and end together), labels value
+// dimensions in its older way (no result, nothing below 0.99 g) and sizes
+// single arrows by the larger scale.
+struct GrafikVariante {
+  int prestressed = 0;
+};
+extern GrafikVariante grafik_variante;
+void Set_Grafik_Variant_Prestressed(int on);
+
 // Six heading lines of 80 characters each (NUL-terminated).
 typedef char GrafikUeberschrift[80];
 
@@ -86,5 +98,6 @@ void Write_Grafik_Continuous_Line();
 // Coordinate chain of the primitives.
 // Turns (x, y) clockwise by the block angle about the origin.
 void Turn_Grafik_Point(double& x, double& y);
-// y of a plot entity: mirror sum - y in a mirrored block.
+// y of a plot entity: mirror sum - y in a mirrored block (not in the
+// prestressed variant).
 double Plot_Grafik_Y(double y);

@@ -45,7 +45,7 @@ void Write_Font_Rows(std::FILE* f, bool grey) {
 
 void Write_Coordinates_And_Layers(std::FILE* f, double ox, double oy) {
   double ps = grafik.plot.scale;
-  double n = 100 / ps;
+  double n = ps > 0 ? 100 / ps : 0.0;  // no scale: no division by zero
   std::fputs("-coordinates 1\n", f);
   std::fprintf(f, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", n, n, ox * ps,
                oy * ps);

@@ -154,13 +154,17 @@ void Draw_Grafik_Arc(double x, double y, double d, double start, double sweep) {
   double r = 0.5 * d;
   double s = start * kPi / 180, e = s + sweep * kPi / 180;
   if (Plotting()) Write_Plot_Open_Group();
+  bool exact = grafik_variante.prestressed != 0;
   // Both loops end: each step adds 2 pi to a finite value below its bound.
-  for (int guard = 0; s < 0 && guard < 1000000; ++guard) s += 2 * kPi;
-  for (int guard = 0; e < s && guard < 1000000; ++guard) e += 2 * kPi;
+  for (int guard = 0; s < 0 && guard < 1000000; ++guard) {
+    s += 2 * kPi;
+    if (exact) e += 2 * kPi;
+  }
+  for (int guard = 0; !exact && e < s && guard < 1000000; ++guard) e += 2 * kPi;
   double px = x + r * std::cos(s), py = y + r * std::sin(s);
   for (int k = 0; k < 64; ++k) {
     double t = k * (kPi / 16);
-    if (Runden_Dezimalstellen(t - e, 5) >= 0) break;
+    if (exact ? t >= e : Runden_Dezimalstellen(t - e, 5) >= 0) break;
     if (t > s) {
       double qx = x + r * std::cos(t), qy = y + r * std::sin(t);
       Draw_Grafik_Line(px, py, qx, qy);
@@ -180,7 +184,7 @@ void Draw_Grafik_Filled_Polygon(int n, double x[], double y[]) {
   if (Plotting()) {
     Write_Plot_Area_Head(0);
     Write_Plot_Boundary_Head(n);
-    Write_Plot_Polygon_Edges(n, x, y, 1);
+    Write_Plot_Polygon_Edges(n, x, y, grafik_variante.prestressed ? 0 : 1);
   }
   Turn_Array(n, x, y, -a);
 }

@@ -298,7 +298,8 @@ void Draw_Grafik_Hatched_Band(double x1, double y1, double x2, double y2, double
       double sx = x1 + i * w * c, sy = y1 + i * w * s;
       double ex = sx + 1.41 * w * std::cos(phi), ey = sy + 1.41 * w * std::sin(phi);
       if (!Clip_To_Box(sx, sy, ex, ey, bx0, by0, bx1, by1)) continue;
-      Write_Plot_Line(sx, Plot_Grafik_Y(sy), ex, Plot_Grafik_Y(ey));
+      double ms = g.mirror_code == 2 ? g.mirror_sum : 0, f = g.mirror_code == 2 ? -1 : 1;
+      Write_Plot_Line(sx, ms + f * sy, ex, ms + f * ey);
     }
   }
   Pop_Grafik_State();

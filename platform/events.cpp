@@ -9,6 +9,8 @@
 
 namespace orvi {
 
+int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why);
+
 namespace {
 
 enum class Result { Refused, Done, Fired };
@@ -234,18 +236,30 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     return Done_or_Fire(c->code);
 }
 
+// click X Y, or drag X1 Y1 X2 Y2: the button stays down after the press
+// and is let go at (X2, Y2) by the next poll of the sheet.
 Outcome Click(Sheet& s, const std::vector<std::string>& w) {
-    long x = 0, y = 0;
-    if (w.size() != 3 || !Parse_Int(w[1], x) || !Parse_Int(w[2], y)) return Refuse("click takes x and y");
+    bool drag = w[0] == "drag";
+    long x = 0, y = 0, x2 = 0, y2 = 0;
+    if (drag ? (w.size() != 5 || !Parse_Int(w[3], x2) || !Parse_Int(w[4], y2)) : w.size() != 3)
+        return Refuse(drag ? "drag takes x1 y1 x2 y2" : "click takes x and y");
+    if (!Parse_Int(w[1], x) || !Parse_Int(w[2], y)) return Refuse(w[0] + " takes pixel numbers");
     _M_XPOS = static_cast<int>(x);
     _M_YPOS = static_cast<int>(y);
     _M_LEFT = 1;
+    State& st = St();
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
         Element* e = Find(*it);
         if (!e || !Pressable(e->kind) || e->activity == 0) continue;
         if (x >= e->x && x <= e->x2 && y >= e->y && y <= e->y2) {
             Outcome o = Press(*e);
-            _M_LEFT = 0;
+            if (drag && o.result != Result::Refused) {
+                st.dragPending = true;
+                st.dragX = static_cast<int>(x2);
+                st.dragY = static_cast<int>(y2);
+            } else {
+                _M_LEFT = 0;
+            }
             return o;
         }
     }
@@ -300,7 +314,68 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         Element* e = Resolve(s, w[1], why);
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
-    if (cmd == "click") return Click(s, w);
+    if (cmd == "click" || cmd == "drag") return Click(s, w);
+    if (cmd == "close") {
+        if (w.size() != 1) return Refuse("close takes nothing");
+        if (s.windowsBreakCode == 0) return Refuse("the sheet has no close box");
+        return Fire(s.windowsBreakCode);
+    }
+    if (cmd == "quit") {
+        if (w.size() != 1) return Refuse("quit takes nothing");
+        int (*routine)() = St().closeFct;
+        if (!routine) return Refuse("no close routine is set");
+        Tr("=== CLOSE ROUTINE");
+        routine();  // it ends the program, or returns and the wait goes on
+        return {};
+    }
+    if (cmd == "scroll") {
+        long x = 0, y = 0;
+        if (w.size() != 4 || !Parse_Int(w[2], x) || !Parse_Int(w[3], y))
+            return Refuse("scroll takes an area, x and y");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Scroll) return Refuse("element #" + std::to_string(e->number) + " is no scrollable area");
+        Set_Scrollable_Area_PS_(e->handle, static_cast<int>(x), static_cast<int>(y));
+        Paint_Scrollable_Areas(s);
+        return {};
+    }
+    if (cmd == "menu") {
+        if (w.size() != 3) return Refuse("menu takes a number field and an entry");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Float) return Refuse("element #" + std::to_string(e->number) + " is no number field");
+        Outcome ok = Check_Editable(*e);
+        if (ok.result == Result::Refused) return ok;
+        const ORVI_MENU* menu = St().floatMenu;
+        if (!menu) return Refuse("no menu is set for number fields");
+        int idx = Menu_Entry(menu, w[2], why);
+        if (idx < 0) return Refuse(why);
+        int handle = e->handle;
+        _GET_FLOAT_EXTERN_MODE = 0;
+        if (menu->entries[idx].handler) menu->entries[idx].handler(idx);
+        e = Find(handle);  // the tool's own sheets may have grown the element store
+        if (!e || _GET_FLOAT_EXTERN_MODE != 1) {
+            Tr("=== FLOAT VALUE none");
+            return {};
+        }
+        if (e->dval) *e->dval = _FLOAT_EXTERN_VALUE;
+        Tr("=== FLOAT VALUE " + Quote(Field_Value_Text(*e)));
+        return Done_or_Fire(e->code);
+    }
+    if (cmd == "tree") {
+        long node = 0;
+        bool open = w.size() == 4 && w[3] == "open";
+        if ((w.size() != 3 && !open) || !Parse_Int(w[2], node))
+            return Refuse("tree takes a tree, a node and optionally open");
+        Element* e = Resolve(s, w[1], why);
+        if (!e) return Refuse(why);
+        if (e->kind != Kind::Tree || !e->tree) return Refuse("element #" + std::to_string(e->number) + " is no tree");
+        Outcome ok = Check_Editable(*e);
+        if (ok.result == Result::Refused) return ok;
+        int r = Tree_Event(e->tree, static_cast<int>(node), open ? 3 : 1);
+        if (r < 0) return Refuse("no node " + w[2]);
+        return Done_or_Fire(r);
+    }
     if (cmd == "key") {
         long k = 0;
         if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
@@ -339,17 +414,33 @@ bool Is_Element_Command(const std::string& line) {
     std::vector<std::string> w = Split_Words(line);
     if (w.empty()) return false;
     return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
-           w[0] == "cell" || w[0] == "click";
+           w[0] == "cell" || w[0] == "click" || w[0] == "drag" || w[0] == "tree" ||
+           w[0] == "menu";
 }
 
 }  // namespace orvi
 
 using namespace orvi;
 
+namespace {
+
+std::string Sheet_Name(const Sheet& s) {
+    if (s.hasTitle && !s.title.empty()) return "sheet " + Quote(s.title);
+    return "sheet without title (" + std::to_string(s.x1) + "," + std::to_string(s.y1) + ")-(" +
+           std::to_string(s.x2) + "," + std::to_string(s.y2) + ")";
+}
+
+}  // namespace
+
 int Edit_Prop_Sheet_() {
     Ensure_Initialised();
     Sheet* s = Current_Sheet();
-    if (!s) return -1;
+    if (!s) {
+        // A caller looping until a code comes would never end.
+        Tr("=== END OF INPUT: Edit_Prop_Sheet_ without a sheet");
+        std::fprintf(stderr, "orvi: Edit_Prop_Sheet_ without a sheet\n");
+        std::exit(3);
+    }
     int id = s->id;
     Paint_Scrollable_Areas(*s);
     std::string r = Render_Sheet(*s, true);
@@ -361,7 +452,7 @@ int Edit_Prop_Sheet_() {
         s = Current_Sheet();
         if (!s || s->id != id) return -1;
         std::string line;
-        if (!Next_Command(line, s->title)) Out_of_Input("sheet " + Quote(s->title));
+        if (!Next_Command(line, s->title)) Out_of_Input(Sheet_Name(*s));
         int code = 0;
         if (Run_Sheet_Command(*s, line, code)) {
             Tr("=== RETURN " + std::to_string(code));
@@ -372,6 +463,15 @@ int Edit_Prop_Sheet_() {
 
 int Quick_Check_Prop_Sheet_() {
     Ensure_Initialised();
+    Run_Signal_Responses();  // a poll is a pass of the event loop too
+    State& st = St();
+    if (st.dragPending) {  // the mouse moves to the end of the drag and lets go
+        st.dragPending = false;
+        _M_XPOS = st.dragX;
+        _M_YPOS = st.dragY;
+        _M_LEFT = 0;
+        return -1;
+    }
     Sheet* s = Current_Sheet();
     if (!s) return -1;
     const std::string* next = Peek_Command();
@@ -452,6 +552,7 @@ int hitkey_() {
 
 int getkey_() {
     Ensure_Initialised();
+    Run_Signal_Responses();
     State& st = St();
     if (st.source == Source::Terminal) {
         std::string line;

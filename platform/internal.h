@@ -2,10 +2,12 @@
 // never includes this header.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/orvigrft.h"
 #include "platform/orviwin.h"
 
 namespace orvi {
@@ -27,6 +29,7 @@ enum class Kind {
     DrawText,
     DrawLine,
     DrawArea,
+    Tree,
 };
 
 enum class ColumnType { Doub, Text, Count };
@@ -83,6 +86,8 @@ struct Element {
     // step arrows of a float field
     bool hasStep = false;
     double stepMin = 0, step = 0, stepMax = 0;
+    // tree view shown in the sheet
+    TREEVIEW* tree = nullptr;
     bool alive = true;
 };
 
@@ -125,8 +130,8 @@ struct State {
     bool scriptFailed = false;
     std::string transcript;           // what was written
     std::string transcriptPath;       // empty: in memory only
-    std::vector<Element> elements;    // handle = index + 1
-    std::vector<Sheet> sheets;        // nesting, last = current
+    std::deque<Element> elements;     // handle = index + 1 (a deque: references stay valid)
+    std::deque<Sheet> sheets;         // nesting, last = current
     int nextSheetId = 1;
     Message message;
     int* signalFlag = nullptr;
@@ -144,6 +149,9 @@ struct State {
     std::vector<int> fontStack;
     int view[4] = {0, 0, 0, 0};
     int buffer = 0;
+    const ORVI_MENU* floatMenu = nullptr;
+    bool dragPending = false;  // a drag whose button is still down
+    int dragX = 0, dragY = 0;  // where it is let go
     // desktop environment
     std::string frameTitle;
     int (*closeFct)() = nullptr;
@@ -181,6 +189,9 @@ std::string Render_Sheet(const Sheet& s, bool forTranscript);
 void Paint_Scrollable_Areas(Sheet& s);
 void Paint_Text(int x, int y, const std::string& text);
 void Erase_Painted(int x1, int y1, int x2, int y2);
+
+// A tree event from the script -> code for the sheet (0 none), -1 refused.
+int Tree_Event(TREEVIEW* tree, int handle, int event);
 
 // Script words.
 std::vector<std::string> Split_Words(const std::string& line);

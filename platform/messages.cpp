@@ -1,6 +1,8 @@
 // Message boxes, the help viewer, the calculator and menus.
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/internal.h"
 
@@ -15,7 +17,12 @@ namespace {
 void Write_Box(const std::string& waits) {
     Message& m = St().message;
     std::string box = "=== MESSAGE " + Quote(m.title) + "\n";
-    for (const std::string& l : m.lines) box += "| " + l + "\n";
+    for (const std::string& l : m.lines) {
+        size_t pos = 0;  // a line with line ends shows as several
+        for (size_t nl; (nl = l.find('\n', pos)) != std::string::npos; pos = nl + 1)
+            box += "| " + l.substr(pos, nl - pos) + "\n";
+        box += "| " + l.substr(pos) + "\n";
+    }
     box += "=== WAITS " + waits;
     Tr(box);
     Show(box + "\n");
@@ -122,23 +129,118 @@ int Helpview_(const char* topic) {
 double _FLOAT_EXTERN_VALUE = 0.0;
 int _GET_FLOAT_EXTERN_MODE = 0;
 
-int Set_Prop_Sheet_Float_Menue_(const void*) { return 0; }
-int ReSet_Prop_Sheet_Float_Menue_() { return 0; }
-
-int Menue_Manager_(const void*, int, int) {
+int Set_Prop_Sheet_Float_Menue_(const ORVI_MENU* menu) {
     Ensure_Initialised();
-    Tr("=== MENU");
-    return -1;
-}
-
-int Calculator_(int) {
-    Ensure_Initialised();
-    Tr("=== CALCULATOR");
-    _GET_FLOAT_EXTERN_MODE = 0;
+    St().floatMenu = menu;
     return 0;
 }
 
-int Get_Number_from_Storage_(int) {
-    _GET_FLOAT_EXTERN_MODE = 0;
+int ReSet_Prop_Sheet_Float_Menue_() {
+    Ensure_Initialised();
+    St().floatMenu = nullptr;
     return 0;
 }
+
+namespace orvi {
+
+// The entry of a menu named by its number or its "text"; -1 none.
+int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why) {
+    if (!menu || menu->count <= 0 || !menu->entries) {
+        why = "the menu is empty";
+        return -1;
+    }
+    int n = std::min(menu->count, 64);
+    int idx = -1;
+    if (!word.empty() && word[0] == '\x01') {
+        for (int i = 0; i < n && idx < 0; ++i)
+            if (menu->entries[i].text && word.substr(1) == menu->entries[i].text) idx = i;
+    } else {
+        char* end = nullptr;
+        long v = std::strtol(word.c_str(), &end, 10);
+        if (end && *end == '\0' && !word.empty() && v >= 0 && v < n) idx = static_cast<int>(v);
+    }
+    if (idx < 0) {
+        why = "no menu entry " + (word.empty() || word[0] != '\x01' ? word : Quote(word.substr(1)));
+        return -1;
+    }
+    if (!menu->entries[idx].enabled) {
+        why = "menu entry " + std::to_string(idx) + " is disabled";
+        return -1;
+    }
+    return idx;
+}
+
+}  // namespace orvi
+
+int Menue_Manager_(const ORVI_MENU* menu, int x, int y) {
+    Ensure_Initialised();
+    std::string box = "=== MENU " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    for (int i = 0; menu && menu->entries && i < std::min(menu->count, 64); ++i) {
+        const ORVI_MENU_ENTRY& e = menu->entries[i];
+        std::string t = e.text ? e.text : "";
+        box += "| " + std::to_string(i) + " " + (e.enabled ? t : "(" + t + ")") + "\n";
+    }
+    box += "=== WAITS menu/cancel";
+    Tr(box);
+    Show(box + "\n");
+    for (;;) {
+        Run_Signal_Responses();
+        std::string line;
+        if (!Next_Command(line, "menu")) Out_of_Input("menu");
+        Tr("> " + line);
+        std::vector<std::string> w = Split_Words(line);
+        if (w.size() == 1 && w[0] == "cancel") {
+            Tr("=== ANSWER cancel");
+            return -1;
+        }
+        std::string why = "a menu waits";
+        if (w.size() == 2 && w[0] == "menu") {
+            int idx = Menu_Entry(menu, w[1], why);
+            if (idx >= 0) {
+                Tr("=== ANSWER menu " + std::to_string(idx));
+                if (menu->entries[idx].handler) menu->entries[idx].handler(idx);
+                return idx;
+            }
+        }
+        Report_Refusal(line, why);
+    }
+}
+
+namespace {
+
+// A tool of the library that hands a value back to the number field:
+// waits for "value V" or "cancel".
+int Value_Tool(const char* name) {
+    Ensure_Initialised();
+    _GET_FLOAT_EXTERN_MODE = 0;
+    Tr(std::string("=== ") + name + "\n=== WAITS value/cancel");
+    Show(std::string(name) + ": value V or cancel\n");
+    for (;;) {
+        Run_Signal_Responses();
+        std::string line;
+        if (!Next_Command(line, "value")) Out_of_Input(std::string("the ") + name);
+        Tr("> " + line);
+        std::vector<std::string> w = Split_Words(line);
+        if (w.size() == 1 && w[0] == "cancel") {
+            Tr("=== ANSWER cancel");
+            return 0;
+        }
+        if (w.size() == 2 && w[0] == "value") {
+            char* end = nullptr;
+            double v = std::strtod(w[1].c_str(), &end);
+            if (end && *end == '\0' && !w[1].empty() && w[1][0] != '\x01') {
+                _FLOAT_EXTERN_VALUE = v;
+                _GET_FLOAT_EXTERN_MODE = 1;
+                Tr("=== ANSWER value " + w[1]);
+                return 1;
+            }
+        }
+        Report_Refusal(line, std::string("the ") + name + " waits for value V or cancel");
+    }
+}
+
+}  // namespace
+
+int Calculator_(int) { return Value_Tool("CALCULATOR"); }
+
+int Get_Number_from_Storage_(int) { return Value_Tool("NUMBER STORAGE"); }

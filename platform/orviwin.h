@@ -218,12 +218,34 @@ int Set_Float_Button_Color_(int element, int colour);
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
 int Short_Edit_Text_(int x, int y, char* text, int length, int flag);
 
-// Float-field menus and the hand-back of a tool's value.
+// Menus.  An entry's handler gets the entry's number (from 0).
+typedef int (*ORVI_MENU_HANDLER)(int arg);
+struct ORVI_MENU_ENTRY {
+    const char* text;
+    int enabled;
+    int reserved;
+    const char* comment;
+    void* data;
+    ORVI_MENU_HANDLER handler;
+};
+struct ORVI_MENU {
+    int count;
+    int words[4];
+    const ORVI_MENU_ENTRY* entries;
+};
+// Shows the menu and waits (script: menu ENTRY or cancel); runs the
+// chosen entry's handler -> the entry's number, -1 cancelled.
+int Menue_Manager_(const ORVI_MENU* menu, int x, int y);
+
+// The context menu of number fields (script at a sheet: menu #N ENTRY).
+// A tool that accepts sets _FLOAT_EXTERN_VALUE and _GET_FLOAT_EXTERN_MODE
+// = 1; the layer then puts the value into the field.
 extern double _FLOAT_EXTERN_VALUE;
 extern int _GET_FLOAT_EXTERN_MODE;
-int Set_Prop_Sheet_Float_Menue_(const void* menu);
+int Set_Prop_Sheet_Float_Menue_(const ORVI_MENU* menu);
 int ReSet_Prop_Sheet_Float_Menue_();
-int Menue_Manager_(const void* menu, int x, int y);
+// The calculator and the number storage hand a value back like a tool
+// (script: value V or cancel) -> 1 with a value, 0 cancelled.
 int Calculator_(int arg);
 int Get_Number_from_Storage_(int arg);
 

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/orviwin.h"
+
+using orvi::Get32;
+using orvi::Put32;
 
 namespace {
 
@@ -36,18 +40,6 @@ Files& F() {
     return files;
 }
 
-void Put32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-bool Get32(const std::string& in, size_t& pos, uint32_t& v) {
-    if (pos + 4 > in.size()) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
-    pos += 4;
-    return true;
-}
-
 bool Write_Whole(const std::string& path, const std::vector<std::string>& records) {
     std::string out(kMagic, kMagicLen);
     Put32(out, static_cast<uint32_t>(records.size()));
@@ -55,27 +47,13 @@ bool Write_Whole(const std::string& path, const std::vector<std::string>& record
         Put32(out, static_cast<uint32_t>(r.size()));
         out += r;
     }
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return orvi::Replace_File(path, out);
 }
 
 // 0 read, 1 missing, 2 damaged.
 int Read_Whole(const std::string& path, std::vector<std::string>& records) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return 1;
     std::string in;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) in.append(buf, n);
-    std::fclose(f);
+    if (!orvi::Read_Whole_File(path, in)) return 1;
     records.clear();
     if (in.size() < kMagicLen || in.compare(0, kMagicLen, kMagic) != 0) return 2;
     size_t pos = kMagicLen;
@@ -108,6 +86,9 @@ bool Valid_Record(const Store* s, int record) {
 
 int vioExist_(const char* name) {
     if (!name) return 0;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
+    if (!name) return 0;
     if (F().byPath.count(name)) return 1;
     FILE* f = std::fopen(name, "rb");
     if (!f) return 0;
@@ -116,6 +97,9 @@ int vioExist_(const char* name) {
 }
 
 int vioCreat_(const char* name, int, int) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     auto it = F().byPath.find(name);
     if (it != F().byPath.end()) {
@@ -126,6 +110,9 @@ int vioCreat_(const char* name, int, int) {
 }
 
 int vioOpen_(const char* name, int, int) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     Files& files = F();
     std::shared_ptr<Store> store;
@@ -223,6 +210,9 @@ int vioRecLen_(int handle, int record) {
 }
 
 int vioUnlink_(const char* name) {
+    if (!name) return -1;
+    const std::string native = orvi::Native_Path(name);
+    name = native.c_str();
     if (!name) return -1;
     auto it = F().byPath.find(name);
     if (it != F().byPath.end()) {

@@ -32,6 +32,7 @@ const char* Kind_Name(Kind k) {
     case Kind::DrawText: return "label";
     case Kind::DrawLine: return "line";
     case Kind::DrawArea: return "frame";
+    case Kind::Tree: return "tree";
     }
     return "?";
 }
@@ -185,6 +186,17 @@ std::string Render_Sheet(const Sheet& s, bool) {
             g.Put(col(e->x), row(e->y), tabs + "|");
             break;
         }
+        case Kind::Tree: {
+            std::string lines = e->tree ? TreeView_Lines_(e->tree) : "";
+            int r = row(e->y);
+            size_t pos = 0;
+            while (pos < lines.size()) {
+                size_t nl = lines.find('\n', pos);
+                g.Put(col(e->x), r++, lines.substr(pos, nl - pos));
+                pos = nl + 1;
+            }
+            break;
+        }
         case Kind::Column: {
             int n = 0;
             if (const Element* t = Find(e->table)) n = std::min(t->rows, Inquire_Tabel_Length_(t->handle));
@@ -228,6 +240,17 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 line += (i ? "," : "") + Quote(e->members[i].first) + ":" + std::to_string(e->members[i].second);
         }
         if (e->kind == Kind::Table) line += " rows=" + std::to_string(Inquire_Tabel_Length_(e->handle));
+        if (e->kind == Kind::Tree && e->tree) {
+            std::string lines = TreeView_Lines_(e->tree);
+            size_t pos = 0;
+            std::string nodes;
+            while (pos < lines.size()) {
+                size_t nl = lines.find('\n', pos);
+                nodes += "\n    " + lines.substr(pos, nl - pos);
+                pos = nl + 1;
+            }
+            line += " selected=" + std::to_string(getTreeViewSelection_(e->tree)) + nodes;
+        }
         if (e->kind == Kind::Column) {
             if (const Element* t = Find(e->table)) line += " table=#" + std::to_string(t->number);
             line += " cells=";

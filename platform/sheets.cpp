@@ -339,11 +339,41 @@ int Add_Aligned_Connected_Text_to_Button_of_PS_(int element, int x, int y, const
 // ---------------------------------------------------------------------------
 // Fields
 
+namespace {
+
+// A format that holds exactly one conversion of the given kinds (with
+// flags, width, precision and an 'l'); anything else would misread the
+// value, so it is replaced.
+std::string Safe_Format(const char* format, const char* kinds, const char* fallback) {
+    if (!format) return fallback;
+    int conversions = 0;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') continue;
+        if (p[1] == '%') {
+            ++p;
+            continue;
+        }
+        ++p;
+        while (*p && std::strchr("-+ #0", *p)) ++p;
+        while (*p >= '0' && *p <= '9') ++p;
+        if (*p == '.') {
+            ++p;
+            while (*p >= '0' && *p <= '9') ++p;
+        }
+        if (*p == 'l') ++p;
+        if (!*p || !std::strchr(kinds, *p)) return fallback;
+        ++conversions;
+    }
+    return conversions == 1 ? format : fallback;
+}
+
+}  // namespace
+
 int Add_Float_to_PS_(int x, int y, int width, const char* format, int activity, int code,
                      double* value) {
     Element* e = Add_Element(Kind::Float, x, y);
     if (!e) return -1;
-    e->format = format ? format : "%g";
+    e->format = Safe_Format(format, "feEgG", "%g");
     e->activity = activity;
     e->code = code;
     e->dval = value;
@@ -355,7 +385,7 @@ int Add_Integer_to_PS_(int x, int y, int width, const char* format, int activity
                        int* value) {
     Element* e = Add_Element(Kind::Integer, x, y);
     if (!e) return -1;
-    e->format = format ? format : "%d";
+    e->format = Safe_Format(format, "di", "%d");
     e->activity = activity;
     e->code = code;
     e->ival = value;
@@ -540,7 +570,7 @@ int Add_Column(int x, int y, int table, int width, ColumnType type, const char* 
     if (!c) return -1;
     c->table = tableHandle;
     c->columnType = type;
-    c->format = format ? format : (type == ColumnType::Count ? "%d" : "%g");
+    c->format = type == ColumnType::Doub ? Safe_Format(format, "feEgG", "%g") : std::string("%d");
     c->dval = dval;
     c->tval = tval;
     c->tmax = width;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/charset.h"
+#include "platform/file_io.h"
 #include "platform/internal.h"
 
 namespace orvi {
@@ -46,16 +47,11 @@ void Ensure_Initialised() {
     st.initialised = true;
     if (const char* path = std::getenv("ORVI_TRANSCRIPT"); path && *path) st.transcriptPath = path;
     if (const char* path = std::getenv("ORVI_SCRIPT"); path && *path) {
-        FILE* f = std::fopen(path, "rb");
-        if (!f) {
+        std::string text;
+        if (!Read_Whole_File(path, text)) {
             std::fprintf(stderr, "orvi: cannot read the script file %s\n", path);
             std::exit(3);
         }
-        std::string text;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-        std::fclose(f);
         Load_Script_Text(st, text);
         st.source = Source::Script;
     } else if (isatty(0)) {

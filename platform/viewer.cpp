@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/charset.h"
+#include "platform/file_io.h"
 #include "platform/internal.h"
 #include "platform/oli_markup.h"
 
@@ -12,22 +13,9 @@ using namespace orvi;
 
 namespace {
 
-bool Read_File(const std::string& path, std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    text.clear();
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    return true;
-}
+bool Read_File(const std::string& path, std::string& text) { return Read_Whole_File(path, text); }
 
-std::string Slashes(std::string p) {
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
+std::string Slashes(const std::string& p) { return Native_Path(p.c_str()); }
 
 std::string Folder_of(const std::string& path) {
     size_t s = path.find_last_of('/');
@@ -88,14 +76,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
     };
     std::string html = Render_Document_Html(text, name, include);
     std::string htmlPath = path + ".html";
-    std::string tmpPath = htmlPath + ".tmp";
-    bool written = false;
-    if (FILE* f = std::fopen(tmpPath.c_str(), "wb")) {
-        written = std::fwrite(html.data(), 1, html.size(), f) == html.size();
-        written = (std::fclose(f) == 0) && written;
-    }
-    if (!written || std::rename(tmpPath.c_str(), htmlPath.c_str()) != 0) {
-        std::remove(tmpPath.c_str());
+    if (!Replace_File(htmlPath, html)) {
         Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +
            " cannot be written");
         std::fprintf(stderr, "orvi: %s cannot be written\n", htmlPath.c_str());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/internal.h"
 #include "platform/zev.h"
 
@@ -22,8 +23,10 @@ using namespace orvi;
 // ---------------------------------------------------------------------------
 // Programs
 
-int ZEVSpawnv_(int mode, const char* path, const char* const* argv) {
+int ZEVSpawnv_(int mode, const char* given, const char* const* argv) {
     Ensure_Initialised();
+    const std::string native = Native_Path(given);
+    const char* path = given ? native.c_str() : nullptr;
     std::string line = "=== SPAWN " + Quote(path ? path : "");
     for (int i = 1; argv && argv[0] && argv[i]; ++i) line += " " + Quote(argv[i]);
     if (!path || access(path, X_OK) != 0) {
@@ -151,18 +154,6 @@ struct KeyFile {
 
 std::vector<KeyFile> gKeyFiles;
 
-void Put32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-bool Get32(const std::string& in, size_t& pos, uint32_t& v) {
-    if (pos + 4 > in.size()) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
-    pos += 4;
-    return true;
-}
-
 bool Get_Bytes(const std::string& in, size_t& pos, std::string& out) {
     uint32_t len = 0;
     if (!Get32(in, pos, len) || len > in.size() - pos) return false;
@@ -173,13 +164,8 @@ bool Get_Bytes(const std::string& in, size_t& pos, std::string& out) {
 
 // 0 read, 1 missing, 2 damaged.
 int Load_Key_File(const std::string& path, std::vector<KeyRecord>& records) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return 1;
     std::string in;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) in.append(buf, n);
-    std::fclose(f);
+    if (!Read_Whole_File(path, in)) return 1;
     records.clear();
     if (in.empty()) return 0;
     if (in.size() < kKeyMagicLen || in.compare(0, kKeyMagicLen, kKeyMagic) != 0) return 2;
@@ -206,16 +192,7 @@ bool Save_Key_File(const KeyFile& k) {
         Put32(out, static_cast<uint32_t>(r.data.size()));
         out += r.data;
     }
-    std::string tmp = k.path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), k.path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    return Replace_File(k.path, out);
 }
 
 KeyFile* Key(int handle) {
@@ -239,8 +216,10 @@ KeyRecord* Cursor_Record(ZEV_KEY_CURSOR* c) {
 
 }  // namespace
 
-int ZEVKeyFileOpen_(const char* path) {
-    if (!path || !*path) return -1;
+int ZEVKeyFileOpen_(const char* given) {
+    if (!given || !*given) return -1;
+    const std::string native = Native_Path(given);
+    const char* path = native.c_str();
     KeyFile k;
     k.path = path;
     int r = Load_Key_File(path, k.records);

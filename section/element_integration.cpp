@@ -319,7 +319,12 @@ int Integrate_Querschnittsgruppe(const Dehnungsebene* ebene, Querschnittsgruppe*
   if (!ebene || !g || !I || !g->linie) return 0;
   if (g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
   Spannungsdehnungslinie* l = g->linie;
-  Calc_Dehnungsebene_Summe(ebene, &l->vordehnung, &l->arbeit.ebene);
+  if (l->vordehnung.kappa == 0.0 && ebene->kappa >= 0.0) {
+    // No prestrain curvature: the sum keeps the given direction (no trigonometry).
+    l->arbeit.ebene = Dehnungsebene{ebene->alpha, ebene->eps0 + l->vordehnung.eps0, ebene->kappa};
+  } else {
+    Calc_Dehnungsebene_Summe(ebene, &l->vordehnung, &l->arbeit.ebene);
+  }
   double f = (Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0;
   f *= g->flaechenfaktor;
   if (f == 0.0) return 1;
@@ -327,7 +332,7 @@ int Integrate_Querschnittsgruppe(const Dehnungsebene* ebene, Querschnittsgruppe*
   // plane acts along its own angle, so its curvature is taken along the
   // given direction (negative when it bends the other way).
   const Dehnungsebene& w = l->arbeit.ebene;
-  double k = w.kappa * std::cos(w.alpha - ebene->alpha);
+  double k = w.alpha == ebene->alpha ? w.kappa : w.kappa * std::cos(w.alpha - ebene->alpha);
   return Integrate_Gruppe_Dehnung(&l->arbeit, w.eps0, k, g, f, I, flags);
 }
 

@@ -1,7 +1,6 @@
 #include "graphics/bemassung.h"
 
 #include <cmath>
-#include <regex>
 #include <vector>
 
 #include "graphics/plotdatei.h"
@@ -12,13 +11,7 @@ namespace {
 using DimensionTest = GrafikTest;
 
 // Texts of the " 10" (centred) and " 3" (raised) commands, in order.
-std::vector<std::string> Texts(const std::string& t) {
-  std::vector<std::string> out;
-  std::regex r("\\n (?:10|3) [^\\xAE]*\\xAE([^\\xAF]*)\\xAF");
-  std::string s = "\n" + t;
-  for (std::sregex_iterator i(s.begin(), s.end(), r), e; i != e; ++i) out.push_back((*i)[1]);
-  return out;
-}
+std::vector<std::string> Texts(const std::string& t) { return Command_Texts(t, {10, 3}); }
 
 TEST_F(DimensionTest, DimensionLineGolden) {
   Block();
@@ -109,12 +102,13 @@ TEST_F(DimensionTest, ShortCentredLabelsAreLiftedInTurn) {
   EXPECT_EQ(Draw_Grafik_Dimension_Line(3, 0, 4, 0, 0.1, "1", "", 0, 0), 0.0);  // fits
   EXPECT_EQ(Draw_Grafik_Dimension_Line(4, 0, 5, 0, 0.1, "1", "", big, 0), 2.0);
   // Label points: lifted 2 k h above the middle, k = 2.8, 4.0, 2.8, 0.8, 2.8.
-  std::vector<std::string> ys;
-  std::regex r(" 10 [-0-9.]+ ([-0-9.]+) ");
-  std::string t = Commands();
-  for (std::sregex_iterator i(t.begin(), t.end(), r), e; i != e; ++i) ys.push_back((*i)[1]);
-  EXPECT_EQ(ys, (std::vector<std::string>{"0.560000", "0.800000", "0.560000", "0.160000",
-                                          "0.560000"}));
+  std::vector<double> ys;
+  std::istringstream in(Commands());
+  for (std::string line; std::getline(in, line);) {
+    double x, y;
+    if (std::sscanf(line.c_str(), " 10 %lf %lf", &x, &y) == 2) ys.push_back(y);
+  }
+  EXPECT_EQ(ys, (std::vector<double>{0.56, 0.8, 0.56, 0.16, 0.56}));
   // A new block starts the sequence again.
   grafik.label_alternation = 1;
   Block();

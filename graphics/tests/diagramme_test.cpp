@@ -1,7 +1,7 @@
 #include "graphics/diagramme.h"
 
 #include <cstring>
-#include <regex>
+#include <cstdlib>
 #include <vector>
 
 #include "graphics/tests/grafik_test_hilfe.h"
@@ -11,11 +11,7 @@ namespace {
 using DiagramTest = GrafikTest;
 
 std::vector<std::string> Texts(const std::string& t, const char* code) {
-  std::vector<std::string> out;
-  std::regex r(std::string("\\n ") + code + " [^\\xAE]*\\xAE([^\\xAF]*)\\xAF");
-  std::string s = "\n" + t;
-  for (std::sregex_iterator i(s.begin(), s.end(), r), e; i != e; ++i) out.push_back((*i)[1]);
-  return out;
+  return Command_Texts(t, {std::atoi(code)});
 }
 
 // The filled polygon of the diagram, as scaled output numbers.
@@ -176,6 +172,13 @@ TEST_F(DiagramTest, DiagramBlockWithAxesAndTicks) {
   EXPECT_NE(s.text().find("\n4.500000 -0.500000 4.500000 -0.500000\n"), std::string::npos);
   EXPECT_EQ(grafik.x_direction, 3);
   EXPECT_EQ(grafik.mirror_code, 2);
+  // A frame without extent in x: one unit, finite scales.
+  Speicherstrom z;
+  Init_Diagrammachsen(&a);
+  a.x_to = a.x_from;
+  Begin_Showgrafic_Diagram(z.f(), &a);
+  EXPECT_EQ(grafik.x_scale, 4.0);
+  EXPECT_NE(z.text().find("\n-0.500000 0.500000 -0.500000 4.500000\n"), std::string::npos);
 }
 
 }  // namespace

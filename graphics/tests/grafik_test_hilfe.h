@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "graphics/grafik_writer.h"
 
@@ -39,8 +41,12 @@ class Speicherstrom {
 // Every test starts from the writer state of program start.
 class GrafikTest : public ::testing::Test {
  protected:
-  void SetUp() override { grafik = GrafikWriterState{}; }
+  void SetUp() override {
+    grafik = GrafikWriterState{};
+    grafik_variante = GrafikVariante{};
+  }
   void TearDown() override {
+    grafik_variante = GrafikVariante{};
     grafik.plot.stream = nullptr;
     grafik.stream = nullptr;
   }
@@ -81,4 +87,22 @@ inline int Count_Lines(const std::string& text, const std::string& prefix) {
   for (std::string line; std::getline(in, line);)
     if (line.compare(0, prefix.size(), prefix) == 0) ++n;
   return n;
+}
+
+// Texts between the bytes 0xAE and 0xAF of the command lines whose code is
+// one of codes, in order.
+inline std::vector<std::string> Command_Texts(const std::string& text,
+                                              std::initializer_list<int> codes) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    int code;
+    if (std::sscanf(line.c_str(), " %d", &code) != 1) continue;
+    bool wanted = false;
+    for (int c : codes) wanted = wanted || c == code;
+    size_t a = line.find('\xAE'), b = line.rfind('\xAF');
+    if (wanted && a != std::string::npos && b != std::string::npos && b > a)
+      out.push_back(line.substr(a + 1, b - a - 1));
+  }
+  return out;
 }

@@ -144,6 +144,11 @@ TEST_F(WriterTest, SaveCoversThePlotSettingsOnlyWhilePlotting) {
   EXPECT_EQ(grafik.plot.filling, 4);
 }
 
+TEST_F(WriterTest, BlockWithoutScaleHasNoStandardOffset) {
+  Begin_Showgrafic(out.f(), 0, 0, 1, 1, 0.0, 0, nullptr);
+  EXPECT_EQ(grafik.standard_offset, 0.0);
+}
+
 TEST_F(WriterTest, UnscaleTurnsAnOutputLengthIntoDrawingUnits) {
   Begin_Showgrafic_Window(out.f(), 0, 0, 1, 1, 4.0, 0.5, 0, nullptr);
   double dx, dy;

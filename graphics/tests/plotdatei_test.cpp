@@ -45,6 +45,11 @@ TEST_F(PlotTest, RotatedWindowGivesTheBoundingBoxOfTheTurnedCorners) {
   EXPECT_NE(t.find(" 20.000000 0 0.0 0.0"), std::string::npos);
 }
 
+TEST_F(PlotTest, ZeroPlotScaleWritesAZeroRatio) {
+  Begin_Plot_File(plot.f(), 0, 0, 10, 10, 0.0, 0, "x");
+  EXPECT_NE(plot.text().find(" 0 \xAE" "1:0\xAF 0 0 "), std::string::npos);
+}
+
 TEST_F(PlotTest, NoStreamLeavesPlotOutputOff) {
   EXPECT_EQ(Begin_Plot_File(nullptr, 0, 0, 1, 1, 1, 0, "x"), 0);
   EXPECT_EQ(grafik.plot.stream, nullptr);

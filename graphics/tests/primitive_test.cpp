@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "graphics/diagramme.h"
 #include "graphics/plotdatei.h"
 #include "graphics/tests/grafik_test_hilfe.h"
 
@@ -292,6 +293,27 @@ TEST_F(PrimitiveTest, CircledTextBracketsItsStateAndDrawsACircle) {
       << t.substr(0, 80);
   EXPECT_EQ(Count_Lines(t, " 1 "), 32);
   EXPECT_EQ(t.substr(t.size() - 4), " 31\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A whole block as a section drawing writes it: header, preamble, a filled
+// and outlined rectangle, a label, the end line.
+TEST_F(PrimitiveTest, SmallSectionBlockMatchesItsGoldenFile) {
+  GrafikUeberschrift h[6] = {"Querschnitt", "", "", "", "", ""};
+  Begin_Showgrafic(out.f(), 0, 0, 20, 10, 0.5, 0, h);
+  std::fputs("4 0\n20 0\n21 0\n23 0 0\n7 7\n", grafik.stream);
+  Set_Grafik_Pen(20);
+  double x[4] = {2, 18, 18, 2}, y[4] = {2, 2, 8, 8};
+  Draw_Grafik_Filled_Polygon(4, x, y);
+  Set_Grafik_Pen(0);
+  Draw_Grafik_Polyline(4, x, y);
+  Write_Grafik_Real(13, 0.25);
+  Draw_Grafik_Text_Centred(10, 5, "b/h = 16/6");
+  Write_Showgrafic_End();
+  EXPECT_EQ(out.text(), Golden("block_rechteck.txt"));
 }
 
 }  // namespace

@@ -208,28 +208,4 @@ TEST(OutputTables, TablesAreReadOneAfterTheOtherUntilNone) {
     std::fclose(f);
 }
 
-TEST(TreeViews, ModelKeepsParentsSelectionAndRemovesWholeSubtrees) {
-    TREEVIEW* tree = newTreeView_();
-    int data = 7;
-    TREEVIEW_ITEM root{"Einwirkungen", 1, &data};
-    int a = addTreeViewItem_(tree, 0, &root);
-    TREEVIEW_ITEM folder{"Ordner", 2, nullptr};
-    int b = addTreeViewItem_(tree, a, &folder);
-    TREEVIEW_ITEM leaf{"LF 1", 3, nullptr};
-    int c = addTreeViewItem_(tree, b, &leaf);
-    int d = addTreeViewItem_(tree, a, &leaf);
-    EXPECT_EQ(addTreeViewItem_(tree, 99, &leaf), 0);
-    EXPECT_EQ(TreeView_Parent_(tree, c), b);
-    EXPECT_EQ(TreeView_First_Child_(tree, a), b);
-    EXPECT_EQ(TreeView_Next_Sibling_(tree, b), d);
-    EXPECT_EQ(TreeView_Data_(tree, a), &data);
-    EXPECT_EQ(setTreeViewSelection_(tree, c), 0);
-    EXPECT_EQ(getTreeViewSelection_(tree), c);
-    EXPECT_EQ(removeTreeViewElement_(tree, b), 0);  // takes c with it
-    EXPECT_EQ(getTreeViewSelection_(tree), 0);
-    EXPECT_EQ(TreeView_Text_(tree, c), nullptr);
-    EXPECT_EQ(TreeView_First_Child_(tree, a), d);
-    deleteTreeView_(tree);
-}
-
 }  // namespace

@@ -50,6 +50,16 @@ TEST_F(MessageTest, TranscriptHoldsTheBoxItsLinesAndTheAnswer) {
               "=== ANSWER ok\n");
 }
 
+TEST_F(MessageTest, LineWithLineEndsShowsAsSeveralLines) {
+    Init_Message_();
+    Fill_Message_("!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
+    Orvi_Test_Set_Script_("ok\n");
+    Draw_Message_();
+    EXPECT_NE(std::string(Orvi_Test_Transcript_())
+                  .find("| !! ACHTUNG !!\n| Eingabedatei aktueller als Programmversion\n"),
+              std::string::npos);
+}
+
 TEST_F(MessageTest, YesNoBoxNamesItsDefault) {
     Init_Message_();
     Fill_Message_("Speichern?");
@@ -97,6 +107,24 @@ TEST_F(MessageDeathTest, ScriptEndingWhileASheetWaitsExitsWithThree) {
 TEST_F(MessageDeathTest, ScriptEndingWhileAMessageWaitsExitsWithThree) {
     EXPECT_EXIT(Wait_on_Message(""), ::testing::ExitedWithCode(3),
                 "script ended while message box \"HINWEIS\" waits for input");
+}
+
+void Wait_on_Untitled_Sheet() {
+    Orvi_Test_Reset_();
+    Define_Prop_Sheet_(0, 0, 1023, 767, 0, 0, nullptr, 20, -2);
+    Edit_Prop_Sheet_();
+}
+
+void Edit_Without_Sheet() {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("press 1\n");
+    Edit_Prop_Sheet_();
+}
+
+TEST_F(MessageDeathTest, UntitledSheetIsNamedByItsRectangleAndNoSheetIsNoEndlessLoop) {
+    EXPECT_EXIT(Wait_on_Untitled_Sheet(), ::testing::ExitedWithCode(3),
+                "script ended while sheet without title \\(0,0\\)-\\(1023,767\\) waits for input");
+    EXPECT_EXIT(Edit_Without_Sheet(), ::testing::ExitedWithCode(3), "Edit_Prop_Sheet_ without a sheet");
 }
 
 TEST_F(MessageDeathTest, NoEventSourceEndsInOrderWithThree) {

@@ -69,6 +69,16 @@ TEST_F(RecordFileTest, RecreatingEmptiesTheFile) {
     vioClose_(h);
 }
 
+TEST_F(RecordFileTest, BackslashesInNamesAreFolderSeparators) {
+    std::string dos = path_;
+    for (char& c : dos)
+        if (c == '/') c = '\\';
+    ASSERT_EQ(vioCreat_(dos.c_str(), 0, 0), 0);
+    EXPECT_NE(vioExist_(path_.c_str()), 0);
+    EXPECT_EQ(vioUnlink_(dos.c_str()), 0);
+    EXPECT_EQ(vioExist_(path_.c_str()), 0);
+}
+
 TEST_F(RecordFileTest, DamagedFilesAreRefused) {
     const std::string damaged[] = {
         std::string("no record file\n"),

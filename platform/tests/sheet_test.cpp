@@ -8,6 +8,8 @@
 #include "platform/orviwin.h"
 #include "platform/zev.h"
 
+#include <cstdio>
+
 namespace {
 
 class SheetTest : public ::testing::Test {
@@ -131,6 +133,24 @@ TEST_F(SheetTest, PressByCodeSkipsInactiveButtonsAndRefusesWhenOnlyInactive) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 8);
 }
 
+TEST_F(SheetTest, FieldFormatsThatWouldMisreadTheValueAreReplaced) {
+    struct Case {
+        const char* format;
+        const char* shown;
+    } cases[] = {{"%5.1f", "  2.5"}, {"%.3lf cm", "2.500 cm"}, {"%s", "2.5"}, {"%d", "2.5"},
+                 {"%f %f", "2.5"}, {"100%% %4.1f", "100%  2.5"}};
+    for (const Case& c : cases) {
+        Orvi_Test_Reset_();
+        double v = 2.5;
+        Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "F", 5, 1);
+        Add_Float_to_PS_(10, 10, 8, c.format, 1, 1, &v);
+        Orvi_Test_Set_Script_("dump\nset #1 1\n");
+        Edit_Prop_Sheet_();
+        EXPECT_NE(Transcript().find(std::string("value=\"") + c.shown + "\""), std::string::npos)
+            << c.format << "\n" << Transcript();
+    }
+}
+
 TEST_F(SheetTest, TextLongerThanTheFieldIsRefused) {
     char buf[6] = "ab";
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "TEXT", 5, 1);
@@ -212,6 +232,24 @@ TEST_F(SheetTest, SignalResponseRunsBeforeTheNextEventAndMayPollItsOwnSheet) {
     Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
 }
 
+TEST_F(SheetTest, PollingTheSheetAlsoRunsThePendingSignalResponse) {
+    static int pending = 0, calls = 0;
+    pending = 1;
+    calls = 0;
+    Put_Signal_Response_to_Event_Loop_(&pending, [] {
+        pending = 0;
+        ++calls;
+        Quick_Check_Prop_Sheet_();  // polling from inside does not run it again
+    });
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "RECHNUNG", 5, 1);
+    Orvi_Test_Set_Script_("");
+    EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Quick_Check_Prop_Sheet_(), -1);
+    EXPECT_EQ(calls, 1);
+    Put_Signal_Response_to_Event_Loop_(nullptr, nullptr);
+}
+
 TEST_F(SheetTest, KeysAreTakenFromKeyLinesOnly) {
     Orvi_Test_Set_Script_("key 27\npress 1\n");
     EXPECT_EQ(hitkey_(), 27);
@@ -232,6 +270,76 @@ TEST_F(SheetTest, KeyboardBreakEventAndClickFireTheirCodes) {
     EXPECT_EQ(_M_XPOS, 30);
     EXPECT_EQ(_M_YPOS, 60);
     EXPECT_NE(Transcript().find("the sheet takes no key 13"), std::string::npos);
+}
+
+TEST_F(SheetTest, DragKeepsTheButtonDownUntilTheNextPoll) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "ZIEHEN", 5, 1);
+    Add_Escape_Area_to_PS_(10, 10, 300, 200, 1, 4);
+    Orvi_Test_Set_Script_("drag 20 30 120 150\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 4);
+    EXPECT_EQ(_M_LEFT, 1);
+    EXPECT_EQ(_M_XPOS, 20);
+    int polls = 0;
+    while (_M_LEFT && polls < 10) {
+        Quick_Check_Prop_Sheet_();
+        ++polls;
+    }
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(_M_XPOS, 120);
+    EXPECT_EQ(_M_YPOS, 150);
+}
+
+int gCloseCalls = 0;
+
+TEST_F(SheetTest, CloseBoxAndTheDesktopsCloseRoutine) {
+    gCloseCalls = 0;
+    ZEVSetCloseFct_([]() -> int {
+        ++gCloseCalls;
+        Init_Message_();
+        Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+        return Answer_is_Yes_(1) ? 1 : 0;  // the program would end here on yes
+    });
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "NACHWEISE", 5, 1);
+    Orvi_Test_Set_Script_("close\nquit\nno\n");
+    Set_Windows_Break_Button_(8, 0, 0);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    Set_Windows_Break_Button_(0, 0, 0);
+    Orvi_Test_Set_Script_("close\nquit\nno\nclose\n");
+    EXPECT_EXIT(Edit_Prop_Sheet_(), ::testing::ExitedWithCode(3), "script ended");
+    Orvi_Test_Set_Script_("quit\nno\nkey 27\n");
+    Set_KeyboardBreakEvent_to_PS_(5, 27);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 5);
+    EXPECT_EQ(gCloseCalls, 1);
+    std::string t = Transcript();
+    EXPECT_NE(t.find("> quit\n=== CLOSE ROUTINE\n=== MESSAGE"), std::string::npos) << t;
+    ZEVSetCloseFct_(nullptr);
+}
+
+TEST_F(SheetTest, ScrollingRedrawsTheAreaAtItsNewPosition) {
+    Define_Prop_Sheet_(0, 0, 319, 159, 1, 1, "LISTE", 5, 1);
+    int area = Add_Scrollable_Area_to_PS_(8, 32, 300, 80, 1, 0, 10, 10,
+                                          [](int, int, int sy, int x0, int y0, int, int, int) {
+                                              for (int i = 0; i < 10; ++i) {
+                                                  int y = y0 + 16 * i - sy + 12;
+                                                  if (y < y0 + 12 || y > y0 + 48) continue;
+                                                  char t[16];
+                                                  std::snprintf(t, sizeof t, "Zeile %d", i);
+                                                  pxText_(x0, y, t, -1);
+                                              }
+                                          },
+                                          0, 1);
+    Resize_Origin_of_Scrollable_Area_PS_(area, 292, 160);
+    Add_Single_Button_to_PS_(250, 130, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("scroll #1 0 64\ndump\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS_(area, &sx, &sy);
+    EXPECT_EQ(sy, 64);
+    std::string t = Transcript();
+    size_t dump = t.find("> dump\n");
+    ASSERT_NE(dump, std::string::npos);
+    EXPECT_NE(t.find("|  Zeile 4\n|  Zeile 5\n|  Zeile 6\n", dump), std::string::npos) << t;
+    EXPECT_EQ(t.find("Zeile 0\n", dump), std::string::npos) << t;
 }
 
 TEST_F(SheetTest, UndefineRestoresTheOuterSheetAndItsHandles) {

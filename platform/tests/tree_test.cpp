@@ -1,0 +1,99 @@
+// Tree views: the model, visible positions, and events from a script.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/orvigrft.h"
+#include "platform/orviwin.h"
+
+namespace {
+
+// The program's item: the library's fields first, then its own.
+struct Eintrag {
+    TREEVIEW_ITEM base;
+    int kind;
+};
+
+class TreeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Orvi_Test_Reset_();
+        tree_ = newTreeView_();
+        root_ = addTreeViewItem_(tree_, 0, &items_[0].base);
+        folder_ = addTreeViewItem_(tree_, root_, &items_[1].base);
+        leaf_ = addTreeViewItem_(tree_, folder_, &items_[2].base);
+        other_ = addTreeViewItem_(tree_, root_, &items_[3].base);
+    }
+    void TearDown() override { deleteTreeView_(tree_); }
+    Eintrag items_[4] = {{{"Gesamte Belastung", TREEVIEW_OPEN, nullptr, 3}, 3},
+                         {{"1: Eigengewicht", 0, nullptr, 0}, 0},
+                         {{"11: LF 1", 16, nullptr, 1}, 1},
+                         {{"2: Verkehr", 0, nullptr, 0}, 0}};
+    TREEVIEW* tree_ = nullptr;
+    int root_ = 0, folder_ = 0, leaf_ = 0, other_ = 0;
+};
+
+TEST_F(TreeTest, PositionsFollowTheOpenItems) {
+    EXPECT_EQ(addTreeViewItem_(tree_, 99, &items_[2].base), 0);
+    EXPECT_EQ(getTreeViewElementAtPosition_(tree_, 0), root_);
+    EXPECT_EQ(getTreeViewElementAtPosition_(tree_, 1), folder_);
+    EXPECT_EQ(getTreeViewElementAtPosition_(tree_, 2), other_);  // the folder is closed
+    EXPECT_EQ(getTreeViewElementAtPosition_(tree_, 3), 0);
+    showTreeViewElement_(tree_, leaf_, 1);  // opens what lies above it and selects it
+    EXPECT_EQ(getTreeViewElementAtPosition_(tree_, 2), leaf_);
+    TREEVIEW_ELEMENT sel{};
+    EXPECT_EQ(getTreeViewSelection_(tree_, &sel), leaf_);
+    EXPECT_EQ(sel.item, &items_[2].base);
+    EXPECT_EQ(sel.position, 2);
+    EXPECT_EQ(TreeView_Lines_(tree_),
+              "- Gesamte Belastung  [1]\n"
+              "  - 1: Eigengewicht  [2]\n"
+              "      11: LF 1  [3] *\n"
+              "    2: Verkehr  [4]\n");
+}
+
+TEST_F(TreeTest, RemovingAnItemTakesItsSubtreeAndTheSelection) {
+    setTreeViewSelection_(tree_, &items_[2].base, leaf_, 0);
+    EXPECT_EQ(removeTreeViewElement_(tree_, folder_), 0);
+    EXPECT_EQ(getTreeViewSelection_(tree_), 0);
+    EXPECT_EQ(TreeView_Text_(tree_, leaf_), nullptr);
+    EXPECT_EQ(TreeView_First_Child_(tree_, root_), other_);
+    EXPECT_EQ(TreeView_Next_Sibling_(tree_, other_), 0);
+    EXPECT_EQ(removeTreeViewElement_(tree_, 0), -1);  // nothing selected
+}
+
+int gEvents = 0;
+TREEVIEW_ITEM* gLastItem = nullptr;
+
+int Program_Event(TREEVIEW* tree, TREEVIEW_ELEMENT* element, int event, int extra) {
+    ++gEvents;
+    gLastItem = element->item;
+    int r = Default_TreeView_Check_Event_Fct_(tree, element, event, extra);
+    // A click on a load case reports code 44 to the sheet.
+    return reinterpret_cast<Eintrag*>(element->item)->kind == 1 ? 44 : r;
+}
+
+TEST_F(TreeTest, ScriptClicksReachTheProgramsEventRoutine) {
+    gEvents = 0;
+    Define_Prop_Sheet_(0, 0, 557, 529, 1, 0, "Verwaltung der Einwirkungen", 130, 1);
+    TREEVIEW_DESCRIPTOR d{};
+    d.x1 = 10, d.y1 = 40, d.x2 = 250, d.y2 = 500;
+    d.firstCode = 44;
+    d.eventFct = Program_Event;
+    activateTreeView_(tree_, &d);
+    Add_Single_Button_to_PS_(500, 500, 1, 8, "Ende", nullptr, 0);
+    Orvi_Test_Set_Script_("tree #1 2 open\ntree #1 9\ntree #1 3\npress 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 44);
+    EXPECT_EQ(gEvents, 2);
+    EXPECT_EQ(gLastItem, &items_[2].base);
+    EXPECT_NE(items_[1].base.flags & TREEVIEW_OPEN, 0);  // the double click opened it
+    EXPECT_EQ(getTreeViewSelection_(tree_), leaf_);
+    std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("! refused (no node 9): tree #1 9"), std::string::npos) << t;
+    EXPECT_NE(t.find("  #1 tree code=44 active selected=0\n    - Gesamte Belastung  [1]\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+}
+
+}  // namespace

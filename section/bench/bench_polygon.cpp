@@ -1,0 +1,91 @@
+// Cost of the polygonal resistance engine: strain-state and safety-factor
+// searches of a rectangle with 8 bars and an L-shape with 20 bars, and the
+// cost of one evaluation as nodes and bars grow.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "section/dehnungssuche.h"
+#include "section/sicherheit.h"
+#include "section/umriss.h"
+
+namespace {
+
+const double PI = 4.0 * std::atan(1.0);
+
+const Spannungsdehnungslinie* linie(const char* name) { return Find_Spannungsdehnungslinie_Bibliothek(name); }
+
+Querschnitt* rechteck8() {
+  double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
+  double sy[8] = {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1}, sz[8] = {-0.2, -0.2, -0.2, 0.2, 0.2, 0.2, 0, 0};
+  double sa[8];
+  for (double& a : sa) a = 3.14e-4;
+  return Create_Querschnitt_aus_Polygon(1, 4, y, z, 8, sy, sz, sa, linie("C30/37"), linie("BSt 500 SA"));
+}
+
+Querschnitt* l_form20() {
+  double y[6] = {0, 0.6, 0.6, 0.25, 0.25, 0}, z[6] = {0, 0, 0.25, 0.25, 0.8, 0.8};
+  std::vector<double> sy, sz, sa;
+  for (int i = 0; i < 10; ++i) sy.push_back(0.05 + i * 0.5 / 9), sz.push_back(0.05);
+  for (int i = 0; i < 5; ++i) sy.push_back(0.05 + i * 0.5 / 4), sz.push_back(0.2);
+  for (int i = 0; i < 5; ++i) sy.push_back(i % 2 ? 0.2 : 0.05), sz.push_back(0.3 + (i / 2) * 0.22 + 0.02);
+  sa.assign(sy.size(), 2.01e-4);
+  return Create_Querschnitt_aus_Polygon(1, 6, y, z, (int)sy.size(), sy.data(), sz.data(), sa.data(), linie("C30/37"),
+                                        linie("BSt 500 SA"));
+}
+
+// An n-gon of radius 0.4 with m bars on radius 0.35.
+Querschnitt* vieleck(int n, int m) {
+  std::vector<double> y, z, sy, sz, sa;
+  for (int i = 0; i < n; ++i) y.push_back(0.4 * std::cos(2 * PI * i / n)), z.push_back(0.4 * std::sin(2 * PI * i / n));
+  for (int j = 0; j < m; ++j)
+    sy.push_back(0.35 * std::cos(2 * PI * j / m)), sz.push_back(0.35 * std::sin(2 * PI * j / m)), sa.push_back(2e-4);
+  return Create_Querschnitt_aus_Polygon(1, n, y.data(), z.data(), m, sy.data(), sz.data(), sa.data(), linie("C30/37"),
+                                        linie("BSt 500 SA"));
+}
+
+template <Querschnitt* (*Bau)()>
+void BM_Dehnungszustand(benchmark::State& state) {
+  Querschnitt* q = Bau();
+  Schnittgroessen F{-800, 120, 40};
+  int schritte = 0;
+  for (auto _ : state) {
+    Dehnungsebene_Loesung l{};
+    benchmark::DoNotOptimize(Calc_Dehnungszustand_Polygon(q, &F, 1.0, nullptr, &l, 0));
+    schritte = l.iterationen;
+  }
+  state.counters["Schritte"] = schritte;
+  Free_Querschnitt(q);
+}
+
+template <Querschnitt* (*Bau)()>
+void BM_Sicherheit(benchmark::State& state) {
+  Querschnitt* q = Bau();
+  Schnittgroessen F{-800, 120, 40};
+  for (auto _ : state) {
+    Ergebnis_Sicherheitsnachweis s{};
+    benchmark::DoNotOptimize(Calc_Sicherheitsnachweis_Polygon(q, &F, 1.0, nullptr, &s, 0));
+  }
+  Free_Querschnitt(q);
+}
+
+BENCHMARK(BM_Dehnungszustand<rechteck8>)->Name("Dehnungszustand/Rechteck8");
+BENCHMARK(BM_Dehnungszustand<l_form20>)->Name("Dehnungszustand/LForm20");
+BENCHMARK(BM_Sicherheit<rechteck8>)->Name("Sicherheit/Rechteck8");
+BENCHMARK(BM_Sicherheit<l_form20>)->Name("Sicherheit/LForm20");
+
+// One evaluation of forces with the tangent stiffness; should grow linearly
+// with the nodes (first argument) and the bars (second).
+void BM_Auswertung(benchmark::State& state) {
+  Querschnitt* q = vieleck((int)state.range(0), (int)state.range(1));
+  Dehnungsebene e{0.7, -0.8, 6.0};
+  Schnittgroessenintegral I;
+  for (auto _ : state) benchmark::DoNotOptimize(Calc_Schnittgroessen_Steifigkeit(q, &e, 1.0, &I));
+  state.SetComplexityN(state.range(0) + state.range(1));
+  Free_Querschnitt(q);
+}
+BENCHMARK(BM_Auswertung)->Args({8, 8})->Args({32, 8})->Args({128, 8})->Args({512, 8})->Args({8, 32})->Args({8, 128})
+    ->Args({8, 512})->Args({128, 128})->Args({512, 512})->Complexity(benchmark::oN);
+
+}  // namespace

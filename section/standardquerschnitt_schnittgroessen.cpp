@@ -1,0 +1,336 @@
+// Stress resultants and safety factor of a standard section.
+#include "section/standardquerschnitt_schnittgroessen.h"
+
+#include <cmath>
+
+#include "frame/numerik.h"
+#include "section/standardquerschnitt_gesetze.h"
+
+void Waehle_Lagengesetze(const Standardquerschnitt* q, const double* z, int n, int gesetz_flag,
+                         const Stahlgesetz** gesetze)
+{
+    if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
+    if (!gesetz_flag && n == 2) {
+        const int oben = z[0] <= z[1] ? 0 : 1;
+        gesetze[oben] = &q->Stahl[0];
+        gesetze[1 - oben] = &q->Stahl[1];
+        return;
+    }
+    for (int i = 0; i < n; ++i) gesetze[i] = &q->Stahl[2];
+}
+
+int Calc_Spannungsresultierende_Standardquerschnitt(const Standardquerschnitt* q,
+                                                    const double* As, const double* z, int n,
+                                                    double eps_oben, double eps_unten,
+                                                    int gesetz_flag, double* N, double* M)
+{
+    double F = 0.0;
+    double Fz = 0.0;
+    const int staebe = q->Stabanzahl < STQ_MAX_STAEBE ? q->Stabanzahl : STQ_MAX_STAEBE;
+    for (int i = 0; i < staebe; ++i) {
+        const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_oben, eps_unten, q->Stab_z[i]);
+        const double f = Calc_Stahlspannung_Gesetz(&q->Stahl[3], eps) * q->Stab_As[i];
+        F += f;
+        Fz += f * q->Stab_z[i];
+    }
+    double Nc;
+    double Mc;
+    Integrate_Betondruckzone_Querschnitt(q, &q->Beton, eps_oben, eps_unten, 0.0, q->Hoehe, &Nc, &Mc);
+    if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
+    if (n > 0) {
+        const Stahlgesetz* gesetze[STQ_MAX_LAGEN];
+        Waehle_Lagengesetze(q, z, n, gesetz_flag, gesetze);
+        for (int i = 0; i < n; ++i) {
+            const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_oben, eps_unten, z[i]);
+            const double f = Calc_Stahlspannung_Gesetz(gesetze[i], eps) * As[i];
+            F += f;
+            Fz += f * z[i];
+        }
+    }
+    *N = Nc + F;
+    *M = Mc + Fz - *N * q->z_Bezug;
+    return 1;
+}
+
+int Calc_Spannungsresultierende_Lagen(const Standardquerschnitt* q, double As_oben,
+                                      double As_unten, double eps_oben, double eps_unten,
+                                      int gesetz_flag, double* N, double* M)
+{
+    const double As[2] = {As_oben, As_unten};
+    const double z[2] = {q->z_Lage_oben, q->z_Lage_unten};
+    return Calc_Spannungsresultierende_Standardquerschnitt(q, As, z, 2, eps_oben, eps_unten,
+                                                           gesetz_flag, N, M);
+}
+
+double Calc_Lage_Stahlzug(int n, const Stahlgesetz* gesetze, const double* z, double* As,
+                          double eps_oben, double eps_unten, double Hoehe, int einheitsflaeche,
+                          double Kreis_Vergroesserung)
+{
+    if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
+    double summe = 0.0;
+    for (int i = 0; i < n; ++i) summe += As[i];
+    const bool einheit = einheitsflaeche && std::fabs(summe) < 1e-8;
+    double F = 0.0;
+    double Fz = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double eps;
+        if (Hoehe == 0.0)
+            eps = eps_oben == eps_unten ? eps_oben : (z[i] < 0.0 ? -1e100 : 1e100);
+        else
+            eps = eps_oben + (eps_unten - eps_oben) / Hoehe * z[i];
+        const double A = einheit ? 1.0 : As[i];
+        const double f = Calc_Stahlspannung_Gesetz(&gesetze[i], eps) * A;
+        if (f > 0.0) {
+            F += f;
+            Fz += f * z[i];
+        }
+    }
+    // the unit areas are used for this computation only; the caller's areas stay
+    if (F > -1e-10 && F < 1e-10) return -1.0;
+    return Fz / F - Kreis_Vergroesserung;
+}
+
+// ---------------------------------------------------------------------------
+// Boundary of the ultimate strain states
+
+void Init_Huellkurve(Huellkurve* h, const Standardquerschnitt* q, int oben_gedrueckt,
+                     double z_Zuglage, double eps_su)
+{
+    h->oben_gedrueckt = oben_gedrueckt;
+    h->Hoehe = q->Hoehe;
+    h->d_Lage = oben_gedrueckt ? z_Zuglage : q->Hoehe - z_Zuglage;
+    h->eps_su = eps_su;
+    h->eps_cu = q->Beton.eps_cu;
+    h->eps_c2 = q->Beton.eps_c2;
+    h->d_Drehpunkt = h->eps_cu != 0.0 ? (1.0 - h->eps_c2 / h->eps_cu) * q->Hoehe : 0.0;
+    if (h->d_Lage > 0.0)
+        h->q_max = h->eps_cu + (eps_su - h->eps_cu) * h->Hoehe / h->d_Lage;
+    else
+        h->q_max = eps_su;
+    if (h->q_max < 0.0) h->q_max = 0.0;
+    h->L1 = eps_su - h->eps_cu;
+    if (h->L1 < 0.0) h->L1 = 0.0;
+    h->L2 = h->q_max;
+    h->L3 = h->eps_c2 < 0.0 ? -h->eps_c2 : 0.0;
+    h->Laenge = h->L1 + h->L2 + h->L3;
+}
+
+int Calc_Huellkurve_Zustand(const Huellkurve* h, double s, double* eps_oben, double* eps_unten)
+{
+    int ende = 0;
+    if (s < 0.0) s = 0.0;
+    if (s >= h->Laenge) {
+        s = h->Laenge;
+        ende = 1;
+    }
+    double p;  // compressed edge
+    double r;  // far edge
+    if (s <= h->L1) {
+        p = h->eps_su - s;
+        if (h->d_Lage > 0.0)
+            r = p + (h->eps_su - p) * h->Hoehe / h->d_Lage;
+        else
+            r = h->eps_su;
+    } else if (s <= h->L1 + h->L2) {
+        p = h->eps_cu;
+        r = h->q_max - (s - h->L1);
+    } else {
+        r = -(s - h->L1 - h->L2);
+        const double rest = h->Hoehe - h->d_Drehpunkt;
+        if (rest > 0.0)
+            p = r + (h->eps_c2 - r) * h->Hoehe / rest;
+        else
+            p = h->eps_c2;
+        if (p < h->eps_cu) p = h->eps_cu;
+    }
+    if (h->oben_gedrueckt) {
+        *eps_oben = p;
+        *eps_unten = r;
+    } else {
+        *eps_oben = r;
+        *eps_unten = p;
+    }
+    return ende;
+}
+
+// ---------------------------------------------------------------------------
+// Safety factor
+
+namespace {
+
+constexpr int SICHERHEIT_MAX_AUSWERTUNGEN = 400000;
+
+struct Sicherheitskontext {
+    const Standardquerschnitt* q;
+    const double* As;
+    const double* z;
+    int n;
+    int gesetz_flag;
+    double N;
+    double M;
+    Huellkurve h;
+    double s0;
+    long auswertungen;
+};
+
+void Auswerten(Sicherheitskontext* k, double s, double* winkel, double* lambda, double* eo,
+               double* eu)
+{
+    Calc_Huellkurve_Zustand(&k->h, s, eo, eu);
+    double NR;
+    double MR;
+    Calc_Spannungsresultierende_Standardquerschnitt(k->q, k->As, k->z, k->n, *eo, *eu,
+                                                    k->gesetz_flag, &NR, &MR);
+    ++k->auswertungen;
+    const double kreuz = k->N * MR - k->M * NR;
+    const double skalar = k->N * NR + k->M * MR;
+    *winkel = std::atan2(kreuz, skalar);
+    *lambda = skalar / (k->N * k->N + k->M * k->M);
+}
+
+double Winkel_Funktion(double t, void* daten)
+{
+    auto* k = static_cast<Sicherheitskontext*>(daten);
+    double w;
+    double l;
+    double eo;
+    double eu;
+    Auswerten(k, k->s0 + t, &w, &l, &eo, &eu);
+    return w;
+}
+
+struct Klammer {
+    double s;
+    double schritt;
+    double winkel;
+};
+
+// One walk along the boundary of one side; 1 with a winner, 0 without.
+int Gehe_Huellkurve(Sicherheitskontext* k, double schritt, double tol_winkel, double* gamma,
+                    double* eo_aus, double* eu_aus)
+{
+    Klammer klammern[5];
+    int anzahl = 0;
+    double s_alt = 0.0;
+    double w_alt;
+    double l_alt;
+    double eo;
+    double eu;
+    Auswerten(k, 0.0, &w_alt, &l_alt, &eo, &eu);
+    const long schritte = static_cast<long>(std::ceil(k->h.Laenge / schritt - 1e-9));
+    for (long i = 1; i <= schritte; ++i) {
+        if (k->auswertungen > SICHERHEIT_MAX_AUSWERTUNGEN) return -1;
+        const double s = i == schritte ? k->h.Laenge : i * schritt;
+        double w;
+        double l;
+        Auswerten(k, s, &w, &l, &eo, &eu);
+        // states without any resultant (no stress anywhere) bracket nothing
+        if (((w_alt <= 0.0 && w >= 0.0) || (w_alt >= 0.0 && w <= 0.0)) && l_alt >= 0.0 && l >= 0.0 &&
+            (l_alt > 1e-5 || l > 1e-5)) {
+            const Klammer neu = {s_alt, s - s_alt, std::fmin(std::fabs(w_alt), std::fabs(w))};
+            if (anzahl < 5) {
+                klammern[anzahl++] = neu;
+            } else {
+                int schlechteste = 0;
+                for (int j = 1; j < 5; ++j)
+                    if (klammern[j].winkel > klammern[schlechteste].winkel) schlechteste = j;
+                if (neu.winkel < klammern[schlechteste].winkel) klammern[schlechteste] = neu;
+            }
+        }
+        s_alt = s;
+        w_alt = w;
+        l_alt = l;
+    }
+    int gefunden = 0;
+    double bestes_lambda = 0.0;
+    for (int j = 0; j < anzahl; ++j) {
+        k->s0 = klammern[j].s;
+        int status = 0;
+        const double t = Find_Root_Brent(0.0, klammern[j].schritt, Winkel_Funktion, 1000, 1e-15,
+                                         tol_winkel, k, &status);
+        if (status < 1) continue;
+        double w;
+        double l;
+        Auswerten(k, klammern[j].s + t, &w, &l, &eo, &eu);
+        if (std::fabs(l) <= 1e-5) continue;
+        if (std::fabs(w) < tol_winkel && (!gefunden || l < bestes_lambda)) {
+            gefunden = 1;
+            bestes_lambda = l;
+            *eo_aus = eo;
+            *eu_aus = eu;
+        }
+    }
+    if (gefunden) *gamma = bestes_lambda;
+    return gefunden;
+}
+
+double Zuglage(const Standardquerschnitt* q, const double* z, int n, int oben_gedrueckt)
+{
+    if (n <= 0) return oben_gedrueckt ? q->z_Lage_unten : q->z_Lage_oben;
+    double best = z[0];
+    for (int i = 1; i < n; ++i)
+        best = oben_gedrueckt ? std::fmax(best, z[i]) : std::fmin(best, z[i]);
+    return best;
+}
+
+}  // namespace
+
+int Calc_Sicherheitsnachweis_Standardquerschnitt(const Standardquerschnitt* q, const double* As,
+                                                 const double* z, int n, double N, double M,
+                                                 int gesetz_flag, double* gamma,
+                                                 double* eps_oben, double* eps_unten)
+{
+    if (std::fabs(N) < 1e-5 && std::fabs(M) < 1e-5) {
+        *gamma = 1e100;
+        *eps_oben = 0.0;
+        *eps_unten = 0.0;
+        return 0;
+    }
+    if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
+    double summe = 0.0;
+    for (int i = 0; i < n; ++i) summe += As[i];
+    const bool ohne_lagen = Runden_Dezimalstellen(summe, 7) == 0.0;
+    const bool wirkungslinie = std::fabs(N) < 1e-5 || std::fabs(M) < 1e-5;
+    double tol_winkel = ohne_lagen ? 4e-4 : 1e-4;
+    const double kleinster_schritt = ohne_lagen ? 1e-7 : 1e-6;
+
+    const Stahlgesetz* g1 = gesetz_flag ? &q->Stahl[2] : &q->Stahl[0];
+    const Stahlgesetz* g2 = gesetz_flag ? &q->Stahl[2] : &q->Stahl[1];
+    const double e_min = std::fmin(g1->eps_u_Zug, g2->eps_u_Zug);
+    const double schritt0 = (e_min - q->Beton.eps_cu) / 2.0;
+
+    Sicherheitskontext k = {q, As, z, n, gesetz_flag, N, M, {}, 0.0, 0};
+    const int erste_seite = M >= 0.0 ? 1 : 0;
+    for (int versuch = 0; schritt0 > 0.0; ++versuch) {
+        const int seite = versuch % 2 == 0 ? erste_seite : 1 - erste_seite;
+        const int verkleinerung = ohne_lagen ? versuch : (versuch > 0 ? versuch - 1 : 0);
+        const double schritt = schritt0 * std::pow(0.1, verkleinerung);
+        if (schritt < kleinster_schritt) break;
+        if (wirkungslinie && versuch > 0) tol_winkel = 1e-5 > tol_winkel ? tol_winkel : 1e-5;
+        const double z2 = Zuglage(q, z, n, seite);
+        const double eps_su = (seite ? g2 : g1)->eps_u_Zug;
+        Init_Huellkurve(&k.h, q, seite, z2, eps_su);
+        if (k.h.Laenge <= 0.0) break;
+        double g;
+        double eo;
+        double eu;
+        const int r = Gehe_Huellkurve(&k, schritt, tol_winkel, &g, &eo, &eu);
+        if (r < 0) break;
+        if (r > 0) {
+            if (wirkungslinie) {
+                *gamma = Runden_Dezimalstellen(g, 5);
+                *eps_oben = Runden_Dezimalstellen(eo, 10);
+                *eps_unten = Runden_Dezimalstellen(eu, 10);
+            } else {
+                *gamma = g;
+                *eps_oben = eo;
+                *eps_unten = eu;
+            }
+            return 0;
+        }
+    }
+    *gamma = 0.0;
+    *eps_oben = 0.0;
+    *eps_unten = 0.0;
+    return k.auswertungen > SICHERHEIT_MAX_AUSWERTUNGEN || wirkungslinie ? 1 : 2;
+}

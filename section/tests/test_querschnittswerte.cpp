@@ -1,0 +1,123 @@
+#include "section/querschnittswerte.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "section/tests/querschnitt_bau.h"
+
+namespace {
+
+using bau::PI;
+
+struct ModellLoeschen {
+  void operator()(Querschnitt* q) const { Free_Querschnitt(q); }
+};
+using Modell = std::unique_ptr<Querschnitt, ModellLoeschen>;
+
+const Spannungsdehnungslinie* B25() { return Find_Spannungsdehnungslinie_Bibliothek("B25"); }
+
+TEST(Querschnittswerte, PolygonsAgainstTheShoelaceFormulas) {
+  bau::Polygon faelle[] = {
+      bau::rechteck(0.3, 0.7),
+      bau::rechteck(0.3, 0.7, 0.3, 0.2, -0.4),
+      bau::rechteck(2.0, 1.0, 1.2, -1.0, 0.5),
+      {{0, 0.5, 0.5, 0.2, 0.2, 0}, {0, 0, 0.1, 0.1, 0.6, 0.6}},  // L-shape
+      {{0, 1, 1.3, 0.4, -0.2}, {0, -0.2, 0.7, 1.1, 0.6}},       // irregular pentagon
+  };
+  for (const bau::Polygon& p : faelle) {
+    Modell q(bau::modell(p, B25()));
+    bau::Flaechenwerte s = bau::schnuersenkel(p);
+    Querschnittswerte w;
+    ASSERT_EQ(Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w), 1);
+    EXPECT_NEAR(w.A, s.A, 1e-14);
+    EXPECT_NEAR(w.ys, s.Sy / s.A, 1e-13);
+    EXPECT_NEAR(w.zs, s.Sz / s.A, 1e-13);
+    EXPECT_NEAR(w.Iy0, s.Izz, 1e-13);
+    EXPECT_NEAR(w.Iz0, s.Iyy, 1e-13);
+    EXPECT_NEAR(w.Iyz0, s.Iyz, 1e-13);
+    // Principal moments: invariants of the centroidal tensor.
+    double a = s.Izz - s.A * w.zs * w.zs, b = s.Iyy - s.A * w.ys * w.ys, c = s.Iyz - s.A * w.ys * w.zs;
+    EXPECT_NEAR(w.I1 + w.I2, a + b, 1e-13);
+    EXPECT_NEAR(w.I1 * w.I2, a * b - c * c, 1e-13);
+    EXPECT_GE(w.phi, -PI / 4 - 1e-15);
+    EXPECT_LE(w.phi, PI / 4 + 1e-15);
+    // I1 belongs to the axis turned by phi from the y axis.
+    double cs = std::cos(w.phi), sn = std::sin(w.phi);
+    EXPECT_NEAR(w.I1, a * cs * cs + b * sn * sn - 2 * c * sn * cs, 1e-12);
+    // The reference system is left as it was.
+    EXPECT_EQ(q->bezug.winkel, 0.0);
+  }
+}
+
+TEST(Querschnittswerte, TurnedRectanglesGiveTheirPrincipalAxes) {
+  struct { double winkel, I1, I2, phi; } faelle[] = {
+      {0.0, 1.0 / 6, 2.0 / 3, 0.0},
+      {PI / 6, 1.0 / 6, 2.0 / 3, PI / 6},
+      {PI / 3, 2.0 / 3, 1.0 / 6, -PI / 6},
+      {PI / 2, 2.0 / 3, 1.0 / 6, 0.0},
+  };
+  for (auto f : faelle) {
+    Modell q(bau::modell(bau::rechteck(2, 1, f.winkel), B25()));
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_BETON, 2, &w);
+    EXPECT_NEAR(w.A, 2.0, 1e-14);
+    EXPECT_NEAR(w.I1, f.I1, 1e-12) << f.winkel;
+    EXPECT_NEAR(w.I2, f.I2, 1e-12) << f.winkel;
+    EXPECT_NEAR(w.phi, f.phi, 1e-9) << f.winkel;
+  }
+}
+
+TEST(Querschnittswerte, CirclesHolesAndPoints) {
+  Modell q(bau::modell(bau::rechteck(2, 2), B25()));
+  Spannungsdehnungslinie* l = Get_Spannungsdehnungslinie(q.get(), 0);
+  bau::kreis(q.get(), l, 0.3, -0.2, -0.4);  // a hole
+  Querschnittswerte w;
+  Calc_Querschnittswerte(q.get(), QW_BETON, 0, &w);
+  double Ah = PI * 0.16;
+  EXPECT_NEAR(w.A, 4 - Ah, 1e-13);
+  EXPECT_NEAR(w.ys * w.A, -0.3 * Ah, 1e-13);
+  EXPECT_NEAR(w.zs * w.A, 0.2 * Ah, 1e-13);
+  // Second moment of the hole: pi r^4 / 4 + A d^2.  The fixed 5-point rule
+  // in the sweep angle misses the circle's own part by about 1.7 %.
+  const double eigen = PI * std::pow(0.4, 4) / 4;
+  EXPECT_NEAR(w.Iz0, 16.0 / 12 - (eigen + Ah * 0.09), 0.02 * eigen);
+  EXPECT_NEAR(w.Iy0, 16.0 / 12 - (eigen + Ah * 0.04), 0.02 * eigen);
+
+  // Four bars of area a at (+-d, +-d): only A y^2 and so on.
+  const double a = 3e-4, d = 0.2;
+  Modell p(Create_Querschnitt_aus_Polygon(1, 0, nullptr, nullptr, 4, std::vector<double>{-d, d, d, -d}.data(),
+                                          std::vector<double>{-d, -d, d, d}.data(),
+                                          std::vector<double>{a, a, a, a}.data(), nullptr,
+                                          Find_Spannungsdehnungslinie_Bibliothek("BSt 500 S")));
+  Calc_Querschnittswerte(p.get(), QW_ALLE, 0, &w);
+  EXPECT_NEAR(w.A, 4 * a, 1e-16);
+  EXPECT_NEAR(w.Iy0, 4 * a * d * d, 1e-16);
+  EXPECT_NEAR(w.Iz0, 4 * a * d * d, 1e-16);
+  EXPECT_NEAR(w.Iyz0, 0.0, 1e-18);
+}
+
+TEST(Querschnittswerte, MasksLevelsAndFactors) {
+  Modell q(bau::modell(bau::rechteck(1, 1), B25(), {0.2}, {0.1}, {0.01}));
+  Querschnittsgruppe* stab = Get_Querschnittsgruppe(q.get(), 1);
+  Querschnittswerte w;
+  struct { int maske; double A; } faelle[] = {{0, 0.0}, {QW_BETON, 1.0}, {QW_STAHL_FEST, 0.01}, {QW_STAHL_BEMESSUNG, 0.0}};
+  for (auto f : faelle) {
+    EXPECT_EQ(Calc_Querschnittswerte(q.get(), f.maske, 0, &w), 1);
+    EXPECT_NEAR(w.A, f.A, 1e-15) << f.maske;
+  }
+  stab->bemessung = 1;
+  stab->flaechenfaktor = 3.0;
+  Calc_Querschnittswerte(q.get(), QW_STAHL_BEMESSUNG, 1, &w);
+  EXPECT_NEAR(w.A, 0.03, 1e-15);
+  EXPECT_NEAR(w.ys, 0.2, 1e-15);
+  EXPECT_EQ(w.Iy0, 0.0);  // level 1: area and centroid only
+  EXPECT_EQ(w.I1, 0.0);
+  Calc_Querschnittswerte(q.get(), QW_STAHL_FEST, 0, &w);
+  EXPECT_EQ(w.A, 0.0);
+  EXPECT_EQ(Calc_Querschnittswerte(nullptr, QW_ALLE, 0, &w), 0);
+  EXPECT_EQ(Calc_Querschnittswerte(q.get(), QW_ALLE, 0, nullptr), 0);
+}
+
+}  // namespace

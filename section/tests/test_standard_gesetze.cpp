@@ -1,0 +1,137 @@
+// Steel law and concrete integration of the standard sections.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "section/standardquerschnitt_gesetze.h"
+
+namespace {
+
+struct StahlFall {
+    const char* name;
+    double f_y, k, E_s, eps_u, eps;
+    double erwartet;
+};
+
+TEST(StahlgesetzBilinear, ElasticYieldAndHardeningBranches)
+{
+    const StahlFall faelle[] = {
+        {"exactly at the yield strain stays elastic", 500000, 1.0, 2e8, 0.005, 0.0025, 500000},
+        {"overshoot below 0.005 kN/m2 still elastic", 500000, 1.0, 2e8, 0.005, 0.0025 + 2e-11,
+         (0.0025 + 2e-11) * 2e8},
+        {"compression hardens by a third of 25000", 500000, 1.05, 2e8, 0.025, -0.01,
+         -(500000 + 25000.0 * 0.0075 / 0.0225)},
+        {"hardening line goes on beyond eps_u", 500000, 1.05, 2e8, 0.025, 0.0475,
+         500000 + 25000.0 * 0.045 / 0.0225},
+        {"eps_u at the yield strain without hardening", 500000, 1.0, 2e8, 0.0025, 0.003, 500000},
+        {"eps_u at the yield strain with hardening", 500000, 1.05, 2e8, 0.0025, 0.003, 1e100},
+        {"zero strain", 500000, 1.05, 2e8, 0.025, 0.0, 0.0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Bilinear(f.f_y, f.k, f.E_s, f.eps_u, f.eps), f.erwartet)
+            << f.name;
+}
+
+TEST(StahlgesetzBilinear, LawPicksBranchBySign)
+{
+    Stahlgesetz s = {400000, 1.0, 0.02, 0.003, 2e8, 300000, 1.0, 0.01, 1e8};
+    EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, 0.01), 400000);
+    EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, -0.01), -300000);
+    EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, -0.001), -100000);
+}
+
+TEST(ParabelTerm, PowerWithCutOff)
+{
+    EXPECT_DOUBLE_EQ(Calc_Parabel_Term(0.5, 2.0), 0.25);
+    EXPECT_DOUBLE_EQ(Calc_Parabel_Term(-0.1, 2.0), 0.0);
+    EXPECT_DOUBLE_EQ(Calc_Parabel_Term(0.0, 1.5), 0.0);
+    EXPECT_NEAR(Calc_Parabel_Term(0.5, 1.5), std::pow(0.5, 1.5), 1e-15);
+}
+
+// One rectangular part 0..h of width b.
+struct Rechteckteil {
+    double zo[1], zu[1], bs[1], b0[1];
+    Rechteckteil(double h, double b) : zo{0.0}, zu{h}, bs{0.0}, b0{b} {}
+};
+
+void Integriere(const Rechteckteil& t, double f_c, double f_ct, double eps_ct, double n,
+                double eps_a, double eps_b, double z_a, double z_b, double* N, double* M)
+{
+    Integrate_Betondruckzone(f_c, f_ct, -0.002, eps_ct, n, 1, t.zo, t.zu, t.bs, t.b0, eps_a, eps_b,
+                             z_a, z_b, N, M);
+}
+
+TEST(Betondruckzone, UniformStates)
+{
+    const double f_c = 17000;
+    const Rechteckteil t(0.2, 1.0);
+    double N, M;
+    Integriere(t, f_c, 0, 0, 2.0, -0.0035, -0.0035, 0.0, 0.2, &N, &M);
+    EXPECT_NEAR(N, -0.2 * f_c, 1e-9);
+    EXPECT_NEAR(M, -0.02 * f_c, 1e-9);
+
+    Integriere(t, f_c, 0, 0, 2.0, 0.001, 0.001, 0.0, 0.2, &N, &M);
+    EXPECT_EQ(N, 0.0);
+    EXPECT_EQ(M, 0.0);
+
+    // uniform -1 per mille on the parabola: f_c (1 - (1 - 0.5)^2) = 0.75 f_c
+    Integriere(t, f_c, 0, 0, 2.0, -0.001, -0.001, 0.0, 0.2, &N, &M);
+    EXPECT_NEAR(N, -0.75 * f_c * 0.2, 1e-9);
+}
+
+// The compression block of the parabola-rectangle law over the depth x with
+// -3.5 per mille at the edge: force 17/21 f_c b x at 99/238 x from the edge.
+TEST(Betondruckzone, ParabolaRectangleStressBlock)
+{
+    const double f_c = 20000;
+    const double b = 0.3;
+    const double x = 0.17;
+    const Rechteckteil t(0.5, b);
+    double N, M;
+    // -3.5 per mille at the top, 0 at z = x, tension below without stress
+    Integriere(t, f_c, 0, 0, 2.0, -0.0035, 0.0, 0.0, x, &N, &M);
+    EXPECT_NEAR(N, -17.0 / 21.0 * f_c * b * x, 1e-8);
+    EXPECT_NEAR(M / N, 99.0 / 238.0 * x, 1e-12);
+
+    // the same block at the bottom: the plane falls to -3.5 per mille at z = 0.5
+    Integriere(t, f_c, 0, 0, 2.0, 0.0, -0.0035, 0.5 - x, 0.5, &N, &M);
+    EXPECT_NEAR(N, -17.0 / 21.0 * f_c * b * x, 1e-8);
+    EXPECT_NEAR(M / N, 0.5 - 99.0 / 238.0 * x, 1e-12);
+}
+
+TEST(Betondruckzone, TensileBranchIsLinearUpToEpsCt)
+{
+    const Rechteckteil t(0.2, 1.0);
+    double N, M;
+    // 0 at the top, eps_ct = 0.1 per mille at the bottom: triangle of f_ct
+    Integriere(t, 20000, 2000, 0.0001, 2.0, 0.0, 0.0001, 0.0, 0.2, &N, &M);
+    EXPECT_NEAR(N, 0.5 * 2000 * 0.2, 1e-9);
+    EXPECT_NEAR(M / N, 2.0 / 3.0 * 0.2, 1e-12);
+    // beyond eps_ct the concrete carries no tension
+    Integriere(t, 20000, 2000, 0.0001, 2.0, 0.0, 0.0004, 0.0, 0.2, &N, &M);
+    EXPECT_NEAR(N, 0.5 * 2000 * 0.05, 1e-9);
+}
+
+TEST(Betondruckzone, PartOfZeroHeightIsSkipped)
+{
+    // a flange of zero height whose width law is the 1e100 marker
+    const double zo[2] = {0.0, 0.0};
+    const double zu[2] = {0.0, 0.5};
+    const double bs[2] = {0.0, 0.0};
+    const double b0[2] = {1e100, 0.3};
+    double N, M;
+    Integrate_Betondruckzone(20000, 0, -0.002, 0, 2.0, 2, zo, zu, bs, b0, -0.0035, -0.0035, 0.0,
+                             0.5, &N, &M);
+    EXPECT_NEAR(N, -20000 * 0.15, 1e-9);
+}
+
+TEST(Betondruckzone, OneOrdinateFixesNoPlane)
+{
+    const Rechteckteil t(0.2, 1.0);
+    double N = 1.0, M = 1.0;
+    Integriere(t, 20000, 0, 0, 2.0, -0.001, 0.002, 0.1, 0.1, &N, &M);
+    EXPECT_EQ(N, 0.0);
+    EXPECT_EQ(M, 0.0);
+}
+
+}  // namespace

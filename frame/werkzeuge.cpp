@@ -7,14 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -28,32 +24,22 @@ std::string Werkzeugpfad(const char* variable, const char* name)
     return std::string(folder) + "/" + name;
 }
 
-// Starts program with at most one argument; 0 when it cannot be started.
-pid_t Starte(const std::string& program, const char* argument)
+// Starts program with at most one argument through the environment's
+// starter (an argument vector, no shell); mode 1 or 2: without waiting.
+// 0 when it cannot be started.
+pid_t Starte(const std::string& program, const char* argument, int mode)
 {
-    if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
+    if (program.empty()) {
         return 0;
     }
     std::fflush(nullptr);
-    std::string arg0 = program;
-    std::string arg1 = argument ? argument : "";
-    char* argv[3] = {arg0.data(), argument ? arg1.data() : nullptr, nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return 0;
-    }
-    return pid;
+    const char* argv[3] = {program.c_str(), argument, nullptr};
+    int process = ZEVSpawnv_(mode, program.c_str(), argv);
+    return process > 0 ? static_cast<pid_t>(process) : 0;
 }
 
 // 1 while the process runs; reaps it once it has ended.
-int Laeuft(pid_t pid)
-{
-    if (pid <= 0) {
-        return 0;
-    }
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == 0 ? 1 : 0;
-}
+int Laeuft(pid_t pid) { return pid > 0 && CheckZEVProcess_(static_cast<int>(pid)) == 0 ? 1 : 0; }
 
 void Warte_ms(int ms)
 {
@@ -133,7 +119,7 @@ int Starte_Und_Warte(Werkzeug& tool, const char* argument)
         Meldung(nullptr, lines, 3);
         return 0;
     }
-    tool.pid = Starte(Werkzeugpfad("EXEC", tool.program), argument);
+    tool.pid = Starte(Werkzeugpfad("EXEC", tool.program), argument, 1);
     if (!tool.pid) {
         return 0;
     }
@@ -183,17 +169,17 @@ const char* Start_Sectlib(int wait)
     std::string program = Werkzeugpfad("EXEC", "SECTLIB");
     if (!wait) {
         // Left running; a thread of its own reaps it when it ends.
-        if (pid_t pid = Starte(program, nullptr)) {
+        if (pid_t pid = Starte(program, nullptr, 1)) {
             std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
         }
         return nullptr;
     }
-    pid_t pid = Starte(program, "TRANSFER");
+    pid_t pid = Starte(program, "TRANSFER", 1);
     if (!pid) {
         return nullptr;
     }
-    // The box waits while the tool runs; the process stands for the busy
-    // flag that the tool's thread would clear.
+    // The box waits while the tool runs: the running process stands for the
+    // busy flag, polled between the animation frames.
     int x = (_NPIXEL_X - 240) / 2, y = (_NPIXEL_Y - 90) / 2;
     Save_Screen_Rectangle_(x, y, x + 240, y + 90);
     pxText_(x + 20, y + 10, "Warte auf Antwort", 17);
@@ -262,7 +248,8 @@ const SectlibProfil* Find_Sectlib_Profile(const char* name)
 pid_t Start_Bildlupe(const char* argument)
 {
     if (Laeuft(Bildlupe)) {
-        return Bildlupe;  // its window is the one in front
+        ShowZEVProcessWindow_(static_cast<int>(Bildlupe), 4);
+        return Bildlupe;
     }
     Bildlupe = 0;
     if (!std::getenv("EXEC")) {
@@ -277,6 +264,6 @@ pid_t Start_Bildlupe(const char* argument)
         Meldung("Installationsproblem", lines, 3);
         return 0;
     }
-    Bildlupe = Starte(program, argument);
+    Bildlupe = Starte(program, argument, 2);
     return Bildlupe;
 }

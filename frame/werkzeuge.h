@@ -3,8 +3,8 @@
 // photo viewer BILDLUPE, plus a lookup in the profile table.  All tools lie
 // in the folder named by "EXEC"; without it every starter returns none (0).
 //
-// A tool is started directly with an argument vector (posix_spawn): no
-// text ever passes through a command shell.
+// A tool is started through the environment's starter with an argument
+// vector: no text ever passes through a command shell.
 #pragma once
 
 #include <sys/types.h>

@@ -7,12 +7,16 @@
 #include "section/standardquerschnitt_gesetze.h"
 #include "section/standardquerschnitt_gleichlagen.h"
 #include "section/standardquerschnitt_mindestbewehrung.h"
+#include "section/standardquerschnitt_minimum.h"
 #include "section/standardquerschnitt_schnittgroessen.h"
 #include "section/standardquerschnitt_zweilagen.h"
 
 namespace {
 
 constexpr int RING_AUSSEN = 32;
+// Build-time switch: the free design by the least-area search along the
+// boundary of ultimate strains instead of the two-layer design.
+constexpr bool MINIMUM_BEMESSUNG = false;
 
 // Working data of the design, kept from call to call.
 Standardquerschnitt g_kopie;
@@ -59,7 +63,8 @@ double Erforderlich(double gamma, const Bemessungsergebnis* e)
 // Steps 2 and 3 of the free design on the working copy s.
 int Frei_Kern(Standardquerschnitt* s, double N, double M, double gamma, Bemessungsergebnis* erg)
 {
-    int r = Calc_Bemessung_Zweilagig(s, N, M, gamma, erg);
+    int r = MINIMUM_BEMESSUNG ? Calc_Biegebemessung_Minimum(s, N, M, gamma, erg)
+                              : Calc_Bemessung_Zweilagig(s, N, M, gamma, erg);
     if (r <= 0 && (erg->As_oben < -1e-6 || erg->As_unten < -1e-6)) {
         // only the difference on one layer
         double A[2];

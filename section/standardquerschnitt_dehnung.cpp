@@ -5,6 +5,7 @@
 #include <cminpack.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "frame/numerik.h"
 #include "section/standardquerschnitt_schnittgroessen.h"
@@ -399,4 +400,179 @@ int Search_Dehnungszustand_Standardquerschnitt(const Standardquerschnitt* q, con
     *eps_oben = Runden_Dezimalstellen(eo, 10);
     *eps_unten = Runden_Dezimalstellen(eu, 10);
     return ergebnis;
+}
+
+// ---------------------------------------------------------------------------
+// Searches and diagnostic that the engine does not call
+
+namespace {
+
+struct Residuen {
+    const Standardquerschnitt* q;
+    const double* As;
+    const double* z;
+    int n;
+    int gesetz_flag;
+    double N;
+    double M;
+    long auswertungen;
+
+    void operator()(double eo, double eu, double* dN, double* dM)
+    {
+        double Ni;
+        double Mi;
+        Calc_Spannungsresultierende_Standardquerschnitt(q, As, z, n, eo, eu, gesetz_flag, &Ni, &Mi);
+        ++auswertungen;
+        *dN = Ni - N;
+        *dM = Mi - M;
+    }
+};
+
+bool Innerhalb(double dN, double dM)
+{
+    return std::fabs(dN) < SUCHE_TOLERANZ && std::fabs(dM) < SUCHE_TOLERANZ;
+}
+
+}  // namespace
+
+int Calc_Dehnungszustand_Sekante(const Standardquerschnitt* q, const double* As, const double* z,
+                                 int n, double N, double M, int gesetz_flag, double* eps_oben,
+                                 double* eps_unten)
+{
+    Residuen f = {q, As, z, n < STQ_MAX_LAGEN ? n : STQ_MAX_LAGEN, gesetz_flag, N, M, 0};
+    double eo = 0.01 * q->Beton.eps_cu;
+    double eu = -eo;
+    double dN;
+    double dM;
+    f(eo, eu, &dN, &dM);
+    int ergebnis = 1;
+    for (int schritt = 0; schritt < 10000; ++schritt) {
+        if (Innerhalb(dN, dM)) {
+            ergebnis = 0;
+            break;
+        }
+        // secants of both residuals in both strains
+        const double h = 1e-6;
+        double dN1, dM1, dN2, dM2;
+        f(eo + h, eu, &dN1, &dM1);
+        f(eo, eu + h, &dN2, &dM2);
+        const double a = (dN1 - dN) / h, b = (dN2 - dN) / h;
+        const double c = (dM1 - dM) / h, d = (dM2 - dM) / h;
+        const double det = a * d - b * c;
+        if (det == 0.0 || !std::isfinite(det)) break;
+        double so = -(d * dN - b * dM) / det;
+        double su = -(-c * dN + a * dM) / det;
+        // at most 1 per mille per step, halved while the residual grows
+        const double groesste = std::fmax(std::fabs(so), std::fabs(su));
+        if (groesste > 0.001) {
+            so *= 0.001 / groesste;
+            su *= 0.001 / groesste;
+        }
+        const double alt = std::hypot(dN, dM);
+        double nN = dN;
+        double nM = dM;
+        for (int k = 0; k < 30; ++k) {
+            f(eo + so, eu + su, &nN, &nM);
+            if (std::hypot(nN, nM) < alt) break;
+            so *= 0.5;
+            su *= 0.5;
+        }
+        eo += so;
+        eu += su;
+        dN = nN;
+        dM = nM;
+    }
+    *eps_oben = eo;
+    *eps_unten = eu;
+    return ergebnis;
+}
+
+int Calc_Dehnungszustand_Raster(const Standardquerschnitt* q, const double* As, const double* z,
+                                int n, double N, double M, int gesetz_flag, double* eps_oben,
+                                double* eps_unten)
+{
+    Residuen f = {q, As, z, n < STQ_MAX_LAGEN ? n : STQ_MAX_LAGEN, gesetz_flag, N, M, 0};
+    double eo = 0.0;
+    double eu = 0.0;
+    double dN;
+    double dM;
+    f(eo, eu, &dN, &dM);
+    double norm = std::hypot(dN, dM);
+    double schritt = 0.001;
+    int ergebnis = 1;
+    while (f.auswertungen < 100000 && schritt > 1e-14) {
+        if (Innerhalb(dN, dM)) {
+            ergebnis = 0;
+            break;
+        }
+        bool besser = false;
+        const double zuege[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+        for (const auto& zug : zuege) {
+            double nN;
+            double nM;
+            f(eo + zug[0] * schritt, eu + zug[1] * schritt, &nN, &nM);
+            const double neu = std::hypot(nN, nM);
+            if (neu < norm) {
+                eo += zug[0] * schritt;
+                eu += zug[1] * schritt;
+                dN = nN;
+                dM = nM;
+                norm = neu;
+                besser = true;
+                break;
+            }
+        }
+        if (!besser) schritt *= 0.5;
+    }
+    *eps_oben = eo;
+    *eps_unten = eu;
+    return ergebnis;
+}
+
+int Dump_Residuum_Raster(const Standardquerschnitt* q, const double* As, const double* z, int n,
+                         double N, double M, int gesetz_flag, const char* ordner)
+{
+    Residuen f = {q, As, z, n < STQ_MAX_LAGEN ? n : STQ_MAX_LAGEN, gesetz_flag, N, M, 0};
+    const int PUNKTE = 41;
+    const double em_min = 10.0 * q->Beton.eps_cu;
+    const double em_max = 10.0 * Stahlgrenze_Zug(q, gesetz_flag);
+    const double H = q->Hoehe > 0.0 ? q->Hoehe : 1.0;
+    const double k_max = 2.0 * (Stahlgrenze_Zug(q, gesetz_flag) - q->Beton.eps_cu) / H;
+    const char* namen[2] = {"T:\\f2.dat", "T:\\f2b.dat"};
+    double f_min = 1e300;
+    double f_max = -1e300;
+    for (int datei = 0; datei < 2; ++datei) {
+        char pfad[1024];
+        char neu[1040];
+        std::snprintf(pfad, sizeof pfad, "%s%s%s", ordner ? ordner : "", ordner ? "/" : "", namen[datei]);
+        std::snprintf(neu, sizeof neu, "%s.neu", pfad);
+        FILE* d = std::fopen(neu, "w");
+        if (!d) return 1;
+        for (int i = 0; i < PUNKTE; ++i) {
+            for (int j = 0; j < PUNKTE; ++j) {
+                const int a = datei == 0 ? i : j;
+                const int b = datei == 0 ? j : i;
+                const double em = em_min + (em_max - em_min) * a / (PUNKTE - 1);
+                const double kappa = -k_max + 2.0 * k_max * b / (PUNKTE - 1);
+                double dN;
+                double dM;
+                f(em - 0.5 * kappa * H, em + 0.5 * kappa * H, &dN, &dM);
+                const double r = std::hypot(dN, dM);
+                f_min = std::fmin(f_min, r);
+                f_max = std::fmax(f_max, r);
+                std::fprintf(d, "%f %f %f\n", em, kappa, r);
+            }
+        }
+        if (datei == 0) {
+            std::fprintf(d, "epsm (min/max)    %f   %f\n", em_min, em_max);
+            std::fprintf(d, "kappa (min/max)   %f   %f\n", -k_max, k_max);
+            std::fprintf(d, "f2 (min/max)      %f   %f\n", f_min, f_max);
+        }
+        const bool ok = std::fflush(d) == 0 && !std::ferror(d);
+        if (std::fclose(d) != 0 || !ok || std::rename(neu, pfad) != 0) {
+            std::remove(neu);
+            return 1;
+        }
+    }
+    return 0;
 }

@@ -65,6 +65,7 @@ TEST_F(Werkzeuge, ArgumentPassesUnchanged)
     EXPECT_EQ(Start_Zeichnix(nasty), 1);
     EXPECT_EQ(Read("temp/arg"), std::string("1|") + nasty);
     EXPECT_FALSE(fs::exists(dir + "/temp/pwned"));
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== SPAWN"), std::string::npos);
 }
 
 TEST_F(Werkzeuge, PartpickResultIsReadAndItsFileDeleted)
@@ -146,9 +147,12 @@ TEST_F(Werkzeuge, BildlupeMessages)
     EXPECT_NE(transcript.find("=== MESSAGE \"Installationsfehler\""), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("| ist nicht ermittelbar!"), std::string::npos);
 
-    Tool("BILDLUPE.EXE", "exit 0\n");
+    // A viewer that runs until told to stop: a second call finds it running.
+    Tool("BILDLUPE.EXE", "while [ ! -f \"$TEMP/stop\" ]; do sleep 0.02; done\n");
     pid_t viewer = Start_Bildlupe("foto.jpg");
     EXPECT_GT(viewer, 0);
+    EXPECT_EQ(Start_Bildlupe("anderes.jpg"), viewer);
+    Write("temp/stop", "");
     ::waitpid(viewer, nullptr, 0);
 }
 

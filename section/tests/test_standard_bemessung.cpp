@@ -9,6 +9,8 @@
 
 #include "section/standardquerschnitt_bemessung.h"
 #include "section/standardquerschnitt_gesetze.h"
+#include "section/standardquerschnitt_gleichlagen.h"
+#include "section/standardquerschnitt_minimum.h"
 #include "section/standardquerschnitt_schnittgroessen.h"
 #include "section/tests/test_standard_hilfen.h"
 
@@ -415,6 +417,53 @@ TEST(BemessungModi, CallerSectionStaysUnchangedOutsideRings)
     Bemessungsergebnis e;
     for (int modus : {0, 1}) Calc_Bemessung_Standardquerschnitt(&q, -300.0, -200.0, 0.0, modus, &e);
     EXPECT_EQ(std::memcmp(&q, &vorher, sizeof q), 0);
+}
+
+TEST(BemessungAlternativ, LeastAreaAlongTheBoundaryIsInEquilibrium)
+{
+    const Standardquerschnitt q = Rechteck_30_50();
+    const Last lasten[] = {{0, 250}, {-800, 200}, {0, -180}, {300, 60}};
+    for (const auto& l : lasten) {
+        Bemessungsergebnis e;
+        Reset_Bemessungsergebnis(&e);
+        ASSERT_EQ(Calc_Biegebemessung_Minimum(&q, l.N, l.M, 1.0, &e), 0) << l.N << " " << l.M;
+        double N, M;
+        Resultierende(q, STQ_MODUS_FREI, e, &N, &M);
+        EXPECT_NEAR(N, l.N, 0.01) << l.N << " " << l.M;
+        EXPECT_NEAR(M, l.M, 0.01) << l.N << " " << l.M;
+        // never more steel than the two-layer design
+        Standardquerschnitt s = q;
+        Bemessungsergebnis f;
+        ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&s, l.N, l.M, 1.0, STQ_MODUS_FREI, &f), 0);
+        EXPECT_LE(e.As_gesamt, f.As_gesamt * 1.001) << l.N << " " << l.M;
+    }
+}
+
+TEST(BemessungAlternativ, SecondSymmetricMethod)
+{
+    const Standardquerschnitt q = Rechteck_30_50();
+    const double z[2] = {0.05, 0.45};
+    const Last lasten[] = {{0, 250}, {-800, 200}, {-1500, 0}, {-4000, 0}, {400, 0}, {300, 60}};
+    for (const auto& l : lasten) {
+        Bemessungsergebnis e;
+        Reset_Bemessungsergebnis(&e);
+        const int r = Calc_Bemessung_Symmetrisch_Direkt(&q, z, 2, l.N, l.M, 1.0, &e);
+        ASSERT_EQ(r, 0) << l.N << " " << l.M;
+        EXPECT_DOUBLE_EQ(e.As_oben, e.As_unten);
+        double N, M;
+        Resultierende(q, STQ_MODUS_SYMMETRISCH, e, &N, &M);
+        EXPECT_NEAR(N, e.gamma * l.N, 0.0025 + 1e-6 * std::fabs(l.N)) << l.N << " " << l.M;
+        EXPECT_NEAR(M, e.gamma * l.M, 0.01 + 0.0025 * std::fabs(e.gamma * l.M)) << l.N << " " << l.M;
+    }
+    // the concrete alone carries 1500 kN at -2 per mille: no steel, the factor reached
+    Bemessungsergebnis e;
+    Reset_Bemessungsergebnis(&e);
+    ASSERT_EQ(Calc_Bemessung_Symmetrisch_Direkt(&q, z, 2, -1500.0, 0.0, 1.0, &e), 0);
+    EXPECT_EQ(e.As_gesamt, 0.0);
+    EXPECT_NEAR(e.gamma, 3000.0 / 1500.0, 1e-12);
+    // 4000 kN need 1000 kN of steel at -2 per mille in both layers
+    ASSERT_EQ(Calc_Bemessung_Symmetrisch_Direkt(&q, z, 2, -4000.0, 0.0, 1.0, &e), 0);
+    EXPECT_NEAR(e.As_oben, 500.0 / (0.002 * 2e8), 1e-9);
 }
 
 }  // namespace

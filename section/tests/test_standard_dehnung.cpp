@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "section/standardquerschnitt_dehnung.h"
 #include "section/standardquerschnitt_schnittgroessen.h"
@@ -116,6 +121,59 @@ TEST(Dehnungszustand, ScanningSearchFindsTheSameStates)
     // tension that the steel cannot take: no sign change or limit exceeded
     double eo, eu;
     EXPECT_GT(Search_Dehnungszustand_Standardquerschnitt(&q, AS, Z, 2, 5000.0, 0.0, 0, &eo, &eu), 0);
+}
+
+TEST(Dehnungszustand, SecantAndStepwiseSearchesFindKnownStates)
+{
+    const Standardquerschnitt q = Rechteck_30_50();
+    const Zustand faelle[] = {{-0.001, 0.002}, {0.002, -0.0015}, {-0.0008, -0.0002}};
+    for (const auto& f : faelle) {
+        double N, M;
+        Calc_Spannungsresultierende_Standardquerschnitt(&q, AS, Z, 2, f.eo, f.eu, 0, &N, &M);
+        using Suche = int (*)(const Standardquerschnitt*, const double*, const double*, int, double,
+                              double, int, double*, double*);
+        for (Suche suche : {Suche(Calc_Dehnungszustand_Sekante), Suche(Calc_Dehnungszustand_Raster)}) {
+            double eo, eu;
+            ASSERT_EQ(suche(&q, AS, Z, 2, N, M, 0, &eo, &eu), 0) << f.eo << " " << f.eu;
+            double N2, M2;
+            Calc_Spannungsresultierende_Standardquerschnitt(&q, AS, Z, 2, eo, eu, 0, &N2, &M2);
+            EXPECT_LT(std::fabs(N2 - N), 0.0025);
+            EXPECT_LT(std::fabs(M2 - M), 0.0025);
+        }
+    }
+    // forces that no state carries end within the bounds
+    double eo, eu;
+    EXPECT_EQ(Calc_Dehnungszustand_Raster(&q, AS, Z, 2, -1e6, 0.0, 0, &eo, &eu), 1);
+    EXPECT_EQ(Calc_Dehnungszustand_Sekante(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &eo, &eu), 1);
+}
+
+TEST(Dehnungszustand, ResidualGridIsWrittenInFull)
+{
+    char ordner[] = "/tmp/stq_rasterXXXXXX";
+    ASSERT_NE(mkdtemp(ordner), nullptr);
+    const Standardquerschnitt q = Rechteck_30_50();
+    ASSERT_EQ(Dump_Residuum_Raster(&q, AS, Z, 2, -500.0, 100.0, 0, ordner), 0);
+    for (const char* name : {"T:\\f2.dat", "T:\\f2b.dat"}) {
+        const std::string pfad = std::string(ordner) + "/" + name;
+        std::ifstream d(pfad);
+        ASSERT_TRUE(d.good()) << name;
+        std::string zeile;
+        int zeilen = 0;
+        std::string letzte;
+        while (std::getline(d, zeile)) {
+            ++zeilen;
+            letzte = zeile;
+        }
+        const bool erste = std::string(name) == "T:\\f2.dat";
+        EXPECT_EQ(zeilen, 41 * 41 + (erste ? 3 : 0)) << name;
+        if (erste) {
+            EXPECT_EQ(letzte.rfind("f2 (min/max)      ", 0), 0u);
+        }
+        std::remove(pfad.c_str());
+    }
+    // an unwritable folder is reported
+    EXPECT_EQ(Dump_Residuum_Raster(&q, AS, Z, 2, -500.0, 100.0, 0, "/nonexistent/folder"), 1);
+    rmdir(ordner);
 }
 
 }  // namespace

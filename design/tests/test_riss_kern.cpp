@@ -1,0 +1,481 @@
+// Crack control under restraint, checked against the codes' own formulas:
+// As,min = kc k fct,eff Act / sigma_s, the thickness factors k, the limiting
+// diameters, the direct crack-width relation and the tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/rissnachweis_kern.h"
+#include "design/rissnachweis_tabellen.h"
+#include "design/tests/test_riss_hilfe.h"
+
+using namespace riss_test;
+
+namespace {
+
+// A rectangle b x h with two layers and the kernel's arrays.
+struct Fall {
+  Rissbegrenzungsdaten r;
+  double N[2] = {0, 0}, M[2] = {1.0, -1.0}, ds[2] = {16, 16};
+  double Act[2] = {-9, -9}, As[2] = {-9, -9}, kc[2] = {-9, -9};
+
+  Fall(MaterialRecord* m, int verfahren, int zwangart, double b, double h) {
+    Init_Rissbegrenzungsdaten(&r);
+    r.Lagenanzahl = 2;
+    r.Rissverfahren = verfahren;
+    r.Zwangart = zwangart;
+    r.N_Zwang = N;
+    r.M_Zwang = M;
+    r.ds = ds;
+    r.w_gerade = r.w_ungerade = 0.3;
+    r.fct_Faktor = 1.0;
+    r.b = b;
+    r.h = h;
+    r.A = b * h;
+    r.I = b * h * h * h / 12.0;
+    r.z_s = h / 2.0;
+    r.h_ges = h;
+    r.z_k = h / 2.0;
+    r.Material = m;
+    r.Act = Act;
+    r.As_min = As;
+    r.Faktor = kc;
+  }
+  void zentrisch(double fct) {  // the whole section at the tensile strength
+    r.Zwangart = RISS_ZENTRISCHER_ZWANG;
+    N[0] = N[1] = fct * r.A / 10.0;
+    M[0] = M[1] = 0.0;
+  }
+  int rechne() { return Calc_Rissbreitenbegrenzung(&r); }
+};
+
+double linear(double x1, double y1, double x2, double y2, double x) {
+  return y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+}
+
+}  // namespace
+
+TEST(RissKern, WirkungszoneSteigtVon25Bis5) {
+  struct { double h, d1; int verfahren; double kh; } faelle[] = {
+      {60, 3, 1, 3.0}, {30, 3, 1, 2.5}, {60, 1, 4, 5.0}, {61, 1, 1, 5.0},
+      {35, 1, 4, 0.05 * 35 + 2.0}, {60, 3, 2, 2.5}, {60, 3, 3, 2.5}, {60, 0.001, 1, 2.5},
+  };
+  for (const auto& f : faelle)
+    EXPECT_DOUBLE_EQ(Calc_Faktor_Wirkungszone(f.h, f.d1, f.verfahren), f.kh)
+        << "h " << f.h << " d1 " << f.d1 << " method " << f.verfahren;
+}
+
+// k: EN 1992-1-1 1.0 to 0.65 over h = 30 to 80 cm whatever the origin;
+// DIN 1045-1 and DIN-Fachbericht 102 0.8 to 0.5 (1.0 from outside), the
+// thickness min(b, h) unless h is asked for; ÖNORM B 4700 0.8 to 0.6.
+TEST(RissKern, DickenfaktorNachNorm) {
+  struct { Code code; int aussen; double b, h; int dicke_h; double k; } faelle[] = {
+      {EC2, 0, 100, 20, 0, 1.0},
+      {EC2, 0, 100, 55, 0, linear(30, 1.0, 80, 0.65, 55)},
+      {EC2, 1, 100, 55, 0, linear(30, 1.0, 80, 0.65, 55)},
+      {EC2, 0, 100, 120, 0, 0.65},
+      {DIN_1045_1, 0, 100, 30, 0, 0.8},
+      {DIN_1045_1, 0, 100, 55, 0, linear(30, 0.8, 80, 0.5, 55)},
+      {DIN_1045_1, 0, 100, 90, 0, 0.5},
+      {DIN_1045_1, 1, 100, 55, 0, 1.0},
+      {DIN_1045_1, 0, 40, 100, 0, linear(30, 0.8, 80, 0.5, 40)},
+      {DIN_1045_1, 0, 40, 100, 1, 0.5},
+      {DIN_FB_102, 0, 100, 55, 0, linear(30, 0.8, 80, 0.5, 55)},
+      {DIN_FB_102, 1, 100, 55, 0, 1.0},
+      {OENORM, 0, 100, 30, 0, 0.8},
+      {OENORM, 0, 100, 55, 0, linear(30, 0.8, 80, 0.6, 55)},
+      {OENORM, 0, 100, 100, 0, 0.6},
+      {OENORM, 1, 100, 55, 0, 1.0},
+      {DIN_ALT, 0, 100, 55, 0, 0.83},
+  };
+  for (const auto& f : faelle) {
+    Material mat(f.code, 25.0, 2.6);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, f.b, f.h);
+    c.r.Zwangursache = f.aussen;
+    c.r.Dicke_h = f.dicke_h;
+    c.ds[0] = c.ds[1] = 8;
+    EXPECT_EQ(c.rechne(), 1);
+    EXPECT_NEAR(c.r.k, f.k, 1e-12) << "code " << f.code << " h " << f.h << " b " << f.b;
+  }
+}
+
+// Rectangle 100 x 30 under a restraint moment: kc = 0.4, Act = b h / 2,
+// k = 1.0, fct,eff = 2.9 (so that ds* = ds).  sigma_s of EN 1992-1-1
+// Table 7.2N; the kernel's relation reproduces the table only approximately
+// (within 6 % from 200 N/mm² on; the 160 row lies up to 10 % off and is left
+// out).
+TEST(RissKern, Ec2GrenzdurchmesserNachTabelle72N) {
+  struct { double sigma, w, ds; } tabelle[] = {
+      {200, 0.4, 32}, {200, 0.3, 25}, {200, 0.2, 16}, {240, 0.4, 20}, {240, 0.3, 16},
+      {240, 0.2, 12}, {280, 0.4, 16}, {280, 0.3, 12}, {280, 0.2, 8},  {320, 0.4, 12},
+      {320, 0.3, 10}, {320, 0.2, 6},  {360, 0.4, 10}, {360, 0.3, 8},  {360, 0.2, 5},
+      {400, 0.4, 8},  {400, 0.3, 6},  {400, 0.2, 4},  {450, 0.4, 6},  {450, 0.3, 5},
+  };
+  Material mat(EC2, 30.0, 2.9);
+  for (const auto& t : tabelle) {
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.ds[0] = c.ds[1] = t.ds;
+    c.r.w_gerade = c.r.w_ungerade = t.w;
+    c.rechne();
+    const double As_code = 0.4 * 1.0 * 2.9 * 1500.0 / t.sigma;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_DOUBLE_EQ(c.kc[i], 0.4);
+      EXPECT_DOUBLE_EQ(c.Act[i], 1500.0);
+      EXPECT_NEAR(c.As[i], As_code, 0.06 * As_code) << "sigma " << t.sigma << " w " << t.w;
+    }
+    EXPECT_DOUBLE_EQ(c.r.fct_eff, 2.9);
+    EXPECT_DOUBLE_EQ(c.r.k, 1.0);
+  }
+}
+
+// DIN 1045-1 Table 20 follows ds* = wk 3.6e6 / sigma_s² (Es = 200000);
+// rectangle 100 x 30, k = 0.8, kc = 0.4, fct,eff = 3.0 so that ds = ds*.
+// The tabulated diameters are rounded; the steel stresses they give must
+// agree within that rounding.
+TEST(RissKern, Din1045GrenzdurchmesserNachTabelle20) {
+  struct { double sigma, ds04, ds03, ds02; } tabelle[] = {
+      {160, 56, 42, 28}, {200, 36, 27, 18}, {240, 25, 19, 13}, {280, 18, 14, 9},
+      {320, 14, 11, 7},  {360, 11, 8, 6},   {400, 9, 7, 5},    {450, 7, 5, 4},
+  };
+  Material mat(DIN_1045_1, 30.0, 3.0);
+  for (const auto& t : tabelle) {
+    const double w[3] = {0.4, 0.3, 0.2};
+    const double ds_tab[3] = {t.ds04, t.ds03, t.ds02};
+    for (int j = 0; j < 3; ++j) {
+      const double ds_formel = w[j] * 3.6e6 / (t.sigma * t.sigma);
+      for (double ds : {ds_formel, ds_tab[j]}) {
+        Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+        c.ds[0] = c.ds[1] = ds;
+        c.r.w_gerade = c.r.w_ungerade = w[j];
+        c.rechne();
+        const double sigma_kern = 0.4 * 0.8 * 3.0 * 1500.0 / c.As[0];
+        // a diameter rounded by at most 0.5 mm moves sigma (~ ds^-1/2) by
+        // about 0.25 / ds
+        const double tol = ds == ds_formel ? 1e-9 : 0.3 / ds;
+        EXPECT_NEAR(sigma_kern / t.sigma, 1.0, tol) << "sigma " << t.sigma << " w " << w[j]
+                                                    << " ds " << ds;
+      }
+    }
+  }
+}
+
+// kc of EN 1992-1-1 (7.2): 0.4 [1 - sigma_c / (k1 (h/h*) fct,eff)] with
+// k1 = 1.5 under compression and 2 h* / (3 h) under tension; the tension
+// zone depth from the stress line, Act halved when the section is in tension
+// throughout.
+TEST(RissKern, Ec2KcMitNormalkraft) {
+  struct { double h, N, kc, Act; } faelle[] = {
+      {30, -300, 0.4 * (1 - 1.0 / (1.5 * 2.9)), 2.9 / 3.9 * 15 * 100},
+      {30, 150, 0.4 * (1 + 0.5 / (2.0 / 3.0 * 2.9)), 2.9 / 2.4 * 15 * 100},
+      {30, 900, 1.0, 30 * 100 / 2.0},
+      {120, -1200, 0.4 * (1 - 1.0 / (1.5 * 1.2 * 2.9)), 2.9 / 3.9 * 60 * 100},
+  };
+  Material mat(EC2, 30.0, 2.9);
+  for (const auto& f : faelle) {
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, f.h);
+    c.N[0] = c.N[1] = f.N;
+    c.rechne();
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(c.kc[i], f.kc, 1e-12) << "N " << f.N;
+      EXPECT_NEAR(c.Act[i], f.Act, 1e-9) << "N " << f.N;
+    }
+  }
+  Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_ZENTRISCHER_ZWANG, 100, 30);
+  c.zentrisch(2.9);
+  c.rechne();
+  EXPECT_DOUBLE_EQ(c.kc[0], 1.0);
+  EXPECT_DOUBLE_EQ(c.Act[0], 1500.0);
+  EXPECT_DOUBLE_EQ(c.Act[1], 1500.0);
+}
+
+// The direct method solves wk = sr,max (esm - ecm) for As with
+// sigma_s = kc k fct Act / As, rho_eff = As / Ac,eff and the term alpha_e
+// rho_eff left out; EN 1992-1-1: sr,max = k1 k2 k4 ds / rho_eff (no cover
+// term), esm - ecm = (sigma_s - kt fct / rho_eff) / Es; DIN 1045-1:
+// sr,max = ds / (3.6 rho_eff).  The cases are chosen so that neither the
+// lower bound 0.6 sigma_s / Es nor the DIN upper bound of sr,max governs,
+// and with h = 30 cm (k = 1.0 for EN 1992-1-1).
+TEST(RissKern, DirekteBerechnungErfuelltRissbreitenformel) {
+  struct { Code code; int zwang; double d1, fctm, k; } faelle[] = {
+      {EC2, RISS_ZENTRISCHER_ZWANG, 3.0, 2.9, 1.0},
+      {EC2, RISS_BIEGEZWANG, 2.0, 2.9, 1.0},
+      {DIN_1045_1, RISS_ZENTRISCHER_ZWANG, 3.0, 3.0, 0.8},
+      {DIN_1045_1, RISS_BIEGEZWANG, 1.5, 3.0, 0.8},
+  };
+  for (const auto& f : faelle) {
+    Material mat(f.code, 30.0, f.fctm);
+    Fall c(&mat.m, RISS_DIREKT, f.zwang, 100, 30);
+    if (f.zwang == RISS_ZENTRISCHER_ZWANG) c.zentrisch(f.fctm);
+    c.r.d1_Lage0 = c.r.d1_Lage1 = f.d1;
+    c.rechne();
+    const double kh = 0.05 * (30.0 / f.d1) + 2.0;
+    double Aceff = kh * f.d1 * 100.0;
+    if (f.zwang == RISS_BIEGEZWANG) Aceff = std::min(Aceff, c.Act[0] / 2.0);
+    const double As = c.As[0];
+    ASSERT_GT(As, 0.0);
+    const double rho = As / Aceff;
+    const double sigma_s = c.kc[0] * f.k * f.fctm * c.Act[0] / As;
+    const double dehnung = (sigma_s - 0.4 * f.fctm / rho) / 200000.0;
+    ASSERT_GT(dehnung, 0.6 * sigma_s / 200000.0) << "code " << f.code << " kind " << f.zwang;
+    const double k2 = f.zwang == RISS_BIEGEZWANG ? 0.5 : 1.0;
+    const double sr = f.code == EC2 ? 0.8 * k2 * 0.425 * 16.0 / rho : 16.0 / (3.6 * rho);
+    if (f.code != EC2) {
+      ASSERT_LT(sr, sigma_s * 16.0 / (3.6 * f.fctm));
+    }
+    EXPECT_NEAR(sr * dehnung, 0.3, 1e-9) << "code " << f.code << " kind " << f.zwang;
+    EXPECT_DOUBLE_EQ(c.As[1], As);
+  }
+}
+
+// DIN 1045-1 central restraint of a thick member (h = 100 cm, k = 0.5):
+// As = fct,eff Ac,eff / sigma_s(ds) but at least k fct,eff Act / fyk, and
+// never above the limiting-diameter result.
+TEST(RissKern, Din1045ZentrischerZwangDickerBauteile) {
+  Material mat(DIN_1045_1, 30.0, 3.0);
+  const double Act = 100.0 * 100.0 / 2.0;
+  const double As_b = 0.5 * 3.0 * Act / 500.0;
+  struct { double d1, ds, w, As; } faelle[] = {
+      // Ac,eff = 3.0 * 5 * 100: fct Ac,eff / sigma_s(16) governs
+      {5.0, 16, 0.3, 3.0 * 1500.0 / std::sqrt(0.3 * 3.6e6 / 16.0)},
+      // Ac,eff = 1200: the lower bound k fct Act / fyk governs
+      {3.5, 16, 0.3, As_b},
+      // a small bar at a wide crack: the limiting-diameter result is smaller
+      {5.0, 4, 0.4, 1.0 * 0.5 * 3.0 * Act / std::sqrt(0.4 * 3.6e6 / 4.0)},
+  };
+  for (const auto& f : faelle) {
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_ZENTRISCHER_ZWANG, 100, 100);
+    c.zentrisch(3.0);
+    c.r.d1_Lage0 = c.r.d1_Lage1 = f.d1;
+    c.ds[0] = c.ds[1] = f.ds;
+    c.r.w_gerade = c.r.w_ungerade = f.w;
+    c.rechne();
+    EXPECT_DOUBLE_EQ(c.r.k, 0.5);
+    EXPECT_DOUBLE_EQ(c.Act[0], Act);
+    EXPECT_NEAR(c.As[0], f.As, 1e-9 * f.As) << "d1 " << f.d1 << " ds " << f.ds;
+  }
+}
+
+// ÖNORM B 4700: As = k rho Act with rho from the tables over the equivalent
+// diameter, interpolated in w between 0.15 and 0.30 mm, doubled for central
+// restraint.  Rectangle 100 x 30, k = 0.8, Act = 1500.
+TEST(RissKern, OenormMindestbewehrungsgrad) {
+  struct { double w, ds, fck, d1; int zwang; double As, faktor; } faelle[] = {
+      {0.15, 10, 25, 0, RISS_BIEGEZWANG, 0.8 * 0.0044 * 1500, 1.0},
+      {0.30, 10, 25, 0, RISS_BIEGEZWANG, 0.8 * 0.0030 * 1500, 1.0},
+      {0.20, 10, 25, 0, RISS_BIEGEZWANG, 0.8 * 0.01 * (0.30 + 0.14 * 10.0 / 15.0) * 1500, 1.0},
+      {0.30, 28, 25, 0, RISS_BIEGEZWANG, 0.8 * 0.0047 * 1500, 1.0},
+      {0.15, 1, 25, 0, RISS_BIEGEZWANG, 0.8 * 0.0025 * 1500, 1.0},
+      {0.30, 9, 40, 0, RISS_BIEGEZWANG, 0.8 * 0.0032 * 1500, 1.0},       // ds' = 9 * 40 / 30
+      {0.30, 15, 25, 2, RISS_BIEGEZWANG, 0.8 * 0.0030 * 1500, 1.5},      // ds' = 15 / (15 / 10)
+      {0.30, 10, 25, 0, RISS_ZENTRISCHER_ZWANG, 0.8 * 0.0060 * 1500, 1.0},
+  };
+  for (const auto& f : faelle) {
+    Material mat(OENORM, f.fck, 2.6);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, f.zwang, 100, 30);
+    c.ds[0] = c.ds[1] = f.ds;
+    c.r.w_gerade = c.r.w_ungerade = f.w;
+    c.r.d1_Lage0 = c.r.d1_Lage1 = f.d1;
+    c.rechne();
+    EXPECT_NEAR(c.As[0], f.As, 1e-9) << "w " << f.w << " ds " << f.ds;
+    EXPECT_NEAR(c.As[1], f.As, 1e-9);
+    EXPECT_DOUBLE_EQ(c.kc[0], f.faktor);
+    EXPECT_DOUBLE_EQ(c.Act[0], 1500.0);
+  }
+}
+
+// DIN 1045 (7.88): mu_z = kz beta_bz / sigma_s with beta_bz = 0.25 beta_WN^(2/3)
+// and sigma_s from the limiting diameters of the row of the environment
+// class; B 25 rectangle 100 x 30 under bending restraint, Act = 1500.
+TEST(RissKern, Din88ZeilenDerGrenzdurchmesser) {
+  const double bbz25 = 0.25 * std::pow(25.0, 2.0 / 3.0);
+  const double bbz15 = 0.25 * std::pow(15.0, 2.0 / 3.0);
+  const double ds15 = 8 * 2.1 / bbz15;  // beta_bz below 2.1 enlarges the diameter
+  struct { int guete, umwelt; double ds, d1, sigma; } faelle[] = {
+      {1, 0, 12, 0, 400 - 50 * 2.0 / 6.0},  // row 1 between 10 and 16 mm
+      {1, 0, 5.99, 0, 500},                 // before the first diameter
+      {1, 0, 20, 1.5, 400},                 // ds / (h / (10 d1)) = 10
+      {1, 1, 12, 0, 280},                   // rows 2 to 4 at their 12 mm points
+      {1, 3, 12, 0, 280},
+      {1, 4, 12, 0, 240},
+      {1, 5, 12, 0, 200},
+      {1, 9, 12, 0, 200},
+      {1, 2, 2, 0, 500 - 50 * 2.0 / 3.0},  // row 2 starts at 0 mm under 500
+      {0, 0, 8, 0, 400 - 50 * (ds15 - 10) / 6.0},
+  };
+  for (const auto& f : faelle) {
+    Material mat(DIN_ALT, 25.0, 2.1);
+    mat.m.Betoneintraege[0].Guete = f.guete;
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.r.Umweltklasse = f.umwelt;
+    c.ds[0] = c.ds[1] = f.ds;
+    c.r.d1_Lage0 = c.r.d1_Lage1 = f.d1;
+    c.rechne();
+    const double bbz = f.guete == 0 ? bbz15 : bbz25;
+    EXPECT_NEAR(c.As[0], 0.4 * bbz / f.sigma * 1500.0, 1e-9)
+        << "class " << f.umwelt << " ds " << f.ds;
+    EXPECT_DOUBLE_EQ(c.kc[0], 0.4);
+    EXPECT_NEAR(c.r.fct_eff, bbz, 1e-12);
+    EXPECT_DOUBLE_EQ(c.r.k, 0.83);
+  }
+  // central restraint: kz = 1.0 and half the section per layer
+  Material mat(DIN_ALT, 25.0, 2.1);
+  mat.m.Betoneintraege[0].Guete = 1;
+  Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_ZENTRISCHER_ZWANG, 100, 30);
+  c.ds[0] = c.ds[1] = 16;
+  c.rechne();
+  EXPECT_NEAR(c.As[0], 1.0 * bbz25 / 350.0 * 1500.0, 1e-9);
+  EXPECT_DOUBLE_EQ(c.kc[0], 1.0);
+}
+
+TEST(RissKern, TabellenueberlaufUndNichtsZuRechnen) {
+  {  // DIN 1045 (7.88): 36.01 mm reaches the end of row 1 on the second layer
+    Material mat(DIN_ALT, 25.0, 2.1);
+    mat.m.Betoneintraege[0].Guete = 1;
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.ds[0] = 10;
+    c.ds[1] = 36.01;
+    EXPECT_EQ(c.rechne(), 1);
+    EXPECT_DOUBLE_EQ(c.As[0], RISS_TABELLE_UEBERLAUF);
+    EXPECT_DOUBLE_EQ(c.As[1], -9);  // left as it was
+    EXPECT_DOUBLE_EQ(c.Act[1], -9);
+  }
+  {  // ÖNORM B 4700: w = 0.20 reads the 0.15 table, which ends at 24 mm
+    Material mat(OENORM, 25.0, 2.6);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.ds[0] = c.ds[1] = 28;
+    c.r.w_gerade = c.r.w_ungerade = 0.20;
+    c.rechne();
+    EXPECT_DOUBLE_EQ(c.As[0], RISS_TABELLE_UEBERLAUF);
+  }
+  for (int zwang : {2, 3, -1}) {  // no restraint: untouched, zeros
+    Material mat(EC2);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, zwang, 100, 30);
+    EXPECT_EQ(c.rechne(), 1);
+    EXPECT_DOUBLE_EQ(c.As[0], -9);
+    EXPECT_DOUBLE_EQ(c.As[1], -9);
+    EXPECT_DOUBLE_EQ(c.Act[0], 0);
+    EXPECT_DOUBLE_EQ(c.kc[1], 0);
+    EXPECT_DOUBLE_EQ(c.r.fct_eff, 0);
+    EXPECT_DOUBLE_EQ(c.r.k, 0);
+  }
+  {  // method 0 computes nothing either
+    Material mat(EC2);
+    Fall c(&mat.m, RISS_DEHNUNG, RISS_BIEGEZWANG, 100, 30);
+    c.rechne();
+    EXPECT_DOUBLE_EQ(c.As[0], -9);
+  }
+  {  // no restraint force on a layer, or no bar: zeros, no failure
+    Material mat(EC2);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.M[0] = 0.0;
+    c.ds[1] = 0.0;
+    c.rechne();
+    EXPECT_DOUBLE_EQ(c.As[0], 0);
+    EXPECT_DOUBLE_EQ(c.As[1], 0);
+    EXPECT_DOUBLE_EQ(c.Act[0], 0);
+    EXPECT_DOUBLE_EQ(c.kc[1], 0);
+  }
+  {  // a permitted crack width of 0 and a section without area divide by nothing
+    Material mat(EC2);
+    Fall c(&mat.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.r.w_gerade = c.r.w_ungerade = 0.0;
+    c.r.A = 0.0;
+    c.rechne();
+    EXPECT_TRUE(std::isfinite(c.As[0]));
+    EXPECT_DOUBLE_EQ(c.As[0], 0.0);
+  }
+}
+
+// Tensile strength factor above 1.001: f_ck raised to 35 (not ÖNORM), and
+// DIN 1045-1 takes at least the concrete's minimum effective strength.
+TEST(RissKern, ErhoehteZugfestigkeit) {
+  Material din(DIN_1045_1, 25.0, 2.0);
+  din.m.Betoneintraege[0].f_ct_eff_min = 3.0;
+  for (double faktor : {1.0, 1.01}) {
+    Fall c(&din.m, RISS_GRENZDURCHMESSER, RISS_BIEGEZWANG, 100, 30);
+    c.r.fct_Faktor = faktor;
+    c.rechne();
+    EXPECT_DOUBLE_EQ(c.r.fct_eff, faktor > 1.001 ? 3.0 : 2.0);
+  }
+  struct { Code code; double fck_wirksam; } faelle[] = {{EC2, 35.0}, {OENORM, 25.0}};
+  for (const auto& f : faelle) {
+    Material mat(f.code, 25.0, 2.6);
+    Fall c(&mat.m, RISS_VERFAHREN_2, RISS_BIEGEZWANG, 100, 30);
+    c.r.fct_Faktor = 1.01;
+    c.rechne();
+    EXPECT_NEAR(c.r.fct_eff, 0.3 * 1.01 * 0.8 * std::pow(f.fck_wirksam, 2.0 / 3.0), 1e-12);
+  }
+}
+
+// Method 2: the ratio is the positive root of E rho² + B rho + C = 0 with
+// E = w Es / 1.7, B = -25 beta_kz fct, C = Cq ds Ac,eff / A'.
+TEST(RissKern, Verfahren2LoestQuadratischeGleichung) {
+  for (int zwang : {RISS_BIEGEZWANG, RISS_ZENTRISCHER_ZWANG}) {
+    Material mat(EC2, 30.0, 2.9);
+    Fall c(&mat.m, RISS_VERFAHREN_2, zwang, 100, 40);
+    c.r.d1_Lage0 = c.r.d1_Lage1 = 5.0;
+    c.rechne();
+    const double kst = 0.8 - 0.004 * 10.0;
+    const double fct = 0.3 * kst * std::pow(30.0, 2.0 / 3.0);
+    const double bkz = zwang == 0 ? 0.2 : 0.5, c2 = zwang == 0 ? 0.5 : 1.0;
+    const double rho = c.As[0] / c.Act[0];
+    const double E = 0.3 * 200000.0 / 1.7, B = -25.0 * bkz * fct;
+    const double C = -0.125 * kst * 0.8 * c2 * bkz * fct * 16.0 * (100.0 * 12.5) / 4000.0;
+    EXPECT_NEAR(E * rho * rho + B * rho + C, 0.0, 1e-9);
+    EXPECT_GT(rho, 0.0);
+    EXPECT_DOUBLE_EQ(c.Act[0], 4000.0);
+    EXPECT_DOUBLE_EQ(c.kc[0], c2);
+    EXPECT_NEAR(c.r.fct_eff, fct, 1e-12);
+    EXPECT_NEAR(c.r.k, kst, 1e-12);
+  }
+}
+
+// Method 3 reinforces under bending restraint only the side the restraint
+// moment stretches; q = factor k'' 0.46 f G is returned as fct,eff.
+TEST(RissKern, Verfahren3NurGezogeneSeite) {
+  Material mat(EC2, 30.0, 2.9);
+  Fall c(&mat.m, RISS_VERFAHREN_3, RISS_BIEGEZWANG, 100, 40);
+  c.M[0] = c.M[1] = 1.0;  // stretches the bottom
+  c.rechne();
+  EXPECT_GT(c.As[0], 0.0);
+  EXPECT_DOUBLE_EQ(c.As[1], 0.0);
+  const double G = std::pow(35.0, 2.0 / 3.0);
+  const double q = (0.85 - 0.2 * 0.4) * 0.46 * (0.24 * 40 + 2.6) / (0.4 * 40 + 1.0) * G;
+  EXPECT_NEAR(c.r.fct_eff, q, 1e-12);
+  EXPECT_DOUBLE_EQ(c.kc[0], 0.22);
+  c.M[0] = c.M[1] = -1.0;
+  c.rechne();
+  EXPECT_DOUBLE_EQ(c.As[0], 0.0);
+  EXPECT_GT(c.As[1], 0.0);
+}
+
+TEST(RissTabellen, Din88StababstandUndGrenzdurchmesser) {
+  int spalte = -1;
+  EXPECT_DOUBLE_EQ(Get_DIN88_Grenzdurchmesser(0, 600, &spalte), 6);
+  EXPECT_EQ(spalte, 0);
+  EXPECT_DOUBLE_EQ(Get_DIN88_Grenzdurchmesser(0, 375, &spalte), 13);
+  EXPECT_EQ(spalte, 3);
+  EXPECT_DOUBLE_EQ(Get_DIN88_Grenzdurchmesser(1, 150, &spalte), 28);
+  EXPECT_EQ(spalte, DIN88_SPALTEN);
+  EXPECT_DOUBLE_EQ(Get_DIN88_Stababstand(0, 20.5), 17.5);
+  EXPECT_DOUBLE_EQ(Get_DIN88_Stababstand(3, 2), 0);
+  EXPECT_DOUBLE_EQ(Get_DIN88_Stababstand(3, 20), 15);
+  EXPECT_EQ(Get_DIN88_Zeile(-1), 0);
+  EXPECT_EQ(Get_DIN88_Zeile(3), 1);
+  EXPECT_EQ(Get_DIN88_Zeile(4), 2);
+  EXPECT_EQ(Get_DIN88_Zeile(5), 3);
+}
+
+TEST(RissTabellen, OenormGrenzdurchmesser) {
+  // between the columns 300 and 260 at rho 1.0 %: 16 + (20 - 16) / 2
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(280, 1.0, 30), 18);
+  // between the rows 1.0 and 1.5 % at the 240 column: (24 + 32) / 2
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(240, 1.25, 30), 28);
+  // beyond the last row and the last column
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(150, 3.0, 30), 64);
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(150, 3.0, 15), 26);
+  // below the first row: the rows 0.25 and 0.5 extrapolated
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(180, 0.0, 30), 16 - (34 - 16));
+  // w = 0.20 between both tables at 260 / 1.0 %: 20 + (5 - 20) * 10 / 15
+  EXPECT_DOUBLE_EQ(Get_OEN_Grenzdurchmesser(260, 1.0, 20), 10);
+}

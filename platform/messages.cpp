@@ -206,14 +206,41 @@ int Menue_Manager_(const ORVI_MENU* menu, int x, int y) {
     }
 }
 
-int Calculator_(int) {
+namespace {
+
+// A tool of the library that hands a value back to the number field:
+// waits for "value V" or "cancel".
+int Value_Tool(const char* name) {
     Ensure_Initialised();
-    Tr("=== CALCULATOR");
     _GET_FLOAT_EXTERN_MODE = 0;
-    return 0;
+    Tr(std::string("=== ") + name + "\n=== WAITS value/cancel");
+    Show(std::string(name) + ": value V or cancel\n");
+    for (;;) {
+        Run_Signal_Responses();
+        std::string line;
+        if (!Next_Command(line, "value")) Out_of_Input(std::string("the ") + name);
+        Tr("> " + line);
+        std::vector<std::string> w = Split_Words(line);
+        if (w.size() == 1 && w[0] == "cancel") {
+            Tr("=== ANSWER cancel");
+            return 0;
+        }
+        if (w.size() == 2 && w[0] == "value") {
+            char* end = nullptr;
+            double v = std::strtod(w[1].c_str(), &end);
+            if (end && *end == '\0' && !w[1].empty() && w[1][0] != '\x01') {
+                _FLOAT_EXTERN_VALUE = v;
+                _GET_FLOAT_EXTERN_MODE = 1;
+                Tr("=== ANSWER value " + w[1]);
+                return 1;
+            }
+        }
+        Report_Refusal(line, std::string("the ") + name + " waits for value V or cancel");
+    }
 }
 
-int Get_Number_from_Storage_(int) {
-    _GET_FLOAT_EXTERN_MODE = 0;
-    return 0;
-}
+}  // namespace
+
+int Calculator_(int) { return Value_Tool("CALCULATOR"); }
+
+int Get_Number_from_Storage_(int) { return Value_Tool("NUMBER STORAGE"); }

@@ -244,6 +244,8 @@ extern double _FLOAT_EXTERN_VALUE;
 extern int _GET_FLOAT_EXTERN_MODE;
 int Set_Prop_Sheet_Float_Menue_(const ORVI_MENU* menu);
 int ReSet_Prop_Sheet_Float_Menue_();
+// The calculator and the number storage hand a value back like a tool
+// (script: value V or cancel) -> 1 with a value, 0 cancelled.
 int Calculator_(int arg);
 int Get_Number_from_Storage_(int arg);
 

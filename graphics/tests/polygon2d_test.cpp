@@ -157,6 +157,17 @@ TEST(Offsets, ParallelOffsetOfSquaresAndPolylines) {
   EXPECT_EQ(one[0], 5);
 }
 
+TEST(Offsets, BisectorOffsetMovesEveryCornerOutwards) {
+  double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1};
+  Offset_Polygon_Bisector(4, x, y, 0.1);
+  double k = 0.1 * std::sqrt(0.5);
+  const double ex[4] = {-k, 1 + k, 1 + k, -k}, ey[4] = {-k, -k, 1 + k, 1 + k};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(x[i], ex[i], 1e-12) << i;
+    EXPECT_NEAR(y[i], ey[i], 1e-12) << i;
+  }
+}
+
 TEST(Offsets, PointsOnSegments) {
   double px, py;
   EXPECT_EQ(Point_On_Segment_From_Start(0, 0, 10, 0, 3, px, py), 0);

@@ -27,9 +27,11 @@ int Width_Tool(int) {
     return 0;
 }
 
+int Calculator_Entry(int arg) { return Calculator_(arg); }
+
 const ORVI_MENU_ENTRY kEntries[] = {
     {"Zahlenablage", 1, 0, "", nullptr, Remember},
-    {"Taschenrechner", 0, 0, "", nullptr, Remember},
+    {"Taschenrechner", 0, 0, "", nullptr, Calculator_Entry},
     {"mitwirkende Breite", 1, 0, "", nullptr, Width_Tool},
 };
 const ORVI_MENU kMenu = {3, {14, 0, 0, 1}, kEntries};
@@ -70,6 +72,24 @@ TEST(Menus, AcceptedToolPutsItsValueIntoTheNumberField) {
     EXPECT_NE(t.find("=== FLOAT VALUE \" 1.50\"\n=== RETURN 7\n"), std::string::npos) << t;
     EXPECT_NE(t.find("=== FLOAT VALUE none\n"), std::string::npos);
     EXPECT_NE(t.find("! refused (menu entry 1 is disabled): menu #1 1\n"), std::string::npos);
+}
+
+TEST(Menus, CalculatorHandsItsValueToTheField) {
+    Orvi_Test_Reset_();
+    ORVI_MENU_ENTRY entries[] = {{"Taschenrechner", 1, 0, "", nullptr, Calculator_Entry}};
+    ORVI_MENU menu = {1, {14, 0, 0, 1}, entries};
+    double d = 0;
+    Set_Prop_Sheet_Float_Menue_(&menu);
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "T", 5, 1);
+    Add_Float_to_PS_(10, 10, 6, "%6.3f", 1, 3, &d);
+    Orvi_Test_Set_Script_("menu #1 0\nvalue 1,5\nvalue 0.125\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+    EXPECT_DOUBLE_EQ(d, 0.125);
+    std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("=== CALCULATOR\n=== WAITS value/cancel\n> value 1,5\n! refused"), std::string::npos) << t;
+    Orvi_Test_Set_Script_("cancel\n");
+    EXPECT_EQ(Get_Number_from_Storage_(0), 0);
+    EXPECT_EQ(_GET_FLOAT_EXTERN_MODE, 0);
 }
 
 }  // namespace

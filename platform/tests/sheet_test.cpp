@@ -197,7 +197,7 @@ TEST_F(SheetTest, TranscriptShowsTheWaitingSheetTheCommandsAndTheResult) {
     const std::string sheet =
         "=== SHEET \"GEOMETRIE\"\n"
         "|  Höhe     [ 12.5]\n"
-        "|                          [Ende]\n"
+        "|                          [End]\n"
         "  #1 label \"Höhe\"\n"
         "  #2 float code=0 active value=\" 12.5\" label=\"Höhe\"\n"
         "  #3 button code=8 active tip=\"Ende\"\n"

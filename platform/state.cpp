@@ -97,7 +97,7 @@ bool Next_Command(std::string& line, const std::string& prompt) {
         return false;
     case Source::Terminal:
         for (;;) {
-            std::printf("%s> ", prompt.c_str());
+            std::printf("%s> ", Cp850_to_Utf8(prompt).c_str());
             std::fflush(stdout);
             char buf[1024];
             if (!std::fgets(buf, sizeof buf, stdin)) return false;

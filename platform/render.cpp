@@ -163,7 +163,14 @@ std::string Render_Sheet(const Sheet& s, bool) {
         switch (e->kind) {
         case Kind::DrawText: g.Put(col(e->x), row(e->y - 12), First_Line(e->text)); break;
         case Kind::Button:
-        case Kind::Help: g.Put(col(e->x), row(e->y), open + Caption(*e) + close); break;
+        case Kind::Help: {
+            // The caption stays within the button's own columns.
+            size_t room = static_cast<size_t>(std::max(3, (e->x2 - e->x + 1) / kCellW - 2));
+            std::string c = Caption(*e);
+            if (e->text.empty() && c.size() > room) c.resize(room);
+            g.Put(col(e->x), row(e->y), open + c + close);
+            break;
+        }
         case Kind::Logical:
             g.Put(col(e->x), row(e->y),
                   open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected));

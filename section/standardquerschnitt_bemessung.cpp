@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/numerik.h"
+#include "section/standardquerschnitt_dehnung.h"
 #include "section/standardquerschnitt_gesetze.h"
 #include "section/standardquerschnitt_gleichlagen.h"
 #include "section/standardquerschnitt_mindestbewehrung.h"
@@ -55,9 +56,80 @@ void Ring_Lagen(const Standardquerschnitt* q, int innen)
     g_lagen.Ringverhaeltnis = static_cast<double>(innen) / RING_AUSSEN;
 }
 
-double Erforderlich(double gamma, const Bemessungsergebnis* e)
+// Required factor of a free design: the given one, or the strain-dependent
+// factor for the strain of the layer on the tension side of the moment (the
+// lower layer for M >= 0, the upper one for M < 0).
+double Erforderlich(double gamma, double M, const Bemessungsergebnis* e)
 {
-    return Calc_Sicherheitsbeiwert(gamma, e->eps_Lage_unten);
+    return Calc_Sicherheitsbeiwert(gamma, M >= 0.0 ? e->eps_Lage_unten : e->eps_Lage_oben);
+}
+
+// One layer alone: the area whose safety factor is the required one.
+struct Einlage {
+    const Standardquerschnitt* s;
+    int lage;
+    double N;
+    double M;
+    double gamma;
+    double F;
+    double eo;
+    double eu;
+    int status;
+};
+
+double Einlage_Residuum(double A, void* daten)
+{
+    auto* e = static_cast<Einlage*>(daten);
+    const double As[2] = {e->lage == 0 ? A : 0.0, e->lage == 1 ? A : 0.0};
+    const double z[2] = {e->s->z_Lage_oben, e->s->z_Lage_unten};
+    e->status = Calc_Sicherheitsnachweis_Standardquerschnitt(e->s, As, z, 2, e->N, e->M, 0, &e->F,
+                                                             &e->eo, &e->eu);
+    if (e->status != 0) return -1e10;
+    const double eps_u = Calc_Dehnung_Standardquerschnitt(e->s, e->eo, e->eu, e->s->z_Lage_unten);
+    return e->F - Calc_Sicherheitsbeiwert(e->gamma, eps_u);
+}
+
+// The two-layer design may ask for a negative area on one layer when the
+// other layer alone suffices but no state of its search has exactly zero
+// steel there: then the one layer is sized by its safety factor.  0 with
+// the result set, 1 when no such area is found.
+int Einlagig(const Standardquerschnitt* s, int lage, double N, double M, double gamma,
+             double A_start, Bemessungsergebnis* erg)
+{
+    Einlage e = {s, lage, N, M, gamma, 0.0, 0.0, 0.0, 0};
+    if (Einlage_Residuum(0.0, &e) >= 0.0) return 1;  // no steel needed: not this case
+    double hoch = A_start > 1e-6 ? A_start : 1e-4;
+    int k = 0;
+    while (Einlage_Residuum(hoch, &e) < 0.0 && k++ < 30) hoch *= 2.0;
+    if (k > 30) return 1;
+    int status = 0;
+    const double A = Find_Root_Brent(0.0, hoch, Einlage_Residuum, 200, 1e-12, 1e-6, &e, &status);
+    if (status < 1 && status != -1) return 1;
+    if (Einlage_Residuum(A, &e) < -1e-5 || e.status != 0) return 1;
+    // the failure state of the safety factor holds to its angle tolerance;
+    // the strain state under the factored forces, where it stays within the
+    // limits, holds the forces themselves
+    {
+        const double As[2] = {lage == 0 ? A : 0.0, lage == 1 ? A : 0.0};
+        const double z[2] = {s->z_Lage_oben, s->z_Lage_unten};
+        double eo;
+        double eu;
+        const int r = Calc_Dehnungszustand_Standardquerschnitt(s, As, z, 2, e.F * N, e.F * M, 0, &eo, &eu);
+        if (r == STQ_DEHNUNG_GEFUNDEN) {
+            e.eo = eo;
+            e.eu = eu;
+        }
+    }
+    Reset_Bemessungsergebnis(erg);
+    erg->eps_oben = e.eo;
+    erg->eps_unten = e.eu;
+    erg->eps_Lage_oben = Calc_Dehnung_Standardquerschnitt(s, e.eo, e.eu, s->z_Lage_oben);
+    erg->eps_Lage_unten = Calc_Dehnung_Standardquerschnitt(s, e.eo, e.eu, s->z_Lage_unten);
+    erg->gamma = e.F;
+    erg->As_oben = lage == 0 ? A : 0.0;
+    erg->As_unten = lage == 1 ? A : 0.0;
+    erg->As_gesamt = A;
+    return 0;
 }
 
 // Steps 2 and 3 of the free design on the working copy s.
@@ -87,10 +159,14 @@ int Frei_Kern(Standardquerschnitt* s, double N, double M, double gamma, Bemessun
             r = 0;
         }
         if (r <= 0 && ((erg->As_oben > 1e-6 && erg->As_unten > 1e-6) || erg->As_oben < -1e-6 ||
-                       erg->As_unten < -1e-6))
-            return 1;
+                       erg->As_unten < -1e-6)) {
+            const int lage = A[0] > 0.0 ? 0 : 1;
+            const double start = std::fmax(std::fabs(erg->As_oben), std::fabs(erg->As_unten));
+            if (Einlagig(s, lage, N, M, gamma, start, erg) != 0) return 1;
+            r = 0;
+        }
     }
-    if (r <= 0 && Erforderlich(gamma, erg) - 0.005 > erg->gamma) r = STQ_BEM_SICHERHEIT_ZU_KLEIN;
+    if (r <= 0 && Erforderlich(gamma, M, erg) - 0.005 > erg->gamma) r = STQ_BEM_SICHERHEIT_ZU_KLEIN;
     return r;
 }
 

@@ -379,9 +379,9 @@ int Calc_Bemessung_Zweilagig(Standardquerschnitt* q, double N, double M, double 
         const int st = Sicherheit_unbewehrt(q, N, M, &faktor, erg);
         if (st <= 0) {
             erg->As_oben = erg->As_unten = erg->As_gesamt = 0.0;
-            // a plain section short of the required factor must not pass as designed
-            const double erforderlich = Calc_Sicherheitsbeiwert(gamma, erg->eps_Lage_unten);
-            if (faktor < erforderlich) erg->gamma = faktor;
+            // the factor reached belongs to the failure state returned; a plain
+            // section short of the required factor must not pass as designed
+            erg->gamma = faktor;
         }
         return st;
     }

@@ -70,7 +70,8 @@ TEST_F(SheetTest, FieldWithReturnCodeEndsTheLoopWhenEdited) {
     double d = 0;
     Define_Prop_Sheet_(0, 0, 300, 200, 1, 1, "T", 5, 1);
     Add_Float_to_PS_(20, 20, 5, "%5.1f", 1, 2072, &d);
-    Orvi_Test_Set_Script_("set #1 7\n");
+    // A script saved with a byte-order mark and line ends of another system.
+    Orvi_Test_Set_Script_("\xEF\xBB\xBFset #1 7\r\n");
     EXPECT_EQ(Edit_Prop_Sheet_(), 2072);
     EXPECT_DOUBLE_EQ(d, 7.0);
 }
@@ -197,7 +198,7 @@ TEST_F(SheetTest, TranscriptShowsTheWaitingSheetTheCommandsAndTheResult) {
     const std::string sheet =
         "=== SHEET \"GEOMETRIE\"\n"
         "|  Höhe     [ 12.5]\n"
-        "|                          [Ende]\n"
+        "|                          [End]\n"
         "  #1 label \"Höhe\"\n"
         "  #2 float code=0 active value=\" 12.5\" label=\"Höhe\"\n"
         "  #3 button code=8 active tip=\"Ende\"\n"

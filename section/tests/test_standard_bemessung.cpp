@@ -61,8 +61,11 @@ void Pruefe_Gleichgewicht(const Standardquerschnitt& q, int modus, double gamma,
         double M;
         Resultierende(s, modus, e, &N, &M);
         if (e.As_gesamt > 0.0) {
-            EXPECT_NEAR(N, e.gamma * l.N, 0.01 + 1e-4 * std::fabs(e.gamma * l.N)) << fall;
-            EXPECT_NEAR(M, e.gamma * l.M, 0.02 + 2e-4 * std::fabs(e.gamma * l.M)) << fall;
+            // within the tolerances of the searches (the safety factor's
+            // angle tolerance where one layer is sized by it)
+            const double S = std::hypot(l.N, l.M) * e.gamma;
+            EXPECT_NEAR(N, e.gamma * l.N, 0.01 + 1e-4 * S) << fall;
+            EXPECT_NEAR(M, e.gamma * l.M, 0.02 + 1e-4 * S) << fall;
         } else {
             // no steel: the plain section's failure state, found to the angle
             // tolerance of the safety factor, carries gamma times the forces
@@ -75,7 +78,7 @@ void Pruefe_Gleichgewicht(const Standardquerschnitt& q, int modus, double gamma,
         EXPECT_GE(eps_min, q.Beton.eps_cu - 1e-9) << fall;
         EXPECT_LE(std::fmax(e.eps_Lage_oben, e.eps_Lage_unten), q.Stahl[1].eps_u_Zug + 1e-9) << fall;
         if (std::fabs(gamma) >= 1e-5 && e.As_gesamt > 0.0) {
-            EXPECT_NEAR(e.gamma, gamma, 1e-12) << fall;
+            EXPECT_NEAR(e.gamma, gamma, 1e-6) << fall;
         }
     }
 }
@@ -84,6 +87,8 @@ const std::vector<Last> RECHTECK_LASTEN = {
     {0, 200},    {0, -200},  {-500, 150}, {500, 50},  {-1500, 100}, {-3000, 10},
     {200, 0},    {0, 400},   {0, 520},    {-200, -300}, {800, -30}, {-2500, 250},
     {-1000, -350}, {300, 300},
+    // compression near the upper layer: the upper layer alone carries it
+    {-2500, 200}, {-3500, -400},
 };
 
 TEST(BemessungGleichgewicht, FreeDesignOfTheRectangle)
@@ -464,6 +469,61 @@ TEST(BemessungAlternativ, SecondSymmetricMethod)
     // 4000 kN need 1000 kN of steel at -2 per mille in both layers
     ASSERT_EQ(Calc_Bemessung_Symmetrisch_Direkt(&q, z, 2, -4000.0, 0.0, 1.0, &e), 0);
     EXPECT_NEAR(e.As_oben, 500.0 / (0.002 * 2e8), 1e-9);
+}
+
+TEST(BemessungModi, OneLayerAloneWhenTheOtherWouldBeNegative)
+{
+    Standardquerschnitt q = Rechteck_30_50();
+    Bemessungsergebnis e;
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&q, -2500.0, 200.0, 1.0, STQ_MODUS_FREI, &e), 0);
+    EXPECT_EQ(e.As_unten, 0.0);
+    EXPECT_GT(e.As_oben, 0.0);
+    // the layer found gives exactly the required safety factor
+    double g, eo, eu;
+    const double As[2] = {e.As_oben, 0.0};
+    const double z[2] = {0.05, 0.45};
+    ASSERT_EQ(Calc_Sicherheitsnachweis_Standardquerschnitt(&q, As, z, 2, -2500.0, 200.0, 0, &g, &eo, &eu), 0);
+    EXPECT_NEAR(g, 1.0, 1e-4);
+    // and less upper steel does not suffice
+    const double weniger[2] = {0.9 * e.As_oben, 0.0};
+    Calc_Sicherheitsnachweis_Standardquerschnitt(&q, weniger, z, 2, -2500.0, 200.0, 0, &g, &eo, &eu);
+    EXPECT_LT(g, 1.0);
+}
+
+// With the steel of DIN 1045 (7.88) both layers yield at the same stress, so
+// equal areas add no force: a compression near the top edge has no
+// symmetric state, and the free design stands in.
+TEST(BemessungModi, SymmetricDesignFallsBackToTheFreeDesign)
+{
+    Standardquerschnitt q = Baue_Querschnitt_DIN1045(0, 50, 30, 0, 0, 0, 0, 5, 5, 25);
+    Bemessungsergebnis e;
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&q, -550.0, 121.65, 0.0, STQ_MODUS_SYMMETRISCH, &e),
+              STQ_BEM_FREI_STATT_SYMM);
+    EXPECT_TRUE(e.Flags & STQ_ERG_FREI_STATT_SYMM);
+    EXPECT_DOUBLE_EQ(e.As_gesamt, e.As_oben + e.As_unten);
+    Standardquerschnitt frei = q;
+    Bemessungsergebnis f;
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&frei, -550.0, 121.65, 0.0, STQ_MODUS_FREI, &f), 0);
+    EXPECT_DOUBLE_EQ(e.As_oben, f.As_oben);
+    EXPECT_DOUBLE_EQ(e.As_unten, f.As_unten);
+}
+
+// The strain-dependent factor of DIN 1045 (7.88) belongs to the tension layer
+// of the moment: a negative moment is judged by the upper layer.
+TEST(BemessungModi, StrainDependentFactorForBothSignsOfTheMoment)
+{
+    const Standardquerschnitt q = Baue_Querschnitt_DIN1045(0, 50, 30, 0, 0, 0, 0, 5, 5, 25);
+    for (double M : {150.0, -150.0}) {
+        Standardquerschnitt s = q;
+        Bemessungsergebnis e;
+        ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&s, 0.0, M, 0.0, STQ_MODUS_FREI, &e), 0) << M;
+        EXPECT_DOUBLE_EQ(e.gamma, 1.75) << M;
+        EXPECT_GE(M > 0 ? e.eps_Lage_unten : e.eps_Lage_oben, 0.003 - 1e-12) << M;
+        double N, Mi;
+        Resultierende(s, STQ_MODUS_FREI, e, &N, &Mi);
+        EXPECT_NEAR(N, 0.0, 0.01) << M;
+        EXPECT_NEAR(Mi, 1.75 * M, 0.05) << M;
+    }
 }
 
 }  // namespace

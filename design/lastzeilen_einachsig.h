@@ -1,0 +1,29 @@
+// Beam-row arrays of the load blocks and the defaults of the uniaxial
+// component record.
+#pragma once
+
+#include "design/bauteil_einachsig.h"
+
+// Makes *zeilen hold room for n beam rows.  0 nothing to do (null pointer
+// with n <= 0, or the array already holds n rows; its rows stay), -1 a new
+// zero-filled array of n rows replaced the old one (old rows not copied),
+// 1 out of memory (pointer and old array unchanged).
+int Alloc_Lastzeilen_Einachsig(LastzeileStab** zeilen, int n);
+
+// The number of rows an array of Alloc_Lastzeilen_Einachsig was made for;
+// 0 for a null pointer.
+int Get_Lastzeilen_Kapazitaet(const LastzeileStab* zeilen);
+
+// Frees an array of Alloc_Lastzeilen_Einachsig and clears the pointer.
+void Free_Lastzeilen_Einachsig(LastzeileStab** zeilen);
+
+// Defaults of the component: section, surface geometry and check parameters
+// 0, the check blocks' counts and row pointers cleared, the four internal
+// check switches 1, the chosen-reinforcement texts empty.  The type, the
+// material, the design loads, the result array and the result block are
+// left alone.
+void Init_Bauteil_Einachsig(BauteilEinachsig* b);
+
+// Frees a non-null heap block; returns the argument when it is null, else
+// null.
+void* Free_Speicherblock(void* block);

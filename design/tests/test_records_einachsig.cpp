@@ -1,0 +1,107 @@
+// Row arrays of the load blocks, the component defaults and the result
+// records of the uniaxial design.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "design/ergebnisse_einachsig.h"
+#include "design/lastzeilen_einachsig.h"
+
+namespace {
+
+TEST(AllocLastzeilen, CapacityDecidesWhetherToAllocate) {
+  LastzeileStab* z = nullptr;
+  EXPECT_EQ(Alloc_Lastzeilen_Einachsig(&z, 0), 0);
+  EXPECT_EQ(z, nullptr);
+  EXPECT_EQ(Alloc_Lastzeilen_Einachsig(&z, 3), -1);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(Get_Lastzeilen_Kapazitaet(z), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(z[i].faktor, 0.0);
+  z[1].m = 42;
+  LastzeileStab* alt = z;
+  EXPECT_EQ(Alloc_Lastzeilen_Einachsig(&z, 2), 0);  // fewer rows: kept as it is
+  EXPECT_EQ(z, alt);
+  EXPECT_EQ(z[1].m, 42);
+  EXPECT_EQ(Alloc_Lastzeilen_Einachsig(&z, 5), -1);  // more: new zero rows, none copied
+  EXPECT_EQ(Get_Lastzeilen_Kapazitaet(z), 5);
+  EXPECT_EQ(z[1].m, 0.0);
+  // A null pointer gets its own array even for a count allocated before.
+  LastzeileStab* z2 = nullptr;
+  EXPECT_EQ(Alloc_Lastzeilen_Einachsig(&z2, 5), -1);
+  EXPECT_NE(z2, z);
+  Free_Lastzeilen_Einachsig(&z);
+  Free_Lastzeilen_Einachsig(&z2);
+  EXPECT_EQ(z, nullptr);
+  EXPECT_EQ(Get_Lastzeilen_Kapazitaet(nullptr), 0);
+}
+
+TEST(InitBauteil, DefaultsLeaveTypeMaterialLoadsAndResults) {
+  static BauteilEinachsig b;
+  std::memset(&b, 0x11, sizeof b);
+  b.typ = BAUTEIL_PLATTE;
+  b.material.gamma_c = 1.5;
+  LastzeileStab zeile{};
+  b.lasten.stab = &zeile;
+  b.lasten.n_stab = 1;
+  ErgebnisEinachsig e{};
+  b.ergebnisse = &e;
+  Init_Bauteil_Einachsig(&b);
+  EXPECT_EQ(b.typ, BAUTEIL_PLATTE);
+  EXPECT_EQ(b.material.gamma_c, 1.5);
+  EXPECT_EQ(b.lasten.stab, &zeile);
+  EXPECT_EQ(b.ergebnisse, &e);
+  EXPECT_EQ(b.hoehe, 0.0);
+  EXPECT_EQ(b.transformationsverfahren, 0);
+  const NachweisparameterEinachsig& p = b.parameter;
+  EXPECT_EQ(p.riss_status + p.ermued_status + p.spann_status + p.dicht_status, 0);
+  EXPECT_EQ(p.riss_lasten.stab, nullptr);
+  EXPECT_EQ(p.dicht_lasten.n_stab, 0);
+  EXPECT_EQ(p.dicht_merker, 1);
+  EXPECT_EQ(p.riss_merker, 1);
+  EXPECT_EQ(p.ermued_merker, 1);
+  EXPECT_EQ(p.spann_merker, 1);
+  for (auto& liste : b.gewaehlt.texte)
+    for (auto& text : liste) EXPECT_EQ(text[0], '\0');
+}
+
+TEST(ErgebnisEinachsig, FreshRecordAllZeroButInteraction) {
+  ErgebnisEinachsig* a = nullptr;
+  ASSERT_EQ(Alloc_Ergebnisse_Einachsig(&a, 2), -1);
+  for (int i = 0; i < 2; ++i) {
+    ErgebnisEinachsig soll{};
+    soll.interaktion[0] = soll.interaktion[1] = soll.interaktion[2] = -1.0;
+    EXPECT_EQ(std::memcmp(&a[i], &soll, sizeof soll), 0) << i;
+  }
+  ErgebnisEinachsig* alt = a;
+  EXPECT_EQ(Alloc_Ergebnisse_Einachsig(&a, 0), 0);  // keeps the array
+  EXPECT_EQ(a, alt);
+  EXPECT_EQ(Init_Ergebnis_Einachsig(nullptr), nullptr);
+  Free_Ergebnisse_Einachsig(&a);
+}
+
+TEST(ResetErgebnisse, BlockZeroRowIndicesMinusOneRowsBeyondCountKept) {
+  static BauteilEinachsig b;
+  std::memset(&b, 0, sizeof b);
+  ASSERT_EQ(Alloc_Ergebnisse_Einachsig(&b.ergebnisse, 3), -1);
+  b.lasten.n_stab = 2;
+  for (int i = 0; i < 3; ++i) b.ergebnisse[i].As_unten = 5;
+  b.ergebnis.As_max[2] = 3;
+  b.ergebnis.x_min = 7;
+  b.ergebnis.dicht_zeile[1] = 4;
+  b.ergebnis.erm_schub_grenze[1] = 9;
+  Reset_Ergebnisse_Einachsig(&b);
+  EXPECT_EQ(b.ergebnis.As_max[2], 0.0);
+  EXPECT_EQ(b.ergebnis.x_min, 0.0);
+  EXPECT_EQ(b.ergebnis.erm_schub_grenze[1], 0.0);
+  EXPECT_EQ(b.ergebnis.dicht_zeile[1], 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(b.ergebnis.riss_zeile[i], -1);
+    EXPECT_EQ(b.ergebnis.spann_zeile[i], -1);
+  }
+  EXPECT_EQ(b.ergebnisse[0].As_unten, 0.0);
+  EXPECT_EQ(b.ergebnisse[1].interaktion[2], -1.0);
+  EXPECT_EQ(b.ergebnisse[2].As_unten, 5.0);
+  Free_Ergebnisse_Einachsig(&b.ergebnisse);
+}
+
+}  // namespace

@@ -66,6 +66,23 @@ TEST_F(SheetTest, ScriptedEditsUpdateEveryKindOfBoundVariable) {
     EXPECT_EQ(Transcript().find("! refused"), std::string::npos) << Transcript();
 }
 
+TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
+    int a = 0, b = 1, c = 0, r = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
+    Add_Logical_Button_to_PS_(10, 10, 1, 0, &a, &_CHBOX_BUTTON_LAYOUT);
+    Add_Logical_Button_to_PS_(10, 40, 1, 0, &b, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+    Add_Logical_Button_to_PS_(10, 70, 1, 0, &c, "mit Text", &_CHBOX_BUTTON_LAYOUT);
+    Add_Alternativ_Button_to_PS_(10, 100, 1, 0, 1, 4, &_RADIO_BUTTON_LAYOUT, &r);
+    Add_Alternativ_Button_to_PS_(10, 130, 1, 6, 1, 5, "zweite", &_RADIO_BUTTON_LAYOUT, &r);
+    Orvi_Test_Set_Script_("press #1\nset #2 off\nset \"mit Text\" on\npress #4\nset #4 2\npress #5\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 6);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(r, 5);
+    EXPECT_NE(Transcript().find("an alternative is set with 1"), std::string::npos);
+}
+
 TEST_F(SheetTest, FieldWithReturnCodeEndsTheLoopWhenEdited) {
     double d = 0;
     Define_Prop_Sheet_(0, 0, 300, 200, 1, 1, "T", 5, 1);

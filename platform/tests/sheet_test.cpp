@@ -70,7 +70,8 @@ TEST_F(SheetTest, FieldWithReturnCodeEndsTheLoopWhenEdited) {
     double d = 0;
     Define_Prop_Sheet_(0, 0, 300, 200, 1, 1, "T", 5, 1);
     Add_Float_to_PS_(20, 20, 5, "%5.1f", 1, 2072, &d);
-    Orvi_Test_Set_Script_("set #1 7\n");
+    // A script saved with a byte-order mark and line ends of another system.
+    Orvi_Test_Set_Script_("\xEF\xBB\xBFset #1 7\r\n");
     EXPECT_EQ(Edit_Prop_Sheet_(), 2072);
     EXPECT_DOUBLE_EQ(d, 7.0);
 }

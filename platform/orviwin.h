@@ -170,7 +170,9 @@ int Check_Prop_Sheet_Frames_(int* x1, int* y1, int* x2, int* y2);
 int Activate_Prop_Sheet_();
 int Edit_Prop_Sheet_();            // -> return code of the element that fired
 int Quick_Check_Prop_Sheet_();     // -> -1 nothing, else the return code
-int Quick_Edit_Prop_Sheet_(int element);  // edit one field once -> its code (0 none)
+// Edits one field once (0: the element of Set_Forced_Next_Event_to_Prop_Sheet_)
+// -> its code when the script sets it now, else 0.
+int Quick_Edit_Prop_Sheet_(int element = 0);
 int Undefine_Prop_Sheet_();
 int Prop_Sheet_Displacement_(int* dx, int* dy);
 int Inquire_Prop_Sheet_Displacement_(int* dx, int* dy);

@@ -169,6 +169,20 @@ TEST_F(SheetTest, FieldFormatsThatWouldMisreadTheValueAreReplaced) {
     }
 }
 
+TEST_F(SheetTest, QuickEditTakesOnlyASetOfItsField) {
+    double f = 0, g = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "PRUEFEN", 5, 1);
+    int a = Add_Float_to_PS_(10, 10, 5, "%5.1f", 1, 11, &f);
+    int b = Add_Float_to_PS_(10, 40, 5, "%5.1f", 1, 12, &g);
+    Orvi_Test_Set_Script_("set #2 3\nset #1 4\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(a), 0);  // the next line is for another field
+    Set_Forced_Next_Event_to_Prop_Sheet_(b);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(), 12);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(a), 11);
+    EXPECT_DOUBLE_EQ(f, 4.0);
+    EXPECT_DOUBLE_EQ(g, 3.0);
+}
+
 TEST_F(SheetTest, TextLongerThanTheFieldIsRefused) {
     char buf[6] = "ab";
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "TEXT", 5, 1);

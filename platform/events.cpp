@@ -498,6 +498,7 @@ int Quick_Check_Prop_Sheet_() {
 int Quick_Edit_Prop_Sheet_(int element) {
     Ensure_Initialised();
     Sheet* s = Current_Sheet();
+    if (element == 0 && s) element = s->forcedNext;
     Element* e = Find(element);
     if (!s || !e) return 0;
     const std::string* next = Peek_Command();

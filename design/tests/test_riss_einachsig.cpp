@@ -201,3 +201,27 @@ TEST(RissEinachsig, Fehlercodes) {
     EXPECT_DOUBLE_EQ(t.As[0], RISS_FEHLER_ZWANG);
   }
 }
+
+// A plate: four design rows per load row, the first two for direction 1,
+// the last two for direction 2 with its own edge distances and diameters;
+// the governing row is reported as the load row.
+TEST(RissEinachsig, PlatteZweiRichtungen) {
+  Balken t(EC2);
+  t.b.typ = BAUTEIL_PLATTE;
+  t.b.randabstand_oben_y = t.b.randabstand_unten_y = 4.0;
+  NachweisparameterEinachsig& p = t.b.parameter;
+  p.riss_grenzdurchmesser_unten_2 = 16.0;
+  p.riss_grenzdurchmesser_oben_2 = 0.0;
+  p.riss_wk = p.riss_wk_2 = 0.2;
+  for (double M : {10.0, 10.0, 10.0, 100.0}) t.zeile_dazu(0, M);
+  t.As[2] = 10.0;
+  t.As[3] = 2.0;
+  EXPECT_EQ(Calc_Rissnachweis_Einachsig(&t.b, &p.riss_lasten, 4, 4, t.As, t.ds, t.As_min,
+                                        t.As_last, t.zeile),
+            0);
+  EXPECT_DOUBLE_EQ(t.As[0], 10.0);  // direction 1 holds under 7 kNm
+  EXPECT_GT(t.As[2], 10.0);         // direction 2 is raised by the fourth row
+  EXPECT_EQ(t.b.ergebnis.riss_zeile[0], -1);
+  EXPECT_EQ(t.b.ergebnis.riss_zeile[2], 0);  // design row 3 of load row 0
+  EXPECT_GT(t.b.ergebnis.riss_sigma_s[2], t.b.ergebnis.riss_sigma_s[0]);
+}

@@ -28,7 +28,7 @@ std::string Trim(const std::string& s) {
 void Load_Script_Text(State& st, const std::string& text) {
     st.script.clear();
     st.next = 0;
-    size_t pos = 0;
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a UTF-8 byte-order mark
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();

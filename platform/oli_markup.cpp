@@ -62,21 +62,45 @@ struct Block {
     OliTable table;
     double margin = 0.0;
     std::string label;  // for graphics: the command that opened it
+    int group = 0;      // blocks side by side: the group (0 none) and column
+    int column = 0;
 };
 
 struct Parser {
     const IncludeReader& include;
     std::vector<Block> blocks;
     double margin = 0.0;
+    // A stored height starts a group of blocks side by side; each return to
+    // it starts a further column; a new page or an absolute position ends it.
+    int groups = 0;
+    int group = 0;
+    int column = 0;
+
+    void Add(Block b) {
+        b.margin = margin;
+        b.group = group;
+        b.column = column;
+        blocks.push_back(b);
+    }
 
     void Text_Line(const std::string& line) {
-        if (blocks.empty() || blocks.back().kind != BlockKind::Text || blocks.back().margin != margin) {
-            Block b;
-            b.kind = BlockKind::Text;
-            b.margin = margin;
-            blocks.push_back(b);
-        }
+        const Block* last = blocks.empty() ? nullptr : &blocks.back();
+        if (!last || last->kind != BlockKind::Text || last->margin != margin || last->group != group ||
+            last->column != column)
+            Add(Block{BlockKind::Text, {}, {}, 0.0, "", 0, 0});
         blocks.back().lines.push_back(line);
+    }
+
+    void Layout_Line(const std::string& cmd, const std::string& line) {
+        std::vector<double> v;
+        Parse_Numbers(line.substr(cmd.size() + 1), v);
+        if (cmd == "OLI_MARGINS" && v.size() >= 2 && v[1] >= 0 && v[1] < 100) margin = v[1];
+        if (cmd == "OLI_STORE_Y") {
+            group = ++groups;
+            column = 0;
+        }
+        if (cmd == "OLI_RESTORE_Y" && group != 0) ++column;
+        if (cmd == "OLI_YPOS" && !v.empty() && v[0] == 4) group = 0;
     }
 
     void Parse(const std::string& text, int depth) {
@@ -89,27 +113,28 @@ struct Parser {
             if (cmd.empty()) {
                 Text_Line(line);
             } else if (cmd == "NEWPAGE") {
-                blocks.push_back(Block{BlockKind::Page, {}, {}, margin, ""});
+                group = 0;
+                Add(Block{BlockKind::Page, {}, {}, 0.0, "", 0, 0});
             } else if (cmd == "CONTENTS") {
-                Block b{BlockKind::Heading, {}, {}, margin, ""};
+                Block b{BlockKind::Heading, {}, {}, 0.0, "", 0, 0};
                 if (i < lines.size()) b.lines.push_back(lines[i++]);
-                blocks.push_back(b);
+                Add(b);
             } else if (cmd == "SHOWTABLE" || cmd == "SHOWTEXT") {
                 std::vector<std::string> body;
                 while (i < lines.size() && Command_Word(lines[i]) != "END_OF_TEXT" &&
                        !Starts_Block(lines[i]))
                     body.push_back(lines[i++]);
                 if (i < lines.size() && Command_Word(lines[i]) == "END_OF_TEXT") ++i;
-                Block b{BlockKind::Table, {}, {}, margin, cmd};
+                Block b{BlockKind::Table, {}, {}, 0.0, cmd, 0, 0};
                 if (cmd == "SHOWTABLE")
                     b.table = Parse_Table(body);
                 else
                     b.table.body = body;
-                blocks.push_back(b);
+                Add(b);
             } else if (cmd == "SHOWGRAFIC" || cmd == "STRIPEGRAFIC" || cmd == "SHOWXYPLOT") {
-                Block b{BlockKind::Grafic, {}, {}, margin, cmd};
+                Block b{BlockKind::Grafic, {}, {}, 0.0, cmd, 0, 0};
                 while (i < lines.size() && Command_Word(lines[i]).empty()) b.lines.push_back(lines[i++]);
-                blocks.push_back(b);
+                Add(b);
             } else if (cmd == "SETFLAGS" || cmd == "LIBMACRO") {
                 if (i < lines.size()) ++i;  // its one argument line
             } else if (cmd == "INCLUDE") {
@@ -118,10 +143,8 @@ struct Parser {
                     std::string sub;
                     if (depth < kMaxIncludeDepth && include && include(path, sub)) Parse(sub, depth + 1);
                 }
-            } else if (cmd == "OLI_MARGINS") {
-                std::vector<double> v;
-                if (Parse_Numbers(line.substr(12), v) && v.size() >= 2 && v[1] >= 0 && v[1] < 100)
-                    margin = v[1];
+            } else if (cmd.compare(0, 4, "OLI_") == 0) {
+                Layout_Line(cmd, line);
             }
             // Other commands (END_OF_TEXT alone, the other layout lines) show nothing.
         }
@@ -172,6 +195,12 @@ std::string Html_Line(const std::string& line) {
     return out;
 }
 
+bool Blank(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (l.find_first_not_of(" \t") != std::string::npos) return false;
+    return true;
+}
+
 std::string Margin_Style(double margin) {
     if (margin <= 0) return "";
     char buf[64];
@@ -187,7 +216,8 @@ const char* kStyle =
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
-    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;max-width:21cm}";
+    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;max-width:21cm}"
+    ".row{display:flex;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
 
 }  // namespace
 
@@ -265,13 +295,31 @@ std::string Render_Document_Html(const std::string& document, const std::string&
     std::string toc, body;
     int headings = 0;
     bool pageOpen = false;
+    int group = 0, column = 0;
+    auto close_group = [&]() {
+        if (group != 0) body += "</div>\n</div>\n";
+        group = 0;
+    };
     auto open_page = [&]() {
         if (!pageOpen) body += "<div class=\"page\">\n";
         pageOpen = true;
     };
     for (const Block& b : p.blocks) {
+        if (b.kind == BlockKind::Text && Blank(b.lines)) continue;  // the blank line before a graphic
+        if (b.kind != BlockKind::Page && (b.group != group || b.column != column)) {
+            open_page();
+            if (b.group != group) {
+                close_group();
+                if (b.group != 0) body += "<div class=\"row\">\n<div class=\"col\">\n";
+            } else {
+                body += "</div>\n<div class=\"col\">\n";
+            }
+            group = b.group;
+            column = b.column;
+        }
         switch (b.kind) {
         case BlockKind::Page:
+            close_group();
             if (pageOpen) body += "</div>\n";
             pageOpen = false;
             open_page();
@@ -287,7 +335,7 @@ std::string Render_Document_Html(const std::string& document, const std::string&
         }
         case BlockKind::Table: {
             open_page();
-            body += "<div class=\"table\"" + Margin_Style(b.margin) + ">\n";
+            body += "<div class=\"table\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">\n";
             int n = 0;
             for (const std::string& l : b.table.header) {
                 const char* cls = n < b.table.counts[0] ? "tt" : "th";
@@ -304,16 +352,17 @@ std::string Render_Document_Html(const std::string& document, const std::string&
         }
         case BlockKind::Text:
             open_page();
-            body += "<pre" + Margin_Style(b.margin) + ">";
+            body += "<pre" + Margin_Style(b.group ? 0.0 : b.margin) + ">";
             for (const std::string& l : b.lines) body += Html_Line(l) + "\n";
             body += "</pre>\n";
             break;
         case BlockKind::Grafic:
             open_page();
-            body += "<div class=\"grafic\"" + Margin_Style(b.margin) + ">[Grafik]</div>\n";
+            body += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">[Grafik]</div>\n";
             break;
         }
     }
+    close_group();
     if (pageOpen) body += "</div>\n";
     std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        Html_Text(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";

@@ -28,7 +28,7 @@ std::string Trim(const std::string& s) {
 void Load_Script_Text(State& st, const std::string& text) {
     st.script.clear();
     st.next = 0;
-    size_t pos = 0;
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a UTF-8 byte-order mark
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
@@ -97,7 +97,7 @@ bool Next_Command(std::string& line, const std::string& prompt) {
         return false;
     case Source::Terminal:
         for (;;) {
-            std::printf("%s> ", prompt.c_str());
+            std::printf("%s> ", Cp850_to_Utf8(prompt).c_str());
             std::fflush(stdout);
             char buf[1024];
             if (!std::fgets(buf, sizeof buf, stdin)) return false;

@@ -56,9 +56,12 @@ void Ring_Lagen(const Standardquerschnitt* q, int innen)
     g_lagen.Ringverhaeltnis = static_cast<double>(innen) / RING_AUSSEN;
 }
 
-double Erforderlich(double gamma, const Bemessungsergebnis* e)
+// Required factor of a free design: the given one, or the strain-dependent
+// factor for the strain of the layer on the tension side of the moment (the
+// lower layer for M >= 0, the upper one for M < 0).
+double Erforderlich(double gamma, double M, const Bemessungsergebnis* e)
 {
-    return Calc_Sicherheitsbeiwert(gamma, e->eps_Lage_unten);
+    return Calc_Sicherheitsbeiwert(gamma, M >= 0.0 ? e->eps_Lage_unten : e->eps_Lage_oben);
 }
 
 // One layer alone: the area whose safety factor is the required one.
@@ -163,7 +166,7 @@ int Frei_Kern(Standardquerschnitt* s, double N, double M, double gamma, Bemessun
             r = 0;
         }
     }
-    if (r <= 0 && Erforderlich(gamma, erg) - 0.005 > erg->gamma) r = STQ_BEM_SICHERHEIT_ZU_KLEIN;
+    if (r <= 0 && Erforderlich(gamma, M, erg) - 0.005 > erg->gamma) r = STQ_BEM_SICHERHEIT_ZU_KLEIN;
     return r;
 }
 

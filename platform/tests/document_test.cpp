@@ -148,6 +148,22 @@ TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
     EXPECT_FALSE(has("\xCE\\"));  // no escape byte left over
 }
 
+TEST(MarkupHtml, StoredHeightsPutBlocksSideBySide) {
+    const char* doc =
+        "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 0\n"
+        "\n#SHOWGRAFIC\n1 1 0\n Titel\n-1\n"
+        "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 3.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste Spalte\n#END_OF_TEXT\n"
+        "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 9.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n zweite Spalte\n#END_OF_TEXT\n"
+        "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n darunter\n#END_OF_TEXT\n";
+    std::string html = orvi::Render_Document_Html(doc, "t", nullptr);
+    const std::string row =
+        "<div class=\"row\">\n<div class=\"col\">\n<div class=\"grafic\">[Grafik]</div>\n"
+        "</div>\n<div class=\"col\">\n<div class=\"table\">\n<pre> erste Spalte\n</pre>\n</div>\n"
+        "</div>\n<div class=\"col\">\n<div class=\"table\">\n<pre> zweite Spalte\n</pre>\n</div>\n"
+        "</div>\n</div>\n<div class=\"table\">\n<pre> darunter\n</pre>\n</div>\n";
+    EXPECT_NE(html.find(row), std::string::npos) << html;
+}
+
 TEST(MarkupHtml, TextRenderingDropsEscapes) {
     std::string text = orvi::Render_Document_Text(kDocument, nullptr);
     EXPECT_NE(text.find(" POS. 12: Träger \n"), std::string::npos);

@@ -490,4 +490,40 @@ TEST(BemessungModi, OneLayerAloneWhenTheOtherWouldBeNegative)
     EXPECT_LT(g, 1.0);
 }
 
+// With the steel of DIN 1045 (7.88) both layers yield at the same stress, so
+// equal areas add no force: a compression near the top edge has no
+// symmetric state, and the free design stands in.
+TEST(BemessungModi, SymmetricDesignFallsBackToTheFreeDesign)
+{
+    Standardquerschnitt q = Baue_Querschnitt_DIN1045(0, 50, 30, 0, 0, 0, 0, 5, 5, 25);
+    Bemessungsergebnis e;
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&q, -550.0, 121.65, 0.0, STQ_MODUS_SYMMETRISCH, &e),
+              STQ_BEM_FREI_STATT_SYMM);
+    EXPECT_TRUE(e.Flags & STQ_ERG_FREI_STATT_SYMM);
+    EXPECT_DOUBLE_EQ(e.As_gesamt, e.As_oben + e.As_unten);
+    Standardquerschnitt frei = q;
+    Bemessungsergebnis f;
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&frei, -550.0, 121.65, 0.0, STQ_MODUS_FREI, &f), 0);
+    EXPECT_DOUBLE_EQ(e.As_oben, f.As_oben);
+    EXPECT_DOUBLE_EQ(e.As_unten, f.As_unten);
+}
+
+// The strain-dependent factor of DIN 1045 (7.88) belongs to the tension layer
+// of the moment: a negative moment is judged by the upper layer.
+TEST(BemessungModi, StrainDependentFactorForBothSignsOfTheMoment)
+{
+    const Standardquerschnitt q = Baue_Querschnitt_DIN1045(0, 50, 30, 0, 0, 0, 0, 5, 5, 25);
+    for (double M : {150.0, -150.0}) {
+        Standardquerschnitt s = q;
+        Bemessungsergebnis e;
+        ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&s, 0.0, M, 0.0, STQ_MODUS_FREI, &e), 0) << M;
+        EXPECT_DOUBLE_EQ(e.gamma, 1.75) << M;
+        EXPECT_GE(M > 0 ? e.eps_Lage_unten : e.eps_Lage_oben, 0.003 - 1e-12) << M;
+        double N, Mi;
+        Resultierende(s, STQ_MODUS_FREI, e, &N, &Mi);
+        EXPECT_NEAR(N, 0.0, 0.01) << M;
+        EXPECT_NEAR(Mi, 1.75 * M, 0.05) << M;
+    }
+}
+
 }  // namespace

@@ -48,3 +48,23 @@ inline Standardquerschnitt Rechteck_30_50_ohne_Verfestigung()
     for (auto& s : q.Stahl) s.k_Zug = s.k_Druck = 1.0;
     return q;
 }
+
+// A DIN 1045 (7.88) record: B 25 (f_cd 17.5 MN/m²) with BSt 500 in both steel
+// entries (500 MN/m², no hardening, 5 per mille, limit strain 3 per mille).
+inline Standardquerschnitt Baue_Querschnitt_DIN1045(int form, double d1, double d2, double d3,
+                                                    double d4, double d5, double d6, double d7,
+                                                    double d8, double d9)
+{
+    MaterialRecord m = MaterialRecord{};
+    Alloc_MaterialRecord_Eintraege(&m, 1, 2);
+    m.Normfamilie = 0;
+    m.Betoneintraege[0].Guete = 1;
+    m.Stahleintraege[0].Guete = 2;
+    m.Stahleintraege[1].Guete = 2;
+    Calc_Material_Kennwerte(&m);
+    Standardquerschnitt q;
+    Init_Standardquerschnitt(&q);
+    Build_Standardquerschnitt(&q, form, d1, d2, d3, d4, d5, d6, d7, d8, d9, &m);
+    Free_MaterialRecord_Eintraege(&m);
+    return q;
+}

@@ -1,0 +1,264 @@
+// Crack check of a standard section under one load row and restraint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/rissnachweis_kern.h"
+#include "design/rissnachweis_standard.h"
+#include "design/tests/test_riss_hilfe.h"
+
+using namespace riss_test;
+
+namespace {
+
+// Rectangle 100 x 30 with both layers 3 cm from the edges, 10 cm² at the
+// bottom and 2 cm² at the top, 16 mm bars, w = 0.3 mm, no restraint.
+Rissnachweisdaten rechteck(MaterialRecord* m, int verfahren, double M) {
+  Rissnachweisdaten r;
+  Init_Rissnachweisdaten(&r);
+  r.Form = 0;
+  r.b = 100;
+  r.h = 30;
+  r.d1_unten = r.d1_oben = 3.0;
+  r.c_unten = r.c_oben = 2.2;
+  r.Material = m;
+  r.Verfahren = verfahren;
+  r.Zwangart = RISS_KEIN_ZWANG;
+  r.w_unten = r.w_oben = 0.3;
+  r.As[0] = 10.0;
+  r.As[1] = 2.0;
+  r.ds[0] = r.ds[1] = 16.0;
+  r.M = M;
+  r.fct_Faktor_Zwang = 1.0;
+  return r;
+}
+
+}  // namespace
+
+// Without forces only the restraint part runs: the kernel's minimum
+// reinforcement kc k fct Act / sigma_s, As and the stresses stay as they are.
+TEST(RissStandard, NurZwangOhneLast) {
+  Material mat(DIN_1045_1, 30.0, 3.0);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 0.0);
+  r.Zwangart = RISS_BIEGEZWANG;
+  r.M_Zwang = 1.0;
+  r.d1_unten = r.d1_oben = 0.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_DOUBLE_EQ(r.As[0], 10.0);
+  EXPECT_DOUBLE_EQ(r.sigma_s[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.ds[0], 0.0);
+  const double sigma = std::sqrt(0.3 * 3.6e6 / 16.0);  // DIN 1045-1 Table 20 relation
+  EXPECT_NEAR(r.As_min[0], 0.4 * 0.8 * 3.0 * 1500.0 / sigma, 1e-9);
+  EXPECT_NEAR(r.As_min[1], r.As_min[0], 1e-12);
+  EXPECT_DOUBLE_EQ(r.kc[0], 0.4);
+  EXPECT_DOUBLE_EQ(r.Act[0], 1500.0);
+  EXPECT_DOUBLE_EQ(r.k, 0.8);
+  EXPECT_DOUBLE_EQ(r.fct_eff, 3.0);
+
+  r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 0.0);  // no restraint: nothing
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_DOUBLE_EQ(r.As_min[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.Act[0], 0.0);
+}
+
+// Cracked section under M = 50 kNm: sigma_s ~ M / (As z) with z ~ 0.9 d;
+// method 0 returns the steel strain and holds below the permitted strain.
+TEST(RissStandard, StahlspannungUndDehnung) {
+  Material mat(EC2, 30.0, 2.9);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_DEHNUNG, 50.0);
+  r.ds[0] = r.ds[1] = 2.0;  // permitted strain in per mille
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  const double sigma_naeherung = 5000.0 / (10.0 * 0.9 * 27.0) * 10.0;  // kNcm, cm², cm
+  EXPECT_NEAR(r.sigma_s[0], sigma_naeherung, 0.07 * sigma_naeherung);
+  EXPECT_NEAR(r.ds[0], r.sigma_s[0] / 200000.0 * 1000.0, 1e-12);
+  EXPECT_DOUBLE_EQ(r.As[0], 10.0);
+  EXPECT_LT(r.sigma_s[1], 0.001);  // the top layer is compressed
+
+  // a permitted strain of 0.5 per mille is exceeded: the bottom layer grows
+  // until its strain keeps to it
+  r = rechteck(&mat.m, RISS_DEHNUNG, 50.0);
+  r.ds[0] = r.ds[1] = 0.5;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_GT(r.As[0], 10.0 * 1.5);
+  EXPECT_LE(r.ds[0], 0.5 + 1e-12);
+  EXPECT_GT(r.ds[0], 0.5 / 1.5);
+}
+
+// The limiting diameter after the raise is not smaller than the chosen one;
+// without adaptation the area stays and the diameter is only computed.
+TEST(RissStandard, AnpassungBisGrenzdurchmesserHaelt) {
+  for (Code code : {EC2, DIN_1045_1, OENORM, DIN_ALT}) {
+    Material mat(code, 30.0, 2.9);
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 90.0);
+    r.ds[0] = r.ds[1] = 25.0;
+    r.w_unten = r.w_oben = 0.2;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0) << "code " << code;
+    EXPECT_GT(r.As[0], 10.0) << "code " << code;
+    EXPECT_GE(r.ds[0], 25.0 - 1e-9) << "code " << code;
+
+    Rissnachweisdaten f = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 90.0);
+    f.ds[0] = f.ds[1] = 25.0;
+    f.w_unten = f.w_oben = 0.2;
+    f.Anpassen = 0;
+    Calc_Rissnachweis_Standardquerschnitt(&f);
+    EXPECT_DOUBLE_EQ(f.As[0], 10.0) << "code " << code;
+    EXPECT_GT(f.sigma_s[0], r.sigma_s[0]) << "code " << code;
+  }
+}
+
+// Direct method under load, checked by the crack width of the codes with the
+// limiting diameter returned: EN 1992-1-1 sr,max = k3 c + k1 k2 k4 ds / rho,
+// esm - ecm = max(sigma_s - kt fct / rho (1 + alpha_e rho), 0.6 sigma_s) / Es;
+// DIN 1045-1 sr,max = ds / (3.6 max(rho, fct / sigma_s)).  Rectangle with
+// d1 = 3 cm: hc,ef = 2.5 d1 governs.
+TEST(RissStandard, DirekteBerechnungUnterLast) {
+  for (Code code : {EC2, DIN_1045_1}) {
+    Material mat(code, 30.0, 2.9);
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_DIREKT, 50.0);
+    r.Anpassen = 0;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+    const double s = r.sigma_s[0], ds = r.ds[0];
+    ASSERT_GT(s, 100.0);
+    ASSERT_GT(ds, 1.0);
+    ASSERT_LT(ds, 60.0);
+    const double Aceff = 2.5 * 3.0 * 100.0, rho = 10.0 / Aceff, ae = 200000.0 / 30000.0;
+    const double dehnung = std::max(s - 0.4 * 2.9 / rho * (1.0 + ae * rho), 0.6 * s) / 200000.0;
+    const double sr = code == EC2 ? 3.4 * 22.0 + 0.8 * 0.5 * 0.425 * ds / rho
+                                  : ds / (3.6 * std::max(rho, 2.9 / s));
+    EXPECT_NEAR(sr * dehnung, 0.3, 1e-9) << "code " << code;
+    EXPECT_NEAR(r.sigma_aux[0], 2.9 / rho * (1.0 + ae * rho), 1e-9);
+    EXPECT_DOUBLE_EQ(r.fct_eff, 2.9);
+  }
+}
+
+// The uncracked section without reinforcement: sigma = N / A +- M / W.
+TEST(RissStandard, OhneBewehrungZustandI) {
+  Material mat(EC2, 30.0, 2.9);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 10.0);
+  r.As[0] = r.As[1] = 0.0;
+  r.N = 30.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  const double W = 100.0 * 30.0 * 30.0 / 6.0;
+  EXPECT_NEAR(r.sigma_s[0], 10.0 * 30.0 / 3000.0 + 1000.0 * 10.0 / W, 1e-12);
+  EXPECT_DOUBLE_EQ(r.As[0], 0.0);
+  // both diameters 0: the load part ends at once
+  r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 50.0);
+  r.ds[0] = r.ds[1] = 0.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_DOUBLE_EQ(r.sigma_s[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.As[0], 10.0);
+}
+
+// DIN 1045 (7.88): a steel stress above 0.8 fyk is cut to 0.8 fyk.
+TEST(RissStandard, Din88StahlspannungGekappt) {
+  Material mat(DIN_ALT, 25.0, 2.1);
+  mat.m.Betoneintraege[0].Guete = 1;
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 110.0);
+  r.Anpassen = 0;
+  Calc_Rissnachweis_Standardquerschnitt(&r);
+  EXPECT_DOUBLE_EQ(r.sigma_s[0], 400.0);
+  EXPECT_DOUBLE_EQ(r.ds[0], 10.0);  // row 1 at 400 N/mm²; h / (10 d1) = 1
+  EXPECT_DOUBLE_EQ(r.s_max[0], 0.0);
+}
+
+TEST(RissStandard, Fehlercodes) {
+  Material mat(DIN_ALT, 25.0, 2.1);
+  mat.m.Betoneintraege[0].Guete = 1;
+  {  // shape outside 0 to 3: -1
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 10.0);
+    r.Form = 4;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 1);
+    EXPECT_DOUBLE_EQ(r.As[0], RISS_FEHLER_ZUSTAND);
+  }
+  {  // reinforcement reaching the concrete area: -2, outputs cleared
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 10.0);
+    r.As[0] = 2000.0;
+    r.As[1] = 1000.0;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 1);
+    EXPECT_DOUBLE_EQ(r.As[0], RISS_FEHLER_BEWEHRUNG);
+    EXPECT_DOUBLE_EQ(r.sigma_s[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.ds[0], 0.0);
+  }
+  {  // DIN 1045 (7.88) row 4 at a low stress still allows only 16 mm: -6
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 20.0);
+    r.Umweltklasse = 5;
+    r.ds[0] = r.ds[1] = 20.0;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 1);
+    EXPECT_DOUBLE_EQ(r.As[0], RISS_FEHLER_TABELLE);
+  }
+  {  // the failure of the load part still runs the restraint part
+    Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 10.0);
+    r.As[0] = 2000.0;
+    r.As[1] = 1000.0;
+    r.Zwangart = RISS_BIEGEZWANG;
+    r.M_Zwang = 1.0;
+    Calc_Rissnachweis_Standardquerschnitt(&r);
+    EXPECT_GT(r.As_min[0], 0.0);
+  }
+}
+
+// A symmetric section ends with equal layers, also in the restraint result.
+TEST(RissStandard, SymmetrischGleicheLagen) {
+  Material mat(EC2, 30.0, 2.9);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 90.0);
+  r.Symmetrisch = 1;
+  r.As[1] = 10.0;
+  r.ds[0] = r.ds[1] = 25.0;
+  r.w_unten = r.w_oben = 0.2;
+  r.Zwangart = RISS_BIEGEZWANG;
+  r.M_Zwang = 1.0;
+  r.ds[1] = 12.0;
+  Calc_Rissnachweis_Standardquerschnitt(&r);
+  EXPECT_GT(r.As[0], 10.0);
+  EXPECT_DOUBLE_EQ(r.As[0], r.As[1]);
+  EXPECT_DOUBLE_EQ(r.As_min[0], r.As_min[1]);
+}
+
+// A circle R = 30 cm under bending: only the outer ring counts, and the
+// restraint part works on the square of equal area.
+TEST(RissStandard, KreisAussenring) {
+  Material mat(EC2, 30.0, 2.9);
+  Rissnachweisdaten r;
+  Init_Rissnachweisdaten(&r);
+  r.Form = 3;
+  r.h = 30;
+  r.d1_unten = r.d1_oben = 5.0;
+  r.Material = &mat.m;
+  r.Verfahren = RISS_GRENZDURCHMESSER;
+  r.Zwangart = RISS_BIEGEZWANG;
+  r.M_Zwang = 1.0;
+  r.fct_Faktor_Zwang = 1.0;
+  r.w_unten = r.w_oben = 0.3;
+  r.As[0] = 30.0;
+  r.ds[0] = r.ds[1] = 16.0;
+  r.M = 80.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_GT(r.sigma_s[0], 50.0);
+  EXPECT_DOUBLE_EQ(r.sigma_s[1], 0.0);
+  EXPECT_DOUBLE_EQ(r.As_min[1], 0.0);
+  const double a = 30.0 * std::sqrt(3.14159265358979323846);
+  EXPECT_NEAR(r.Act[0], a * a / 2.0, 1e-9);  // bending restraint of the square: b h / 2
+  EXPECT_GT(r.As_min[0], 0.0);
+}
+
+// ÖNORM B 4700 with w = 0.20 mm: the 0.15 table has no value above
+// 300 N/mm², so a steel stress of about 320 N/mm² raises the layer until it
+// keeps to 300.
+TEST(RissStandard, OenormOhneTabellenwertErhoeht) {
+  Material mat(OENORM, 30.0, 2.9);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 80.0);
+  r.w_unten = r.w_oben = 0.2;
+  r.ds[0] = r.ds[1] = 6.0;
+  r.Anpassen = 0;
+  Calc_Rissnachweis_Standardquerschnitt(&r);
+  ASSERT_GT(r.sigma_s[0], 300.0);
+  EXPECT_DOUBLE_EQ(r.As[0], 10.0);
+  r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 80.0);
+  r.w_unten = r.w_oben = 0.2;
+  r.ds[0] = r.ds[1] = 6.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_GT(r.As[0], 10.0);
+  EXPECT_LE(r.sigma_s[0], 300.0);
+  EXPECT_GE(r.ds[0], 6.0 - 1e-9);
+}

@@ -1,0 +1,523 @@
+#include "materials/material_maske.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "frame/orvi.h"
+#include "materials/blattmitte.h"
+#include "frame/texte.h"
+#include "materials/gueten.h"
+#include "materials/kennwerte.h"
+#include "materials/kriechen_schwinden.h"
+#include "materials/material_frei_maske.h"
+
+int Altnorm_gewaehlt = 0;
+
+namespace {
+
+enum Code {
+  OK = 1,
+  ABBRUCH = 2,
+  BETON = 4,
+  STAHL_OBEN = 5,
+  SITUATION = 7,
+  GAMMA_C = 8,
+  GAMMA_S = 15,
+  NORM = 16,
+  FREI_BETON = 18,
+  FREI_OBEN = 19,
+  STAHL_UNTEN = 20,
+  FREI_UNTEN = 22,
+  DICHTE = 24,
+  LEICHT = 28,
+  GESETZ = 46,
+  ALPHA_E = 49,
+  KRIECHEN = 51,
+  KRIECHEN_BERECHNEN = 52,
+  PHI = 55,
+  EPS_CS = 56,
+  ALPHA = 60,
+};
+
+
+Blattmitte mitte;
+
+int aktiv(bool a) { return a ? 1 : -1; }
+bool ist_hochfest(int c) { return c >= BETON_ERSTE_HOCHFEST && c < BETON_ERSTE_OENORM; }
+bool ist_oenorm_beton(int c) { return c >= BETON_ERSTE_OENORM && c < BETON_FREI; }
+bool ist_oenorm_stahl(int s) { return s == STAHL_OE_BST550 || s == STAHL_OE_BST600; }
+
+// Working values taken from the record when the sheet opens.
+MaterialMaskenwerte aus_record(const MaterialRecord* m, int zwei_reihen) {
+  MaterialMaskenwerte w{};
+  w.norm = Get_Material_Norm(m);
+  w.zwei_reihen = zwei_reihen;
+  w.situation = m->Bemessungssituation;
+  w.gamma_c = w.gamma_c_frei = m->gamma_c;
+  w.gamma_s = w.gamma_s_frei = m->gamma_s;
+  w.gesetz = m->Arbeitslinie_GZG;
+  if (w.norm == NORM_OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_PARABEL_RECHTECK;
+  w.alpha_e = m->alpha_e;
+  if (m->Anzahl_Beton > 0) {
+    const BetonEintrag& b = m->Betoneintraege[0];
+    w.beton = b.Guete;
+    w.leicht = b.Leichtbeton;
+    w.dichte = b.Rohdichte;
+    w.alpha = b.alpha;
+    w.fck = b.f_ck;
+    w.fcd_vor_faktoren = b.alpha * b.f_ck;
+    w.eps_c2 = -b.eps_c2;
+    w.eps_c2u = -b.eps_c2u;
+    w.n = b.n_Exponent;
+    w.E_cm = b.E_cm;
+    w.f_ctm = b.f_ctm;
+    w.phi_eff = b.phi_eff;
+    w.eps_cs = std::fabs(b.eps_cs);
+    w.phi_berechnen = b.phi_berechnen;
+    w.eps_cs_berechnen = b.eps_cs_berechnen;
+    w.Zementklasse = b.Zementklasse;
+    w.RH = b.RH;
+    w.A_c = b.A_c;
+    w.u_Umfang = b.u_Umfang;
+    w.h_0 = b.h_0;
+    w.t_0 = b.t_0;
+    w.phi_Faktor = b.phi_Faktor;
+    w.kriechen = w.norm != NORM_DIN1045_88 && w.norm != NORM_OENORM_B4700 &&
+                 (b.phi_eff > 0.001 || b.phi_berechnen || b.eps_cs_berechnen);
+  }
+  for (int i = 0; i < 2 && i < m->Anzahl_Stahl; ++i) {
+    const StahlEintrag& s = m->Stahleintraege[zwei_reihen ? i : 0];
+    w.f_yk[i] = s.f_yk;
+    w.f_tk[i] = s.f_tk;
+    w.eps_uk[i] = s.eps_uk;
+    w.E_s[i] = s.E_s;
+  }
+  if (m->Anzahl_Stahl > 0) {
+    w.stahl_unten = m->Stahleintraege[0].Guete;
+    w.stahl_oben = zwei_reihen && m->Anzahl_Stahl > 1 ? m->Stahleintraege[1].Guete : w.stahl_unten;
+  }
+  return w;
+}
+
+struct Blatt {
+  MaterialMaskenwerte w;
+  int modus;
+  bool beton_edit, stahl_edit;
+  int el_norm = -1, el_leicht = -1, el_beton = -1, el_frei_beton = -1, el_dichte = -1, el_alpha = -1;
+  int el_oben = -1, el_frei_oben = -1, el_unten = -1, el_frei_unten = -1;
+  int el_gesetz = -1, el_alpha_e = -1, el_situation = -1, el_gc = -1, el_gs = -1;
+
+  bool leicht_erlaubt() const {
+    return (w.norm == 1 || w.norm == NORM_EC2) &&
+           ((w.beton >= BETON_ERSTE_NEU && w.beton <= BETON_LETZTE_LEICHT) || w.beton == BETON_FREI);
+  }
+
+  double festigkeit_fuer_faktoren() const {
+    if (w.beton == BETON_FREI) return w.fck;
+    if (w.beton >= BETON_ERSTE_NEU && w.beton < BETON_FREI) return Betongueten_Neu[w.beton - BETON_ERSTE_NEU].f_ck;
+    return 12.0;
+  }
+
+  void fuelle_listen() {
+    const bool alt = w.norm == NORM_DIN1045_88;
+    const int grau = _MGREY_CI;
+    Truncate_Stringlist_of_PS_(el_beton, 0);
+    for (int c = 0; c < BETON_ERSTE_NEU; ++c) Fill_Stringlist_of_PS_(el_beton, alt ? _BLACK_CI : grau, Betongueten_Alt[c].Name);
+    for (int c = BETON_ERSTE_NEU; c < BETON_FREI; ++c) {
+      const BetonGueteNeu& g = Betongueten_Neu[c - BETON_ERSTE_NEU];
+      const bool oe = ist_oenorm_beton(c);
+      const int farbe = oe ? (w.norm == NORM_OENORM_B4700 ? _BLACK_CI : grau) : (alt ? grau : _BLACK_CI);
+      Fill_Stringlist_of_PS_(el_beton, farbe, w.leicht && g.Name_Leicht ? g.Name_Leicht : g.Name);
+    }
+    if (!alt) Fill_Stringlist_of_PS_(el_beton, _RED_CI, Name_Frei);
+    for (int el : {el_oben, el_unten}) {
+      if (el < 0) continue;
+      Truncate_Stringlist_of_PS_(el, 0);
+      for (int s = 0; s < STAHL_FREI; ++s) {
+        int farbe = s < ANZAHL_STAHL_ALT ? (alt ? _BLACK_CI : grau) : (alt ? grau : _BLACK_CI);
+        if (ist_oenorm_stahl(s)) farbe = w.norm == NORM_OENORM_B4700 ? _BLACK_CI : grau;
+        Fill_Stringlist_of_PS_(el, farbe, Get_Stahlguete_Name(s));
+      }
+      if (!alt) Fill_Stringlist_of_PS_(el, _RED_CI, Name_Frei);
+    }
+  }
+
+  void zeichne() {
+    const bool alt = w.norm == NORM_DIN1045_88;
+    if (!leicht_erlaubt()) {
+      w.leicht = 0;
+      w.dichte = 2200.0;
+    }
+    if (w.norm == NORM_OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_LINEAR_ES_ECM;
+    fuelle_listen();
+    Truncate_Stringlist_of_PS_(el_leicht, 0);
+    Fill_Stringlist_of_PS_(el_leicht, _BLACK_CI, "Normalbeton");
+    if (leicht_erlaubt()) Fill_Stringlist_of_PS_(el_leicht, _BLACK_CI, "Leichtbeton");
+    Change_Activity_PS_(el_leicht, aktiv(beton_edit));
+    Change_Activity_PS_(el_beton, aktiv(beton_edit));
+    Change_Activity_PS_(el_frei_beton, aktiv(beton_edit && w.beton == BETON_FREI));
+    Change_Activity_PS_(el_dichte, aktiv(beton_edit && w.leicht));
+    const bool alpha_aktiv = !alt && w.norm != NORM_OENORM_B4700;
+    if (!alpha_aktiv) w.alpha = 1.0;
+    Change_Activity_PS_(el_alpha, aktiv(beton_edit && alpha_aktiv));
+    Change_Activity_PS_(el_oben, aktiv(stahl_edit));
+    Change_Activity_PS_(el_frei_oben, aktiv(stahl_edit && w.stahl_oben == STAHL_FREI));
+    if (el_unten >= 0) {
+      Change_Activity_PS_(el_unten, aktiv(stahl_edit));
+      Change_Activity_PS_(el_frei_unten, aktiv(stahl_edit && w.stahl_unten == STAHL_FREI));
+    }
+    const bool gesetz_liste = !alt && w.gesetz >= 0;
+    Change_Activity_PS_(el_gesetz, aktiv(gesetz_liste));
+    Change_Activity_PS_(el_alpha_e, aktiv(!alt && w.gesetz == GZG_LINEAR_ALPHA_E));
+    Change_Activity_PS_(el_situation, aktiv(!alt));
+    if (alt) {
+      w.gamma_c = w.gamma_s = 1.0;
+    } else if (w.situation == SITUATION_BENUTZERDEFINIERT) {
+      w.gamma_c = w.gamma_c_frei;
+      w.gamma_s = w.gamma_s_frei;
+    } else {
+      Set_Teilsicherheitsbeiwerte(w.norm, festigkeit_fuer_faktoren(), w.situation, &w.gamma_c, &w.gamma_s);
+    }
+    const bool faktoren = !alt && w.situation == SITUATION_BENUTZERDEFINIERT;
+    Change_Activity_PS_(el_gc, aktiv(faktoren));
+    Change_Activity_PS_(el_gs, aktiv(faktoren));
+  }
+
+  void vorschlag(int* guete, int neu, const char* text, const char* name) {
+    *guete = neu;
+    PrintMessage_(text, name);
+  }
+
+  void pruefe_stahl(int* s) {
+    if (w.norm == NORM_DIN1045_88 && *s >= ANZAHL_STAHL_ALT) {
+      const int v = Vorschlag_Betonstahl_Altnorm(w.norm, *s);
+      vorschlag(s, v, "Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig!\nVorschlag: %s", Get_Stahlguete_Name(v));
+    }
+    if (*s == STAHL_GFK && w.situation < SITUATION_BENUTZERDEFINIERT) {
+      w.situation = SITUATION_BENUTZERDEFINIERT;
+      w.gamma_s_frei = 2.0;
+      PrintMessage_("%s", "GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen Material-Sicherheitsbeiwert !");
+    }
+    if (w.norm != NORM_OENORM_B4700 && ist_oenorm_stahl(*s)) {
+      vorschlag(s, *s - 4, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag: %s", Get_Stahlguete_Name(*s - 4));
+    } else if (w.norm == NORM_OENORM_B4700 && *s == STAHL_GITTERTRAEGER) {
+      vorschlag(s, STAHL_OE_BST550, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag: %s",
+                Get_Stahlguete_Name(STAHL_OE_BST550));
+    }
+  }
+
+  void zulaessigkeit(int ereignis) {
+    if (modus == 0) return;
+    int& c = w.beton;
+    if (w.norm != NORM_DIN1045_88) {
+      if (w.norm == NORM_OENORM_B4700 && c < BETON_ERSTE_NEU)
+        vorschlag(&c, c + 5, "Betongüten nach DIN 1045 (7.88) nicht zulässig!\nVorschlag: %s", Get_Betonguete_Name(c + 5));
+      else if (w.norm != NORM_OENORM_B4700 && ist_oenorm_beton(c))
+        vorschlag(&c, c - 15, "Betongüten nach ÖN B 4700 nicht zulässig!\nVorschlag: %s", Get_Betonguete_Name(c - 15));
+      else if (modus == 1 && c < BETON_ERSTE_NEU) {
+        c = BETON_ERSTE_NEU;
+        PrintMessage_("%s", "Betongüte nicht zulässig !");
+      }
+    } else if (c >= BETON_ERSTE_NEU) {
+      const int v = Vorschlag_Betonguete(0, c);
+      vorschlag(&c, v, "Nur Betongüten nach DIN 1045 (7.88) zulässig!\nVorschlag: %s", Get_Betonguete_Name(v));
+    }
+    if (ereignis == BETON || ereignis == LEICHT) return;
+    pruefe_stahl(&w.stahl_oben);
+    if (ereignis == STAHL_UNTEN || w.zwei_reihen) pruefe_stahl(&w.stahl_unten);
+  }
+
+  // Confirmation checks; false keeps the sheet open.
+  bool bestaetigen(const MaterialRecord* m) {
+    const bool gfk = w.stahl_oben == STAHL_GFK || (w.zwei_reihen && w.stahl_unten == STAHL_GFK);
+    if (w.norm == NORM_OENORM_B4700 && beton_edit) {
+      if (w.leicht) return PrintMessage_("%s", "Hinweis: Leichtbeton kann nach ÖN B 4700 nicht bemessen werden !\n"), false;
+      if (ist_hochfest(w.beton))
+        return PrintMessage_("%s", "Hinweis: Hochfester Beton kann nach ÖN B 4700 nicht bemessen werden !\n"), false;
+    }
+    if (w.norm == NORM_DIN_FB102 && beton_edit) {
+      if (w.leicht) return PrintMessage_("%s", "Achtung: Leichtbeton nach DIN Fachbericht 102 ist nicht erlaubt !\n"), false;
+      if (ist_hochfest(w.beton))
+        PrintMessage_("%s", "Hinweis: Hochfester Beton nach DIN Fachbericht 102 ist nicht erlaubt !\nWird hier aber zugelassen.");
+      if (w.stahl_oben == STAHL_BST500A || (w.zwei_reihen && w.stahl_unten == STAHL_BST500A))
+        PrintMessage_("%s", "Hinweis: Normalduktiler Stahl nach DIN Fachbericht 102 ist nicht erlaubt !\nWird hier aber zugelassen.");
+    }
+    if (stahl_edit && gfk) {
+      if (w.leicht) return PrintMessage_("%s", "Achtung: Leichtbeton mit GFK-Bewehrung (Schöck ComBAR) ist nicht erlaubt !"), false;
+      if (ist_hochfest(w.beton))
+        return PrintMessage_("%s", "Achtung: Hochfester Beton mit GFK-Bewehrung (Schöck ComBAR) ist nicht erlaubt !"), false;
+    }
+    if (stahl_edit && w.norm == NORM_OENORM_B4700 &&
+        (w.stahl_oben == STAHL_GITTERTRAEGER || (w.zwei_reihen && w.stahl_unten == STAHL_GITTERTRAEGER)))
+      return PrintMessage_("%s", "Achtung: Betonstahlgüte ist nicht erlaubt !"), false;
+    const int alte_familie = m->Normfamilie != 0;
+    const int neue_familie = w.norm != NORM_DIN1045_88;
+    if (alte_familie != neue_familie) {
+      PrintMessage_("%s",
+                    "! ACHTUNG !\nÄnderung der Vorschriften:\nDas Nachweisniveau unterscheidet sich ggf.\n"
+                    "Überprüfen Sie bitte unbedingt die Lasteingabe!\n");
+      if (!neue_familie) Altnorm_gewaehlt = 1;
+    }
+    return true;
+  }
+};
+
+void zeile_text(int x, int y, const char* text) { Draw_Funny_Text_to_PS_(x, y, text, 0, 2); }
+
+}  // namespace
+
+int Vorschlag_Betonstahl_Altnorm(int norm, int guete) {
+  if (norm == 0) return STAHL_BST500;
+  return guete == STAHL_BST500 ? STAHL_BST500B : STAHL_BST500A;
+}
+
+int Vorschlag_Betonguete(int zu_neu, int guete) {
+  if (!zu_neu) {
+    if (guete <= 6) return 0;
+    if (guete <= 8) return 1;
+    if (guete == 9) return 2;
+    if (guete <= 11) return 3;
+    return 4;
+  }
+  switch (guete) {
+    case 0: return 5;
+    case 1: return 7;
+    case 2: return 9;
+    case 3: return 10;
+    default: return 12;
+  }
+}
+
+void Set_Material_Aus_Maske(MaterialRecord* m, const MaterialMaskenwerte* w) {
+  if (!m || !w || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return;
+  const int familie = w->norm != 0;
+  m->Normfamilie = familie;
+  if (!familie) m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
+  BetonEintrag& b = m->Betoneintraege[0];
+  b.Leichtbeton = w->leicht;
+  b.Guete = w->beton;
+  b.Rohdichte = w->dichte;
+  if (w->beton == BETON_FREI)
+    b.alpha = w->fck >= 0.001 ? w->fcd_vor_faktoren / w->fck : 0.85;
+  else
+    b.alpha = w->alpha;
+  const int unten = w->zwei_reihen ? w->stahl_unten : w->stahl_oben;
+  m->Stahleintraege[0].Guete = unten;
+  if (m->Anzahl_Stahl > 1) m->Stahleintraege[1].Guete = w->stahl_oben;
+  m->Bemessungssituation = w->situation;
+  m->gamma_c = w->gamma_c;
+  m->gamma_s = w->gamma_s;
+  if (w->beton == BETON_FREI)
+    Set_Material_Werte(m, 0, 0, w->fck, w->fcd_vor_faktoren, -w->eps_c2, -w->eps_c2u, w->n, w->E_cm, w->f_ctm);
+  const int reihe_oben = w->zwei_reihen ? 1 : 0;
+  if (unten == STAHL_FREI) Set_Material_Werte(m, 1, 0, w->f_yk[0], w->f_tk[0], 0, w->eps_uk[0], w->E_s[0], 0, 0);
+  if (m->Anzahl_Stahl > 1 && w->stahl_oben == STAHL_FREI)
+    Set_Material_Werte(m, 1, 1, w->f_yk[reihe_oben], w->f_tk[reihe_oben], 0, w->eps_uk[reihe_oben],
+                       w->E_s[reihe_oben], 0, 0);
+  int gesetz = familie ? w->gesetz : 0;
+  if (familie && w->norm == NORM_OENORM_B4700 && gesetz == GZG_WIRKLICHKEITSNAH) gesetz = GZG_LINEAR_ES_ECM;
+  m->Arbeitslinie_GZG = gesetz;
+  if (familie && gesetz == GZG_LINEAR_ALPHA_E)
+    m->alpha_e = w->alpha_e;
+  else
+    m->alpha_e = w->E_cm > 0.0 ? w->E_s[0] / w->E_cm : 0.0;
+  Calc_Material_Kennwerte(m);
+}
+
+int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_editierbar, int zwei_reihen,
+                  const char* titel_zusatz) {
+  if (!m || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return 0;
+  Blatt blatt{aus_record(m, zwei_reihen), modus, beton_editierbar != 0, stahl_editierbar != 0};
+  MaterialMaskenwerte& w = blatt.w;
+  if (modus == 0) w.norm = NORM_DIN1045_88;
+
+  const int hoehe = zwei_reihen ? 459 : 433, breite = 233;
+  int x1, y1, x2, y2;
+  Blatt_Rahmen(&mitte, breite, hoehe, &x1, &y1, &x2, &y2);
+  char titel[64];
+  if (titel_zusatz && *titel_zusatz)
+    std::snprintf(titel, sizeof titel, "MATERIAL (%s)", titel_zusatz);
+  else
+    std::snprintf(titel, sizeof titel, "MATERIAL");
+  Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, titel, 80, 1);
+
+  int y = y1 + 30;
+  zeile_text(x1 + 8, y + 12, "Norm");
+  blatt.el_norm = Add_Stringlist_to_PS_(x1 + 70, y, 1, NORM, 15 * 8, 5, 5, &w.norm);
+  Fill_Stringlist_of_PS_(blatt.el_norm, _BLACK_CI, "DIN 1045 (7.88)");
+  if (modus != 0) {
+    const int farben[5] = {_BLACK_CI, _BLACK_CI, _BLUE_CI, _GREEN_CI, _RED_CI};
+    for (int k = 1; k <= 4; ++k) Fill_Stringlist_of_PS_(blatt.el_norm, farben[k], Get_Norm_Name(k, 0, 0));
+  }
+  y += 40;
+  blatt.el_leicht = Add_Stringlist_to_PS_(x1 + 8, y, 1, LEICHT, 9 * 8, 2, 2, &w.leicht);
+  blatt.el_beton = Add_Stringlist_to_PS_(x1 + 100, y, 1, BETON, 8 * 8, 10, 31, &w.beton);
+  blatt.el_frei_beton = Add_Single_Button_to_PS_(x1 + 180, y, -1, FREI_BETON, "frei", nullptr);
+  y += 22;
+  zeile_text(x1 + 8, y + 12, "kg/m³");
+  blatt.el_dichte = Add_Float_to_PS_(x1 + 8, y + 16, 40, "%4.0f", -1, DICHTE, &w.dichte);
+  blatt.el_alpha = Add_Float_to_PS_(x1 + 8, y + 40, 48, "%5.3f", -1, ALPHA, &w.alpha);
+  y += 70;
+  zeile_text(x1 + 8, y + 12, zwei_reihen ? "BEWEHRUNG OBEN" : "Bewehrung");
+  blatt.el_oben = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_OBEN, 10 * 8, 10, 10, &w.stahl_oben);
+  blatt.el_frei_oben = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_OBEN, "frei", nullptr);
+  if (zwei_reihen) {
+    y += 26;
+    zeile_text(x1 + 8, y + 12, "BEWEHRUNG UNTEN");
+    blatt.el_unten = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_UNTEN, 10 * 8, 10, 10, &w.stahl_unten);
+    blatt.el_frei_unten = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_UNTEN, "frei", nullptr);
+  }
+  y += 30;
+  zeile_text(x1 + 8, y + 12, "Spannungsdehnungslinie des Betons");
+  y += 20;
+  zeile_text(x1 + 8, y + 12, "Im Grenzzustand");
+  zeile_text(x1 + 8, y + 28, "der Tragfähigkeit");
+  static const char* const klausel_pr[5] = {"", "9.1.6", "A: 4.2", "Bild 7", "3.1.7"};
+  static const char* const klausel_wn[5] = {"", "9.1.5", "A: 4.1", " ---  ", "3.1.5"};
+  int dummy_gzt = 0;
+  const int el_gzt = Add_Stringlist_to_PS_(x1 + 150, y, -1, 0, 6 * 8, 1, 1, &dummy_gzt);
+  Fill_Stringlist_of_PS_(el_gzt, _BLACK_CI, klausel_pr[w.norm]);
+  y += 40;
+  zeile_text(x1 + 8, y + 12, "Im Grenzzustand der");
+  zeile_text(x1 + 8, y + 28, "Gebrauchstauglichk.");
+  zeile_text(x1 + 8, y + 44, "sowie Verformungen");
+  int gesetz_liste = w.gesetz < 0 ? 0 : w.gesetz;
+  blatt.el_gesetz = Add_Stringlist_to_PS_(x1 + 150, y, 1, GESETZ, 6 * 8, 4, 4, &gesetz_liste);
+  blatt.el_alpha_e = Add_Float_to_PS_(x1 + 150, y + 76, 40, "%4.1f", -1, ALPHA_E, &w.alpha_e);
+  y += 100;
+  int kriechen = w.kriechen;
+  Add_Logical_Button_to_PS_(x1 + 8, y, -1, KRIECHEN, &kriechen, "Kriechen und Schwinden", &_CHBOX_BUTTON_LAYOUT);
+  const int el_kb = Add_Single_Button_to_PS_(x1 + 190, y, -1, KRIECHEN_BERECHNEN, nullptr, nullptr);
+  Set_Comment_to_Button_PS_(el_kb, "Kriechzahl/Schindmaß\nberechnen");
+  Add_Float_to_PS_(x1 + 30, y + 20, 48, "%5.3f", -1, PHI, &w.phi_eff);
+  Add_Float_to_PS_(x1 + 130, y + 20, 48, "%5.3f", -1, EPS_CS, &w.eps_cs);
+  y += 46;
+  zeile_text(x1 + 8, y + 12, "Bemessungssituation");
+  blatt.el_situation = Add_Stringlist_to_PS_(x1 + 8, y + 16, 1, SITUATION, 22 * 8, 1, 3, &w.situation);
+  Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "Grundkombination");
+  Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "außergewöhnliche Kombination");
+  Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "benutzerdefiniert");
+  y += 40;
+  zeile_text(x1 + 8, y + 12, w.leicht ? "LEICHTBETON" : "NORMALBETON");
+  blatt.el_gc = Add_Float_to_PS_(x1 + 120, y, 40, "%4.2f", -1, GAMMA_C, &w.gamma_c);
+  zeile_text(x1 + 8, y + 30, "BEWEHRUNG");
+  blatt.el_gs = Add_Float_to_PS_(x1 + 120, y + 18, 40, "%4.2f", -1, GAMMA_S, &w.gamma_s);
+  Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
+  Add_Help_to_PS_(x1 + breite / 2 - 10, y2 - 30, 1, 0, nullptr, "CALC_MATERIAL");
+  Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
+
+  auto gesetz_texte = [&] {
+    Truncate_Stringlist_of_PS_(blatt.el_gesetz, 0);
+    Fill_Stringlist_of_PS_(blatt.el_gesetz, _BLACK_CI, klausel_pr[w.norm]);
+    Fill_Stringlist_of_PS_(blatt.el_gesetz, _BLACK_CI, klausel_wn[w.norm]);
+    Fill_Stringlist_of_PS_(blatt.el_gesetz, _BLACK_CI, "\272E =");
+    Fill_Stringlist_of_PS_(blatt.el_gesetz, _RED_CI, "\272E =");
+    Truncate_Stringlist_of_PS_(el_gzt, 0);
+    Fill_Stringlist_of_PS_(el_gzt, _BLACK_CI, klausel_pr[w.norm]);
+  };
+  auto neu_zeichnen = [&] {
+    if (w.gesetz >= 0) w.gesetz = gesetz_liste;
+    blatt.zeichne();
+    if (w.gesetz >= 0) gesetz_liste = w.gesetz;
+    gesetz_texte();
+  };
+  neu_zeichnen();
+  Activate_Prop_Sheet_();
+  int ergebnis = 0;
+  for (;;) {
+    const int code = Edit_Prop_Sheet_();
+    if (code == ABBRUCH || code <= 0) break;
+    switch (code) {
+      case BETON:
+      case STAHL_OBEN:
+      case NORM:
+      case STAHL_UNTEN:
+        blatt.zulaessigkeit(code);
+        break;
+      case DICHTE:
+      case LEICHT:
+        if (w.leicht) {
+          if (w.dichte > 2000.0) w.dichte = 2000.0;
+          if (w.dichte < 800.0) w.dichte = 800.0;
+        }
+        blatt.zulaessigkeit(code);
+        break;
+      case SITUATION:
+        if ((w.stahl_oben == STAHL_GFK || w.stahl_unten == STAHL_GFK) && w.situation < SITUATION_BENUTZERDEFINIERT) {
+          PrintMessage_("%s", "GFK-Bewehrung (Schöck ComBAR) erfordert einen DIN-unabhängigen Material-Sicherheitsbeiwert !");
+          w.situation = SITUATION_BENUTZERDEFINIERT;
+          w.gamma_s_frei = 2.0;
+        }
+        break;
+      case GAMMA_C:
+        w.gamma_c_frei = w.gamma_c;
+        continue;
+      case GAMMA_S:
+        w.gamma_s_frei = w.gamma_s;
+        continue;
+      case ALPHA_E:
+        continue;
+      case FREI_BETON:
+        Edit_Material_Frei(w.norm, 1, w.dichte, &w.fck, &w.fcd_vor_faktoren, &w.eps_c2, &w.eps_c2u, &w.n, &w.E_cm,
+                           &w.f_ctm);
+        break;
+      case FREI_OBEN:
+      case FREI_UNTEN: {
+        const int i = code == FREI_UNTEN || !zwei_reihen ? 0 : 1;
+        Edit_Material_Frei(w.norm, 0, w.dichte, &w.f_yk[i], &w.f_tk[i], nullptr, &w.eps_uk[i], nullptr, &w.E_s[i],
+                           nullptr);
+        if (!zwei_reihen) {
+          w.f_yk[1] = w.f_yk[0];
+          w.f_tk[1] = w.f_tk[0];
+          w.eps_uk[1] = w.eps_uk[0];
+          w.E_s[1] = w.E_s[0];
+        }
+        break;
+      }
+      case ALPHA:
+        if (w.alpha < 0.001) w.alpha = 0.85;
+        if (w.alpha > 1.0) w.alpha = 1.0;
+        break;
+      case OK:
+        if (w.gesetz >= 0) w.gesetz = gesetz_liste;
+        if (blatt.bestaetigen(m)) ergebnis = 1;
+        break;
+      default:
+        break;
+    }
+    if (ergebnis) break;
+    neu_zeichnen();
+  }
+  Blatt_Schliessen(&mitte);
+  if (!ergebnis) return 0;
+
+  m->DIN_Fb_102 = w.norm == NORM_DIN_FB102;
+  m->OENORM = w.norm == NORM_OENORM_B4700;
+  m->EC2 = w.norm == NORM_EC2;
+  if (w.norm == NORM_DIN1045_88) w.gesetz = 0;
+  BetonEintrag& b = m->Betoneintraege[0];
+  if (w.norm == NORM_DIN1045_88) {
+    b.phi_berechnen = b.eps_cs_berechnen = 0;
+    b.eps_cs = b.phi_eff = 0.0;
+  } else {
+    b.Zementklasse = w.Zementklasse;
+    b.RH = w.RH;
+    b.A_c = w.A_c;
+    b.u_Umfang = w.u_Umfang;
+    b.h_0 = w.h_0;
+    b.t_0 = w.t_0;
+    b.phi_Faktor = w.phi_Faktor;
+    if (w.norm == NORM_OENORM_B4700 || !kriechen) {
+      b.phi_berechnen = b.eps_cs_berechnen = 0;
+      b.eps_cs = b.phi_eff = 0.0;
+    } else {
+      b.phi_eff = w.phi_eff;
+      b.eps_cs = -std::fabs(w.eps_cs);
+      b.phi_berechnen = b.phi_eff < 0.001 ? 1 : w.phi_berechnen;
+      b.eps_cs_berechnen = b.eps_cs > -0.001 ? 1 : w.eps_cs_berechnen;
+    }
+  }
+  Set_Material_Aus_Maske(m, &w);
+  return 1;
+}

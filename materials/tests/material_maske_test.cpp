@@ -1,0 +1,223 @@
+// The material sheet and the free material sheet, driven by scripts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "frame/orvi.h"
+#include "materials/material_frei_maske.h"
+#include "materials/material_maske.h"
+#include "materials/tests/record_helfer.h"
+
+namespace {
+
+// Elements of the sheet with one reinforcement row, in the order they are
+// added: #2 code list, #3 normal/lightweight, #4 concrete grade, #7 density,
+// #8 alpha, #10 steel, #19 serviceability law, #26 situation, #28 gamma_c,
+// #30 gamma_s; press 1 confirms, press 2 cancels, press 18 opens the free
+// concrete sheet.
+class Maske : public Record {
+ public:
+  void SetUp() override {
+    Record::SetUp();
+    Orvi_Test_Reset_();
+    Altnorm_gewaehlt = 0;
+    Frei_E_Modul_berechnen = Frei_fctm_berechnen = 0;
+  }
+  void vorher(Code c, int beton, int stahl, double gc, double gs, int situation = 0) {
+    setze(c, beton, stahl, gc, gs, situation);
+    ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+  }
+  int bearbeite(const char* script, int zwei_reihen = 0) {
+    Orvi_Test_Set_Script_(script);
+    return Edit_Material(&m, 2, 1, 1, zwei_reihen, "");
+  }
+  static bool gemeldet(const char* text) {
+    return std::string(Orvi_Test_Transcript_()).find(std::string("=== PRINTMESSAGE \"") + text) !=
+           std::string::npos;
+  }
+};
+
+TEST_F(Maske, GuetenJeNorm) {
+  struct F {
+    const char* fall;
+    Code code;
+    const char* script;
+    int beton, stahl;
+    double f_cd, gamma_c, gamma_s;
+  } faelle[] = {
+      {"EC2 C40/50", EC2, "choose #4 11\npress 1\n", 11, 3, 40 / 1.5, 1.5, 1.15},
+      {"EC2 accidental", EC2, "choose #26 1\npress 1\n", 9, 3, 30 / 1.2, 1.2, 1.0},
+      {"DIN 1045-1 C40/50", DIN1045_1, "choose #4 11\npress 1\n", 11, 3, 0.85 * 40 / 1.5, 1.5, 1.15},
+      {"DIN 1045-1 C70/85: gamma_c 1.5/0.96", DIN1045_1, "choose #4 16\npress 1\n", 16, 3, 0.85 * 70 * 0.96 / 1.5,
+       1.5 / 0.96, 1.15},
+      {"user-defined factors", EC2, "choose #26 2\nset #28 1.40\nset #30 1.10\npress 1\n", 9, 3, 30 / 1.4, 1.4, 1.1},
+      {"code EC2 from DIN 1045-1", DIN1045_1, "choose #2 4\npress 1\n", 9, 3, 0.85 * 30 / 1.5, 1.5, 1.15},
+      {"Ö-B30 under EC2 becomes C25/30", EC2, "choose #4 23\npress 1\n", 8, 3, 25 / 1.5, 1.5, 1.15},
+      {"Ö-BSt 600 under EC2 becomes BSt 500 (B)", EC2, "choose #10 8\npress 1\n", 9, 4, 20, 1.5, 1.15},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    SetUp();
+    vorher(f.code, 9, 3, 1.5, 1.15);
+    ASSERT_EQ(bearbeite(f.script), 1);
+    EXPECT_EQ(b().Guete, f.beton);
+    EXPECT_EQ(s(0).Guete, f.stahl);
+    EXPECT_EQ(s(1).Guete, f.stahl);
+    EXPECT_NEAR(b().f_cd, f.f_cd, 1e-9);
+    EXPECT_NEAR(m.gamma_c, f.gamma_c, 1e-9);
+    EXPECT_NEAR(m.gamma_s, f.gamma_s, 1e-9);
+  }
+  EXPECT_TRUE(gemeldet("Betonstahlgüte nach ÖN B 4700 nicht zulässig!\\nVorschlag:  BSt 500 (B)"));
+  SetUp();
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #4 23\npress 1\n"), 1);
+  EXPECT_TRUE(gemeldet("Betongüten nach ÖN B 4700 nicht zulässig!\\nVorschlag:  C25/30"));
+}
+
+TEST_F(Maske, AltnormUndNormwechsel) {
+  vorher(DIN88, 1, 2, 1, 1);
+  ASSERT_EQ(bearbeite("choose #10 3\npress 1\n"), 1);
+  EXPECT_EQ(s().Guete, 2);
+  EXPECT_TRUE(gemeldet("Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig!\\nVorschlag:  BSt 500"));
+  EXPECT_EQ(Altnorm_gewaehlt, 0);
+
+  SetUp();
+  vorher(DIN1045_1, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #2 0\nchoose #10 4\npress 1\n"), 1);
+  EXPECT_TRUE(gemeldet("Nur Betongüten nach DIN 1045 (7.88) zulässig!\\nVorschlag:  B35"));
+  EXPECT_TRUE(gemeldet("! ACHTUNG !\\nÄnderung der Vorschriften:"));
+  EXPECT_EQ(Altnorm_gewaehlt, 1);
+  EXPECT_EQ(m.Normfamilie, 0);
+  EXPECT_EQ(b().Guete, 2);
+  EXPECT_EQ(s().Guete, 2);
+  EXPECT_DOUBLE_EQ(m.gamma_c, 1.0);
+  EXPECT_EQ(m.Arbeitslinie_GZG, 0);
+}
+
+TEST_F(Maske, GlasfaserUndFachbericht) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #10 5\npress 1\n"), 1);
+  EXPECT_TRUE(gemeldet("GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen"));
+  EXPECT_EQ(m.Bemessungssituation, 2);
+  EXPECT_DOUBLE_EQ(m.gamma_s, 2.0);
+  EXPECT_NEAR(s().eps_uk, 1000 * 870 / 2.0 / 60000, 1e-12);
+
+  SetUp();
+  vorher(DINFB, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #4 15\npress 1\n"), 1);
+  EXPECT_TRUE(gemeldet("Hinweis: Hochfester Beton nach DIN Fachbericht 102 ist nicht erlaubt !\\nWird hier aber zugelassen."));
+  EXPECT_TRUE(gemeldet("Hinweis: Normalduktiler Stahl nach DIN Fachbericht 102"));
+  EXPECT_EQ(b().Guete, 15);
+  EXPECT_EQ(s().Guete, 3);
+  // Lightweight concrete is not offered under DIN-Fachbericht 102.
+  SetUp();
+  vorher(DINFB, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #3 1\npress 1\n"), 1);
+  EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("! refused"), std::string::npos);
+  EXPECT_EQ(b().Leichtbeton, 0);
+}
+
+TEST_F(Maske, LeichtbetonUndGebrauchsgesetz) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #3 1\nset #7 1600\nchoose #19 3\nset #20 12.5\npress 1\n"), 1);
+  EXPECT_EQ(b().Leichtbeton, 1);
+  EXPECT_DOUBLE_EQ(b().Rohdichte, 1600);
+  EXPECT_NEAR(b().eta_1, 0.4 + 0.6 * 1600 / 2200, 1e-12);
+  EXPECT_EQ(m.Arbeitslinie_GZG, 3);
+  EXPECT_DOUBLE_EQ(m.alpha_e, 12.5);
+
+  // Under ÖNORM the realistic law is not offered.
+  SetUp();
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  m.Arbeitslinie_GZG = 1;
+  ASSERT_EQ(bearbeite("choose #2 3\npress 1\n"), 1);
+  EXPECT_EQ(m.OENORM, 1);
+  EXPECT_EQ(m.Arbeitslinie_GZG, 2);
+  SetUp();
+  vorher(OENORM, 23, 7, 1.5, 1.15);
+  m.Arbeitslinie_GZG = 1;
+  ASSERT_EQ(bearbeite("press 1\n"), 1);
+  EXPECT_EQ(m.Arbeitslinie_GZG, 0);
+}
+
+TEST_F(Maske, AbbruchLaesstDenRecordUnveraendert) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  MaterialRecord kopie{};
+  Copy_MaterialRecord(&m, &kopie);
+  ASSERT_EQ(bearbeite("choose #4 12\nchoose #2 1\nchoose #10 5\nchoose #26 2\nset #28 1.9\npress 2\n"), 0);
+  EXPECT_EQ(std::memcmp(m.Betoneintraege, kopie.Betoneintraege, sizeof(BetonEintrag)), 0);
+  EXPECT_EQ(std::memcmp(m.Stahleintraege, kopie.Stahleintraege, 2 * sizeof(StahlEintrag)), 0);
+  EXPECT_EQ(m.EC2, 1);
+  EXPECT_EQ(m.Bemessungssituation, 0);
+  EXPECT_DOUBLE_EQ(m.gamma_c, 1.5);
+  Free_MaterialRecord_Eintraege(&kopie);
+}
+
+TEST_F(Maske, ZweiBewehrungsreihen) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  Orvi_Test_Set_Script_("choose \"BEWEHRUNG OBEN\" 4\nchoose \"BEWEHRUNG UNTEN\" 6\npress 1\n");
+  ASSERT_EQ(Edit_Material(&m, 2, 1, 1, 1, "Platte"), 1);
+  EXPECT_EQ(s(1).Guete, 4);
+  EXPECT_EQ(s(0).Guete, 6);
+  EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== SHEET \"MATERIAL (Platte)\""), std::string::npos);
+}
+
+// Free concrete sheet elements: #3 f_ck, #7 eps_c2, #9 eps_c2u, #11 n,
+// #13 E_cm, #15 f_ctm, #16 "E-Modul berechnen", #18 "Spannungsblock".
+TEST_F(Maske, FreierBetonUeberDasFreieBlatt) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("choose #4 30\npress 18\nset #3 42\nset #13 0\nset #15 0\npress #18\npress 1\npress 1\n"), 1);
+  EXPECT_TRUE(gemeldet("E-Modul wird berechnet !"));
+  EXPECT_TRUE(gemeldet("fctm wird berechnet !"));
+  EXPECT_STREQ(b().Name, " frei");
+  EXPECT_DOUBLE_EQ(b().f_ck, 42);
+  EXPECT_DOUBLE_EQ(b().alpha, 1.0);
+  EXPECT_DOUBLE_EQ(b().n_Exponent, 10000);
+  EXPECT_NEAR(b().E_cm, 22000 * std::pow(5.0, 0.3), 1e-6);
+  EXPECT_NEAR(b().f_ctm, 0.3 * std::pow(42, 2.0 / 3.0), 1e-12);
+  EXPECT_NEAR(b().f_cd, 42 / 1.5, 1e-9);
+}
+
+TEST_F(Maske, FreiesBlattPrueftDieEingaben) {
+  // Old code: beta_WN 20 below beta_R 25 is refused; the strain pair
+  // 3.5 / 2.0 too; cancel writes nothing.
+  double f = 20, r = 25, e1 = 2.0, eu = 3.5, n = 2, E = 30000, ft = 2;
+  Orvi_Test_Set_Script_("press 1\nset #3 30\nset #7 3.5\nset #9 2.0\npress 1\npress 2\n");
+  EXPECT_EQ(Edit_Material_Frei(0, 1, 2200, &f, &r, &e1, &eu, &n, &E, &ft), 0);
+  EXPECT_TRUE(gemeldet("Betondruckfestigkeit < seinem Rechenwert !"));
+  EXPECT_TRUE(gemeldet("Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !"));
+  EXPECT_DOUBLE_EQ(f, 20);
+  EXPECT_DOUBLE_EQ(e1, 2.0);
+  // A stress block opens with the switch on and is stored as 10000 again.
+  Orvi_Test_Reset_();
+  double fck = 30, fcd = 25.5, a = 2.0, b2 = 3.5, nb = 10000, Ecm = 33000, fctm = 2.9;
+  Orvi_Test_Set_Script_("dump\npress 1\n");
+  EXPECT_EQ(Edit_Material_Frei(4, 1, 2200, &fck, &fcd, &a, &b2, &nb, &Ecm, &fctm), 1);
+  const std::string t = Orvi_Test_Transcript_();
+  EXPECT_NE(t.find("#11 float code=0 inactive value=\" 2.00\""), std::string::npos);
+  EXPECT_NE(t.find("#18 logical code=86 active value=\"1\""), std::string::npos);
+  EXPECT_DOUBLE_EQ(nb, 10000);
+  EXPECT_NEAR(fcd, 25.5, 1e-12);
+  // Reinforcement: the values as typed.
+  Orvi_Test_Reset_();
+  double fyk = 500, ftk = 540, eps = 50, Es = 200000;
+  Orvi_Test_Set_Script_("set #3 550\nset #7 30\npress 1\n");  // #7: the ultimate strain
+  EXPECT_EQ(Edit_Material_Frei(4, 0, 2200, &fyk, &ftk, nullptr, &eps, nullptr, &Es, nullptr), 1);
+  EXPECT_DOUBLE_EQ(fyk, 550);
+  EXPECT_DOUBLE_EQ(eps, 30);
+  EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("FREI DEFINIERT (BEWEHRUNG)"), std::string::npos);
+}
+
+TEST(MaterialVorschlaege, AltUndNeu) {
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(0, 4), 2);
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(1, 2), 4);
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(1, 1), 3);
+  const int alt[][2] = {{5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 3}, {12, 4}, {29, 4}};
+  for (const auto& p : alt) EXPECT_EQ(Vorschlag_Betonguete(0, p[0]), p[1]) << p[0];
+  const int neu[][2] = {{0, 5}, {1, 7}, {2, 9}, {3, 10}, {4, 12}};
+  for (const auto& p : neu) EXPECT_EQ(Vorschlag_Betonguete(1, p[0]), p[1]) << p[0];
+}
+
+}  // namespace

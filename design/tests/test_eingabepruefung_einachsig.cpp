@@ -27,10 +27,7 @@ class Pruefung : public testing::Test {
   void SetUp() override {
     b = static_cast<BauteilEinachsig*>(std::calloc(1, sizeof(BauteilEinachsig)));
     b->typ = BAUTEIL_RECHTECK;
-    b->hoehe = 50, b->stegbreite = 30, b->randabstand_oben = b->randabstand_unten = 5;
-    b->randabstand_oben_y = b->randabstand_unten_y = 5;
-    b->flaeche = 0.15;
-    Init_Bauteil_Einachsig(b);
+    Init_Bauteil_Einachsig(b);  // keeps the type, clears the section
     b->hoehe = 50, b->stegbreite = 30, b->randabstand_oben = b->randabstand_unten = 5;
     b->randabstand_oben_y = b->randabstand_unten_y = 5;
     b->flaeche = 0.15;

@@ -12,6 +12,14 @@ namespace orvi {
 int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why);
 
 namespace {
+// The key that fired the keyboard event of a sheet last.
+int& Last_Break_Key() {
+    static int key = -1;
+    return key;
+}
+}  // namespace
+
+namespace {
 
 enum class Result { Refused, Done, Fired };
 
@@ -379,8 +387,20 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     if (cmd == "key") {
         long k = 0;
         if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
-        if (s.keyBreakCode != 0 && s.keyBreakKey == k) return Fire(s.keyBreakCode);
+        if (s.keyBreakCode != 0 && (s.keyBreakKey == k || s.keyBreakKey == -1)) {
+            Last_Break_Key() = static_cast<int>(k);
+            return Fire(s.keyBreakCode);
+        }
         return Refuse("the sheet takes no key " + w[1]);
+    }
+    if (cmd == "?") {
+        const char* help =
+            "commands: press CODE | press #N | press \"text\" | set EL VALUE | choose EL ENTRY |\n"
+            "  register EL MEMBER | cell EL ROW COL VALUE | click X Y | drag X1 Y1 X2 Y2 |\n"
+            "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | close | quit | dump\n"
+            "  (EL is #N or \"label\")\n";
+        Show(help);
+        return {};
     }
     if (cmd == "ok" || cmd == "yes" || cmd == "no") return Refuse("no message box waits");
     return Refuse("unknown command");
@@ -489,6 +509,7 @@ int Quick_Check_Prop_Sheet_() {
 int Quick_Edit_Prop_Sheet_(int element) {
     Ensure_Initialised();
     Sheet* s = Current_Sheet();
+    if (element == 0 && s) element = s->forcedNext;
     Element* e = Find(element);
     if (!s || !e) return 0;
     const std::string* next = Peek_Command();
@@ -566,3 +587,5 @@ int getkey_() {
     }
     return Take_Key_Line();
 }
+
+int Inquire_KeyboardBreakEvent_Key_PS_() { return orvi::Last_Break_Key(); }

@@ -170,13 +170,18 @@ int Check_Prop_Sheet_Frames_(int* x1, int* y1, int* x2, int* y2);
 int Activate_Prop_Sheet_();
 int Edit_Prop_Sheet_();            // -> return code of the element that fired
 int Quick_Check_Prop_Sheet_();     // -> -1 nothing, else the return code
-int Quick_Edit_Prop_Sheet_(int element);  // edit one field once -> its code (0 none)
+// Edits one field once (0: the element of Set_Forced_Next_Event_to_Prop_Sheet_)
+// -> its code when the script sets it now, else 0.
+int Quick_Edit_Prop_Sheet_(int element = 0);
 int Undefine_Prop_Sheet_();
 int Prop_Sheet_Displacement_(int* dx, int* dy);
 int Inquire_Prop_Sheet_Displacement_(int* dx, int* dy);
 int Set_Windows_Break_Button_(int code, int x, int y);
 int Set_MoveButton_ReturnCode_(int code);
+// key -1: any key fires code; the key that fired is told by
+// Inquire_KeyboardBreakEvent_Key_PS_.
 int Set_KeyboardBreakEvent_to_PS_(int code, int key);
+int Inquire_KeyboardBreakEvent_Key_PS_();
 int Set_Forced_Next_Event_to_Prop_Sheet_(int element);
 int Set_Prop_Sheet_Edit_Float_Auto_Mode_();
 int Quick_Mark_Next_WinTextBuffer_();
@@ -187,11 +192,31 @@ int Add_Single_Button_to_PS_(int x, int y, int activity, int code, const char* t
                              const ORVI_RASTER* raster, int flag = 0);
 int Add_Copy_Button_to_PS_(int x, int y, int code, int copyCode);
 int Add_HTMLStyle_Button_to_PS_(int x, int y, int activity, int code, const char* text);
+// A switch bound to *value (0/1), with or without a text before its
+// pictures (a text of nullptr with one picture: write "" or cast).
 int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* value,
                               const char* text, const ORVI_RASTER* onRaster,
-                              const ORVI_RASTER* offRaster = nullptr);
+                              const ORVI_RASTER* offRaster);
+inline int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* value,
+                                     const char* text, const ORVI_RASTER* raster) {
+    return Add_Logical_Button_to_PS_(x, y, activity, code, value, text, raster, raster);
+}
+inline int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* value,
+                                     const ORVI_RASTER* onRaster, const ORVI_RASTER* offRaster) {
+    return Add_Logical_Button_to_PS_(x, y, activity, code, value, nullptr, onRaster, offRaster);
+}
+inline int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* value,
+                                     const ORVI_RASTER* raster) {
+    return Add_Logical_Button_to_PS_(x, y, activity, code, value, nullptr, raster, raster);
+}
+// One alternative of a group: choosing it stores value in *variable.
 int Add_Alternativ_Button_to_PS_(int x, int y, int activity, int code, int group, int value,
                                  const char* text, const ORVI_RASTER* layout, int* variable);
+inline int Add_Alternativ_Button_to_PS_(int x, int y, int activity, int code, int group,
+                                        int value, const ORVI_RASTER* layout, int* variable) {
+    return Add_Alternativ_Button_to_PS_(x, y, activity, code, group, value, nullptr, layout,
+                                        variable);
+}
 int Add_Help_to_PS_(int x, int y, int activity, int code, const char* text, const char* topic);
 int Add_Escape_Area_to_PS_(int x1, int y1, int x2, int y2, int flag, int code);
 int Set_Escape_Area_to_MouseMoveEvent_(int element);

@@ -2,6 +2,8 @@
 #include "platform/zev.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/internal.h"
 
@@ -80,5 +82,56 @@ int ZEVSetFrameTitle_(const char* title) {
 
 const char* ZEVGetFrameTitle_() { return St().frameTitle.c_str(); }
 
-int InitZEVMessage_() { return 0; }
-int GetZEVMessage_() { return 0; }
+int InitZEVMessage_(ZEV_EVENT* record) {
+    if (record) *record = {0, _M_XPOS, _M_YPOS, _M_LEFT, -1};
+    return 0;
+}
+
+namespace {
+
+int Event(ZEV_EVENT* record, int kind, int key) {
+    if (record) *record = {kind, _M_XPOS, _M_YPOS, _M_LEFT, key};
+    return kind;
+}
+
+bool Two_Numbers(const std::vector<std::string>& w, int& x, int& y) {
+    if (w.size() != 3) return false;
+    char* e1 = nullptr;
+    char* e2 = nullptr;
+    long a = std::strtol(w[1].c_str(), &e1, 10);
+    long b = std::strtol(w[2].c_str(), &e2, 10);
+    if (!e1 || *e1 || !e2 || *e2 || w[1].empty() || w[2].empty()) return false;
+    x = static_cast<int>(a);
+    y = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+int GetZEVMessage_(int, ZEV_EVENT* record) {
+    Ensure_Initialised();
+    Run_Signal_Responses();
+    if (_M_LEFT) {  // a scripted click lets the button go on the next event
+        _M_LEFT = 0;
+        return Event(record, ZEV_EVENT_MOUSE, -1);
+    }
+    if (const std::string* next = Peek_Command()) {
+        std::vector<std::string> w = Split_Words(*next);
+        int x = 0, y = 0;
+        if (!w.empty() && w[0] == "key" && w.size() == 2) {
+            long k = std::strtol(w[1].c_str(), nullptr, 10);
+            return Event(record, ZEV_EVENT_KEY, static_cast<int>(k));
+        }
+        if (!w.empty() && (w[0] == "click" || w[0] == "mouse") && Two_Numbers(w, x, y)) {
+            Tr("> " + *next);
+            Take_Peeked();
+            _M_XPOS = x;
+            _M_YPOS = y;
+            _M_LEFT = w[0] == "click" ? 1 : 0;
+            return Event(record, w[0] == "click" ? ZEV_EVENT_MOUSE : ZEV_EVENT_MOVE, -1);
+        }
+    }
+    _M_XPOS = -1;
+    _M_YPOS = -1;
+    return Event(record, ZEV_EVENT_MOVE, -1);
+}

@@ -22,8 +22,24 @@ ZEV_CLOSE_FCT ZEVGetCloseFct_();
 int ZEVSetFrameTitle_(const char* title);
 const char* ZEVGetFrameTitle_();
 
-int InitZEVMessage_();
-int GetZEVMessage_();
+// Low-level events for the programs' own event loops (pop-ups, hover).
+// GetZEVMessage_ takes the next event and returns its kind; mouse events
+// update _M_XPOS, _M_YPOS and _M_LEFT first.  From a script: "key N" gives
+// ZEV_EVENT_KEY (the line stays for getkey_), "click X Y" presses the
+// button at (X, Y), the next call lets it go, "mouse X Y" moves the mouse;
+// any other line (it stays) or none moves the mouse off the screen
+// (-1, -1), so that a loop waiting for the mouse to leave always ends.
+constexpr int ZEV_EVENT_MOUSE = 0x2;    // a button went down or up
+constexpr int ZEV_EVENT_MOVE = 0x20;    // the mouse moved
+constexpr int ZEV_EVENT_KEY = 0x10000;  // a key waits
+struct ZEV_EVENT {
+    int kind;
+    int x, y;
+    int left;
+    int key;
+};
+int InitZEVMessage_(ZEV_EVENT* record = nullptr);
+int GetZEVMessage_(int mask, ZEV_EVENT* record);
 
 // Programs started from the programs.  mode 0: wait, result = exit code of
 // the program; mode 1: do not wait, result = process number.  -1 when the

@@ -3,7 +3,8 @@
 # only what is missing.  Safe to run again and again.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcminpack-dev)
+packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcminpack-dev
+          chromium libxml2-utils libpng-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -241,3 +241,24 @@ TEST(RissStandard, KreisAussenring) {
   EXPECT_NEAR(r.Act[0], a * a / 2.0, 1e-9);  // bending restraint of the square: b h / 2
   EXPECT_GT(r.As_min[0], 0.0);
 }
+
+// ÖNORM B 4700 with w = 0.20 mm: the 0.15 table has no value above
+// 300 N/mm², so a steel stress of about 320 N/mm² raises the layer until it
+// keeps to 300.
+TEST(RissStandard, OenormOhneTabellenwertErhoeht) {
+  Material mat(OENORM, 30.0, 2.9);
+  Rissnachweisdaten r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 80.0);
+  r.w_unten = r.w_oben = 0.2;
+  r.ds[0] = r.ds[1] = 6.0;
+  r.Anpassen = 0;
+  Calc_Rissnachweis_Standardquerschnitt(&r);
+  ASSERT_GT(r.sigma_s[0], 300.0);
+  EXPECT_DOUBLE_EQ(r.As[0], 10.0);
+  r = rechteck(&mat.m, RISS_GRENZDURCHMESSER, 80.0);
+  r.w_unten = r.w_oben = 0.2;
+  r.ds[0] = r.ds[1] = 6.0;
+  EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&r), 0);
+  EXPECT_GT(r.As[0], 10.0);
+  EXPECT_LE(r.sigma_s[0], 300.0);
+  EXPECT_GE(r.ds[0], 6.0 - 1e-9);
+}

@@ -66,6 +66,23 @@ TEST_F(SheetTest, ScriptedEditsUpdateEveryKindOfBoundVariable) {
     EXPECT_EQ(Transcript().find("! refused"), std::string::npos) << Transcript();
 }
 
+TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
+    int a = 0, b = 1, c = 0, r = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
+    Add_Logical_Button_to_PS_(10, 10, 1, 0, &a, &_CHBOX_BUTTON_LAYOUT);
+    Add_Logical_Button_to_PS_(10, 40, 1, 0, &b, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+    Add_Logical_Button_to_PS_(10, 70, 1, 0, &c, "mit Text", &_CHBOX_BUTTON_LAYOUT);
+    Add_Alternativ_Button_to_PS_(10, 100, 1, 0, 1, 4, &_RADIO_BUTTON_LAYOUT, &r);
+    Add_Alternativ_Button_to_PS_(10, 130, 1, 6, 1, 5, "zweite", &_RADIO_BUTTON_LAYOUT, &r);
+    Orvi_Test_Set_Script_("press #1\nset #2 off\nset \"mit Text\" on\npress #4\nset #4 2\npress #5\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 6);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(r, 5);
+    EXPECT_NE(Transcript().find("an alternative is set with 1"), std::string::npos);
+}
+
 TEST_F(SheetTest, FieldWithReturnCodeEndsTheLoopWhenEdited) {
     double d = 0;
     Define_Prop_Sheet_(0, 0, 300, 200, 1, 1, "T", 5, 1);
@@ -150,6 +167,20 @@ TEST_F(SheetTest, FieldFormatsThatWouldMisreadTheValueAreReplaced) {
         EXPECT_NE(Transcript().find(std::string("value=\"") + c.shown + "\""), std::string::npos)
             << c.format << "\n" << Transcript();
     }
+}
+
+TEST_F(SheetTest, QuickEditTakesOnlyASetOfItsField) {
+    double f = 0, g = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "PRUEFEN", 5, 1);
+    int a = Add_Float_to_PS_(10, 10, 5, "%5.1f", 1, 11, &f);
+    int b = Add_Float_to_PS_(10, 40, 5, "%5.1f", 1, 12, &g);
+    Orvi_Test_Set_Script_("set #2 3\nset #1 4\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(a), 0);  // the next line is for another field
+    Set_Forced_Next_Event_to_Prop_Sheet_(b);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(), 12);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet_(a), 11);
+    EXPECT_DOUBLE_EQ(f, 4.0);
+    EXPECT_DOUBLE_EQ(g, 3.0);
 }
 
 TEST_F(SheetTest, TextLongerThanTheFieldIsRefused) {

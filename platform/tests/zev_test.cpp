@@ -109,3 +109,31 @@ TEST(Numbers, FormatNumberRightAlignsInItsWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LowLevelEvents, ScriptedClicksKeysAndTheMouseLeaving) {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("mouse 40 50\nclick 41 52\nkey 13\npress 1\n");
+    ZEV_EVENT ev{};
+    InitZEVMessage_(&ev);
+    EXPECT_EQ(GetZEVMessage_(0x22, &ev), ZEV_EVENT_MOVE);
+    EXPECT_EQ(ev.x, 40);
+    EXPECT_EQ(_M_LEFT, 0);
+    EXPECT_EQ(GetZEVMessage_(0x22, &ev), ZEV_EVENT_MOUSE);
+    EXPECT_EQ(_M_LEFT, 1);
+    EXPECT_EQ(_M_YPOS, 52);
+    EXPECT_EQ(GetZEVMessage_(0x22, nullptr), ZEV_EVENT_MOUSE);  // let go
+    EXPECT_EQ(_M_LEFT, 0);
+    EXPECT_EQ(GetZEVMessage_(0x10022, &ev), ZEV_EVENT_KEY);
+    EXPECT_EQ(ev.key, 13);
+    EXPECT_EQ(getkey_(), 13);
+    // Not an event of this loop: the mouse leaves and the line stays.
+    EXPECT_EQ(GetZEVMessage_(0x22, &ev), ZEV_EVENT_MOVE);
+    EXPECT_EQ(_M_XPOS, -1);
+    Define_Prop_Sheet_(0, 0, 100, 100, 0, 0, "S", 2, 0);
+    Add_Single_Button_to_PS_(10, 10, 1, 1, "OK", nullptr, 0);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+}
+
+}  // namespace

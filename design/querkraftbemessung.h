@@ -1,0 +1,9 @@
+// Entry of the shear and torsion design: resets the results, validates the
+// input, mirrors a T-section given upside down and runs the wall-panel
+// check, the design after the newer codes (mode not 0) or the design after
+// DIN 1045 (7.88) (mode 0).
+#pragma once
+
+#include "design/querkraft_satz.h"
+
+int Calc_Schubbemessung(int modus, Schubbemessungsdaten* s);

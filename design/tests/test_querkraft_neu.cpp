@@ -1,0 +1,251 @@
+// Shear and torsion after the newer codes against hand evaluations of
+// EN 1992-1-1 6.2 and 6.3 (V_Rd,c, v_min, V_Rd,s, V_Rd,max, T_Rd,c),
+// DIN 1045-1 10.3 (variable strut, kappa_1 of v_min, slab minimum),
+// DIN-Fachbericht 102 (cot limit 1.75) and ÖNORM B 4700 (strut limits).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/querkraft_neu.h"
+#include "design/querkraftbemessung.h"
+#include "schub_helfer.h"
+
+namespace {
+
+const double PI = 4.0 * std::atan(1.0);
+double Cot(double grad) { return 1.0 / std::tan(grad * PI / 180); }
+double Grad(double cot) { return std::atan(1.0 / cot) * 180 / PI; }
+
+constexpr int DIN1 = 1, DINFB = 2, OENORM = 3, EC2 = 4;
+constexpr int C30 = 9;
+
+// Rectangle 30 x 50, d = 45 cm, z = 0.9 d (zeta and xi not given), BSt 500,
+// fck 30, fctm 2.9, fcd 20 (EC 2) or 17 (DIN).
+class Neu : public testing::Test {
+ protected:
+  SchubMaterial ec2{EC2, C30, 30, 2.9, 20.0};
+  SchubMaterial din{DIN1, C30, 30, 2.9, 17.0};
+  Schubbemessungsdaten Balken(const SchubMaterial& m, double V) {
+    Schubbemessungsdaten s = Rechteck(&m.m, 30, 50, 5);
+    s.stahl = 2;
+    s.V = s.V_red = V;
+    return s;
+  }
+};
+
+TEST_F(Neu, Ec2ResistanceWithoutShearReinforcement) {
+  Schubbemessungsdaten s = Balken(ec2, 50);
+  s.A_sl = 12;  // rho_l = 1200 / (300 * 450)
+  const int wort = Calc_Schubbemessung(1, &s);
+  const double rho = 1200.0 / (300 * 450), k = 1 + std::sqrt(200.0 / 450);
+  const double v = 0.18 / 1.5 * k * std::cbrt(100 * rho * 30);
+  EXPECT_EQ(wort, 0);
+  EXPECT_NEAR(s.tau0[0], v * 300 * 450 / 1000, 1e-6);
+  EXPECT_NEAR(s.tau[0], 100 * rho, 1e-12);
+  EXPECT_EQ(s.asw[0], 0.0);
+  EXPECT_NEAR(s.xi, 0.45, 1e-12);  // written back for fck < 54.9
+  // With v_min switched on and no longitudinal steel:
+  // v_min = 0.035 k^1.5 sqrt(fck).
+  s = Balken(ec2, 50);
+  s.v_min_an = 1;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.tau0[0], 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 300 * 450 / 1000, 1e-6);
+}
+
+TEST_F(Neu, Ec2StirrupsStrutAndAdditionalTension) {
+  Schubbemessungsdaten s = Balken(ec2, 300);
+  s.A_sl = 12;
+  const int wort = Calc_Schubbemessung(1, &s);
+  const double z = 405, fyd = 500 / 1.15, nu1 = 0.6 * (1 - 30 / 250.0);
+  EXPECT_EQ(wort, 0);
+  EXPECT_NEAR(s.theta, Grad(2.5), 1e-9);
+  EXPECT_NEAR(s.z, 40.5, 1e-12);
+  EXPECT_NEAR(s.asw[0], 10 * 300000 / (z * fyd * 2.5), 1e-9);
+  EXPECT_NEAR(s.grenze, 300 * z * nu1 * 20 / (2.5 + 0.4) / 1000, 1e-6);
+  EXPECT_NEAR(s.sigma_c, 0.5 * 300 * 2.5, 1e-9);
+  EXPECT_EQ(s.bereich[0], 2);  // V/V_Rd,max = 0.68: above 1/3, below 1
+}
+
+TEST_F(Neu, Ec2InclinedStirrups) {
+  Schubbemessungsdaten s = Balken(ec2, 300);
+  s.alpha = 45;
+  Calc_Schubbemessung(1, &s);
+  const double z = 405, fyd = 500 / 1.15, nu1 = 0.6 * (1 - 30 / 250.0);
+  const double sa = std::sin(PI / 4);
+  EXPECT_NEAR(s.asw[0], 10 * 300000 / (z * fyd * (2.5 + 1) * sa), 1e-9);
+  EXPECT_NEAR(s.grenze, 300 * z * nu1 * 20 * (2.5 + 1) / (1 + 6.25) / 1000, 1e-6);
+  EXPECT_NEAR(s.sigma_c, 0.5 * 300 * (2.5 - 1), 1e-9);
+}
+
+TEST_F(Neu, InclinationOfStirrupsNormalised) {
+  const struct { double ein, aus; } faelle[] = {{30, 45}, {89.5, 90}, {0, 90}, {60, 60}};
+  for (const auto& f : faelle) {
+    Schubbemessungsdaten s = Balken(ec2, 100);
+    s.alpha = f.ein;
+    Calc_Schubbemessung(1, &s);
+    EXPECT_EQ(s.alpha, f.aus) << f.ein;
+  }
+}
+
+TEST_F(Neu, MinimumShearReinforcementEc2) {
+  Schubbemessungsdaten s = Balken(ec2, 100);
+  s.schub_opt = 1;
+  const int wort = Calc_Schubbemessung(1, &s);
+  const double rho = 0.08 * std::sqrt(30.0) / 500;
+  EXPECT_NEAR(s.asw_min, 10 * 300 * rho, 1e-9);
+  const double asw = 10 * 100000 / (405 * (500 / 1.15) * 2.5);
+  EXPECT_NEAR(s.asw_rechn, asw, 1e-9);
+  EXPECT_TRUE(wort & SB_HAUPTSPANNUNG);  // 2.63 > 2.27: the minimum governs
+  EXPECT_NEAR(s.asw[0], s.asw_min, 1e-12);
+}
+
+TEST_F(Neu, StrutMadeSteeperWhenVerticalStirrupsAllowIt) {
+  // V_Ed = 450 kN exceeds V_Rd,max(cot 2.5) = 442 kN: sin 2 theta = 2 V / (b z nu1 fcd).
+  Schubbemessungsdaten s = Balken(ec2, 450);
+  const int wort = Calc_Schubbemessung(1, &s);
+  const double P = 300 * 405 * 0.6 * (1 - 30 / 250.0) * 20;
+  const double theta = 0.5 * std::asin(2 * 450000 / P) * 180 / PI;
+  EXPECT_EQ(wort, SB_STEILER);
+  EXPECT_NEAR(s.theta, theta, 1e-9);
+  EXPECT_NEAR(s.grenze, 450, 1e-9);
+  EXPECT_EQ(s.bereich[0], 2);  // V = V_Rd,max: within k_z2 = 1.0
+  EXPECT_NEAR(s.asw[0], 10 * 450000 / (405 * (500 / 1.15) * Cot(theta)), 1e-9);
+  // Inclined stirrups cannot take the steeper strut: refused.
+  s = Balken(ec2, 620);
+  s.alpha = 60;
+  EXPECT_EQ(Calc_Schubbemessung(1, &s) & (SB_SCHUB_UNMOEGLICH | SB_FEHLER),
+            SB_SCHUB_UNMOEGLICH | SB_FEHLER);
+}
+
+TEST_F(Neu, GivenStrutAngleWithinTheCodeLimits) {
+  const struct { int winkel; double cot; } faelle[] = {
+      {0, 2.5}, {40, Cot(40)}, {60, 1.0}, {10, 2.5}};
+  for (const auto& f : faelle) {
+    Schubbemessungsdaten s = Balken(ec2, 200);
+    s.winkel_opt = f.winkel;
+    Calc_Schubbemessung(1, &s);
+    EXPECT_NEAR(s.theta, Grad(f.cot), 1e-9) << f.winkel;
+  }
+}
+
+TEST_F(Neu, SectionInTensionTakesCot1InEveryCode) {
+  for (int norm : {DIN1, DINFB, OENORM, EC2}) {
+    SchubMaterial m{norm, C30, 30, 2.9, 17.0};
+    Schubbemessungsdaten s = Balken(m, 100);
+    s.zeta = 0.95;
+    s.xi = -0.1;
+    s.N = 200;
+    const int wort = Calc_Schubbemessung(1, &s);
+    EXPECT_TRUE(wort & SB_ZUG) << norm;
+    EXPECT_NEAR(s.theta, 45, 1e-9) << norm;
+    EXPECT_NEAR(s.z, 40, 1e-12);  // h - c_o - c_u
+  }
+}
+
+TEST_F(Neu, Din1045VariableStrut) {
+  // V_Rd,c = 0.24 fck^(1/3) (1 + 1.2 sigma_cd / fcd) b z; cot = (1.2 - 1.4 sigma_cd / fcd) / (1 - V_Rd,c / V_Ed).
+  for (double N : {0.0, -300.0}) {
+    Schubbemessungsdaten s = Balken(din, 300);
+    s.N = N;
+    Calc_Schubbemessung(1, &s);
+    const double sigma = 10 * N / 1500;
+    const double vrdc = 0.24 * std::cbrt(30.0) * (1 + 1.2 * sigma / 17) * 300 * 405;
+    const double cot = (1.2 - 1.4 * sigma / 17) / (1 - vrdc / 300000);
+    EXPECT_NEAR(s.theta, Grad(cot), 1e-9) << N;
+    EXPECT_NEAR(s.asw[0], 10 * 300000 / (405 * (500 / 1.15) * cot), 1e-9);
+    EXPECT_NEAR(s.grenze, 300 * 405 * 0.75 * 17 / (cot + 1 / cot) / 1000, 1e-6);
+  }
+  // A small shear force gives the flattest strut of the code: cot 3.0, and
+  // DIN-Fachbericht 102 stops at 1.75.
+  Schubbemessungsdaten s = Balken(din, 100);
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, Grad(3.0), 1e-9);
+  SchubMaterial fb{DINFB, C30, 30, 2.9, 17.0};
+  s = Balken(fb, 100);
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, Grad(1.75), 1e-9);
+}
+
+TEST_F(Neu, Din1045MinimumShearStrengthKappa1ByDepth) {
+  // Without longitudinal steel v = v_min = kappa1 / gamma_c sqrt(kappa³ fck).
+  const struct { double d_mm, kappa1; } faelle[] = {{500, 0.0525}, {700, 0.045}, {900, 0.0375}};
+  for (const auto& f : faelle) {
+    Schubbemessungsdaten s = Rechteck(&din.m, 30, f.d_mm / 10 + 5, 5);
+    s.stahl = 2;
+    s.V = s.V_red = 10;
+    s.v_min_an = 1;
+    Calc_Schubbemessung(1, &s);
+    const double kappa = std::min(2.0, 1 + std::sqrt(200 / f.d_mm));
+    const double vmin = f.kappa1 / 1.5 * std::sqrt(kappa * kappa * kappa * 30);
+    EXPECT_NEAR(s.tau0[0], vmin * 300 * f.d_mm / 1000, 1e-6) << f.d_mm;
+  }
+}
+
+TEST_F(Neu, Din1045SlabMinimumByWidthRatio) {
+  // platte 1, V_Ed above V_Rd,ct: factor 1.0 up to b/h = 4, 0.6 from 5 on.
+  const struct { double b, faktor; } faelle[] = {{60, 1.0}, {90, 0.8}, {160, 0.6}};
+  for (const auto& f : faelle) {
+    Schubbemessungsdaten s = Rechteck(&din.m, f.b, 20, 3);
+    s.stahl = 2;
+    s.platte = 1;
+    s.schub_opt = 1;
+    s.V = s.V_red = 10;
+    Calc_Schubbemessung(1, &s);
+    EXPECT_NEAR(s.asw_min, 10 * 10 * f.b * f.faktor * 0.16 * 2.9 / 500, 1e-9) << f.b;
+  }
+}
+
+TEST_F(Neu, OenormStrutLimitsFromSteelStress) {
+  // fyd = 550 / 1.15 = 478.3: cot = 2.5 - 0.9 * 300 / fyd.
+  SchubMaterial oe{OENORM, C30, 30, 2.9, 20.0};
+  Schubbemessungsdaten s = Balken(oe, 100);
+  s.stahl = 7;
+  s.sigma_s = 300;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, Grad(2.5 - 0.9 * 300 / (550 / 1.15)), 1e-9);
+  s = Balken(oe, 100);
+  s.stahl = 7;
+  s.sigma_s = 0;  // outside the range: 5/3
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, Grad(5.0 / 3.0), 1e-9);
+}
+
+TEST_F(Neu, Ec2SmallTorsionNeedsNoReinforcement) {
+  // T_Rd,c = 2 A_k t_ef f_ctd with t_ef = A/u = 93.75 mm.
+  const double t = 1500.0 / 160 * 10, A_k = (500 - t) * (300 - t);
+  const double fctd = 0.7 * 2.9 / 1.5, T_Rdc = 2 * A_k * t * fctd;
+  Schubbemessungsdaten s = Balken(ec2, 40);
+  s.A_sl = 12;
+  s.T = 5;
+  int wort = Calc_Schubbemessung(1, &s);
+  ASSERT_LT(5e6 / T_Rdc + 40000 / (s.tau0[0] * 1000), 1.001);
+  EXPECT_EQ(wort, SB_KEINE_TORSION);
+  EXPECT_EQ(s.asw_T[0], 0.0);
+  // A larger torsion is designed: A_sw / s = T / (2 A_k f_yd cot).
+  s = Balken(ec2, 40);
+  s.A_sl = 12;
+  s.T = 15;
+  wort = Calc_Schubbemessung(1, &s);
+  EXPECT_EQ(wort & SB_FEHLER, 0);
+  EXPECT_NEAR(s.t_eff, t / 10, 1e-12);
+  EXPECT_NEAR(s.asw_T[0], 10 * 15e6 / ((500 / 1.15) * 2 * A_k * 2.5), 1e-9);
+  const double u_k = 2 * ((500 - t) + (300 - t));
+  EXPECT_NEAR(s.Asl_T[0], 6.25 * s.asw_T[0] * u_k * 0.001, 1e-9);
+  const double nu1 = 0.6 * (1 - 30 / 250.0);
+  const double T_Rdmax = nu1 * 20 * 2 * A_k * t / (2.5 + 0.4);
+  EXPECT_NEAR(s.T_Rdmax, T_Rdmax / 1e6, 1e-9);
+  EXPECT_NEAR(s.interaktion[0], 15e6 / T_Rdmax + 40 / s.grenze, 1e-9);
+}
+
+TEST(Mindestschubbewehrungsgrad, PerCode) {
+  NadMaterialseite nad{};
+  nad.rho_w_min = 0.16;
+  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(0, 30, 2.9, 500, &nad), 0.0);
+  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(1, 30, 2.9, 0, &nad), 0.0);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(1, 30, 2.9, 500, &nad), 0.16 * 0.6 * 2.9 / 500, 1e-15);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(3, 30, 2.9, 478, &nad), 0.15 * 2.9 / 478, 1e-15);
+  nad.rho_w_min = 0.08;
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(4, 30, 2.9, 500, &nad), 0.08 * std::sqrt(30.0) / 500, 1e-15);
+}
+
+}  // namespace

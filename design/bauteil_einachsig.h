@@ -193,6 +193,7 @@ struct NachweisparameterEinachsig {
   double grundbew_lage[4];    // basic reinforcement per layer, cm²
   double buegel_flaeche;      // basic stirrups, cm²/m
   double dehnungsebene_winkel;  // strain plane of run mode 3, degrees
+  double dehnungsebene[2];    // its two strains
   double dehnungen[4];        // upper edge, upper layer, lower layer, lower edge
   double kreis_schub_prozent; // share of a circle counted in the shear design, %
 };

@@ -56,6 +56,9 @@ void Show_Signal_Dialog()
     Draw_Funny_Text_to_PS_(cx - 85, cy - 53, "TYP:", 0, 0);
     Draw_Funny_Text_to_PS_(cx - 84, cy - 52,
                            Signal_Type_Text(signalzustand.signalNumber, signalzustand.subCode), 0, 0);
+    // Any key ends the wait of the sheet as code 3.
+    constexpr int kTaste = 3;
+    Set_KeyboardBreakEvent_to_PS_(kTaste, -1);
     Activate_Prop_Sheet_();
 
     // OK or any key but Escape ignores; the abort button or Escape aborts.
@@ -75,6 +78,10 @@ void Show_Signal_Dialog()
         code = Edit_Prop_Sheet_();
         if (code == 1 || code == 2) {
             abort = code == 2;
+            break;
+        }
+        if (code == kTaste) {
+            abort = Inquire_KeyboardBreakEvent_Key_PS_() == 27;
             break;
         }
     }

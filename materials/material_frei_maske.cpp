@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/orvi.h"
+#include "materials/blattmitte.h"
 #include "materials/kennwerte.h"
 
 int Frei_E_Modul_berechnen = 0;
@@ -19,7 +20,7 @@ constexpr int CODE_FCTM_BERECHNEN = 83;
 constexpr int CODE_BLOCK = 86;
 constexpr int FREIE_GUETE = 30;
 
-int mitte_x = -1, mitte_y = -1;
+Blattmitte mitte;
 
 int aktiv(bool a) { return a ? 1 : -1; }
 
@@ -37,13 +38,9 @@ int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, d
   // The newer codes show the reduction factor, the old code beta_R.
   if (beton && neu) w_zweit = w_fest > 0.001 ? w_zweit / w_fest : 0.0;
 
-  if (mitte_x < 0) {
-    mitte_x = _NPIXEL_X / 2;
-    mitte_y = _NPIXEL_Y / 2;
-  }
   const int breite = beton ? 609 : 475, hoehe = 233;
-  int x1 = mitte_x - breite / 2, y1 = mitte_y - hoehe / 2, x2 = x1 + breite, y2 = y1 + hoehe;
-  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Blatt_Rahmen(&mitte, breite, hoehe, &x1, &y1, &x2, &y2);
   char titel[64];
   std::snprintf(titel, sizeof titel, "FREI DEFINIERT (%s)",
                 !beton ? "BEWEHRUNG" : dichte >= 2200.0 ? "NORMALBETON" : "LEICHTBETON");
@@ -146,11 +143,7 @@ int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, d
     ergebnis = 1;
     break;
   }
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement_(&dx, &dy);
-  Undefine_Prop_Sheet_();
-  mitte_x += dx;
-  mitte_y += dy;
+  Blatt_Schliessen(&mitte);
   if (!ergebnis) return 0;
   auto setze = [](double* p, double v) {
     if (p) *p = v;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/orvi.h"
+#include "materials/blattmitte.h"
 #include "frame/texte.h"
 #include "materials/gueten.h"
 #include "materials/kennwerte.h"
@@ -40,7 +41,7 @@ enum Code {
 };
 
 
-int mitte_x = -1, mitte_y = -1;
+Blattmitte mitte;
 
 int aktiv(bool a) { return a ? 1 : -1; }
 bool ist_hochfest(int c) { return c >= BETON_ERSTE_HOCHFEST && c < BETON_ERSTE_OENORM; }
@@ -331,13 +332,9 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   MaterialMaskenwerte& w = blatt.w;
   if (modus == 0) w.norm = NORM_DIN1045_88;
 
-  if (mitte_x < 0) {
-    mitte_x = _NPIXEL_X / 2;
-    mitte_y = _NPIXEL_Y / 2;
-  }
   const int hoehe = zwei_reihen ? 459 : 433, breite = 233;
-  int x1 = mitte_x - breite / 2, y1 = mitte_y - hoehe / 2, x2 = x1 + breite, y2 = y1 + hoehe;
-  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+  int x1, y1, x2, y2;
+  Blatt_Rahmen(&mitte, breite, hoehe, &x1, &y1, &x2, &y2);
   char titel[64];
   if (titel_zusatz && *titel_zusatz)
     std::snprintf(titel, sizeof titel, "MATERIAL (%s)", titel_zusatz);
@@ -492,11 +489,7 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
     if (ergebnis) break;
     neu_zeichnen();
   }
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement_(&dx, &dy);
-  Undefine_Prop_Sheet_();
-  mitte_x += dx;
-  mitte_y += dy;
+  Blatt_Schliessen(&mitte);
   if (!ergebnis) return 0;
 
   m->DIN_Fb_102 = w.norm == NORM_DIN_FB102;

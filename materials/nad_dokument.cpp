@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "frame/bauteil_dateien.h"
+#include "frame/bildschirm.h"
+#include "frame/orvi.h"
 #include "frame/texte.h"
 #include "materials/material_record.h"
 
@@ -230,11 +234,28 @@ void Write_NAD_Aktiv(FILE* f, const char* prefix) {
   }
 }
 
+// The box "sichere aktuellen Datenzustand" and the progress bar of a save.
+static void zeige_sichern(bool mit_box) {
+  if (mit_box) {
+    Save_And_Clear_Rectangle(300, 150, 300 + 260, 150 + 60);
+    const char* zeilen[] = {"sichere aktuellen Datenzustand", " ", " "};
+    for (int i = 0; i < 3; ++i) pxText_(310, 166 + 16 * i, zeilen[i], static_cast<int>(std::strlen(zeilen[i])));
+  }
+  const int balken = Open_Progress_Bar(320, 195, 165, 0);
+  if (balken >= 0) {
+    Set_Progress_Bar_Delay(balken, 0.06);
+    for (int i = 1; i <= 10; ++i) Set_Progress_Bar(balken, 0.1 * i);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Close_Progress_Bar(balken);
+  }
+  if (mit_box) Restore_Saved_Rectangle();
+}
+
 int Save_NAD_Datenbank() {
   const char* ordner = std::getenv("DRAM");
   if (!ordner) return 0;
   Load_NAD_Datenbank();
-  return schreibe_ersetzend(datenbank_pfad(ordner), [](FILE* f) {
+  const int fehler = schreibe_ersetzend(datenbank_pfad(ordner), [](FILE* f) {
     int fehler = 0;
     for (NadDokument* d = liste.erstes; d; d = d->nachfolger) {
       if (d->art != NAD_ART_DATENBANK) continue;
@@ -245,4 +266,6 @@ int Save_NAD_Datenbank() {
     }
     return fehler;
   });
+  zeige_sichern(fehler == 0);
+  return fehler;
 }

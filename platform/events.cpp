@@ -12,6 +12,14 @@ namespace orvi {
 int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why);
 
 namespace {
+// The key that fired the keyboard event of a sheet last.
+int& Last_Break_Key() {
+    static int key = -1;
+    return key;
+}
+}  // namespace
+
+namespace {
 
 enum class Result { Refused, Done, Fired };
 
@@ -379,7 +387,10 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     if (cmd == "key") {
         long k = 0;
         if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
-        if (s.keyBreakCode != 0 && s.keyBreakKey == k) return Fire(s.keyBreakCode);
+        if (s.keyBreakCode != 0 && (s.keyBreakKey == k || s.keyBreakKey == -1)) {
+            Last_Break_Key() = static_cast<int>(k);
+            return Fire(s.keyBreakCode);
+        }
         return Refuse("the sheet takes no key " + w[1]);
     }
     if (cmd == "?") {
@@ -576,3 +587,5 @@ int getkey_() {
     }
     return Take_Key_Line();
 }
+
+int Inquire_KeyboardBreakEvent_Key_PS_() { return orvi::Last_Break_Key(); }

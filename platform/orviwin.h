@@ -178,7 +178,10 @@ int Prop_Sheet_Displacement_(int* dx, int* dy);
 int Inquire_Prop_Sheet_Displacement_(int* dx, int* dy);
 int Set_Windows_Break_Button_(int code, int x, int y);
 int Set_MoveButton_ReturnCode_(int code);
+// key -1: any key fires code; the key that fired is told by
+// Inquire_KeyboardBreakEvent_Key_PS_.
 int Set_KeyboardBreakEvent_to_PS_(int code, int key);
+int Inquire_KeyboardBreakEvent_Key_PS_();
 int Set_Forced_Next_Event_to_Prop_Sheet_(int element);
 int Set_Prop_Sheet_Edit_Float_Auto_Mode_();
 int Quick_Mark_Next_WinTextBuffer_();

@@ -111,6 +111,38 @@ TEST(FloatingPointTrap, ButtonsOfTheSheetIgnoreOrAbort)
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(FloatingPointTrap, AnyKeyButEscapeIgnoresEscapeAborts)
+{
+    EXPECT_EXIT(
+        {
+            // Keys typed before the sheet is shown are dropped; the answers
+            // follow once it waits.
+            Arm("dump\nkey 32\ndump\nkey 27\n");
+            volatile double r = 1.0 / g_zero;
+            (void)r;
+            Show_Signal_Dialog(); // space: ignore
+            if (g_aborts != 0) std::_Exit(8);
+            r = 1.0 / g_zero;
+            if (signalzustand.pending != 1) std::_Exit(9);
+            Show_Signal_Dialog(); // Escape: abort
+            Check(g_aborts == 1, 10);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(FloatingPointTrap, KeysWaitingBeforeTheSheetAreDropped)
+{
+    EXPECT_EXIT(
+        {
+            Arm("key 27\nkey 27\npress 1\n");
+            volatile double r = 1.0 / g_zero;
+            (void)r;
+            Show_Signal_Dialog();
+            Check(g_aborts == 0, 11);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(FloatingPointTrap, InvalidAndUnderflowStayMasked)
 {
     EXPECT_EXIT(

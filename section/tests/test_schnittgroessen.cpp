@@ -263,3 +263,25 @@ TEST(Schnittgroessen, ZeroLineAndTransformations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Integration, CircleUnderFallingStrainAsUnderRising) {
+  // Linear law: N = E (e0 A + k A yc) for either sign of the gradient.
+  Linie el(bau::elastische_linie(1000.0));
+  Modell q(Create_Querschnitt(1, 0));
+  Spannungsdehnungslinie* l = Copy_Spannungsdehnungslinie(el.get());
+  Add_Spannungsdehnungslinie(q.get(), l);
+  Querschnittsgruppe* g = bau::kreis(q.get(), l, 0.4, 0.1, 0.3);
+  Update_Querschnitt(q.get(), 0);
+  Build_Linienabschnitte(l, nullptr);
+  double A = PI * 0.09;
+  for (double k : {2.0, -2.0}) {
+    Schnittgroessenintegral I{};
+    ASSERT_EQ(Integrate_Gruppe_Dehnung(&l->arbeit, 0.5, k, g, 1.0, &I, 1), 1);
+    EXPECT_NEAR(I.w[SG_N], 1000.0 * (0.5 * A + k * A * 0.4), 1e-4 * 1000.0 * A) << k;  // 5-point rule in the sweep angle
+    EXPECT_NEAR(I.w[SG_MY], 0.1 * I.w[SG_N], 1e-9) << k;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include "components/zweiachsig_normalisieren.h"
+
+#include <cmath>
+
+#include "components/lastfaktoren.h"
+#include "design/zweiachsig_init.h"
+#include "frame/orvi.h"
+
+double Gebrauchslastanteil_Riss_Zweiachsig = 0.7;
+
+namespace {
+
+bool Null(double a, double b, double c) {
+  return std::fabs(a) < 0.001 && std::fabs(b) < 0.001 && std::fabs(c) < 0.001;
+}
+
+int Meldung(const char* text) {
+  PrintMessage_("%s", text);
+  return 1;
+}
+
+// Rows of a block that may be read: its count, bounded by its array.
+int Zeilen(const LastblockZweiachsig& block) {
+  if (!block.zeilen || block.n <= 0) return 0;
+  const int k = Get_Lastzeilen_Kapazitaet_Zweiachsig(block.zeilen);
+  return block.n < k ? block.n : k;
+}
+
+// State of a check with own loads: a positive state becomes 0 without a row
+// array, else 1, or 2 as soon as one row carries a tested value.  Returns
+// false when the state was switched off for lack of rows.
+bool Zustand(int* status, const LastblockZweiachsig& block, bool mit_schub) {
+  if (*status <= 0) return true;
+  if (!block.zeilen) {
+    *status = 0;
+    return false;
+  }
+  *status = 1;
+  for (int i = 0; i < Zeilen(block); ++i) {
+    const LastzeileZweiachsig& z = block.zeilen[i];
+    if (!Null(z.n, z.m_y, z.m_z) || (mit_schub && !Null(z.v_y, z.v_z, z.t))) {
+      *status = 2;
+      break;
+    }
+  }
+  return true;
+}
+
+bool Neuere_Norm(const BauteilZweiachsig* b) { return b->material.Normfamilie != 0; }
+
+}  // namespace
+
+int Normalize_Spannungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p) {
+  p->spann_beton_grenze = std::fabs(p->spann_beton_grenze);
+  p->spann_stahl_grenze = std::fabs(p->spann_stahl_grenze);
+  Zustand(&p->spann_status, p->spann_lasten, false);
+  return 0;
+}
+
+int Normalize_Brandschutzbemessung_Zweiachsig(NachweisparameterZweiachsig* p) {
+  Zustand(&p->brand_status, p->brand_lasten, false);
+  return 0;
+}
+
+int Check_Schwingbreite_Zweiachsig(NachweisparameterZweiachsig* p) {
+  if (p->schwingbreite < 0.001) return Meldung("Fehler: Schwingbreite");
+  return 0;
+}
+
+int Normalize_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p) {
+  if (!Zustand(&p->ermued_status, p->ermued_lasten, true)) return 0;
+  return Check_Schwingbreite_Zweiachsig(p);
+}
+
+int Check_Rissbreite_Zweiachsig(NachweisparameterZweiachsig* p) {
+  if (p->riss_kzt < 0.001) p->riss_kzt = 1.0;
+  if (p->riss_kzt_2 < 0.001) p->riss_kzt_2 = p->riss_kzt;
+  if (p->riss_verfahren == 0 && p->riss_dehnung < 0.001) return Meldung("Fehler: Stahldehnung");
+  if (p->riss_verfahren > 0 && p->riss_wk < 0.001) return Meldung("Fehler: Rissbreite");
+  return 0;
+}
+
+int Normalize_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p) {
+  p->riss_dehnung = std::fabs(p->riss_dehnung);
+  p->riss_kzt = std::fabs(p->riss_kzt);
+  p->riss_kzt_2 = p->riss_kzt;
+  if (p->rechenmodus == 0) Gebrauchslastanteil_Riss_Zweiachsig = 0.7;
+  if (p->rechenmodus == 4) Gebrauchslastanteil_Riss_Zweiachsig = 1.0;
+  if (!Zustand(&p->riss_status, p->riss_lasten, false)) return 0;
+  return Check_Rissbreite_Zweiachsig(p);
+}
+
+int Normalize_Lastzeile_Zweiachsig_Faktoren(LastblockZweiachsig* block, int zeile) {
+  LastzeileZweiachsig& z = block->zeilen[zeile];
+  if (Null(z.n_zwang, z.m_y_zwang, z.m_z_zwang)) z.faktor_zwang = 0.0;
+  if (Null(z.n, z.m_y, z.m_z)) z.faktor = 1.0;
+  if (Null(z.v_y, z.v_z, z.t))
+    z.faktor_schub = 0.0;
+  else if (z.faktor_schub < 0.001)
+    z.faktor_schub = 1.75;
+  return 0;
+}
+
+int Normalize_Lastzeile_Zweiachsig(LastblockZweiachsig* block, int zeile) {
+  LastzeileZweiachsig& z = block->zeilen[zeile];
+  z.faktor = std::fabs(z.faktor);
+  z.faktor_zwang = std::fabs(z.faktor_zwang);
+  z.faktor_schub = std::fabs(z.faktor_schub);
+  return Normalize_Lastzeile_Zweiachsig_Faktoren(block, zeile);
+}
+
+int Normalize_Lasten_Zweiachsig(BauteilZweiachsig* b) {
+  LastblockZweiachsig& l = b->lasten;
+  const int n = Zeilen(l);
+  if (Lastfaktoren_Zuruecksetzen) {
+    for (int i = 0; i < n; ++i) {
+      l.zeilen[i].faktor = 0.0;
+      l.zeilen[i].faktor_schub = 1.75;
+    }
+    Lastfaktoren_Zuruecksetzen = 0;
+  }
+  for (int i = 0; i < n; ++i) {
+    Normalize_Lastzeile_Zweiachsig(&l, i);
+    if (Neuere_Norm(b)) l.zeilen[i].faktor = l.zeilen[i].faktor_schub = 1.0;
+  }
+  Normalize_Rissnachweis_Zweiachsig(&b->parameter);
+  Normalize_Ermuedungsnachweis_Zweiachsig(&b->parameter);
+  Normalize_Spannungsnachweis_Zweiachsig(&b->parameter);
+  return 0;
+}
+
+int Normalize_Schubparameter_Zweiachsig(BauteilZweiachsig* b) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  for (int i = 0; i < Zeilen(b->lasten); ++i) {
+    LastzeileZweiachsig& z = b->lasten.zeilen[i];
+    if (Null(z.v_y, z.v_z, z.t)) z.faktor_schub = 1.75;
+    if (z.faktor_schub < 0.001) z.faktor_schub = 1.75;
+  }
+  p.schub_flanschanteil = p.schub_flanschanteil_2 = 0.0;
+  if (!Neuere_Norm(b) && p.schub_stahl >= 3 && p.schub_stahl != 9) p.schub_stahl = 2;
+  if (p.schub_nachweistyp == 0) p.schub_k_xq = 0;
+  if (p.schub_asl < 0.0) p.schub_asl = 0.0;
+  if (p.schub_cvd < 0.0) p.schub_cvd = 0.0;
+  return 0;
+}
+
+int Normalize_Schubbemessung_Zweiachsig(BauteilZweiachsig* b) {
+  for (int i = 0; i < Zeilen(b->lasten); ++i)
+    b->lasten.zeilen[i].faktor_schub = std::fabs(b->lasten.zeilen[i].faktor_schub);
+  return Normalize_Schubparameter_Zweiachsig(b);
+}
+
+int Normalize_Bewehrungsparameter_Zweiachsig(NachweisparameterZweiachsig* p) {
+  if (p->xd_grenze < 0.0) p->xd_grenze = 0.0;
+  if (p->xd_grenze > 1.0) p->xd_grenze = 1.0;
+  if (p->max_wert < p->min_wert) p->max_wert = p->min_wert;
+  if (p->max_wert < 0.0001 && p->min_wert < 0.0001) p->max_wert = 100.0;
+  for (int i = 0; i < p->n_gruppen && i < ZWEIACHSIG_GRUPPEN; ++i)
+    if (p->gruppen[i].rang > p->n_gruppen) return Meldung("Fehler: Rangnummer > Anzahl Bewehrungsgruppen");
+  if (p->dehnung_2 - p->dehnung_1 < -0.0001) return Meldung("Fehler: Betondehnung > Stahldehnung");
+  return 0;
+}
+
+int Normalize_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  if (b->typ == ZWEIACHSIG_POLYGON) {
+    p.einachsig = -1;
+    if (p.riss_status > 0) p.riss_status = 0;
+  }
+  p.min_wert = std::fabs(p.min_wert);
+  p.max_wert = std::fabs(p.max_wert);
+  // A count beyond the group array is held to it.
+  if (p.n_gruppen < 0) p.n_gruppen = 0;
+  if (p.n_gruppen > ZWEIACHSIG_GRUPPEN) p.n_gruppen = ZWEIACHSIG_GRUPPEN;
+  for (int i = 0; i < ZWEIACHSIG_GRUPPEN; ++i) {
+    BewehrungsgruppeZweiachsig& g = p.gruppen[i];
+    if (i < p.n_gruppen) {
+      if (g.rang < 0) g.rang = 0;
+      g.a_min = std::fabs(g.a_min);
+      g.a_max = std::fabs(g.a_max);
+      g.flaechenverhaeltnis = std::fabs(g.flaechenverhaeltnis);
+    } else {
+      g.rang = 0;
+      g.a_min = g.a_max = g.flaechenverhaeltnis = 0.0;
+    }
+  }
+  p.buegel_min = std::fabs(p.buegel_min);
+  if (p.dehnung_2_art < 1 || p.dehnung_2_art > 2) p.dehnung_2_art = 2;
+
+  int summe = Normalize_Spannungsnachweis_Zweiachsig(&p);
+  summe += Normalize_Rissnachweis_Zweiachsig(&p);
+  summe += Normalize_Ermuedungsnachweis_Zweiachsig(&p);
+  summe += Normalize_Schubbemessung_Zweiachsig(b);
+  summe += Normalize_Brandschutzbemessung_Zweiachsig(&p);
+  summe += Normalize_Bewehrungsparameter_Zweiachsig(&p);
+
+  b->material.xi_lim = Neuere_Norm(b) ? p.xd_grenze : 0.0;
+  Calc_Material_Kennwerte(&b->material);
+  if (Neuere_Norm(b)) {
+    if (p.schub_fertigteil)
+      PrintMessage_("%s", "Sorry, Fugen werden bei zweiachsiger Bemessung\nnicht berücksichtigt!");
+    p.schub_fertigteil = 0;
+  }
+  return summe > 0 ? 1 : 0;
+}
+
+int Check_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p) {
+  if (p->ersatz_h < 0.001 || p->ersatz_b < 0.001) return Meldung("Fehler: Querschnittsabmessungen");
+  if (p->ersatz_rand_oben < 0.001 || p->ersatz_rand_unten < 0.001 || p->ersatz_rand_links < 0.001 ||
+      p->ersatz_rand_rechts < 0.001 ||
+      p->ersatz_h - p->ersatz_rand_oben - p->ersatz_rand_unten < -0.001 ||
+      p->ersatz_b - p->ersatz_rand_links - p->ersatz_rand_rechts < -0.001)
+    return Meldung("Fehler: Stahlrandabstände");
+  const double wo = p->ersatz_wand_oben, wu = p->ersatz_wand_unten;
+  const double wl = p->ersatz_wand_links, wr = p->ersatz_wand_rechts;
+  if (wo > 0.001 || wu > 0.001 || wl > 0.001 || wr > 0.001) {
+    if (wo * wu * wl * wr < 0.001) return Meldung("Fehler: Stegdicken");
+    if (wo - p->ersatz_rand_oben < 0.001 || wu - p->ersatz_rand_unten < 0.001 ||
+        wl - p->ersatz_rand_links < 0.001 || wr - p->ersatz_rand_rechts < 0.001)
+      return Meldung("Fehler: Stahlrand-/Stegabstände");
+  }
+  return 0;
+}
+
+int Set_Spannungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, double spann_beton_grenze,
+                                     double spann_stahl_grenze) {
+  NachweisparameterZweiachsig k = *p;
+  k.spann_beton_grenze = spann_beton_grenze;
+  k.spann_stahl_grenze = spann_stahl_grenze;
+  if (Normalize_Spannungsnachweis_Zweiachsig(&k)) return 1;
+  *p = k;
+  return 0;
+}
+
+int Set_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, double schwingbreite) {
+  NachweisparameterZweiachsig k = *p;
+  k.schwingbreite = schwingbreite;
+  if (Normalize_Ermuedungsnachweis_Zweiachsig(&k)) return 1;
+  *p = k;
+  return 0;
+}
+
+int Set_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int riss_verfahren, int riss_klasse,
+                                int riss_verbund, int riss_ausserhalb, int riss_art, double riss_kzt,
+                                double wert, double riss_erstriss) {
+  NachweisparameterZweiachsig k = *p;
+  k.riss_verfahren = riss_verfahren;
+  k.riss_klasse = riss_klasse;
+  k.riss_verbund = riss_verbund;
+  k.riss_ausserhalb = riss_ausserhalb;
+  k.riss_art = riss_art;
+  k.riss_kzt = riss_kzt;
+  k.riss_erstriss = riss_erstriss;
+  if (riss_verfahren > 0) {
+    k.riss_wk = wert;
+    k.riss_dehnung = 0.0;
+  } else if (riss_verfahren == 0) {
+    k.riss_dehnung = wert;
+    k.riss_wk = 0.0;
+  } else {
+    k.riss_wk = k.riss_dehnung = 0.0;
+  }
+  if (Normalize_Rissnachweis_Zweiachsig(&k)) return 1;
+  *p = k;
+  return 0;
+}
+
+int Set_Lastzeile_Zweiachsig(LastblockZweiachsig* block, int zeile, double faktor, double n,
+                             double m_y, double m_z, double faktor_zwang, double n_zwang,
+                             double m_y_zwang, double m_z_zwang, double faktor_schub, double v_y,
+                             double v_z, double t) {
+  block->zeilen[zeile] = {faktor,  n,       m_y,          m_z, faktor_zwang, n_zwang,
+                          m_y_zwang, m_z_zwang, faktor_schub, v_y, v_z,          t};
+  return Normalize_Lastzeile_Zweiachsig(block, zeile);
+}
+
+int Set_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p, double ersatz_h,
+                                           double ersatz_b, double ersatz_rand_oben,
+                                           double ersatz_rand_unten, double ersatz_rand_links,
+                                           double ersatz_rand_rechts, double ersatz_wand_links,
+                                           double ersatz_wand_rechts, double ersatz_wand_oben,
+                                           double ersatz_wand_unten) {
+  NachweisparameterZweiachsig k = *p;
+  k.ersatz_h = ersatz_h;
+  k.ersatz_b = ersatz_b;
+  k.ersatz_rand_oben = ersatz_rand_oben;
+  k.ersatz_rand_unten = ersatz_rand_unten;
+  k.ersatz_rand_links = ersatz_rand_links;
+  k.ersatz_rand_rechts = ersatz_rand_rechts;
+  k.ersatz_wand_links = ersatz_wand_links;
+  k.ersatz_wand_rechts = ersatz_wand_rechts;
+  k.ersatz_wand_oben = ersatz_wand_oben;
+  k.ersatz_wand_unten = ersatz_wand_unten;
+  if (Check_Schub_Ersatzquerschnitt_Zweiachsig(&k)) return 1;
+  *p = k;
+  return 0;
+}

@@ -1,0 +1,250 @@
+// Validation of the uniaxial design input: its messages, corrections and
+// refusals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "design/eingabepruefung_einachsig.h"
+#include "design/lastzeilen_einachsig.h"
+
+namespace {
+
+std::vector<std::string> boxen;
+void Box(const char* t) { boxen.emplace_back(t); }
+
+class Pruefung : public testing::Test {
+ protected:
+  BauteilEinachsig* b = nullptr;
+  BetonEintrag beton[1]{};
+  StahlEintrag stahl[2]{};
+  NadMaterialseite nad{};
+  std::string text;
+
+  void SetUp() override {
+    b = static_cast<BauteilEinachsig*>(std::calloc(1, sizeof(BauteilEinachsig)));
+    b->typ = BAUTEIL_RECHTECK;
+    Init_Bauteil_Einachsig(b);  // keeps the type, clears the section
+    b->hoehe = 50, b->stegbreite = 30, b->randabstand_oben = b->randabstand_unten = 5;
+    b->randabstand_oben_y = b->randabstand_unten_y = 5;
+    b->flaeche = 0.15;
+    MaterialRecord& m = b->material;
+    m.Normfamilie = 1;
+    m.gamma_c = 1.5, m.gamma_s = 1.15;
+    beton[0].Guete = 30;  // user grade: f_ck as given
+    beton[0].f_ck = 30;
+    beton[0].RH = 70;
+    stahl[0].Guete = stahl[1].Guete = 3;
+    stahl[0].f_yk = stahl[1].f_yk = 500;
+    Init_NAD_Materialseite(1, &nad);
+    m.Anzahl_Beton = 1, m.Anzahl_Stahl = 2;
+    m.Betoneintraege = beton, m.Stahleintraege = stahl, m.Nad = &nad;
+    Meldungsbox_Eingabepruefung = Box;
+    boxen.clear();
+  }
+  void TearDown() override {
+    Free_Lastzeilen_Einachsig(&b->lasten.stab);
+    Free_Ergebnisse_Einachsig(&b->ergebnisse);
+    std::free(b);
+  }
+  void Zeilen(int n) {
+    ASSERT_NE(Alloc_Lastzeilen_Einachsig(&b->lasten.stab, n), 1);
+    b->lasten.n_stab = n;
+    Alloc_Ergebnisse_Einachsig(&b->ergebnisse, n);
+  }
+  int Pruefen(int lagen = 2, int zeilen = 1) {
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    FILE* f = open_memstream(&puffer, &laenge);
+    const int r = Check_Bemessungsdaten_Einachsig(b, f, lagen, zeilen);
+    std::fclose(f);
+    text.assign(puffer, laenge);
+    std::free(puffer);
+    return r;
+  }
+  bool Enthaelt(const char* t) const { return text.find(t) != std::string::npos; }
+};
+
+TEST_F(Pruefung, OldCodeChecksOnlyWithStressCheckRefused) {
+  b->material.Normfamilie = 0;
+  beton[0].Guete = 1;
+  b->parameter.rechenmodus = 4;
+  b->parameter.spann_status = 1;
+  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(b->parameter.spann_status, 0);
+  EXPECT_EQ(text, " DIN 1045: Spannungsnachweis nicht erforderlich !\n"
+                  " Kein Nachweis im Gebrauchszustand definiert !\n");
+}
+
+TEST_F(Pruefung, CompressionZoneLimitOfSurfaceMembers) {
+  b->typ = BAUTEIL_SCHEIBE;
+  b->stegbreite = 100;
+  b->flaeche = 0.5;
+  b->parameter.rechenmodus = 1;
+  for (double fck : {55.0, 54.8}) {
+    beton[0].f_ck = fck;
+    Pruefen(4, 2);
+    EXPECT_EQ(b->material.xi_lim, fck >= 54.9 ? 0.35 : 0.45) << fck;
+  }
+}
+
+TEST_F(Pruefung, HumidityLimitedAndNotionalSizeOfAPlate) {
+  b->typ = BAUTEIL_PLATTE;
+  b->hoehe = 20, b->stegbreite = 100, b->flaeche = 0.2;
+  b->parameter.rechenmodus = 1;
+  beton[0].phi_berechnen = 1;
+  beton[0].phi_Faktor = 1.0;
+  beton[0].RH = 30;
+  Pruefen(4, 4);
+  EXPECT_EQ(beton[0].RH, 40.0);
+  EXPECT_NEAR(beton[0].A_c, 2000, 1e-9);
+  EXPECT_NEAR(beton[0].u_Umfang, 200, 1e-9);
+  EXPECT_GT(beton[0].phi_eff, 0.0);
+  beton[0].RH = 120;
+  Pruefen(4, 4);
+  EXPECT_EQ(beton[0].RH, 100.0);
+}
+
+TEST_F(Pruefung, FoldedPlateForcedToTheTrussMethod) {
+  b->typ = BAUTEIL_FALTWERK;
+  b->stegbreite = 100, b->flaeche = 0.5;
+  b->parameter.rechenmodus = 1;
+  b->winkel_2 = 90;
+  b->transformationsverfahren = 0;
+  EXPECT_EQ(Pruefen(4, 8), 1);
+  EXPECT_EQ(b->transformationsverfahren, 2);
+  const std::string erste = text;
+  Pruefen(4, 8);
+  EXPECT_EQ(text.find("Verfahren 2"), std::string::npos);
+  EXPECT_NE(erste.find("Verfahren 2"), std::string::npos);
+}
+
+TEST_F(Pruefung, Ec2MethodNeedsAnOrthogonalNet) {
+  b->typ = BAUTEIL_PLATTE;
+  b->stegbreite = 100, b->flaeche = 0.5;
+  b->parameter.rechenmodus = 1;
+  b->transformationsverfahren = 1;
+  b->winkel_2 = 75;
+  EXPECT_EQ(Pruefen(4, 4), 1);
+  EXPECT_EQ(b->winkel_2, 90.0);
+  EXPECT_TRUE(Enthaelt("orthogonales Bewehrungsnetz"));
+  // A fanned arrangement stops the validation at once.
+  b->richtungsanordnung = 2;
+  b->parameter.bewehrung_lage[0] = 7;
+  EXPECT_EQ(Pruefen(4, 4), 1);
+  EXPECT_EQ(b->parameter.bewehrung_lage[0], 7);  // later steps skipped
+}
+
+TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
+  b->typ = BAUTEIL_PLATTE;
+  b->stegbreite = 100, b->flaeche = 0.5;
+  b->parameter.rechenmodus = 4;
+  b->winkel_2 = 90;
+  NachweisparameterEinachsig& p = b->parameter;
+  p.riss_status = 1;
+  p.riss_verfahren = 1;
+  p.riss_wk = 0.3;
+  p.riss_grenzdurchmesser_oben_2 = 12;
+  Pruefen(4, 4);
+  EXPECT_FALSE(Enthaelt("Grenzdurchmesser"));
+  EXPECT_EQ(p.riss_klasse, -1);
+  p.riss_grenzdurchmesser_oben_2 = 0;
+  EXPECT_EQ(Pruefen(4, 4), 1);
+  EXPECT_TRUE(Enthaelt(" Rissnachweis: Grenzdurchmesser ?\n"));
+}
+
+TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
+  b->material.Normfamilie = 0;
+  beton[0].Guete = 1;
+  NachweisparameterEinachsig& p = b->parameter;
+  p.rechenmodus = 4;
+  p.riss_status = 1;
+  p.riss_verfahren = 1;
+  p.riss_grenzdurchmesser_unten = 16;
+  const struct { int klasse; double wk; } faelle[] = {{0, 0.4}, {2, 0.25}, {4, 0.2}, {6, 0.15}};
+  for (const auto& f : faelle) {
+    p.riss_klasse = f.klasse;
+    p.riss_wk = 9;
+    Pruefen();
+    EXPECT_EQ(p.riss_wk, f.wk) << f.klasse;
+  }
+  p.riss_klasse = -1;
+  EXPECT_EQ(Pruefen(), 1);
+  ASSERT_FALSE(boxen.empty());
+  EXPECT_NE(boxen.back().find("Umweltbedingung"), std::string::npos);
+}
+
+TEST_F(Pruefung, FatigueWithDesignLoadsNeedsTwoRows) {
+  Zeilen(1);
+  b->lasten.stab[0].m = 50;
+  NachweisparameterEinachsig& p = b->parameter;
+  p.rechenmodus = 4;
+  p.ermued_status = 1;
+  p.ermued_stahl = 1;
+  p.ermued_dsigma_rsk = 175;
+  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_TRUE(Enthaelt("Anzahl Lastf"));
+  EXPECT_EQ(p.schwingbreite, 175);
+  EXPECT_EQ(p.ermued_gamma_s, 1.15);
+}
+
+TEST_F(Pruefung, RefusedRunDropsTrailingEmptyRows) {
+  Zeilen(4);
+  b->lasten.stab[0].m = 50;
+  b->lasten.stab[1].v = 10;
+  b->lasten.stab[2].faktor = 1;  // the factor is not looked at
+  b->parameter.rechenmodus = 0;
+  b->parameter.bewehrungsanordnung = 4;  // refused: unreinforced in design mode
+  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(b->lasten.n_stab, 2);
+}
+
+TEST_F(Pruefung, MinimumRuleAddsOneRowPerLayer) {
+  Zeilen(1);
+  b->lasten.stab[0].m = 50;
+  NachweisparameterEinachsig& p = b->parameter;
+  p.min_wert = 1;
+  p.max_wert = 4;
+  p.max_prozent = 1;
+  EXPECT_EQ(Pruefen(), 0);
+  EXPECT_EQ(b->lasten.n_stab, 3);
+  EXPECT_EQ(b->lasten.stab[0].m, 50);
+  EXPECT_EQ(b->lasten.stab[2].faktor, 1.0);
+  EXPECT_EQ(p.min_grad, 1.0);
+  EXPECT_EQ(p.max_grad, 4.0);
+  EXPECT_EQ(b->ergebnisse[2].interaktion[0], -1.0);
+}
+
+TEST_F(Pruefung, BasicReinforcementAndStirrupsInCm2) {
+  NachweisparameterEinachsig& p = b->parameter;
+  p.rechenmodus = 1;
+  p.grundbew_einheit = 2;  // bar counts
+  p.grundbew_1 = 2, p.grundbew_art_1 = 6;  // 2 x 20 mm on top
+  p.grundbew_2 = 4, p.grundbew_art_2 = 7;  // 4 x 25 mm below
+  p.buegel_einheit = 1, p.buegel_durchmesser = 2, p.buegel_wert = 20;  // 10 mm at 20 cm
+  EXPECT_EQ(Pruefen(), 0);
+  EXPECT_NEAR(p.grundbew_lage[0], 4 * 4.908738521, 1e-6);
+  EXPECT_NEAR(p.grundbew_lage[1], 2 * 3.141592654, 1e-6);
+  EXPECT_NEAR(p.bewehrung_lage[0], 4 * 4.908738521e-4, 1e-9);
+  EXPECT_NEAR(p.buegel_flaeche, 2 * 0.785398163 * 100 / 20, 1e-6);
+}
+
+TEST_F(Pruefung, StrainPlaneOfStressResultants) {
+  NachweisparameterEinachsig& p = b->parameter;
+  p.rechenmodus = 3;
+  p.dehnung_1 = -3.5, p.dehnung_1_art = 1;  // upper edge
+  p.dehnung_2 = 10.0, p.dehnung_2_art = 2;  // lower layer at 45
+  Pruefen();
+  const double k = 13.5 / 45;
+  EXPECT_EQ(p.dehnungsebene_winkel, 90.0);
+  EXPECT_NEAR(p.dehnungen[0], -3.5, 1e-12);
+  EXPECT_NEAR(p.dehnungen[1], -3.5 + 5 * k, 1e-12);
+  EXPECT_NEAR(p.dehnungen[2], 10.0, 1e-12);
+  EXPECT_NEAR(p.dehnungen[3], -3.5 + 50 * k, 1e-12);
+  EXPECT_NEAR(p.dehnungsebene[1], 10.0, 1e-12);
+}
+
+}  // namespace

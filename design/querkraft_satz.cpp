@@ -1,15 +1,5 @@
 #include "design/querkraft_satz.h"
 
-#include <cstring>
-
-int Reset_Schubbemessungsdaten(Schubbemessungsdaten* s) {
-  std::memset(s, 0, sizeof *s);
-  s->material = nullptr;
-  s->alpha = 90.0;
-  s->sigma_s = 300.0;
-  s->wirkung = 1.0;
-  return 0;
-}
 
 const BetonEintrag& Schub_Beton(const Schubbemessungsdaten* s) {
   static const BetonEintrag leer{};

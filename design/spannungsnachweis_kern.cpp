@@ -63,9 +63,10 @@ void Nachweis(SpannungsnachweisDaten* d, Standardquerschnitt* q, const Ermuedung
     else if (d->staebe_zustand_1 == SPANN_STAEBE_LOECHER) faktor = -n;
     else anzahl = 0;
   }
-  d->sigma_c = ERM_GROSS;
-
   for (int k = 0; k < MAX_DURCHGAENGE; ++k) {
+    // the stress of this pass: an envelope over the passes would keep the
+    // exceeded first value and never let the criterion hold
+    d->sigma_c = ERM_GROSS;
     if (d->As[0] + d->As[1] >= w->A) {
       d->As[0] = -2.0;
       return;

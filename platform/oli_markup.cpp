@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/charset.h"
+#include "platform/svg_grafik.h"
 
 namespace orvi {
 
@@ -160,19 +161,8 @@ struct Parser {
 // ---------------------------------------------------------------------------
 // HTML
 
-std::string Html_Text(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += Utf8_of(Output_Font_Code_Point(c)); break;
-        }
-    }
-    return out;
-}
+// Texts of the page go through the same table and escapes as the drawings.
+std::string Html_Text(const std::string& bytes) { return Svg_Text(bytes); }
 
 std::string Html_Line(const std::string& line) {
     std::string out;
@@ -215,9 +205,20 @@ const char* kStyle =
     "h2{font-size:1.1em;margin:.5em 0}"
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
+    ".drawing{margin:.5em 0}.drawing svg{display:block;max-width:100%;height:auto}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
     "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;max-width:21cm}"
     ".row{display:flex;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
+
+// A graphic block as its drawing, or the placeholder box when its window
+// cannot be drawn.
+std::string Grafic_Html(const std::vector<std::string>& lines, const std::string& style) {
+    GrafikSvg g = Render_Grafik_Svg(lines);
+    if (!g.ok) return "<div class=\"grafic\"" + style + ">[Grafik]</div>\n";
+    std::string out = "<div class=\"drawing\"" + style + ">\n";
+    for (const std::string& h : g.headings) out += "<div class=\"th\">" + Html_Line(h) + "</div>\n";
+    return out + g.svg + "</div>\n";
+}
 
 }  // namespace
 
@@ -358,13 +359,13 @@ std::string Render_Document_Html(const std::string& document, const std::string&
             break;
         case BlockKind::Grafic:
             open_page();
-            body += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">[Grafik]</div>\n";
+            body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin));
             break;
         }
     }
     close_group();
     if (pageOpen) body += "</div>\n";
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
                        Html_Text(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
     if (!toc.empty()) html += "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n";
     html += body + "</body>\n</html>\n";

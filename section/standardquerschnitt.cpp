@@ -202,10 +202,10 @@ void Reset_Bemessungsergebnis(Bemessungsergebnis* e)
 int Init_Schubbemessung(Schubbemessungsdaten* s)
 {
     std::memset(s, 0, sizeof *s);
-    s->Material = nullptr;
-    s->Neigung_Schubbewehrung = 90.0;
-    s->Wert_c = 300.0;
-    s->Faktor = 1.0;
+    s->material = nullptr;
+    s->alpha = 90.0;   // inclination of the shear reinforcement
+    s->sigma_s = 300.0;
+    s->wirkung = 1.0;
     return 0;
 }
 

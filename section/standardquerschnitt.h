@@ -8,6 +8,8 @@
 // when they stretch the bottom.
 #pragma once
 
+#include "section/schubbemessungsdaten.h"
+
 struct MaterialRecord;
 
 constexpr int STQ_MAX_TEILE = 64;   // trapezoid parts of a section
@@ -106,32 +108,6 @@ struct Bemessungsergebnis {
     int Flags;
 };
 
-// Input and result record of the shear design of the member design; this
-// module only resets it.
-struct Schubbemessungsdaten {
-    int Querschnittsart;
-    double Querschnittswerte[3][6];
-    double Wert_a;
-    double Werte_b[2];
-    double Neigung_Schubbewehrung;  // degrees
-    double Wert_c;                  // 300.0 after the reset
-    double Wert_d;
-    double Schnittgroessen[9];
-    MaterialRecord* Material;
-    int Steuerwerte[8];
-    int Steuerwerte_b[2];
-    double Werte_e[3];
-    double Faktor;
-    double Fallwerte[5][3];
-    double Ergebnisse[6];
-    double Feld_a[3];
-    double Wert_f;
-    double Feld_b[3];
-    double Werte_g[2];
-    int Feld_int[3];
-    double Werte_h[6];
-    int Wert_int;
-};
 
 // Defaults: one part, the 0.2 m x 1.0 m rectangle, default laws, no bars.
 void Init_Standardquerschnitt(Standardquerschnitt* q);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/querkraft_satz.h"
+#include "section/standardquerschnitt.h"
 #include "materials/material_record.h"
 #include "materials/nad_seiten.h"
 
@@ -40,7 +41,7 @@ struct SchubMaterial {
 // A rectangle b x h with edge distances c, effective depth h - c.
 inline Schubbemessungsdaten Rechteck(const MaterialRecord* m, double b, double h, double c) {
   Schubbemessungsdaten s;
-  Reset_Schubbemessungsdaten(&s);
+  Init_Schubbemessung(&s);
   s.art = SCHUB_RECHTECK;
   s.b_w = b;
   s.h = h;

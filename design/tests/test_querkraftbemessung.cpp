@@ -13,7 +13,7 @@ namespace {
 TEST(Satz, ResetDefaults) {
   Schubbemessungsdaten s;
   std::memset(&s, 0x5a, sizeof s);
-  EXPECT_EQ(Reset_Schubbemessungsdaten(&s), 0);
+  EXPECT_EQ(Init_Schubbemessung(&s), 0);
   EXPECT_EQ(s.material, nullptr);
   EXPECT_EQ(s.alpha, 90.0);
   EXPECT_EQ(s.sigma_s, 300.0);

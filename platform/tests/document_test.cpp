@@ -136,7 +136,7 @@ const char* kDocument =
 TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
     std::string html = orvi::Render_Document_Html(kDocument, "_12.OLI", nullptr);
     auto has = [&](const std::string& s) { return html.find(s) != std::string::npos; };
-    EXPECT_TRUE(has("<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(has("<meta charset=\"utf-8\"/>"));
     EXPECT_TRUE(has("<li><a href=\"#c1\"> POS. 12: Tr\xC3\xA4ger </a></li>")) << html;
     EXPECT_TRUE(has("<h2 id=\"c1\"> POS. 12: Tr\xC3\xA4ger </h2>"));
     EXPECT_TRUE(has("<pre class=\"tt\"> Baustoffe</pre>"));

@@ -203,12 +203,12 @@ TEST(Schubbemessung, InitSetsAngleAndFactor)
     Schubbemessungsdaten s;
     std::memset(&s, 0x33, sizeof s);
     EXPECT_EQ(Init_Schubbemessung(&s), 0);
-    EXPECT_EQ(s.Neigung_Schubbewehrung, 90.0);
-    EXPECT_EQ(s.Wert_c, 300.0);
-    EXPECT_EQ(s.Faktor, 1.0);
-    EXPECT_EQ(s.Material, nullptr);
-    EXPECT_EQ(s.Schnittgroessen[8], 0.0);
-    EXPECT_EQ(s.Wert_int, 0);
+    EXPECT_EQ(s.alpha, 90.0);
+    EXPECT_EQ(s.sigma_s, 300.0);
+    EXPECT_EQ(s.wirkung, 1.0);
+    EXPECT_EQ(s.material, nullptr);
+    EXPECT_EQ(s.b_w, 0.0);
+    EXPECT_EQ(s.art, 0);
 }
 
 TEST(Sicherheitsbeiwert, StrainDependentFactor)

@@ -1,0 +1,328 @@
+// Graphic blocks drawn as inline SVG.
+#include "platform/svg_grafik.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <sstream>
+
+#include "platform/charset.h"
+#include "platform/oli_markup.h"
+
+namespace orvi {
+
+namespace {
+
+constexpr char kOpen = '\xAE';   // «
+constexpr char kClose = '\xAF';  // »
+constexpr size_t kMaxPolygonPoints = 10000;
+constexpr size_t kMaxSavedStates = 64;
+constexpr double kPi = 3.14159265358979323846;
+
+// The drawing state of the viewer inside one block.
+struct DrawState {
+    int pen = 0;
+    std::string dashes;    // stroke-dasharray, "" for continuous lines
+    double width = 0.02;   // line width (code 6)
+    double height = 0.25;  // text height (code 13)
+    double angle = 0.0;    // text angle in degrees (code 14)
+};
+
+struct Command {
+    int code = 0;
+    std::vector<double> numbers;  // the numbers before the text
+    std::string text;             // between « and », or the rest (code 27)
+    bool hasText = false;
+};
+
+std::vector<double> Numbers_Of(const std::string& s) {
+    std::vector<double> out;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    std::string w;
+    while (in >> w) {
+        char* end = nullptr;
+        double v = std::strtod(w.c_str(), &end);
+        if (end == w.c_str() || *end != '\0') break;
+        out.push_back(v);
+    }
+    return out;
+}
+
+bool Parse_Command(const std::string& line, Command& c) {
+    size_t open = line.find(kOpen);
+    std::string head = open == std::string::npos ? line : line.substr(0, open);
+    if (open != std::string::npos) {
+        size_t close = line.rfind(kClose);
+        if (close == std::string::npos || close < open) close = line.size();
+        c.text = line.substr(open + 1, close - open - 1);
+        c.hasText = true;
+    }
+    c.numbers = Numbers_Of(head);
+    if (c.numbers.empty()) return false;
+    c.code = static_cast<int>(c.numbers[0]);
+    c.numbers.erase(c.numbers.begin());
+    if (c.code == 27) {
+        // " 27 x y %FONT%\name": the rest after the two numbers is the file.
+        std::istringstream in(line);
+        std::string w;
+        for (int k = 0; k < 3 && in >> w; ++k) {
+        }
+        std::getline(in, c.text);
+        size_t b = c.text.find_first_not_of(' ');
+        c.text = b == std::string::npos ? "" : c.text.substr(b);
+        c.hasText = true;
+    }
+    return true;
+}
+
+// Maps output units to SVG user units (origin top-left, y down).
+struct WindowMap {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double sx = 1, sy = 1;
+    double U(double x) const { return (x - x1) * sx; }
+    double V(double y) const { return (y2 - y) * sy; }
+    // The SVG rotation (degrees, clockwise) of a direction given in degrees
+    // counter-clockwise in output units.
+    double Angle(double deg) const {
+        double a = deg * kPi / 180.0;
+        double du = std::cos(a) * sx, dv = -std::sin(a) * sy;
+        return std::atan2(dv, du) * 180.0 / kPi;
+    }
+};
+
+std::string Attr(const char* name, double v) { return std::string(" ") + name + "=\"" + Svg_Number(v) + "\""; }
+
+std::string Stroke(const DrawState& s) {
+    std::string out = " stroke=\"" + Svg_Pen_Colour(s.pen) + "\"" + Attr("stroke-width", s.width);
+    if (!s.dashes.empty()) out += " stroke-dasharray=\"" + s.dashes + "\"";
+    return out;
+}
+
+std::string Fill(const DrawState& s) { return " fill=\"" + Svg_Pen_Colour(s.pen) + "\""; }
+
+// Text with alignment word F (bit 0 left, 1 centre, 2 right; bit 3 top,
+// 4 middle, 5 bottom; bit 8 vertical) at the current angle when angled.
+std::string Text_Element(const WindowMap& m, const DrawState& s, double x, double y, int word, double angleDeg,
+                         const std::string& text) {
+    const char* anchor = (word & 4) ? "end" : (word & 2) ? "middle" : "start";
+    const char* baseline = (word & 8) ? "hanging" : (word & 16) ? "central" : nullptr;
+    if (word & 256) angleDeg += 90.0;
+    double u = m.U(x), v = m.V(y);
+    // An upright text stays upright whichever way the window runs.
+    double rot = angleDeg == 0.0 ? 0.0 : m.Angle(angleDeg);
+    std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) + Fill(s);
+    if (std::strcmp(anchor, "start") != 0) out += std::string(" text-anchor=\"") + anchor + "\"";
+    if (baseline) out += std::string(" dominant-baseline=\"") + baseline + "\"";
+    if (std::fabs(rot) > 1e-9)
+        out += " transform=\"rotate(" + Svg_Number(rot) + " " + Svg_Number(u) + " " + Svg_Number(v) + ")\"";
+    return out + ">" + Svg_Text(Strip_Escapes(text)) + "</text>\n";
+}
+
+std::string Symbol_Placeholder(const WindowMap& m, double x, double y, const std::string& file) {
+    size_t slash = file.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    double u = m.U(x), v = m.V(y);
+    return "<g class=\"symbol\"><rect" + Attr("x", u) + Attr("y", v - 0.5) +
+           " width=\"1.5\" height=\"0.5\" fill=\"none\" stroke=\"#888888\" stroke-width=\"0.02\""
+           " stroke-dasharray=\"0.05 0.05\"/><text" +
+           Attr("x", u + 0.05) + Attr("y", v - 0.15) + " font-size=\"0.25\" fill=\"#888888\">" + Svg_Text(name) +
+           "</text></g>\n";
+}
+
+std::string Dashes_Of(const Command& c) {
+    // " 38 n p1 .. pn k": n dash and gap lengths in output units.
+    if (c.numbers.empty()) return "";
+    double n = c.numbers[0];
+    if (n < 1 || n > 16 || c.numbers.size() < static_cast<size_t>(n) + 1) return "";
+    std::string out;
+    bool positive = false;
+    for (int k = 1; k <= static_cast<int>(n); ++k) {
+        double d = c.numbers[k];
+        if (d < 0) return "";
+        if (d > 0) positive = true;
+        if (!out.empty()) out += ' ';
+        out += Svg_Number(d);
+    }
+    return positive ? out : "";
+}
+
+}  // namespace
+
+std::string Svg_Number(double v) {
+    if (!std::isfinite(v)) v = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v + 0.0);
+    if (std::string(buf) == "-0") return "0";
+    return buf;
+}
+
+std::string Svg_Pen_Colour(int pen) {
+    // The classic sixteen colours, then the pens the drawings use.
+    static const char* const kBase[16] = {"#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa",
+                                          "#aa5500", "#aaaaaa", "#555555", "#5555ff", "#55ff55", "#55ffff",
+                                          "#ff5555", "#ff55ff", "#ffff55", "#ffffff"};
+    if (pen >= 0 && pen < 16) return kBase[pen];
+    switch (pen) {
+    case 20: return "#c8c8c8";  // section areas
+    case 55: return "#ff0000";  // load arrows
+    case 64: return "#000000";  // filled marks
+    default: return "#000000";
+    }
+}
+
+std::string Svg_Text(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: {
+            unsigned cp = Output_Font_Code_Point(c);
+            if (cp < 0x20 && cp != '\t') cp = 0xFFFD;
+            out += Utf8_of(cp);
+        }
+        }
+    }
+    return out;
+}
+
+GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines) {
+    GrafikSvg r;
+    size_t i = 0;
+    // Two heading groups: a flag line, then each announced line.
+    for (int group = 0; group < 2; ++group) {
+        if (i >= lines.size()) {
+            r.message = "Kopfzeilen fehlen";
+            return r;
+        }
+        std::vector<double> flags = Numbers_Of(lines[i++]);
+        if (flags.size() != 3) {
+            r.message = "Kopfzeilen fehlen";
+            return r;
+        }
+        for (double f : flags) {
+            if (f == 0) continue;
+            if (i >= lines.size()) break;
+            std::string h = lines[i++];
+            if (!h.empty() && h[0] == ' ') h.erase(0, 1);
+            r.headings.push_back(h);
+        }
+    }
+    // The header value, then the window.
+    if (i + 1 >= lines.size() || Numbers_Of(lines[i]).size() != 1) {
+        r.message = "Fenster fehlt";
+        return r;
+    }
+    std::vector<double> w = Numbers_Of(lines[i + 1]);
+    i += 2;
+    if (w.size() != 4) {
+        r.message = "Fenster fehlt";
+        return r;
+    }
+    WindowMap m;
+    m.x1 = w[0];
+    m.x2 = w[1];
+    m.y1 = w[2];
+    m.y2 = w[3];
+    double width = std::fabs(m.x2 - m.x1), height = std::fabs(m.y2 - m.y1);
+    if (!(width > 1e-9 && height > 1e-9 && width < 1e4 && height < 1e4)) {
+        r.message = "Fenster ohne Fl\x84" "che";
+        return r;
+    }
+    m.sx = m.x2 > m.x1 ? 1 : -1;
+    m.sy = m.y2 > m.y1 ? 1 : -1;
+
+    std::string body;
+    DrawState s;
+    std::vector<DrawState> saved;
+    for (; i < lines.size(); ++i) {
+        Command c;
+        if (!Parse_Command(lines[i], c)) continue;
+        const std::vector<double>& n = c.numbers;
+        if (c.code == -1) break;
+        switch (c.code) {
+        case 1:
+            if (n.size() >= 4)
+                body += "<line" + Attr("x1", m.U(n[0])) + Attr("y1", m.V(n[1])) + Attr("x2", m.U(n[2])) +
+                        Attr("y2", m.V(n[3])) + Stroke(s) + "/>\n";
+            break;
+        case 2:
+        case 3:
+            if (n.size() >= 2 && c.hasText)
+                body += Text_Element(m, s, n[0], n[1], 32 + 1, c.code == 3 ? s.angle : 0.0, c.text);
+            break;
+        case 9:
+        case 10:
+            if (n.size() >= 5 && c.hasText)
+                body += Text_Element(m, s, n[0], n[1], static_cast<int>(n[4]), c.code == 10 ? s.angle : 0.0,
+                                     c.text);
+            break;
+        case 6:
+            if (!n.empty() && n[0] > 0 && n[0] < 10) s.width = n[0];
+            break;
+        case 13:
+            if (!n.empty() && n[0] > 0 && n[0] < 100) s.height = n[0];
+            break;
+        case 14:
+            if (!n.empty()) s.angle = n[0];
+            break;
+        case 18: {
+            // The pairs follow on the same line or on the next lines.
+            if (n.empty() || n[0] < 1 || n[0] > kMaxPolygonPoints) break;
+            size_t count = static_cast<size_t>(n[0]);
+            std::vector<double> v(n.begin() + 1, n.end());
+            while (v.size() < 2 * count && i + 1 < lines.size()) {
+                std::vector<double> more = Numbers_Of(lines[i + 1]);
+                if (more.empty() || more.size() > 2) break;
+                v.insert(v.end(), more.begin(), more.end());
+                ++i;
+            }
+            if (v.size() < 2 * count) break;
+            std::string pts;
+            for (size_t k = 0; k < count; ++k) {
+                if (k) pts += ' ';
+                pts += Svg_Number(m.U(v[2 * k])) + "," + Svg_Number(m.V(v[2 * k + 1]));
+            }
+            body += "<polygon points=\"" + pts + "\"" + Fill(s) + "/>\n";
+            break;
+        }
+        case 20:
+            if (!n.empty()) s.pen = static_cast<int>(n[0]);
+            break;
+        case 24:
+            if (n.size() >= 4) {
+                double u1 = m.U(n[0]), u2 = m.U(n[2]), v1 = m.V(n[1]), v2 = m.V(n[3]);
+                body += "<rect" + Attr("x", std::min(u1, u2)) + Attr("y", std::min(v1, v2)) +
+                        Attr("width", std::fabs(u2 - u1)) + Attr("height", std::fabs(v2 - v1)) + Fill(s) + "/>\n";
+            }
+            break;
+        case 27:
+            if (n.size() >= 2) body += Symbol_Placeholder(m, n[0], n[1], c.text);
+            break;
+        case 30:
+            if (saved.size() < kMaxSavedStates) saved.push_back(s);
+            break;
+        case 31:
+            if (!saved.empty()) {
+                s = saved.back();
+                saved.pop_back();
+            }
+            break;
+        case 38: s.dashes = Dashes_Of(c); break;
+        default: break;  // settings the drawing does not show
+        }
+    }
+    r.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"grafik\" width=\"" + Svg_Number(width) +
+            "cm\" height=\"" + Svg_Number(height) + "cm\" viewBox=\"0 0 " + Svg_Number(width) + " " +
+            Svg_Number(height) + "\" font-family=\"sans-serif\">\n" + body + "</svg>\n";
+    r.ok = true;
+    return r;
+}
+
+}  // namespace orvi

@@ -741,8 +741,24 @@ int Add_Scrollable_Area_to_PS_(int x0, int y0, int x1, int y1, int, int, int, in
     return e->handle;
 }
 
-int Add_VSlider_to_Scrollable_Area_(int area) { return Find(area) ? 0 : -1; }
-int Add_HSlider_to_Scrollable_Area_(int area) { return Find(area) ? 0 : -1; }
+// A slider is an element of its own (a 17-pixel strip beside or below the
+// area, without draw routine) so that its owner can switch its activity.
+static int Add_Slider(int area, bool vertical) {
+    Element* a = Find(area);
+    if (!a || a->kind != Kind::Scroll) return -1;
+    int x0 = vertical ? a->x2 : a->x, y0 = vertical ? a->y : a->y2;
+    int x1 = vertical ? a->x2 + 17 : a->x2, y1 = vertical ? a->y2 : a->y2 + 17;
+    Element* e = Add_Element(Kind::Scroll, x0, y0);
+    if (!e) return -1;
+    e->x2 = x1;
+    e->y2 = y1;
+    e->slot = -1;
+    e->text = vertical ? "vertical slider" : "horizontal slider";
+    return e->handle;
+}
+
+int Add_VSlider_to_Scrollable_Area_(int area) { return Add_Slider(area, true); }
+int Add_HSlider_to_Scrollable_Area_(int area) { return Add_Slider(area, false); }
 int Set_VSlider_Speed_(int area, int) { return Find(area) ? 0 : -1; }
 
 int Resize_Origin_of_Scrollable_Area_PS_(int area, int width, int height) {

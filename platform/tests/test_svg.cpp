@@ -163,7 +163,11 @@ std::string Golden(const char* name) {
 TEST(SvgDocument, GoldenBlockIsDrawnInTheHtmlPage) {
     std::string block = Golden("block_rechteck.txt");
     ASSERT_FALSE(block.empty());
-    std::string html = orvi::Render_Document_Html("#NEWPAGE\n" + block + "#END_OF_TEXT\n", "t", nullptr);
+    std::string html = orvi::Render_Document_Html(
+        "#NEWPAGE\n#CONTENTS\n POS. 1: Tr\x84ger <A&B>\n#SHOWTABLE\n 1 0 0\n Baustoffe 'x'\n0 0 -1 -1\n"
+        "  f\316\\ck\316r = 30 N/mm\316/2\316r \272 < 5 & \211\n#END_OF_TEXT\n" +
+            block + "#END_OF_TEXT\n",
+        "t<1>", nullptr);
     EXPECT_FALSE(Has(html, "[Grafik]"));
     EXPECT_TRUE(Has(html, "<div class=\"th\">Querschnitt</div>\n<svg ")) << html;
     EXPECT_TRUE(Has(html, "<polygon points=\"1,4 9,4 9,1 1,1\" fill=\"#c8c8c8\"/>")) << html;

@@ -1,0 +1,41 @@
+// Effective width of the flange of a T-beam: the computation by the rules
+// of the design codes and the small tool sheet that hands the value back
+// to the number field being edited.
+#pragma once
+
+// Kinds of span region.
+enum Feldbereich {
+    FELD_ENDFELD = 0,
+    FELD_INNENFELD = 1,
+    FELD_KRAGARM = 2,
+    FELD_STUETZBEREICH = 3,
+    FELD_EINFELDTRAEGER = 4,
+};
+
+// The tool's parameter block; the geometry sheet writes code, bw, h and hf
+// before it waits for input, the tool keeps the span data.
+struct MitwirkendeBreiteDaten {
+    int code;        // Bemessungsnorm index
+    int feldart;     // Feldbereich
+    double bw;       // cm
+    double b1, b2;   // m
+    double l, l2;    // m
+    double h, hf;    // cm
+};
+
+extern MitwirkendeBreiteDaten Mitwirkende_Breite_Daten;
+
+// The list texts of the span kinds, padded with blanks to 15 characters.
+extern const char* const Feldbereich_Texte[5];
+
+// beff = bw + beff,1 + beff,2, all lengths in one unit.  l0 > 0 is the
+// effective span itself; 0 lets it follow from the span kind.
+double Calc_Mitwirkende_Plattenbreite(int code, double bw, double l1, double l2, double l0,
+                                      int kind, double b1, double b2, double hf, double h);
+// The span kind of the point xPoint in the span xStart..xEnd whose ends are
+// of the kinds endA and endB (0 free, 1 simple support, 2 continuous).
+int Classify_Feldbereich(int code, double xPoint, double xStart, int endA, double xEnd, int endB);
+
+// The menu handler: shows "TOOL: MITWIRKENDE PLATTENBREITE" and hands the
+// accepted beff (cm) back through _FLOAT_EXTERN_VALUE.
+int Show_Tool_Mitwirkende_Plattenbreite(int arg);

@@ -163,7 +163,11 @@ std::string Golden(const char* name) {
 TEST(SvgDocument, GoldenBlockIsDrawnInTheHtmlPage) {
     std::string block = Golden("block_rechteck.txt");
     ASSERT_FALSE(block.empty());
-    std::string html = orvi::Render_Document_Html("#NEWPAGE\n" + block + "#END_OF_TEXT\n", "t", nullptr);
+    std::string html = orvi::Render_Document_Html(
+        "#NEWPAGE\n#CONTENTS\n POS. 1: Tr\x84ger <A&B>\n#SHOWTABLE\n 1 0 0\n Baustoffe 'x'\n0 0 -1 -1\n"
+        "  f\316\\ck\316r = 30 N/mm\316/2\316r \272 < 5 & \211\n#END_OF_TEXT\n" +
+            block + "#END_OF_TEXT\n",
+        "t<1>", nullptr);
     EXPECT_FALSE(Has(html, "[Grafik]"));
     EXPECT_TRUE(Has(html, "<div class=\"th\">Querschnitt</div>\n<svg ")) << html;
     EXPECT_TRUE(Has(html, "<polygon points=\"1,4 9,4 9,1 1,1\" fill=\"#c8c8c8\"/>")) << html;
@@ -224,6 +228,27 @@ TEST(SvgPlot, ToolDrawsPlotFileEntities) {
         EXPECT_FALSE(std::filesystem::exists(dir + "/q.svg")) << in;
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(SvgPlot, AreaWithACircularHoleAndHatching) {
+    // Outer square 30..70 x 40..80, a hole of radius 5 about (50, 60);
+    // filling 6 = hatching of colour 2.
+    std::string plot = std::string(kPlot).substr(0, std::string(kPlot).find("-line @")) +
+                       "-area / 1 6\n"
+                       " 4 0 ( @9 ( @9 30.000000 40.000000 ) #10 7 0 0 0.0 )\n"
+                       " 0 ( @10 ( @10 30.000000 80.000000 ) #11 7 0 0 0.0 )\n"
+                       " 0 ( @11 ( @11 70.000000 80.000000 ) #12 7 0 0 0.0 )\n"
+                       " 0 ( @12 ( @12 70.000000 40.000000 ) #9 7 0 0 0.0 )\n"
+                       " 2 0 ( @13 ( @13 50.000000 65.000000 ) #14 7 0 0 5.000000 )\n"
+                       " 0 ( @14 ( @14 50.000000 55.000000 ) #13 7 0 0 5.000000 )\n"
+                       "*EOI\n";
+    std::string svg, message;
+    ASSERT_EQ(orvi::Render_Plot_Svg(plot, svg, message), 0) << message;
+    // Paper: x/2 - 5, 50 - (y/2 - 10); the radius 5 is 2.5 mm.
+    EXPECT_TRUE(Has(svg, "<path d=\"M10 40 L10 20 L30 20 L30 40 L10 40 Z M20 27.5 A2.5 2.5 0 0 1 20 32.5 "
+                         "A2.5 2.5 0 0 1 20 27.5 Z \" fill=\"#ff0000\" fill-opacity=\"0.3\" fill-rule=\"evenodd\"/>"))
+        << svg;
+    EXPECT_FALSE(Has(svg, "<line"));  // no visible edge
 }
 
 TEST(SvgPlot, DamagedPlotFilesGiveAMessage) {

@@ -56,3 +56,56 @@ int Run_Tool_Sheet(void (*recompute)(int code));
 // (mode 0), installs menu again and undefines the sheet.
 void Close_Tool_Sheet(WerkzeugPosition* pos, int accepted, double value,
                       const FloatFeldMenue* menu);
+
+// --- Concrete cover and edge distance --------------------------------------
+struct NadMaterialseite;
+
+// The record of the edge-distance tool, provided by the sheet that offers
+// it (exposure class as the page's entry number 1..11, 0 or less: none).
+struct StahlrandabstandDaten {
+    int klasse;
+    int schalter;     // min c and delta c from the exposure class
+    int aenderbar;    // 0: the class stays as it is
+    int durchmesser;  // index into the bar diameters
+    double min_c, delta_c;  // cm
+};
+
+extern const FloatFeldMenue Menue_Betondeckung;
+extern const FloatFeldMenue Menue_Stahlrandabstand;
+extern const FloatFeldMenue Menue_Kriechen_Schwinden;
+
+// Where the sheet offering the edge-distance menu puts its record (none: the
+// tool does nothing).
+extern StahlrandabstandDaten* Stahlrandabstand_Datensatz;
+// The national-annex page the two tools read their exposure classes from;
+// whoever links the material part points it at the current page.
+extern NadMaterialseite* const* Werkzeug_Nad_Seite;
+
+// The creep-and-shrinkage sheet the two creep tools open (mode 1 creep, 2
+// shrinkage), set by whoever links the material part; without it the tools
+// hand nothing back.  Same arguments as the material part's sheet.
+typedef int (*WerkzeugKriechenSchwindenFct)(int modus, double* phi_eff, double* eps_cs,
+                                            int* phi_berechnen, int* eps_cs_berechnen,
+                                            int* zementklasse, double* RH, double* A, double* u,
+                                            double* h0, double* t0, double* faktor, double fcm,
+                                            double fck);
+extern WerkzeugKriechenSchwindenFct Werkzeug_Kriechen_Schwinden;
+
+// The creep tools' parameter block.
+struct KriechenSchwindenDaten {
+    double phi_eff, eps_cs;
+    int phi_berechnen, eps_cs_berechnen, zementklasse;
+    double RH, A, u, h0, t0, faktor, fck;
+};
+extern KriechenSchwindenDaten Werkzeug_Kriechen_Daten;
+
+// min c and delta c of a class entry, min c raised to the bar diameter (cm).
+void Calc_Tool_Deckung(const NadMaterialseite* seite, int klasse, double dsCm, double* minC,
+                       double* deltaC);
+// Bar diameter of a list index (mm); indices outside the list give 0.
+double Tool_Stabdurchmesser(int index);
+
+int Show_Tool_Betondeckung(int arg);
+int Show_Tool_Stahlrandabstand(int arg);
+int Show_Tool_Endkriechzahl(int arg);
+int Show_Tool_Endschwindmass(int arg);

@@ -478,6 +478,14 @@ void Free_View_Area_Item(ViewAreaItem* it) {
     delete it;
 }
 
+int View_Area_Text_Width(const char* text, int font) {
+    if (!text) return 0;
+    Pop_RFont_(font);
+    int w = Get_Text_Width(text);
+    Push_RFont_();
+    return w;
+}
+
 int Get_Text_Width_N(const char* text, int n) { return text ? pxTextExtent_(text, n) : 0; }
 
 void Format_View_Area_Float(const ViewAreaItem* it, char* out, int room) {

@@ -116,6 +116,8 @@ bool Is_Rect_Outside_View(int screenX0, int screenY0, int screenX1, int screenY1
 
 // Frees one item with what it owns (never the caller's buffers).
 void Free_View_Area_Item(ViewAreaItem* item);
+// Pixel width of a text in a raster font (0 for none).
+int View_Area_Text_Width(const char* text, int font);
 // Pixel width of the first n characters in the current font.
 int Get_Text_Width_N(const char* text, int n);
 // The value of a float field as shown: formatted and cut at its length limit.

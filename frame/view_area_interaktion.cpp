@@ -39,14 +39,6 @@ Rect Screen_Of(const ScrollableViewArea& a) {
 
 bool Active(const ViewAreaItem& it) { return !it.activePtr || *it.activePtr != 0; }
 
-int Width_In(const char* text, int font) {
-    if (!text) return 0;
-    Pop_RFont_(font);
-    int w = Get_Text_Width(text);
-    Push_RFont_();
-    return w;
-}
-
 bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
@@ -65,7 +57,7 @@ bool Editable(int kind) {
 int Field_Width(const ViewAreaItem& it) {
     if (it.kind == VAI_TEXT_LIST) return it.size + 18;
     if (it.kind == VAI_PICTURE_LIST) return it.x2 + 20;
-    return Width_In(it.text, it.font);
+    return View_Area_Text_Width(it.text, it.font);
 }
 
 void Repaint(int index) {
@@ -134,13 +126,13 @@ bool Hit(const ViewAreaItem& it, const Rect& r, int mx, int my) {
     switch (it.kind) {
     case VAI_CHECK_BOX:
     case VAI_RADIO_BUTTON: {
-        int w = (it.text && it.text[0]) ? Width_In(it.text, it.font) : -9;
+        int w = (it.text && it.text[0]) ? View_Area_Text_Width(it.text, it.font) : -9;
         return Active(it) && Inside(mx, my, px - 20, py - 10, px + w, py + 2);
     }
     case VAI_PICTURE_BUTTON:
         return Active(it) && Inside(mx, my, px, py, px2, py2);
     case VAI_CHOICE_TEXT:
-        return Inside(mx, my, px - 2, py - 9, px + Width_In(it.text, it.font) + 2, py + 2);
+        return Inside(mx, my, px - 2, py - 9, px + View_Area_Text_Width(it.text, it.font) + 2, py + 2);
     case VAI_HOT_ZONE:
         return Inside(mx, my, px, py, px2, py2);
     case VAI_FLOAT:

@@ -31,14 +31,6 @@ int Plain_Font(int font, int* bold) {
     return font & ~VIEW_AREA_BOLD;
 }
 
-int Width_In_Font(const char* text, int font) {
-    if (!text) return 0;
-    Pop_RFont_(font);
-    int w = Get_Text_Width(text);
-    Push_RFont_();
-    return w;
-}
-
 // A text-like item: text copy, font and bold flag, colour, anchor.
 ViewAreaItem* Text_Item(int index, int kind, int x, int y, const char* text, int font, int colour) {
     ViewAreaItem* it = New_View_Area_Item(index);
@@ -96,7 +88,7 @@ void Add_Text_to_View_Area(int index, int x, int y, const char* text, int font, 
                            int alignment) {
     ViewAreaItem* it = Text_Item(index, VAI_TEXT, x, y, text, font, colour);
     if (!it) return;
-    int w = Width_In_Font(text, it->font);
+    int w = View_Area_Text_Width(text, it->font);
     if (alignment == 1) it->x = x - w;
     Grow(index, it->x + w + 10, y + 10);
 }
@@ -137,7 +129,7 @@ void Add_Rotated_Text_to_View_Area(int index, int x, int y, const char* text, in
     ViewAreaItem* it = Text_Item(index, VAI_ROTATED_TEXT, x, y, text, font, colour);
     if (!it) return;
     it->y2 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
-    int w = Width_In_Font(text, it->font);
+    int w = View_Area_Text_Width(text, it->font);
     if (it->y2 == 0) Grow(index, x + w + 10, y + 10);
     else if (it->y2 == 1024) Grow(index, x + 10, y + w + 10);
     else Grow(index, x + 10, y + 10);
@@ -149,7 +141,7 @@ void Add_Check_Box_to_View_Area(int index, int x, int y, const char* label, int 
     if (!it) return;
     it->valuePtr = value;
     it->activePtr = active;
-    Grow(index, x + Width_In_Font(label, it->font) + 10, y + 10);
+    Grow(index, x + View_Area_Text_Width(label, it->font) + 10, y + 10);
 }
 
 void Add_Radio_Button_to_View_Area(int index, int x, int y, const char* label, int font,
@@ -159,7 +151,7 @@ void Add_Radio_Button_to_View_Area(int index, int x, int y, const char* label, i
     it->size = ownValue;
     it->valuePtr = variable;
     it->activePtr = active;
-    Grow(index, x + Width_In_Font(label, it->font) + 10, y + 10);
+    Grow(index, x + View_Area_Text_Width(label, it->font) + 10, y + 10);
 }
 
 void Add_Choice_Text_to_View_Area(int index, int x, int y, const char* text, int font, int colour,
@@ -169,7 +161,7 @@ void Add_Choice_Text_to_View_Area(int index, int x, int y, const char* text, int
     it->extra = highlight;
     it->ownValue = ownValue;
     it->selectionPtr = selection;
-    int w = Width_In_Font(text, it->font);
+    int w = View_Area_Text_Width(text, it->font);
     if (alignment == 1) it->x = x - w;
     Grow(index, it->x + w + 10, y + 10);
 }
@@ -184,7 +176,7 @@ void Add_Float_to_View_Area(int index, int x, int y, double* number, const char*
     char buf[256];
     it->size = std::snprintf(buf, sizeof buf, format, 0.0);
     std::snprintf(buf, sizeof buf, format, number ? *number : 0.0);
-    Grow(index, x + Width_In_Font(buf, it->font) + 10, y + 10);
+    Grow(index, x + View_Area_Text_Width(buf, it->font) + 10, y + 10);
 }
 
 void Add_Filled_Rect_to_View_Area(int index, int x, int y, int x2, int y2, int colour) {
@@ -223,7 +215,7 @@ void Add_Text_Field_to_View_Area(int index, int x, int y, char* buffer, int font
     it->text = buffer;
     it->size = static_cast<int>(std::strlen(buffer));
     it->activePtr = active;
-    Grow(index, x + Width_In_Font(buffer, it->font) + 10, y + 10);
+    Grow(index, x + View_Area_Text_Width(buffer, it->font) + 10, y + 10);
 }
 
 void Add_Text_List_to_View_Area(int index, int x, int y, const ViewAreaListEntry* table, int font,

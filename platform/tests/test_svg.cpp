@@ -230,6 +230,27 @@ TEST(SvgPlot, ToolDrawsPlotFileEntities) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(SvgPlot, AreaWithACircularHoleAndHatching) {
+    // Outer square 30..70 x 40..80, a hole of radius 5 about (50, 60);
+    // filling 6 = hatching of colour 2.
+    std::string plot = std::string(kPlot).substr(0, std::string(kPlot).find("-line @")) +
+                       "-area / 1 6\n"
+                       " 4 0 ( @9 ( @9 30.000000 40.000000 ) #10 7 0 0 0.0 )\n"
+                       " 0 ( @10 ( @10 30.000000 80.000000 ) #11 7 0 0 0.0 )\n"
+                       " 0 ( @11 ( @11 70.000000 80.000000 ) #12 7 0 0 0.0 )\n"
+                       " 0 ( @12 ( @12 70.000000 40.000000 ) #9 7 0 0 0.0 )\n"
+                       " 2 0 ( @13 ( @13 50.000000 65.000000 ) #14 7 0 0 5.000000 )\n"
+                       " 0 ( @14 ( @14 50.000000 55.000000 ) #13 7 0 0 5.000000 )\n"
+                       "*EOI\n";
+    std::string svg, message;
+    ASSERT_EQ(orvi::Render_Plot_Svg(plot, svg, message), 0) << message;
+    // Paper: x/2 - 5, 50 - (y/2 - 10); the radius 5 is 2.5 mm.
+    EXPECT_TRUE(Has(svg, "<path d=\"M10 40 L10 20 L30 20 L30 40 L10 40 Z M20 27.5 A2.5 2.5 0 0 1 20 32.5 "
+                         "A2.5 2.5 0 0 1 20 27.5 Z \" fill=\"#ff0000\" fill-opacity=\"0.3\" fill-rule=\"evenodd\"/>"))
+        << svg;
+    EXPECT_FALSE(Has(svg, "<line"));  // no visible edge
+}
+
 TEST(SvgPlot, DamagedPlotFilesGiveAMessage) {
     const char* bad[] = {"", "orvi-Zeichnix (1.0)A\nt\n", "orvi-Zeichnix (1.0)A\nt\n0 50\n",
                          "orvi-Zeichnix (1.0)A\nt\nx y\n"};
@@ -301,7 +322,7 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
     ASSERT_TRUE(Xml_Well_Formed(dir + "/doc.html"));
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
                       " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --hide-scrollbars --force-device-scale-factor=1"
+                      " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
                       " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
                       " --window-size=800,600 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
     int rc = std::system(cmd.c_str());

@@ -1,0 +1,365 @@
+// Mouse and keys over a scrollable view area.
+#include "frame/view_area_interaktion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/bildschirm.h"
+#include "frame/orvi.h"
+
+namespace {
+
+constexpr int KEY_UP = 328;
+constexpr int KEY_DOWN = 336;
+constexpr int KEY_ENTER = 13;
+
+struct {
+    bool shown;
+    int x0, y0, x1, y1;
+} Tooltip;
+
+struct Rect {
+    int sx0, sy0, sx1, sy1, scrollX, scrollY;
+};
+
+Rect Screen_Of(const ScrollableViewArea& a) {
+    Rect r{};
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+    r.sx0 = a.x0 + dx;
+    r.sy0 = a.y0 + dy;
+    r.sx1 = a.x1 + dx;
+    r.sy1 = a.y1 + dy;
+    Inquire_Scrollable_Area_PS_(a.areaId, &r.scrollX, &r.scrollY);
+    return r;
+}
+
+bool Active(const ViewAreaItem& it) { return !it.activePtr || *it.activePtr != 0; }
+
+int Width_In(const char* text, int font) {
+    if (!text) return 0;
+    Pop_RFont_(font);
+    int w = Get_Text_Width(text);
+    Push_RFont_();
+    return w;
+}
+
+bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+void Wait_For_Release() {
+    ZEV_EVENT rec{};
+    for (int guard = 0; _M_LEFT && guard < 1000; ++guard) GetZEVMessage_(0x22, &rec);
+}
+
+bool Editable(int kind) {
+    return kind == VAI_FLOAT || kind == VAI_TEXT_FIELD || kind == VAI_TEXT_LIST ||
+           kind == VAI_PICTURE_LIST;
+}
+
+// Width of a field's box as the hit test and the scrolling into view take it.
+int Field_Width(const ViewAreaItem& it) {
+    if (it.kind == VAI_TEXT_LIST) return it.size + 18;
+    if (it.kind == VAI_PICTURE_LIST) return it.x2 + 20;
+    return Width_In(it.text, it.font);
+}
+
+void Repaint(int index) {
+    const ScrollableViewArea& a = View_Areas[index];
+    Rect r = Screen_Of(a);
+    Draw_Scrollable_View_Area(0, r.scrollX, r.scrollY, r.sx0, r.sy0, r.sx1, r.sy1, index);
+}
+
+void Scroll_Into_View(int index, const ViewAreaItem& it) {
+    ScrollableViewArea& a = View_Areas[index];
+    Rect r = Screen_Of(a);
+    int w = Field_Width(it), vw = r.sx1 - r.sx0, vh = r.sy1 - r.sy0;
+    int x = r.scrollX, y = r.scrollY;
+    if (it.x - 6 < x) x = it.x - 6;
+    if (it.y - 13 < y) y = it.y - 13;
+    if (it.x + w + 6 > x + vw) x = it.x + w + 6 - vw;
+    if (it.y + 5 > y + vh) y = it.y + 5 - vh;
+    x = std::max(0, x);
+    y = std::max(0, y);
+    if (x == r.scrollX && y == r.scrollY) return;
+    a.scrollX = x;
+    a.scrollY = y;
+    Set_Scrollable_Area_PS_(a.areaId, x, y);
+    if (a.vSliderId) Change_Activity_PS_(a.vSliderId, a.contentHeight > a.y1 - a.y0 ? 1 : -1);
+    if (a.hSliderId) Change_Activity_PS_(a.hSliderId, a.contentWidth > a.x1 - a.x0 ? 1 : -1);
+}
+
+// Edits one field in place -> the editor's result (non-zero moves on).
+int Edit_In_Place(int index, ViewAreaItem& it) {
+    Rect r = Screen_Of(View_Areas[index]);
+    int px = r.sx0 + it.x - r.scrollX, py = r.sy0 + it.y - r.scrollY;
+    Wait_For_Release();
+    while (hitkey_() >= 0) {
+    }
+    int result = 0;
+    switch (it.kind) {
+    case VAI_PICTURE_LIST:
+        result = Show_Picture_List_Popup(r.sx0, r.sy0, r.sx1, r.sy1, px, py, &it);
+        break;
+    case VAI_TEXT_LIST:
+        result = Show_Text_List_Popup(r.sx0, r.sy0, r.sx1, r.sy1, px, py, &it);
+        break;
+    case VAI_FLOAT:
+        result = Short_Edit_Float_(px - 8, py - 14, it.text, it.numberPtr);
+        if (it.changeCallback) it.changeCallback(it.numberPtr);
+        break;
+    default: {
+        std::string copy(it.text ? it.text : "");
+        if (static_cast<int>(copy.size()) > it.size) copy.resize(static_cast<size_t>(it.size));
+        std::vector<char> buf(copy.begin(), copy.end());
+        buf.resize(static_cast<size_t>(std::max(it.size, 0)) + 1, 0);
+        result = Short_Edit_Text_(px - 8, py - 14, buf.data(), static_cast<int>(copy.size()), 1);
+        if (it.text) std::memcpy(it.text, buf.data(), static_cast<size_t>(it.size));
+        break;
+    }
+    }
+    if ((it.kind == VAI_TEXT_LIST || it.kind == VAI_PICTURE_LIST) && it.changeCallback)
+        it.changeCallback(it.valuePtr);
+    Init_Mouse_Position_(px, py - 8);
+    return result;
+}
+
+bool Hit(const ViewAreaItem& it, const Rect& r, int mx, int my) {
+    int px = r.sx0 + it.x - r.scrollX, py = r.sy0 + it.y - r.scrollY;
+    int px2 = r.sx0 + it.x2 - r.scrollX, py2 = r.sy0 + it.y2 - r.scrollY;
+    switch (it.kind) {
+    case VAI_CHECK_BOX:
+    case VAI_RADIO_BUTTON: {
+        int w = (it.text && it.text[0]) ? Width_In(it.text, it.font) : -9;
+        return Active(it) && Inside(mx, my, px - 20, py - 10, px + w, py + 2);
+    }
+    case VAI_PICTURE_BUTTON:
+        return Active(it) && Inside(mx, my, px, py, px2, py2);
+    case VAI_CHOICE_TEXT:
+        return Inside(mx, my, px - 2, py - 9, px + Width_In(it.text, it.font) + 2, py + 2);
+    case VAI_HOT_ZONE:
+        return Inside(mx, my, px, py, px2, py2);
+    case VAI_FLOAT:
+    case VAI_TEXT_FIELD:
+    case VAI_TEXT_LIST:
+        return Active(it) && it.y - r.scrollY - 12 >= 0 && py + 3 <= r.sy1 &&
+               Inside(mx, my, px - 6, py - 13, px + Field_Width(it) + 6, py + 5);
+    case VAI_PICTURE_LIST:
+        return Active(it) && Inside(mx, my, px, py, px + it.x2 + 20, py + it.y2 + 5);
+    default:
+        return false;
+    }
+}
+
+// Common key loop of the two pop-ups: s the highlighted entry, f the first
+// visible one -> 1 Enter, 0 cancelled.
+int Popup_Keys(int count, int rows, int* s, int* f) {
+    for (int guard = 0; guard < 100000; ++guard) {
+        int key = getkey_();
+        if (key == KEY_ENTER) return 1;
+        if (key != KEY_UP && key != KEY_DOWN) return -1;
+        *s = std::clamp(*s + (key == KEY_UP ? -1 : 1), 0, count - 1);
+        if (*s > *f + rows - 1) ++*f;
+        if (*s < *f) --*f;
+        *f = std::clamp(*f, 0, std::max(0, count - rows));
+    }
+    return -1;
+}
+
+int Run_Popup(ViewAreaItem* item, int rows) {
+    int n = item->extra;
+    if (n <= 0 || !item->valuePtr) return 0;
+    int s = std::clamp(*item->valuePtr, 0, n - 1);
+    int f = rows < n ? std::clamp(s - rows / 2, 0, n - rows) : 0;
+    int r = Popup_Keys(n, rows, &s, &f);
+    if (r < 0) return 0;
+    *item->valuePtr = s;
+    return r;
+}
+
+}  // namespace
+
+int Edit_Scrollable_View_Area(int index) {
+    ScrollableViewArea* a = View_Area_Slot(index);
+    if (!a) return 0;
+    if (!_M_LEFT) {
+        Track_View_Area_Hover(index);
+        if (!_M_LEFT) return 0;
+    }
+    Rect r = Screen_Of(*a);
+    int changed = 0;
+    for (ViewAreaItem* it = a->firstItem; it; it = it->next)
+        if (it->kind == VAI_CHOICE_TEXT && it->selectionPtr && *static_cast<int*>(it->selectionPtr)) {
+            *static_cast<int*>(it->selectionPtr) = 0;
+            changed = 1;
+        }
+    int mx = _M_XPOS, my = _M_YPOS;
+    for (ViewAreaItem* it = a->firstItem; it; it = it->next) {
+        if (!Hit(*it, r, mx, my)) continue;
+        switch (it->kind) {
+        case VAI_CHECK_BOX:
+            if (it->valuePtr) *it->valuePtr = *it->valuePtr == 0 ? 1 : 0;
+            if (it->changeCallback) it->changeCallback(it->valuePtr);
+            changed = 1;
+            break;
+        case VAI_RADIO_BUTTON:
+            if (it->valuePtr) *it->valuePtr = it->size;
+            if (it->changeCallback) it->changeCallback(it->valuePtr);
+            changed = 1;
+            break;
+        case VAI_PICTURE_BUTTON:
+            Wait_For_Release();
+            if (it->valuePtr) *it->valuePtr = it->font;
+            changed = 1;
+            break;
+        case VAI_CHOICE_TEXT:
+        case VAI_HOT_ZONE:
+            if (it->selectionPtr) *static_cast<int*>(it->selectionPtr) = it->ownValue;
+            changed = 1;
+            break;
+        default: {
+            int result = Edit_In_Place(index, *it);
+            changed = 2;
+            for (ViewAreaItem* next = it->next; result != 0 && next; next = next->next) {
+                if (!Editable(next->kind) || !Active(*next)) continue;
+                Repaint(index);
+                Scroll_Into_View(index, *next);
+                Repaint(index);
+                result = Edit_In_Place(index, *next);
+            }
+            break;
+        }
+        }
+        break;
+    }
+    if (changed >= 1) Repaint(index);
+    if (changed < 2) Wait_For_Release();
+    return changed >= 1 ? 1 : 0;
+}
+
+void Track_Scrollable_View_Area_Hover(int index) {
+    if (View_Area_Slot(index)) Track_View_Area_Hover(index);
+}
+
+// The batch layer has no mouse moves of its own: one look at the items
+// under the current mouse position sets the hover cursor.
+void Track_View_Area_Hover(int index) {
+    ScrollableViewArea* a = View_Area_Slot(index);
+    if (!a) return;
+    Rect r = Screen_Of(*a);
+    for (ViewAreaItem* it = a->firstItem; it; it = it->next) {
+        if (it->kind != VAI_HOT_ZONE && !(it->kind == VAI_PICTURE_BUTTON && Active(*it))) continue;
+        int px = r.sx0 + it->x - r.scrollX, py = r.sy0 + it->y - r.scrollY;
+        int px2 = r.sx0 + it->x2 - r.scrollX, py2 = r.sy0 + it->y2 - r.scrollY;
+        if (!Inside(_M_XPOS, _M_YPOS, px, py, px2, py2)) continue;
+        int cursor = it->kind == VAI_HOT_ZONE ? it->size : it->colour;
+        if (cursor) setMouseCursor_(cursor);
+    }
+}
+
+void View_Area_Tooltip_Box(const char* text, int* left, int* top, int* right, int* bottom) {
+    Pop_RFont_(0x1000);
+    int lines = 1, widest = 0;
+    for (const char* p = text;;) {
+        const char* end = std::strchr(p, '\n');
+        int n = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+        widest = std::max(widest, Get_Text_Width_N(p, n));
+        if (!end) break;
+        ++lines;
+        p = end + 1;
+    }
+    int W = widest + 10, H = lines * _RFONT_HEIGHT + 5;
+    Push_RFont_();
+    *left = _M_XPOS;
+    *top = _M_YPOS + 20;
+    *right = *left + W;
+    *bottom = *top + H;
+    if (*right > _NPIXEL_X - 9) {
+        *right = _NPIXEL_X - 9;
+        *left = *right - W;
+    }
+    if (*bottom > _NPIXEL_Y - 9) {
+        *bottom = _NPIXEL_Y - 9;
+        *top = *bottom - H;
+    }
+}
+
+void Show_View_Area_Tooltip(const char* text, int show) {
+    if (!show) {
+        if (Tooltip.shown) Restore_Screen_Rectangle_();
+        Tooltip.shown = false;
+        return;
+    }
+    if (!text) return;
+    static int white = -1, black = -1;
+    if (white < 0) {
+        white = Nearest_RGB_Color_(255, 255, 255);
+        black = Nearest_RGB_Color_(0, 0, 0);
+    }
+    int l, t, rr, b;
+    View_Area_Tooltip_Box(text, &l, &t, &rr, &b);
+    Save_Screen_Rectangle_(l, t, rr, b);
+    pxFgc_(white);
+    pxRect_(l, t, rr, b);
+    pxFgc_(black);
+    pxLine_(l, t, rr, t);
+    pxLine_(rr, t, rr, b);
+    pxLine_(rr, b, l, b);
+    pxLine_(l, b, l, t);
+    Pop_RFont_(0x1000);
+    int i = 1;
+    for (const char* p = text;; ++i) {
+        const char* end = std::strchr(p, '\n');
+        int n = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+        pxText_(l + 5, t + i * _RFONT_HEIGHT, p, n);
+        if (!end) break;
+        p = end + 1;
+    }
+    Push_RFont_();
+    Tooltip = {true, l, t, rr, b};
+}
+
+void Place_Text_List_Popup(int sy0, int sy1, int fieldY, int n, int* rows, int* top, int* height) {
+    int h = 13 * n + 6, below = sy1 - fieldY - 7, above = fieldY - sy0 - 15;
+    if (h < below) {
+        *rows = n;
+        *top = fieldY + 5;
+    } else if (h < above) {
+        *rows = n;
+        *top = fieldY - h - 13;
+    } else if (below >= above) {
+        *rows = (sy1 - fieldY - 25) / 13;
+        h = 13 * *rows + 6;
+        *top = fieldY + 5;
+    } else {
+        *rows = (fieldY - sy0 - 33) / 13;
+        h = 13 * *rows + 6;
+        *top = fieldY - h - 13;
+    }
+    *height = h;
+}
+
+int Show_Text_List_Popup(int, int sy0, int, int sy1, int, int fieldY, ViewAreaItem* item) {
+    if (!item) return 0;
+    int rows, top, h;
+    Place_Text_List_Popup(sy0, sy1, fieldY, item->extra, &rows, &top, &h);
+    return Run_Popup(item, std::max(rows, 1));
+}
+
+int Show_Picture_List_Popup(int, int sy0, int, int sy1, int, int fieldY, ViewAreaItem* item) {
+    if (!item) return 0;
+    int row = item->y2 + 4, bh = item->y2 + 5 + ((item->y2 + 5) & 1);
+    int n = item->extra, h = n * row + 6;
+    int below = sy1 - fieldY - bh - 7, above = fieldY - sy0 - 15, rows = n;
+    if (!(h < below) && !(h < above))
+        rows = below >= above ? (sy1 - fieldY - bh - 25) / row : (fieldY - sy0 - 33) / row;
+    if (3 * rows < n) {
+        int e = (_NPIXEL_Y - fieldY - row - 10) / row;
+        if (rows < e) rows = std::min(e, n / 2);
+    }
+    return Run_Popup(item, std::max(rows, 1));
+}

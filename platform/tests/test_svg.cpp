@@ -322,7 +322,7 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
     ASSERT_TRUE(Xml_Well_Formed(dir + "/doc.html"));
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
                       " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --hide-scrollbars --force-device-scale-factor=1"
+                      " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
                       " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
                       " --window-size=800,600 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
     int rc = std::system(cmd.c_str());

@@ -291,6 +291,17 @@ TEST_F(Datei, PolygonWritesOneFlagMoreThanOpenings) {
   Fuellen(&a, ZWEIACHSIG_POLYGON);
   const std::string text = Als_Text(&a);
   EXPECT_EQ(text.rfind(" 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n", 0), 0u);
+  // More openings than flags the record holds, or a missing section model.
+  for (const char* kopf : {" 97952\n 6.000000 1.000000 1.000000\n 1 0 1 0 0 0 0\n",
+                           " 97952\n -1.000000 1.000000 1.000000\n 1\n",
+                           " 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n X 7 0\n"}) {
+    SCOPED_TRACE(kopf);
+    std::string t = text;
+    t.replace(0, std::string(" 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n").size(), kopf);
+    Freigeben(&b);
+    Neu(&b, ZWEIACHSIG_POLYGON);
+    EXPECT_EQ(Lies_Text(t, &b), 1);
+  }
 }
 
 // ---- older layouts ------------------------------------------------------------

@@ -295,3 +295,84 @@ int Set_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p, doubl
   *p = k;
   return 0;
 }
+
+namespace {
+
+// The working copy of the two setters that copy the whole record.
+BauteilZweiachsig Arbeitskopie;
+
+}  // namespace
+
+int Set_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b, int rechenmodus, int ausgabe_lang,
+                                     int max_prozent, double max_wert, int min_prozent, double min_wert,
+                                     int n_gruppen, const double* a_min, const double* a_max,
+                                     const double* flaechenverhaeltnis, const int* rang, int einachsig,
+                                     int riss_status, int ermued_status, int schub_status,
+                                     int spann_status, double dehnung_1, double dehnung_2,
+                                     double dehnung_winkel, int dehnung_2_art, double buegel_min) {
+  if (n_gruppen < 0 || n_gruppen > ZWEIACHSIG_GRUPPEN) return 1;
+  Arbeitskopie = *b;
+  NachweisparameterZweiachsig& p = Arbeitskopie.parameter;
+  p.rechenmodus = rechenmodus;
+  p.ausgabe_lang = ausgabe_lang;
+  p.max_prozent = max_prozent;
+  p.max_wert = max_wert;
+  p.min_prozent = min_prozent;
+  p.min_wert = min_wert;
+  p.n_gruppen = n_gruppen;
+  for (int i = 0; i < n_gruppen; ++i) {
+    p.gruppen[i].a_min = a_min[i];
+    p.gruppen[i].a_max = a_max[i];
+    p.gruppen[i].flaechenverhaeltnis = flaechenverhaeltnis[i];
+    p.gruppen[i].rang = rang[i];
+  }
+  p.einachsig = einachsig;
+  p.riss_status = riss_status;
+  p.ermued_status = ermued_status;
+  p.schub_status = schub_status;
+  p.spann_status = spann_status;
+  p.dehnung_1 = dehnung_1;
+  p.dehnung_2 = dehnung_2;
+  p.dehnung_winkel = dehnung_winkel;
+  p.dehnung_2_art = dehnung_2_art;
+  p.buegel_min = buegel_min;
+  if (Normalize_Nachweisparameter_Zweiachsig(&Arbeitskopie)) return 1;
+  *b = Arbeitskopie;
+  return 0;
+}
+
+int Set_Schubbemessung_Zweiachsig(BauteilZweiachsig* b, int n, const double* faktor_schub,
+                                  const double* v_y, const double* v_z, const double* t,
+                                  int schub_nachweistyp, int schub_stahl, int schub_deckung,
+                                  int schub_fertigteil, int schub_k_xq, int schub_hauptdruck,
+                                  int schub_theta, double schub_asl, double schub_flanschanteil,
+                                  int schub_z_art, int schub_ueberdrueckt, double schub_cvd) {
+  Arbeitskopie = *b;
+  BauteilZweiachsig& k = Arbeitskopie;
+  NachweisparameterZweiachsig& p = k.parameter;
+  const int zeilen = Zeilen(k.lasten);
+  for (int i = 0; i < n && i < zeilen; ++i) {
+    k.lasten.zeilen[i].faktor_schub = faktor_schub[i];
+    k.lasten.zeilen[i].v_y = v_y[i];
+    k.lasten.zeilen[i].v_z = v_z[i];
+    k.lasten.zeilen[i].t = t[i];
+  }
+  p.schub_nachweistyp = schub_nachweistyp;
+  p.schub_stahl = schub_stahl;
+  if (Neuere_Norm(&k))
+    p.schub_deckung = schub_nachweistyp <= 0 ? 1 : 0;
+  else
+    p.schub_deckung = schub_deckung;
+  p.schub_fertigteil = schub_fertigteil;
+  p.schub_k_xq = schub_k_xq;
+  if (!Neuere_Norm(&k)) p.schub_hauptdruck = schub_hauptdruck;
+  p.schub_theta = schub_theta;
+  p.schub_asl = schub_asl;
+  p.schub_flanschanteil = p.schub_flanschanteil_2 = schub_flanschanteil;
+  p.schub_z_art = schub_z_art;
+  p.schub_ueberdrueckt = schub_ueberdrueckt;
+  p.schub_cvd = schub_cvd;
+  if (Normalize_Schubbemessung_Zweiachsig(&k)) return 1;
+  *b = k;
+  return 0;
+}

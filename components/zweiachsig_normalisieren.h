@@ -25,6 +25,23 @@ int Normalize_Lastzeile_Zweiachsig(LastblockZweiachsig* block, int zeile);
 int Normalize_Lastzeile_Zweiachsig_Faktoren(LastblockZweiachsig* block, int zeile);
 int Check_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p);
 
+// The values of the check-parameter sheets; groups 0 .. n_gruppen - 1 from
+// the arrays (at most 49), the other group fields stay.
+int Set_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b, int rechenmodus, int ausgabe_lang,
+                                     int max_prozent, double max_wert, int min_prozent, double min_wert,
+                                     int n_gruppen, const double* a_min, const double* a_max,
+                                     const double* flaechenverhaeltnis, const int* rang, int einachsig,
+                                     int riss_status, int ermued_status, int schub_status,
+                                     int spann_status, double dehnung_1, double dehnung_2,
+                                     double dehnung_winkel, int dehnung_2_art, double buegel_min);
+// The values of the shear sheets; the arrays go into the first n design
+// rows (at most as many as the block holds).
+int Set_Schubbemessung_Zweiachsig(BauteilZweiachsig* b, int n, const double* faktor_schub,
+                                  const double* v_y, const double* v_z, const double* t,
+                                  int schub_nachweistyp, int schub_stahl, int schub_deckung,
+                                  int schub_fertigteil, int schub_k_xq, int schub_hauptdruck,
+                                  int schub_theta, double schub_asl, double schub_flanschanteil,
+                                  int schub_z_art, int schub_ueberdrueckt, double schub_cvd);
 int Set_Spannungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, double spann_beton_grenze,
                                      double spann_stahl_grenze);
 int Set_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, double schwingbreite);

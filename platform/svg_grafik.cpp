@@ -277,9 +277,10 @@ GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines) {
             if (n.empty() || n[0] < 1 || n[0] > kMaxPolygonPoints) break;
             size_t count = static_cast<size_t>(n[0]);
             std::vector<double> v(n.begin() + 1, n.end());
-            while (v.size() < 2 * count && i + 1 < lines.size()) {
+            bool ownLines = v.empty();
+            while (ownLines && v.size() < 2 * count && i + 1 < lines.size()) {
                 std::vector<double> more = Numbers_Of(lines[i + 1]);
-                if (more.empty() || more.size() > 2) break;
+                if (more.size() != 2) break;
                 v.insert(v.end(), more.begin(), more.end());
                 ++i;
             }

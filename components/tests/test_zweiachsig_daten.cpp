@@ -246,6 +246,53 @@ TEST_F(Zweiachsig, StressAndFatigueSettersAreAtomic) {
   EXPECT_EQ(p.schwingbreite, 70.0);
 }
 
+TEST_F(Zweiachsig, ParameterSetterTakesGroupsAndRefusesAtomically) {
+  const double a_min[] = {1.0, -2.0};
+  const double a_max[] = {10.0, 20.0};
+  const double verhaeltnis[] = {1.0, -0.5};
+  const int rang_gut[] = {1, 2};
+  const int rang_schlecht[] = {1, 3};
+  p.gruppen[2].rang = 5;
+  EXPECT_EQ(Set_Nachweisparameter_Zweiachsig(&b, 1, 0, 1, 4.0, 0, 0.0, 2, a_min, a_max, verhaeltnis,
+                                             rang_schlecht, 1, 0, 0, 0, 0, -3.5, 5.0, 0.0, 2, 0.0),
+            1);
+  EXPECT_EQ(p.n_gruppen, 0);
+  EXPECT_EQ(p.rechenmodus, 0);
+  EXPECT_EQ(Set_Nachweisparameter_Zweiachsig(&b, 1, 0, 1, 4.0, 0, 0.0, 2, a_min, a_max, verhaeltnis,
+                                             rang_gut, 1, 0, 0, 0, 0, -3.5, 5.0, 0.0, 7, -1.5),
+            0);
+  EXPECT_EQ(p.n_gruppen, 2);
+  EXPECT_EQ(p.gruppen[1].a_min, 2.0);
+  EXPECT_EQ(p.gruppen[1].flaechenverhaeltnis, 0.5);
+  EXPECT_EQ(p.gruppen[2].rang, 0);  // beyond the groups in use
+  EXPECT_EQ(p.dehnung_2_art, 2);
+  EXPECT_EQ(p.buegel_min, 1.5);
+  EXPECT_EQ(Set_Nachweisparameter_Zweiachsig(&b, 0, 0, 0, 0.0, 0, 0.0, 50, a_min, a_max, verhaeltnis,
+                                             rang_gut, 1, 0, 0, 0, 0, 0.0, 0.0, 0.0, 2, 0.0),
+            1);
+}
+
+TEST_F(Zweiachsig, ShearSetterCoverageByCode) {
+  Zeilen(&b.lasten, 1);
+  const double faktor[] = {0.0, 9.0};
+  const double v_y[] = {40.0, 9.0};
+  const double v_z[] = {0.0, 9.0};
+  const double t[] = {0.0, 9.0};
+  b.material.Normfamilie = 1;
+  EXPECT_EQ(Set_Schubbemessung_Zweiachsig(&b, 2, faktor, v_y, v_z, t, 1, 5, 0, 0, 1, 0, 40, -2.0, 0.3, 1, 0, 3.0), 0);
+  EXPECT_EQ(p.schub_deckung, 0);
+  EXPECT_EQ(p.schub_hauptdruck, 0);  // only under DIN 1045 (7.88)
+  EXPECT_EQ(p.schub_flanschanteil, 0.0);
+  EXPECT_EQ(p.schub_asl, 0.0);
+  EXPECT_EQ(b.lasten.zeilen[0].v_y, 40.0);
+  EXPECT_EQ(b.lasten.zeilen[0].faktor_schub, 1.75);
+  b.material.Normfamilie = 0;
+  EXPECT_EQ(Set_Schubbemessung_Zweiachsig(&b, 1, faktor, v_y, v_z, t, 1, 5, 0, 0, 1, 1, 40, 0.0, 0.0, 1, 0, 3.0), 0);
+  EXPECT_EQ(p.schub_deckung, 0);
+  EXPECT_EQ(p.schub_hauptdruck, 1);
+  EXPECT_EQ(p.schub_stahl, 2);
+}
+
 // ---- load rows ---------------------------------------------------------------
 
 TEST_F(Zweiachsig, RowFactors) {

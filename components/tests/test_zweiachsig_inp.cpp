@@ -291,6 +291,17 @@ TEST_F(Datei, PolygonWritesOneFlagMoreThanOpenings) {
   Fuellen(&a, ZWEIACHSIG_POLYGON);
   const std::string text = Als_Text(&a);
   EXPECT_EQ(text.rfind(" 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n", 0), 0u);
+  // More openings than flags the record holds, or a missing section model.
+  for (const char* kopf : {" 97952\n 6.000000 1.000000 1.000000\n 1 0 1 0 0 0 0\n",
+                           " 97952\n -1.000000 1.000000 1.000000\n 1\n",
+                           " 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n X 7 0\n"}) {
+    SCOPED_TRACE(kopf);
+    std::string t = text;
+    t.replace(0, std::string(" 97952\n 2.000000 1.000000 1.000000\n 1 0 1\n").size(), kopf);
+    Freigeben(&b);
+    Neu(&b, ZWEIACHSIG_POLYGON);
+    EXPECT_EQ(Lies_Text(t, &b), 1);
+  }
 }
 
 // ---- older layouts ------------------------------------------------------------
@@ -342,6 +353,52 @@ TEST_F(AlteDatei, Version97901) {
   EXPECT_EQ(p.ermued_lasten.zeilen[1].faktor, 1.0);
   ASSERT_EQ(p.spann_lasten.n, 1);
   ASSERT_EQ(p.riss_lasten.n, 1);
+}
+
+// Version 97911: fatigue loads as two levels, the stress values in their
+// old line; 97908 turns crack method 1 into 0.
+TEST_F(AlteDatei, OldFatigueAndStressLines) {
+  auto datei = [&](int version, bool mit_k15, bool mit_spannung, bool mit_fertigteil) {
+    return " " + std::to_string(version) + "\n 40 0 0 30 0 0\n 4 4 3 5 1\n" + material +
+           " 1\n 0 100 20 10 0 0 0 0 0 0 0 0\n"
+           " 0 0\n 0 0 0 0\n 1\n 1 0 50\n"
+           " 0 0.2 150 7 8\n"  // K10, K11
+           " 1 2 20\n" +     // K13, K14
+           (mit_k15 ? " 0.3 1\n" : "") +
+           " 1 200\n"                            // K16
+           " -100 30 5 -50 10 2\n" +             // older fatigue loads
+           (mit_spannung ? " 1 16 0 0 0 350 -300 80 1\n" : "") +
+           " 1 0 7 30 40 4 4 4 4 0 0 0 0 1 0 0 0" + (mit_fertigteil ? " 0 0" : "") +
+           "\n 0 2 0\n";
+  };
+  ASSERT_EQ(Lies_Text(datei(97911, true, true, true), &b), 0) << Meldungen();
+  const NachweisparameterZweiachsig& p = b.parameter;
+  EXPECT_EQ(b.randabstand_rechts, 5.0);
+  EXPECT_EQ(b.variante, 1);
+  EXPECT_EQ(p.riss_verfahren, 1);
+  EXPECT_EQ(p.riss_klasse, 2);
+  EXPECT_EQ(p.riss_wk, 0.3);
+  EXPECT_EQ(p.gruppen[0].grenzdurchmesser, 20.0);
+  ASSERT_EQ(p.riss_lasten.n, 1);
+  EXPECT_EQ(p.riss_lasten.zeilen[0].n, 150.0);
+  EXPECT_EQ(p.riss_lasten.zeilen[0].m_z, 8.0);
+  ASSERT_EQ(p.ermued_lasten.n, 2);
+  EXPECT_EQ(p.ermued_lasten.zeilen[0].n, -100.0);
+  EXPECT_EQ(p.ermued_lasten.zeilen[1].m_z, 2.0);
+  EXPECT_EQ(p.ermued_lasten.zeilen[1].faktor, 1.0);
+  EXPECT_EQ(p.spann_status, 2);  // own loads carry forces
+  EXPECT_EQ(p.spann_beton_grenze, 16.0);
+  EXPECT_EQ(p.spann_stahl_grenze, 350.0);
+  EXPECT_EQ(p.spann_lasten.zeilen[0].n, -300.0);
+  EXPECT_EQ(p.spann_stahl, 1);
+  EXPECT_EQ(p.spann_beton_vorgabe, 1);
+
+  Freigeben(&b);
+  Neu(&b, ZWEIACHSIG_RECHTECK);
+  ASSERT_EQ(Lies_Text(datei(97908, false, false, false), &b), 0) << Meldungen();
+  EXPECT_EQ(b.parameter.riss_verfahren, 0);
+  EXPECT_EQ(b.parameter.riss_wk, 0.25);  // class 2 without its own value
+  EXPECT_EQ(b.parameter.spann_status, 0);
 }
 
 // The fire values of 97950 and 97951, and the shear steel mappings.

@@ -142,7 +142,8 @@ TEST(SvgBlock, DamagedBlocksAreNotDrawnOrDropTheirBadCommand) {
     EXPECT_FALSE(Draw("0 10 3 3", "").ok);  // no area
     EXPECT_FALSE(Draw("0 1e9 0 5", "").ok);
     orvi::GrafikSvg g = Draw("0 10 0 5",
-                             " 18 5 1 1 2 2\n"         // too few pairs
+                             " 18 3 1 1 2 2\n"         // too few pairs
+                             " 3 4\n"                  // (not read on: the pairs began on the line)
                              " 18 2000000000 1 1\n"    // count out of range
                              " 18 -3 1 1\n"
                              " 1  1 2\n"               // short line
@@ -322,7 +323,7 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
     ASSERT_TRUE(Xml_Well_Formed(dir + "/doc.html"));
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
                       " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --hide-scrollbars --force-device-scale-factor=1"
+                      " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
                       " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
                       " --window-size=800,600 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
     int rc = std::system(cmd.c_str());

@@ -174,6 +174,22 @@ TEST_F(ViewArea, DrawingFollowsTheScrollAndTheActivity) {
     EXPECT_TRUE(drawn.empty());
 }
 
+TEST_F(ViewArea, TextsJustBelowTheBottomEdgeAreStillDrawn) {
+    int a = Add_Scrollable_View_Area(0, 0, 300, 100, 0, 0);
+    Add_Text_to_View_Area(a, 10, 112, "NAHEBEI", 0x1000, 0, 0);   // 12 below the edge
+    Add_Text_to_View_Area(a, 150, 113, "ZUWEIT", 0x1000, 0, 0);   // 13 below
+    Add_Text_to_View_Area(a, 10, 50, "DRINNEN", 0x1000, 0, 0);
+    Redraw_Scrollable_View_Area(a);
+    Add_Single_Button_to_PS_(10, 300, 1, 1, "OK", nullptr);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_("dump\npress 1\n");
+    ASSERT_EQ(Edit_Prop_Sheet_(), 1);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("DRINNEN"), std::string::npos);
+    EXPECT_NE(t.find("NAHEBEI"), std::string::npos);
+    EXPECT_EQ(t.find("ZUWEIT"), std::string::npos);
+}
+
 TEST_F(ViewArea, OutsideTestTakesCornersInEitherOrder) {
     struct Case {
         int ax1, ax2, ay1, ay2;

@@ -147,29 +147,56 @@ bool Hit(const ViewAreaItem& it, const Rect& r, int mx, int my) {
     }
 }
 
-// Common key loop of the two pop-ups: s the highlighted entry, f the first
-// visible one -> 1 Enter, 0 cancelled.
-int Popup_Keys(int count, int rows, int* s, int* f) {
+// The pop-up's geometry and scroll state.
+struct Popup {
+    int left, top, right, bottom, rowHeight;
+    int n, rows, s, f;
+};
+
+// Event loop of the two pop-ups -> 1 Enter, 0 an entry clicked, -1
+// cancelled (another key, a click outside, or the mouse gone from the
+// screen, which ends a batch run's wait).
+int Popup_Loop(Popup& p) {
+    InitZEVMessage_();
+    ZEV_EVENT rec{};
     for (int guard = 0; guard < 100000; ++guard) {
-        int key = getkey_();
-        if (key == KEY_ENTER) return 1;
-        if (key != KEY_UP && key != KEY_DOWN) return -1;
-        *s = std::clamp(*s + (key == KEY_UP ? -1 : 1), 0, count - 1);
-        if (*s > *f + rows - 1) ++*f;
-        if (*s < *f) --*f;
-        *f = std::clamp(*f, 0, std::max(0, count - rows));
+        int kind = GetZEVMessage_(0x10022, &rec);
+        if (kind & ZEV_EVENT_KEY) {
+            int key = getkey_();
+            if (key == KEY_ENTER) return 1;
+            if (key != KEY_UP && key != KEY_DOWN) return -1;
+            p.s = std::clamp(p.s + (key == KEY_UP ? -1 : 1), 0, p.n - 1);
+            if (p.s > p.f + p.rows - 1) ++p.f;
+            if (p.s < p.f) --p.f;
+            p.f = std::clamp(p.f, 0, std::max(0, p.n - p.rows));
+            continue;
+        }
+        int mx = _M_XPOS, my = _M_YPOS;
+        if (mx < 0 || my < 0) return -1;
+        bool inside = mx > p.left && mx < p.right && my > p.top && my < p.bottom;
+        bool bar = p.rows < p.n && mx > p.right - 15;
+        if (inside && !bar) p.s = std::clamp((my - p.top - 2) / p.rowHeight + p.f, 0, p.n - 1);
+        if (_M_LEFT) {
+            Wait_For_Release();
+            if (!inside) return -1;
+            if (!bar) return 0;
+        }
     }
     return -1;
 }
 
-int Run_Popup(ViewAreaItem* item, int rows) {
+int Run_Popup(ViewAreaItem* item, int rows, int left, int top, int width, int height, int rowHeight) {
     int n = item->extra;
     if (n <= 0 || !item->valuePtr) return 0;
-    int s = std::clamp(*item->valuePtr, 0, n - 1);
-    int f = rows < n ? std::clamp(s - rows / 2, 0, n - rows) : 0;
-    int r = Popup_Keys(n, rows, &s, &f);
+    Popup p{left, top, left + width, top + height, rowHeight, n, std::min(rows, n), 0, 0};
+    p.s = std::clamp(*item->valuePtr, 0, n - 1);
+    p.f = p.rows < n ? std::clamp(p.s - p.rows / 2, 0, n - p.rows) : 0;
+    int sx = _M_XPOS, sy = _M_YPOS;
+    Init_Mouse_Position_(left + width / 2, top + (p.s - p.f) * rowHeight + rowHeight / 2);
+    int r = Popup_Loop(p);
+    Init_Mouse_Position_(sx, sy);
     if (r < 0) return 0;
-    *item->valuePtr = s;
+    *item->valuePtr = p.s;
     return r;
 }
 
@@ -335,23 +362,31 @@ void Place_Text_List_Popup(int sy0, int sy1, int fieldY, int n, int* rows, int* 
     *height = h;
 }
 
-int Show_Text_List_Popup(int, int sy0, int, int sy1, int, int fieldY, ViewAreaItem* item) {
+int Show_Text_List_Popup(int, int sy0, int, int sy1, int fieldX, int fieldY, ViewAreaItem* item) {
     if (!item) return 0;
     int rows, top, h;
     Place_Text_List_Popup(sy0, sy1, fieldY, item->extra, &rows, &top, &h);
-    return Run_Popup(item, std::max(rows, 1));
+    int width = item->size + (item->size & 1) + 32;
+    return Run_Popup(item, std::max(rows, 1), fieldX - 7, top, width, h, 13);
 }
 
-int Show_Picture_List_Popup(int, int sy0, int, int sy1, int, int fieldY, ViewAreaItem* item) {
+int Show_Picture_List_Popup(int, int sy0, int, int sy1, int fieldX, int fieldY, ViewAreaItem* item) {
     if (!item) return 0;
     int row = item->y2 + 4, bh = item->y2 + 5 + ((item->y2 + 5) & 1);
     int n = item->extra, h = n * row + 6;
     int below = sy1 - fieldY - bh - 7, above = fieldY - sy0 - 15, rows = n;
+    bool under = h < below || (!(h < above) && below >= above);
     if (!(h < below) && !(h < above))
         rows = below >= above ? (sy1 - fieldY - bh - 25) / row : (fieldY - sy0 - 33) / row;
     if (3 * rows < n) {
         int e = (_NPIXEL_Y - fieldY - row - 10) / row;
-        if (rows < e) rows = std::min(e, n / 2);
+        if (rows < e) {
+            rows = std::min(e, n / 2);
+            under = true;
+        }
     }
-    return Run_Popup(item, std::max(rows, 1));
+    rows = std::max(rows, 1);
+    if (rows < n) h = rows * row + 6;
+    int width = item->x2 + 20 + ((item->x2 + 20) & 1);
+    return Run_Popup(item, rows, fieldX, under ? fieldY + bh : fieldY - h, width, h, row);
 }

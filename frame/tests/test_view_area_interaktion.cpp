@@ -136,6 +136,11 @@ TEST_F(Interaktion, TextListPopupKeys) {
         {"key 336\nkey 336\nkey 13\n", 3, 1, 3},  // Down on the last entry keeps it
         {"key 328\nkey 13\n", 0, 1, 0},
         {"key 336\nkey 27\n", 1, 0, 1},           // Escape: unchanged
+        // The pop-up spans (53, 55)-(165, 113), rows of 13 from y 57.
+        {"click 100 85\n", 0, 0, 2},              // a click on an entry sets it
+        {"mouse 100 72\nkey 13\n", 3, 1, 1},      // the highlight follows the mouse
+        {"click 400 300\n", 1, 0, 1},             // a click outside cancels
+        {"", 2, 0, 2},                              // no more events: cancelled
     };
     for (const Case& c : cases) {
         Clear_Scrollable_View_Area(a);

@@ -74,6 +74,9 @@ double Calc_Mitwirkende_Plattenbreite(int code, double bw, double l1, double l2,
         beff1 = std::min(std::min(0.2 * b1 + 0.1 * l0, 0.2 * l0), b1);
         beff2 = std::min(std::min(0.2 * b2 + 0.1 * l0, 0.2 * l0), b2);
     } else {
+        // Without a depth the flange ratio hf/h cannot be formed: no flange
+        // is counted (also keeps the zero-divide trap away).
+        if (h < 0.001) return bw;
         double rh = hf / h;
         beff1 = Tafelbreite(b1, l0, rh, kind);
         beff2 = Tafelbreite(b2, l0, rh, kind);

@@ -5,7 +5,10 @@
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
+#include "frame/float_menue.h"
 #include "frame/signale.h"
+#include "materials/kriechen_maske.h"
+#include "materials/material_record.h"
 #include "programs/drevo_komponenten.h"
 
 #include <clocale>
@@ -59,6 +62,10 @@ int main(int argc, char** argv)
     int processNumber = Read_Number_Argument(argv[3], "ProzessNr nicht lesbar\n");
     int plotNumber = Read_Number_Argument(argv[4], "Plotfilename nicht lesbar\n");
     Build_Prozessdateien(componentId, processNumber, plotNumber);
+    // The number-field tools read the current national-annex page and open
+    // the creep sheet of the materials.
+    Werkzeug_Nad_Seite = &NadSeite_aktuell;
+    Werkzeug_Kriechen_Schwinden = Edit_Kriechen_Schwinden;
 
     if (Init_Grafik_Mode_(Set_Stdio_Hook()) != 0) std::exit(0);
     const int X = _NPIXEL_X, Y = _NPIXEL_Y;

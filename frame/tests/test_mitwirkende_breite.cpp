@@ -39,6 +39,7 @@ const Case CASES[] = {
     {"DIN 1045 (7.88) cantilever uses the support table", 0, FELD_KRAGARM, 0, 200, 0, 0, 150, 150, 30, 100, 2 * 150 * 0.36},
     {"DIN 1045 (7.88) support region, l0 = 0.2 (l1 + l2)", 0, FELD_STUETZBEREICH, 0, 500, 500, 0, 200, 200, 15, 100, 2 * 200 * 0.12},
     {"DIN 1045 (7.88) hf/h below 0.15 extrapolated", 0, FELD_EINFELDTRAEGER, 0, 400, 0, 0, 200, 200, 10, 100, 2 * 200 * 0.38},
+    {"DIN 1045 (7.88) without a depth: only the web", 0, FELD_EINFELDTRAEGER, 30, 400, 0, 0, 200, 200, 20, 0, 30},
     {"no span: only the web", 4, FELD_ENDFELD, 30, 0, 0, 0, 100, 100, 0, 0, 30},
     {"unknown span kind: only the web", 4, 7, 30, 600, 0, 0, 100, 100, 0, 0, 30},
 };

@@ -154,7 +154,7 @@ struct Parser {
     static bool Starts_Block(const std::string& line) {
         std::string c = Command_Word(line);
         return c == "SHOWTABLE" || c == "SHOWTEXT" || c == "NEWPAGE" || c == "CONTENTS" ||
-               c == "SHOWGRAFIC";
+               c == "SHOWGRAFIC" || c == "STRIPEGRAFIC" || c == "SHOWXYPLOT";
     }
 };
 
@@ -359,7 +359,14 @@ std::string Render_Document_Html(const std::string& document, const std::string&
             break;
         case BlockKind::Grafic:
             open_page();
-            body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin));
+            // An x-y diagram has a form of its own that the drawing of
+            // graphic blocks does not read: a labelled box, never a
+            // misread drawing.
+            if (b.label == "SHOWXYPLOT")
+                body += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) +
+                        ">[x-y-Diagramm]</div>\n";
+            else
+                body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin));
             break;
         }
     }

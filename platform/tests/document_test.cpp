@@ -225,3 +225,14 @@ TEST(OutputTables, TablesAreReadOneAfterTheOtherUntilNone) {
 }
 
 }  // namespace
+
+TEST(MarkupGrafic, XyDiagramIsABoxAndEndsTheTableBeforeIt) {
+    // A table without its end line runs into the diagram; the diagram's
+    // numbers must not be drawn as a graphic block nor become table rows.
+    const std::string doc =
+        "#SHOWTEXT\nvorher\n#SHOWXYPLOT\n0 1 0\n Linie\n0 2.00 8.00 6.00\n2 -3.5 3.5\n";
+    std::string html = orvi::Render_Document_Html(doc, "t", nullptr);
+    EXPECT_NE(html.find("[x-y-Diagramm]"), std::string::npos);
+    EXPECT_EQ(html.find("<svg"), std::string::npos);
+    EXPECT_EQ(html.find("2 -3.5 3.5"), std::string::npos);
+}

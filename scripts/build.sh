@@ -4,5 +4,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 jobs=${JOBS:-$(nproc)}
+# The compiler cache lives outside the clone, so a fresh clone builds from it;
+# paths below the clone are taken relative, so every clone and work tree of
+# the repository shares one cache.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/drevo-ccache}
+export CCACHE_BASEDIR=$root
+export CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -96,6 +96,13 @@ int Write_File_Replacing(const char* path, const char* suffix, int (*write)(FILE
 {
     if (!path || !suffix || !write) return 1;
     const std::string sibling = std::string(path) + suffix;
+    return Write_File_Replacing_Through(path, sibling.c_str(), write, context);
+}
+
+int Write_File_Replacing_Through(const char* path, const char* siblingPath, int (*write)(FILE*, void*), void* context)
+{
+    if (!path || !siblingPath || !write) return 1;
+    const std::string sibling = siblingPath;
     FILE* f = std::fopen(sibling.c_str(), "w");
     if (!f) return 1;
     int failed = write(f, context) != 0;

@@ -34,6 +34,14 @@ int Remove_Bauteil_Dateien(const char* pattern);
 // full; otherwise it is removed and the old file stays as it was.
 // 0 success, 1 failure (write answered non-zero, a stream error, the rename).
 int Write_File_Replacing(const char* path, const char* suffix, int (*write)(FILE*, void*), void* context);
+// The same through a sibling of another name (the library of load schemes
+// writes "Einwirk.def" through "Einwirk.de#").
+int Write_File_Replacing_Through(const char* path, const char* sibling, int (*write)(FILE*, void*), void* context);
+template <typename Writer>
+int Write_File_Replacing_Through(const char* path, const char* sibling, Writer write) {
+    return Write_File_Replacing_Through(path, sibling,
+                                        [](FILE* f, void* c) -> int { return (*static_cast<Writer*>(c))(f); }, &write);
+}
 template <typename Writer>
 int Write_File_Replacing(const char* path, const char* suffix, Writer write) {
     return Write_File_Replacing(path, suffix, [](FILE* f, void* c) -> int { return (*static_cast<Writer*>(c))(f); },

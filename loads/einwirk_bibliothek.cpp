@@ -419,20 +419,25 @@ int Edit_Import_Export()
             if (Load_Belastungsschema(auswahlLaden)) {
                 geladen = 1;
                 offen = false;
+            } else {
+                listen_fuellen();
+                seite_zeigen(lage.seite);
             }
             break;
         case CODE_UMBENENNEN_TEXT:
-            if (Rename_Belastungsschema(auswahlUmbenennen, umName)) listen_fuellen();
+            (void)Rename_Belastungsschema(auswahlUmbenennen, umName);
+            listen_fuellen();
             [[fallthrough]];
         case CODE_UMBENENNEN_AUSWAHL:
             if (const BelastungsschemaEintrag* e = Get_Belastungsschema_Eintrag(auswahlUmbenennen))
                 std::snprintf(umName, sizeof umName, "%-28s", e->name);
             break;
         case CODE_LOESCHEN:
-            if (Delete_Belastungsschema(auswahlLoeschen)) {
-                listen_fuellen();
-                seite_zeigen(lage.seite);
-            }
+            // Also when nothing was deleted: the index may have been read
+            // again because another program changed the library.
+            (void)Delete_Belastungsschema(auswahlLoeschen);
+            listen_fuellen();
+            seite_zeigen(lage.seite);
             break;
         case CODE_SCHLIESSEN:
             offen = false;

@@ -32,6 +32,17 @@ inline std::string Slurp(const fs::path& p)
 
 inline void Schreibe(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
+// Installs the shipped library "Einwirk.def" into the desk folder dram, as
+// the set-up of the programs does: never over the desk's own library.
+// true when it was installed.
+inline bool Installiere_Bibliothek(const fs::path& dram)
+{
+    const fs::path ziel = dram / "Einwirk.def";
+    if (fs::exists(ziel)) return false;
+    fs::copy_file(fs::path(LOADS_DATEN) / "Einwirk.def", ziel);
+    return true;
+}
+
 // A model of its own for every test: the layer with the given script, the
 // model empty with its options at the start values.
 class Modell : public ::testing::Test {

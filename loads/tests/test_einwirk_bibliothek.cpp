@@ -257,7 +257,7 @@ TEST_F(Bibliothek, DamagedIndexEndsAtTheDamagedHeader)
 // The shipped library: every entry loads, as the programs that read it.
 TEST_F(Bibliothek, ShippedLibraryLoadsEntryByEntry)
 {
-    fs::copy_file(fs::path(LOADS_DATEN) / "Einwirk.def", datei);
+    ASSERT_TRUE(Installiere_Bibliothek(dram));
     ASSERT_EQ(Read_Belastungsschema_Verzeichnis(), 3);
     EXPECT_EQ(Namen(), (std::vector<std::string>{"0:4:Hochbau DIN 1055-100", "1:3:Brücke (Spannbeton)",
                                                  "2:4:Stütze mit Imperfektion"}));
@@ -289,13 +289,21 @@ TEST_F(Bibliothek, ShippedLibraryLoadsEntryByEntry)
     EXPECT_DOUBLE_EQ(knick->ausmitte, 0.015);
 }
 
+TEST_F(Bibliothek, InstallingNeverReplacesTheDesksOwnLibrary)
+{
+    ASSERT_EQ(Speichern("eigene"), 1);
+    const std::string eigene = Slurp(datei);
+    EXPECT_FALSE(Installiere_Bibliothek(dram));
+    EXPECT_EQ(Slurp(datei), eigene);
+}
+
 // The sheet through the host: the scheme chosen on the load page replaces
 // the loading, which the host then writes back.
 class BibliothekHost : public HostOrdner {};
 
 TEST_F(BibliothekHost, LoadPageReplacesTheHostsLoading)
 {
-    fs::copy_file(fs::path(LOADS_DATEN) / "Einwirk.def", dir / "dram" / "Einwirk.def");
+    ASSERT_TRUE(Installiere_Bibliothek(dir / "dram"));
     const std::string leer = "\nEINWIRK-2003 4\n 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n -1\n";
     Schreibe(dir / "GRBI.TMP", leer);
     HostLauf r = Start({"GRBI.TMP", "bibliothek"}, "register #1 1\nchoose #11 2\npress 201\n");

@@ -89,6 +89,13 @@ void Free_Querschnitt(Querschnitt* q) {
   free(q);
 }
 
+int Set_Querschnitt_Gesetze(Querschnitt* q, const Querschnittsgesetze* gesetze) {
+  if (!q) return 0;
+  q->gesetze = gesetze;
+  q->status &= ~QS_ABSCHNITTE_AKTUELL;
+  return 1;
+}
+
 void* Get_Querschnitt_Benutzerblock(Querschnitt* q) {
   return (q && q->benutzerblock_groesse > 0) ? q->benutzerblock : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "section/querschnitt.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -135,6 +136,7 @@ int Add_Querschnittselement(Querschnitt* q, PtrArray* liste, void* element) {
   if (!q || !liste || !element) return 0;
   Querschnittselement* e = kopf(element);
   if (e->interne_nummer <= 0) {
+    if (q->hoechste_nummer == INT_MAX) return 0;  // no number left for it
     e->interne_nummer = ++q->hoechste_nummer;
   } else if (e->interne_nummer > q->hoechste_nummer) {
     q->hoechste_nummer = e->interne_nummer;

@@ -30,9 +30,11 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   // stiffness after the forces of one solver step) transforms nothing.
   Bezugsdrehung drehung(q, e.alpha);
   int ok = 1;
+  const Querschnittsgesetze* t = q->gesetze;
+  auto integriere = t && t->integriere_gruppe ? t->integriere_gruppe : Integrate_Querschnittsgruppe;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    if (!g || !Integrate_Querschnittsgruppe(&e, g, bemessungsfaktor, I, flags)) ok = 0;
+    if (!g || !integriere(&e, g, bemessungsfaktor, I, flags)) ok = 0;
   }
   if (e.alpha != 0.0) {
     double c = std::cos(e.alpha), s = std::sin(e.alpha);

@@ -2,8 +2,6 @@
 // defaults or from the input file, design and view with the chosen-
 // reinforcement sheet, print without it, and end with or without saving;
 // damaged and unwritable input files.
-#include <sys/stat.h>
-
 #include "drevo_lauf.h"
 
 namespace {
@@ -119,12 +117,9 @@ TEST_F(DrevoTraegerdurchbruch, UnwritableInputFileKeepsTheOldOne)
 {
     ASSERT_EQ(Typ1(Speichern).exitCode, 1);
     const std::string alt = Slurp(Inp());
-    // The folder refuses new files: the new version cannot be written beside
-    // the old one, which stays.
-    ::chmod(dir.c_str(), 0555);
+    // A read-only input file is not replaced.
+    fs::permissions(Inp(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Lauf r = Typ1(std::string("press 1\nset #52 60\npress 71\n") + Speichern + "ok\n");
-    ::chmod(dir.c_str(), 0755);
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_EQ(Anzahl(r.transcript, "Schreibfehler !!!"), 1u) << r.transcript;
     EXPECT_EQ(Slurp(Inp()), alt);

@@ -1,4 +1,5 @@
 #include "components/bericht_einachsig.h"
+#include "design/eingabepruefung_einachsig.h"
 
 #include "components/bericht_formate.h"
 #include "components/bericht_inhalt_einachsig.h"
@@ -604,6 +605,9 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;
     BauteilEinachsig* b = bauteil;
+    // A section without area is refused before a document is opened: no
+    // document of zero dimensions, no results.
+    if (Check_Querschnittsflaeche_Einachsig(b, nullptr) != 0) return 1;
     FILE* dokument = Open_Output_Document(prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
     if (!dokument) return 1;
     FILE* fehlerliste = Open_Fehlerliste(prozessdateien.errName);

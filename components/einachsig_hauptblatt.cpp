@@ -43,7 +43,10 @@ void Freigeben(BauteilEinachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
+  const int norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
+  // A change of the code takes the shear steel along to a grade it knows.
+  if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {

@@ -50,13 +50,6 @@ double Groesster_Durchmesser(const Bewehrungseintrag* zeilen)
     return d;
 }
 
-int Stabsumme(const Bewehrungseintrag* zeilen)
-{
-    int n = 0;
-    for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) n += std::max(0, zeilen[i].wert);
-    return n;
-}
-
 Masse Masse_Von(const BauteilEinachsig* b)
 {
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
@@ -172,7 +165,7 @@ void Buegellinien(const BauteilEinachsig* b, const Masse& m)
     const double y1 = -hh + m.c_u - (m.d_b + m.d_u) / 2.0;
     const double y2 = hh - m.c_o + (m.d_o + m.d_b) / 2.0;
     Draw_Grafik_Rectangle(x1, y1, x2, y2);
-    const int schenkel = std::abs(g.schnittigkeit);
+    const int schenkel = std::min(std::abs(g.schnittigkeit), GEWAEHLT_SCHENKEL_MAX);
     if (schenkel > 2) {
         const double a = (x2 - x1) / (schenkel - 1);
         for (int i = 1; i < schenkel - 1; ++i) Draw_Grafik_Line(x1 + i * a, y1, x1 + i * a, y2);
@@ -259,7 +252,7 @@ void Torsionsstaebe(const BauteilEinachsig* b, const Masse& m)
     const double xr = m.b / 2.0 - e;
     const double yo = m.h / 2.0 - m.c_o;
     const double yu = -m.h / 2.0 + m.c_u;
-    const int n = t.wert;
+    const int n = std::min(t.wert, GEWAEHLT_TORSIONSSTAEBE_MAX);
     if (n <= 4) {
         Draw_Grafik_Filled_Circle(xl, 0.0, d_t);
         if (n >= 2) Draw_Grafik_Filled_Circle(xr, 0.0, d_t);
@@ -290,8 +283,8 @@ void Staebe(const BauteilEinachsig* b, const Masse& m)
 {
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
     Set_Grafik_Pen(64);
-    const int n_oben = Stabsumme(g.stablage_oben);
-    const int n_unten = Stabsumme(g.stablage_unten);
+    const int n_oben = Stabsumme_Einachsig(g.stablage_oben);
+    const int n_unten = Stabsumme_Einachsig(g.stablage_unten);
     if (b->typ == BAUTEIL_KREIS) {
         if (m.ri > 0.0) Kreisstaebe(n_oben, m.ri + m.c_o, m.d_o);
         Kreisstaebe(n_unten, m.r - m.c_u, m.d_u);
@@ -319,8 +312,8 @@ void Bemassung(const BauteilEinachsig* b, const Masse& m)
     if (m.bo > m.b) Draw_Grafik_Dimension(-m.bo / 2.0, hh + a, m.bo / 2.0, hh + a, TEXTHOEHE);
     if (m.bu > m.b) Draw_Grafik_Dimension(-m.bu / 2.0, -hh - 2.0 * a, m.bu / 2.0, -hh - 2.0 * a, TEXTHOEHE);
     const double x = breite / 2.0 + a;
-    if (Stabsumme(g.stablage_unten) > 0) Draw_Grafik_Dimension_Value(x, -hh, x, -hh + m.c_u, TEXTHOEHE, 0.01, 0);
-    if (Stabsumme(g.stablage_oben) > 0) Draw_Grafik_Dimension_Value(x, hh - m.c_o, x, hh, TEXTHOEHE, 0.01, 0);
+    if (Stabsumme_Einachsig(g.stablage_unten) > 0) Draw_Grafik_Dimension_Value(x, -hh, x, -hh + m.c_u, TEXTHOEHE, 0.01, 0);
+    if (Stabsumme_Einachsig(g.stablage_oben) > 0) Draw_Grafik_Dimension_Value(x, hh - m.c_o, x, hh, TEXTHOEHE, 0.01, 0);
     if (m.ho > 0.0) Draw_Grafik_Dimension(x, hh - m.ho, x, hh, TEXTHOEHE);
     if (m.hu > 0.0) Draw_Grafik_Dimension(x, -hh, x, -hh + m.hu, TEXTHOEHE);
     Draw_Grafik_Dimension(x + a, -hh, x + a, hh, TEXTHOEHE);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "frame/zahlen_lesen.h"
+
 const char* const Nad_Einwirkungsart_Text[NAD_ANZAHL_EINWIRKUNGSARTEN] = {
     "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten", "Zwang",
     "Vorspannung",     "außergewöhnliche Einwirkungen", "Erdbeben"};
@@ -54,14 +56,15 @@ void fuer_alle_modi(const NadMaterialseite* s, F f) {
   for (const int* p : modi) f(*p);
 }
 
-// Sequential reader that stops at the first item that does not convert.
+// Sequential reader that stops at the first item that does not convert or
+// is refused by the checked readers (out of range, not finite).
 struct Leser {
   FILE* f;
   int anzahl = 0;
   bool ok = true;
   void lies(int& x) {
     int v;
-    if (ok && std::fscanf(f, "%d", &v) == 1) {
+    if (ok && Lies_Ganzzahl(f, &v)) {
       x = v;
       ++anzahl;
     } else {
@@ -70,7 +73,7 @@ struct Leser {
   }
   void lies(double& x) {
     double v;
-    if (ok && std::fscanf(f, "%lf", &v) == 1) {
+    if (ok && Lies_Gleitzahl(f, &v)) {
       x = v;
       ++anzahl;
     } else {

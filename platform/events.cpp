@@ -209,6 +209,73 @@ Outcome Switch_Register(Element& e, const std::string& word) {
     return Done_or_Fire(e.members[idx].second);
 }
 
+// Rows of a table. A table grows and shrinks as a person edits it: a row
+// is added below the last one (or inserted before another) as long as the
+// table is not of constant size and holds fewer rows than it may; a new row
+// takes the values bound to its columns (the defaults of new rows).
+Outcome Check_Rows_Changeable(const Element& t) {
+    if (t.constantRows >= 0) return Refuse("table #" + std::to_string(t.number) + " has a constant number of rows");
+    return {};
+}
+
+int Table_Capacity(const Element& t) { return t.capacity > 0 ? t.capacity : 1 << 20; }
+
+void Insert_Row(Element& t, int at) {
+    int n = Inquire_Tabel_Length_(t.handle);
+    for (int h : t.columns) {
+        Element* c = Find(h);
+        if (!c) continue;
+        switch (c->columnType) {
+        case ColumnType::Count: break;
+        case ColumnType::Doub:
+            c->dvalues.resize(n, 0.0);
+            c->dvalues.insert(c->dvalues.begin() + at, c->dval ? *c->dval : 0.0);
+            break;
+        case ColumnType::Text:
+            c->svalues.resize(n, c->text);
+            c->svalues.insert(c->svalues.begin() + at, c->tval ? std::string(c->tval) : c->text);
+            break;
+        }
+    }
+}
+
+void Delete_Row(Element& t, int row) {
+    int n = Inquire_Tabel_Length_(t.handle);
+    for (int h : t.columns) {
+        Element* c = Find(h);
+        if (!c) continue;
+        if (c->columnType == ColumnType::Doub) {
+            c->dvalues.resize(n, 0.0);
+            c->dvalues.erase(c->dvalues.begin() + row);
+        } else if (c->columnType == ColumnType::Text) {
+            c->svalues.resize(n, c->text);
+            c->svalues.erase(c->svalues.begin() + row);
+        }
+    }
+}
+
+// insert TABLE ROW | delete TABLE ROW
+Outcome Edit_Rows(Element& t, const std::vector<std::string>& w) {
+    if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
+    Outcome ok = Check_Editable(t);
+    if (ok.result == Result::Refused) return ok;
+    ok = Check_Rows_Changeable(t);
+    if (ok.result == Result::Refused) return ok;
+    long row = -1;
+    if (w.size() != 3 || !Parse_Int(w[2], row)) return Refuse(w[0] + " takes a table and a row");
+    const int n = Inquire_Tabel_Length_(t.handle);
+    if (w[0] == "insert") {
+        if (row < 0 || row > n) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
+        if (n >= Table_Capacity(t))
+            return Refuse("table #" + std::to_string(t.number) + " holds at most " + std::to_string(t.capacity) + " rows");
+        Insert_Row(t, static_cast<int>(row));
+        return {};
+    }
+    if (row < 0 || row >= n) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
+    Delete_Row(t, static_cast<int>(row));
+    return {};
+}
+
 Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
     Outcome ok = Check_Editable(t);
@@ -217,29 +284,38 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     if (w.size() < 5 || !Parse_Int(w[2], row) || !Parse_Int(w[3], col))
         return Refuse("cell takes a table, a row, a column and a value");
     if (col < 0 || col >= static_cast<long>(t.columns.size())) return Refuse("no column " + w[3]);
-    if (row < 0 || row >= Inquire_Tabel_Length_(t.handle)) return Refuse("no row " + w[2]);
+    const int n = Inquire_Tabel_Length_(t.handle);
+    // The row below the last one adds a row, where the table may grow.
+    const bool neu = row == n && t.constantRows < 0 && n < Table_Capacity(t);
+    if (row < 0 || (row >= n && !neu)) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
     Element* c = Find(t.columns[col]);
     if (!c) return Refuse("no column " + w[3]);
     ok = Check_Editable(*c);
     if (ok.result == Result::Refused) return ok;
     (void)s;
+    double v = 0;
+    std::string text = Unquoted(w[4]);
     switch (c->columnType) {
     case ColumnType::Count: return Refuse("a count column cannot be edited");
-    case ColumnType::Doub: {
-        double v = 0;
-        if (!Parse_Double(w[4], v)) return Refuse(Quote(Unquoted(w[4])) + " is no number");
+    case ColumnType::Doub:
+        if (!Parse_Double(w[4], v)) return Refuse(Quote(text) + " is no number");
+        break;
+    case ColumnType::Text:
+        if (c->tmax > 0 && static_cast<int>(text.size()) > c->tmax)
+            return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
+        break;
+    }
+    if (neu) {
+        int handle = c->handle;
+        Insert_Row(t, n);
+        c = Find(handle);
+    }
+    if (c->columnType == ColumnType::Doub) {
         if (row >= static_cast<long>(c->dvalues.size())) c->dvalues.resize(row + 1, 0.0);
         c->dvalues[row] = v;
-        break;
-    }
-    case ColumnType::Text: {
-        std::string v = Unquoted(w[4]);
-        if (c->tmax > 0 && static_cast<int>(v.size()) > c->tmax)
-            return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
-        if (row >= static_cast<long>(c->svalues.size())) c->svalues.resize(row + 1);
-        c->svalues[row] = v;
-        break;
-    }
+    } else {
+        if (row >= static_cast<long>(c->svalues.size())) c->svalues.resize(row + 1, c->text);
+        c->svalues[row] = text;
     }
     return Done_or_Fire(c->code);
 }
@@ -341,6 +417,11 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         Element* e = Resolve(s, w[1], why);
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
+    if (cmd == "insert" || cmd == "delete") {
+        if (w.size() != 3) return Refuse(cmd + " takes a table and a row");
+        Element* e = Resolve(s, w[1], why);
+        return e ? Edit_Rows(*e, w) : Refuse(why);
+    }
     if (cmd == "click" || cmd == "drag") return Click(s, w);
     if (cmd == "hover") return Hover(s, w);
     if (cmd == "close") {
@@ -416,7 +497,8 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     if (cmd == "?") {
         const char* help =
             "commands: press CODE | press #N | press \"text\" | set EL VALUE | choose EL ENTRY |\n"
-            "  register EL MEMBER | cell EL ROW COL VALUE | click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
+            "  register EL MEMBER | cell EL ROW COL VALUE | insert EL ROW | delete EL ROW |\n"
+            "  click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
             "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | close | quit | dump\n"
             "  (EL is #N or \"label\")\n";
         Show(help);
@@ -454,7 +536,7 @@ bool Is_Element_Command(const std::string& line) {
     std::vector<std::string> w = Split_Words(line);
     if (w.empty()) return false;
     return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
-           w[0] == "cell" || w[0] == "click" || w[0] == "drag" || w[0] == "hover" || w[0] == "tree" ||
+           w[0] == "cell" || w[0] == "insert" || w[0] == "delete" || w[0] == "click" || w[0] == "drag" || w[0] == "hover" || w[0] == "tree" ||
            w[0] == "menu";
 }
 

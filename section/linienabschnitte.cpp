@@ -312,9 +312,12 @@ int Build_Linienabschnitte(Spannungsdehnungslinie* l, const Querschnittsoptionen
 int Build_Linienabschnitte_Querschnitt(Querschnitt* q) {
   if (!q) return 0;
   int ok = 1;
+  const Querschnittsgesetze* t = q->gesetze;
+  auto baue = t && t->build_linienabschnitte ? t->build_linienabschnitte : Build_Linienabschnitte;
   for (int i = 0; i < q->linien.count; ++i) {
     Spannungsdehnungslinie* l = static_cast<Spannungsdehnungslinie*>(q->linien.items[i]);
-    if (!Build_Linienabschnitte(l, &q->optionen)) ok = 0;
+    if (!baue(l, &q->optionen)) ok = 0;
+    if (l) l->arbeit.gesetze = t;
   }
   q->status |= QS_ABSCHNITTE_AKTUELL;
   return ok;

@@ -337,15 +337,18 @@ TEST_F(Nad, DatenbankSichernUndLaden) {
 TEST_F(Nad, DatenbankWirdNurVollstaendigErsetzt) {
   mit_datenbank_ordner();
   std::ofstream(datenbank()) << "\n#NAD\n 5 \256Alt\257\n";
-  // The file beside it cannot be created: the old database stays.
-  ASSERT_EQ(mkdir((datenbank() + ".neu").c_str(), 0700), 0);
+  // A database that may not be replaced (read-only) stays as it was.
+  ASSERT_EQ(chmod(datenbank().c_str(), 0444), 0);
   New_NAD_Dokument();
   EXPECT_EQ(Save_NAD_Datenbank(), 1);
   EXPECT_EQ(lies_datei(datenbank()), "\n#NAD\n 5 \256Alt\257\n");
-  rmdir((datenbank() + ".neu").c_str());
+  ASSERT_EQ(chmod(datenbank().c_str(), 0644), 0);
   EXPECT_EQ(Save_NAD_Datenbank(), 0);
   EXPECT_NE(lies_datei(datenbank()).find("Lastfaktoren"), std::string::npos);
-  EXPECT_NE(access((datenbank() + ".neu").c_str(), F_OK), 0);
+  // no file beside it is left behind
+  const std::filesystem::path db(datenbank());
+  for (const auto& e : std::filesystem::directory_iterator(db.parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(db.filename().string() + ".neu"), std::string::npos) << e.path();
 }
 
 TEST_F(Nad, WerteJenseitsDerFormatgenauigkeit) {

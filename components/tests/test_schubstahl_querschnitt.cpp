@@ -58,7 +58,8 @@ class OhneFlaeche : public PositionsOrdner {
 };
 
 // A new beam without geometry and a slab of depth 0 are refused with the
-// message of the validation; no document (no "b = 0.0 cm") is written.
+// message of the validation in the error list; no document (no "b = 0.0
+// cm") is written and no box waits (the end of a session designs too).
 TEST_F(OhneFlaeche, NoDocumentForASectionWithoutArea) {
   for (int typ : {BAUTEIL_RECHTECK, BAUTEIL_PLATTE}) {
     SCOPED_TRACE(typ);
@@ -71,8 +72,9 @@ TEST_F(OhneFlaeche, NoDocumentForASectionWithoutArea) {
     boxen.clear();
     EXPECT_EQ(Write_Bericht_Einachsig(&b, 0), 1);
     EXPECT_FALSE(std::filesystem::exists(ordner_ + "/B1_01.OLI"));
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_NE(boxen[0].find("Querschnitt ohne Fl"), std::string::npos);
+    EXPECT_TRUE(boxen.empty());
+    const std::string liste = Lies_Datei(ordner_ + "/B1" + prozessdateien.errName);
+    EXPECT_NE(liste.find(QUERSCHNITT_OHNE_FLAECHE), std::string::npos) << liste;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "components/bericht_formate.h"
 #include "frame/orvi.h"
 #include "materials/gueten.h"
+#include "materials/nad_dokument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,6 +279,28 @@ void Tabelle_Flaeche(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
     }
 }
 
+// EN 1992-1-1: the rule that set cot theta, with the national-annex
+// document in force: the variable bound of the German annex or the free
+// choice within the page's limits.
+void Regel_Druckstrebe(FILE* f, const BauteilEinachsig* b, const char* v)
+{
+    const NadMaterialseite* nad = b->material.Nad ? b->material.Nad : NadSeite_aktuell;
+    if (!nad) return;
+    const BetonEintrag* be = Beton(b);
+    const bool leicht = be && be->Leichtbeton;
+    const double unten = leicht ? nad->cot_theta_l_min : nad->cot_theta_min;
+    const double oben = leicht ? nad->cot_theta_l_max : nad->cot_theta_max;
+    if (nad->regelsatz == NAD_REGELN_DE) {
+        std::fprintf(f,
+                     "  cot %s nach DIN EN 1992-1-1/NA, Gl. (6.7aDE): %.2f \363 cot %s \363 (1.2 + 1.4 \314\316\\cd\316r/f\316\\cd\316r) / "
+                     "(1 - %s\316\\Rd,cc\316r/%s\316\\Ed\316r) \363 %.2f  (%s)\n",
+                     Theta, unten, Theta, v, v, oben, Get_NAD_Name());
+    } else {
+        std::fprintf(f, "  cot %s frei gew\204hlt nach EN 1992-1-1, 6.2.3(2): %.2f \363 cot %s \363 %.2f  (%s)\n", Theta, unten,
+                     Theta, oben, Get_NAD_Name());
+    }
+}
+
 void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z, const Legendenflags& lf)
 {
     const bool flaechig = Flaechig(b);
@@ -285,12 +308,13 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
     const char* v = flaechig ? "v" : "V";
     if (!b->parameter.erlaeuterungen) {
         std::fputs("#SHOWTABLE\n0 0 0\n", f);
-        std::fputs("\n", f);
+        if (z->norm == 4) Regel_Druckstrebe(f, b, v);
+        else std::fputs("\n", f);
         std::fputs("0 0 -1 -1\n", f);
         return;
     }
     int c = 4;
-    if (z->norm == 1) ++c;
+    if (z->norm == 1 || z->norm == 4) ++c;
     if (lf.druck) ++c;
     if (lf.druckglied) ++c;
     if (lf.zug && kreis) ++c;
@@ -332,6 +356,7 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
                         "Gl. (4.118) eingehalten.\n",
                      v);
     }
+    if (z->norm == 4) Regel_Druckstrebe(f, b, v);
     std::fprintf(f, "  %s\316\\Rdmax\316r: Bemessungswert der maximalen Querkrafttragfähigkeit,  a\316\\l\316r: Versatzmaß\n", v);
     std::fputs("  AB: Ausnutzungsbereich", f);
     if (z->norm == 3) {

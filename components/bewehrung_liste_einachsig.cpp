@@ -20,16 +20,6 @@ constexpr int TAB = 1280;
 
 int Durchmesser_mm(int index) { return static_cast<int>(Get_Stabdurchmesser(index)); }
 
-// Sum of the positive counts of a bar table (what the sheet writes into
-// anzahl_oben / anzahl_unten on confirmation; computed here, so that a
-// record read from its input file lists the same).
-int Stabsumme(const Bewehrungseintrag* zeilen)
-{
-    int n = 0;
-    for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) n += zeilen[i].wert > 0 ? zeilen[i].wert : 0;
-    return n;
-}
-
 // Writes the bar group " n ⌀ d + ..." and returns its provided area; the
 // largest diameter in mm goes to *d_max.
 double Stabgruppe(FILE* f, const Bewehrungseintrag* zeilen, int* d_max)
@@ -113,7 +103,7 @@ void Balken_Maske(FILE* f, const BauteilEinachsig* b, double* erf_summe)
     const char* label = "Längs,";
     double summe = 0.0;
 
-    if (Stabsumme(g.stablage_oben) > 0 && !vollkreis) {
+    if (Stabsumme_Einachsig(g.stablage_oben) > 0 && !vollkreis) {
         std::fprintf(f, (mit_schub && Hat_Torsionsstaebe(g)) ? " \316{\316R%d} %s   " : " \316{\316R%d} %s ", TAB, label);
         std::fputs(kreis ? "innen:" : " oben:", f);
         int d_max = 0;
@@ -135,7 +125,7 @@ void Balken_Maske(FILE* f, const BauteilEinachsig* b, double* erf_summe)
         std::fputs("\n", f);
         label = "      ";
     }
-    if (Stabsumme(g.stablage_unten) > 0) {
+    if (Stabsumme_Einachsig(g.stablage_unten) > 0) {
         std::fprintf(f, (mit_schub && Hat_Torsionsstaebe(g)) ? " \316{\316R%d} %s   " : " \316{\316R%d} %s ", TAB, label);
         std::fputs(kreis ? "außen:" : "unten:", f);
         const double vorh = Stabgruppe(f, g.stablage_unten, nullptr);
@@ -233,7 +223,7 @@ bool Etwas_Zu_Listen(const BauteilEinachsig* b)
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
     if (Ist_Flaechentragwerk(b->typ)) return g.n_zeilen[0] > 0 || g.n_zeilen[1] > 0 || g.n_zeilen[2] > 0;
     if (!g.maskendialog) return true;
-    return Stabsumme(g.stablage_oben) > 0 || Stabsumme(g.stablage_unten) > 0 || g.buegel[0].wert > 0 ||
+    return Stabsumme_Einachsig(g.stablage_oben) > 0 || Stabsumme_Einachsig(g.stablage_unten) > 0 || g.buegel[0].wert > 0 ||
            g.torsionsbuegel[0].wert > 0;
 }
 

@@ -23,6 +23,11 @@ namespace {
 constexpr double PLATZ_BREITE = 16.0;  // cm of paper available
 constexpr double PLATZ_HOEHE = 22.0;
 constexpr double TEXTHOEHE = 0.25;     // cm of paper
+// Pens: the section face light grey, its outline black, the stirrups blue
+// so that they stand out from the face and from the black bars.
+constexpr int FLAECHE = 59;
+constexpr int UMRISS = 0;
+constexpr int BUEGEL = 1;
 
 struct Masse {
     double b, h;        // web width, depth (m); circle: 2 r
@@ -43,13 +48,6 @@ double Groesster_Durchmesser(const Bewehrungseintrag* zeilen)
         if (zeilen[i].wert > 0) d = std::max(d, Get_Stabdurchmesser(zeilen[i].durchmesser) * 0.001);
     }
     return d;
-}
-
-int Stabsumme(const Bewehrungseintrag* zeilen)
-{
-    int n = 0;
-    for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) n += std::max(0, zeilen[i].wert);
-    return n;
 }
 
 Masse Masse_Von(const BauteilEinachsig* b)
@@ -93,9 +91,11 @@ void Flaeche_Und_Umriss(const BauteilEinachsig* b, const Masse& m)
         Set_Plot_Layer(3);
         Set_Plot_Filling(1);
         Set_Plot_Pen(0);
+        Set_Grafik_Pen(FLAECHE);
         Draw_Grafik_Filled_Polygon(n, x, y);
         Set_Plot_Pen(2);
         Set_Plot_Layer(0);
+        Set_Grafik_Pen(UMRISS);
         Draw_Grafik_Polyline(n, x, y);
     };
     switch (b->typ) {
@@ -119,10 +119,12 @@ void Flaeche_Und_Umriss(const BauteilEinachsig* b, const Masse& m)
         Set_Plot_Layer(3);
         Set_Plot_Filling(1);
         Set_Plot_Pen(0);
+        Set_Grafik_Pen(FLAECHE);
         if (m.ri > 0.0) Draw_Grafik_Filled_Ring(0.0, 0.0, 2.0 * m.r, 2.0 * m.ri);
         else Draw_Grafik_Filled_Circle(0.0, 0.0, 2.0 * m.r);
         Set_Plot_Pen(2);
         Set_Plot_Layer(0);
+        Set_Grafik_Pen(UMRISS);
         Draw_Grafik_Arc(0.0, 0.0, 2.0 * m.r, 0.0, 360.0);
         if (m.ri > 0.0) Draw_Grafik_Arc(0.0, 0.0, 2.0 * m.ri, 0.0, 360.0);
         break;
@@ -130,20 +132,26 @@ void Flaeche_Und_Umriss(const BauteilEinachsig* b, const Masse& m)
         Set_Plot_Layer(3);
         Set_Plot_Filling(1);
         Set_Plot_Pen(0);
+        Set_Grafik_Pen(FLAECHE);
         Draw_Grafik_Filled_Rectangle(-hb, -hh, hb, hh);
         Set_Plot_Pen(2);
         Set_Plot_Layer(0);
+        Set_Grafik_Pen(UMRISS);
         Draw_Grafik_Rectangle(-hb, -hh, hb, hh);
         break;
     }
 }
 
-void Linienbreite(double d, double s) { Write_Grafik_Real(5, d * s); }
+// The bar width of a stirrup line, also as the drawn line width.
+void Linienbreite(double d, double s)
+{
+    Write_Grafik_Real(5, d * s);
+    Write_Grafik_Real(6, d * s);
+}
 
-void Buegel(const BauteilEinachsig* b, const Masse& m)
+void Buegellinien(const BauteilEinachsig* b, const Masse& m)
 {
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
-    if (g.buegel[0].wert <= 0) return;
     const double hb = m.b / 2.0;
     const double hh = m.h / 2.0;
     Linienbreite(m.d_b, m.s);
@@ -157,7 +165,7 @@ void Buegel(const BauteilEinachsig* b, const Masse& m)
     const double y1 = -hh + m.c_u - (m.d_b + m.d_u) / 2.0;
     const double y2 = hh - m.c_o + (m.d_o + m.d_b) / 2.0;
     Draw_Grafik_Rectangle(x1, y1, x2, y2);
-    const int schenkel = std::abs(g.schnittigkeit);
+    const int schenkel = std::min(std::abs(g.schnittigkeit), GEWAEHLT_SCHENKEL_MAX);
     if (schenkel > 2) {
         const double a = (x2 - x1) / (schenkel - 1);
         for (int i = 1; i < schenkel - 1; ++i) Draw_Grafik_Line(x1 + i * a, y1, x1 + i * a, y2);
@@ -177,6 +185,17 @@ void Buegel(const BauteilEinachsig* b, const Masse& m)
     }
 }
 
+// The stirrups in their own pen and at their bar width; pen and width are
+// restored after them.
+void Buegel(const BauteilEinachsig* b, const Masse& m)
+{
+    if (b->gewaehlt.buegel[0].wert <= 0) return;
+    Push_Grafik_State();
+    Set_Grafik_Pen(BUEGEL);
+    Buegellinien(b, m);
+    Pop_Grafik_State();
+}
+
 // One row of n bars between -xr and +xr at height y: an odd count puts one
 // bar in the middle, the others come in pairs from both sides.
 void Stabreihe(int n, double xr, double y, double d)
@@ -194,16 +213,23 @@ void Stabreihe(int n, double xr, double y, double d)
     if (n % 2) Draw_Grafik_Filled_Circle(0.0, y, d);
 }
 
-void Stablagen(const Bewehrungseintrag* zeilen, int anzahl, double xr, double y0, double d, double richtung)
+// The layers of one side, each row at the diameter of its own bars, the
+// first at y0, the next ones inwards (richtung) with a clear spacing of
+// one diameter (at least 2 cm). Each row keeps the stirrup's inner face:
+// innen is the half width to the stirrup's centre line minus half its bar.
+void Stablagen(const Bewehrungseintrag* zeilen, int anzahl, double innen, double y0, double richtung)
 {
     int gezeichnet = 0;
     double y = y0;
+    double d_vorher = 0.0;
     for (int i = 0; i < GEWAEHLT_STABZEILEN && gezeichnet < anzahl; ++i) {
         if (zeilen[i].wert <= 0) continue;
+        const double d = Get_Stabdurchmesser(zeilen[i].durchmesser) * 0.001;
+        if (gezeichnet > 0) y += richtung * (d_vorher / 2.0 + std::max(0.02, std::max(d_vorher, d)) + d / 2.0);
         const int n = std::min(zeilen[i].wert, anzahl - gezeichnet);
-        Stabreihe(n, xr, y, d);
+        Stabreihe(n, innen - d / 2.0, y, d);
         gezeichnet += n;
-        y += richtung * (d + std::max(0.02, d));
+        d_vorher = d;
     }
 }
 
@@ -226,7 +252,7 @@ void Torsionsstaebe(const BauteilEinachsig* b, const Masse& m)
     const double xr = m.b / 2.0 - e;
     const double yo = m.h / 2.0 - m.c_o;
     const double yu = -m.h / 2.0 + m.c_u;
-    const int n = t.wert;
+    const int n = std::min(t.wert, GEWAEHLT_TORSIONSSTAEBE_MAX);
     if (n <= 4) {
         Draw_Grafik_Filled_Circle(xl, 0.0, d_t);
         if (n >= 2) Draw_Grafik_Filled_Circle(xr, 0.0, d_t);
@@ -257,16 +283,16 @@ void Staebe(const BauteilEinachsig* b, const Masse& m)
 {
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
     Set_Grafik_Pen(64);
-    const int n_oben = Stabsumme(g.stablage_oben);
-    const int n_unten = Stabsumme(g.stablage_unten);
+    const int n_oben = Stabsumme_Einachsig(g.stablage_oben);
+    const int n_unten = Stabsumme_Einachsig(g.stablage_unten);
     if (b->typ == BAUTEIL_KREIS) {
         if (m.ri > 0.0) Kreisstaebe(n_oben, m.ri + m.c_o, m.d_o);
         Kreisstaebe(n_unten, m.r - m.c_u, m.d_u);
         return;
     }
     const double hb = m.b / 2.0;
-    Stablagen(g.stablage_oben, n_oben, hb - m.e - (m.d_b + m.d_o) / 2.0, m.h / 2.0 - m.c_o, m.d_o, -1.0);
-    Stablagen(g.stablage_unten, n_unten, hb - m.e - (m.d_b + m.d_u) / 2.0, -m.h / 2.0 + m.c_u, m.d_u, 1.0);
+    Stablagen(g.stablage_oben, n_oben, hb - m.e - m.d_b / 2.0, m.h / 2.0 - m.c_o, -1.0);
+    Stablagen(g.stablage_unten, n_unten, hb - m.e - m.d_b / 2.0, -m.h / 2.0 + m.c_u, 1.0);
     Torsionsstaebe(b, m);
 }
 
@@ -286,8 +312,8 @@ void Bemassung(const BauteilEinachsig* b, const Masse& m)
     if (m.bo > m.b) Draw_Grafik_Dimension(-m.bo / 2.0, hh + a, m.bo / 2.0, hh + a, TEXTHOEHE);
     if (m.bu > m.b) Draw_Grafik_Dimension(-m.bu / 2.0, -hh - 2.0 * a, m.bu / 2.0, -hh - 2.0 * a, TEXTHOEHE);
     const double x = breite / 2.0 + a;
-    if (Stabsumme(g.stablage_unten) > 0) Draw_Grafik_Dimension_Value(x, -hh, x, -hh + m.c_u, TEXTHOEHE, 0.01, 0);
-    if (Stabsumme(g.stablage_oben) > 0) Draw_Grafik_Dimension_Value(x, hh - m.c_o, x, hh, TEXTHOEHE, 0.01, 0);
+    if (Stabsumme_Einachsig(g.stablage_unten) > 0) Draw_Grafik_Dimension_Value(x, -hh, x, -hh + m.c_u, TEXTHOEHE, 0.01, 0);
+    if (Stabsumme_Einachsig(g.stablage_oben) > 0) Draw_Grafik_Dimension_Value(x, hh - m.c_o, x, hh, TEXTHOEHE, 0.01, 0);
     if (m.ho > 0.0) Draw_Grafik_Dimension(x, hh - m.ho, x, hh, TEXTHOEHE);
     if (m.hu > 0.0) Draw_Grafik_Dimension(x, -hh, x, -hh + m.hu, TEXTHOEHE);
     Draw_Grafik_Dimension(x + a, -hh, x + a, hh, TEXTHOEHE);
@@ -316,7 +342,6 @@ void Draw_Bewehrung_Einachsig(FILE* f, const BauteilEinachsig* b)
     std::snprintf(kopf, sizeof kopf, "Maßstab 1 : %.0f", 100.0 / m.s + 0.1);
     Draw_Grafik_Text_Bold(x1 + 0.3 / m.s, y2 - 0.6 / m.s, kopf);
     Push_Grafik_State();
-    Set_Grafik_Pen(59);
     std::fprintf(f, " 4 %d\n", 2);
     Flaeche_Und_Umriss(b, m);
     Set_Plot_Layer(1);

@@ -14,6 +14,7 @@
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
 #include "design/bemessung_einachsig.h"
+#include "design/eingabepruefung_einachsig.h"
 #include "design/ergebnisse_einachsig.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/abschluss.h"
@@ -43,7 +44,10 @@ void Freigeben(BauteilEinachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
+  const int norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
+  // A change of the code takes the shear steel along to a grade it knows.
+  if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -72,9 +76,12 @@ void Optionen_Bearbeiten(BauteilEinachsig* b) {
 // The check of the defaults of a new position.  Its section is still empty
 // and is entered on the geometry sheet: the section check refuses it (its
 // message is shown) but that is no data error, so the material, the loads
-// and the check parameters are checked as in Check_Eingabe_Einachsig.
+// and the check parameters are checked as in Check_Eingabe_Einachsig.  A
+// save before the section was entered writes the empty section, which the
+// input file reader takes in the same way.
 int Check_Eingabe_Defaults(BauteilEinachsig* b) {
   if (Check_Eingabe_Einachsig(b) == 0) return 0;
+  if (!Querschnitt_Leer_Einachsig(b)) return 1;
   if (Calc_Material_Kennwerte(&b->material) != 0) return 1;
   if (Normalize_Lasten_Einachsig(b) != 0) return 1;
   return Normalize_Nachweisparameter_Einachsig(b) != 0 ? 1 : 0;
@@ -118,6 +125,8 @@ int Edit_Hauptblatt_Einachsig() {
       case HILFE: Helpview_(Hilfethema_Einachsig(b->typ)); break;
       case ANSEHEN:
       case DRUCKEN: {
+        // nothing to design: the message in a box instead of a document
+        if (Check_Querschnittsflaeche_Einachsig(b, nullptr) != 0) break;
         if (Write_Bericht_Einachsig(b, code == ANSEHEN) != 0) break;
         char name[260];
         Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
@@ -197,6 +206,7 @@ int Run_Bauteil_Einachsig(int typ) {
     Show_Schreibfehler();
     return 0;
   }
-  if (Write_Bericht_Einachsig(b, 0) != 0) Show_Schreibfehler();
+  // A position without section is saved without a document: no write error.
+  if (Write_Bericht_Einachsig(b, 0) != 0 && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
   return 1;
 }

@@ -1,5 +1,6 @@
 #include "components/einachsig_inp.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,15 @@ using inp::D;
 using inp::I;
 using inp::MAX_ZEILEN;
 using inp::Schreiber;
+
+// What the sheets can enter: the widest dimension field has eight digits
+// (cm), the design-load tables seven (kN, kNm); a number beyond them is no
+// value of a position but damage.
+constexpr double GRENZE_ABMESSUNG = 99999999.0;
+constexpr double GRENZE_LAST = 9999999.0;
+
+// A value of a load row (factor or force).
+bool L(FILE* f, double* v) { return D(f, v, GRENZE_LAST); }
 
 bool Ab(int version) { return INP_Version_Einachsig >= version; }
 bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
@@ -107,8 +117,8 @@ int Lies_Stabteil(FILE* f, LastblockEinachsig* l, bool ermued) {
   if (!I(f, &n) || !Neue_Stabzeilen(l, n)) return 1;
   for (int i = 0; i < n; ++i) {
     LastzeileStab& z = l->stab[i];
-    if (!D(f, &z.faktor) || !D(f, &z.n) || !D(f, &z.m)) return 1;
-    if (ermued && (!D(f, &z.v) || !D(f, &z.t))) return 1;
+    if (!L(f, &z.faktor) || !L(f, &z.n) || !L(f, &z.m)) return 1;
+    if (ermued && (!L(f, &z.v) || !L(f, &z.t))) return 1;
   }
   return 0;
 }
@@ -118,9 +128,9 @@ int Lies_Plattenteil(FILE* f, LastblockEinachsig* l, bool ermued) {
   if (!I(f, &n) || !Neue_Plattenzeilen(l, n)) return 1;
   for (int i = 0; i < n; ++i) {
     LastzeilePlatte& z = l->platte[i];
-    if (!D(f, &z.faktor) || !D(f, &z.m_x) || !D(f, &z.m_y) || !D(f, &z.m_xy)) return 1;
-    if (Ab(97617) && (!D(f, &z.n_x) || !D(f, &z.n_y) || !D(f, &z.n_xy))) return 1;
-    if (ermued && Ab(97628) && (!D(f, &z.v_x) || !D(f, &z.v_y))) return 1;
+    if (!L(f, &z.faktor) || !L(f, &z.m_x) || !L(f, &z.m_y) || !L(f, &z.m_xy)) return 1;
+    if (Ab(97617) && (!L(f, &z.n_x) || !L(f, &z.n_y) || !L(f, &z.n_xy))) return 1;
+    if (ermued && Ab(97628) && (!L(f, &z.v_x) || !L(f, &z.v_y))) return 1;
   }
   return 0;
 }
@@ -172,10 +182,14 @@ void Zeilenende_Ueberspringen(FILE* f) {
   }
 }
 
-bool Lies_Eintrag(FILE* f, Bewehrungseintrag* e) {
-  if (!I(f, &e->wert) || !I(f, &e->durchmesser)) return false;
+// One entry of the chosen reinforcement: its value (a count at most
+// `hoechstens`, which is what its field can enter, or a spacing; negative
+// asks for the automatic value) and its diameter index.
+bool Lies_Eintrag(FILE* f, Bewehrungseintrag* e, int hoechstens) {
+  if (!I(f, &e->wert, -hoechstens, hoechstens) || !I(f, &e->durchmesser, -1, STABDURCHMESSER_ANZAHL - 1))
+    return false;
   e->erf = 0.0;
-  return e->durchmesser >= -1 && e->durchmesser < STABDURCHMESSER_ANZAHL;
+  return true;
 }
 
 }  // namespace
@@ -206,7 +220,7 @@ int Read_Querschnitt_Einachsig(FILE* f, BauteilEinachsig* b) {
   for (double* v : {&b->hoehe, &b->gurtdicke_oben, &b->gurtdicke_unten, &b->stegbreite,
                     &b->gurtbreite_oben, &b->gurtbreite_unten, &b->randabstand_oben,
                     &b->randabstand_unten})
-    if (!D(f, v)) return 1;
+    if (!D(f, v, GRENZE_ABMESSUNG)) return 1;
   b->randabstand_oben_y = b->randabstand_oben;
   b->randabstand_unten_y = b->randabstand_unten;
   b->koordinatensystem = b->transformationsverfahren = 0;
@@ -215,14 +229,19 @@ int Read_Querschnitt_Einachsig(FILE* f, BauteilEinachsig* b) {
   b->winkel_2 = 90.0;
   b->x_m = b->y_m = b->x_p = b->y_p = 0.0;
   if (Ab(97612)) {
-    if (!D(f, &b->randabstand_oben_y) || !D(f, &b->randabstand_unten_y) ||
+    if (!D(f, &b->randabstand_oben_y, GRENZE_ABMESSUNG) || !D(f, &b->randabstand_unten_y, GRENZE_ABMESSUNG) ||
         !I(f, &b->koordinatensystem) || !I(f, &b->transformationsverfahren) ||
         !I(f, &b->richtungsanordnung))
       return 1;
-    for (double* v : {&b->winkel_1, &b->winkel_2, &b->x_m, &b->y_m, &b->x_p, &b->y_p})
-      if (!D(f, v)) return 1;
+    if (!D(f, &b->winkel_1) || !D(f, &b->winkel_2)) return 1;
+    for (double* v : {&b->x_m, &b->y_m, &b->x_p, &b->y_p})
+      if (!D(f, v, GRENZE_ABMESSUNG)) return 1;
   }
-  return Normalize_Querschnitt_Einachsig(b) ? 1 : 0;
+  // The section of a new position that was saved before it was entered is
+  // read as the start without a file takes it: its message is shown, and the
+  // geometry sheet asks for it.
+  if (Normalize_Querschnitt_Einachsig(b) == 0) return 0;
+  return Querschnitt_Leer_Einachsig(b) ? 0 : 1;
 }
 
 // ---- design loads --------------------------------------------------------------
@@ -254,8 +273,8 @@ int Read_Lastblock_Einachsig(FILE* f, LastblockEinachsig* l) {
     for (int i = 0; i < n; ++i) {
       LastzeilePlatte& z = l->platte[i];
       for (double* v : {&z.faktor, &z.m_x, &z.m_y, &z.m_xy, &z.faktor_schub, &z.v_x, &z.v_y})
-        if (!D(f, v)) return 1;
-      if (Ab(97616) && (!D(f, &z.n_x) || !D(f, &z.n_y) || !D(f, &z.n_xy))) return 1;
+        if (!L(f, v)) return 1;
+      if (Ab(97616) && (!L(f, &z.n_x) || !L(f, &z.n_y) || !L(f, &z.n_xy))) return 1;
     }
   }
   int n;
@@ -263,8 +282,8 @@ int Read_Lastblock_Einachsig(FILE* f, LastblockEinachsig* l) {
   for (int i = 0; i < n; ++i) {
     LastzeileStab& z = l->stab[i];
     for (double* v : {&z.faktor, &z.n, &z.m, &z.faktor_zwang, &z.n_zwang, &z.m_zwang})
-      if (!D(f, v)) return 1;
-    if (Ab(97601) && (!D(f, &z.faktor_schub) || !D(f, &z.v) || !D(f, &z.t))) return 1;
+      if (!L(f, v)) return 1;
+    if (Ab(97601) && (!L(f, &z.faktor_schub) || !L(f, &z.v) || !L(f, &z.t))) return 1;
   }
   return 0;
 }
@@ -426,7 +445,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   double m_riss;
   if (!I(f, &p.riss_status) || !I(f, &p.riss_verfahren) || !D(f, &p.riss_grenzdurchmesser_unten) ||
       !D(f, &p.riss_grenzdurchmesser_oben) || !I(f, &p.riss_art) || !I(f, &p.riss_klasse) ||
-      !D(f, &p.riss_kzt) || !D(f, &p.riss_wk) || !D(f, &p.riss_erstriss) || !D(f, &m_riss))
+      !D(f, &p.riss_kzt) || !D(f, &p.riss_wk) || !L(f, &p.riss_erstriss) || !L(f, &m_riss))
     return 1;
   p.riss_wk_2 = p.riss_wk;
   p.riss_lastnachweis = 1;
@@ -489,8 +508,8 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
     Neue_Stabzeilen(&p.ermued_lasten, 2);
     LastzeileStab* z = p.ermued_lasten.stab;
     z[0].faktor = z[1].faktor = 1.0;
-    if (Ab(97602) && (!D(f, &z[0].n) || !D(f, &z[0].m) || !D(f, &z[1].n) || !D(f, &z[1].m))) return 1;
-    if (Ab(97628) && (!D(f, &z[0].v) || !D(f, &z[0].t) || !D(f, &z[1].v) || !D(f, &z[1].t))) return 1;
+    if (Ab(97602) && (!L(f, &z[0].n) || !L(f, &z[0].m) || !L(f, &z[1].n) || !L(f, &z[1].m))) return 1;
+    if (Ab(97628) && (!L(f, &z[0].v) || !L(f, &z[0].t) || !L(f, &z[1].v) || !L(f, &z[1].t))) return 1;
   }
   if (Lies_Plattenteil_Alt(f, &p.ermued_lasten, true, 2)) return 1;
 
@@ -552,7 +571,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   p.spann_stahl_grenze = 0.8 * fyd;
   if (Ab(97608)) {
     double leer;
-    if (!I(f, &p.spann_status) || !D(f, &p.spann_beton_grenze) || !D(f, &n_spann) || !D(f, &m_spann) ||
+    if (!I(f, &p.spann_status) || !D(f, &p.spann_beton_grenze) || !L(f, &n_spann) || !L(f, &m_spann) ||
         !D(f, &p.spann_stahl_grenze) || !D(f, &leer) || !D(f, &leer))
       return 1;
   }
@@ -587,19 +606,20 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) g.stablage_oben[i] = g.stablage_unten[i] = {-1, 0, 0.0};
   for (int j = 0; j < GEWAEHLT_TEILE; ++j) g.buegel[j] = g.torsionsbuegel[j] = g.torsionslaengs[j] = {0, 0, 0.0};
   if (Ab(97619)) {
-    if (!I(f, &g.drucken) || !I(f, &g.schnittigkeit) || !I(f, &g.zeichnung)) return 1;
+    if (!I(f, &g.drucken) || !I(f, &g.schnittigkeit, -GEWAEHLT_SCHENKEL_MAX, GEWAEHLT_SCHENKEL_MAX) ||
+        !I(f, &g.zeichnung))
+      return 1;
     for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i)
-      if (!Lies_Eintrag(f, &g.stablage_oben[i]) || !Lies_Eintrag(f, &g.stablage_unten[i])) return 1;
+      if (!Lies_Eintrag(f, &g.stablage_oben[i], GEWAEHLT_STABANZAHL_MAX) ||
+          !Lies_Eintrag(f, &g.stablage_unten[i], GEWAEHLT_STABANZAHL_MAX))
+        return 1;
     for (int j = 0; j < GEWAEHLT_TEILE; ++j)
-      if (!Lies_Eintrag(f, &g.buegel[j]) || !Lies_Eintrag(f, &g.torsionsbuegel[j]) ||
-          !Lies_Eintrag(f, &g.torsionslaengs[j]))
+      if (!Lies_Eintrag(f, &g.buegel[j], INT_MAX) || !Lies_Eintrag(f, &g.torsionsbuegel[j], INT_MAX) ||
+          !Lies_Eintrag(f, &g.torsionslaengs[j], GEWAEHLT_TORSIONSSTAEBE_MAX))
         return 1;
   }
-  g.anzahl_oben = g.anzahl_unten = 0;
-  for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) {
-    if (g.stablage_oben[i].wert > 0) g.anzahl_oben += g.stablage_oben[i].wert;
-    if (g.stablage_unten[i].wert > 0) g.anzahl_unten += g.stablage_unten[i].wert;
-  }
+  g.anzahl_oben = Stabsumme_Einachsig(g.stablage_oben);
+  g.anzahl_unten = Stabsumme_Einachsig(g.stablage_unten);
   g.n_zeilen[0] = g.n_zeilen[1] = g.n_zeilen[2] = 0;
   g.maskendialog = Ist_Flaechentragwerk(b->typ) ? 0 : 1;
   char(*listen[3])[GEWAEHLT_TEXTLAENGE] = {g.zeilen_oben, g.zeilen_unten, g.zeilen_buegel};
@@ -647,7 +667,7 @@ int Save_INP_Einachsig(const char* pfad, const BauteilEinachsig* b) {
 }
 
 int Load_INP_Einachsig(const char* pfad, BauteilEinachsig* b) {
-  FILE* f = std::fopen(pfad, "r");
+  FILE* f = std::fopen(Native_Dateiname(pfad).c_str(), "r");
   if (!f) return -1;
   const int r = Read_INP_Einachsig(f, b);
   std::fclose(f);

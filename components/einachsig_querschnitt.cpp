@@ -143,6 +143,14 @@ int Set_Querschnitt_Einachsig(BauteilEinachsig* b, int typ, double hoehe, double
   return 0;
 }
 
+bool Querschnitt_Leer_Einachsig(const BauteilEinachsig* b) {
+  for (double w : {b->hoehe, b->gurtdicke_oben, b->gurtdicke_unten, b->stegbreite, b->gurtbreite_oben,
+                   b->gurtbreite_unten, b->randabstand_oben, b->randabstand_unten, b->randabstand_oben_y,
+                   b->randabstand_unten_y})
+    if (w != 0.0) return false;
+  return true;
+}
+
 int Check_Eingabe_Einachsig(BauteilEinachsig* b) {
   if (Normalize_Querschnitt_Einachsig(b)) return 1;
   if (Calc_Material_Kennwerte(&b->material)) return 1;

@@ -21,6 +21,12 @@ int Set_Querschnitt_Einachsig(BauteilEinachsig* b, int typ, double hoehe, double
                               double gurtbreite_unten, double randabstand_oben,
                               double randabstand_unten);
 
+// The section of a new position, not yet entered: every dimension and
+// edge distance 0.  The section check refuses it, but it is no damage: the
+// start on the defaults and the input file reader take it, and the geometry
+// sheet asks for it.
+bool Querschnitt_Leer_Einachsig(const BauteilEinachsig* b);
+
 // Section, material, loads and check parameters of a new record normalised
 // in this order; 1 when one of them refused, else 0.
 int Check_Eingabe_Einachsig(BauteilEinachsig* b);

@@ -405,13 +405,6 @@ void Zeilen_Speichern(Tabellenzeilen& t, Bewehrungseintrag* e, double erf)
     }
 }
 
-int Summe(const Bewehrungseintrag* e)
-{
-    int n = 0;
-    for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) n += std::max(0, e[i].wert);
-    return n;
-}
-
 void Bestaetigen(Blattzustand& s)
 {
     BauteilEinachsig* b = s.b;
@@ -461,8 +454,8 @@ void Bestaetigen(Blattzustand& s)
     }
     g.n_zeilen[ZEILEN_OBEN] = s.n_text;
     for (int i = 0; i < s.n_text; ++i) std::snprintf(g.zeilen_oben[i], GEWAEHLT_TEXTLAENGE, "%s", s.text[i]);
-    g.anzahl_oben = Summe(g.stablage_oben);
-    g.anzahl_unten = Summe(g.stablage_unten);
+    g.anzahl_oben = Stabsumme_Einachsig(g.stablage_oben);
+    g.anzahl_unten = Stabsumme_Einachsig(g.stablage_unten);
 }
 
 void Ereignis(Blattzustand& s, int code)

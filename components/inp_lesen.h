@@ -1,11 +1,14 @@
 // Small readers and the writer of the position input files of both
-// components: numbers read one by one, and a writer that remembers whether
-// every fprintf of a run succeeded.
+// components: numbers read one by one, checked, and a writer that remembers
+// whether every fprintf of a run succeeded.
 #pragma once
 
-#include <cmath>
+#include <cfloat>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
+
+#include "frame/zahlen_lesen.h"
 
 namespace inp {
 
@@ -13,10 +16,11 @@ namespace inp {
 // enough that a damaged count cannot ask for the whole memory.
 constexpr int MAX_ZEILEN = 100000;
 
-inline bool I(FILE* f, int* v) { return std::fscanf(f, " %d", v) == 1; }
-// A number that is not finite ("nan", "inf") is as damaged as text: the
-// checks of the record would let it through.
-inline bool D(FILE* f, double* v) { return std::fscanf(f, " %lf", v) == 1 && std::isfinite(*v); }
+// Whole numbers in [min, max] (a number that does not fit an int is as
+// damaged as text), real numbers finite and within +-grenze, both through
+// the checked readers of the frame.
+inline bool I(FILE* f, int* v, int min = INT_MIN, int max = INT_MAX) { return Lies_Ganzzahl(f, v, min, max); }
+inline bool D(FILE* f, double* v, double grenze = DBL_MAX) { return Lies_Gleitzahl(f, v, grenze); }
 
 // Collects the result of a run of fprintf calls.
 struct Schreiber {

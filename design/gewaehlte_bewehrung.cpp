@@ -1,11 +1,18 @@
 #include "design/gewaehlte_bewehrung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 double Get_Stabdurchmesser(int index) {
   if (index < 0 || index >= STABDURCHMESSER_ANZAHL) return 0.0;
   return Stabdurchmesserliste[index];
+}
+
+int Stabsumme_Einachsig(const Bewehrungseintrag* zeilen) {
+  int n = 0;
+  for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) n += std::clamp(zeilen[i].wert, 0, GEWAEHLT_STABANZAHL_MAX);
+  return n;
 }
 
 void Clear_Gewaehlte_Bewehrung_Einachsig(GewaehlteBewehrungEinachsig* g) {

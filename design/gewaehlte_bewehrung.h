@@ -13,6 +13,13 @@ constexpr int GEWAEHLT_TEILE = 3;        // section parts: web, (top) flange, bo
 constexpr int GEWAEHLT_BUEGELZEILEN = 6;  // plates: text lines of the stirrups
 constexpr int GEWAEHLT_PLATTENZEILEN = 6;  // plates: text lines per face
 
+// What the fields of the chosen-reinforcement sheet can enter: bars per
+// row (two digits), torsion longitudinal bars (three digits), stirrup legs
+// (one digit).
+constexpr int GEWAEHLT_STABANZAHL_MAX = 99;
+constexpr int GEWAEHLT_TORSIONSSTAEBE_MAX = 999;
+constexpr int GEWAEHLT_SCHENKEL_MAX = 9;
+
 // Parts of `buegel`, `torsionsbuegel` and `torsionslaengs`.
 constexpr int TEIL_STEG = 0;
 constexpr int TEIL_FLANSCH = 1;  // T: flange, I: top flange
@@ -70,6 +77,10 @@ struct GewaehlteBewehrungZweiachsig {
   int n_zeilen;
   char zeilen[GEWAEHLT_TEXTZEILEN][GEWAEHLT_TEXTLAENGE];
 };
+
+// The bars of the GEWAEHLT_STABZEILEN rows of one layer: the positive
+// counts, each taken as at most GEWAEHLT_STABANZAHL_MAX.
+int Stabsumme_Einachsig(const Bewehrungseintrag* zeilen);
 
 // Everything 0 (counts, entries, switches), every text line empty.
 void Clear_Gewaehlte_Bewehrung_Einachsig(GewaehlteBewehrungEinachsig* g);

@@ -52,6 +52,7 @@ double Get_Mindestschubbewehrungsgrad(int norm, double f_ck, double f_ctm, doubl
   if (norm == 0 || f_y < 0.001) return 0.0;
   const double rho = nad ? nad->rho_w_min : 0.0;
   if (norm == 3) return 0.15 * f_ctm / f_y;
+  if (norm == 4 && nad && nad->regelsatz == NAD_REGELN_DE) return rho * f_ctm / f_y;
   if (norm == 4) return rho * std::sqrt(std::max(0.0, f_ck)) / f_y;
   return rho * 0.6 * f_ctm / f_y;
 }
@@ -87,6 +88,10 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
   double kz1 = din ? 0.3 : oe ? 0.2 : 1.0 / 3.0;
   const double kz2 = din ? 0.6 : oe ? 2.0 / 3.0 : 1.0;
   const double phi_lim = oe ? 0.7 : 10000.0;
+  const bool de = ec && nad->regelsatz == NAD_REGELN_DE;  // German annex
+  // Strength reduction of cracked concrete whose page value is a factor:
+  // EN 1992-1-1 (1 - f_ck/250); the German annex nu_2 = 1.1 - f_ck/500 <= 1.
+  const double reduktion = eta1 * (de ? std::min(1.0, 1.1 - fck / 500.0) : 1.0 - fck / 250.0);
   int wort = 0;
 
   // 1-3: inclination of the stirrups, given strut angle, steel.
@@ -256,6 +261,16 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
         cot_min = 0.625, cot_max = 5.0 / 3.0;
       }
       cot_c = cot_max;
+    } else if (de) {
+      // DIN EN 1992-1-1/NA (6.7aDE), (6.7bDE): sigma_cd positive in
+      // compression, the concrete term V_Rd,cc of the crack friction.
+      const double s_cd = s->A_c > 0.0 ? -10.0 * s->N / s->A_c : 0.0;
+      double V_Rdcc = nad->c_vrd_cc * 0.48 * eta1 * std::cbrt(fck) * (1.0 - 1.2 * s_cd / fcd) * breite * z;
+      V_Rdcc = std::max(0.0, V_Rdcc);
+      if (V_wall >= 0.001 && V_wall - 0.001 >= V_Rdcc)
+        cot_c = std::clamp((1.2 + 1.4 * s_cd / fcd) / (1.0 - V_Rdcc / V_wall), cot_min, cot_max);
+      else
+        cot_c = cot_max;
     } else if (ec) {
       cot_c = cot_max;
     } else {
@@ -278,7 +293,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
   double alpha_c;
   if (oe) alpha_c = std::max(0.5, 0.7 - 1.5 * fcd * 0.005);
   else if (ec) {
-    const double nu1 = nu1_modus == NAD_MODUS_WERT ? nu1_w : nu1_w * eta1 * (1.0 - fck / 250.0);
+    const double nu1 = nu1_modus == NAD_MODUS_WERT ? nu1_w : nu1_w * reduktion;
     alpha_c = nu1 * nad->alpha_cw;
   } else alpha_c = nu1_w * eta1 * nad->alpha_cw;
   auto Phi = [&](double c) {
@@ -290,7 +305,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
   for (int durchgang = 0; durchgang < 2; ++durchgang) {
     bool zur_torsion = false;
     if (ec) {
-      const double nu = ec_nu_funktion ? nu_w * eta1 * (1.0 - fck / 250.0) : nu_w;
+      const double nu = ec_nu_funktion ? nu_w * reduktion : nu_w;
       if (V_Ed > 0.5 * b_v * d * nu * fcd) {
         wort |= SB_SCHUB_UNMOEGLICH;
         zur_torsion = true;
@@ -337,7 +352,13 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
 
       // 12: resistance without shear reinforcement.
       kappa = std::min(2.0, 1.0 + std::sqrt(200.0 / d));
-      if (ec) v_min = vmin_modus == NAD_MODUS_WERT ? vmin_k : vmin_k * std::pow(kappa, 1.5) * std::sqrt(fck);
+      if (ec) {
+        v_min = vmin_modus == NAD_MODUS_WERT ? vmin_k : vmin_k * std::pow(kappa, 1.5) * std::sqrt(fck);
+        // German annex (6.3aDE), (6.3bDE): 0.0525/gamma_c up to d = 600 mm,
+        // 0.0375/gamma_c from d = 800 mm on, linear between.
+        if (de && vmin_modus != NAD_MODUS_WERT)
+          v_min *= 1.0 - (1.0 - 0.0375 / 0.0525) * std::clamp((d - 600.0) / 200.0, 0.0, 1.0);
+      }
       else if (fb || (fundament && !oe)) v_min = 0.0525 / gc * std::pow(kappa, 1.5) * std::sqrt(fck);
       else if (!oe) {
         const double kappa1 = std::clamp(0.0525 - 0.015 * (d - 600.0) / 200.0, 0.0375, 0.0525);
@@ -399,7 +420,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
         } else if (oe) {
           rho = 0.15 * fctm / fyd;
         } else if (ec) {
-          rho = nad->rho_w_min * std::sqrt(fck) / fyk;
+          rho = Get_Mindestschubbewehrungsgrad(4, fck, fctm, fyk, nad);
         } else {
           double f = 1.0;
           if (s->platte == 1) {
@@ -483,7 +504,11 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
             // Concrete term of the joint resistance (N/mm).  DIN 1045-1 and
             // DIN-Fachbericht 102 keep beta_ct on the page: eta_1 0.042 beta_ct
             // f_ck^(1/3) b; EN 1992-1-1 keeps c of c f_ctd b.
-            const double v_c = din ? eta1 * 0.042 * c * std::cbrt(fck) * b_i : eta1 * c * fctd * b_i;
+            // EN 1992-1-1 6.2.5(1): with tension across the joint c f_ctd is 0,
+            // whatever the roughness.
+            const bool zug_quer = s->n_fuge > 0.001;
+            const double v_c = din ? eta1 * 0.042 * c * std::cbrt(fck) * b_i
+                               : (ec && zug_quer) ? 0.0 : eta1 * c * fctd * b_i;
             const double v_Rdi_c = std::max(0.0, v_c - mu * sigma_n * b_i);
             s->v_Rdi_c = v_Rdi_c;
             if (v_Rdi_c + 0.001 > v_Edi) {

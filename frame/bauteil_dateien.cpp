@@ -1,13 +1,19 @@
 #include "frame/bauteil_dateien.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "frame/zahlen_lesen.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -41,6 +47,8 @@ bool Is_Regular_File(const char* path)
 
 } // namespace
 
+std::string Native_Dateiname(const char* path) { return orvi::Native_Path(path); }
+
 const char* Set_Bauteil_Prefix(const char* id)
 {
     BauteilPrefix& p = g_prefix;
@@ -63,6 +71,9 @@ char* Build_Bauteil_Dateiname(char* buffer, const char* name, int size)
 {
     if (!buffer || size <= 0) return nullptr;
     int n = std::snprintf(buffer, size_t(size), "%s%s", g_prefix.prefix, name ? name : "");
+    // The name as the file system takes it: "sub\B1" names sub/B1.
+    const std::string nativ = Native_Dateiname(buffer);
+    std::memcpy(buffer, nativ.c_str(), nativ.size() + 1);
     return (n >= 0 && n < size) ? buffer : nullptr;
 }
 
@@ -92,61 +103,121 @@ int Remove_Bauteil_Datei(const char* name)
     return std::remove(path) == 0 ? 0 : 1;
 }
 
-int Write_File_Replacing(const char* path, const char* suffix, int (*write)(FILE*, void*), void* context)
+namespace {
+
+// The target a name stands for: a symbolic link is followed (relative
+// links from their own folder) to the file it finally names, which need not
+// exist yet.  At most 40 links, as the system follows them.
+std::string Link_Ziel(std::string pfad)
 {
-    if (!path || !suffix || !write) return 1;
-    const std::string sibling = std::string(path) + suffix;
-    return Write_File_Replacing_Through(path, sibling.c_str(), write, context);
+    for (int i = 0; i < 40; ++i) {
+        struct stat st;
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string ziel(size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(pfad.c_str(), ziel.data(), ziel.size());
+        if (n <= 0 || size_t(n) >= ziel.size()) break;
+        ziel.resize(size_t(n));
+        if (ziel[0] != '/') {
+            const size_t sep = pfad.rfind('/');
+            if (sep != std::string::npos) ziel = pfad.substr(0, sep + 1) + ziel;
+        }
+        pfad = ziel;
+    }
+    return pfad;
 }
 
-int Write_File_Replacing_Through(const char* path, const char* siblingPath, int (*write)(FILE*, void*), void* context)
+// A file the user may not replace: not a regular file, or one that is not
+// writable for the user or has no write permission for anybody (which even
+// the administrator's session respects).
+bool Ersetzen_Verboten(const char* pfad, const struct stat& st)
 {
-    if (!path || !siblingPath || !write) return 1;
-    const std::string sibling = siblingPath;
-    FILE* f = std::fopen(sibling.c_str(), "w");
-    if (!f) return 1;
-    int failed = write(f, context) != 0;
-    if (std::fflush(f) != 0 || std::ferror(f)) failed = 1;
-    if (std::fclose(f) != 0) failed = 1;
-    if (failed || std::rename(sibling.c_str(), path) != 0) {
-        std::remove(sibling.c_str());
+    if (!S_ISREG(st.st_mode)) return true;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, pfad, W_OK, AT_EACCESS) != 0;
+}
+
+// Makes the entries of a folder durable (a rename in it); best effort, as
+// some file systems refuse fsync on folders.
+void Ordner_Sichern(const std::string& ordner)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+mode_t Neue_Dateirechte()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+} // namespace
+
+int Write_File_Replacing(const char* path, const char* suffix, int (*write)(FILE*, void*), void* context)
+{
+    if (!path || !*path || !suffix || !write) return 1;
+    const std::string ziel = Link_Ziel(Native_Dateiname(path));
+    struct stat alt;
+    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (vorhanden && Ersetzen_Verboten(ziel.c_str(), alt)) return 1;
+    if (!vorhanden && errno != ENOENT) return 1;
+
+    // The sibling: a unique name in the target's folder, so that two
+    // sessions saving one position never write into the same file, and the
+    // rename stays within one file system.  Its name part is cut so that it
+    // fits the longest name the file system takes.
+    const size_t sep = ziel.rfind('/');
+    const std::string ordner = sep == std::string::npos ? "." : (sep == 0 ? "/" : ziel.substr(0, sep));
+    const std::string name = sep == std::string::npos ? ziel : ziel.substr(sep + 1);
+    const std::string anhang = std::string(suffix) + "XXXXXX";
+    if (anhang.size() >= NAME_MAX) return 1;
+    std::string geschwister = (sep == std::string::npos ? std::string() : ziel.substr(0, sep + 1)) +
+                              name.substr(0, std::min(name.size(), size_t(NAME_MAX) - anhang.size())) + anhang;
+    const int fd = ::mkstemp(geschwister.data());
+    if (fd < 0) return 1;
+    // The new version keeps the rights (and where allowed the owner) of the
+    // file it replaces; a new file gets those of any new file.
+    bool failed = ::fchmod(fd, vorhanden ? (alt.st_mode & 07777) : Neue_Dateirechte()) != 0;
+    if (vorhanden && (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()))
+        (void)::fchown(fd, alt.st_uid, alt.st_gid);
+    FILE* f = failed ? nullptr : ::fdopen(fd, "w");
+    if (!f) {
+        ::close(fd);
+        ::unlink(geschwister.c_str());
         return 1;
     }
+    if (write(f, context) != 0) failed = true;
+    if (std::fflush(f) != 0 || std::ferror(f)) failed = true;
+    if (!failed && ::fsync(::fileno(f)) != 0) failed = true;
+    if (std::fclose(f) != 0) failed = true;
+    if (failed || std::rename(geschwister.c_str(), ziel.c_str()) != 0) {
+        ::unlink(geschwister.c_str());
+        return 1;
+    }
+    Ordner_Sichern(ordner);
     return 0;
 }
 
 int Copy_File(const char* from, const char* to, int failIfExists)
 {
     if (!from || !to) return 0;
-    if (failIfExists && ::access(to, F_OK) == 0) return 0;
-    FILE* in = std::fopen(from, "rb");
+    const std::string nach = Native_Dateiname(to);
+    if (failIfExists && ::access(nach.c_str(), F_OK) == 0) return 0;
+    FILE* in = std::fopen(Native_Dateiname(from).c_str(), "rb");
     if (!in) return 0;
     // The target is replaced only once its new content is complete.
-    char part[kNameRoom + 8];
-    if (std::snprintf(part, sizeof part, "%s.part~", to) >= int(sizeof part)) {
-        std::fclose(in);
-        return 0;
-    }
-    FILE* out = std::fopen(part, "wb");
-    if (!out) {
-        std::fclose(in);
-        return 0;
-    }
-    char block[65536];
-    bool ok = true;
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
-        if (std::fwrite(block, 1, got, out) != got) {
-            ok = false;
-            break;
-        }
-    if (std::ferror(in)) ok = false;
+    const int rc = Write_File_Replacing(nach.c_str(), ".part~", [in, &nach, failIfExists](FILE* out) {
+        char block[65536];
+        size_t got;
+        while ((got = std::fread(block, 1, sizeof block, in)) > 0)
+            if (std::fwrite(block, 1, got, out) != got) return 1;
+        if (std::ferror(in)) return 1;
+        return failIfExists && ::access(nach.c_str(), F_OK) == 0 ? 1 : 0;
+    });
     std::fclose(in);
-    if (std::fclose(out) != 0) ok = false;
-    if (ok && failIfExists && ::access(to, F_OK) == 0) ok = false;
-    if (ok && std::rename(part, to) != 0) ok = false;
-    if (!ok) std::remove(part);
-    return ok ? 1 : 0;
+    return rc == 0 ? 1 : 0;
 }
 
 int Copy_Bauteil_Datei(const char* name1, const char* name2, int failIfExists)
@@ -235,7 +306,7 @@ int Read_Int_Values(FILE* stream, int* values, int n)
 {
     int count = 0;
     for (int i = 0; i < n; ++i) {
-        if (count == i && stream && std::fscanf(stream, " %i", &values[i]) == 1)
+        if (count == i && stream && Lies_Ganzzahl(stream, &values[i], INT_MIN, INT_MAX, Zahlbasis::WieScanfI))
             ++count;
         else
             values[i] = 0;
@@ -247,7 +318,7 @@ int Read_Double_Values(FILE* stream, double* values, int n)
 {
     int count = 0;
     for (int i = 0; i < n; ++i) {
-        if (count == i && stream && std::fscanf(stream, " %lf", &values[i]) == 1)
+        if (count == i && stream && Lies_Gleitzahl(stream, &values[i]))
             ++count;
         else
             values[i] = 0.0;
@@ -257,10 +328,16 @@ int Read_Double_Values(FILE* stream, double* values, int n)
 
 namespace {
 
-// Reads one line of at most 199 characters and parses up to n numbers of
-// the given conversion; from the first one that is missing on, 0.
+bool Text_Zahl(const char* text, int* v, int* used)
+{
+    return Text_Ganzzahl(text, v, used, INT_MIN, INT_MAX, Zahlbasis::WieScanfI);
+}
+bool Text_Zahl(const char* text, double* v, int* used) { return Text_Gleitzahl(text, v, used); }
+
+// Reads one line of at most 199 characters and parses up to n numbers;
+// from the first one that is missing or refused on, 0.
 template <typename T>
-int Read_Number_Line(FILE* stream, T* values, int n, const char* conversion)
+int Read_Number_Line(FILE* stream, T* values, int n)
 {
     for (int i = 0; i < n; ++i) values[i] = T(0);
     char line[200];
@@ -269,9 +346,7 @@ int Read_Number_Line(FILE* stream, T* values, int n, const char* conversion)
     for (int i = 0; i < n; ++i) {
         int used = 0;
         T v{};
-        char fmt[8];
-        std::snprintf(fmt, sizeof fmt, " %s%%n", conversion);
-        if (std::sscanf(c, fmt, &v, &used) != 1) break;
+        if (!Text_Zahl(c, &v, &used)) break;
         values[i] = v;
         c += used;
     }
@@ -282,10 +357,10 @@ int Read_Number_Line(FILE* stream, T* values, int n, const char* conversion)
 
 int Read_Int_Line(FILE* stream, int* values, int n)
 {
-    return Read_Number_Line(stream, values, n, "%i");
+    return Read_Number_Line(stream, values, n);
 }
 
 int Read_Double_Line(FILE* stream, double* values, int n)
 {
-    return Read_Number_Line(stream, values, n, "%lf");
+    return Read_Number_Line(stream, values, n);
 }

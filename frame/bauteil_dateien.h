@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct BauteilPrefix {
     char prefix[260];     // the component identifier, at most 259 characters
@@ -29,19 +30,22 @@ int Copy_Bauteil_Datei(const char* name1, const char* name2, int failIfExists);
 int Copy_File(const char* from, const char* to, int failIfExists);
 int Remove_Bauteil_Dateien(const char* pattern);
 
-// Writes the file `path` through its sibling `path` + `suffix`: `write`
-// fills the sibling, which replaces the file only once it was written in
-// full; otherwise it is removed and the old file stays as it was.
-// 0 success, 1 failure (write answered non-zero, a stream error, the rename).
+// The name as the file system takes it: "\" between folders is "/", as the
+// platform reads it.  Every file service maps the names it builds or gets.
+std::string Native_Dateiname(const char* path);
+
+// Writes the file `path` through a sibling of its own: `write` fills a new
+// file `path` + `suffix` + six unique characters in the same folder, which
+// is synced and replaces the file only once it was written in full;
+// otherwise it is removed and the old file stays as it was.  Sessions that
+// save one file at the same time never share a sibling: the last complete
+// save wins, whole.  A symbolic link is written through (its target is
+// replaced, the link stays); a file that the user may not write, or that
+// has no write permission at all, is not replaced.  The new version keeps
+// the rights of the old file.
+// 0 success, 1 failure (a refused or unwritable target, write answered
+// non-zero, a stream error, fsync, fclose or the rename failed).
 int Write_File_Replacing(const char* path, const char* suffix, int (*write)(FILE*, void*), void* context);
-// The same through a sibling of another name (the library of load schemes
-// writes "Einwirk.def" through "Einwirk.de#").
-int Write_File_Replacing_Through(const char* path, const char* sibling, int (*write)(FILE*, void*), void* context);
-template <typename Writer>
-int Write_File_Replacing_Through(const char* path, const char* sibling, Writer write) {
-    return Write_File_Replacing_Through(path, sibling,
-                                        [](FILE* f, void* c) -> int { return (*static_cast<Writer*>(c))(f); }, &write);
-}
 template <typename Writer>
 int Write_File_Replacing(const char* path, const char* suffix, Writer write) {
     return Write_File_Replacing(path, suffix, [](FILE* f, void* c) -> int { return (*static_cast<Writer*>(c))(f); },
@@ -53,6 +57,9 @@ int Close_Temp_File(FILE* stream);
 
 int Write_Guillemet_Line(FILE* stream, const char* text);
 int Read_Guillemet_Field(FILE* stream, char* buffer);
+// The number readers take the values through the checked readers
+// (frame/zahlen_lesen.h): whole numbers as "%i" reads them but refused when
+// they do not fit an int, real numbers refused when not finite.
 int Read_Int_Values(FILE* stream, int* values, int n);
 int Read_Double_Values(FILE* stream, double* values, int n);
 int Read_Int_Line(FILE* stream, int* values, int n);

@@ -164,7 +164,7 @@ int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block)
     return 1;
 }
 
-FILE* Open_Plot_File() { return std::fopen(prozessdateien.spfName, "w"); }
+FILE* Open_Plot_File() { return std::fopen(Native_Dateiname(prozessdateien.spfName).c_str(), "w"); }
 
 void Write_Bild_Im_Textfluss(FILE* stream, const char* fontFile, double width, double height,
                              double left, double before, double after)

@@ -1,5 +1,7 @@
 #include "frame/programmstart.h"
 
+#include "frame/bauteil_dateien.h"
+#include "frame/fehlerliste.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 
@@ -216,7 +218,7 @@ int Read_Position_Title(const char* id)
     std::string path(whole, size_t(name - whole));
     path.append(name, std::min<size_t>(4, std::strlen(name)));
     path += p.txtName;
-    FILE* f = std::fopen(path.c_str(), "r");
+    FILE* f = std::fopen(Native_Dateiname(path.c_str()).c_str(), "r");
     if (!f) return 1;
     char line[99] = {};
     if (!std::fgets(line, sizeof line, f)) line[0] = '\0';
@@ -298,4 +300,11 @@ const char* Help_File_For_Check_Type(int checkType)
         return "/DREVO_2.hlp";
     if (checkType >= 26 && checkType <= 28) return "/ZRV_026.hlp";
     return nullptr;
+}
+
+int Check_Bauteilkennung(const char* id)
+{
+    if (id && std::strlen(id) <= size_t(BAUTEILKENNUNG_MAX)) return 0;
+    Show_Fehlerzeile("Bauteilkennung zu lang (höchstens 248 Zeichen)");
+    return 1;
 }

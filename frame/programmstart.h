@@ -32,6 +32,14 @@ void Init_Single_Button(int button, int coloured, const char* tooltip);
 [[noreturn]] void Exit_Programm();
 int Confirm_Abort_Bearbeitung();
 
+// The longest component identifier: its work files ("B1_07.INP",
+// "B1~07.EIN", "B10012.SPF") must fit the 260-byte names of the file
+// services and the file system's names.
+constexpr int BAUTEILKENNUNG_MAX = 248;
+// 0 when the identifier can name the position's files; else 1 after the
+// message "Bauteilkennung zu lang (höchstens 248 Zeichen)".
+int Check_Bauteilkennung(const char* id);
+
 // Steps 13 and 14 of the start: clears the screen and defines the main
 // sheet with its button bar (left defined, not activated).
 void Build_Hauptknopfleiste();

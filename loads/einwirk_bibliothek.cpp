@@ -18,11 +18,9 @@ BelastungsschemaEintrag verzeichnis[BELASTUNGSSCHEMA_MAX];
 int verzeichnisAnzahl = 0;
 std::string dateiPfad;
 
-std::string Kopie_Pfad()
-{
-    const char* ordner = std::getenv("DRAM");
-    return ordner && *ordner ? std::string(ordner) + "/Einwirk.de#" : std::string();
-}
+// The new library is written beside the old one under a name of its own
+// ("Einwirk.def#" and a unique ending) and replaces it when complete.
+const char KOPIE_ENDUNG[] = "#";
 
 bool Nicht_Leer(const char* name)
 {
@@ -204,7 +202,7 @@ int Save_Belastungsschema(const char* name)
     const std::string ziel = pfad;
     const int nummer = Read_Belastungsschema_Verzeichnis();
     const int version = Get_Einwirk_Schreibversion();
-    const int fehler = Write_File_Replacing_Through(ziel.c_str(), Kopie_Pfad().c_str(), [&](FILE* out) -> int {
+    const int fehler = Write_File_Replacing(ziel.c_str(), KOPIE_ENDUNG, [&](FILE* out) -> int {
         if (FILE* alt = std::fopen(ziel.c_str(), "rb")) {
             const bool ok = Kopiere(alt, out, 0, -1);
             std::fclose(alt);
@@ -267,7 +265,7 @@ int Rename_Belastungsschema(int i, const char* name)
     std::fseek(f, e.position, SEEK_SET);
     Skip_Line(f);
     const long rest = std::ftell(f);
-    const int fehler = Write_File_Replacing_Through(ziel.c_str(), Kopie_Pfad().c_str(), [&](FILE* out) -> int {
+    const int fehler = Write_File_Replacing(ziel.c_str(), KOPIE_ENDUNG, [&](FILE* out) -> int {
         if (!Kopiere(f, out, 0, e.position)) return 1;
         if (std::fprintf(out, "%d %d «%.28s»\n", e.nummer, e.version, name) < 0) return 1;
         return Kopiere(f, out, rest, -1) ? 0 : 1;
@@ -287,7 +285,7 @@ int Delete_Belastungsschema(int i)
     if (!f) return 0;
     const std::string ziel = dateiPfad;
     const long naechster = Naechster_Eintrag(f, e.position);
-    const int fehler = Write_File_Replacing_Through(ziel.c_str(), Kopie_Pfad().c_str(), [&](FILE* out) -> int {
+    const int fehler = Write_File_Replacing(ziel.c_str(), KOPIE_ENDUNG, [&](FILE* out) -> int {
         if (!Kopiere(f, out, 0, e.position - 1)) return 1;
         if (naechster >= 0 && !Kopiere(f, out, naechster, -1)) return 1;
         return 0;

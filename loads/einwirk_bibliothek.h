@@ -4,8 +4,8 @@
 // the first entry is ignored.  The sheet "Import / Export" saves the current
 // load model as a new entry, loads, renames and deletes entries.
 //
-// The library is replaced only once its new version is complete beside it
-// ("Einwirk.de#"); a failed write or rename leaves it as it was.  An index
+// The library is replaced only once its new version is complete beside it;
+// a failed write or rename leaves it as it was.  An index
 // position is checked against the header found there before it is used:
 // when another program rewrote the file in between, the index is read
 // again and the entry looked up by number, version and name.

@@ -1,8 +1,10 @@
 #include "materials/material_block.h"
 
+#include <climits>
 #include <initializer_list>
 
 #include "frame/orvi.h"
+#include "frame/zahlen_lesen.h"
 #include "materials/gueten.h"
 #include "materials/nad_dokument.h"
 
@@ -33,12 +35,6 @@ struct Schreiber {
   }
 };
 
-// Reads the values of one format; false when fewer items arrived.
-template <typename... A>
-bool lies(FILE* f, const char* format, A*... ziele) {
-  return std::fscanf(f, format, ziele...) == static_cast<int>(sizeof...(A));
-}
-
 void rest_der_zeile(FILE* f) {
   for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {
   }
@@ -46,7 +42,7 @@ void rest_der_zeile(FILE* f) {
 
 bool lies_stahlwerte(FILE* f, int version, const MaterialRecord* m, StahlEintrag* s) {
   if (version < 9 && s->Guete < STAHL_FREI) return true;
-  if (!lies(f, "%lf%lf%lf%lf", &s->f_yd, &s->f_td, &s->eps_uk, &s->E_s)) return false;
+  if (!Lies_Zahlen(f, &s->f_yd, &s->f_td, &s->eps_uk, &s->E_s)) return false;
   s->f_yk = s->f_yd * m->gamma_s;
   s->f_tk = s->f_td * m->gamma_s;
   return true;
@@ -95,10 +91,11 @@ int Read_Material_Record(FILE* f, MaterialRecord* m) {
   StahlEintrag& s2 = m->Stahleintraege[1];
 
   int x = 0, betoncode = 0, stahlcode = 0, version = 0;
-  if (!lies(f, "%d", &x)) return 1;
+  // The negative version word is negated: INT_MIN has no positive.
+  if (!Lies_Ganzzahl(f, &x, -INT_MAX)) return 1;
   if (x >= 0) {
     betoncode = x;
-    if (!lies(f, "%d", &stahlcode)) return 1;
+    if (!Lies_Zahlen(f, &stahlcode)) return 1;
     m->gamma_c = m->gamma_s = 1.0;
     m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
     m->Bemessungssituation = 0;
@@ -112,18 +109,18 @@ int Read_Material_Record(FILE* f, MaterialRecord* m) {
       return 1;
     }
     m->Normfamilie = version >= 2 ? 1 : 0;
-    if (!lies(f, "%d%lf%lf", &m->Bemessungssituation, &m->gamma_c, &m->gamma_s)) return 1;
+    if (!Lies_Zahlen(f, &m->Bemessungssituation, &m->gamma_c, &m->gamma_s)) return 1;
     if (version < 4) {
       m->Arbeitslinie_GZG = 1;
       m->alpha_e = 10.0;
-    } else if (!lies(f, "%d%lf", &m->Arbeitslinie_GZG, &m->alpha_e)) {
+    } else if (!Lies_Zahlen(f, &m->Arbeitslinie_GZG, &m->alpha_e)) {
       return 1;
     }
     m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
-    if (version >= 5 && !lies(f, "%d", &m->DIN_Fb_102)) return 1;
-    if (version >= 9 && !lies(f, "%d", &m->OENORM)) return 1;
-    if (version >= 10 && !lies(f, "%d", &m->EC2)) return 1;
-    if (!lies(f, "%d%d", &betoncode, &stahlcode)) return 1;
+    if (version >= 5 && !Lies_Zahlen(f, &m->DIN_Fb_102)) return 1;
+    if (version >= 9 && !Lies_Zahlen(f, &m->OENORM)) return 1;
+    if (version >= 10 && !Lies_Zahlen(f, &m->EC2)) return 1;
+    if (!Lies_Zahlen(f, &betoncode, &stahlcode)) return 1;
   }
   // The old code has no serviceability law of its own: the material sheet
   // gives its records the parabola-rectangle law, and so does a reload.
@@ -136,23 +133,23 @@ int Read_Material_Record(FILE* f, MaterialRecord* m) {
 
   if (stahlcode < 0) {
     s1.Guete = -1 - stahlcode;
-    if (!lies(f, "%d", &s2.Guete)) return 1;
+    if (!Lies_Zahlen(f, &s2.Guete)) return 1;
   } else {
     s1.Guete = stahlcode;
     s2.Guete = -1;
   }
   if (betoncode < 0) {
     b.Guete = -1 - betoncode;
-    if (!lies(f, "%d%lf", &b.Leichtbeton, &b.Rohdichte)) return 1;
+    if (!Lies_Zahlen(f, &b.Leichtbeton, &b.Rohdichte)) return 1;
   } else {
     b.Guete = betoncode;
     b.Leichtbeton = 0;
     b.Rohdichte = 2200.0;
   }
 
-  if (version >= 6 && !lies(f, "%lf", &b.phi_eff)) return 1;
+  if (version >= 6 && !Lies_Zahlen(f, &b.phi_eff)) return 1;
   if (version >= 7) {
-    if (!lies(f, "%d%d%d%lf%lf%lf%lf%lf", &b.phi_berechnen, &b.eps_cs_berechnen, &b.Zementklasse,
+    if (!Lies_Zahlen(f, &b.phi_berechnen, &b.eps_cs_berechnen, &b.Zementklasse,
               &b.u_Umfang, &b.RH, &b.t_0, &b.phi_Faktor, &b.eps_cs))
       return 1;
   } else {
@@ -162,23 +159,23 @@ int Read_Material_Record(FILE* f, MaterialRecord* m) {
     b.t_0 = 28.0;
     b.phi_Faktor = 1.0;
   }
-  if (version >= 8 && !lies(f, "%lf", &b.A_c)) return 1;
-  if (version >= 11 && !lies(f, "%lf", &b.h_0)) return 1;
+  if (version >= 8 && !Lies_Zahlen(f, &b.A_c)) return 1;
+  if (version >= 11 && !Lies_Zahlen(f, &b.h_0)) return 1;
   // Creep and shrinkage are never taken over from a file.
   b.phi_berechnen = b.eps_cs_berechnen = 0;
   b.eps_cs = 0.0;
   b.phi_eff = 0.0;
 
   if (version >= 9 || b.Guete >= BETON_FREI) {
-    if (!lies(f, "%lf", &b.f_ck)) return 1;
+    if (!Lies_Zahlen(f, &b.f_ck)) return 1;
     if (version >= 10) {
-      if (!lies(f, "%lf", &b.alpha)) return 1;
+      if (!Lies_Zahlen(f, &b.alpha)) return 1;
     } else {
-      if (!lies(f, "%lf", &b.f_cd)) return 1;
+      if (!Lies_Zahlen(f, &b.f_cd)) return 1;
       b.alpha = b.f_ck > 0.001 ? m->gamma_c * b.f_cd / b.f_ck : 0.0;
     }
-    if (!lies(f, "%lf%lf%lf%lf", &b.eps_c2, &b.eps_c2u, &b.n_Exponent, &b.E_cm)) return 1;
-    if (version >= 3 && !lies(f, "%lf", &b.f_ctm)) return 1;
+    if (!Lies_Zahlen(f, &b.eps_c2, &b.eps_c2u, &b.n_Exponent, &b.E_cm)) return 1;
+    if (version >= 3 && !Lies_Zahlen(f, &b.f_ctm)) return 1;
   }
   b.f_ct_eff_min = b.eta_1 = 0.0;
   b.reserviert[0] = b.reserviert[1] = b.reserviert[2] = 0.0;
@@ -192,7 +189,7 @@ int Read_Material_Record(FILE* f, MaterialRecord* m) {
   }
 
   if (m->Normfamilie == 0) rest_der_zeile(f);
-  if (version >= 13 && !lies(f, "%lf%lf", &s1.f_yk_2, &s2.f_yk_2)) return 1;
+  if (version >= 13 && !Lies_Zahlen(f, &s1.f_yk_2, &s2.f_yk_2)) return 1;
   if (version >= 12) {
     Read_NAD_Aktiv(f);
     NadSeite_aktuell = Get_NAD_Materialseite();

@@ -10,6 +10,7 @@
 #include "frame/bildschirm.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
+#include "frame/zahlen_lesen.h"
 #include "materials/material_record.h"
 
 const char* const NAD_DATENBANK_NAME = "NADs-EC2.DEF";
@@ -111,7 +112,7 @@ void Load_NAD_Datenbank() {
         NadDokument* d = New_NAD_Dokument();
         if (!d) break;
         int symbol = 0;
-        if (std::fscanf(f, "%d", &symbol) == 1) d->symbol = symbol;
+        if (Lies_Ganzzahl(f, &symbol)) d->symbol = symbol;
         char name[GUILLEMET_NAME_GROESSE];
         if (Read_Guillemet_Name(f, name) > 0) set_name(d, name);
         Read_NAD_Materialseite(f, &d->materialseite);

@@ -35,6 +35,8 @@ void klassenzeilen(FILE* f, const NadMaterialseite* s, const double* werte, cons
 }
 
 void materialseite(FILE* f, const NadMaterialseite* s, bool deckung) {
+  std::fprintf(f, " 3.1.6(1)P    \340\316\\cc\316r = %4.2lf                    Beiwert zur Ber\201cksichtigung von Langzeitauswirkungen auf\n", s->alpha_cc);
+  std::fprintf(f, "                                            die Betondruckfestigkeit\n");
   std::fprintf(f, " 3.1.6(2)P    \340\316\\ct\316r = %4.2lf                    Beiwert zur Ber\201cksichtigung von Langzeitauswirkungen auf\n", s->alpha_ct);
   std::fprintf(f, "                                            die Betonzugfestigkeit und von ung\201nstigen Auswirkungen\n");
   std::fprintf(f, "                                            durch die Art der Beanspruchung\n");
@@ -72,6 +74,14 @@ void materialseite(FILE* f, const NadMaterialseite* s, bool deckung) {
   std::fprintf(f, "                                            Beton\n");
   std::fprintf(f, " 6.2.3(2)     min cot \260 = %4.2lf              untere Grenze der Druckstrebenneigung\n", s->cot_theta_min);
   std::fprintf(f, "              max cot \260 = %4.2lf              obere Grenze der Druckstrebenneigung\n", s->cot_theta_max);
+  if (s->regelsatz == NAD_REGELN_DE) {
+    std::fprintf(f, "              cot \260 \363 (1.2 + 1.4 \314\316\\cd\316r/f\316\\cd\316r) / (1 - V\316\\Rd,cc\316r/V\316\\Ed\316r)"
+                    "    Druckstrebenneigung nach DIN EN 1992-1-1/NA, Gl. (6.7aDE)\n");
+    std::fprintf(f, "              V\316\\Rd,cc\316r = c 0.48 f\316\\ck\316r\316/1/3\316r (1 - 1.2 \314\316\\cd\316r/f\316\\cd\316r) b\316\\w\316r z,"
+                    "  c = %4.2lf   (6.7bDE)\n", s->c_vrd_cc);
+  } else {
+    std::fprintf(f, "                                            Druckstrebenneigung innerhalb der Grenzen frei w\204hlbar\n");
+  }
   std::fprintf(f, " 6.2.3(3)     \340\316\\cw\316r = %5.2lf                   Beiwert zur Ber\201cksichtigung des Spannungszustands im Druckgurt\n", s->alpha_cw);
   zeile(f, s->modus_nu1, "              \307\316\\1\316r = %5.2lf                    ",
         "              \307\316\\1\316r = %4.2lf (1 - f\316\\ck\316r/250)       ", s->nu1);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "frame/zahlen_lesen.h"
+
 const char* const Nad_Einwirkungsart_Text[NAD_ANZAHL_EINWIRKUNGSARTEN] = {
     "ständige Lasten", "veränderliche Lasten", "Flüssigkeitsdruck/Maschinenlasten", "Zwang",
     "Vorspannung",     "außergewöhnliche Einwirkungen", "Erdbeben"};
@@ -38,7 +40,7 @@ void fuer_alle_werte(const NadMaterialseite* s, F f) {
       &s->cot_theta_l_max,   &s->nu1,             &s->nu1_l,            &s->alpha_cw,
       &s->k_anschluss,       &s->rho_w_min,       &s->cot_theta_f_zug,  &s->cot_theta_f_druck,
       &s->cot_theta_l_min,   &s->k3_risse,        &s->k4_risse,         &s->k1_ermuedung,
-      &s->gamma_f_fat};
+      &s->gamma_f_fat,       &s->c_vrd_cc,        &s->alpha_cc};
   for (const double* p : einzel) f(*p);
   for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) f(s->c_fuge[i]);
   for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) f(s->mu_fuge[i]);
@@ -49,18 +51,20 @@ void fuer_alle_modi(const NadMaterialseite* s, F f) {
   const int* modi[] = {&s->modus_as_min_balken, &s->modus_as_min_stuetzen, &s->modus_as_min_waende,
                        &s->modus_k2,            &s->modus_k4,              &s->modus_v_min,
                        &s->modus_nu,            &s->modus_vl_min,          &s->modus_nu_l,
-                       &s->modus_nu1,           &s->modus_nu1_l,           &s->modus_rho_w_min};
+                       &s->modus_nu1,           &s->modus_nu1_l,           &s->modus_rho_w_min,
+                       &s->regelsatz};
   for (const int* p : modi) f(*p);
 }
 
-// Sequential reader that stops at the first item that does not convert.
+// Sequential reader that stops at the first item that does not convert or
+// is refused by the checked readers (out of range, not finite).
 struct Leser {
   FILE* f;
   int anzahl = 0;
   bool ok = true;
   void lies(int& x) {
     int v;
-    if (ok && std::fscanf(f, "%d", &v) == 1) {
+    if (ok && Lies_Ganzzahl(f, &v)) {
       x = v;
       ++anzahl;
     } else {
@@ -69,7 +73,7 @@ struct Leser {
   }
   void lies(double& x) {
     double v;
-    if (ok && std::fscanf(f, "%lf", &v) == 1) {
+    if (ok && Lies_Gleitzahl(f, &v)) {
       x = v;
       ++anzahl;
     } else {
@@ -145,10 +149,52 @@ int Init_NAD_Materialseite(int norm, NadMaterialseite* s) {
   s->modus_k2 = s->modus_k4 = s->modus_v_min = s->modus_nu = NAD_MODUS_FUNKTION;
   s->modus_vl_min = s->modus_nu_l = s->modus_nu1 = s->modus_nu1_l = NAD_MODUS_FUNKTION;
   s->modus_rho_w_min = NAD_MODUS_FUNKTION;
+  s->regelsatz = ec2 ? NAD_REGELN_EC2 : NAD_REGELN_DE;
+  s->c_vrd_cc = 0.5;
+  s->alpha_cc = ec2 ? 1.0 : 0.85;
   return 0;
 }
 
 int Init_NAD_Materialseite_EC2(NadMaterialseite* s) { return Init_NAD_Materialseite(4, s); }
+
+int Init_NAD_Materialseite_DE(NadMaterialseite* s) {
+  if (!s) return 0;
+  // Cover (Table 4.4DE, 4.4.1.3(1)P), minimum reinforcement of columns and
+  // walls, redistribution limits k3, k5, k6, cracking (k3 = 0, k4 such that
+  // k1 k2 k4 = 1/3.6 of (7.11DE)), fatigue and the flange struts of the
+  // second set are the annex's.
+  Init_NAD_Materialseite(1, s);
+  s->regelsatz = NAD_REGELN_DE;
+  s->alpha_cc = 0.85;            // 3.1.6(1)P
+  s->alpha_ct = 0.85;            // 3.1.6(2)P
+  s->as_min_balken = 0.26;       // 9.2.1.1(1): the annex takes the cracking moment with f_ctm
+  s->k1_umlagerung = 0.64;       // 5.5(4): delta >= 0.64 + 0.8 x_u/d
+  s->k2_umlagerung = 0.8;
+  s->k4_umlagerung = 0.8;
+  s->modus_k2 = s->modus_k4 = NAD_MODUS_WERT;
+  s->crd_c = 0.15;               // 6.2.2(1): C_Rd,c = 0.15/gamma_c
+  s->v_min = 0.0525 / 1.5;       // (6.3aDE), (6.3bDE) with gamma_c = 1.5
+  s->k1_querkraft = 0.12;
+  s->nu = 0.675;                 // 6.2.2(6): 0.675 nu_2 (nu_2 of the rule set)
+  s->clrd_c = 0.15;              // 11.6.1(1)
+  s->vl_min = 0.0525 / 1.5;
+  s->kl1 = 0.12;
+  s->cot_theta_min = 1.0;        // 6.2.3(2): 1.0 <= cot theta <= (6.7aDE) <= 3.0
+  s->cot_theta_max = 3.0;
+  s->cot_theta_l_min = 1.0;
+  s->cot_theta_l_max = 2.0;
+  s->nu1 = 0.75;                 // 6.2.3(3): nu_1 = 0.75 nu_2
+  s->alpha_cw = 1.0;
+  s->k_anschluss = 0.4;          // 6.2.4(6)
+  static const double c_fuge[4] = {0.50, 0.40, 0.20, 0.0}, mu_fuge[4] = {0.9, 0.7, 0.6, 0.5};
+  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) {  // 6.2.5(2)
+    s->c_fuge[i] = c_fuge[i];
+    s->mu_fuge[i] = mu_fuge[i];
+  }
+  s->rho_w_min = 0.16;           // 9.2.2(5): rho_w,min = 0.16 f_ctm/f_yk
+  s->c_vrd_cc = 0.5;             // (6.7bDE)
+  return 0;
+}
 
 NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* s) {
   if (!s) return s;
@@ -242,10 +288,13 @@ int Write_NAD_Materialseite(FILE* f, const NadMaterialseite* s) {
   for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i)
     w(std::fprintf(f, " %.3f", s->delta_c_dev[i]));
   w(std::fprintf(f, "\n"));
-  w(std::fprintf(f, " %d\n", 2));
+  w(std::fprintf(f, " %d\n", 3));
   w(std::fprintf(f, " %d %.3f %.3f\n", s->modus_nu1_l, s->nu1_l, s->cot_theta_l_min));
   w(std::fprintf(f, " %d %.3f %d %.3f\n", s->modus_as_min_stuetzen, s->as_min_stuetzen,
                  s->modus_as_min_waende, s->as_min_waende));
+  // The wall minimum once more with the digits its value needs (0.0015 of
+  // the German annex does not survive the three decimals of line 10).
+  w(std::fprintf(f, " %d %.3f %.3f %.5f\n", s->regelsatz, s->c_vrd_cc, s->alpha_cc, s->as_min_waende));
   return fehler ? 1 : 0;
 }
 
@@ -290,6 +339,17 @@ int Read_NAD_Materialseite(FILE* f, NadMaterialseite* s) {
     l.lies(s->as_min_stuetzen);
     l.lies(s->modus_as_min_waende);
     l.lies(s->as_min_waende);
+  }
+  if (l.ok && zusatz > 2) {
+    l.lies(s->regelsatz);
+    l.lies(s->c_vrd_cc);
+    l.lies(s->alpha_cc);
+    l.lies(s->as_min_waende);
+    if (s->regelsatz != NAD_REGELN_DE) s->regelsatz = NAD_REGELN_EC2;
+  } else if (s->cot_theta_max > 2.5 + 0.001) {
+    // A block of an earlier version: a strut limit flatter than the
+    // recommended 2.5 is the German annex's, which bounds it by (6.7aDE).
+    s->regelsatz = NAD_REGELN_DE;
   }
   return l.anzahl;
 }

@@ -17,6 +17,20 @@ constexpr int NAD_ANZAHL_KATEGORIEN = 12;
 constexpr int NAD_MODUS_WERT = 1;
 constexpr int NAD_MODUS_FUNKTION = 2;
 
+// Rule set of a page: which formulas the values of mode 2 are factors of,
+// and how cot theta of members with shear reinforcement is bounded.
+//  - EC2: the recommended rules of EN 1992-1-1; cot theta is free within
+//    [cot_theta_min, cot_theta_max]; rho_w,min = x sqrt(f_ck)/f_yk;
+//    v_min = x k^1.5 sqrt(f_ck).
+//  - DE: DIN EN 1992-1-1/NA; cot theta is bounded by (6.7aDE)
+//    (1.2 + 1.4 sigma_cd/f_cd) / (1 - V_Rd,cc/V_Ed) with
+//    V_Rd,cc = c 0.48 f_ck^(1/3) (1 - 1.2 sigma_cd/f_cd) b_w z (c = c_vrd_cc,
+//    sigma_cd positive in compression), kept within the two limits;
+//    rho_w,min = x f_ctm/f_yk; v_min = x k^1.5 sqrt(f_ck) for d <= 600 mm,
+//    x 0.0375/0.0525 k^1.5 sqrt(f_ck) for d >= 800 mm, linear between.
+constexpr int NAD_REGELN_EC2 = 0;
+constexpr int NAD_REGELN_DE = 1;
+
 struct NadMaterialseite {
   char expositionsklasse[NAD_ANZAHL_EXPOSITIONSKLASSEN][5];
   char rauigkeit[NAD_ANZAHL_RAUIGKEITEN][11];
@@ -73,6 +87,13 @@ struct NadMaterialseite {
   int modus_nu1;
   int modus_nu1_l;
   int modus_rho_w_min;
+  // Written in the third extension line of the block; a block without it
+  // keeps the EC2 rules, unless its cot theta limit exceeds the
+  // recommended 2.5 (only the German annex's variable bound allows that).
+  // (with the wall minimum of field 11 once more, to five decimals).
+  int regelsatz;    // NAD_REGELN_*
+  double c_vrd_cc;  // c of V_Rd,cc in (6.7bDE)
+  double alpha_cc;  // alpha_cc of 3.1.6(1)P, long-term factor of f_cd
 };
 
 struct NadLastfaktoren {
@@ -88,9 +109,13 @@ extern const char* const Nad_Kategorie_Text[NAD_ANZAHL_KATEGORIEN];
 extern const char* const Nad_Kategorie_Kuerzel[NAD_ANZAHL_KATEGORIEN];
 
 // Defaults: code index 4 (EN 1992-1-1) gets the EC2 set, every other index
-// the second set.  A null page changes nothing; returns 0.
+// the second set (with the German rules).  A null page changes nothing;
+// returns 0.
 int Init_NAD_Materialseite(int norm, NadMaterialseite* seite);
 int Init_NAD_Materialseite_EC2(NadMaterialseite* seite);
+// The values of the German national annex DIN EN 1992-1-1/NA:2013-04 (with
+// A1:2015) as far as the page holds them.
+int Init_NAD_Materialseite_DE(NadMaterialseite* seite);
 NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* seite);
 
 // Copies values, tables and modes; the target keeps its class names.

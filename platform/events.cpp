@@ -58,12 +58,6 @@ bool Pressable(Kind k) {
            k == Kind::Alternativ;
 }
 
-std::string Caption_of(const Element& e) {
-    std::string c = !e.text.empty() ? e.text : e.comment;
-    size_t nl = c.find('\n');
-    return nl == std::string::npos ? c : c.substr(0, nl);
-}
-
 // An element of the sheet by "#N" or by its label or caption text.
 Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
     if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
@@ -83,22 +77,25 @@ Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
     std::string text = Unquoted(word);
     Element* prefixHit = nullptr;
     int prefixCount = 0;
+    std::string candidates;
     for (int h : s.elements) {
         Element* e = Find(h);
         if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea)
             continue;
-        std::string names[2] = {Element_Label(s, *e), Caption_of(*e)};
+        std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
         for (const std::string& n : names) {
             if (n.empty()) continue;
             if (n == text) return e;
             if (n.compare(0, text.size(), text) == 0 && prefixHit != e) {
                 prefixHit = e;
                 ++prefixCount;
+                candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(e->number)) + " " + Quote(n);
             }
         }
     }
     if (prefixCount == 1) return prefixHit;
-    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique" : "no element labelled " + Quote(text);
+    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique: " + candidates
+                          : "no element labelled " + Quote(text);
     return nullptr;
 }
 
@@ -107,6 +104,26 @@ Outcome Check_Editable(const Element& e) {
     if (!Is_Active(e)) return Refuse("element #" + std::to_string(e.number) + " is inactive");
     if (e.readOnly) return Refuse("element #" + std::to_string(e.number) + " is read-only");
     return {};
+}
+
+// The Cancel button of a sheet whose values were changed: a person at the
+// terminal is asked whether the changes are to be dropped (no: the sheet
+// waits on); a script is told in the transcript.
+bool Confirm_Cancel(const Element& e) {
+    if (e.picture != "Abbruch") return true;
+    Sheet* s = Current_Sheet();
+    if (!s || s->edits == 0) return true;
+    const std::string what = std::to_string(s->edits) + (s->edits == 1 ? " Eingabe" : " Eingaben");
+    if (St().source == Source::Terminal) {
+        if (!Ask_at_Terminal("Abbruch: " + what + " dieser Maske verwerfen?")) {
+            Tr("=== CANCEL " + Quote(s->title) + " kept " + std::to_string(s->edits));
+            Show("Abbruch zur\x81" "ckgenommen, die Maske wartet weiter.\n");
+            return false;
+        }
+    }
+    Tr("=== CANCEL " + Quote(s->title) + " drops " + std::to_string(s->edits));
+    Show("Abbruch: " + what + " verworfen.\n");
+    return true;
 }
 
 Outcome Press(Element& e) {
@@ -125,6 +142,7 @@ Outcome Press(Element& e) {
         return Done_or_Fire(e.code);
     default:
         if (e.code == 0) return Refuse("element #" + std::to_string(e.number) + " has no return code");
+        if (!Confirm_Cancel(e)) return {};
         return Fire(e.code);
     }
 }
@@ -209,6 +227,73 @@ Outcome Switch_Register(Element& e, const std::string& word) {
     return Done_or_Fire(e.members[idx].second);
 }
 
+// Rows of a table. A table grows and shrinks as a person edits it: a row
+// is added below the last one (or inserted before another) as long as the
+// table is not of constant size and holds fewer rows than it may; a new row
+// takes the values bound to its columns (the defaults of new rows).
+Outcome Check_Rows_Changeable(const Element& t) {
+    if (t.constantRows >= 0) return Refuse("table #" + std::to_string(t.number) + " has a constant number of rows");
+    return {};
+}
+
+int Table_Capacity(const Element& t) { return t.capacity > 0 ? t.capacity : 1 << 20; }
+
+void Insert_Row(Element& t, int at) {
+    int n = Inquire_Tabel_Length_(t.handle);
+    for (int h : t.columns) {
+        Element* c = Find(h);
+        if (!c) continue;
+        switch (c->columnType) {
+        case ColumnType::Count: break;
+        case ColumnType::Doub:
+            c->dvalues.resize(n, 0.0);
+            c->dvalues.insert(c->dvalues.begin() + at, c->dval ? *c->dval : 0.0);
+            break;
+        case ColumnType::Text:
+            c->svalues.resize(n, c->text);
+            c->svalues.insert(c->svalues.begin() + at, c->tval ? std::string(c->tval) : c->text);
+            break;
+        }
+    }
+}
+
+void Delete_Row(Element& t, int row) {
+    int n = Inquire_Tabel_Length_(t.handle);
+    for (int h : t.columns) {
+        Element* c = Find(h);
+        if (!c) continue;
+        if (c->columnType == ColumnType::Doub) {
+            c->dvalues.resize(n, 0.0);
+            c->dvalues.erase(c->dvalues.begin() + row);
+        } else if (c->columnType == ColumnType::Text) {
+            c->svalues.resize(n, c->text);
+            c->svalues.erase(c->svalues.begin() + row);
+        }
+    }
+}
+
+// insert TABLE ROW | delete TABLE ROW
+Outcome Edit_Rows(Element& t, const std::vector<std::string>& w) {
+    if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
+    Outcome ok = Check_Editable(t);
+    if (ok.result == Result::Refused) return ok;
+    ok = Check_Rows_Changeable(t);
+    if (ok.result == Result::Refused) return ok;
+    long row = -1;
+    if (w.size() != 3 || !Parse_Int(w[2], row)) return Refuse(w[0] + " takes a table and a row");
+    const int n = Inquire_Tabel_Length_(t.handle);
+    if (w[0] == "insert") {
+        if (row < 0 || row > n) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
+        if (n >= Table_Capacity(t))
+            return Refuse("table #" + std::to_string(t.number) + " holds at most " + std::to_string(t.capacity) + " rows");
+        Insert_Row(t, static_cast<int>(row));
+        return {};
+    }
+    if (row < 0 || row >= n) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
+    Delete_Row(t, static_cast<int>(row));
+    return {};
+}
+
 Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
     Outcome ok = Check_Editable(t);
@@ -217,29 +302,38 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     if (w.size() < 5 || !Parse_Int(w[2], row) || !Parse_Int(w[3], col))
         return Refuse("cell takes a table, a row, a column and a value");
     if (col < 0 || col >= static_cast<long>(t.columns.size())) return Refuse("no column " + w[3]);
-    if (row < 0 || row >= Inquire_Tabel_Length_(t.handle)) return Refuse("no row " + w[2]);
+    const int n = Inquire_Tabel_Length_(t.handle);
+    // The row below the last one adds a row, where the table may grow.
+    const bool neu = row == n && t.constantRows < 0 && n < Table_Capacity(t);
+    if (row < 0 || (row >= n && !neu)) return Refuse("no row " + w[2] + " (the table has " + std::to_string(n) + ")");
     Element* c = Find(t.columns[col]);
     if (!c) return Refuse("no column " + w[3]);
     ok = Check_Editable(*c);
     if (ok.result == Result::Refused) return ok;
     (void)s;
+    double v = 0;
+    std::string text = Unquoted(w[4]);
     switch (c->columnType) {
     case ColumnType::Count: return Refuse("a count column cannot be edited");
-    case ColumnType::Doub: {
-        double v = 0;
-        if (!Parse_Double(w[4], v)) return Refuse(Quote(Unquoted(w[4])) + " is no number");
+    case ColumnType::Doub:
+        if (!Parse_Double(w[4], v)) return Refuse(Quote(text) + " is no number");
+        break;
+    case ColumnType::Text:
+        if (c->tmax > 0 && static_cast<int>(text.size()) > c->tmax)
+            return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
+        break;
+    }
+    if (neu) {
+        int handle = c->handle;
+        Insert_Row(t, n);
+        c = Find(handle);
+    }
+    if (c->columnType == ColumnType::Doub) {
         if (row >= static_cast<long>(c->dvalues.size())) c->dvalues.resize(row + 1, 0.0);
         c->dvalues[row] = v;
-        break;
-    }
-    case ColumnType::Text: {
-        std::string v = Unquoted(w[4]);
-        if (c->tmax > 0 && static_cast<int>(v.size()) > c->tmax)
-            return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
-        if (row >= static_cast<long>(c->svalues.size())) c->svalues.resize(row + 1);
-        c->svalues[row] = v;
-        break;
-    }
+    } else {
+        if (row >= static_cast<long>(c->svalues.size())) c->svalues.resize(row + 1, c->text);
+        c->svalues[row] = text;
     }
     return Done_or_Fire(c->code);
 }
@@ -317,6 +411,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     std::string why;
     if (cmd == "dump") {
         std::string r = Render_Sheet(s, true);
+        Show(r);
         r.pop_back();
         Tr(r);
         return {};
@@ -340,6 +435,11 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         if (w.size() != 5) return Refuse("cell takes a table, a row, a column and a value");
         Element* e = Resolve(s, w[1], why);
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
+    }
+    if (cmd == "insert" || cmd == "delete") {
+        if (w.size() != 3) return Refuse(cmd + " takes a table and a row");
+        Element* e = Resolve(s, w[1], why);
+        return e ? Edit_Rows(*e, w) : Refuse(why);
     }
     if (cmd == "click" || cmd == "drag") return Click(s, w);
     if (cmd == "hover") return Hover(s, w);
@@ -416,7 +516,8 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     if (cmd == "?") {
         const char* help =
             "commands: press CODE | press #N | press \"text\" | set EL VALUE | choose EL ENTRY |\n"
-            "  register EL MEMBER | cell EL ROW COL VALUE | click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
+            "  register EL MEMBER | cell EL ROW COL VALUE | insert EL ROW | delete EL ROW |\n"
+            "  click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
             "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | close | quit | dump\n"
             "  (EL is #N or \"label\")\n";
         Show(help);
@@ -438,14 +539,23 @@ bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code) {
     Tr("> " + line);
     int id = s.id;
     Outcome o = Apply_Sheet_Command(s, line);
-    (void)id;
     if (o.result == Result::Refused) {
         Report_Refusal(line, o.why);
         return false;
     }
+    std::vector<std::string> w = Split_Words(line);
+    const std::string cmd = w.empty() ? "" : w[0];
+    const bool changes = cmd == "set" || cmd == "choose" || cmd == "cell" || cmd == "insert" || cmd == "delete";
+    if (changes) {
+        if (Sheet* now = Current_Sheet(); now && now->id == id) ++now->edits;
+    }
     if (o.result == Result::Fired) {
         code = o.code;
         return true;
+    }
+    // A person at the terminal sees the sheet again with what changed.
+    if (St().source == Source::Terminal && (changes || cmd == "press" || cmd == "register" || cmd == "scroll")) {
+        if (Sheet* now = Current_Sheet(); now && now->id == id) Show(Render_Sheet(*now, false));
     }
     return false;
 }
@@ -454,7 +564,7 @@ bool Is_Element_Command(const std::string& line) {
     std::vector<std::string> w = Split_Words(line);
     if (w.empty()) return false;
     return w[0] == "press" || w[0] == "set" || w[0] == "choose" || w[0] == "register" ||
-           w[0] == "cell" || w[0] == "click" || w[0] == "drag" || w[0] == "hover" || w[0] == "tree" ||
+           w[0] == "cell" || w[0] == "insert" || w[0] == "delete" || w[0] == "click" || w[0] == "drag" || w[0] == "hover" || w[0] == "tree" ||
            w[0] == "menu";
 }
 

@@ -15,20 +15,6 @@ namespace {
 constexpr char kEsc = '\xCE';
 constexpr int kMaxIncludeDepth = 8;
 
-std::vector<std::string> Split_Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string l = text.substr(pos, nl - pos);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-        pos = nl + 1;
-    }
-    return lines;
-}
-
 bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
     out.clear();
     std::istringstream in(line);
@@ -105,7 +91,7 @@ struct Parser {
     }
 
     void Parse(const std::string& text, int depth) {
-        std::vector<std::string> lines = Split_Lines(text);
+        std::vector<std::string> lines = Text_Lines(text);
         size_t i = 0;
         while (i < lines.size()) {
             const std::string& line = lines[i];
@@ -202,27 +188,65 @@ std::string Margin_Style(double margin) {
 
 const char* kStyle =
     "body{font-family:monospace;background:#eee;margin:0;padding:1em}"
-    ".page{background:#fff;margin:1em auto;padding:1.5cm;max-width:21cm;box-shadow:0 0 4px #999}"
+    // A page is at least as wide as a sheet of paper and grows with its
+    // widest table or drawing; the window scrolls sideways, nothing is cut.
+    ".page{background:#fff;margin:1em auto;padding:1.5cm;width:max-content;min-width:18cm;box-shadow:0 0 4px #999}"
     "pre{margin:0;font-family:monospace;white-space:pre}"
     "h2{font-size:1.1em;margin:.5em 0}"
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
-    ".drawing{margin:.5em 0}.drawing svg{display:block;max-width:100%;height:auto}"
+    ".drawing{margin:.5em 0}.drawing svg{display:block;height:auto}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
-    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;max-width:21cm}"
+    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:max-content;min-width:18cm}"
     ".row{display:flex;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
 
-// A graphic block as its drawing, or the placeholder box when its window
-// cannot be drawn.
-std::string Grafic_Html(const std::vector<std::string>& lines, const std::string& style) {
-    GrafikSvg g = Render_Grafik_Svg(lines);
-    if (!g.ok) return "<div class=\"grafic\"" + style + ">[Grafik]</div>\n";
+// A graphic block: its heading lines, then its drawing, or a labelled box
+// when its window cannot be drawn.
+std::string Grafic_Html(const std::vector<std::string>& lines, const std::string& style,
+                        const SymbolReader& symbols) {
+    GrafikSvg g = Render_Grafik_Svg(lines, symbols);
     std::string out = "<div class=\"drawing\"" + style + ">\n";
     for (const std::string& h : g.headings) out += "<div class=\"th\">" + Html_Line(h) + "</div>\n";
-    return out + g.svg + "</div>\n";
+    if (g.ok) return out + g.svg + "</div>\n";
+    return out + "<div class=\"grafic\">[Grafik: " + Html_Text(g.message) + "]</div>\n</div>\n";
+}
+
+// What the terminal shows in place of a drawing: its size, or the names of
+// the pictures it holds.
+std::string Grafic_Text_Note(const std::vector<std::string>& lines, const GrafikSvg& g) {
+    if (!g.ok) return "[Grafik: " + g.message + "]";
+    std::string pictures;
+    for (const std::string& l : lines) {
+        std::istringstream in(l);
+        std::string code, x, y, file;
+        if (!(in >> code >> x >> y >> file) || code != "27") continue;
+        size_t slash = file.find_last_of("\\/");
+        pictures += (pictures.empty() ? "" : ", ") + (slash == std::string::npos ? file : file.substr(slash + 1));
+    }
+    size_t w = g.svg.find("width=\""), h = g.svg.find("height=\"");
+    std::string size;
+    if (w != std::string::npos && h != std::string::npos)
+        size = g.svg.substr(w + 7, g.svg.find('"', w + 7) - w - 7) + " x " +
+               g.svg.substr(h + 8, g.svg.find('"', h + 8) - h - 8);
+    if (!pictures.empty()) return "[Bild " + pictures + "]";
+    return "[Zeichnung " + size + "]";
 }
 
 }  // namespace
+
+std::vector<std::string> Text_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string l = text.substr(pos, nl - pos);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        pos = nl + 1;
+    }
+    return lines;
+}
 
 std::string Command_Word(const std::string& line) {
     if (line.size() < 2 || line[0] != '#' || line[1] < 'A' || line[1] > 'Z') return "";
@@ -292,7 +316,7 @@ OliTable Parse_Table(const std::vector<std::string>& lines) {
 }
 
 std::string Render_Document_Html(const std::string& document, const std::string& title,
-                                 const IncludeReader& include) {
+                                 const IncludeReader& include, const SymbolReader& symbols) {
     Parser p{include, {}, 0.0};
     p.Parse(document, 0);
     std::string toc, body;
@@ -368,7 +392,7 @@ std::string Render_Document_Html(const std::string& document, const std::string&
                 body += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) +
                         ">[x-y-Diagramm]</div>\n";
             else
-                body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin));
+                body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin), symbols);
             break;
         }
     }
@@ -381,7 +405,8 @@ std::string Render_Document_Html(const std::string& document, const std::string&
     return html;
 }
 
-std::string Render_Document_Text(const std::string& document, const IncludeReader& include) {
+std::string Render_Document_Text(const std::string& document, const IncludeReader& include,
+                                 const SymbolReader& symbols) {
     Parser p{include, {}, 0.0};
     p.Parse(document, 0);
     std::string out;
@@ -401,7 +426,17 @@ std::string Render_Document_Text(const std::string& document, const IncludeReade
         case BlockKind::Text:
             for (const std::string& l : b.lines) out += indent(b.margin) + Strip_Escapes(l) + "\n";
             break;
-        case BlockKind::Grafic: out += indent(b.margin) + "[Grafik]\n"; break;
+        case BlockKind::Grafic: {
+            // The heading lines as text; the drawing itself is in the HTML page.
+            if (b.label == "SHOWXYPLOT") {
+                out += indent(b.margin) + "[x-y-Diagramm]\n";
+                break;
+            }
+            GrafikSvg g = Render_Grafik_Svg(b.lines, symbols);
+            for (const std::string& h : g.headings) out += indent(b.margin) + Strip_Escapes(h) + "\n";
+            out += indent(b.margin) + Grafic_Text_Note(b.lines, g) + "\n";
+            break;
+        }
         }
     }
     return out;

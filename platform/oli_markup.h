@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/svg_grafik.h"
+
 namespace orvi {
+
+// A text split into its lines (line feeds; a carriage return before one is
+// dropped).
+std::vector<std::string> Text_Lines(const std::string& text);
 
 // The command word of a line ("SHOWTABLE" for "#SHOWTABLE"), "" for text.
 std::string Command_Word(const std::string& line);
@@ -37,9 +43,13 @@ OliTable Parse_Table(const std::vector<std::string>& lines);
 using IncludeReader = std::function<bool(const std::string& path, std::string& text)>;
 
 // A whole document as a self-contained UTF-8 HTML page.
+// Symbol files (pictograms) come from the reader; without one every
+// picture is a labelled box.
 std::string Render_Document_Html(const std::string& document, const std::string& title,
-                                 const IncludeReader& include);
-// A whole document as plain text (code page 850 bytes as they are).
-std::string Render_Document_Text(const std::string& document, const IncludeReader& include);
+                                 const IncludeReader& include, const SymbolReader& symbols = nullptr);
+// A whole document as plain text (code page 850 bytes as they are); a
+// graphic block shows its heading lines and a note in place of the drawing.
+std::string Render_Document_Text(const std::string& document, const IncludeReader& include,
+                                 const SymbolReader& symbols = nullptr);
 
 }  // namespace orvi

@@ -21,17 +21,6 @@ constexpr char kClose = '\xAF';  // »
 constexpr int kMaxRows = 1000;
 constexpr size_t kMaxEdges = 100000;
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l)) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
-    }
-    return lines;
-}
-
 // The numbers of a text, "@n" and "#n" read as n, "(" and ")" skipped; stops
 // at the first other word.
 std::vector<double> Numbers(const std::string& s) {
@@ -231,7 +220,7 @@ void Draw_Text(const std::vector<double>& v, const std::string& text, Plotter& p
 }  // namespace
 
 int Render_Plot_Svg(const std::string& plotFile, std::string& svg, std::string& message) {
-    std::vector<std::string> lines = Lines_Of(plotFile);
+    std::vector<std::string> lines = Text_Lines(plotFile);
     if (lines.empty() || lines[0] != "orvi-Zeichnix (1.0)A") {
         message = "keine Plotdatei (Kopfzeile fehlt)";
         return -1;

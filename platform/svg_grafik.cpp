@@ -19,6 +19,7 @@ constexpr char kOpen = '\xAE';   // «
 constexpr char kClose = '\xAF';  // »
 constexpr size_t kMaxPolygonPoints = 10000;
 constexpr size_t kMaxSavedStates = 64;
+constexpr int kMaxHeadingLines = 16;  // per kind and group
 constexpr double kPi = 3.14159265358979323846;
 
 // The drawing state of the viewer inside one block.
@@ -121,11 +122,17 @@ std::string Text_Element(const WindowMap& m, const DrawState& s, double x, doubl
     return out + ">" + Svg_Text(Strip_Escapes(text)) + "</text>\n";
 }
 
-std::string Symbol_Placeholder(const WindowMap& m, double x, double y, const std::string& file) {
+std::string File_Name_Of(const std::string& file) {
     size_t slash = file.find_last_of("\\/");
-    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+
+// A symbol file that is missing or cannot be read: a dashed box labelled
+// with the file name stands at the point.
+std::string Symbol_Placeholder(const WindowMap& m, double x, double y, const std::string& file) {
+    std::string name = File_Name_Of(file);
     double u = m.U(x), v = m.V(y);
-    return "<g class=\"symbol\"><rect" + Attr("x", u) + Attr("y", v - 0.5) +
+    return "<g class=\"symbol missing\"><rect" + Attr("x", u) + Attr("y", v - 0.5) +
            " width=\"1.5\" height=\"0.5\" fill=\"none\" stroke=\"#888888\" stroke-width=\"0.02\""
            " stroke-dasharray=\"0.05 0.05\"/><text" +
            Attr("x", u + 0.05) + Attr("y", v - 0.15) + " font-size=\"0.25\" fill=\"#888888\">" + Svg_Text(name) +
@@ -193,52 +200,53 @@ std::string Svg_Text(const std::string& bytes) {
     return out;
 }
 
-GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines) {
-    GrafikSvg r;
-    size_t i = 0;
-    // Two heading groups: a flag line, then each announced line.
-    for (int group = 0; group < 2; ++group) {
-        if (i >= lines.size()) {
-            r.message = "Kopfzeilen fehlen";
-            return r;
-        }
-        std::vector<double> flags = Numbers_Of(lines[i++]);
-        if (flags.size() != 3) {
-            r.message = "Kopfzeilen fehlen";
-            return r;
-        }
-        for (double f : flags) {
-            if (f == 0) continue;
-            if (i >= lines.size()) break;
-            std::string h = lines[i++];
-            if (!h.empty() && h[0] == ' ') h.erase(0, 1);
-            r.headings.push_back(h);
-        }
-    }
-    // The header value, then the window.
-    if (i + 1 >= lines.size() || Numbers_Of(lines[i]).size() != 1) {
-        r.message = "Fenster fehlt";
-        return r;
-    }
-    std::vector<double> w = Numbers_Of(lines[i + 1]);
-    i += 2;
+namespace {
+
+// The window "x1 x2 y1 y2" of a block or a symbol file.
+bool Window_Of(const std::vector<double>& w, WindowMap& m, std::string& why) {
     if (w.size() != 4) {
-        r.message = "Fenster fehlt";
-        return r;
+        why = "Fenster fehlt";
+        return false;
     }
-    WindowMap m;
     m.x1 = w[0];
     m.x2 = w[1];
     m.y1 = w[2];
     m.y2 = w[3];
     double width = std::fabs(m.x2 - m.x1), height = std::fabs(m.y2 - m.y1);
     if (!(width > 1e-9 && height > 1e-9 && width < 1e4 && height < 1e4)) {
-        r.message = "Fenster ohne Fl\x84" "che";
-        return r;
+        why = "Fenster ohne Fl\x84" "che";
+        return false;
     }
     m.sx = m.x2 > m.x1 ? 1 : -1;
     m.sy = m.y2 > m.y1 ? 1 : -1;
+    return true;
+}
 
+std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const WindowMap& m,
+                          const SymbolReader& symbols, int depth);
+
+// A symbol file of the font folder: its first line "#ORVISYMBOL", its
+// window, then drawing commands up to " -1". The top-left corner of its
+// window stands at the point; it is drawn at its own size in centimetres.
+std::string Symbol(const WindowMap& m, double x, double y, const std::string& file, const SymbolReader& symbols,
+                   int depth) {
+    std::string name = File_Name_Of(file);
+    std::string text;
+    if (depth > 0 || !symbols || !symbols(name, text)) return Symbol_Placeholder(m, x, y, file);
+    std::vector<std::string> lines = Text_Lines(text);
+    WindowMap sm;
+    std::string why;
+    if (lines.size() < 2 || lines[0].compare(0, 11, "#ORVISYMBOL") != 0 || !Window_Of(Numbers_Of(lines[1]), sm, why))
+        return Symbol_Placeholder(m, x, y, file);
+    double w = std::fabs(sm.x2 - sm.x1), h = std::fabs(sm.y2 - sm.y1);
+    return "<svg class=\"symbol\" data-file=\"" + Svg_Text(name) + "\"" + Attr("x", m.U(x)) + Attr("y", m.V(y)) +
+           Attr("width", w) + Attr("height", h) + " viewBox=\"0 0 " + Svg_Number(w) + " " + Svg_Number(h) +
+           "\" overflow=\"visible\">\n" + Draw_Commands(lines, 2, sm, symbols, depth + 1) + "</svg>\n";
+}
+
+// The drawing commands from line i up to " -1" as SVG elements.
+std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const WindowMap& m,
+                          const SymbolReader& symbols, int depth) {
     std::string body;
     DrawState s;
     std::vector<DrawState> saved;
@@ -305,7 +313,7 @@ GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines) {
             }
             break;
         case 27:
-            if (n.size() >= 2) body += Symbol_Placeholder(m, n[0], n[1], c.text);
+            if (n.size() >= 2) body += Symbol(m, n[0], n[1], c.text, symbols, depth);
             break;
         case 30:
             if (saved.size() < kMaxSavedStates) saved.push_back(s);
@@ -320,6 +328,55 @@ GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines) {
         default: break;  // settings the drawing does not show
         }
     }
+    return body;
+}
+
+}  // namespace
+
+GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines, const SymbolReader& symbols) {
+    GrafikSvg r;
+    size_t i = 0;
+    // Two heading groups: a line of three counts (the lines of each kind;
+    // the drawings write 0 or 1, the title block of a report the number of
+    // its material lines), then the announced lines.
+    for (int group = 0; group < 2; ++group) {
+        if (i >= lines.size()) {
+            r.message = "Kopfzeilen fehlen";
+            return r;
+        }
+        std::vector<double> counts = Numbers_Of(lines[i]);
+        if (counts.size() != 3) {
+            r.message = "Kopfzeilen fehlen";
+            return r;
+        }
+        ++i;
+        for (double f : counts) {
+            if (!(f >= 0 && f <= kMaxHeadingLines)) {
+                r.message = "Kopfzeilen fehlen";
+                return r;
+            }
+            for (int k = 0; k < static_cast<int>(f) && i < lines.size(); ++k) {
+                std::string h = lines[i++];
+                if (!h.empty() && h[0] == ' ') h.erase(0, 1);
+                r.headings.push_back(h);
+            }
+        }
+    }
+    // The header value, then the window.
+    if (i + 1 >= lines.size() || Numbers_Of(lines[i]).size() != 1) {
+        r.message = "Fenster fehlt";
+        return r;
+    }
+    std::vector<double> w = Numbers_Of(lines[i + 1]);
+    i += 2;
+    WindowMap m;
+    std::string why;
+    if (!Window_Of(w, m, why)) {
+        r.message = why;
+        return r;
+    }
+    double width = std::fabs(m.x2 - m.x1), height = std::fabs(m.y2 - m.y1);
+    std::string body = Draw_Commands(lines, i, m, symbols, 0);
     r.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"grafik\" width=\"" + Svg_Number(width) +
             "cm\" height=\"" + Svg_Number(height) + "cm\" viewBox=\"0 0 " + Svg_Number(width) + " " +
             Svg_Number(height) + "\" font-family=\"sans-serif\">\n" + body + "</svg>\n";

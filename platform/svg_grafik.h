@@ -8,6 +8,7 @@
 // left. Texts are never mirrored; their direction follows the window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,15 @@ struct GrafikSvg {
     std::string svg;                    // the <svg> element
 };
 
+// Reads a symbol file of the font folder by its file name ("ZRV_515.OCM");
+// false when there is none.
+using SymbolReader = std::function<bool(const std::string& fileName, std::string& text)>;
+
 // Draws the lines of a block that follow its command line (up to the line
-// " -1" or the end of the lines).
-GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines);
+// " -1" or the end of the lines). The headings are filled also when the
+// block has no drawable window. Symbol files (command 27) are drawn from
+// what the reader gives; a missing or unreadable one is a labelled box.
+GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines, const SymbolReader& symbols = nullptr);
 
 // Output-font bytes as text for XML: the viewer's byte-to-character table,
 // with &, <, >, " and ' escaped and control bytes shown as U+FFFD.

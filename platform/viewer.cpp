@@ -42,6 +42,21 @@ std::string Include_Path(const std::string& line, const std::string& prefix) {
     return Slashes(p);
 }
 
+// The symbol files and pictures of the documents (%FONT%): the folder FONT
+// of the installation folder EXEC. A name is looked up as written, then in
+// upper and in lower case.
+bool Read_Symbol_File(const std::string& name, std::string& text) {
+    const char* exec = std::getenv("EXEC");
+    if (!exec || !*exec || name.empty() || name.find('/') != std::string::npos) return false;
+    std::string folder = Slashes(exec) + "/FONT/";
+    std::string upper = name, lower = name;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const std::string& n : {name, upper, lower})
+        if (Read_File(folder + n, text)) return true;
+    return false;
+}
+
 // The document as given, else under the component prefix.
 bool Locate(const std::string& componentId, const std::string& fileName, std::string& path) {
     std::string direct = Slashes(fileName);
@@ -74,7 +89,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
         if (Read_File(p, sub)) return true;
         return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
     };
-    std::string html = Render_Document_Html(text, name, include);
+    std::string html = Render_Document_Html(text, name, include, Read_Symbol_File);
     std::string htmlPath = path + ".html";
     if (!Replace_File(htmlPath, html)) {
         Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +
@@ -84,7 +99,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
     }
     Tr(std::string("=== ") + what + " " + Quote(path) + " -> " + Quote(htmlPath));
     if (St().source == Source::Terminal) {
-        std::string shown = Output_Font_to_Utf8(Render_Document_Text(text, include));
+        std::string shown = Output_Font_to_Utf8(Render_Document_Text(text, include, Read_Symbol_File));
         std::fwrite(shown.data(), 1, shown.size(), stdout);
         std::printf("(%s: %s)\n", what, htmlPath.c_str());
         std::fflush(stdout);

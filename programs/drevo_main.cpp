@@ -92,6 +92,13 @@ int main(int argc, char** argv)
 
     Append_Help("/ZRV_000.hlp");
     Append_Help("/DREVO.hlp");
+    // An identifier too long for its file names would open the defaults
+    // and fail the save: refused before the component starts.
+    if (Check_Bauteilkennung(componentId) != 0) {
+        Exit_Prop_Sheets_();
+        Exit_Grafik_Mode_();
+        std::exit(0);
+    }
     if (const char* help = Help_File_For_Check_Type(checkType)) {
         Append_Help(help);
         programmErgebnis = Run_Component(checkType);

@@ -12,6 +12,8 @@ work="$root/out/example"
 rm -rf "$work"
 mkdir -p "$work/position" "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat"
 cp -r "$root/examples/position/." "$work/position/"
+# The shipped data (pictograms, help texts) where the programs look.
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"

@@ -124,9 +124,7 @@ int Calc_Bemessung_Polygon_Direkt(Querschnitt* q, const Schnittgroessen* F, cons
   k.sicherheit_erforderlich = V->sicherheit;
   k.toleranz2 = o.toleranz * o.toleranz;
   Set_Bemessungsfaktor_Bereich(&k, lo, hi);
-  Querschnittswerte w;
-  Calc_Querschnittswerte(q, QW_ALLE, 1, &w);
-  k.yr = w.ys, k.zr = w.zs;
+  Set_Suchkontext_Querschnittswerte(&k);
   Calc_Residuengewichte(&k, &ziel);
   Transform_Schnittgroessen_Gewichtet(&k, &ziel);
   if (!(flags & 1)) Schaetze_Dehnungsebene_Elastisch(&k, F, &R->zustand.ebene);

@@ -11,23 +11,6 @@ namespace {
 const double F = OFFENE_GRENZE;
 const double PI = 4.0 * std::atan(1.0);
 
-// Turns the reference system by the plane angle for the length of a scope.
-struct Gedreht {
-  Querschnitt* q;
-  Bezugssystem alt;
-  bool gedreht;
-  Gedreht(Querschnitt* q_, double alpha) : q(q_), alt(q_->bezug), gedreht(alpha != 0.0) {
-    if (gedreht) Set_Bezugssystem_Werte(q, alt.y0, alt.z0, alt.winkel + alpha, 0);
-    Update_Querschnitt(q, 0);
-  }
-  ~Gedreht() {
-    if (gedreht) {
-      Set_Bezugssystem(q, &alt, 0);
-      Update_Querschnitt(q, 0);
-    }
-  }
-};
-
 // Extent of a group along y'; false when it has none.
 bool bereich(const Querschnittsgruppe* g, double* lo, double* hi) {
   bool hat = false;
@@ -97,32 +80,27 @@ bool enddehnungen(const Querschnittsgruppe* g, const Dehnungsebene* e, double* e
   return true;
 }
 
-}  // namespace
-
-int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
-  if (!q || !ebene || !r) return 0;
+// Extreme strains with the model already turned by the plane angle.
+void randdehnungen(const Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
   *r = Randdehnungen{ebene->alpha, F, -F, F, -F, 0, 0, 0, 0};
   bool beton = false, stahl = false;
-  {
-    Gedreht d(q, ebene->alpha);
-    for (int i = 0; i < q->gruppen.count; ++i) {
-      const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
-      int k = klasse(g);
-      double elo, ehi, ulo, uhi;
-      if (!k || !enddehnungen(g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
-      double* mn = k == LINIE_BETON ? &r->beton_min : &r->stahl_min;
-      double* mx = k == LINIE_BETON ? &r->beton_max : &r->stahl_max;
-      double* umn = k == LINIE_BETON ? &r->u_beton_min : &r->u_stahl_min;
-      double* umx = k == LINIE_BETON ? &r->u_beton_max : &r->u_stahl_max;
-      (k == LINIE_BETON ? beton : stahl) = true;
-      if (elo < *mn) {
-        *mn = elo;
-        *umn = ulo;
-      }
-      if (ehi > *mx) {
-        *mx = ehi;
-        *umx = uhi;
-      }
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    int k = klasse(g);
+    double elo, ehi, ulo, uhi;
+    if (!k || !enddehnungen(g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
+    double* mn = k == LINIE_BETON ? &r->beton_min : &r->stahl_min;
+    double* mx = k == LINIE_BETON ? &r->beton_max : &r->stahl_max;
+    double* umn = k == LINIE_BETON ? &r->u_beton_min : &r->u_stahl_min;
+    double* umx = k == LINIE_BETON ? &r->u_beton_max : &r->u_stahl_max;
+    (k == LINIE_BETON ? beton : stahl) = true;
+    if (elo < *mn) {
+      *mn = elo;
+      *umn = ulo;
+    }
+    if (ehi > *mx) {
+      *mx = ehi;
+      *umx = uhi;
     }
   }
   if (!beton && stahl) {
@@ -138,19 +116,28 @@ int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen
   } else if (!beton && !stahl) {
     r->beton_min = r->beton_max = r->stahl_min = r->stahl_max = 0.0;
   }
+}
+
+}  // namespace
+
+int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
+  if (!q || !ebene || !r) return 0;
+  Bezugsdrehung d(q, ebene->alpha);
+  randdehnungen(q, ebene, r);
   return 1;
 }
 
 int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
   if (!q || !ebene || !u) return 0;
+  // One turn for the extreme strains and the ratios.
+  Bezugsdrehung d(q, ebene->alpha);
   Randdehnungen R;
-  if (!Calc_Randdehnungen(q, ebene, &R)) return 0;
+  randdehnungen(q, ebene, &R);
   *u = Dehnungsausnutzung{0, 0, 0};
   auto trage_ein = [&](double r) {
     if (r > 0 && r > u->U1) u->U1 = r;
     if (r < 0 && r < u->U0) u->U0 = r;
   };
-  Gedreht d(q, ebene->alpha);
   const double ecu = q->eps_cu, ec2 = q->eps_c2, esmin = q->eps_s_min, esmax = q->eps_s_max;
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);

@@ -39,9 +39,22 @@ Schnittgroessen* Transform_Schnittgroessen_Gewichtet(const Suchkontext* k, Schni
   return f;
 }
 
-void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* F) {
+void Set_Suchkontext_Querschnittswerte(Suchkontext* k) {
+  Calc_Querschnittswerte(k->modell, QW_ALLE, 0, &k->werte);
+  k->werte_bekannt = true;
+  k->yr = k->werte.ys;
+  k->zr = k->werte.zs;
+}
+
+static Querschnittswerte werte(const Suchkontext* k) {
+  if (k->werte_bekannt) return k->werte;
   Querschnittswerte w;
   Calc_Querschnittswerte(k->modell, QW_ALLE, 0, &w);
+  return w;
+}
+
+void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* F) {
+  const Querschnittswerte w = werte(k);
   double M = std::hypot(F->My - w.zs * F->N, F->Mz + w.ys * F->N);
   double a = w.A > 0 ? 1.0 / w.A : 1.0;
   double wurzel = std::sqrt(w.I1 * w.I1 + w.I2 * w.I2);
@@ -57,8 +70,7 @@ void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* F) {
 
 void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroessen* F, Dehnungsebene* e) {
   *e = Dehnungsebene{0.0, -0.0001, 0.0};
-  Querschnittswerte w;
-  Calc_Querschnittswerte(k->modell, QW_ALLE, 0, &w);
+  const Querschnittswerte w = werte(k);
   double myc = F->My - w.zs * F->N, mzc = F->Mz + w.ys * F->N;
   double c = std::cos(w.phi), s = std::sin(w.phi);
   double M1 = c * myc + s * mzc, M2 = c * mzc - s * myc;
@@ -122,10 +134,7 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   k.ziel = &ziel;
   k.bemessungsfaktor = bemessungsfaktor;
   k.toleranz2 = o.toleranz * o.toleranz;
-  Querschnittswerte w;
-  Calc_Querschnittswerte(q, QW_ALLE, 1, &w);
-  k.yr = w.ys;
-  k.zr = w.zs;
+  Set_Suchkontext_Querschnittswerte(&k);
   Calc_Residuengewichte(&k, &ziel);
   Transform_Schnittgroessen_Gewichtet(&k, &ziel);
   if (!(flags & 1)) {

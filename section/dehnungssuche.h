@@ -6,6 +6,7 @@
 #pragma once
 
 #include "section/querschnitt.h"
+#include "section/querschnittswerte.h"
 #include "section/schnittgroessen.h"
 
 struct Loeseroptionen {
@@ -44,7 +45,16 @@ struct Suchkontext {
   double f_lo = 0.0, f_hi = 0.0, ln_lo = 0.0, ln_hi = 0.0;
   double wNM = 1.0, wMM = 1.0;
   double d[3] = {0, 0, 0}, e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};
+  // Section values of all groups; they do not depend on the load, so a
+  // search takes them once (Set_Suchkontext_Querschnittswerte) and its start
+  // estimate and weights read them from here.
+  Querschnittswerte werte{};
+  bool werte_bekannt = false;
 };
+
+// Section values of all groups of the context's model into the context, and
+// their centroid as the point about which moments are compared.
+void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 
 // flags bit 0: start from the plane in the record.  1 when converged.
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
@@ -55,6 +65,8 @@ int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte,
 // Short form: factor 1, tolerance 1e-6, 100 steps; the plane is written only on success.
 int Calc_Dehnungsebene_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, Dehnungsebene* ebene);
 
+// Both take the section values from the context when it holds them, else
+// they compute them from its model.
 void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroessen* kraefte, Dehnungsebene* ebene);
 void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* kraefte);
 Schnittgroessen* Transform_Schnittgroessen_Bezugspunkt(const Suchkontext* k, Schnittgroessen* kraefte);

@@ -312,9 +312,12 @@ int Build_Linienabschnitte(Spannungsdehnungslinie* l, const Querschnittsoptionen
 int Build_Linienabschnitte_Querschnitt(Querschnitt* q) {
   if (!q) return 0;
   int ok = 1;
+  const Querschnittsgesetze* t = q->gesetze;
+  auto baue = t && t->build_linienabschnitte ? t->build_linienabschnitte : Build_Linienabschnitte;
   for (int i = 0; i < q->linien.count; ++i) {
     Spannungsdehnungslinie* l = static_cast<Spannungsdehnungslinie*>(q->linien.items[i]);
-    if (!Build_Linienabschnitte(l, &q->optionen)) ok = 0;
+    if (!baue(l, &q->optionen)) ok = 0;
+    if (l) l->arbeit.gesetze = t;
   }
   q->status |= QS_ABSCHNITTE_AKTUELL;
   return ok;
@@ -355,58 +358,6 @@ int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optione
 }
 
 // ---- evaluation --------------------------------------------------------------
-
-double Abschnitt_Form(int art, double t, double p) {
-  switch (art) {
-    case ABSCHNITT_KONSTANT:
-      return 0.0;
-    case ABSCHNITT_LINEAR:
-      return t;
-    case ABSCHNITT_PARABEL:
-      return t * (2.0 - t);
-    case ABSCHNITT_RATIONAL:
-      return t < 1.0 ? (p - t) * t / ((p - 2.0) * t + 1.0) : 1.0;
-    case ABSCHNITT_KUBISCH:
-      return t < 1.0 ? 3.0 * t / (t * t * t + 2.0) : 1.0;
-    case ABSCHNITT_ELLIPTISCH:
-      return t < 1.0 ? 1.0 - std::sqrt(1.0 - t * t) : 1.0;
-    default:
-      if (art < 0) return 0.0;
-      return t < 1.0 ? 1.0 - std::pow(1.0 - t, p) : 1.0;
-  }
-}
-
-double Abschnitt_Form_Ableitung(int art, double t, double p) {
-  switch (art) {
-    case ABSCHNITT_KONSTANT:
-      return 0.0;
-    case ABSCHNITT_LINEAR:
-      return 1.0;
-    case ABSCHNITT_PARABEL:
-      return 2.0 * (1.0 - t);
-    case ABSCHNITT_RATIONAL: {
-      if (t >= 1.0) return 0.0;
-      double d = (p - 2.0) * t + 1.0;
-      return (p - 2.0 * t - (p - 2.0) * t * t) / (d * d);
-    }
-    case ABSCHNITT_KUBISCH: {
-      if (t >= 1.0) return 0.0;
-      double d = t * t * t + 2.0;
-      return 6.0 * (1.0 - t * t * t) / (d * d);
-    }
-    case ABSCHNITT_ELLIPTISCH:
-      return t < 1.0 ? t / std::sqrt(1.0 - t * t) : 0.0;
-    default:
-      if (art < 0 || t >= 1.0) return 0.0;
-      return p <= 1.0 ? p / std::pow(1.0 - t, 1.0 - p) : p * std::pow(1.0 - t, p - 1.0);
-  }
-}
-
-const Linienabschnitt* Find_Linienabschnitt(const Integrand* integrand, double eps) {
-  for (int i = 0; i < integrand->anzahl; ++i)
-    if (integrand->abschnitt[i].bis >= eps) return &integrand->abschnitt[i];
-  return nullptr;
-}
 
 double Calc_Spannung_Integrand(const Integrand* integrand, double eps, double* tangente) {
   if (tangente) *tangente = 0.0;

@@ -1,5 +1,6 @@
 #include "section/querschnitt.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -89,6 +90,13 @@ void Free_Querschnitt(Querschnitt* q) {
   free(q);
 }
 
+int Set_Querschnitt_Gesetze(Querschnitt* q, const Querschnittsgesetze* gesetze) {
+  if (!q) return 0;
+  q->gesetze = gesetze;
+  q->status &= ~QS_ABSCHNITTE_AKTUELL;
+  return 1;
+}
+
 void* Get_Querschnitt_Benutzerblock(Querschnitt* q) {
   return (q && q->benutzerblock_groesse > 0) ? q->benutzerblock : nullptr;
 }
@@ -128,6 +136,7 @@ int Add_Querschnittselement(Querschnitt* q, PtrArray* liste, void* element) {
   if (!q || !liste || !element) return 0;
   Querschnittselement* e = kopf(element);
   if (e->interne_nummer <= 0) {
+    if (q->hoechste_nummer == INT_MAX) return 0;  // no number left for it
     e->interne_nummer = ++q->hoechste_nummer;
   } else if (e->interne_nummer > q->hoechste_nummer) {
     q->hoechste_nummer = e->interne_nummer;

@@ -86,11 +86,16 @@ struct Linienabschnitt {
 
 inline constexpr int MAX_LINIENABSCHNITTE = 10;
 
+struct Querschnittsgesetze;
+
 // A working plane followed by a segment table: what the integrators read.
 struct Integrand {
   Dehnungsebene ebene;
   int anzahl;
   Linienabschnitt abschnitt[MAX_LINIENABSCHNITTE];
+  // Law table of the model the line belongs to (not owned; null = the
+  // engine's own routines), handed down to the point members.
+  const Querschnittsgesetze* gesetze;
 };
 
 enum {
@@ -157,6 +162,24 @@ struct Querschnittsgruppe {
   double flaechenfaktor;            // area factor
 };
 
+struct Schnittgroessenintegral;
+
+// Law table of a model: the routines a program of its own material laws
+// puts in place of the engine's.  A null table, and a null entry, mean the
+// engine's own routine; the table is static data of its program, not owned
+// by the model.
+struct Querschnittsgesetze {
+  // Segment table of one line (in place of Build_Linienabschnitte).
+  int (*build_linienabschnitte)(Spannungsdehnungslinie* l, const Querschnittsoptionen* optionen);
+  // One group of the resultant loop (in place of Integrate_Querschnittsgruppe).
+  int (*integriere_gruppe)(const Dehnungsebene* ebene, Querschnittsgruppe* g, double bemessungsfaktor,
+                           Schnittgroessenintegral* integral, int flags);
+  // One member of a point group with the strain eps0 + kappa * y' and the
+  // weight faktor (area = faktor * glied->wert).
+  void (*punktbeitrag)(const Integrand* tabelle, double eps0, double kappa, const Gruppenglied* glied,
+                       double faktor, Schnittgroessenintegral* integral, int flags);
+};
+
 struct Querschnitt {
   Querschnittselement kopf;
   int hoechste_nummer;
@@ -176,12 +199,16 @@ struct Querschnitt {
   int status;
   int benutzerblock_groesse;
   unsigned char* benutzerblock;
+  const Querschnittsgesetze* gesetze;  // null = the engine's own laws
 };
 
 // ---- model -----------------------------------------------------------------
 Querschnitt* Create_Querschnitt(int benutzernummer, int benutzerblock_groesse);
 void Free_Querschnitt(Querschnitt* q);
 void* Get_Querschnitt_Benutzerblock(Querschnitt* q);
+// Sets the law table (null = the engine's own) and marks the segment
+// tables for rebuilding.  0 for a null model.
+int Set_Querschnitt_Gesetze(Querschnitt* q, const Querschnittsgesetze* gesetze);
 
 // ---- generic list operations -------------------------------------------------
 void* Find_Querschnittselement(const PtrArray* liste, int interne_nummer);

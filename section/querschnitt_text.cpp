@@ -1,6 +1,9 @@
 #include "section/querschnitt_text.h"
 
+#include <climits>
 #include <cstring>
+
+#include "frame/zahlen_lesen.h"
 
 // Every write is checked; the first failure ends the writer with 0.
 #define SCHREIBE(...)                            \
@@ -91,7 +94,7 @@ int Write_Querschnitt(FILE* f, const Querschnitt* q) {
 int Read_Querschnittselement_Kopf(FILE* f, const Querschnittselementart* art, Elementkopf* kopf) {
   if (!f || !art || !kopf) return 0;
   char token[24];
-  if (fscanf(f, " %23s %d %d", token, &kopf->benutzernummer, &kopf->interne_nummer) != 3) return 0;
+  if (fscanf(f, " %23s", token) != 1 || !Lies_Zahlen(f, &kopf->benutzernummer, &kopf->interne_nummer)) return 0;
   return strcmp(token, art->buchstabe) == 0 ? 1 : 0;
 }
 
@@ -100,13 +103,13 @@ static void uebernimm_kopf(Querschnittselement* e, const Elementkopf& k) {
   e->interne_nummer = k.interne_nummer;
 }
 
-static bool lies_anzahl(FILE* f, int* n) { return fscanf(f, " %d", n) == 1; }
+static bool lies_anzahl(FILE* f, int* n) { return Lies_Ganzzahl(f, n); }
 
 Querschnittsknoten* Read_Querschnittsknoten(FILE* f, Querschnitt* q) {
   Elementkopf kopf;
   double y, z;
   if (!q || !Read_Querschnittselement_Kopf(f, &Art_Querschnittsknoten, &kopf)) return nullptr;
-  if (fscanf(f, " %lf %lf", &y, &z) != 2) return nullptr;
+  if (!Lies_Zahlen(f, &y, &z)) return nullptr;
   Querschnittsknoten* k = Create_Querschnittsknoten(0, y, z);
   if (!k) return nullptr;
   uebernimm_kopf(&k->kopf, kopf);
@@ -122,7 +125,7 @@ Querschnittskante* Read_Querschnittskante(FILE* f, Querschnitt* q) {
   int art, a, e;
   double stich;
   if (!q || !Read_Querschnittselement_Kopf(f, &Art_Querschnittskante, &kopf)) return nullptr;
-  if (fscanf(f, " %d %d %d %lf", &art, &a, &e, &stich) != 4) return nullptr;
+  if (!Lies_Zahlen(f, &art, &a, &e, &stich)) return nullptr;
   Querschnittskante* k = Create_Querschnittskante(0, Find_Querschnittsknoten(q, a), Find_Querschnittsknoten(q, e), stich);
   if (!k) return nullptr;
   uebernimm_kopf(&k->kopf, kopf);
@@ -139,7 +142,9 @@ Spannungsdehnungslinie* Read_Spannungsdehnungslinie(FILE* f, Querschnitt* q) {
   char name[100];
   int ende = -1;
   if (!q || !Read_Querschnittselement_Kopf(f, &Art_Spannungsdehnungslinie, &kopf)) return nullptr;
-  if (fscanf(f, " %i «%99[^»]»%n", &typwort, name, &ende) != 2 || ende < 0) return nullptr;
+  if (!Lies_Ganzzahl(f, &typwort, INT_MIN, INT_MAX, Zahlbasis::WieScanfI) ||
+      fscanf(f, " «%99[^»]»%n", name, &ende) != 1 || ende < 0)
+    return nullptr;
   double p[ANZAHL_LINIENPARAMETER];
   if ((unsigned)typwort & LINIE_EXTERN) {
     const Spannungsdehnungslinie* b = Find_Material_Law_By_Name(name);
@@ -147,7 +152,7 @@ Spannungsdehnungslinie* Read_Spannungsdehnungslinie(FILE* f, Querschnitt* q) {
     memcpy(p, b->parameter, sizeof(p));
   } else {
     for (double& x : p)
-      if (fscanf(f, " %lf", &x) != 1) return nullptr;
+      if (!Lies_Gleitzahl(f, &x)) return nullptr;
   }
   Spannungsdehnungslinie* l = Create_Spannungsdehnungslinie(0, (unsigned)typwort, name, p);
   if (!l) return nullptr;
@@ -167,9 +172,9 @@ static bool lies_glieder(FILE* f, Querschnitt* q, Querschnittsgruppe* g) {
     int nr;
     double wert = 0;
     if (g->art == GRUPPE_FLAECHE) {
-      if (fscanf(f, " %d", &nr) != 1 || !Add_Querschnittsflaeche_Kante(g, Find_Querschnittskante(q, nr)))
+      if (!Lies_Ganzzahl(f, &nr) || !Add_Querschnittsflaeche_Kante(g, Find_Querschnittskante(q, nr)))
         return false;
-    } else if (fscanf(f, " %d %lf", &nr, &wert) != 2) {
+    } else if (!Lies_Zahlen(f, &nr, &wert)) {
       return false;
     } else if (g->art == GRUPPE_PUNKTE ? !Add_Punktgruppe_Punkt(g, Find_Querschnittsknoten(q, nr), wert)
                                        : !Add_Liniengruppe_Linie(g, Find_Querschnittskante(q, nr), wert)) {
@@ -183,7 +188,7 @@ Querschnittsgruppe* Read_Querschnittsgruppe(FILE* f, Querschnitt* q) {
   Elementkopf kopf;
   int art, linie;
   if (!q || !Read_Querschnittselement_Kopf(f, &Art_Querschnittsgruppe, &kopf)) return nullptr;
-  if (fscanf(f, " %d %d", &art, &linie) != 2) return nullptr;
+  if (!Lies_Zahlen(f, &art, &linie)) return nullptr;
   Spannungsdehnungslinie* l = Find_Spannungsdehnungslinie(q, linie);
   if (!l) return nullptr;
   Querschnittsgruppe* g = nullptr;
@@ -194,7 +199,7 @@ Querschnittsgruppe* Read_Querschnittsgruppe(FILE* f, Querschnitt* q) {
     case GRUPPE_KREIS: {
       int m;
       double r;
-      if (fscanf(f, " %d %lf", &m, &r) != 2) return nullptr;
+      if (!Lies_Zahlen(f, &m, &r)) return nullptr;
       g = Create_Querschnittskreis(0, l, Find_Querschnittsknoten(q, m), r);
       break;
     }

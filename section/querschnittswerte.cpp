@@ -42,9 +42,10 @@ bool ausgewaehlt(const Querschnittsgruppe* g, int maske) {
   return maske & QW_SONSTIGE;
 }
 
-int integriere(const Integrand* tab, const Querschnittsgruppe* g, double f, Schnittgroessenintegral* I) {
+int integriere(const Integrand* tab, const Querschnittsgruppe* g, double f, Schnittgroessenintegral* I,
+               int flags = INTEGRATION_KRAEFTE) {
   *I = Schnittgroessenintegral{};
-  return Integrate_Gruppe_Dehnung(tab, tab->ebene.eps0, tab->ebene.kappa, g, f, I, INTEGRATION_KRAEFTE);
+  return Integrate_Gruppe_Dehnung(tab, tab->ebene.eps0, tab->ebene.kappa, g, f, I, flags);
 }
 
 }  // namespace
@@ -62,18 +63,36 @@ int Calc_Querschnittswerte_Gruppe(Querschnitt* q, Querschnittsgruppe* g, int stu
     e->zs += I.w[SG_MY];
   }
   if (stufe < 2) return 1;
-  if (!integriere(&Einheitsintegrand_Linear, g, f, &I)) return 0;
+  // Stress y' with the tangent 1: the forces give int y'^2 and int y'z', the
+  // stiffness by the curvature along z' gives int z'^2.  Points, lines and
+  // polygon edges integrate all three exactly, so the model need not be
+  // turned for the last one.
+  bool kreis = g->art == GRUPPE_KREIS;
+  if (!integriere(&Einheitsintegrand_Linear, g, f, &I,
+                  kreis ? INTEGRATION_KRAEFTE : INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT))
+    return 0;
   e->Iz0 += -I.w[SG_MZ];
   e->Iyz0 += I.w[SG_MY];
-  // Turned by 90 degrees, y' runs along the old z' axis.
-  Bezugssystem alt = q->bezug;
-  Set_Bezugssystem_Werte(q, alt.y0, alt.z0, alt.winkel + PI / 2, 0);
-  Update_Querschnitt(q, 0);
-  int ok = integriere(&Einheitsintegrand_Linear, g, f, &I);
-  Set_Bezugssystem(q, &alt, 0);
-  Update_Querschnitt(q, 0);
-  if (ok) e->Iy0 += -I.w[SG_MZ];
-  return ok;
+  if (!kreis) {
+    e->Iy0 += I.w[SG_MY_KZ];
+    return 1;
+  }
+  // A circle takes its second moments by a rule in the sweep angle, which
+  // treats y'^2 and z'^2 differently.  Seen from axes turned by 90 degrees
+  // (y'' = z', z'' = -y') int z'^2 is int y''^2 and comes from the same rule
+  // as int y'^2, so a circle stays round.
+  if (!g->mittelpunkt) return 1;
+  Querschnittsknoten mitte = *g->mittelpunkt;
+  mitte.y_bezug = g->mittelpunkt->z_bezug;
+  mitte.z_bezug = -g->mittelpunkt->y_bezug;
+  Querschnittsgruppe gedreht{};
+  gedreht.art = GRUPPE_KREIS;
+  gedreht.linie = g->linie;
+  gedreht.mittelpunkt = &mitte;
+  gedreht.radius = g->radius;
+  if (!integriere(&Einheitsintegrand_Linear, &gedreht, f, &I)) return 0;
+  e->Iy0 += -I.w[SG_MZ];
+  return 1;
 }
 
 int Calc_Querschnittswerte(Querschnitt* q, int maske, int stufe, Querschnittswerte* e) {

@@ -64,3 +64,30 @@ int Set_Bezugssystem(Querschnitt* q, const Bezugssystem* s, int flags);
 int Set_Bezugssystem_Werte(Querschnitt* q, double y0, double z0, double winkel, int flags);
 int Invert_Bezugssystem(const Bezugssystem* quelle, Bezugssystem* ziel, int flags);
 int Transform_Querschnittsknoten(Querschnitt* q);
+
+// Turns the model's reference system by a plane angle for the length of a
+// scope and brings the model up to date, so that inside the scope the node
+// coordinates y', z' belong to the turned system.  Leaving the scope restores
+// the reference system but keeps the turned coordinates: another turn by
+// the same angle finds them current and transforms nothing, and the next
+// `Update_Querschnitt` of the restored system brings them back.  Whoever
+// reads y', z' brings the model up to date first.
+class Bezugsdrehung {
+ public:
+  Bezugsdrehung(Querschnitt* q, double alpha) : q_(q), alt_(q->bezug), gedreht_(alpha != 0.0) {
+    if (gedreht_) Set_Bezugssystem_Werte(q_, alt_.y0, alt_.z0, alt_.winkel + alpha, 0);
+    ok_ = Update_Querschnitt(q_, 0);
+  }
+  ~Bezugsdrehung() {
+    if (gedreht_) Set_Bezugssystem(q_, &alt_, 0);
+  }
+  Bezugsdrehung(const Bezugsdrehung&) = delete;
+  Bezugsdrehung& operator=(const Bezugsdrehung&) = delete;
+  int ok() const { return ok_; }
+
+ private:
+  Querschnitt* q_;
+  Bezugssystem alt_;
+  bool gedreht_;
+  int ok_ = 0;
+};

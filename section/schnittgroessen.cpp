@@ -26,13 +26,15 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   *I = Schnittgroessenintegral{};
   if (!q || !ebene) return 0;
   Dehnungsebene e = Normiere_Dehnungsebene(*ebene);
-  Bezugssystem alt = q->bezug;
-  if (e.alpha != 0.0) Set_Bezugssystem_Werte(q, alt.y0, alt.z0, alt.winkel + e.alpha, 0);
-  Update_Querschnitt(q, 0);
+  // The nodes stay turned afterwards: the next evaluation at this angle (the
+  // stiffness after the forces of one solver step) transforms nothing.
+  Bezugsdrehung drehung(q, e.alpha);
   int ok = 1;
+  const Querschnittsgesetze* t = q->gesetze;
+  auto integriere = t && t->integriere_gruppe ? t->integriere_gruppe : Integrate_Querschnittsgruppe;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    if (!g || !Integrate_Querschnittsgruppe(&e, g, bemessungsfaktor, I, flags)) ok = 0;
+    if (!g || !integriere(&e, g, bemessungsfaktor, I, flags)) ok = 0;
   }
   if (e.alpha != 0.0) {
     double c = std::cos(e.alpha), s = std::sin(e.alpha);
@@ -43,7 +45,6 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
       for (int r = 0; r < 3; ++r) drehe(c, s, &w[SG_N_KY + r], &w[SG_N_KZ + r]);
       for (int col = SG_N_E; col <= SG_N_KZ; col += 3) drehe(c, s, &w[col + 1], &w[col + 2]);
     }
-    Set_Bezugssystem(q, &alt, 0);
   }
   return ok;
 }

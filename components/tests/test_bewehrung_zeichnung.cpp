@@ -3,7 +3,10 @@
 // block also without a plot file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "components/bericht_abschnitte_einachsig.h"
@@ -75,6 +78,59 @@ TEST_F(Zeichnung, SingleBarInTheMiddle) {
   // the filled circle of 20 mm at x = 0: its first point lies at the radius
   // (0.01 m) right of the middle, drawn at 1 : 3 (33.33 cm/m).
   EXPECT_NE(s.find(" 18 32 0.333333 -8.333333"), std::string::npos) << s;
+}
+
+// The first point of each filled bar circle: its x, y and the radius it
+// was drawn at (the circle starts at the radius right of its centre, the
+// 17th of its 32 points lies left of it).
+struct Kreis {
+  double x, y, r;
+};
+std::vector<Kreis> Kreise(const std::string& s) {
+  std::vector<Kreis> k;
+  for (size_t p = s.find(" 18 32 "); p != std::string::npos; p = s.find(" 18 32 ", p + 1)) {
+    std::vector<double> v;
+    const char* c = s.c_str() + p + 7;
+    char* e = nullptr;
+    for (int i = 0; i < 34; ++i, c = e) v.push_back(std::strtod(c, &e));
+    k.push_back({(v[0] + v[32]) / 2.0, v[1], (v[0] - v[32]) / 2.0});
+  }
+  return k;
+}
+
+TEST_F(Zeichnung, EachBarRowAtItsOwnDiameter) {
+  // The example's bottom: 4 Ø25 in the first row, 2 Ø16 in the second.
+  b_.gewaehlt.stablage_unten[0] = {4, 7, 0.0};
+  b_.gewaehlt.stablage_unten[1] = {2, 5, 0.0};
+  const std::vector<Kreis> k = Kreise(Text());
+  ASSERT_EQ(k.size(), 6u);
+  // At 1 : 3 one cm of the section is 1/3 cm of paper.
+  const double cm = 1.0 / 3.0;
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(k[i].r, 1.25 * cm, 1e-5) << i;
+  for (int i = 4; i < 6; ++i) EXPECT_NEAR(k[i].r, 0.8 * cm, 1e-5) << i;
+  // First row at the edge distance (5 cm above the bottom, y = -25 cm);
+  // the second one clear spacing of 2.5 cm above: -25 + 1.25 + 2.5 + 0.8.
+  EXPECT_NEAR(k[0].y, -25.0 * cm, 1e-5);
+  EXPECT_NEAR(k[4].y, -20.45 * cm, 1e-5);
+  // Both rows touch the inner face of the stirrup (Ø10, its centre line
+  // e = max(5 - 1.25, 5 - 0) - 0.5 = 4.5 cm from the edge): bar centres at
+  // 15 - 4.5 - 0.5 - r from the middle.
+  EXPECT_NEAR(std::abs(k[0].x), (15.0 - 4.5 - 0.5 - 1.25) * cm, 1e-5);
+  EXPECT_NEAR(std::abs(k[4].x), (15.0 - 4.5 - 0.5 - 0.8) * cm, 1e-5);
+}
+
+TEST_F(Zeichnung, OutlineAndStirrupStandOutFromTheFace) {
+  const std::string s = Text();
+  // The face in the light grey, then the outline in black; the stirrup in
+  // a pen of its own at its bar width, restored afterwards.
+  const size_t face = s.find(" 20  59\n 24 ");
+  ASSERT_NE(face, std::string::npos) << s;
+  EXPECT_NE(s.find(" 20  0\n 1  ", face), std::string::npos) << s;
+  EXPECT_EQ(s.find(" 20  0\n 1  ", face), s.find(" 20  ", face + 1)) << s;
+  // Stirrup Ø10 at 1 : 3: 1.0 cm / 3.
+  const size_t stirrup = s.find(" 30\n 20  1\n 5 0.333333\n 6 0.333333\n 1  ");
+  EXPECT_NE(stirrup, std::string::npos) << s;
+  EXPECT_NE(s.find(" 31\n 20  64\n", stirrup), std::string::npos) << s;
 }
 
 TEST_F(Zeichnung, SurfaceMembersDrawNothing) {

@@ -3,12 +3,16 @@
 // the refusal of damaged, hostile and newer files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cfenv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,6 +34,15 @@ std::string Lies_Alles(FILE* f) {
 }
 
 using Schreibfunktion = int (*)(FILE*, const BauteilEinachsig*);
+
+// The floating-point traps armed for a scope, as the programs run.
+struct Fallen_Scharf {
+  Fallen_Scharf() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(FE_DIVBYZERO | FE_OVERFLOW);
+  }
+  ~Fallen_Scharf() { fedisableexcept(FE_DIVBYZERO | FE_OVERFLOW); }
+};
 
 std::string Als_Text(const BauteilEinachsig* b, Schreibfunktion schreiben = Write_INP_Einachsig) {
   FILE* f = std::tmpfile();
@@ -642,7 +655,19 @@ TEST_F(EinachsigInp, BeschaedigteDateien) {
       {"an infinite moment", " 1.750000 -500.000000 120.500000", " 1.750000 -500.000000 inf"},
       {"diameter beyond the list", " 15 2 20 2 4 4\n", " 15 12 20 2 4 4\n"},
       {"negative shear steel", " 1 1 2 1 ", " 1 1 -3 1 "},
+      // hostile numbers: counts beyond their fields, numbers beyond int or
+      // double, dimensions and forces beyond the sheets
+      {"10^8 bars in the first top row", "\n 2 5 4 7 ", "\n 100000000 5 4 7 "},
+      {"a hundred bars in a row", "\n 2 5 4 7 ", "\n 100 5 4 7 "},
+      {"bar counts whose sum wraps", "\n 2 5 4 7 3 5 ", "\n 2147483647 5 4 7 2147483647 5 "},
+      {"stirrup legs beyond their digit", "\n 1 -4 1\n", "\n 1 -2147483648 1\n"},
+      {"a version word that wrapped to the current one", " 97659\n", " 4295064955\n"},
+      {"a row count beyond int", "\n 2\n 1.750000", "\n 4294967298\n 1.750000"},
+      {"a depth beyond double", " 50.000000 0.000000", " 1e309 0.000000"},
+      {"a depth beyond the sheets", " 50.000000 0.000000", " 1e308 0.000000"},
+      {"a moment beyond the sheets", " 1.750000 -500.000000", " 1.750000 -1e8"},
   };
+  Fallen_Scharf scharf;  // as the programs run: "1e309" must not trap
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     std::string t = rechteck;
@@ -657,6 +682,51 @@ TEST_F(EinachsigInp, BeschaedigteDateien) {
   EXPECT_EQ(Lies_Text(" 97952\n 40.000000 0.000000", &b), 1);  // the biaxial component's file
   EXPECT_NE(Meldungen().find("!! ACHTUNG !!"), std::string::npos);
   EXPECT_EQ(Lies_Text("", &b), 1);
+}
+
+// The counts at the limits of their fields are read, and summed.
+TEST_F(EinachsigInp, BarCountsAtTheLimitOfTheirField) {
+  Fuellen(&a, BAUTEIL_RECHTECK);
+  for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) a.gewaehlt.stablage_oben[i] = {GEWAEHLT_STABANZAHL_MAX, 3, 0.0};
+  a.gewaehlt.torsionslaengs[0] = {GEWAEHLT_TORSIONSSTAEBE_MAX, 3, 0.0};
+  a.gewaehlt.schnittigkeit = -GEWAEHLT_SCHENKEL_MAX;
+  const std::string text = Als_Text(&a);
+  Neu(&b, BAUTEIL_RECHTECK);
+  ASSERT_EQ(Lies_Text(text, &b), 0);
+  EXPECT_EQ(b.gewaehlt.anzahl_oben, 9 * 99);
+  EXPECT_EQ(b.gewaehlt.torsionslaengs[0].wert, 999);
+  EXPECT_EQ(Als_Text(&b), text);
+}
+
+// A new position saved before its section was entered is read back as the
+// start without a file leaves it, for every member type: the section stays
+// empty, its message is shown, and the next save writes the same file.
+TEST_F(EinachsigInp, LeererQuerschnittWirdGelesenWieGeschrieben) {
+  for (int typ : {0, 1, 2, 3, 5, 6, 7}) {
+    SCOPED_TRACE(typ);
+    Neu(&a, typ);
+    ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&a.material, 1, 2), 0);
+    // The start without a file: the section check refuses the defaults, the
+    // rest is normalised as usual.
+    EXPECT_NE(Check_Eingabe_Einachsig(&a), 0);
+    ASSERT_TRUE(Querschnitt_Leer_Einachsig(&a));
+    ASSERT_EQ(Calc_Material_Kennwerte(&a.material), 0);
+    Normalize_Lasten_Einachsig(&a);
+    Normalize_Nachweisparameter_Einachsig(&a);
+    const std::string text = Als_Text(&a);
+    Neu(&b, typ);
+    ASSERT_EQ(Lies_Text(text, &b), 0);
+    EXPECT_TRUE(Querschnitt_Leer_Einachsig(&b));
+    EXPECT_EQ(b.flaeche, 0.0);
+    EXPECT_EQ(Als_Text(&b), text);
+  }
+  // A section that is not empty but refused is still damage.
+  Neu(&a, BAUTEIL_RECHTECK);
+  ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&a.material, 1, 2), 0);
+  a.hoehe = 30;
+  const std::string halb = Als_Text(&a);
+  Neu(&b, BAUTEIL_RECHTECK);
+  EXPECT_EQ(Lies_Text(halb, &b), 1);
 }
 
 // Bytes of a valid file changed at random places: each read ends with 0 or
@@ -691,10 +761,12 @@ class Speichern : public EinachsigInp {
     pfad = std::string(verzeichnis) + "/_07.INP";
   }
   void TearDown() override {
-    std::remove(pfad.c_str());
-    std::remove((pfad + "~neu").c_str());
-    rmdir(verzeichnis);
+    std::filesystem::remove_all(verzeichnis);
     EinachsigInp::TearDown();
+  }
+  void Nichts_Daneben() const {
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis))
+      EXPECT_EQ(e.path().filename(), "_07.INP") << e.path();
   }
   std::string Inhalt() const {
     std::ifstream in(pfad, std::ios::binary);
@@ -712,20 +784,31 @@ TEST_F(Speichern, ErsetztNurNachVollstaendigemSchreiben) {
   Neu(&b, BAUTEIL_I_QUERSCHNITT);
   ASSERT_EQ(Load_INP_Einachsig(pfad.c_str(), &b), 0);
 
-  // A write that fails on the way (the new file on a full device) leaves
-  // the old file as it was.
-  ASSERT_EQ(symlink("/dev/full", (pfad + "~neu").c_str()), 0);
+  // A write that fails on the way (the device full: this process may write
+  // no more than 100 bytes into a file) leaves the old file as it was.
   a.parameter.rechenmodus = 0;
-  EXPECT_EQ(Save_INP_Einachsig(pfad.c_str(), &a), 1);
+  {
+    struct rlimit alt_grenze, klein = {100, 100};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt_grenze), 0);
+    klein.rlim_max = alt_grenze.rlim_max;
+    void (*alt_signal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const int r = Save_INP_Einachsig(pfad.c_str(), &a);
+    setrlimit(RLIMIT_FSIZE, &alt_grenze);
+    std::signal(SIGXFSZ, alt_signal);
+    EXPECT_EQ(r, 1);
+  }
   EXPECT_EQ(Inhalt(), alt);
-  struct stat st;
-  EXPECT_NE(lstat((pfad + "~neu").c_str(), &st), 0);  // the attempt is cleared away
+  Nichts_Daneben();  // the attempt is cleared away
 
-  // So does a new file that cannot be created at all.
-  ASSERT_EQ(mkdir((pfad + "~neu").c_str(), 0700), 0);
+  // So does a file that may not be replaced.
+  ASSERT_EQ(chmod(pfad.c_str(), 0444), 0);
   EXPECT_EQ(Save_INP_Einachsig(pfad.c_str(), &a), 1);
   EXPECT_EQ(Inhalt(), alt);
-  rmdir((pfad + "~neu").c_str());
+  ASSERT_EQ(chmod(pfad.c_str(), 0644), 0);
+  EXPECT_EQ(Save_INP_Einachsig(pfad.c_str(), &a), 0);
+  EXPECT_NE(Inhalt(), alt);
+  Nichts_Daneben();
 }
 
 }  // namespace

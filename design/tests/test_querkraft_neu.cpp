@@ -244,3 +244,80 @@ TEST(Mindestschubbewehrungsgrad, PerCode) {
 }
 
 }  // namespace
+
+// EN 1992-1-1 under the German national annex: the strut is bounded by
+// (6.7aDE), cot theta <= (1.2 + 1.4 sigma_cd/f_cd) / (1 - V_Rd,cc/V_Ed),
+// V_Rd,cc = 0.5 0.48 f_ck^(1/3) (1 - 1.2 sigma_cd/f_cd) b_w z (sigma_cd
+// positive in compression), within 1.0 and 3.0; the recommended set keeps
+// its free choice up to 2.5.  Beam 30/50, d = 45 cm, z = 0.9 d = 405 mm,
+// C30/37 with alpha_cc 0.85: f_cd = 17 N/mm², V_Ed = 300 kN, links BSt 500.
+//   bending, N = 0:        V_Rd,cc = 0.24 30^(1/3) 300 405 = 90.61 kN,
+//                          cot = 1.2 / (1 - 90.61/300) = 1.719
+//   compression N = -300:  sigma_cd = 2.0, V_Rd,cc = 90.61 (1 - 2.4/17) = 77.82,
+//                          cot = (1.2 + 2.8/17) / (1 - 77.82/300) = 1.843
+//   tension N = +100:      sigma_cd = -0.667, V_Rd,cc = 90.61 (1 + 0.8/17) = 94.87,
+//                          cot = (1.2 - 0.933/17) / (1 - 94.87/300) = 1.675
+// a_sw = V_Ed / (z f_yd cot), V_Rd,max = b z nu_1 f_cd / (cot + 1/cot) with
+// nu_1 = 0.75 (annex, C30) or 0.6 (1 - 30/250) (recommended).
+TEST(SchubNationalerAnhang, StrutBoundOfTheGermanAnnexForBendingCompressionAndTension) {
+  SchubMaterial de{EC2, C30, 30, 2.9, 17.0};
+  Init_NAD_Materialseite_DE(&de.nad);
+  SchubMaterial ec{EC2, C30, 30, 2.9, 17.0};
+  const struct { double N, cot_de; } faelle[] = {{0.0, 1.719}, {-300.0, 1.843}, {100.0, 1.675}};
+  const double fyd = 500 / 1.15, z = 405;
+  for (const auto& f : faelle) {
+    const double sigma = -10 * f.N / 1500;  // positive in compression
+    const double vrdcc = 0.5 * 0.48 * std::cbrt(30.0) * (1 - 1.2 * sigma / 17) * 300 * z;
+    const double cot = (1.2 + 1.4 * sigma / 17) / (1 - vrdcc / 300000);
+    EXPECT_NEAR(cot, f.cot_de, 5e-4) << f.N;
+
+    Schubbemessungsdaten s = Schub_Balken(&de.m, 300);
+    s.N = f.N;
+    const int wort = Calc_Schubbemessung(1, &s);
+    EXPECT_EQ(wort & SB_FEHLER, 0) << f.N;
+    EXPECT_NEAR(s.theta, Grad(cot), 1e-9) << f.N;
+    EXPECT_NEAR(s.asw[0], 10 * 300000 / (z * fyd * cot), 1e-9) << f.N;
+    EXPECT_NEAR(s.grenze, 300 * z * 0.75 * 17 / (cot + 1 / cot) / 1000, 1e-6) << f.N;
+
+    Schubbemessungsdaten t = Schub_Balken(&ec.m, 300);
+    t.N = f.N;
+    Calc_Schubbemessung(1, &t);
+    EXPECT_NEAR(t.theta, Grad(2.5), 1e-9) << f.N;
+    EXPECT_NEAR(t.asw[0], 10 * 300000 / (z * fyd * 2.5), 1e-9) << f.N;
+    EXPECT_NEAR(t.grenze, 300 * z * 0.6 * (1 - 30 / 250.0) * 17 / (2.5 + 0.4) / 1000, 1e-6) << f.N;
+    // The annex needs 30 to 50 % more links than the free choice.
+    EXPECT_GT(s.asw[0], 1.3 * t.asw[0]) << f.N;
+  }
+}
+
+// The bound stays within the page's limits: a small shear force (below
+// V_Rd,cc) takes the flattest strut 3.0, a tension that drives the formula
+// below 1.0 takes 1.0, and a given angle steeper than the bound is kept.
+TEST(SchubNationalerAnhang, BoundKeptWithinThePageLimits) {
+  SchubMaterial de{EC2, C30, 30, 2.9, 17.0};
+  Init_NAD_Materialseite_DE(&de.nad);
+  Schubbemessungsdaten s = Schub_Balken(&de.m, 80);  // V_Rd,cc = 90.6 kN
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, Grad(3.0), 1e-9);
+  s = Schub_Balken(&de.m, 300);
+  s.N = 2000;  // sigma_cd = -13.3: (1.2 - 1.10) / (1 - 175.9/300) = 0.25
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, 45.0, 1e-9);
+  s = Schub_Balken(&de.m, 300);
+  s.winkel_opt = 40;  // cot 40° = 1.19 below the bound 1.72
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.theta, 40.0, 1e-9);
+}
+
+// Minimum links under the annex, 9.2.2(5): rho_w,min = 0.16 f_ctm/f_yk
+// (recommended 0.08 sqrt(f_ck)/f_yk): 0.16 2.9/500 = 0.000928 against
+// 0.08 sqrt(30)/500 = 0.000876; a_sw,min = b rho.
+TEST(SchubNationalerAnhang, MinimumLinksOfTheAnnex) {
+  SchubMaterial de{EC2, C30, 30, 2.9, 17.0};
+  Init_NAD_Materialseite_DE(&de.nad);
+  Schubbemessungsdaten s = Schub_Balken(&de.m, 60);
+  s.schub_opt = 1;
+  Calc_Schubbemessung(1, &s);
+  EXPECT_NEAR(s.asw_min, 10 * 300 * 0.16 * 2.9 / 500, 1e-9);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(4, 30, 2.9, 500, &de.nad), 0.16 * 2.9 / 500, 1e-15);
+}

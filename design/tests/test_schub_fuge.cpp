@@ -148,3 +148,24 @@ TEST(SchubFuge, OenormJointFrictionOnlyUnderCompression) {
 }
 
 }  // namespace
+
+// EN 1992-1-1 6.2.5(1): with tension across the joint c f_ctd is taken as 0
+// for every roughness class, the indented one included; the design then
+// rests on the steel alone: a_si = v_Edi / (f_yd (mu sin alpha + cos alpha)),
+// mu of the class the joint is designed with (tension across a rough,
+// smooth or very smooth joint takes the very smooth class).
+TEST(SchubFuge, Ec2TensionAcrossTheJointDropsTheConcreteTerm) {
+  SchubMaterial ec{EC2, C30, 30, 2.9, 20.0};
+  const double v = 300000.0 / (Z * B);
+  for (int klasse = 0; klasse < 4; ++klasse) {
+    Schubbemessungsdaten s = Fuge(ec, 300, klasse, 100.0);
+    Calc_Schubbemessung(1, &s);
+    const int mit = klasse >= 1 ? 3 : klasse;
+    EXPECT_LT(s.v_Rdi_c, 0.001) << klasse;
+    EXPECT_NEAR(s.a_si, 10.0 * v / (FYD * ec.nad.mu_fuge[mit]) * B, 1e-9) << klasse;
+    // without the tension the concrete term counts
+    Schubbemessungsdaten t = Fuge(ec, 300, klasse);
+    Calc_Schubbemessung(1, &t);
+    EXPECT_NEAR(t.v_Rdi_c, 1000.0 * ec.nad.c_fuge[klasse] * 0.7 * 2.9 / 1.5, 1e-6) << klasse;
+  }
+}

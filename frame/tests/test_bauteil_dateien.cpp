@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -259,6 +261,146 @@ TEST_F(BauteilDateien, FileIsReplacedOnlyByACompleteVersion)
     // a sibling that cannot be created
     const std::string fehlt = dir + "/fehlt/B1_01.INP";
     EXPECT_EQ(Write_File_Replacing(fehlt.c_str(), "~neu", [](FILE*) { return 0; }), 1);
+}
+
+} // namespace
+
+namespace {
+
+int Schreib_Neu(FILE* f) { return std::fputs("neu\n", f) < 0; }
+
+// A read-only input file is not replaced, whoever saves it; a writable one
+// keeps its rights.
+TEST_F(BauteilDateien, ReadOnlyFileIsNotReplacedAndRightsStay)
+{
+    const std::string pfad = dir + "/B1_01.INP";
+    Write("B1_01.INP", "alt\n");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0444), 0);
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", Schreib_Neu), 1);
+    EXPECT_EQ(Read("B1_01.INP"), "alt\n");
+    struct stat st;
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", Schreib_Neu), 0);
+    EXPECT_EQ(Read("B1_01.INP"), "neu\n");
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // a folder in the file's place is no file to replace
+    const std::string ordner = dir + "/B1_02.INP";
+    ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    EXPECT_EQ(Write_File_Replacing(ordner.c_str(), "~neu", Schreib_Neu), 1);
+    EXPECT_TRUE(fs::is_directory(ordner));
+    for (const auto& e : fs::directory_iterator(dir)) // no sibling left behind
+        EXPECT_EQ(e.path().filename().string().find("~neu"), std::string::npos) << e.path();
+}
+
+// A symbolic link stays a link: its target gets the new content, also
+// through a chain of relative links into another folder.
+TEST_F(BauteilDateien, SymlinkIsWrittenThroughToItsTarget)
+{
+    fs::create_directories(dir + "/ablage");
+    Write("ablage/echt.INP", "alt\n");
+    fs::create_symlink("ablage/echt.INP", dir + "/zwischen.INP");
+    fs::create_symlink("zwischen.INP", dir + "/B1_01.INP");
+    const std::string pfad = dir + "/B1_01.INP";
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", Schreib_Neu), 0);
+    EXPECT_TRUE(fs::is_symlink(pfad));
+    EXPECT_TRUE(fs::is_symlink(dir + "/zwischen.INP"));
+    EXPECT_EQ(Read("ablage/echt.INP"), "neu\n");
+    // a link whose target does not exist yet creates it
+    fs::create_symlink("ablage/neu.INP", dir + "/B1_02.INP");
+    EXPECT_EQ(Write_File_Replacing((dir + "/B1_02.INP").c_str(), "~neu", Schreib_Neu), 0);
+    EXPECT_TRUE(fs::is_symlink(dir + "/B1_02.INP"));
+    EXPECT_EQ(Read("ablage/neu.INP"), "neu\n");
+}
+
+// Two saves at once write into siblings of their own: each one that ends
+// replaces the file with its whole version.
+TEST_F(BauteilDateien, InterleavedSavesNeverShareTheirSibling)
+{
+    const std::string pfad = dir + "/B1_01.INP";
+    Write("B1_01.INP", "alt\n");
+    std::string zweiter_geschrieben;
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", [&](FILE* f) {
+                  std::fputs("erste Sitzung, Teil 1\n", f);
+                  // the second session saves while the first one writes
+                  EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", [](FILE* g) {
+                                return std::fputs("zweite Sitzung\n", g) < 0;
+                            }),
+                            0);
+                  zweiter_geschrieben = Read("B1_01.INP");
+                  return std::fputs("erste Sitzung, Teil 2\n", f) < 0;
+              }),
+              0);
+    EXPECT_EQ(zweiter_geschrieben, "zweite Sitzung\n");
+    EXPECT_EQ(Read("B1_01.INP"), "erste Sitzung, Teil 1\nerste Sitzung, Teil 2\n");
+}
+
+// A new file gets the rights of any new file of the user.
+TEST_F(BauteilDateien, NewFileGetsTheRightsOfTheUmask)
+{
+    const mode_t alt = ::umask(027);
+    const std::string pfad = dir + "/B1_03.INP";
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", Schreib_Neu), 0);
+    ::umask(alt);
+    struct stat st;
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// An identifier with "\" between its folders names the files in those
+// folders, as the platform reads it.
+TEST_F(BauteilDateien, BackslashBetweenFoldersIsAFolderSeparator)
+{
+    fs::create_directories(dir + "/sub");
+    Write("sub/B1_07.INP", "in sub\n");
+    const std::string id = dir + "\\sub\\B1";
+    Set_Bauteil_Prefix(id.c_str());
+    EXPECT_STREQ(Get_Bauteil_Prefix(), id.c_str());
+    EXPECT_EQ(std::string(Get_Bauteil_Dateiname("_07.INP")), dir + "/sub/B1_07.INP");
+    EXPECT_EQ(Exists_Bauteil_Datei("_07.INP"), 1);
+    FILE* f = Open_Bauteil_Datei("_07.INP", "r");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(Copy_Bauteil_Datei("_07.INP", "_07.BAK", 0), 1);
+    EXPECT_EQ(Read("sub/B1_07.BAK"), "in sub\n");
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.BAK"), 0);
+    EXPECT_EQ(Write_File_Replacing((dir + "\\sub\\B1_07.INP").c_str(), "~neu", Schreib_Neu), 0);
+    EXPECT_EQ(Read("sub/B1_07.INP"), "neu\n");
+    for (const auto& e : fs::directory_iterator(dir)) // nothing named with a backslash
+        EXPECT_EQ(e.path().filename().string().find('\\'), std::string::npos) << e.path();
+}
+
+// A name part as long as the file system allows still gets its sibling.
+TEST_F(BauteilDateien, LongestNameStillGetsASibling)
+{
+    const std::string name(255, 'n');
+    const std::string pfad = dir + "/" + name;
+    EXPECT_EQ(Write_File_Replacing(pfad.c_str(), "~neu", Schreib_Neu), 0);
+    EXPECT_EQ(Read(name), "neu\n");
+}
+
+TEST(NumberReaders, NumbersBeyondIntOrNotFiniteEndTheValues)
+{
+    FILE* f = Stream_Of(" 5 4294967299 7\n 1.5 1e309 2\n 3 99999999999 4\n");
+    int v[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Int_Values(f, v, 3), 1);
+    EXPECT_EQ(v[0], 5);
+    EXPECT_EQ(v[1], 0);
+    std::fclose(f);
+    f = Stream_Of(" 1.5 1e309 2\n 3 99999999999 4\n");
+    double d[3] = {9, 9, 9};
+    EXPECT_EQ(Read_Double_Values(f, d, 3), 1);
+    EXPECT_EQ(d[1], 0.0);
+    std::fclose(f);
+    f = Stream_Of(" 3 99999999999 4\n");
+    EXPECT_EQ(Read_Int_Line(f, v, 3), 1);
+    EXPECT_EQ(v[0], 3);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(v[2], 0);
+    std::fclose(f);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(Bibliothek, NoLibraryYetThenTheFirstEntryIsNumberedZero)
     EXPECT_EQ(Namen(), (std::vector<std::string>{"0:4:Halle"}));
     const std::string text = Slurp(datei);
     EXPECT_EQ(text.rfind("\n#0 4 «Halle»\n 1 1 1 ", 0), 0u) << text;
-    EXPECT_FALSE(fs::exists(dram / "Einwirk.de#"));
+    for (const auto& e : fs::directory_iterator(dram)) EXPECT_EQ(e.path().filename(), "Einwirk.def");
     EXPECT_EQ(Laden(0), "Halle");
 }
 
@@ -191,12 +191,12 @@ TEST_F(Bibliothek, AFailedWriteKeepsTheOldLibrary)
 {
     ASSERT_EQ(Speichern("a"), 1);
     const std::string vorher = Slurp(datei);
-    // The copy cannot be created.
-    fs::create_directory(dram / "Einwirk.de#");
+    // A library without write permission is not replaced.
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read);
     Schema("b", 200);
     EXPECT_EQ(Save_Belastungsschema("b"), 0);
     EXPECT_EQ(Slurp(datei), vorher);
-    fs::remove(dram / "Einwirk.de#");
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write);
     // The disk fills up while the new entry is written: a child process with
     // a file-size limit just above the old library.
     const pid_t pid = ::fork();
@@ -211,7 +211,7 @@ TEST_F(Bibliothek, AFailedWriteKeepsTheOldLibrary)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "saving reported success on a full disk";
     EXPECT_EQ(Slurp(datei), vorher);
-    EXPECT_FALSE(fs::exists(dram / "Einwirk.de#"));
+    for (const auto& e : fs::directory_iterator(dram)) EXPECT_EQ(e.path().filename(), "Einwirk.def");
     EXPECT_EQ(Laden(0), "a");
 }
 

@@ -3,6 +3,7 @@
 // newer blocks.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -408,6 +409,30 @@ TEST_F(Block, BeschaedigteBloeckeScheitern) {
   EXPECT_EQ(lies_text("", &gelesen), 1);
   EXPECT_EQ(lies_text("-x", &gelesen), 1);
   EXPECT_EQ(Read_Material_Record(nullptr, &gelesen), 1);
+}
+
+// Hostile numbers: the version word INT_MIN, whose negation overflowed
+// (the input the fuzzer found), numbers beyond int that "%d" wrapped, and
+// reals beyond double, which trapped inside the conversion.  Each is
+// refused as a damaged block, with the traps armed as the programs run.
+TEST_F(Block, FeindlicheZahlenWerdenAbgelehnt) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  feenableexcept(FE_DIVBYZERO | FE_OVERFLOW);
+  const char* const faelle[] = {
+      "-2147483648",                                               // found by the fuzz target
+      "-2147483648 0 1.5 1.15 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n",
+      "-4294967309 0 1.5 1.15 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n",  // -13 after wrapping
+      "-13 0 1e309 1.15 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n",
+      "-13 0 1.5 -1e309 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n",
+      "-13 0 1.5 1.15 0 nan 0 0 1\n-10 -4 3 0 2200.0\n",
+      "-13 0 1.5 1.15 0 0.0 0 0 1\n-10 -4 3 0 1e999\n",
+      "4294967296 0\n",                                            // concrete code 0 after wrapping
+  };
+  for (const char* text : faelle) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(lies_text(text, &gelesen), 1);
+  }
+  fedisableexcept(FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ const char* const EC2_MATERIALSEITE =
     " 0.500 0.900 0.400 0.700 0.200 0.600 0.025 0.500\n"
     " 0.000 1.000 1.500 2.500 2.500 3.000 3.500 4.000 4.500 3.500 4.000 4.500\n"
     " 0.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000\n"
-    " 2\n"
+    " 3\n"
     " 2 0.500 1.000\n"
-    " 2 0.100 2 0.002\n";
+    " 2 0.100 2 0.002\n"
+    " 0 0.500 1.000 0.00200\n";
 
 class Nad : public testing::Test {
  protected:
@@ -91,7 +92,7 @@ TEST_F(Nad, MaterialseiteGoldenUndZurueck) {
   // Read into a page holding the other set: every value arrives.
   Init_NAD_Materialseite(1, &gelesen);
   FILE* f = stream_aus(text);
-  EXPECT_EQ(Read_NAD_Materialseite(f, &gelesen), 9 + 33 + 8 + 24 + 1 + 3 + 4);
+  EXPECT_EQ(Read_NAD_Materialseite(f, &gelesen), 9 + 33 + 8 + 24 + 1 + 3 + 4 + 4);
   std::fclose(f);
   EXPECT_EQ(Compare_NAD_Materialseite(&ec2, &gelesen), 0);
   EXPECT_DOUBLE_EQ(gelesen.cot_theta_l_min, 1.0);
@@ -108,7 +109,7 @@ TEST_F(Nad, AeltereBloeckeMitWenigerZusatzzeilen) {
     s.as_min_stuetzen = 0.44;
     s.modus_nu1_l = 1;
     std::string text = geschrieben([&](FILE* f) { Write_NAD_Materialseite(f, &s); });
-    const size_t p = text.find("\n 2\n");
+    const size_t p = text.find("\n 3\n");
     ASSERT_NE(p, std::string::npos);
     text = text.substr(0, p) + "\n " + std::to_string(zusatz) + "\n";
     if (zusatz == 1) text += " 1 0.330 1.700\n";
@@ -124,7 +125,44 @@ TEST_F(Nad, AeltereBloeckeMitWenigerZusatzzeilen) {
     EXPECT_DOUBLE_EQ(gelesen.as_min_stuetzen, 0.10);  // EC2 default kept
     EXPECT_DOUBLE_EQ(gelesen.nu1_l, zusatz ? 0.33 : 0.5);
     EXPECT_EQ(gelesen.modus_nu1_l, zusatz ? 1 : 2);
+    // The strut limit 3.0 of the block is the German annex's: it reads with
+    // the annex's rules, bounded by (6.7aDE).
+    EXPECT_EQ(gelesen.regelsatz, NAD_REGELN_DE);
   }
+}
+
+// The rule set, the factor c of V_Rd,cc and alpha_cc travel in the third
+// extension line; a block of an earlier version with the recommended strut
+// limit 2.5 keeps the recommended rules.
+TEST_F(Nad, RegelsatzInDerDrittenZusatzzeile) {
+  NadMaterialseite de, gelesen;
+  Init_NAD_Materialseite_DE(&de);
+  const std::string text = geschrieben([&](FILE* f) { Write_NAD_Materialseite(f, &de); });
+  EXPECT_NE(text.find("\n 1 0.500 0.850 0.00150\n"), std::string::npos) << text;
+  Init_NAD_Materialseite_EC2(&gelesen);
+  FILE* f = stream_aus(text);
+  Read_NAD_Materialseite(f, &gelesen);
+  std::fclose(f);
+  EXPECT_EQ(Compare_NAD_Materialseite(&de, &gelesen), 0);
+  EXPECT_EQ(gelesen.regelsatz, NAD_REGELN_DE);
+  EXPECT_DOUBLE_EQ(gelesen.as_min_waende, 0.0015);
+  gelesen.regelsatz = NAD_REGELN_EC2;
+  EXPECT_EQ(Compare_NAD_Materialseite(&de, &gelesen), 1);  // the rule set is compared
+
+  NadMaterialseite ec2;
+  Init_NAD_Materialseite_EC2(&ec2);
+  std::string alt = geschrieben([&](FILE* g) { Write_NAD_Materialseite(g, &ec2); });
+  alt = alt.substr(0, alt.find("\n 3\n")) + "\n 2\n 2 0.500 1.000\n 2 0.100 2 0.002\n";
+  Init_NAD_Materialseite_DE(&gelesen);
+  f = stream_aus(alt);
+  Read_NAD_Materialseite(f, &gelesen);
+  std::fclose(f);
+  EXPECT_EQ(gelesen.regelsatz, NAD_REGELN_DE);  // not in the block: the page keeps its own
+  Init_NAD_Materialseite_EC2(&gelesen);
+  f = stream_aus(alt);
+  Read_NAD_Materialseite(f, &gelesen);
+  std::fclose(f);
+  EXPECT_EQ(gelesen.regelsatz, NAD_REGELN_EC2);
 }
 
 TEST_F(Nad, BeschaedigterBlockBehaeltDieRestwerte) {
@@ -299,15 +337,18 @@ TEST_F(Nad, DatenbankSichernUndLaden) {
 TEST_F(Nad, DatenbankWirdNurVollstaendigErsetzt) {
   mit_datenbank_ordner();
   std::ofstream(datenbank()) << "\n#NAD\n 5 \256Alt\257\n";
-  // The file beside it cannot be created: the old database stays.
-  ASSERT_EQ(mkdir((datenbank() + ".neu").c_str(), 0700), 0);
+  // A database that may not be replaced (read-only) stays as it was.
+  ASSERT_EQ(chmod(datenbank().c_str(), 0444), 0);
   New_NAD_Dokument();
   EXPECT_EQ(Save_NAD_Datenbank(), 1);
   EXPECT_EQ(lies_datei(datenbank()), "\n#NAD\n 5 \256Alt\257\n");
-  rmdir((datenbank() + ".neu").c_str());
+  ASSERT_EQ(chmod(datenbank().c_str(), 0644), 0);
   EXPECT_EQ(Save_NAD_Datenbank(), 0);
   EXPECT_NE(lies_datei(datenbank()).find("Lastfaktoren"), std::string::npos);
-  EXPECT_NE(access((datenbank() + ".neu").c_str(), F_OK), 0);
+  // no file beside it is left behind
+  const std::filesystem::path db(datenbank());
+  for (const auto& e : std::filesystem::directory_iterator(db.parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(db.filename().string() + ".neu"), std::string::npos) << e.path();
 }
 
 TEST_F(Nad, WerteJenseitsDerFormatgenauigkeit) {

@@ -56,6 +56,9 @@ TEST_F(NadListing, Materialseite) {
       " EC-Standardparameter\n0 0 -1 -1\n#END_OF_TEXT\n"
       "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
       " Kapitel      Wert                          Bedeutung\n"
+      " 3.1.6(1)P    \340\316\\cc\316r = 1.00                    Beiwert zur Ber\201cksichtigung von "
+      "Langzeitauswirkungen auf\n"
+      "                                            die Betondruckfestigkeit\n"
       " 3.1.6(2)P    \340\316\\ct\316r = 1.00                    Beiwert zur Ber\201cksichtigung von "
       "Langzeitauswirkungen auf\n";
   EXPECT_EQ(text.rfind(kopf, 0), 0u);
@@ -72,7 +75,21 @@ TEST_F(NadListing, Materialseite) {
             std::string::npos);
   EXPECT_NE(text.find(" 6.2.3(2)     min cot \260 = 1.00              untere"), std::string::npos);
   EXPECT_NE(text.find("              max cot \260 = 2.50              obere"), std::string::npos);
+  EXPECT_NE(text.find("Druckstrebenneigung innerhalb der Grenzen frei w\204hlbar\n"), std::string::npos);
+  EXPECT_EQ(text.find("6.7aDE"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+}
+
+// A page with the German rules names the variable bound of the strut and
+// the factor c of V_Rd,cc.
+TEST_F(NadListing, DeutscherAnhangNenntDieVariableGrenze) {
+  anwendung("50");
+  Init_NAD_Materialseite_DE(Get_NAD_Materialseite());
+  const std::string text = seite(Print_NAD_Parameter);
+  EXPECT_NE(text.find(" 3.1.6(1)P    \340\316\\cc\316r = 0.85 "), std::string::npos);
+  EXPECT_NE(text.find("              max cot \260 = 3.00 "), std::string::npos);
+  EXPECT_NE(text.find("Druckstrebenneigung nach DIN EN 1992-1-1/NA, Gl. (6.7aDE)\n"), std::string::npos);
+  EXPECT_NE(text.find("c = 0.50   (6.7bDE)\n"), std::string::npos);
 }
 
 TEST_F(NadListing, FesteWerteUndLeichtbetongrenzen) {

@@ -130,8 +130,9 @@ const char* kDocument =
     "  \272 < 5 & \211 \362 1\n"
     "#END_OF_TEXT\n"
     "\n#SHOWGRAFIC\n"
-    "1 1 0\n"
+    "1 0 0\n"
     " Zeichnung\n"
+    "0 0 0\n"
     "-1\n";
 
 TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
@@ -144,7 +145,8 @@ TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
     EXPECT_TRUE(has("f<sub>ck</sub> = 30 N/mm<sup>2</sup>  <b>\xCE\xB3</b><sub>c</sub> = 1.50"))
         << html;
     EXPECT_TRUE(has("\xCE\xB1 &lt; 5 &amp; \xE2\x80\xB0 \xE2\x89\xA5 1"));  // α < 5 & ‰ ≥ 1
-    EXPECT_TRUE(has("<div class=\"grafic\">[Grafik]</div>"));
+    // A block without window keeps its heading line beside the labelled box.
+    EXPECT_TRUE(has("<div class=\"th\">Zeichnung</div>\n<div class=\"grafic\">[Grafik: Fenster fehlt]</div>")) << html;
     EXPECT_FALSE(has("OLI_FLAGS"));
     EXPECT_FALSE(has("\xCE\\"));  // no escape byte left over
 }
@@ -152,13 +154,14 @@ TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
 TEST(MarkupHtml, StoredHeightsPutBlocksSideBySide) {
     const char* doc =
         "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 0\n"
-        "\n#SHOWGRAFIC\n1 1 0\n Titel\n-1\n"
+        "\n#SHOWGRAFIC\n1 0 0\n Titel\n0 0 0\n-1\n"
         "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 3.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste Spalte\n#END_OF_TEXT\n"
         "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 9.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n zweite Spalte\n#END_OF_TEXT\n"
         "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n darunter\n#END_OF_TEXT\n";
     std::string html = orvi::Render_Document_Html(doc, "t", nullptr);
     const std::string row =
-        "<div class=\"row\">\n<div class=\"col\">\n<div class=\"grafic\">[Grafik]</div>\n"
+        "<div class=\"row\">\n<div class=\"col\">\n<div class=\"drawing\">\n<div class=\"th\">Titel</div>\n"
+        "<div class=\"grafic\">[Grafik: Fenster fehlt]</div>\n</div>\n"
         "</div>\n<div class=\"col\">\n<div class=\"table\">\n<pre> erste Spalte\n</pre>\n</div>\n"
         "</div>\n<div class=\"col\">\n<div class=\"table\">\n<pre> zweite Spalte\n</pre>\n</div>\n"
         "</div>\n</div>\n<div class=\"table\">\n<pre> darunter\n</pre>\n</div>\n";
@@ -169,7 +172,7 @@ TEST(MarkupHtml, TextRenderingDropsEscapes) {
     std::string text = orvi::Render_Document_Text(kDocument, nullptr);
     EXPECT_NE(text.find(" POS. 12: Träger \n"), std::string::npos);
     EXPECT_NE(text.find("  fck = 30 N/mm2  \300c = 1.50\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("[Grafik]"), std::string::npos);
+    EXPECT_NE(text.find("Zeichnung\n[Grafik: Fenster fehlt]\n"), std::string::npos) << text;
 }
 
 class ViewerTest : public ::testing::Test {

@@ -66,6 +66,80 @@ TEST_F(SheetTest, ScriptedEditsUpdateEveryKindOfBoundVariable) {
     EXPECT_EQ(Transcript().find("! refused"), std::string::npos) << Transcript();
 }
 
+// A table grows and shrinks as its sheet allows: a cell of the row below
+// the last one adds a row, insert and delete take a row anywhere; new rows
+// take the values bound to the columns; a table of constant size or a full
+// one refuses, and the values stay.
+TEST_F(SheetTest, TableRowsAreAddedInsertedAndDeletedWithinTheirLimits) {
+    double faktor = 1.35, vorgabe = 0.0;
+    Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "LASTEN", 20, 1);
+    int table = Add_Tabel_to_PS_(0, 4, 3);
+    Add_Count_Column_to_Tabel_(10, 100, 0, table, 2);
+    int f = Add_Doub_Column_to_Tabel_(40, 100, 0, table, 4, "%4.2f", &faktor);
+    int n = Add_Doub_Column_to_Tabel_(90, 100, 0, table, 7, "%7.2f", &vorgabe);
+    int fest = Add_Tabel_to_PS_(0, 2, 9);
+    int fc = Add_Doub_Column_to_Tabel_(300, 100, 0, fest, 4, "%4.1f", &vorgabe);
+    Set_Tabel_to_Constant_Size_(fest, 2);
+    Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_(
+        "cell #1 0 2 100\n"   // the empty table gets its first row
+        "cell #1 1 2 200\n"
+        "cell #1 3 2 1\n"     // not the next row: refused
+        "insert #1 0\n"       // a row before the first
+        "cell #1 0 2 50\n"
+        "insert #1 0\n"       // a fourth row: the table holds three
+        "delete #1 1\n"       // the 100 goes
+        "cell #1 2 1 1.5\n"   // the third row again
+        "delete #1 5\n"
+        "cell #5 2 0 1\n"     // constant size: no row 2
+        "insert #5 0\n"
+        "press 9\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+    ASSERT_EQ(Inquire_Tabel_Length_(table), 3);
+    const double erwartet_n[3] = {50, 200, 0}, erwartet_f[3] = {1.35, 1.35, 1.5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(n, i), erwartet_n[i]) << i;
+        EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(f, i), erwartet_f[i]) << i;
+    }
+    EXPECT_EQ(Inquire_Tabel_Length_(fest), 2);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(fc, 0), 0.0);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("! refused (no row 3 (the table has 2)): cell #1 3 2 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (table #1 holds at most 3 rows): insert #1 0"), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (no row 5 (the table has 3)): delete #1 5"), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (no row 2 (the table has 2)): cell #5 2 0 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (table #5 has a constant number of rows): insert #5 0"), std::string::npos) << t;
+}
+
+// Picture buttons read as their tooltip or their picture, whole, and never
+// over their neighbours; a label that several buttons begin with is refused
+// with the buttons it could mean; Cancel after a change says what it drops.
+TEST_F(SheetTest, PictureButtonsAreLabelledWholeAndCancelSaysWhatItDrops) {
+    double h = 1.0;
+    Define_Prop_Sheet_(0, 0, 399, 99, 1, 1, "MASKE", 9, 1);
+    Add_Float_to_PS_(8, 8, 5, "%5.1f", 1, 0, &h);
+    int a = Add_Single_Button_to_PS_(8, 40, 1, 3, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS_(48, 40, 1, 0, nullptr, "THEMA");
+    Add_Single_Button_to_PS_(88, 40, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    int o = Add_Single_Button_to_PS_(200, 40, 1, 4, nullptr, nullptr, 0);
+    Set_Comment_to_Button_PS_(o, "Bemessungsoptionen", 0);
+    int b = Add_Single_Button_to_PS_(240, 40, 1, 5, nullptr, nullptr, 0);
+    Set_Comment_to_Button_PS_(b, "Bemessung durchf\x81hren\nErgebnisse einsehen", 0);
+    (void)a;
+    Orvi_Test_Set_Script_("press \"Bemessung\"\npress \"Bemessung d\"\nset #1 2\npress \"Abbruch\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 5);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren]\n"),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("#2 button code=3 active picture=\"Abbruch\""), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (label \"Bemessung\" is not unique: #5 \"Bemessungsoptionen\", "
+                     "#6 \"Bemessung durchf\x81hren\"): press \"Bemessung\""),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("> press \"Abbruch\"\n=== CANCEL \"MASKE\" drops 1\n=== RETURN 3\n"), std::string::npos) << t;
+}
+
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
     int a = 0, b = 1, c = 0, r = 0;
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
@@ -229,10 +303,10 @@ TEST_F(SheetTest, TranscriptShowsTheWaitingSheetTheCommandsAndTheResult) {
     const std::string sheet =
         "=== SHEET \"GEOMETRIE\"\n"
         "|  Höhe     [ 12.5]\n"
-        "|                          [End]\n"
+        "|                          [Ende]\n"
         "  #1 label \"Höhe\"\n"
         "  #2 float code=0 active value=\" 12.5\" label=\"Höhe\"\n"
-        "  #3 button code=8 active tip=\"Ende\"\n"
+        "  #3 button code=8 active tip=\"Ende\" picture=\"OK\"\n"
         "=== END SHEET\n";
     std::string t = Transcript();
     EXPECT_EQ(t, "=== TITLE \" Position 12:Träger\"\n" + sheet + "> dump\n" + sheet +

@@ -132,7 +132,7 @@ TEST(SvgBlock, PolygonPairsOnLinesOfTheirOwnAndSymbolFiles) {
                              " 18 3\n 1.0 1.0\n 3.0 1.0\n 2.0 2.0\n"
                              " 27 4.0 2.0 %FONT%\\PFEIL<1>.SYM\n");
     EXPECT_TRUE(Has(g.svg, "<polygon points=\"1,4 3,4 2,3\"")) << g.svg;
-    EXPECT_TRUE(Has(g.svg, "<g class=\"symbol\"><rect x=\"4\" y=\"2.5\"")) << g.svg;
+    EXPECT_TRUE(Has(g.svg, "<g class=\"symbol missing\"><rect x=\"4\" y=\"2.5\"")) << g.svg;
     EXPECT_TRUE(Has(g.svg, ">PFEIL&lt;1&gt;.SYM</text>")) << g.svg;
 }
 

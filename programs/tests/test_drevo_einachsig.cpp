@@ -160,3 +160,34 @@ TEST_F(DrevoEinachsig, ImportedLoadsAreSavedAndTheChangeToDin1045ResetsTheirFact
     EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"0.00\",\"0.00\"", din), std::string::npos);
     EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"1.75\",\"1.75\"", din), std::string::npos);
 }
+
+// A new position has an empty load table: the script adds three rows with
+// `cell` on the row below the last one, designs, and saves. The document
+// holds one result row per load row, and the next run reads them back.
+TEST_F(DrevoEinachsig, ScriptAddsThreeLoadRowsToANewPositionAndDesignsIt)
+{
+    // Columns of the design-load table (DIN 1045): 0 number, 1 safety
+    // factor, 2 N, 3 M, ..., 7 shear factor, 8 Q, 9 torsion.
+    const std::string lasten = "press 4\n"
+                               "cell #35 0 2 0\ncell #35 0 3 20\ncell #35 0 8 30\n"
+                               "cell #35 1 2 -100\ncell #35 1 3 25\ncell #35 1 8 35\n"
+                               "cell #35 2 2 50\ncell #35 2 3 10\ncell #35 2 8 15\n"
+                               "press 1\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, std::string(Rechteck) + lasten + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    // One result line per load row: its number, the safety factor, N and M
+    // as entered. New rows under DIN 1045 (7.88) take the variable safety
+    // factor (0.00), which is 1.75 where the steel strain reaches 3 per mille
+    // (17.2.2): all three rows here (5.00, 3.00, 5.00).
+    for (const char* zeile : {"  1  1.75    0.00   20.00 -2.72  5.00 ", "  2  1.75 -100.00   25.00 -3.50  3.00 ",
+                              "  3  1.75   50.00   10.00 -0.80  5.00 "})
+        EXPECT_NE(oli.find(zeile), std::string::npos) << zeile << "\n" << oli;
+
+    Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 4\npress 2\n") + Verwerfen);
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+    EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"   0.00\",\"-100.00\",\"  50.00\""), std::string::npos)
+        << zweiter.transcript;
+    EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"  30.00\",\"  35.00\",\"  15.00\""), std::string::npos);
+}

@@ -1,5 +1,6 @@
 // Cost of the polygonal resistance engine: strain-state and safety-factor
-// searches of a rectangle with 8 bars and an L-shape with 20 bars, and the
+// searches of a rectangle with 8 bars and L-shapes with 8 and 20 bars, the
+// whole search and the section values of a circle as its bars grow, and the
 // cost of one evaluation as nodes and bars grow.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "section/dehnungssuche.h"
+#include "section/querschnittswerte.h"
 #include "section/sicherheit.h"
 #include "section/umriss.h"
 
@@ -45,18 +47,46 @@ Querschnitt* vieleck(int n, int m) {
                                         linie("BSt 500 SA"));
 }
 
-template <Querschnitt* (*Bau)()>
-void BM_Dehnungszustand(benchmark::State& state) {
-  Querschnitt* q = Bau();
-  Schnittgroessen F{-800, 120, 40};
-  int schritte = 0;
+// L-section 600/600 with a 300/300 notch, 8 bars of 20 mm.
+Querschnitt* l_form8() {
+  double y[6] = {0, 0.6, 0.6, 0.3, 0.3, 0}, z[6] = {0, 0, 0.3, 0.3, 0.6, 0.6};
+  double sy[8] = {0.05, 0.3, 0.55, 0.55, 0.25, 0.05, 0.25, 0.05};
+  double sz[8] = {0.05, 0.05, 0.05, 0.25, 0.25, 0.55, 0.55, 0.3};
+  double sa[8];
+  for (double& a : sa) a = PI * 0.01 * 0.01;
+  return Create_Querschnitt_aus_Polygon(1, 6, y, z, 8, sy, sz, sa, linie("C30/37"), linie("BSt 500 SA"));
+}
+
+// A 16-gon of radius 0.4 with m bars on radius 0.35 and 1 % steel in all,
+// so that the search takes about the same steps for every m.
+Querschnitt* kreis16(int m) {
+  std::vector<double> y, z, sy, sz, sa;
+  for (int i = 0; i < 16; ++i) y.push_back(0.4 * std::cos(2 * PI * i / 16)), z.push_back(0.4 * std::sin(2 * PI * i / 16));
+  const double As = 0.01 * 8 * 0.4 * 0.4 * std::sin(2 * PI / 16);  // 1 % of the 16-gon
+  for (int j = 0; j < m; ++j)
+    sy.push_back(0.35 * std::cos(2 * PI * j / m)), sz.push_back(0.35 * std::sin(2 * PI * j / m)), sa.push_back(As / m);
+  return Create_Querschnitt_aus_Polygon(1, 16, y.data(), z.data(), m, sy.data(), sz.data(), sa.data(), linie("C30/37"),
+                                        linie("BSt 500 SA"));
+}
+
+// The whole strain-state search (section values, weights, start estimate,
+// solve, retry when needed) of a model under F; frees the model.
+void dehnungszustand_messen(benchmark::State& state, Querschnitt* q, Schnittgroessen F) {
+  int schritte = 0, ok = 0;
   for (auto _ : state) {
     Dehnungsebene_Loesung l{};
-    benchmark::DoNotOptimize(Calc_Dehnungszustand_Polygon(q, &F, 1.0, nullptr, &l, 0));
+    ok = Calc_Dehnungszustand_Polygon(q, &F, 1.0, nullptr, &l, 0);
+    benchmark::DoNotOptimize(ok);
     schritte = l.iterationen;
   }
+  if (!ok) state.SkipWithError("no strain state");
   state.counters["Schritte"] = schritte;
   Free_Querschnitt(q);
+}
+
+template <Querschnitt* (*Bau)()>
+void BM_Dehnungszustand(benchmark::State& state) {
+  dehnungszustand_messen(state, Bau(), Schnittgroessen{-800, 120, 40});
 }
 
 template <Querschnitt* (*Bau)()>
@@ -74,6 +104,33 @@ BENCHMARK(BM_Dehnungszustand<rechteck8>)->Name("Dehnungszustand/Rechteck8");
 BENCHMARK(BM_Dehnungszustand<l_form20>)->Name("Dehnungszustand/LForm20");
 BENCHMARK(BM_Sicherheit<rechteck8>)->Name("Sicherheit/Rechteck8");
 BENCHMARK(BM_Sicherheit<l_form20>)->Name("Sicherheit/LForm20");
+
+// The whole strain-state search (section values, weights, start estimate,
+// solve) of the notched L-section under N, My, Mz about its corner.
+void BM_Dehnungszustand_LForm8(benchmark::State& state) {
+  // N = -1200 kN at the centroid (0.25, 0.25) with 90 and -60 kNm about it.
+  dehnungszustand_messen(state, l_form8(), Schnittgroessen{-1200, -1200 * 0.25 + 90, 1200 * 0.25 - 60});
+}
+BENCHMARK(BM_Dehnungszustand_LForm8)->Name("Dehnungszustand/LForm8");
+
+// Section values and the whole strain-state search of the 16-gon as its
+// bars grow (one group per bar): both should grow linearly with the bars.
+void BM_Querschnittswerte_Kreis(benchmark::State& state) {
+  Querschnitt* q = kreis16((int)state.range(0));
+  Querschnittswerte w;
+  for (auto _ : state) benchmark::DoNotOptimize(Calc_Querschnittswerte(q, QW_ALLE, 0, &w));
+  state.SetComplexityN(state.range(0));
+  Free_Querschnitt(q);
+}
+BENCHMARK(BM_Querschnittswerte_Kreis)->Name("Querschnittswerte/Kreis16")->Arg(8)->Arg(128)->Arg(512)
+    ->Complexity(benchmark::oN);
+
+void BM_Dehnungszustand_Kreis(benchmark::State& state) {
+  state.SetComplexityN(state.range(0));
+  dehnungszustand_messen(state, kreis16((int)state.range(0)), Schnittgroessen{-2500, 250, -120});
+}
+BENCHMARK(BM_Dehnungszustand_Kreis)->Name("Dehnungszustand/Kreis16")->Arg(8)->Arg(128)->Arg(512)
+    ->Complexity(benchmark::oN);
 
 // One evaluation of forces with the tangent stiffness; should grow linearly
 // with the nodes (first argument) and the bars (second).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -134,6 +135,26 @@ TEST(QuerschnittText, DanglingReferencesFailTheRead) {
       "Q 1 1 2 N 1 1 0",                                      // cut short
   };
   for (const char* t : faelle) EXPECT_EQ(lies(t), nullptr) << t;
+}
+
+// Numbers the text cannot hold: a node numbered INT_MAX left no number for
+// the next element (the fuzz target found it: the count of the next
+// number overflowed), numbers beyond int and reals beyond double.
+TEST(QuerschnittText, HostileNumbersFailTheRead) {
+  const char* faelle[] = {
+      "Q 1 9 5\nN 1 3\n0 0\nN 2 4\n0.4 0\nN 3 6\n0.4 0.6\nN 4 2147483647\n0.1 0.1\nN 5 0\n0 0.2\n0 0 0\n",
+      "Q 1 1 4294967297 N 1 1 0 0 0 0 0",  // a count of 1 after wrapping
+      "Q 1 1 1 N 1 1 1e309 0 0 0 0",
+      "Q 1 1 1 N 1 1 0 nan 0 0 0",
+  };
+  for (const char* t : faelle) EXPECT_EQ(lies(t), nullptr) << t;
+  // The same model with room for the fifth number is read.
+  std::string passt = faelle[0];
+  passt.replace(passt.find("2147483647"), 10, "2147483646");
+  Querschnitt* q = lies(passt.c_str());
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(Get_Querschnittsknoten(q, 4)->kopf.interne_nummer, INT_MAX);
+  Free_Querschnitt(q);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "section/querschnittszustand.h"
 #include "section/tests/querschnitt_bau.h"
 
 namespace {
@@ -121,3 +122,63 @@ TEST(Querschnittswerte, MasksLevelsAndFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind of group: an outline with a circular hole, a circle of its own
+// away from the reference point, bars and a line member.
+Modell alle_gruppenarten() {
+  Modell q(bau::modell({{-0.3, 0.5, 0.6, -0.2}, {-0.4, -0.3, 0.5, 0.45}}, B25(), {0.1, -0.15, 0.3},
+                       {-0.2, 0.3, 0.25}, {3e-4, 2e-4, 5e-4}));
+  Spannungsdehnungslinie* beton = Get_Spannungsdehnungslinie(q.get(), 0);
+  bau::kreis(q.get(), beton, 0.1, 0.05, -0.12);
+  bau::kreis(q.get(), beton, 0.9, -0.7, 0.2);
+  Querschnittsknoten* a = Create_Querschnittsknoten(0, -0.2, -0.35);
+  Querschnittsknoten* b = Create_Querschnittsknoten(0, 0.45, 0.2);
+  Add_Querschnittsknoten(q.get(), a);
+  Add_Querschnittsknoten(q.get(), b);
+  Querschnittskante* k = Create_Querschnittskante(0, a, b, 0.0);
+  Add_Querschnittskante(q.get(), k);
+  Querschnittsgruppe* linie = Create_Liniengruppe(0, Get_Spannungsdehnungslinie(q.get(), 1));
+  Add_Querschnittsgruppe(q.get(), linie);
+  Add_Liniengruppe_Linie(linie, k, 0.004);
+  return q;
+}
+
+}  // namespace
+
+// int z'^2 is taken without turning the model; turning the reference system
+// by 90 degrees makes it int y''^2 of the turned model, which the stress
+// y'' measures.  Both must agree for every kind of group.
+TEST(Querschnittswerte, SecondMomentsAgreeWithTheModelTurnedByAQuarter) {
+  for (double theta : {0.0, 0.4, -1.1, 2.5}) {
+    Modell q = alle_gruppenarten();
+    Querschnittswerte w, v;
+    Set_Bezugssystem_Werte(q.get(), 0.05, -0.1, theta, 0);
+    ASSERT_EQ(Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w), 1);
+    Set_Bezugssystem_Werte(q.get(), 0.05, -0.1, theta + PI / 2, 0);
+    ASSERT_EQ(Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &v), 1);
+    EXPECT_NEAR(w.A, v.A, 1e-14) << theta;
+    EXPECT_NEAR(w.Iy0, v.Iz0, 1e-13) << theta;
+    EXPECT_NEAR(w.Iz0, v.Iy0, 1e-13) << theta;
+    EXPECT_NEAR(w.Iyz0, -v.Iyz0, 1e-13) << theta;
+    EXPECT_NEAR(w.I1 + w.I2, v.I1 + v.I2, 1e-13) << theta;
+    // The reference system is the one set, and the caller finds the nodes in it.
+    EXPECT_EQ(q->bezug.winkel, theta + PI / 2);
+  }
+}
+
+// The sweep-angle rule of a circle treats y'^2 and z'^2 alike only when
+// both come from it: a circle about the reference point stays round.
+TEST(Querschnittswerte, ACircleStaysRound) {
+  Modell q(Create_Querschnitt(1, 0));
+  Spannungsdehnungslinie* l = Copy_Spannungsdehnungslinie(B25());
+  Add_Spannungsdehnungslinie(q.get(), l);
+  bau::kreis(q.get(), l, 0.0, 0.0, 0.5);
+  Querschnittswerte w;
+  ASSERT_EQ(Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w), 1);
+  EXPECT_NEAR(w.A, PI * 0.25, 1e-14);
+  EXPECT_NEAR(w.Iy0, w.Iz0, 1e-15);
+  EXPECT_NEAR(w.I1, w.I2, 1e-15);
+  EXPECT_EQ(w.phi, 0.0);
+}

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 
+#include "section/dehnungsgrenzen.h"
 #include "section/linienabschnitte.h"
+#include "section/querschnittswerte.h"
 #include "section/querschnittszustand.h"
 #include "section/tests/querschnitt_bau.h"
 
@@ -285,3 +287,43 @@ TEST(Integration, CircleUnderFallingStrainAsUnderRising) {
 }
 
 }  // namespace
+
+// The nodes stay turned after an evaluation until the next one needs another
+// angle: whatever ran before, forces and stiffness at a plane equal those of
+// a fresh model.
+TEST(Schnittgroessen, EarlierEvaluationsLeaveNoTrace) {
+  auto bauen = [] {
+    return Modell(bau::modell({{0, 0.6, 0.6, 0.3, 0.3, 0}, {0, 0, 0.3, 0.3, 0.6, 0.6}},
+                              Find_Spannungsdehnungslinie_Bibliothek("C30/37"), {0.05, 0.55, 0.05, 0.25},
+                              {0.05, 0.05, 0.55, 0.25}, {3.14e-4, 3.14e-4, 3.14e-4, 3.14e-4},
+                              Find_Spannungsdehnungslinie_Bibliothek("BSt 500 SA")));
+  };
+  const Dehnungsebene ebene{0.9, -1.2, 8.0}, andere{2.2, 0.4, 5.0}, null{0.0, -0.5, 3.0};
+  Modell frisch = bauen();
+  Schnittgroessenintegral soll;
+  ASSERT_EQ(Calc_Schnittgroessen_Steifigkeit(frisch.get(), &ebene, 1.0, &soll), 1);
+  Modell q = bauen();
+  Schnittgroessenintegral ist;
+  Querschnittswerte w;
+  Dehnungsausnutzung u;
+  Randdehnungen r;
+  // Every order of the operations that turn the model, the same plane twice among them.
+  for (int runde = 0; runde < 4; ++runde) {
+    if (runde == 1) Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    if (runde == 2) Calc_Dehnungsausnutzung(q.get(), &andere, &u);
+    if (runde == 3) kraefte(q.get(), null);
+    Calc_Randdehnungen(q.get(), &ebene, &r);
+    ASSERT_EQ(Calc_Schnittgroessen_Steifigkeit(q.get(), &ebene, 1.0, &ist), 1);
+    for (int i = 0; i < SG_ANZAHL; ++i) EXPECT_DOUBLE_EQ(ist.w[i], soll.w[i]) << runde << " " << i;
+    ASSERT_EQ(Calc_Schnittgroessen_Steifigkeit(q.get(), &ebene, 1.0, &ist), 1);
+    for (int i = 0; i < SG_ANZAHL; ++i) EXPECT_DOUBLE_EQ(ist.w[i], soll.w[i]) << runde << " " << i;
+    EXPECT_EQ(q->bezug.winkel, 0.0);
+  }
+  // Utilisation and extreme strains read the turned nodes as a fresh model does.
+  Dehnungsausnutzung u_frisch;
+  Modell f2 = bauen();
+  Calc_Dehnungsausnutzung(f2.get(), &andere, &u_frisch);
+  Calc_Dehnungsausnutzung(q.get(), &andere, &u);
+  EXPECT_DOUBLE_EQ(u.U0, u_frisch.U0);
+  EXPECT_DOUBLE_EQ(u.U1, u_frisch.U1);
+}

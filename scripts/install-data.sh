@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the shipped data the programs read into the folders of the
+# desktop environment:
+#   scripts/install-data.sh EXEC_FOLDER [PRIVATE_DATA_FOLDER]
+# - data/FONT/*     -> EXEC_FOLDER/FONT/   (pictograms and symbols, %FONT%)
+# - data/HILFE/*    -> PRIVATE_DATA_FOLDER/ (help files, read from the
+#                      private data path of the current object, ZEV_DATAPATH)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -lt 1 ]; then
+  echo "usage: $0 EXEC_FOLDER [PRIVATE_DATA_FOLDER]" >&2
+  exit 2
+fi
+exec_dir=$1
+mkdir -p "$exec_dir/FONT"
+cp "$root"/data/FONT/* "$exec_dir/FONT/"
+if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
+  mkdir -p "$2"
+  cp "$root"/data/HILFE/* "$2/"
+fi

@@ -1,4 +1,5 @@
 #include "components/bericht_einachsig.h"
+#include "design/eingabepruefung_einachsig.h"
 
 #include "components/bericht_formate.h"
 #include "components/bericht_inhalt_einachsig.h"
@@ -8,6 +9,7 @@
 #include "design/bemessung_einachsig.h"
 #include "frame/fehlerliste.h"
 #include "frame/oli.h"
+#include "materials/nad_dokument.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 #include "frame/texte.h"
@@ -54,7 +56,7 @@ char Zeile1[200];
 char Betontext[120];
 char Stahltext1[80];
 char Stahltext2[80];
-char Sicherheitszeile[120];
+char Sicherheitszeile[200];
 
 void Baue_Zeile1(const BauteilEinachsig* b, const char* norm)
 {
@@ -610,6 +612,17 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;
     BauteilEinachsig* b = bauteil;
+    // A section without area is refused before a document is opened: no
+    // document of zero dimensions, no results; the message goes into the
+    // error list (the section sheet has named the faulty dimension).
+    if (Querschnitt_Ohne_Flaeche_Einachsig(b)) {
+        if (FILE* liste = Open_Fehlerliste(prozessdateien.errName)) {
+            std::fputs(QUERSCHNITT_OHNE_FLAECHE, liste);
+            std::fputs("#END_OF_TEXT\n", liste);
+            std::fclose(liste);
+        }
+        return 1;
+    }
     FILE* dokument = Open_Output_Document(prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
     if (!dokument) return 1;
     FILE* fehlerliste = Open_Fehlerliste(prozessdateien.errName);
@@ -660,6 +673,17 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         std::snprintf(Sicherheitszeile, sizeof Sicherheitszeile,
                       "Materialsicherheitsbeiwerte %s\316\\s\316r = %.2f,  %s\316\\c\316r = %.2f", Gamma,
                       b->material.gamma_s, Gamma, b->material.gamma_c);
+        block.extraLine = Sicherheitszeile;
+    }
+    if (b->material.EC2) {
+        // The national annex in force: the code heading alone does not say
+        // whether the recommended values or an annex's were designed with.
+        const size_t n = block.extraLine ? std::strlen(Sicherheitszeile) : 0;
+        if (!block.extraLine) Sicherheitszeile[0] = '\0';
+        const NadDokument* nad = Get_NAD_Dokument();
+        std::snprintf(Sicherheitszeile + n, sizeof Sicherheitszeile - n, "%sNationaler Anhang: %s%s",
+                      n ? ",  " : "", Get_NAD_Name(),
+                      nad && nad->art == NAD_ART_EINGEBAUT ? " (empfohlene Werte)" : "");
         block.extraLine = Sicherheitszeile;
     }
     block.userData = b;

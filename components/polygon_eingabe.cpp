@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "design/zweiachsig_pruefung.h"
 #include "section/querschnitt.h"
 
 Polygoneingabe Polygon_Eingabe;
@@ -232,21 +233,11 @@ struct Rahmen {
 
 }  // namespace
 
-int Polygonanzahl(double wert, int maximum) {
-  if (!(wert >= 0.0)) return 0;
-  if (wert >= maximum) return maximum;
-  return static_cast<int>(wert);
-}
+int Polygonanzahl(double wert, int maximum) { return Get_Polygonanzahl_Zweiachsig(wert, maximum); }
 
-int Get_Polygon_Aussparungen(const BauteilZweiachsig* kopf) {
-  return Polygonanzahl(kopf->hoehe, POLYGON_MAX_AUSSPARUNGEN);
-}
-int Get_Polygon_Einzelgruppen(const BauteilZweiachsig* kopf) {
-  return Polygonanzahl(kopf->gurtdicke_oben, POLYGON_MAX_GRUPPEN);
-}
-int Get_Polygon_Linienzuege(const BauteilZweiachsig* kopf) {
-  return Polygonanzahl(kopf->gurtdicke_unten, POLYGON_MAX_GRUPPEN - Get_Polygon_Einzelgruppen(kopf));
-}
+int Get_Polygon_Aussparungen(const BauteilZweiachsig* kopf) { return Get_Aussparungen_Zweiachsig(kopf); }
+int Get_Polygon_Einzelgruppen(const BauteilZweiachsig* kopf) { return Get_Punktgruppen_Zweiachsig(kopf); }
+int Get_Polygon_Linienzuege(const BauteilZweiachsig* kopf) { return Get_Liniengruppen_Zweiachsig(kopf); }
 
 void Reverse_Polygonpunkte(Polygontabelle* t) {
   const int n = Begrenzt(t->anzahl, POLYGON_MAX_PUNKTE);

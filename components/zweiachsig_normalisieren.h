@@ -5,24 +5,14 @@
 #pragma once
 
 #include "design/zweiachsig_bauteil.h"
+#include "design/zweiachsig_nachweislasten.h"
 
-// Share of the service load of the crack check: 0.7 after a crack
-// normalisation in run mode 0, 1.0 in run mode 4.
-extern double Gebrauchslastanteil_Riss_Zweiachsig;
 
 int Normalize_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b);
 int Normalize_Bewehrungsparameter_Zweiachsig(NachweisparameterZweiachsig* p);
 int Normalize_Schubbemessung_Zweiachsig(BauteilZweiachsig* b);
 int Normalize_Schubparameter_Zweiachsig(BauteilZweiachsig* b);
-int Normalize_Brandschutzbemessung_Zweiachsig(NachweisparameterZweiachsig* p);
-int Normalize_Spannungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p);
-int Normalize_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p);
-int Check_Schwingbreite_Zweiachsig(NachweisparameterZweiachsig* p);
-int Normalize_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p);
-int Check_Rissbreite_Zweiachsig(NachweisparameterZweiachsig* p);
 int Normalize_Lasten_Zweiachsig(BauteilZweiachsig* b);
-int Normalize_Lastzeile_Zweiachsig(LastblockZweiachsig* block, int zeile);
-int Normalize_Lastzeile_Zweiachsig_Faktoren(LastblockZweiachsig* block, int zeile);
 int Check_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p);
 
 // The values of the check-parameter sheets; groups 0 .. n_gruppen - 1 from
@@ -48,11 +38,6 @@ int Set_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, double sch
 int Set_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int riss_verfahren, int riss_klasse,
                                 int riss_verbund, int riss_ausserhalb, int riss_art, double riss_kzt,
                                 double wert, double riss_erstriss);
-// Writes the row in place (the caller made room) and normalises it; 0.
-int Set_Lastzeile_Zweiachsig(LastblockZweiachsig* block, int zeile, double faktor, double n,
-                             double m_y, double m_z, double faktor_zwang, double n_zwang,
-                             double m_y_zwang, double m_z_zwang, double faktor_schub, double v_y,
-                             double v_z, double t);
 int Set_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p, double ersatz_h,
                                            double ersatz_b, double ersatz_rand_oben,
                                            double ersatz_rand_unten, double ersatz_rand_links,

@@ -162,6 +162,75 @@ struct NachweisparameterZweiachsig {
   double schwingbreite;
   double schwingbreite_querkraft;
   int bewehrung_waehlen;
+  // Order of the groups in the design: 0 fixed ranks, 1 by the sign of M_y,
+  // 2 by the sign of M_z (rectangle), 3 by the group stresses of each row.
+  int rang_modus;
+};
+
+// Per-group totals of a run (cm²; negative values are error codes of a
+// check, -5.0 a check that did not run after an earlier one failed).
+struct GruppenergebnisZweiachsig {
+  double As_Biegung;  // bending: maximum over the rows, at least the fixed area
+  double Riss_1;
+  double Riss_2;
+  double As_Zusatz_Riss;
+  double As_Zusatz_Ermuedung;
+  double As_Zusatz_Spannung;
+  double As_Heiss;    // fire design: largest over the rows
+  double As_Gesamt;   // bending plus additions, at least As_Heiss; -1.0 a check failed
+};
+
+// Per-group results of the stress and fire checks.
+struct SpannungsergebnisZweiachsig {
+  double werte[8];
+  double reserviert;    // left alone by the reset
+  double spannungen[9]; // [6] largest, [8] smallest steel stress (kN/m²)
+  int zeile[2];         // governing rows, -1 none
+  double temperatur;    // steel temperature of the fire design (°C)
+  double f_y_heiss, f_p_heiss, E_heiss, eps_th_heiss;
+};
+
+// Summary values of a run.
+constexpr int ZW_SUMME_S1 = 0;        // largest required shear links
+constexpr int ZW_SUMME_S2 = 1;        // largest torsion links
+constexpr int ZW_SUMME_S3 = 2;        // largest 2 torsion + shear links
+constexpr int ZW_SUMME_S4 = 3;        // largest longitudinal torsion steel
+constexpr int ZW_SUMME_AS = 4;        // total longitudinal reinforcement
+constexpr int ZW_SUMME_AUSNUTZUNG = 5;
+constexpr int ZW_SUMME_N = 6;         // stress resultants (or N_0 of the ideal section)
+constexpr int ZW_SUMME_MY = 7;
+constexpr int ZW_SUMME_MZ = 8;
+constexpr int ZW_SUMME_SIGMA_C_MIN = 28;
+constexpr int ZW_ANZAHL_SUMMEN = 30;
+
+// Fire block of the result area: heap arrays (nodes of the temperature
+// field, 48 bytes each; two value lists of the zones) and the values of the
+// fire design.  Freed by the reset of the results.
+struct BrandergebnisZweiachsig {
+  double* knoten;
+  int n_knoten;
+  double* zonen_1;
+  int n_zonen_1;
+  double* zonen_2;
+  int n_zonen_2;
+  double werte[24];
+};
+
+// Working values of one design run, set by the validation and read by the
+// computation; neither sheets nor the input file carry them.
+struct LaufZweiachsig {
+  int rang_modus;      // 0 fixed, 1 sign of M_y, 2 sign of M_z, 3 per row; -1 polygon
+  int unbewehrt;       // no reinforcement area at all
+  int norm;            // design-code index of the run
+  double min_prozent;  // minimum ratio of the run (per cent)
+  double max_prozent;  // maximum ratio of the run (per cent)
+  double flaeche[ZWEIACHSIG_GRUPPEN];         // area for the run (m²), -1e-4 to be designed
+  double polygon_faktor[ZWEIACHSIG_GRUPPEN];  // start area of a polygon group (cm²)
+  double feste_flaeche[ZWEIACHSIG_GRUPPEN];   // fixed area (cm²)
+  int rang_basis[ZWEIACHSIG_GRUPPEN];  // ranks of the run (fixed groups 0); the user's stay as entered
+  int rang[ZWEIACHSIG_GRUPPEN];        // ranks of the row being designed
+  // Equivalent shear section of a polygon (cm): derived for the run only.
+  double schub_b, schub_h, schub_c_o, schub_c_u, schub_c_l, schub_c_r;
 };
 
 struct BauteilZweiachsig {
@@ -202,6 +271,18 @@ struct BauteilZweiachsig {
   double max_as_t;
   double max_asbue_ermued;
   GewaehlteBewehrungZweiachsig gewaehlt;
+  // Result area of the last run and the run's working values, not stored.
+  GruppenergebnisZweiachsig gruppenergebnis[ZWEIACHSIG_GRUPPEN];
+  double summen[ZW_ANZAHL_SUMMEN];
+  SpannungsergebnisZweiachsig spannungsergebnis[ZWEIACHSIG_GRUPPEN];
+  BrandergebnisZweiachsig brand;
+  LaufZweiachsig lauf;
+  // section values written by the computation (A_c into betonflaeche):
+  // I_y, I_z (m⁴ times 10⁴), centroid (cm)
+  double traegheit_y;
+  double traegheit_z;
+  double schwerpunkt_y;
+  double schwerpunkt_z;
 };
 
 // Polygon counts held in the first three dimension doubles.

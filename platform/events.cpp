@@ -58,12 +58,6 @@ bool Pressable(Kind k) {
            k == Kind::Alternativ;
 }
 
-std::string Caption_of(const Element& e) {
-    std::string c = !e.text.empty() ? e.text : e.comment;
-    size_t nl = c.find('\n');
-    return nl == std::string::npos ? c : c.substr(0, nl);
-}
-
 // An element of the sheet by "#N" or by its label or caption text.
 Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
     if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
@@ -83,22 +77,25 @@ Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
     std::string text = Unquoted(word);
     Element* prefixHit = nullptr;
     int prefixCount = 0;
+    std::string candidates;
     for (int h : s.elements) {
         Element* e = Find(h);
         if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea)
             continue;
-        std::string names[2] = {Element_Label(s, *e), Caption_of(*e)};
+        std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
         for (const std::string& n : names) {
             if (n.empty()) continue;
             if (n == text) return e;
             if (n.compare(0, text.size(), text) == 0 && prefixHit != e) {
                 prefixHit = e;
                 ++prefixCount;
+                candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(e->number)) + " " + Quote(n);
             }
         }
     }
     if (prefixCount == 1) return prefixHit;
-    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique" : "no element labelled " + Quote(text);
+    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique: " + candidates
+                          : "no element labelled " + Quote(text);
     return nullptr;
 }
 
@@ -107,6 +104,26 @@ Outcome Check_Editable(const Element& e) {
     if (!Is_Active(e)) return Refuse("element #" + std::to_string(e.number) + " is inactive");
     if (e.readOnly) return Refuse("element #" + std::to_string(e.number) + " is read-only");
     return {};
+}
+
+// The Cancel button of a sheet whose values were changed: a person at the
+// terminal is asked whether the changes are to be dropped (no: the sheet
+// waits on); a script is told in the transcript.
+bool Confirm_Cancel(const Element& e) {
+    if (e.picture != "Abbruch") return true;
+    Sheet* s = Current_Sheet();
+    if (!s || s->edits == 0) return true;
+    const std::string what = std::to_string(s->edits) + (s->edits == 1 ? " Eingabe" : " Eingaben");
+    if (St().source == Source::Terminal) {
+        if (!Ask_at_Terminal("Abbruch: " + what + " dieser Maske verwerfen?")) {
+            Tr("=== CANCEL " + Quote(s->title) + " kept " + std::to_string(s->edits));
+            Show("Abbruch zur\x81" "ckgenommen, die Maske wartet weiter.\n");
+            return false;
+        }
+    }
+    Tr("=== CANCEL " + Quote(s->title) + " drops " + std::to_string(s->edits));
+    Show("Abbruch: " + what + " verworfen.\n");
+    return true;
 }
 
 Outcome Press(Element& e) {
@@ -125,6 +142,7 @@ Outcome Press(Element& e) {
         return Done_or_Fire(e.code);
     default:
         if (e.code == 0) return Refuse("element #" + std::to_string(e.number) + " has no return code");
+        if (!Confirm_Cancel(e)) return {};
         return Fire(e.code);
     }
 }
@@ -393,6 +411,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     std::string why;
     if (cmd == "dump") {
         std::string r = Render_Sheet(s, true);
+        Show(r);
         r.pop_back();
         Tr(r);
         return {};
@@ -520,14 +539,23 @@ bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code) {
     Tr("> " + line);
     int id = s.id;
     Outcome o = Apply_Sheet_Command(s, line);
-    (void)id;
     if (o.result == Result::Refused) {
         Report_Refusal(line, o.why);
         return false;
     }
+    std::vector<std::string> w = Split_Words(line);
+    const std::string cmd = w.empty() ? "" : w[0];
+    const bool changes = cmd == "set" || cmd == "choose" || cmd == "cell" || cmd == "insert" || cmd == "delete";
+    if (changes) {
+        if (Sheet* now = Current_Sheet(); now && now->id == id) ++now->edits;
+    }
     if (o.result == Result::Fired) {
         code = o.code;
         return true;
+    }
+    // A person at the terminal sees the sheet again with what changed.
+    if (St().source == Source::Terminal && (changes || cmd == "press" || cmd == "register" || cmd == "scroll")) {
+        if (Sheet* now = Current_Sheet(); now && now->id == id) Show(Render_Sheet(*now, false));
     }
     return false;
 }

@@ -58,6 +58,7 @@ struct Element {
     std::string comment;               // tooltip
     std::string topic;                 // help topic
     std::string connected;             // connected text (label)
+    std::string picture;               // the symbolic picture of a button ("OK", "Abbruch", ...)
     int font = 0x1000;
     int style = 0;
     int flag = 0;
@@ -128,6 +129,7 @@ struct Sheet {
     int keyBreakCode = 0;
     int keyBreakKey = -1;
     int forcedNext = 0;
+    int edits = 0;  // values changed by commands since the sheet was defined
 };
 
 enum class Source { Script, Terminal, None };
@@ -185,8 +187,11 @@ void Ensure_Initialised();
 
 // Transcript: one line (a newline is added).
 void Tr(const std::string& line);
-// Text for the person at the terminal (code page 850 shown as UTF-8).
+// Text for the person at the terminal (code page 850 with the symbol bytes
+// of the screen font, shown as UTF-8).
 void Show(const std::string& text);
+// The answer of the person at the terminal to a yes/no question (true: yes).
+bool Ask_at_Terminal(const std::string& question);
 
 // Event source.
 // The next command line; "" after running out (the caller decides).
@@ -205,6 +210,9 @@ bool Is_Active(const Element& e);
 std::string Field_Value_Text(const Element& e);
 std::string Element_Label(const Sheet& s, const Element& e);
 std::string Render_Sheet(const Sheet& s, bool forTranscript);
+// The caption of a button-like element: its text, else the first line of
+// its tooltip, else the name of its picture; empty when it has none.
+std::string Element_Caption(const Element& e);
 // Lets the draw routines of the sheet's scrollable areas paint their content.
 void Paint_Scrollable_Areas(Sheet& s);
 void Paint_Text(int x, int y, const std::string& text);

@@ -47,17 +47,45 @@ bool Text_Bearing(Kind k) {
     return k == Kind::DrawText;
 }
 
+// The character grid of a sheet. A text is written where it stands when
+// its cells are blank; otherwise at the nearest place within three columns
+// where they are (an index drawn into the blanks of its label), else
+// further right with a blank on either side: nothing is cut or written
+// over, and a row may grow beyond the sheet's width.
 struct Grid {
-    int cols, rows;
+    int rows;
     std::vector<std::string> cells;
-    Grid(int c, int r) : cols(std::max(1, c)), rows(std::max(1, r)), cells(rows, std::string(cols, ' ')) {}
-    void Put(int col, int row, const std::string& text) {
-        if (row < 0 || row >= rows) return;
-        for (size_t i = 0; i < text.size(); ++i) {
-            int c = col + static_cast<int>(i);
-            if (c < 0 || c >= cols) continue;
-            cells[row][c] = text[i] == '\n' ? ' ' : text[i];
+    Grid(int, int r) : rows(std::max(1, r)), cells(rows) {}
+    static bool Blank_At(const std::string& line, int c) {
+        return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
+    }
+    static bool Fits(const std::string& line, int col, size_t n) {
+        if (col < 0) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (!Blank_At(line, col + static_cast<int>(i))) return false;
+        return true;
+    }
+    // separate: an element (button, field, switch) keeps a blank before it.
+    void Put(int col, int row, const std::string& raw, bool separate = false) {
+        if (row < 0 || row >= rows || raw.empty()) return;
+        std::string text = raw;
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        std::string& line = cells[row];
+        col = std::max(0, col);
+        int at = -1;
+        for (int d : {0, -1, 1, -2, 2, -3, 3})
+            if (Fits(line, col + d, text.size()) && (!separate || Blank_At(line, col + d - 1))) {
+                at = col + d;
+                break;
+            }
+        if (at < 0) {
+            at = col + 1;
+            while (!(Blank_At(line, at - 1) && Fits(line, at, text.size() + 1))) ++at;
         }
+        if (static_cast<int>(line.size()) < at + static_cast<int>(text.size()))
+            line.resize(at + text.size(), ' ');
+        line.replace(at, text.size(), text);
     }
 };
 
@@ -67,8 +95,8 @@ std::string First_Line(const std::string& s) {
 }
 
 std::string Caption(const Element& e) {
-    if (!e.text.empty()) return First_Line(e.text);
-    if (!e.comment.empty()) return First_Line(e.comment);
+    std::string c = Element_Caption(e);
+    if (!c.empty()) return c;
     if (!e.connected.empty()) return First_Line(e.connected);
     return "code " + std::to_string(e.code);
 }
@@ -93,6 +121,13 @@ std::string Cell_Text(const Element& c, int row) {
 }
 
 }  // namespace
+
+std::string Element_Caption(const Element& e) {
+    if (!e.text.empty()) return First_Line(e.text);
+    if (!e.comment.empty()) return First_Line(e.comment);
+    if (!e.picture.empty()) return e.picture;
+    return e.kind == Kind::Help ? "Hilfe" : "";
+}
 
 std::string Field_Value_Text(const Element& e) {
     char buf[512];
@@ -163,28 +198,27 @@ std::string Render_Sheet(const Sheet& s, bool) {
         switch (e->kind) {
         case Kind::DrawText: g.Put(col(e->x), row(e->y - 12), First_Line(e->text)); break;
         case Kind::Button:
-        case Kind::Help: {
-            // The caption stays within the button's own columns.
-            size_t room = static_cast<size_t>(std::max(3, (e->x2 - e->x + 1) / kCellW - 2));
-            std::string c = Caption(*e);
-            if (e->text.empty() && c.size() > room) c.resize(room);
-            g.Put(col(e->x), row(e->y), open + c + close);
+        case Kind::Help:
+            // The whole caption: a picture button shows its tooltip or the
+            // name of its picture.
+            g.Put(col(e->x), row(e->y), open + Caption(*e) + close, true);
             break;
-        }
         case Kind::Logical:
             g.Put(col(e->x), row(e->y),
-                  open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected));
+                  open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  true);
             break;
         case Kind::Alternativ:
             g.Put(col(e->x), row(e->y),
                   std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") +
-                      (on ? ")" : "}") + " " + First_Line(e->connected.empty() ? e->text : e->connected));
+                      (on ? ")" : "}") + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  true);
             break;
         case Kind::Float:
         case Kind::Integer:
-        case Kind::Text: g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close); break;
+        case Kind::Text: g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true); break;
         case Kind::Stringlist:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close);
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true);
             break;
         case Kind::Register: {
             std::string tabs;
@@ -269,6 +303,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         std::string label = Element_Label(s, *e);
         if (!label.empty()) line += " label=" + Quote(label);
         if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
+        if (!e->picture.empty()) line += " picture=" + Quote(e->picture);
         if (!e->topic.empty()) line += " topic=" + Quote(e->topic);
         out += line + "\n";
     }

@@ -127,7 +127,19 @@ void Field_Box(Element* e, int width) {
     e->y2 = e->y + 18;
 }
 
+// The symbolic pictures of the buttons by name, so that a person at the
+// terminal and a script can tell OK from Cancel.
+std::string Picture_Name(const ORVI_RASTER* raster) {
+    if (raster == &_SYMBOLIC_OK_RASTER) return "OK";
+    if (raster == &_SYMBOLIC_BREAK_RASTER) return "Abbruch";
+    if (raster == &_SYMBOLIC_MORE_RASTER) return "Mehr";
+    if (raster == &_SYMBOLIC_YES_RASTER) return "Ja";
+    if (raster == &_SYMBOLIC_NO_RASTER) return "Nein";
+    return "";
+}
+
 void Button_Box(Element* e, const char* text, const ORVI_RASTER* raster) {
+    e->picture = Picture_Name(raster);
     if (raster && raster->width > 0) {
         e->x2 = e->x + raster->width - 1;
         e->y2 = e->y + raster->height - 1;

@@ -77,9 +77,23 @@ void Tr(const std::string& line) {
 
 void Show(const std::string& text) {
     if (St().source != Source::Terminal) return;
-    std::string out = Cp850_to_Utf8(text);
+    // The screen font shows the symbol bytes of the programs' texts (Greek
+    // letters, per mille, relation signs) as the output font does.
+    std::string out = Output_Font_to_Utf8(text);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
+}
+
+bool Ask_at_Terminal(const std::string& question) {
+    for (;;) {
+        std::printf("%s (ja/nein)> ", Output_Font_to_Utf8(question).c_str());
+        std::fflush(stdout);
+        char buf[256];
+        if (!std::fgets(buf, sizeof buf, stdin)) return false;
+        std::string a = Trim(buf);
+        if (a == "ja" || a == "j" || a == "yes" || a == "y") return true;
+        if (a == "nein" || a == "n" || a == "no") return false;
+    }
 }
 
 bool Next_Command(std::string& line, const std::string& prompt) {
@@ -97,7 +111,7 @@ bool Next_Command(std::string& line, const std::string& prompt) {
         return false;
     case Source::Terminal:
         for (;;) {
-            std::printf("%s> ", Cp850_to_Utf8(prompt).c_str());
+            std::printf("%s> ", Output_Font_to_Utf8(prompt).c_str());
             std::fflush(stdout);
             char buf[1024];
             if (!std::fgets(buf, sizeof buf, stdin)) return false;

@@ -23,7 +23,7 @@ struct Momente {
   double k = 0, ky = 0, kz = 0, kyy = 0, kyz = 0, kzz = 0;
 };
 
-void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int flags) {
+inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int flags) {
   double* w = I->w;
   if (flags & INTEGRATION_KRAEFTE) {
     w[SG_N] += f * m.s;
@@ -43,10 +43,11 @@ void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int flags) 
   }
 }
 
-// Stress and tangent of a segment at a strain.
+// Stress of a segment at a strain, and its tangent when et is given (the
+// forces alone need no tangent).
 inline double spannung(const Linienabschnitt& a, double eps, double* et) {
   double t = (eps - a.von) * a.skala;
-  *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(a.art, t, a.parameter);
+  if (et) *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(a.art, t, a.parameter);
   return a.amplitude * Abschnitt_Form(a.art, t, a.parameter) + a.offset;
 }
 
@@ -88,13 +89,14 @@ void integriere_punkt(const Integrand* tab, double e0, double k, const Gruppengl
   const Linienabschnitt* a = Find_Linienabschnitt(tab, eps);
   if (!a || a->art == ABSCHNITT_LEER) return;
   double A = f * m->wert;
-  double et;
-  double sigma = spannung(*a, eps, &et);
+  bool steif = flags & INTEGRATION_STEIFIGKEIT;
+  double et = 0.0;
+  double sigma = spannung(*a, eps, steif ? &et : nullptr);
   Momente mo;
   mo.s = sigma;
   mo.sy = sigma * y;
   mo.sz = sigma * z;
-  if (a->art >= ABSCHNITT_LINEAR) {
+  if (steif && a->art >= ABSCHNITT_LINEAR) {
     mo.k = et;
     mo.ky = et * y;
     mo.kz = et * z;
@@ -122,8 +124,8 @@ void integriere_linie(const Integrand* tab, double e0, double k, const Querschni
                }
                for (int i = 0; i < 3; ++i) {
                  double y = ya + GAUSS3_T[i] * dy, z = za + GAUSS3_T[i] * dz;
-                 double et;
-                 double s = spannung(a, e0 + k * y, &et) * GAUSS3_W[i] * L;
+                 double et = 0.0;
+                 double s = spannung(a, e0 + k * y, steif ? &et : nullptr) * GAUSS3_W[i] * L;
                  mo.s += s;
                  mo.sy += s * y;
                  mo.sz += s * z;
@@ -170,9 +172,9 @@ void integriere_flaechenkante(const Integrand* tab, double e0, double k, const Q
                double dy = yb - ya, dz = zb - za;
                for (int i = 0; i < 3; ++i) {
                  double y = ya + GAUSS3_T[i] * dy, z = za + GAUSS3_T[i] * dz;
-                 double et;
+                 double et = 0.0;
                  double wz = GAUSS3_W[i] * z * m;
-                 double s = spannung(a, e0 + k * y, &et) * wz;
+                 double s = spannung(a, e0 + k * y, steif ? &et : nullptr) * wz;
                  sN += s;
                  sMy += s * z;
                  sMz += s * y;
@@ -242,8 +244,8 @@ int integriere_kreis(const Integrand* tab, double e0, double k, const Querschnit
           double y = yc - r * std::cos(tha + GAUSS5_T[j] * dth);
           double h2 = (y - (yc - r)) * ((yc + r) - y);
           double w = GAUSS5_W[j] * h2 * 2 * dth;
-          double et;
-          double sig = spannung(a, e0 + k * y, &et);
+          double et = 0.0;
+          double sig = spannung(a, e0 + k * y, steif ? &et : nullptr);
           s += sig * w;
           sy += sig * w * y;
           if (steif) {

@@ -359,58 +359,6 @@ int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optione
 
 // ---- evaluation --------------------------------------------------------------
 
-double Abschnitt_Form(int art, double t, double p) {
-  switch (art) {
-    case ABSCHNITT_KONSTANT:
-      return 0.0;
-    case ABSCHNITT_LINEAR:
-      return t;
-    case ABSCHNITT_PARABEL:
-      return t * (2.0 - t);
-    case ABSCHNITT_RATIONAL:
-      return t < 1.0 ? (p - t) * t / ((p - 2.0) * t + 1.0) : 1.0;
-    case ABSCHNITT_KUBISCH:
-      return t < 1.0 ? 3.0 * t / (t * t * t + 2.0) : 1.0;
-    case ABSCHNITT_ELLIPTISCH:
-      return t < 1.0 ? 1.0 - std::sqrt(1.0 - t * t) : 1.0;
-    default:
-      if (art < 0) return 0.0;
-      return t < 1.0 ? 1.0 - std::pow(1.0 - t, p) : 1.0;
-  }
-}
-
-double Abschnitt_Form_Ableitung(int art, double t, double p) {
-  switch (art) {
-    case ABSCHNITT_KONSTANT:
-      return 0.0;
-    case ABSCHNITT_LINEAR:
-      return 1.0;
-    case ABSCHNITT_PARABEL:
-      return 2.0 * (1.0 - t);
-    case ABSCHNITT_RATIONAL: {
-      if (t >= 1.0) return 0.0;
-      double d = (p - 2.0) * t + 1.0;
-      return (p - 2.0 * t - (p - 2.0) * t * t) / (d * d);
-    }
-    case ABSCHNITT_KUBISCH: {
-      if (t >= 1.0) return 0.0;
-      double d = t * t * t + 2.0;
-      return 6.0 * (1.0 - t * t * t) / (d * d);
-    }
-    case ABSCHNITT_ELLIPTISCH:
-      return t < 1.0 ? t / std::sqrt(1.0 - t * t) : 0.0;
-    default:
-      if (art < 0 || t >= 1.0) return 0.0;
-      return p <= 1.0 ? p / std::pow(1.0 - t, 1.0 - p) : p * std::pow(1.0 - t, p - 1.0);
-  }
-}
-
-const Linienabschnitt* Find_Linienabschnitt(const Integrand* integrand, double eps) {
-  for (int i = 0; i < integrand->anzahl; ++i)
-    if (integrand->abschnitt[i].bis >= eps) return &integrand->abschnitt[i];
-  return nullptr;
-}
-
 double Calc_Spannung_Integrand(const Integrand* integrand, double eps, double* tangente) {
   if (tangente) *tangente = 0.0;
   const Linienabschnitt* a = Find_Linienabschnitt(integrand, eps);

@@ -4,6 +4,8 @@
 // at one strain.
 #pragma once
 
+#include <cmath>
+
 #include "section/querschnitt.h"
 
 // Largest float: stands for an open strain bound.
@@ -26,11 +28,60 @@ int Get_Querschnitt_Optionen(const Querschnitt* q, Querschnittsoptionen* aus);
 int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optionen);
 
 // Value and slope of a segment shape at t (kinds 0..6; higher kinds as kind 3).
-double Abschnitt_Form(int art, double t, double p);
-double Abschnitt_Form_Ableitung(int art, double t, double p);
+// Inline with the segment search: the integrators call them at every
+// integration point.
+inline double Abschnitt_Form(int art, double t, double p) {
+  switch (art) {
+    case ABSCHNITT_KONSTANT:
+      return 0.0;
+    case ABSCHNITT_LINEAR:
+      return t;
+    case ABSCHNITT_PARABEL:
+      return t * (2.0 - t);
+    case ABSCHNITT_RATIONAL:
+      return t < 1.0 ? (p - t) * t / ((p - 2.0) * t + 1.0) : 1.0;
+    case ABSCHNITT_KUBISCH:
+      return t < 1.0 ? 3.0 * t / (t * t * t + 2.0) : 1.0;
+    case ABSCHNITT_ELLIPTISCH:
+      return t < 1.0 ? 1.0 - std::sqrt(1.0 - t * t) : 1.0;
+    default:
+      if (art < 0) return 0.0;
+      return t < 1.0 ? 1.0 - std::pow(1.0 - t, p) : 1.0;
+  }
+}
+
+inline double Abschnitt_Form_Ableitung(int art, double t, double p) {
+  switch (art) {
+    case ABSCHNITT_KONSTANT:
+      return 0.0;
+    case ABSCHNITT_LINEAR:
+      return 1.0;
+    case ABSCHNITT_PARABEL:
+      return 2.0 * (1.0 - t);
+    case ABSCHNITT_RATIONAL: {
+      if (t >= 1.0) return 0.0;
+      double d = (p - 2.0) * t + 1.0;
+      return (p - 2.0 * t - (p - 2.0) * t * t) / (d * d);
+    }
+    case ABSCHNITT_KUBISCH: {
+      if (t >= 1.0) return 0.0;
+      double d = t * t * t + 2.0;
+      return 6.0 * (1.0 - t * t * t) / (d * d);
+    }
+    case ABSCHNITT_ELLIPTISCH:
+      return t < 1.0 ? t / std::sqrt(1.0 - t * t) : 0.0;
+    default:
+      if (art < 0 || t >= 1.0) return 0.0;
+      return p <= 1.0 ? p / std::pow(1.0 - t, 1.0 - p) : p * std::pow(1.0 - t, p - 1.0);
+  }
+}
 
 // First segment whose upper bound is not below the strain, or null.
-const Linienabschnitt* Find_Linienabschnitt(const Integrand* integrand, double eps);
+inline const Linienabschnitt* Find_Linienabschnitt(const Integrand* integrand, double eps) {
+  for (int i = 0; i < integrand->anzahl; ++i)
+    if (integrand->abschnitt[i].bis >= eps) return &integrand->abschnitt[i];
+  return nullptr;
+}
 
 // Stress and tangent of a table at a strain; 0 outside the table or in an
 // empty segment.

@@ -112,6 +112,34 @@ TEST_F(SheetTest, TableRowsAreAddedInsertedAndDeletedWithinTheirLimits) {
     EXPECT_NE(t.find("! refused (table #5 has a constant number of rows): insert #5 0"), std::string::npos) << t;
 }
 
+// Picture buttons read as their tooltip or their picture, whole, and never
+// over their neighbours; a label that several buttons begin with is refused
+// with the buttons it could mean; Cancel after a change says what it drops.
+TEST_F(SheetTest, PictureButtonsAreLabelledWholeAndCancelSaysWhatItDrops) {
+    double h = 1.0;
+    Define_Prop_Sheet_(0, 0, 399, 99, 1, 1, "MASKE", 9, 1);
+    Add_Float_to_PS_(8, 8, 5, "%5.1f", 1, 0, &h);
+    int a = Add_Single_Button_to_PS_(8, 40, 1, 3, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS_(48, 40, 1, 0, nullptr, "THEMA");
+    Add_Single_Button_to_PS_(88, 40, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    int o = Add_Single_Button_to_PS_(200, 40, 1, 4, nullptr, nullptr, 0);
+    Set_Comment_to_Button_PS_(o, "Bemessungsoptionen", 0);
+    int b = Add_Single_Button_to_PS_(240, 40, 1, 5, nullptr, nullptr, 0);
+    Set_Comment_to_Button_PS_(b, "Bemessung durchf\x81hren\nErgebnisse einsehen", 0);
+    (void)a;
+    Orvi_Test_Set_Script_("press \"Bemessung\"\npress \"Bemessung d\"\nset #1 2\npress \"Abbruch\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 5);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren]\n"),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("#2 button code=3 active picture=\"Abbruch\""), std::string::npos) << t;
+    EXPECT_NE(t.find("! refused (label \"Bemessung\" is not unique: #5 \"Bemessungsoptionen\", "
+                     "#6 \"Bemessung durchf\x81hren\"): press \"Bemessung\""),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("> press \"Abbruch\"\n=== CANCEL \"MASKE\" drops 1\n=== RETURN 3\n"), std::string::npos) << t;
+}
+
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
     int a = 0, b = 1, c = 0, r = 0;
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
@@ -275,10 +303,10 @@ TEST_F(SheetTest, TranscriptShowsTheWaitingSheetTheCommandsAndTheResult) {
     const std::string sheet =
         "=== SHEET \"GEOMETRIE\"\n"
         "|  Höhe     [ 12.5]\n"
-        "|                          [End]\n"
+        "|                          [Ende]\n"
         "  #1 label \"Höhe\"\n"
         "  #2 float code=0 active value=\" 12.5\" label=\"Höhe\"\n"
-        "  #3 button code=8 active tip=\"Ende\"\n"
+        "  #3 button code=8 active tip=\"Ende\" picture=\"OK\"\n"
         "=== END SHEET\n";
     std::string t = Transcript();
     EXPECT_EQ(t, "=== TITLE \" Position 12:Träger\"\n" + sheet + "> dump\n" + sheet +

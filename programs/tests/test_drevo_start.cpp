@@ -76,7 +76,7 @@ TEST_F(DrevoStart, PositionTitleGoesIntoTheFrameTitle)
 
 TEST_F(DrevoStart, StandInComponentRunsTheMainSheetUntilEnde)
 {
-    for (const char* checkType : {"1", "21"}) {
+    for (const char* checkType : {"21"}) {
         Lauf r = Start({"B1", checkType, "7", "12"}, "press 5\nok\npress 8\n");
         EXPECT_EQ(r.exitCode, 0) << checkType << "\n" << r.err;
         EXPECT_NE(r.transcript.find("noch nicht verf\x81gbar"), std::string::npos) << checkType;

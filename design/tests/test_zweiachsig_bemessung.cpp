@@ -1,0 +1,535 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "design/bemessung_einachsig.h"
+#include "design/tests/bemessung_hilfe.h"
+#include "design/tests/zweiachsig_hilfe.h"
+#include "frame/orvi.h"
+#include "materials/material_frei.h"
+
+namespace {
+
+using zw_test::Bauteil;
+using zw_test::Norm;
+
+void Gleichgewicht(Bauteil& t, int i, double N, double My, double Mz) {
+  const zw_test::Kraefte k = zw_test::Resultierende_Zeile(t.b, i);
+  const double tol = 0.01 * (std::fabs(N) + std::fabs(My) + std::fabs(Mz)) + 0.5;
+  EXPECT_NEAR(k.N, N, tol) << "row " << i;
+  EXPECT_NEAR(k.My, My, tol) << "row " << i;
+  EXPECT_NEAR(k.Mz, Mz, tol) << "row " << i;
+}
+
+// A corner-bar rectangle under M_y (and N + M_y), bottom bars designed
+// first: the biaxial total matches the uniaxial design of the same section.
+TEST(ZweiachsigBemessung, UniaxialCaseMatchesTheUniaxialDesign) {
+  struct Fall {
+    double N, M;
+  } faelle[] = {{0, 250}, {-600, 250}, {300, 150}};
+  for (const Fall& f : faelle) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    t.b->parameter.rang_modus = 1;
+    t.Zeile(1.0, f.N, f.M, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    bem_test::Bauteil u(BAUTEIL_RECHTECK, bem_test::Norm::DIN1045_1);
+    u.Rechteck(60, 30, 5, 5);
+    u.Zeile(1.0, f.N, f.M);
+    ASSERT_EQ(u.Rechnen(), 0) << u.fehlertext;
+    const double einachsig = u.E(0).As_unten + u.E(0).As_oben;
+    EXPECT_NEAR(t.Summe(0), einachsig, 0.01 * einachsig + 0.01) << f.N << " " << f.M;
+    // tension bars at the bottom (groups 1 and 2), none at the top
+    EXPECT_NEAR(t.E(0).As[0], t.E(0).As[1], 1e-6);
+    EXPECT_LT(t.E(0).As[2], 0.05 * t.Summe(0) + 1e-9);
+    EXPECT_EQ(t.E(0).Status & EZ_FEHLERMASKE, 0);
+    Gleichgewicht(t, 0, f.N, f.M, 0);
+  }
+}
+
+TEST(ZweiachsigBemessung, SquareGivesSwappedAndSymmetricAreas) {
+  Bauteil t(Norm::EC2);
+  t.Rechteck(40, 40, 5);
+  t.b->parameter.rang_modus = 3;
+  t.Zeile(1.0, -200, 150, 0);
+  t.Zeile(1.0, -200, 0, 150);
+  t.Zeile(1.0, -200, 106.066, 106.066);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_NEAR(t.Summe(0), t.Summe(1), 0.01 * t.Summe(0));
+  // M_y: bottom groups 1, 2; M_z > 0: tension on the minus-y face, groups 2 and 3
+  EXPECT_NEAR(t.E(0).As[0] + t.E(0).As[1], t.E(1).As[1] + t.E(1).As[2], 0.01 * t.Summe(0));
+  // 45 degrees: groups 1 and 3 carry equal areas
+  EXPECT_NEAR(t.E(2).As[0], t.E(2).As[2], 0.02 * t.Summe(2) + 0.01);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(t.E(i).Status & EZ_FEHLERMASKE, 0) << i;
+  Gleichgewicht(t, 0, -200, 150, 0);
+  Gleichgewicht(t, 1, -200, 0, 150);
+  Gleichgewicht(t, 2, -200, 106.066, 106.066);
+}
+
+// Rectangle, T and I: each designed row's final plane carries its forces.
+TEST(ZweiachsigBemessung, FinalStrainPlanesCarryTheDesignForces) {
+  for (int typ : {ZWEIACHSIG_RECHTECK, ZWEIACHSIG_PLATTENBALKEN, ZWEIACHSIG_I_QUERSCHNITT}) {
+    for (int variante : {0, 1}) {
+      Bauteil t(Norm::EC2);
+      BauteilZweiachsig* b = t.b;
+      b->typ = typ;
+      b->variante = variante;
+      b->hoehe = 70, b->gurtdicke_oben = 15, b->gurtdicke_unten = 15;
+      b->stegbreite = 30, b->gurtbreite_oben = 80, b->gurtbreite_unten = 60;
+      b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = 5;
+      b->betonflaeche = 0.3;
+      t.Zeile(1.0, -300, 300, 40);
+      t.Zeile(1.0, 200, 150, -30);
+      t.Zeile(1.0, -1500, 80, 60);
+      ASSERT_EQ(t.Rechnen(), 0) << typ << t.text;
+      const double F[3][3] = {{-300, 300, 40}, {200, 150, -30}, {-1500, 80, 60}};
+      for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "type " << typ << " variant " << variante << " row " << i);
+        ASSERT_EQ(t.E(i).Status & EZ_FEHLERMASKE, 0);
+        Gleichgewicht(t, i, F[i][0], F[i][1], F[i][2]);
+      }
+    }
+  }
+}
+
+// An L-shaped polygon (6 outline points) with two bar groups and one line group.
+Querschnitt* L_Polygon() {
+  Querschnitt* q = Create_Querschnitt(1, 0);
+  const double y[6] = {0.25, -0.25, -0.25, 0.05, 0.05, 0.25}, z[6] = {0.6, 0.6, 0.4, 0.4, 0.0, 0.0};
+  Querschnittsknoten* k[6];
+  Spannungsdehnungslinie* beton = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("C30/37"));
+  Spannungsdehnungslinie* stahl = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("BSt 500 S"));
+  Add_Spannungsdehnungslinie(q, beton);
+  Add_Spannungsdehnungslinie(q, stahl);
+  for (int i = 0; i < 6; ++i) Add_Querschnittsknoten(q, k[i] = Create_Querschnittsknoten(i + 1, y[i], z[i]));
+  Querschnittsgruppe* a = Create_Querschnittsflaeche(1, beton);
+  Add_Querschnittsgruppe(q, a);
+  for (int i = 0; i < 6; ++i) {
+    Querschnittskante* e = Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 6], 0);
+    Add_Querschnittskante(q, e);
+    Add_Querschnittsflaeche_Kante(a, e);
+  }
+  auto punkte = [&](std::initializer_list<std::pair<double, double>> p) {
+    Querschnittsgruppe* g = Create_Punktgruppe(2, stahl);
+    Add_Querschnittsgruppe(q, g);
+    for (auto [py, pz] : p) {
+      Querschnittsknoten* n = Create_Querschnittsknoten(0, py, pz);
+      Add_Querschnittsknoten(q, n);
+      Add_Punktgruppe_Punkt(g, n, 1e-4);
+    }
+  };
+  punkte({{0.2, 0.55}, {-0.2, 0.55}});  // bottom of the wide part
+  punkte({{0.2, 0.05}, {0.1, 0.05}});   // top of the stem
+  Querschnittsknoten* l0 = Create_Querschnittsknoten(0, -0.2, 0.45);
+  Querschnittsknoten* l1 = Create_Querschnittsknoten(0, 0.2, 0.45);
+  Add_Querschnittsknoten(q, l0);
+  Add_Querschnittsknoten(q, l1);
+  Querschnittskante* e = Create_Querschnittskante(0, l0, l1, 0);
+  Add_Querschnittskante(q, e);
+  Querschnittsgruppe* lg = Create_Liniengruppe(3, stahl);
+  Add_Querschnittsgruppe(q, lg);
+  Add_Liniengruppe_Linie(lg, e, 1e-4 / 0.4);
+  return q;
+}
+
+void Polygon(Bauteil& t) {
+  BauteilZweiachsig* b = t.b;
+  b->typ = ZWEIACHSIG_POLYGON;
+  b->hoehe = 0;            // openings
+  b->gurtdicke_oben = 2;   // point groups
+  b->gurtdicke_unten = 1;  // line groups
+  b->querschnitt = L_Polygon();
+  b->betonflaeche = 0.5 * 0.2 + 0.2 * 0.4;
+  b->parameter.n_gruppen = 3;
+  for (int j = 0; j < 3; ++j) b->parameter.gruppen[j] = {1 + (j == 1), 0.0, 100.0, 1.0, 0.0, 0.0};
+}
+
+TEST(ZweiachsigBemessung, PolygonWithLineGroupIsInEquilibriumAndKeepsItsModel) {
+  Bauteil t(Norm::EC2);
+  Polygon(t);
+  Querschnitt* q = t.b->querschnitt;
+  t.Zeile(1.0, -200, 180, 20);
+  t.Zeile(1.0, 0, -60, 0);
+  t.Zeile(1.0, 100, 120, -30);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_EQ(t.b->querschnitt, q);
+  EXPECT_EQ(Count_Querschnittsgruppen(q), 4);
+  const double F[3][3] = {{-200, 180, 20}, {0, -60, 0}, {100, 120, -30}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(t.E(i).Status & EZ_FEHLERMASKE, 0) << i;
+    Gleichgewicht(t, i, F[i][0], F[i][1], F[i][2]);
+  }
+  // the user's ranks and rows are as entered
+  EXPECT_EQ(t.b->parameter.gruppen[1].rang, 2);
+  EXPECT_EQ(t.b->lasten.n, 3);
+}
+
+TEST(ZweiachsigBemessung, MissingPolygonGroupFailsWithoutFreeingThePolygon) {
+  Bauteil t(Norm::EC2);
+  Polygon(t);
+  t.b->gurtdicke_oben = 4;  // two point groups more than the model holds
+  t.b->parameter.n_gruppen = 5;
+  for (int j = 3; j < 5; ++j) t.b->parameter.gruppen[j] = {1, 0.0, 100.0, 1.0, 0.0, 0.0};
+  Querschnitt* q = t.b->querschnitt;
+  t.Zeile(1.0, 0, 100, 0);
+  EXPECT_EQ(t.Rechnen(), 1);
+  EXPECT_EQ(t.text, " Fehler beim Querschnitterstellen !!! Programmabbruch !!!\n");
+  ASSERT_EQ(t.b->querschnitt, q);
+  EXPECT_EQ(Count_Querschnittsgruppen(q), 4);
+  for (const char* name : ZW_TABELLENNAMEN) EXPECT_FALSE(Exists_Bauteil_Datei(name)) << name;
+  // the counts are bounded as the editor bounds them
+  t.b->gurtdicke_oben = 1e9;
+  t.b->gurtdicke_unten = 1e9;
+  t.b->hoehe = 77;
+  EXPECT_EQ(Get_Aussparungen_Zweiachsig(t.b), 5);
+  EXPECT_EQ(Get_Punktgruppen_Zweiachsig(t.b) + Get_Liniengruppen_Zweiachsig(t.b), 49);
+  EXPECT_EQ(t.Rechnen(), 1);
+  EXPECT_EQ(t.b->querschnitt, q);
+}
+
+TEST(ZweiachsigBemessung, VariableSafetyFactorOfDin1045_88) {
+  // gamma = 2.1 - 0.35 eps_s / 3 between 0 and 3 per mille
+  EXPECT_NEAR(Get_Sicherheitsbeiwert_DIN1045_88(1.5), 1.925, 1e-12);
+  EXPECT_EQ(Get_Sicherheitsbeiwert_DIN1045_88(-0.1), 2.1);
+  EXPECT_EQ(Get_Sicherheitsbeiwert_DIN1045_88(3.1), 1.75);
+  // a DIN 1045 (7.88) design under bending ends with the steel yielding: factor 1.75
+  Bauteil t(Norm::DIN1045_88);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.rang_modus = 1;
+  t.Zeile(0.0, 0, 150, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_NEAR(t.E(0).Lastfaktor, 1.75, 0.01);
+  EXPECT_GT(t.Summe(0), 1.0);
+}
+
+// EN 1992-1-1 9.5.2(2): A_s,min = max(0.10 N_Ed / f_yd, 0.002 A_c) for a column.
+TEST(ZweiachsigBemessung, ColumnMinimumOfEc2) {
+  Bauteil t(Norm::EC2);
+  t.Rechteck(40, 40, 5);
+  t.b->parameter.min_wert = 3;  // compression-member rule
+  t.Zeile(1.0, -1000, 10, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double fyd = 500 / 1.15, c = NadSeite_aktuell->as_min_stuetzen;
+  const double soll = std::max(10.0 * 1000 * c / fyd, 0.002 * 1600);
+  EXPECT_NEAR(t.Summe(0), soll, 0.01 * soll);
+  EXPECT_TRUE(t.E(0).Status & EZ_MIN_DRUCKGLIED);
+}
+
+// EN 1992-1-1 9.2.1.1(1): rho b_t d on the tension side, rho = 0.26 f_ctm/f_yk >= 0.0013.
+TEST(ZweiachsigBemessung, BeamMinimumOfEc2OnTheTensionSide) {
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.min_wert = 1;
+  t.b->parameter.rang_modus = 1;
+  t.Zeile(1.0, 0, 20, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double fctm = t.b->material.Betoneintraege[0].f_ctm;
+  const double rho = std::max(NadSeite_aktuell->as_min_balken * fctm / 500.0, 0.0013);
+  const double soll = rho * 30 * 55;
+  EXPECT_NEAR(t.E(0).As[0] + t.E(0).As[1], soll, 0.01 * soll);
+  EXPECT_LT(t.E(0).As[2] + t.E(0).As[3], 0.01);
+  EXPECT_TRUE(t.E(0).Status & EZ_MINDESTBEWEHRUNG);
+}
+
+// DIN 1045-1: the robustness rows carry the cracking moments f_ctm W of the
+// gross section; rows without a vote are removed, and the rows of the run
+// are given back to the user.
+TEST(ZweiachsigBemessung, RobustnessRowsOfDin1045_1) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.min_wert = 1;
+  t.b->parameter.rang_modus = 1;
+  t.Zeile(1.0, 0, 200, 0);
+  t.Zeile(1.0, 0, 0, 0);  // a zero row of the user stays
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  ASSERT_EQ(t.b->lasten.n, 3);
+  const double fctm = t.b->material.Betoneintraege[0].f_ctm;
+  EXPECT_NEAR(t.b->lasten.zeilen[2].m_y, fctm * 1000 * 0.3 * 0.36 / 6, 0.01);
+  EXPECT_TRUE(t.E(2).Status & EZ_MINDESTBEWEHRUNG);
+  Restore_Lastzeilen_Zweiachsig(t.b);
+  EXPECT_EQ(t.b->lasten.n, 2);
+  // a T-beam takes the moments from its own section values, not H^3 B / 12
+  Bauteil p(Norm::DIN1045_1);
+  BauteilZweiachsig* b = p.b;
+  b->typ = ZWEIACHSIG_PLATTENBALKEN;
+  b->hoehe = 60, b->gurtdicke_oben = 15, b->stegbreite = 30, b->gurtbreite_oben = 90;
+  b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = 5;
+  b->variante = 1;
+  b->betonflaeche = 0.3 * 0.45 + 0.9 * 0.15;
+  b->parameter.min_wert = 1;
+  b->parameter.rang_modus = 1;
+  p.Zeile(1.0, 0, 200, 0);
+  ASSERT_EQ(p.Rechnen(), 0) << p.text;
+  ASSERT_EQ(b->lasten.n, 2);
+  const double A = 0.3 * 0.45 + 0.9 * 0.15, zs = (0.3 * 0.45 * 0.375 + 0.9 * 0.15 * 0.075) / A;
+  const double I = 0.3 * std::pow(0.45, 3) / 12 + 0.3 * 0.45 * std::pow(0.375 - zs, 2) + 0.9 * std::pow(0.15, 3) / 12 +
+                   0.9 * 0.15 * std::pow(zs - 0.075, 2);
+  EXPECT_NEAR(b->lasten.zeilen[1].m_y, fctm * 1000 * I / (0.6 - zs), 0.05);
+}
+
+struct Befund {
+  const char* name;
+  void (*setze)(BauteilZweiachsig*);
+  const char* bericht;
+};
+
+TEST(ZweiachsigBemessung, ValidationFindingsRefuseAndLeaveRowsAndMaterial) {
+  const Befund faelle[] = {
+      {"unreinforced", [](BauteilZweiachsig* b) { for (auto& g : b->parameter.gruppen) g.a_max = 0; },
+       " Unbewehrter Beton: Sicherheitsnachweis !\n"},
+      {"rank", [](BauteilZweiachsig* b) { b->parameter.gruppen[0].rang = 5; },
+       " Rangnummer > Anzahl Bewehrungsgruppen !\n"},
+      {"no check", [](BauteilZweiachsig* b) { b->parameter.rechenmodus = 4; },
+       " Kein Nachweis im Gebrauchszustand definiert !\n"},
+  };
+  for (const Befund& f : faelle) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    t.b->parameter.min_wert = 1;  // robustness rows are appended and must go again
+    t.Zeile(1.0, 0, 200, 0);
+    t.Zeile(1.0, 0, 0, 0);
+    f.setze(t.b);
+    EXPECT_EQ(t.Rechnen(), 1) << f.name;
+    EXPECT_NE(t.text.find(f.bericht), std::string::npos) << f.name << ": " << t.text;
+    EXPECT_EQ(t.b->lasten.n, 2) << f.name;
+    EXPECT_EQ(t.text.find("Programmabbruch"), std::string::npos) << f.name;
+  }
+}
+
+TEST(ZweiachsigBemessung, StrainStateRunLeavesAFreeConcreteUnchanged) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  MaterialRecord& m = t.b->material;
+  std::strcpy(m.Betoneintraege[0].Name, " frei");
+  m.Betoneintraege[0].Guete = BETON_FREI;
+  Calc_Material_Kennwerte(&m);
+  const BetonEintrag vorher = m.Betoneintraege[0];
+  const double gc = m.gamma_c;
+  t.b->parameter.rechenmodus = 2;
+  for (auto& g : t.b->parameter.gruppen) g.a_min = 5;
+  t.Zeile(1.0, -500, 100, 20);
+  t.Rechnen();
+  EXPECT_EQ(m.Betoneintraege[0].E_cm, vorher.E_cm);
+  EXPECT_EQ(m.Betoneintraege[0].f_cd, vorher.f_cd);
+  EXPECT_EQ(m.Betoneintraege[0].Guete, vorher.Guete);
+  EXPECT_EQ(m.gamma_c, gc);
+}
+
+TEST(ZweiachsigBemessung, ShearOfATorsionOnlyRowStaysFinite) {
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.schub_status = 1;
+  t.b->parameter.schub_stahl = 9;
+  t.Zeile(1.0, 0, 150, 0, 0, 0, 20);
+  t.Zeile(1.0, 0, 150, 0, 0, 120, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  for (int i = 0; i < 2; ++i)
+    for (double w : t.E(i).Schub_1) EXPECT_TRUE(std::isfinite(w)) << i;
+  EXPECT_GT(t.E(1).Schub_Summe, 0.0);
+  EXPECT_NE(t.E(1).Schub_1[2], -1.0);
+  EXPECT_GT(t.b->max_asbue, 0.0);
+}
+
+TEST(ZweiachsigBemessung, ResultDefaults) {
+  ErgebnisZweiachsig* e = nullptr;
+  EXPECT_EQ(Alloc_Ergebnisse_Zweiachsig(&e, 0), 0);
+  ASSERT_EQ(Alloc_Ergebnisse_Zweiachsig(&e, 3), -1);
+  ErgebnisZweiachsig* alt = e;
+  EXPECT_EQ(Alloc_Ergebnisse_Zweiachsig(&e, 0), 0);
+  EXPECT_EQ(e, alt);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(e[i].Schub_1[2], -1.0);
+    EXPECT_EQ(e[i].Schub_2[2], -1.0);
+    EXPECT_EQ(e[i].As[0], 0.0);
+  }
+  Free_Ergebnisse_Zweiachsig(&e);
+  EXPECT_EQ(e, nullptr);
+}
+
+// Arbitrary inputs: the run always answers 0 or 1, a failed one leaves the
+// user's rows, and nothing crashes or loops.
+TEST(ZweiachsigBemessung, ArbitraryInputsNeverCrash) {
+  std::mt19937 zufall(24);
+  std::uniform_real_distribution<double> u(-1, 1);
+  auto wert = [&](double s) {
+    const double x = u(zufall);
+    return std::fabs(x) < 0.1 ? 0.0 : x * s;
+  };
+  for (int fall = 0; fall < 60; ++fall) {
+    const Norm norm = fall % 3 == 0 ? Norm::DIN1045_88 : fall % 3 == 1 ? Norm::DIN1045_1 : Norm::EC2;
+    Bauteil t(norm);
+    BauteilZweiachsig* b = t.b;
+    b->typ = static_cast<int>(std::fabs(u(zufall)) * 3.0);
+    b->variante = static_cast<int>(std::fabs(u(zufall)) * 3.0);
+    b->hoehe = 20 + std::fabs(wert(80)), b->stegbreite = 20 + std::fabs(wert(60));
+    b->gurtdicke_oben = 5 + std::fabs(wert(10)), b->gurtdicke_unten = 5 + std::fabs(wert(10));
+    b->gurtbreite_oben = b->stegbreite + std::fabs(wert(60)), b->gurtbreite_unten = b->stegbreite + std::fabs(wert(40));
+    b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = 3 + std::fabs(wert(3));
+    b->betonflaeche = b->hoehe * b->stegbreite * 1e-4;
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.rechenmodus = static_cast<int>(std::fabs(u(zufall)) * 3.0);
+    p.rang_modus = static_cast<int>(std::fabs(u(zufall)) * 5.0);
+    p.min_wert = std::fabs(wert(3));
+    p.schub_status = fall % 2;
+    for (int j = 0; j < 4; ++j) p.gruppen[j] = {static_cast<int>(std::fabs(u(zufall)) * 3), std::fabs(wert(5)),
+                                               std::fabs(wert(60)), 1.0, 0.0, 0.0};
+    const int n = 1 + fall % 4;
+    for (int i = 0; i < n; ++i) t.Zeile(std::fabs(wert(2)), wert(3000), wert(400), wert(400), wert(100), wert(100), wert(30));
+    const int r = t.Rechnen();
+    EXPECT_TRUE(r == 0 || r == 1);
+    if (r == 1) EXPECT_EQ(b->lasten.n, n) << fall << t.text;
+    Restore_Lastzeilen_Zweiachsig(b);
+    EXPECT_EQ(b->lasten.n, n) << fall;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < 4; ++j) EXPECT_TRUE(std::isfinite(t.E(i).As[j])) << fall;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct Rangfall {
+  const char* name;
+  int typ;
+  int modus;
+  double N, My, Mz;
+  int modus_danach;
+  int raenge[4];
+};
+
+// Ranks of the four corner groups of a 40 x 60 rectangle (groups 1, 2 at
+// the bottom, 1 and 4 on the plus-y face).
+TEST(ZweiachsigRangfolge, RanksByModeAndSign) {
+  const Rangfall faelle[] = {
+      {"fixed", ZWEIACHSIG_RECHTECK, 0, 0, 100, 50, 0, {1, 1, 1, 1}},
+      {"sign of My +", ZWEIACHSIG_RECHTECK, 1, 0, 100, 0, 1, {1, 1, 2, 2}},
+      {"sign of My -", ZWEIACHSIG_RECHTECK, 1, 0, -100, 0, 1, {2, 2, 1, 1}},
+      {"sign of Mz +", ZWEIACHSIG_RECHTECK, 2, 0, 0, 100, 2, {2, 1, 1, 2}},
+      {"T asked for mode 2", ZWEIACHSIG_PLATTENBALKEN, 2, 0, 0, 100, 0, {1, 1, 1, 1}},
+      {"stresses", ZWEIACHSIG_RECHTECK, 3, 0, 100, 30, 3, {2, 1, 3, 4}},
+      {"stresses too small", ZWEIACHSIG_RECHTECK, 3, 0, 0.01, 0.0, 0, {1, 1, 1, 1}},
+  };
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 40, 5);
+  Querschnittsgruppe* tab[ZW_GRUPPENTABELLE] = {};
+  ASSERT_EQ(Check_Materialzuordnung_Zweiachsig(t.b), 0);
+  Querschnitt* q = Create_Bemessungsquerschnitt_Zweiachsig(t.b, tab, nullptr);
+  ASSERT_NE(q, nullptr);
+  const double A = 0.24, Iy = 0.4 * 0.216 / 12, Iz = 0.6 * 0.064 / 12;
+  for (const Rangfall& f : faelle) {
+    int raenge[4] = {5, 5, 5, 0};
+    if (f.raenge[3]) raenge[3] = 5;
+    int modus = f.modus;
+    Set_Bewehrungsrangfolge(f.typ, tab, 1, f.N, f.My, f.Mz, &modus, 4, raenge, A, Iy, Iz, 0.0, 0.3, nullptr);
+    EXPECT_EQ(modus, f.modus_danach) << f.name;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(raenge[j], f.raenge[j]) << f.name << " group " << j;
+  }
+  // a rank of 0 is never changed
+  int raenge[4] = {0, 5, 5, 5}, modus = 1;
+  Set_Bewehrungsrangfolge(ZWEIACHSIG_RECHTECK, tab, 1, 0, 100, 0, &modus, 4, raenge, A, Iy, Iz, 0, 0.3, nullptr);
+  EXPECT_EQ(raenge[0], 0);
+  Free_Querschnitt(q);
+}
+
+// Check loads taken over from the design rows into blocks that had no
+// room: only rows that exist are taken, the user's rows stay.
+TEST(ZweiachsigPruefung, CheckLoadsTakenOverIntoGrownBlocks) {
+  for (int zeilen : {1, 2}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    for (int i = 0; i < zeilen; ++i) t.Zeile(1.0, -10.0 * (i + 1), 100.0 * (i + 1), 5.0, 1, 20.0 * (i + 1), 2);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.ermued_status = 1;
+    p.ermued_stahl = 1;
+    p.ermued_dsigma_rsk = 175;
+    p.spann_status = 1;
+    ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+    Close_Tabellen_Zweiachsig();
+    ASSERT_EQ(p.ermued_lasten.n, zeilen);
+    for (int i = 0; i < zeilen; ++i) {
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].m_y, 100.0 * (i + 1));
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].v_z, 20.0 * (i + 1));
+    }
+    ASSERT_EQ(p.spann_lasten.n, 1);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].n, -10.0);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].v_z, 0.0);
+    EXPECT_EQ(t.b->lasten.n, zeilen);
+    EXPECT_EQ(t.b->lasten.zeilen[0].m_y, 100.0);
+  }
+}
+
+TEST(ZweiachsigPruefung, RobustnessGrowthKeepsTheUserRows) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.min_wert = 2;
+  for (int i = 0; i < 3; ++i) t.Zeile(1.0, -5.0 * i, 50.0 + i, 3.0 * i, 0, 10.0 * i, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  ASSERT_EQ(t.b->lasten.n, 7);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(t.b->lasten.zeilen[i].n, -5.0 * i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].m_y, 50.0 + i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].v_z, 10.0 * i);
+  }
+  for (int i = 3; i < 7; ++i) EXPECT_EQ(t.b->lasten.zeilen[i].faktor, 1.0);
+  EXPECT_GE(Get_Ergebnisse_Anzahl_Zweiachsig(t.b->ergebnisse), 7);
+  Restore_Lastzeilen_Zweiachsig(t.b);
+  EXPECT_EQ(t.b->lasten.n, 3);
+  // under EN 1992-1-1 the option appends nothing
+  Bauteil e(Norm::EC2);
+  e.Rechteck(60, 30, 5);
+  e.b->parameter.min_wert = 1;
+  e.Zeile(1.0, 0, 50, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(e.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  EXPECT_EQ(e.b->lasten.n, 1);
+}
+
+TEST(ZweiachsigPruefung, RefusedStrainStateRunRestoresTheMaterial) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  const BetonEintrag vorher = t.b->material.Betoneintraege[0];
+  t.b->parameter.rechenmodus = 2;  // no given areas: unreinforced, refused
+  t.Zeile(1.0, -500, 100, 20);
+  EXPECT_EQ(t.Rechnen(), 1);
+  EXPECT_NE(t.text.find(" Unbewehrter Beton"), std::string::npos);
+  const BetonEintrag& nachher = t.b->material.Betoneintraege[0];
+  EXPECT_EQ(nachher.Guete, vorher.Guete);
+  EXPECT_EQ(nachher.f_cd, vorher.f_cd);
+  EXPECT_EQ(nachher.E_cm, vorher.E_cm);
+  EXPECT_EQ(t.b->material.gamma_c, 1.5);
+}
+
+TEST(ZweiachsigBemessung, KindsWithoutDesign) {
+  // safety check, strain state and stress resultants with given areas
+  for (int art : {1, 2, 3}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.rechenmodus = art;
+    for (int j = 0; j < 4; ++j) p.gruppen[j].a_min = 5.0;
+    p.dehnung_winkel = 90, p.dehnung_1 = -3.5, p.dehnung_2 = 5.0, p.dehnung_2_art = 2;
+    t.Zeile(1.0, -300, 150, 20);
+    ASSERT_EQ(t.Rechnen(), 0) << art << t.text;
+    if (art == 1) EXPECT_GT(t.E(0).Sicherheitsfaktor, 1.0);
+    if (art == 2) {
+      // the plane of the laws of the run: the given areas and design strengths
+      for (int j = 0; j < 4; ++j) t.E(0).As[j] = 5.0;
+      MaterialRecord& m = t.b->material;
+      ASSERT_EQ(Set_Material_Frei(&m, m.gamma_c, m.gamma_s), 1);
+      Gleichgewicht(t, 0, -300, 150, 20);
+      Restore_Material_Frei(&m);
+    }
+    if (art == 3) {
+      EXPECT_NEAR(t.b->summen[ZW_SUMME_MZ], 0.0, 1e-9);
+      EXPECT_GT(t.b->summen[ZW_SUMME_MY], 100.0);
+    }
+  }
+  // no rows at all
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  EXPECT_EQ(t.Rechnen(), 0) << t.text;
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// A biaxial component on the heap for the tests of the biaxial design:
+// section, a completed material, design rows, the run into a text buffer,
+// and the independent equilibrium check of a designed row.
+#pragma once
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "design/zweiachsig_bemessung.h"
+#include "design/zweiachsig_ergebnis.h"
+#include "design/zweiachsig_init.h"
+#include "design/zweiachsig_kern.h"
+#include "design/zweiachsig_pruefung.h"
+#include "design/zweiachsig_querschnittsbau.h"
+#include "frame/bauteil_dateien.h"
+#include "materials/gueten.h"
+#include "materials/material_record.h"
+#include "section/querschnittszustand.h"
+
+namespace zw_test {
+
+enum class Norm { DIN1045_88, DIN1045_1, EC2 };
+
+inline void Material(MaterialRecord& m, Norm norm) {
+  Alloc_MaterialRecord_Eintraege(&m, 1, 1);
+  BetonEintrag& be = m.Betoneintraege[0];
+  StahlEintrag& st = m.Stahleintraege[0];
+  if (norm == Norm::DIN1045_88) {
+    m.Normfamilie = 0;
+    be.Guete = 2;  // B 35
+    st.Guete = STAHL_BST500;
+  } else {
+    m.Normfamilie = 1;
+    m.EC2 = norm == Norm::EC2;
+    m.gamma_c = 1.5;
+    m.gamma_s = 1.15;
+    be.Guete = BETON_ERSTE_NEU + 4;  // C30/37
+    st.Guete = STAHL_BST500B;
+  }
+  be.RH = 70;
+  be.Rohdichte = 2400;
+  Calc_Material_Kennwerte(&m);
+}
+
+struct Bauteil {
+  BauteilZweiachsig* b;
+  std::string text;
+
+  explicit Bauteil(Norm norm = Norm::EC2) {
+    b = static_cast<BauteilZweiachsig*>(std::calloc(1, sizeof(BauteilZweiachsig)));
+    Init_Bauteil_Zweiachsig(b);
+    Material(b->material, norm);
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.max_wert = 8.0;
+    p.max_prozent = 1;
+    p.n_gruppen = 4;
+    for (int j = 0; j < 4; ++j) p.gruppen[j] = {1, 0.0, 200.0, 1.0, 0.0, 0.0};
+    static char ordner[] = "/tmp/zw_testXXXXXX";
+    static bool gemacht = false;
+    if (!gemacht) gemacht = mkdtemp(ordner) != nullptr;
+    Set_Bauteil_Prefix((std::string(ordner) + "/B1").c_str());
+  }
+  ~Bauteil() {
+    Free_Lastblock_Zweiachsig(&b->lasten);
+    NachweisparameterZweiachsig& p = b->parameter;
+    for (LastblockZweiachsig* l : {&p.riss_lasten, &p.ermued_lasten, &p.spann_lasten, &p.brand_lasten})
+      Free_Lastblock_Zweiachsig(l);
+    Free_Ergebnisse_Zweiachsig(&b->ergebnisse);
+    Free_MaterialRecord_Eintraege(&b->material);
+    Free_Querschnitt(b->querschnitt);
+    std::free(b);
+  }
+  Bauteil(const Bauteil&) = delete;
+  Bauteil& operator=(const Bauteil&) = delete;
+
+  // Rectangle b x h (cm) with corner bars at distance c.
+  void Rechteck(double h, double bw, double c) {
+    b->typ = ZWEIACHSIG_RECHTECK;
+    b->hoehe = h;
+    b->stegbreite = bw;
+    b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = c;
+    b->betonflaeche = h * bw * 1e-4;
+  }
+  void Zeile(double faktor, double N, double My, double Mz, double Vy = 0, double Vz = 0, double T = 0) {
+    LastblockZweiachsig& L = b->lasten;
+    LastzeileZweiachsig* neu = nullptr;
+    Alloc_Lastzeilen_Zweiachsig(&neu, L.n + 1);
+    for (int i = 0; i < L.n; ++i) neu[i] = L.zeilen[i];
+    Free_Lastzeilen_Zweiachsig(&L.zeilen);
+    L.zeilen = neu;
+    L.zeilen[L.n++] = {faktor, N, My, Mz, 0, 0, 0, 0, 1.0, Vy, Vz, T};
+    (void)Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, L.n);
+  }
+  int Rechnen() {
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    FILE* f = open_memstream(&puffer, &laenge);
+    const int r = Calc_Bemessung_Zweiachsig(b, f, nullptr);
+    std::fclose(f);
+    text.assign(puffer, laenge);
+    std::free(puffer);
+    return r;
+  }
+  ErgebnisZweiachsig& E(int i) { return b->ergebnisse[i]; }
+  double Summe(int i) const {
+    double s = 0;
+    for (int j = 0; j < b->parameter.n_gruppen; ++j) s += b->ergebnisse[i].As[j];
+    return s;
+  }
+};
+
+struct Kraefte {
+  double N, My, Mz;
+};
+
+// N, M_y, M_z that the areas of row i carry in its final strain plane, on
+// a section built anew: the check that the design found an equilibrium.
+inline Kraefte Resultierende_Zeile(BauteilZweiachsig* b, int i) {
+  const ErgebnisZweiachsig& e = b->ergebnisse[i];
+  Querschnittsgruppe* t[ZW_GRUPPENTABELLE] = {};
+  LaufZweiachsig sicher = b->lauf;
+  Querschnitt* q = Create_Bemessungsquerschnitt_Zweiachsig(b, t, nullptr);
+  b->lauf = sicher;
+  Kraefte k{NAN, NAN, NAN};
+  if (!q) return k;
+  Set_Aktueller_Querschnitt("Test", " ", 0, q, 0, 1);
+  const int erste = b->typ == ZWEIACHSIG_POLYGON ? b->gruppe_einzelbewehrung : 1;
+  for (int j = 0; j < b->parameter.n_gruppen; ++j) {
+    Querschnittsgruppe* g = t[erste + j];
+    if (!g) continue;
+    double basis = 0;
+    for (int m = 0; m < Count_Punktgruppe_Punkte(g); ++m) basis += Get_Punktgruppe_Punkt(g, m)->wert;
+    for (int m = 0; m < Count_Liniengruppe_Linien(g); ++m) {
+      const Gruppenglied* gl = Get_Liniengruppe_Linie(g, m);
+      basis += gl->wert * std::hypot(gl->kante->ende->y - gl->kante->anfang->y, gl->kante->ende->z - gl->kante->anfang->z);
+    }
+    Bewehrungsfaktor f{0, std::max(e.As[j], 0.0) / (basis * 1e4)};
+    Set_Gruppe_Bewehrungsfaktor(g, &f);
+  }
+  double ein[4] = {e.Winkel, e.Dehnung_c2, e.Dehnung_s1, 0.0};
+  Querschnittszustand z{};
+  if (Calc_Querschnittszustand(1, ein, &z)) k = {z.N, z.My, z.Mz};
+  Clear_Aktueller_Querschnitt();
+  if (b->typ != ZWEIACHSIG_POLYGON) Free_Querschnitt(q);
+  return k;
+}
+
+}  // namespace zw_test

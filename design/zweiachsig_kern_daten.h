@@ -1,0 +1,60 @@
+// Working state of one biaxial computation, shared by its steps (row
+// design, shear, checks).  Static storage of the run; not re-entered.
+#pragma once
+
+#include "design/zweiachsig_bauteil.h"
+#include "design/zweiachsig_ergebnis.h"
+#include "section/querschnittszustand.h"
+
+constexpr double ZW_NULL = 0.001;
+constexpr double ZW_EPS = 1.1920928955078125e-7;
+
+struct KernZweiachsig {
+  BauteilZweiachsig* b;
+  Querschnitt* q;
+  Querschnittsgruppe** tabelle;
+  bool neu;         // the newer codes
+  int norm;
+  int n_auss;       // openings
+  int n_bew;        // reinforcement groups of the section
+  int ng;           // groups designed (check parameters, at most n_bew)
+  int erste_bew;    // group number of the first reinforcement group
+  int ende;         // group number of the extra group (-1 none)
+  int n_user;       // user rows
+  int robust;       // robustness option (0 none)
+  double H, B;      // cm
+  double z_min, z_max, y_min, y_max;      // outline (cm)
+  double zs_min, zs_max, ys_min, ys_max;  // reinforcement (cm)
+  double c_o, c_u, c_l, c_r;              // edge distances of the reinforcement (cm)
+  double A_c, I_y, I_z, y_c, z_c;         // m², m⁴, m
+  double basis[ZWEIACHSIG_GRUPPEN];       // area of a group at factor 1 (cm²)
+  double rand_gesetz[ANZAHL_LINIENPARAMETER];
+  double stahl_gesetz[ANZAHL_LINIENPARAMETER];
+  double p[ZWEIACHSIG_GRUPPEN];           // working areas (cm²)
+  Querschnittszustand z;
+};
+
+Querschnittsgruppe* Gruppe_Zweiachsig(const KernZweiachsig* K, int j);
+// Switches reinforcement group j: design flag and area (cm²).
+void Schalte_Gruppe_Zweiachsig(KernZweiachsig* K, int j, int bemessung, double flaeche);
+// Outline, openings and extra group: {1, 1.0} and the given law (null: the saved one).
+void Schalte_Beton_Zweiachsig(KernZweiachsig* K, const double* gesetz);
+// The design of row r (calculation kind 0); 0 or a phase code.
+int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch);
+// Strain at the centroid of group j of the plane through `Dehnung_c2` at
+// the compressed edge and `Dehnung_s1` at the extreme bar, direction `Winkel`.
+double Get_Gruppendehnung_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, int j);
+// Shear and torsion of all designed rows.
+void Calc_Schub_Zweiachsig(KernZweiachsig* K);
+// Strains of the groups under N, M_y, M_z with the row's areas (per
+// mille, positive tension); false when no state was found.
+bool Calc_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, double N, double My,
+                                      double Mz, double* eps);
+
+// Stand-ins until the serviceability checks, the fire design and the
+// utilisation are built: group totals from the bending areas; the checks,
+// the fire design and the utilisation do nothing.  0.
+int Calc_Nachweise_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+int Calc_Gruppensummen_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* K);

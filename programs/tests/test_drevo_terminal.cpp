@@ -1,0 +1,173 @@
+// drevo at a terminal: the example position in a pseudo-terminal, driven by
+// what a person types. The sheets must be readable there: every button
+// labelled (OK apart from Cancel), Greek letters and the per-mille sign as
+// such, no text cut or written over, the sheet drawn again after a change.
+#include "drevo_lauf.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+
+#include <chrono>
+
+namespace {
+
+class DrevoTerminal : public DrevoLauf {
+protected:
+    void SetUp() override
+    {
+        DrevoLauf::SetUp();
+        const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
+        for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+        ASSERT_EQ(std::system(installieren.c_str()), 0);
+    }
+
+    // Runs drevo with its standard input and output on a pseudo-terminal,
+    // types the lines, and returns everything the terminal showed (UTF-8).
+    Lauf Am_Terminal(const std::vector<std::string>& args, const std::string& eingabe)
+    {
+        int master = -1;
+        struct winsize groesse {};
+        groesse.ws_row = 60;
+        groesse.ws_col = 200;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, &groesse);
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) ::_exit(126);
+            ::clearenv();
+            ::setenv("PATH", "/usr/bin:/bin", 1);
+            for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(DREVO_BINARY)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(DREVO_BINARY, argv.data());
+            ::_exit(127);
+        }
+        Lauf r;
+        if (pid < 0) return r;
+        // No echo: the capture holds what the program wrote.
+        struct termios t {};
+        if (::tcgetattr(master, &t) == 0) {
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ::tcsetattr(master, TCSANOW, &t);
+        }
+        std::string offen = eingabe;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        char puffer[4096];
+        for (;;) {
+            // One line each time the program waits at its prompt.
+            struct pollfd p {master, POLLIN, 0};
+            int bereit = ::poll(&p, 1, 200);
+            if (bereit > 0) {
+                ssize_t n = ::read(master, puffer, sizeof puffer);
+                if (n <= 0) break;
+                r.out.append(puffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (std::chrono::steady_clock::now() > ende) {
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            if (!offen.empty()) {
+                size_t nl = offen.find('\n');
+                std::string zeile = offen.substr(0, nl + 1);
+                offen.erase(0, nl + 1);
+                if (::write(master, zeile.data(), zeile.size()) < 0) break;
+            } else {
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                    pid = -1;
+                    break;
+                }
+            }
+        }
+        ::close(master);
+        if (pid > 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        r.transcript = Slurp(dir / "transcript.txt");
+        return r;
+    }
+};
+
+bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
+
+TEST_F(DrevoTerminal, TheExampleSheetsShowTheirSymbolsAndLabelEveryButton)
+{
+    // Loads (gamma), options (per mille), design with the chosen
+    // reinforcement (Sigma) and its document, then the end with saving;
+    // every button pressed by the label the terminal shows.
+    const std::string eingabe =
+        "press \"Belastung angeben\"\n"
+        "press \"OK\"\n"
+        "press \"Bemessungsoptionen\"\n"
+        "press \"Abbruch\"\n"
+        "press \"Bemessung durchf\xC3\xBChren\"\n"
+        "press \"OK\"\n"
+        "press \"Ende\"\n"
+        "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, eingabe);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    const std::string& o = r.out;
+    EXPECT_FALSE(Hat(o, "refused")) << o;
+    // The symbols of the screen font: gamma over the factor column of the
+    // loads, Sigma of the provided area, per mille of the strain limits.
+    EXPECT_TRUE(Hat(o, "\xCE\xB3")) << o;                 // γ
+    EXPECT_TRUE(Hat(o, "\xCE\xA3 vorh. A")) << o;         // Σ
+    EXPECT_TRUE(Hat(o, "\xE2\x80\xB0")) << o;             // ‰
+    // Not the code page 850 characters of those bytes (└, ▓, ë).
+    EXPECT_FALSE(Hat(o, "\xE2\x94\x94")) << o;
+    EXPECT_FALSE(Hat(o, "\xE2\x96\x93")) << o;
+    EXPECT_FALSE(Hat(o, "\xC3\xAB")) << o;
+    // Every button has a label; the finish sheet's picture buttons read OK
+    // and Abbruch beside the help button, none cut or written over.
+    EXPECT_FALSE(Hat(o, "[cod")) << o;
+    EXPECT_FALSE(Hat(o, "code ")) << o;
+    EXPECT_TRUE(Hat(o, "[OK]")) << o;
+    EXPECT_TRUE(Hat(o, "[Abbruch]")) << o;
+    EXPECT_TRUE(Hat(o, "[Hilfe]")) << o;
+    EXPECT_FALSE(Hat(o, "[Abbr[")) << o;
+    EXPECT_TRUE(Hat(o, "[Bemessungsoptionen]")) << o;
+    EXPECT_TRUE(Hat(o, "[Bemessung durchf\xC3\xBChren]")) << o;
+    // The document at the terminal: the lines of its head and its pictogram.
+    EXPECT_TRUE(Hat(o, "Einachsige Biegung mit/ohne Normalkraft")) << o;
+    EXPECT_TRUE(Hat(o, "[Bild ZRV_515.OCM]")) << o;
+}
+
+TEST_F(DrevoTerminal, CancelAsksBeforeItDropsTheChangesAndTheSheetIsDrawnAgain)
+{
+    // A change on the geometry sheet, then Cancel: the person is asked; "nein"
+    // keeps the sheet, the second Cancel with "ja" drops the change.
+    const std::string eingabe = "press \"Geometrie festlegen\"\n"
+                                "set #8 45\n"
+                                "press \"Abbruch\"\n"
+                                "nein\n"
+                                "dump\n"
+                                "press \"Abbruch\"\n"
+                                "ja\n"
+                                "press \"Ende\"\n"
+                                "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, eingabe);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    const std::string& o = r.out;
+    const size_t frage = o.find("Abbruch: 1 Eingabe dieser Maske verwerfen? (ja/nein)");
+    ASSERT_NE(frage, std::string::npos) << o;
+    // After "set" the sheet is shown again with the new value, before the question.
+    const size_t neu = o.find("[ 45.0]");
+    ASSERT_NE(neu, std::string::npos) << o;
+    EXPECT_LT(neu, frage);
+    // "nein": the sheet waits on; dump shows it at the terminal too.
+    EXPECT_NE(o.find("die Maske wartet weiter", frage), std::string::npos) << o;
+    EXPECT_NE(o.find("=== SHEET \"GEOMETRIE", frage), std::string::npos) << o;
+    EXPECT_NE(o.find("Abbruch: 1 Eingabe verworfen.", frage), std::string::npos) << o;
+    EXPECT_NE(r.transcript.find("=== CANCEL \"GEOMETRIE (EC 2)\" kept 1"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== CANCEL \"GEOMETRIE (EC 2)\" drops 1"), std::string::npos);
+    // The input file keeps the example's section (h = 60 cm).
+    EXPECT_EQ(Slurp(dir / "B1_01.INP"), Slurp(fs::path(DREVO_SOURCE_DIR) / "examples/position/B1_01.INP"));
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// The beam web opening (check type 1) through the real binary: start on the
+// defaults or from the input file, design and view with the chosen-
+// reinforcement sheet, print without it, and end with or without saving;
+// damaged and unwritable input files.
+#include "drevo_lauf.h"
+
+namespace {
+
+const char* const Speichern = "press 8\npress 1\n";
+const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+
+class DrevoTraegerdurchbruch : public DrevoLauf {
+protected:
+    fs::path Inp() const { return dir / "B1_07.INP"; }
+    fs::path Oli() const { return dir / "B1_07.OLI"; }
+    Lauf Typ1(const std::string& script) { return Start({"B1", "1", "7", "12"}, script); }
+};
+
+size_t Anzahl(const std::string& text, const std::string& teil)
+{
+    size_t n = 0;
+    for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(DrevoTraegerdurchbruch, NewPositionStartsOnTheDefaultsAndDoNotSaveLeavesNoInputFile)
+{
+    Lauf r = Typ1(std::string("press 1\npress 69\npress 4\npress 86\n") + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"GEOMETRIE\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\"  30.0\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("value=\" -312.50\""), std::string::npos);
+    // Button 3 stays inactive; the title picture and help of the member.
+    EXPECT_NE(r.transcript.find("button code=3 inactive tip=\"Bemessungsoptionen\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("ZRVN_001"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Inp()));
+    EXPECT_FALSE(fs::exists(Oli()));
+}
+
+TEST_F(DrevoTraegerdurchbruch, ComputeOffersTheSheetPrintNeverDoes)
+{
+    Lauf r = Typ1(std::string("press 5\npress 36\npress 6\npress 3\npress 7\n") + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_EQ(Anzahl(r.transcript, "=== SHEET \"Gew\x84hlte Bewehrung\""), 1u) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_07.OLI\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== PRINT \"B1_07.OLI\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_001\""), std::string::npos);
+    // The print comes after the only sheet.
+    EXPECT_LT(r.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\""), r.transcript.find("=== PRINT"));
+    EXPECT_FALSE(fs::exists(Inp()));
+}
+
+TEST_F(DrevoTraegerdurchbruch, CancelledSheetShowsNothing)
+{
+    Lauf r = Typ1(std::string("press 5\npress 131\n") + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.transcript.find("=== VIEW"), std::string::npos) << r.transcript;
+}
+
+TEST_F(DrevoTraegerdurchbruch, SaveDeletesTheDocumentWritesTheInputFileAndRewritesTheDocument)
+{
+    std::ofstream(Oli(), std::ios::binary) << "ALTES DOKUMENT\n";
+    // A new geometry (opening 60 long), viewed with the sheet, then saved.
+    const std::string geometrie = "press 1\nset #52 60\npress 71\n";
+    Lauf r = Typ1(geometrie + "press 5\npress 36\n" + Speichern);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    // The sheet came once (on button 5), not again for the saved document.
+    EXPECT_EQ(Anzahl(r.transcript, "=== SHEET \"Gew\x84hlte Bewehrung\""), 1u);
+    ASSERT_TRUE(fs::exists(Inp()));
+    const std::string inp = Slurp(Inp());
+    EXPECT_EQ(inp.rfind(" 0\n 30.000000 0.000000 0.000000 50.000000", 0), 0u) << inp;
+    EXPECT_NE(inp.find("\n 60.000000 15.000000 10.000000\n"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_TRUE(e.path().filename() == "B1_07.INP" || e.path().filename().string().rfind("B1_07.INP", 0) != 0)
+            << e.path();
+    ASSERT_TRUE(fs::exists(Oli()));
+    const std::string oli = Slurp(Oli());
+    EXPECT_EQ(oli.find("ALTES DOKUMENT"), std::string::npos);
+    EXPECT_NE(oli.find("l\316\\A\316r = 60.0 cm"), std::string::npos);
+
+    // The next run reads it back.
+    Lauf zweiter = Typ1(std::string("press 1\npress 69\n") + Verwerfen);
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+    EXPECT_EQ(zweiter.transcript.find("fehler"), std::string::npos) << zweiter.transcript;
+    EXPECT_NE(zweiter.transcript.find("value=\"  60.0\""), std::string::npos) << zweiter.transcript;
+    EXPECT_EQ(Slurp(Inp()), inp);
+}
+
+TEST_F(DrevoTraegerdurchbruch, DamagedInputFileGivesOneBoxAndStaysByteForByte)
+{
+    ASSERT_EQ(Typ1(Speichern).exitCode, 1);
+    const std::string gut = Slurp(Inp());
+    struct Fall { std::string inhalt; const char* box; };
+    const Fall faelle[] = {
+        {"kaputt\n", "Lesefehler !!!"},
+        {"", "Lesefehler !!!"},
+        {gut.substr(0, 60), "Lesefehler !!!"},
+        {gut.substr(0, gut.find(" 2\n", gut.find("-312.5"))) + " 2\n 1 12 1 1 1 1\n 1 1 1 1 1 1\n 1 1 1 1\n 0 0\n 1 0 0\n",
+         "Datenfehler !!!"},
+    };
+    for (const Fall& f : faelle) {
+        std::ofstream(Inp(), std::ios::binary) << f.inhalt;
+        std::ofstream(Oli(), std::ios::binary) << "DOKUMENT\n";
+        Lauf r = Typ1("ok\n");
+        EXPECT_EQ(r.exitCode, 0) << f.inhalt;
+        EXPECT_EQ(Anzahl(r.transcript, "=== MESSAGE"), 1u) << f.inhalt << r.transcript;
+        EXPECT_NE(r.transcript.find(f.box), std::string::npos) << f.inhalt << r.transcript;
+        EXPECT_EQ(r.transcript.find("=== SHEET \"\""), std::string::npos);
+        EXPECT_EQ(Slurp(Inp()), f.inhalt);
+        EXPECT_EQ(Slurp(Oli()), "DOKUMENT\n");
+    }
+}
+
+TEST_F(DrevoTraegerdurchbruch, UnwritableInputFileKeepsTheOldOne)
+{
+    ASSERT_EQ(Typ1(Speichern).exitCode, 1);
+    const std::string alt = Slurp(Inp());
+    // A read-only input file is not replaced.
+    fs::permissions(Inp(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Lauf r = Typ1(std::string("press 1\nset #52 60\npress 71\n") + Speichern + "ok\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_EQ(Anzahl(r.transcript, "Schreibfehler !!!"), 1u) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), alt);
+}
+
+TEST_F(DrevoTraegerdurchbruch, CancelOnTheFinishSheetReturnsToTheMainSheet)
+{
+    Lauf r = Typ1(std::string("press 8\npress 3\n") + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const size_t abbruch = r.transcript.find("> press 3");
+    ASSERT_NE(abbruch, std::string::npos);
+    EXPECT_NE(r.transcript.find("=== SHEET \"\"", abbruch), std::string::npos);
+    EXPECT_FALSE(fs::exists(Inp()));
+}

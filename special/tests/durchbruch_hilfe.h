@@ -1,0 +1,57 @@
+// A beam web opening on its defaults (material completed) and the input
+// file as text, for the tests of the member's data, design and document.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "frame/orvi.h"
+#include "special/traegerdurchbruch.h"
+
+namespace durchbruch_test {
+
+inline std::string Lies_Alles(FILE* f)
+{
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+// The record owns its material entries; the fixture releases them.
+struct Bauteil {
+  BauteilTraegerdurchbruch b{};
+  Bauteil()
+  {
+    EXPECT_EQ(Init_Traegerdurchbruch(&b), 0);
+    EXPECT_EQ(Check_Traegerdurchbruch_Daten(&b), 0);
+  }
+  ~Bauteil() { Free_Traegerdurchbruch(&b); }
+  Bauteil(const Bauteil&) = delete;
+  Bauteil& operator=(const Bauteil&) = delete;
+  BauteilTraegerdurchbruch* operator->() { return &b; }
+  BauteilTraegerdurchbruch* get() { return &b; }
+};
+
+inline std::string Als_Text(const BauteilTraegerdurchbruch* b)
+{
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Traegerdurchbruch(f, b), 0);
+  std::string text = Lies_Alles(f);
+  std::fclose(f);
+  return text;
+}
+
+inline int Lies_Text(const std::string& text, BauteilTraegerdurchbruch* b)
+{
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  const int r = Read_Traegerdurchbruch(f, b);
+  std::fclose(f);
+  return r;
+}
+
+}  // namespace durchbruch_test

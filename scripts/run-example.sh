@@ -10,14 +10,15 @@ build=${BUILD_DIR:-$root/build}
 
 work="$root/out/example"
 rm -rf "$work"
-mkdir -p "$work/position" "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat"
+mkdir -p "$work/position" "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
 cp -r "$root/examples/position/." "$work/position/"
-# The shipped data (pictograms, help texts) where the programs look.
-"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat"
+# The shipped data (pictograms, help texts, national-annex database) where
+# the programs look.
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"
-export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo
+export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo DRAM="$work/zev/dram"
 export ORVI_SCRIPT="$work/position/ablauf.script"
 export ORVI_TRANSCRIPT="$work/transcript.txt"
 

@@ -1,4 +1,5 @@
 #include "components/bericht_einachsig.h"
+#include "design/eingabepruefung_einachsig.h"
 
 #include "components/bericht_formate.h"
 #include "components/bericht_inhalt_einachsig.h"
@@ -604,6 +605,17 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;
     BauteilEinachsig* b = bauteil;
+    // A section without area is refused before a document is opened: no
+    // document of zero dimensions, no results; the message goes into the
+    // error list (the section sheet has named the faulty dimension).
+    if (Querschnitt_Ohne_Flaeche_Einachsig(b)) {
+        if (FILE* liste = Open_Fehlerliste(prozessdateien.errName)) {
+            std::fputs(QUERSCHNITT_OHNE_FLAECHE, liste);
+            std::fputs("#END_OF_TEXT\n", liste);
+            std::fclose(liste);
+        }
+        return 1;
+    }
     FILE* dokument = Open_Output_Document(prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
     if (!dokument) return 1;
     FILE* fehlerliste = Open_Fehlerliste(prozessdateien.errName);

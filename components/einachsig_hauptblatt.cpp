@@ -14,6 +14,7 @@
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
 #include "design/bemessung_einachsig.h"
+#include "design/eingabepruefung_einachsig.h"
 #include "design/ergebnisse_einachsig.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/abschluss.h"
@@ -43,7 +44,10 @@ void Freigeben(BauteilEinachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
+  const int norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
+  // A change of the code takes the shear steel along to a grade it knows.
+  if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -121,6 +125,8 @@ int Edit_Hauptblatt_Einachsig() {
       case HILFE: Helpview_(Hilfethema_Einachsig(b->typ)); break;
       case ANSEHEN:
       case DRUCKEN: {
+        // nothing to design: the message in a box instead of a document
+        if (Check_Querschnittsflaeche_Einachsig(b, nullptr) != 0) break;
         if (Write_Bericht_Einachsig(b, code == ANSEHEN) != 0) break;
         char name[260];
         Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
@@ -200,6 +206,7 @@ int Run_Bauteil_Einachsig(int typ) {
     Show_Schreibfehler();
     return 0;
   }
-  if (Write_Bericht_Einachsig(b, 0) != 0) Show_Schreibfehler();
+  // A position without section is saved without a document: no write error.
+  if (Write_Bericht_Einachsig(b, 0) != 0 && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
   return 1;
 }

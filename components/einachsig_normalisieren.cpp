@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/lastfaktoren.h"
+#include "materials/gueten.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ int Normalize_Bewehrungsparameter_Einachsig(NachweisparameterEinachsig* p) {
   if (p->xd_grenze < 0.0) p->xd_grenze = 0.0;
   else if (p->xd_grenze > 1.0) p->xd_grenze = 1.0;
   return 0;
+}
+
+int Reset_Schubstahl_Norm_Einachsig(BauteilEinachsig* b) {
+  int& st = b->parameter.schub_stahl;
+  const MaterialRecord& m = b->material;
+  if (Neuere_Norm(b)) {
+    if (st >= DIN1045_STAHLGUETEN) return 0;
+    const int biege = m.Anzahl_Stahl > 0 && m.Stahleintraege ? m.Stahleintraege[0].Guete : -1;
+    st = (biege == STAHL_BST500A || biege == STAHL_BST500B) ? biege : STAHL_BST500A;
+    return 1;
+  }
+  if (st < DIN1045_STAHLGUETEN || st == STAHL_BENUTZER) return 0;
+  st = DIN1045_STAHLGUETEN - 1;
+  return 1;
 }
 
 int Normalize_Schubparameter_Einachsig(BauteilEinachsig* b) {

@@ -15,6 +15,12 @@ int Normalize_Nachweisparameter_Einachsig(BauteilEinachsig* b);
 int Normalize_Bewehrungsparameter_Einachsig(NachweisparameterEinachsig* p);
 int Normalize_Schubbemessung_Einachsig(BauteilEinachsig* b);
 int Normalize_Schubparameter_Einachsig(BauteilEinachsig* b);
+// After a change of the code: a steel grade of the shear reinforcement that
+// the new code does not know becomes the code's default grade (newer
+// codes: the grade of the bending reinforcement when it is BSt 500 (A) or
+// (B), else BSt 500 (A); DIN 1045 (7.88): BSt 500), as the load factors
+// are reset.  1 when the grade was changed, else 0.
+int Reset_Schubstahl_Norm_Einachsig(BauteilEinachsig* b);
 // The one-time reset of the load factors (Lastfaktoren_Zuruecksetzen), the
 // rows of the design loads, and the states of the crack, fatigue and
 // stress checks; 0.

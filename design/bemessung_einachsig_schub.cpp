@@ -122,11 +122,11 @@ bool Calc_Schub_Einachsig(LaufEinachsig* L)
         Calc_Komponente_Richtung(pl->m_x, pl->m_y, pl->m_xy, &ld.M, phi_v);
       }
     } else {
-      // a positive area of the row is raised to the largest of its layer
-      if (e.As_unten > 0.0) e.As_unten = std::max(e.As_unten, A_gross[2 * r]);
-      if (e.As_oben > 0.0) e.As_oben = std::max(e.As_oben, A_gross[2 * r + 1]);
-      ld.A_unten = e.As_unten;
-      ld.A_oben = e.As_oben;
+      // The shear resistance may count on the largest area of the layer:
+      // a positive area is raised to it in the data handed to the shear
+      // design only; the row keeps the area its bending design found.
+      ld.A_unten = e.As_unten > 0.0 ? std::max(e.As_unten, A_gross[2 * r]) : e.As_unten;
+      ld.A_oben = e.As_oben > 0.0 ? std::max(e.As_oben, A_gross[2 * r + 1]) : e.As_oben;
       ld.zeta = e.zeta;
       ld.d = e.d;
       ld.c_o = r ? b->randabstand_oben_y : b->randabstand_oben;

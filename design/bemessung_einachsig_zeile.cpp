@@ -247,7 +247,7 @@ void Resultierenden_Lagen(const LaufEinachsig* L, Bemessungsergebnis* r)
     As[j] = L->As[j];
   }
   r->z_Stahlzug = Calc_Lage_Stahlzug(L->n_lagen, gesetze, L->z, As, r->eps_oben, r->eps_unten, q->Hoehe, 1,
-                                     q->Kreis_Vergroesserung);
+                                     q->Kreis_Vergroesserung, q);
 }
 
 // One design pass, steps up to the eccentricity flags.

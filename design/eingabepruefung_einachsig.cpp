@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "design/flaechenschnittgroessen.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
+#include "frame/texte.h"
+#include "materials/gueten.h"
 #include "materials/kriechen_schwinden.h"
 #include "materials/material_frei.h"
 
@@ -91,6 +94,34 @@ bool Plattenzeilen_Uebernehmen(LastblockEinachsig& ziel, const LastblockEinachsi
 
 void (*Meldungsbox_Eingabepruefung)(const char* text) = Box_Standard;
 
+const char* const QUERSCHNITT_OHNE_FLAECHE =
+    " Querschnitt ohne Fl\x84""che: bitte die Abmessungen eingeben !\n";
+
+bool Querschnitt_Ohne_Flaeche_Einachsig(const BauteilEinachsig* b) {
+  const double h = b->hoehe, bw = b->stegbreite;
+  double A = 0.0;  // cm²
+  switch (b->typ) {
+    case BAUTEIL_RECHTECK: A = h * bw; break;
+    case BAUTEIL_PLATTENBALKEN:
+      A = bw * (h - b->gurtdicke_oben) + b->gurtbreite_oben * b->gurtdicke_oben;
+      break;
+    case BAUTEIL_I_QUERSCHNITT:
+      A = bw * (h - b->gurtdicke_oben - b->gurtdicke_unten) + b->gurtbreite_oben * b->gurtdicke_oben +
+          b->gurtbreite_unten * b->gurtdicke_unten;
+      break;
+    case BAUTEIL_KREIS: A = PI * h * h; break;  // h is the outer radius
+    default: A = Ist_Flaechentragwerk(b->typ) ? 100.0 * h : h * bw; break;
+  }
+  return !(A >= 0.001) || !(h >= 0.001);
+}
+
+int Check_Querschnittsflaeche_Einachsig(BauteilEinachsig* b, FILE* fehler) {
+  if (!Querschnitt_Ohne_Flaeche_Einachsig(b)) return 0;
+  Pruefung P{b, fehler};
+  P.Mit_Box(QUERSCHNITT_OHNE_FLAECHE);
+  return 1;
+}
+
 int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen,
                                     int zeilen_je_lastzeile) {
   Pruefung P{b, fehler};
@@ -108,6 +139,10 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
   const double A = b->flaeche;
   const int richtungen = std::max(1, lagen / 2);
   bool abbruch = false;
+
+  // 0. A section without area (no geometry entered, a slab of depth 0) is
+  // refused before anything else: nothing is designed and no result written.
+  if (Check_Querschnittsflaeche_Einachsig(b, fehler) != 0) return 1;
 
   // 1. Code-dependent switch-offs.
   if (m04) {
@@ -429,6 +464,16 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
           const bool biege_gitter = m.Anzahl_Stahl > 0 && m.Stahleintraege && m.Stahleintraege[0].Guete == 6;
           if (!platte_art && (st == 6 || (st == 9 && biege_gitter))) st = 3;
           if (norm != 3 && (st == 7 || st == 8)) st = 9;
+          // The grades of DIN 1045 (7.88) are unknown to the newer codes: no
+          // design with them (BSt 220/340 would give links of f_yk 220).
+          if (st >= 0 && st < ANZAHL_STAHL_ALT) {
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          " Schubbemessung: Betonstahlg\x81te%s ist nach %s nicht zul\x84ssig !\n"
+                          " Bitte eine Betonstahlg\x81te der Norm w\x84hlen.\n",
+                          Get_Stahlguete_Name(st), Get_Norm_Name(norm, 0, 0));
+            P.Ablehnen(text);
+          }
           if (norm == 2 || typ == BAUTEIL_KREIS) p.schub_fertigteil = 0;
           if (p.schub_fertigteil) {
             if (p.fugen_standard) {

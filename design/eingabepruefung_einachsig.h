@@ -16,3 +16,12 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
 // The message box of the validation (the user-interface library's by
 // default); tests replace it.
 extern void (*Meldungsbox_Eingabepruefung)(const char* text);
+
+// A section whose gross area or depth is not above 0.001 (cm², cm): a new
+// position before its geometry was entered, a slab of depth 0.  The
+// validation refuses it first, with the message QUERSCHNITT_OHNE_FLAECHE.
+bool Querschnitt_Ohne_Flaeche_Einachsig(const BauteilEinachsig* b);
+extern const char* const QUERSCHNITT_OHNE_FLAECHE;
+// 1 (refused) with that message on `fehler` (may be null) and in a box, 0
+// when the section has an area.
+int Check_Querschnittsflaeche_Einachsig(BauteilEinachsig* b, FILE* fehler);

@@ -190,7 +190,7 @@ void Biegeteil(int normfamilie, double gF, ErmuedungsnachweisDaten* d, const Erm
       }
       for (int i = 0; i < punkte.anzahl; ++i) {
         const double eps = Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[i]);
-        Update(&punkt_max[i], &punkt_min[i], Calc_Stahlspannung_Gesetz(Gesetz_Punkt(q, i), eps) * 0.001);
+        Update(&punkt_max[i], &punkt_min[i], Calc_Stahlspannung_Querschnitt(q, Gesetz_Punkt(q, i), eps) * 0.001);
       }
       // the concrete law of the state found: linear-elastic for a wholly
       // compressed row of the plain section
@@ -201,7 +201,7 @@ void Biegeteil(int normfamilie, double gF, ErmuedungsnachweisDaten* d, const Erm
         for (int s = 0; s < 2; ++s) {
           const double eps = Calc_Dehnung_Standardquerschnitt(q, eo, eu, zz[s]);
           Update(&faser_max[2 * t + s], &faser_min[2 * t + s],
-                 Calc_Betonspannung_Faser(&faser_gesetz, eps) * 0.001);
+                 Calc_Betonspannung_Standardquerschnitt(q, &faser_gesetz, eps) * 0.001);
         }
       }
     }

@@ -142,6 +142,13 @@ double Calc_Betonspannung_Faser(const Betongesetz* b, double eps)
   return -b->f_c * (1.0 - std::pow(1.0 - eps / b->eps_c2, b->n_Parabel));
 }
 
+double Calc_Betonspannung_Standardquerschnitt(const Standardquerschnitt* q, const Betongesetz* b, double eps)
+{
+  const Standardgesetze* t = q->Gesetze;
+  if (t && t->betonspannung) return t->betonspannung(b, eps);
+  return Calc_Betonspannung_Faser(b, eps);
+}
+
 void Set_Betongesetz_Linear(Betongesetz* b, double E_cm)
 {
   const double f = -b->eps_cu * E_cm * 1000.0;

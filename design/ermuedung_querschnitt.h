@@ -85,6 +85,8 @@ void Set_Punktflaechen(Bewehrungspunkte* p, double As1, double As2, double fakto
 // Concrete stress (kN/m²) of the law at the strain eps: f_ct beyond eps_ct,
 // linear up to it, -f_c beyond eps_c2, the parabola between.
 double Calc_Betonspannung_Faser(const Betongesetz* b, double eps);
+// The same through the law table of the section when it has a concrete routine.
+double Calc_Betonspannung_Standardquerschnitt(const Standardquerschnitt* q, const Betongesetz* b, double eps);
 
 // The linear-elastic law of the uncracked state: both stresses
 // -eps_cu E_cm 1000, plateau strain eps_cu, tensile limit -eps_cu, exponent 1.

@@ -160,7 +160,7 @@ bool spannungen(Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt*
       // law 2 serves the lower layer, law 1 the upper one
       for (int j = 0; j < 2; ++j)
         r->sigma_s[j] = r->As[j] >= 0.001
-                            ? Calc_Stahlspannung_Gesetz(&q->Stahl[j == 0 ? 1 : 0], z->eps_lage[j]) * 0.001
+                            ? Calc_Stahlspannung_Querschnitt(q, &q->Stahl[j == 0 ? 1 : 0], z->eps_lage[j]) * 0.001
                             : 0.0;
     } else {
       // the outer ring only: the largest strain when all bars are in tension,
@@ -180,7 +180,7 @@ bool spannungen(Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt*
       double e = 0.0;
       if (zug == KREIS_STAEBE) e = e_max;
       else if (zug > 0) e = std::fabs(gewichte) > RISS_EPS ? summe / gewichte : e_max;
-      r->sigma_s[0] = zug > 0 ? Calc_Stahlspannung_Gesetz(&q->Stahl[1], e) * 0.001 : 0.0;
+      r->sigma_s[0] = zug > 0 ? Calc_Stahlspannung_Querschnitt(q, &q->Stahl[1], e) * 0.001 : 0.0;
       r->sigma_s[1] = 0.0;
     }
   } else {

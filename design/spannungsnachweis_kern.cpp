@@ -83,13 +83,13 @@ void Nachweis(SpannungsnachweisDaten* d, Standardquerschnitt* q, const Ermuedung
         double eps = -ERM_GROSS;
         for (int i = punkte.n_innen; i < punkte.anzahl; ++i)
           eps = std::fmax(eps, Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[i]));
-        d->sigma_s[0] = Calc_Stahlspannung_Gesetz(&q->Stahl[2], eps);
+        d->sigma_s[0] = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[2], eps);
         d->sigma_s[1] = 0.0;
       } else {
         d->sigma_s[0] =
-            Calc_Stahlspannung_Gesetz(&q->Stahl[1], Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[0]));
+            Calc_Stahlspannung_Querschnitt(q, &q->Stahl[1], Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[0]));
         d->sigma_s[1] =
-            Calc_Stahlspannung_Gesetz(&q->Stahl[0], Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[1]));
+            Calc_Stahlspannung_Querschnitt(q, &q->Stahl[0], Calc_Dehnung_Standardquerschnitt(q, eo, eu, punkte.z[1]));
       }
       for (int l = 0; l < 2; ++l) d->sigma_s[l] = Begrenzt(d->sigma_s[l] * 0.001, f_td[l]);
       if ((d->sigma_s[0] >= 0.001 || d->sigma_s[1] >= 0.001) && d->erhoehen) {
@@ -122,7 +122,7 @@ void Nachweis(SpannungsnachweisDaten* d, Standardquerschnitt* q, const Ermuedung
       d->As[0] = -1.0;
       return;
     }
-    d->sigma_c = std::fmin(d->sigma_c, Calc_Betonspannung_Faser(&q->Beton, std::fmin(eo, eu)) * 0.001);
+    d->sigma_c = std::fmin(d->sigma_c, Calc_Betonspannung_Standardquerschnitt(q, &q->Beton, std::fmin(eo, eu)) * 0.001);
     if (!d->erhoehen) return;
     const double q_c = d->sigma_c / -c_lim;
     if (q_c <= 1.0) {

@@ -266,7 +266,8 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   K.robust = 0;
   if (K.neu && art == 0 && p.min_wert > 0.1 && p.min_wert < 1e6) K.robust = static_cast<int>(p.min_wert);
   for (int j = 0; j < ZWEIACHSIG_GRUPPEN; ++j) b->lauf.rang[j] = b->lauf.rang_basis[j];
-  if (!b->ergebnisse || Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse) < b->lasten.n) return ZW_PHASE_ALLGEMEIN;
+  if (b->lasten.n > 0 && (!b->ergebnisse || Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse) < b->lasten.n))
+    return ZW_PHASE_ALLGEMEIN;
   // 3. Extents.
   Rahmen umriss, bewehrung;
   Gruppenrahmen(tabelle[b->gruppe_berandung >= 0 && b->gruppe_berandung < ZW_GRUPPENTABELLE ? b->gruppe_berandung : 0],

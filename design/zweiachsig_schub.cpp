@@ -149,8 +149,10 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
     } else if (p.schub_asl > 0.001) {
       A1 = A2 = p.schub_asl;
     } else if (e.Dehnung_s1 >= -ZW_EPS) {
-      A1 = Zugbewehrung(K, e, zl.n, zl.m_y, 0.0);
-      A2 = Zugbewehrung(K, e, zl.n, 0.0, zl.m_z);
+      // a direction without shear force and torsion needs no tension steel
+      const bool t_in_1 = !(std::fabs(zl.v_z) < 0.001 && std::fabs(zl.v_y) >= 0.001);
+      if (std::fabs(zl.v_z) >= 0.001 || (t_in_1 && std::fabs(zl.t) >= 0.001)) A1 = Zugbewehrung(K, e, zl.n, zl.m_y, 0.0);
+      if (std::fabs(zl.v_y) >= 0.001 || (!t_in_1 && std::fabs(zl.t) >= 0.001)) A2 = Zugbewehrung(K, e, zl.n, 0.0, zl.m_z);
       if (A1 > 0.001 || A2 > 0.001) e.Status |= EZ_ASL_AUS_SPANNUNGEN;
     } else if (std::fabs(zl.n) < 0.001 && std::fabs(zl.m_y) < 0.001 && std::fabs(zl.m_z) < 0.001) {
       meldung = true;

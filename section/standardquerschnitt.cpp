@@ -8,7 +8,7 @@
 namespace {
 
 const Stahlgesetz STAHL_VORGABE = {500000.0, 1.0, 0.005, 0.003, 2.1e8,
-                                   500000.0, 1.0, 0.005, 2.1e8};
+                                   500000.0, 1.0, 0.005, 2.1e8, 0};
 
 void Set_Teil(Standardquerschnitt* q, int i, double z1, double z2, double b1, double b2)
 {
@@ -60,7 +60,7 @@ void Init_Standardquerschnitt(Standardquerschnitt* q)
     q->z_Lage_unten = 0.16;
     q->r_Ring_aussen = 0.0;
     q->r_Ring_innen = 0.0;
-    q->Beton = {17500.0, -0.0035, -0.002, 2.0, 0.0, 0.0};
+    q->Beton = {17500.0, -0.0035, -0.002, 2.0, 0.0, 0.0, 0.0};
     for (auto& s : q->Stahl) s = STAHL_VORGABE;
     q->rho_min = 0.0;
     q->Zusatzwert = 100.0;

@@ -34,6 +34,7 @@ struct Betongesetz {
     double n_Parabel;
     double f_ct;
     double eps_ct;
+    double eps_ct_peak;  // end of a tension parabola (laws of a table; the engine's law ignores it)
 };
 
 // Bilinear steel law with hardening, separate tension and compression branches.
@@ -47,6 +48,40 @@ struct Stahlgesetz {
     double k_Druck;
     double eps_u_Druck;
     double E_s_Druck;
+    int Abzug;  // non-zero: a table's law deducts the concrete stress (the engine's law ignores it)
+};
+
+struct Standardquerschnitt;
+struct Bemessungsergebnis;
+struct Bewehrungsrang;
+struct Dehnungsgrenzen;
+
+// Law table of a standard section: the routines a program with material
+// laws of its own puts in place of the engine's.  A null table, and a null
+// entry, mean the engine's own routine.  The table is static data of its
+// program, not owned by the section; the mirrored copy and the rank data
+// of the two-layer design carry it.
+struct Standardgesetze {
+    // Stress of the concrete law at a strain.
+    double (*betonspannung)(const Betongesetz* beton, double eps);
+    // Stress of a steel law at a strain; beton is the section's concrete law
+    // (for a law that deducts the concrete stress), or null.
+    double (*stahlspannung)(const Stahlgesetz* stahl, const Betongesetz* beton, double eps);
+    // Concrete force and moment about z = 0 over the parts for the linear
+    // strain through (z_a, eps_a) and (z_b, eps_b); both set first.
+    void (*betondruckzone)(const Betongesetz* beton, int teile, const double* z_oben,
+                           const double* z_unten, const double* b_Steigung, const double* b_Null,
+                           double eps_a, double eps_b, double z_a, double z_b, double* N, double* M);
+    // Places a force on the reinforcement ranks (strains in mm/m); the moment
+    // of the ranks and bars about z = 0, the placed area into flaeche.
+    double (*stahlkraefte_raenge)(const Bewehrungsrang* raenge, const Dehnungsgrenzen* grenzen,
+                                  const Betongesetz* beton, double kraft, double dehnung_a,
+                                  double dehnung_b, double ordinate_a, double ordinate_b,
+                                  double* flaeche, int stabanzahl, const double* stab_As,
+                                  const double* stab_z);
+    // The design case of the two-layer design (Calc_Bemessung_Zweilagig).
+    int (*bemessungsfall)(Standardquerschnitt* q, double N, double M, double gamma,
+                          Bemessungsergebnis* erg);
 };
 
 struct Standardquerschnitt {
@@ -79,6 +114,8 @@ struct Standardquerschnitt {
     // Circle with STQ_FLAG_RINGLAGEN: the inner-ring layer count fixed by the
     // first ring design, so that later designs rebuild the same layers.
     int Ring_innen_Anzahl;
+    // Law table (null: the engine's own laws); Init sets none, the builds keep it.
+    const Standardgesetze* Gesetze;
 };
 
 // Layer set of a design: areas, ordinates and laws of up to 64 layers.

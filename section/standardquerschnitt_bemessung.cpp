@@ -136,7 +136,7 @@ int Einlagig(const Standardquerschnitt* s, int lage, double N, double M, double 
 int Frei_Kern(Standardquerschnitt* s, double N, double M, double gamma, Bemessungsergebnis* erg)
 {
     int r = MINIMUM_BEMESSUNG ? Calc_Biegebemessung_Minimum(s, N, M, gamma, erg)
-                              : Calc_Bemessung_Zweilagig(s, N, M, gamma, erg);
+                              : Calc_Bemessungsfall_Standardquerschnitt(s, N, M, gamma, erg);
     if (r <= 0 && (erg->As_oben < -1e-6 || erg->As_unten < -1e-6)) {
         // only the difference on one layer
         double A[2];
@@ -154,7 +154,7 @@ int Frei_Kern(Standardquerschnitt* s, double N, double M, double gamma, Bemessun
         const int st = Calc_Sicherheitsnachweis_Standardquerschnitt(s, A, z, 2, N, M, 0, &F, &eo, &eu);
         if (st == 0 && F >= erg->gamma) {
             Reset_Bemessungsergebnis(erg);
-            r = Calc_Bemessung_Zweilagig(s, N, M, F, erg);
+            r = Calc_Bemessungsfall_Standardquerschnitt(s, N, M, F, erg);
         } else {
             r = 0;
         }
@@ -361,7 +361,7 @@ int Calc_Bemessung_Standardquerschnitt(Standardquerschnitt* q, double N, double 
         }
         erg->z_Stahlzug = Calc_Lage_Stahlzug(n, g_lagen.Gesetz, g_lagen.z, g_lagen.As,
                                              erg->eps_oben, erg->eps_unten, s->Hoehe, 1,
-                                             s->Kreis_Vergroesserung);
+                                             s->Kreis_Vergroesserung, s);
     }
     erg->z_Betondruck = Betondruck_Lage(s, erg);
     return r;

@@ -34,6 +34,13 @@ double Calc_Stahlspannung_Gesetz(const Stahlgesetz* s, double eps)
     return Calc_Stahlspannung_Bilinear(s->f_y_Zug, s->k_Zug, s->E_s_Zug, s->eps_u_Zug, eps);
 }
 
+double Calc_Stahlspannung_Querschnitt(const Standardquerschnitt* q, const Stahlgesetz* s, double eps)
+{
+    const Standardgesetze* t = q->Gesetze;
+    if (t && t->stahlspannung) return t->stahlspannung(s, &q->Beton, eps);
+    return Calc_Stahlspannung_Gesetz(s, eps);
+}
+
 double Calc_Parabel_Term(double x, double n)
 {
     if (x <= 0.0) return 0.0;
@@ -148,6 +155,12 @@ void Integrate_Betondruckzone_Querschnitt(const Standardquerschnitt* q, const Be
                                           double eps_a, double eps_b, double z_a, double z_b,
                                           double* N, double* M)
 {
+    const Standardgesetze* t = q->Gesetze;
+    if (t && t->betondruckzone) {
+        t->betondruckzone(beton, q->Teilanzahl, q->z_oben, q->z_unten, q->b_Steigung, q->b_Null, eps_a,
+                          eps_b, z_a, z_b, N, M);
+        return;
+    }
     Integrate_Betondruckzone(beton->f_c, beton->f_ct, beton->eps_c2, beton->eps_ct,
                              beton->n_Parabel, q->Teilanzahl, q->z_oben, q->z_unten,
                              q->b_Steigung, q->b_Null, eps_a, eps_b, z_a, z_b, N, M);

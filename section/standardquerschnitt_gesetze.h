@@ -16,6 +16,11 @@ double Calc_Stahlspannung_Bilinear(double f_y, double k, double E_s, double eps_
 // Stress of a steel law: compression branch for eps <= 0, tension branch else.
 double Calc_Stahlspannung_Gesetz(const Stahlgesetz* s, double eps);
 
+// Stress of a steel law of the section q: through the section's law table
+// (with the section's concrete law) when it has a steel routine, else
+// Calc_Stahlspannung_Gesetz.
+double Calc_Stahlspannung_Querschnitt(const Standardquerschnitt* q, const Stahlgesetz* s, double eps);
+
 // Concrete force N and its moment M about z = 0 for the linear strain
 // distribution through (z_a, eps_a) and (z_b, eps_b) (absolute strains).
 // Parts of zero height are skipped.
@@ -24,7 +29,8 @@ void Integrate_Betondruckzone(double f_c, double f_ct, double eps_c2, double eps
                               const double* b_Steigung, const double* b_Null, double eps_a,
                               double eps_b, double z_a, double z_b, double* N, double* M);
 
-// The same with the law and the parts of a section record.
+// The same with the law and the parts of a section record; through the
+// section's law table when it has a concrete-zone routine.
 void Integrate_Betondruckzone_Querschnitt(const Standardquerschnitt* q, const Betongesetz* beton,
                                           double eps_a, double eps_b, double z_a, double z_b,
                                           double* N, double* M);

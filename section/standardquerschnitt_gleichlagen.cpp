@@ -40,14 +40,14 @@ void Summen_Gleichmaessig(const Standardquerschnitt* q, const Stahlgesetz* geset
     const int staebe = q->Stabanzahl < STQ_MAX_STAEBE ? q->Stabanzahl : STQ_MAX_STAEBE;
     for (int i = 0; i < staebe; ++i) {
         const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_0, eps_H, q->Stab_z[i]);
-        const double f = Calc_Stahlspannung_Gesetz(&q->Stahl[3], eps) * q->Stab_As[i];
+        const double f = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[3], eps) * q->Stab_As[i];
         L->F_S += f;
         L->M_S += f * (q->Stab_z[i] - q->z_Bezug);
     }
     L->S = L->Sz = 0.0;
     for (int j = 0; j < n; ++j) {
         const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_0, eps_H, z[j]);
-        const double sigma = Calc_Stahlspannung_Gesetz(&gesetze[j], eps);
+        const double sigma = Calc_Stahlspannung_Querschnitt(q, &gesetze[j], eps);
         L->S += sigma;
         L->Sz += sigma * (z[j] - q->z_Bezug);
     }
@@ -628,7 +628,7 @@ int Calc_Bemessung_Symmetrisch_Direkt(const Standardquerschnitt* q, const double
         Standardquerschnitt kopie = *q;
         kopie.Flags = 0;
         Reset_Bemessungsergebnis(erg);
-        const int r = Calc_Bemessung_Zweilagig(&kopie, N, M, gamma, erg);
+        const int r = Calc_Bemessungsfall_Standardquerschnitt(&kopie, N, M, gamma, erg);
         if (r != 0) return r;
         const double A = std::fmax(erg->As_oben, erg->As_unten);
         erg->As_oben = erg->As_unten = A;

@@ -58,7 +58,15 @@ void Werte_Zustand(const Zweig* z, double rand, double stahl, Zustand* s)
     s->rand = rand;
     s->stahl = stahl;
     // the concrete integration wants the lower ordinate first
-    if (z->oben_zug)
+    const Standardgesetze* t = q->Gesetze;
+    if (t && t->betondruckzone) {
+        if (z->oben_zug)
+            t->betondruckzone(&q->Beton, q->Teilanzahl, q->z_oben, q->z_unten, q->b_Steigung, q->b_Null,
+                              stahl * 0.001, rand * 0.001, z_T, z_R, &s->Nc, &s->Mc);
+        else
+            t->betondruckzone(&q->Beton, q->Teilanzahl, q->z_oben, q->z_unten, q->b_Steigung, q->b_Null,
+                              rand * 0.001, stahl * 0.001, z_R, z_T, &s->Nc, &s->Mc);
+    } else if (z->oben_zug)
         Integrate_Betondruckzone(q->f_c, q->f_ct, z->g->eps_c2 * 0.001, z->g->eps_ct * 0.001,
                                  z->g->n_Parabel, q->Teilanzahl, q->z_oben, q->z_unten,
                                  q->b_Steigung, q->b_Null, stahl * 0.001, rand * 0.001, z_T, z_R,
@@ -68,8 +76,12 @@ void Werte_Zustand(const Zweig* z, double rand, double stahl, Zustand* s)
                                  z->g->n_Parabel, q->Teilanzahl, q->z_oben, q->z_unten,
                                  q->b_Steigung, q->b_Null, rand * 0.001, stahl * 0.001, z_R, z_T,
                                  &s->Nc, &s->Mc);
-    const double Ms = Calc_Stahlkraefte_Raenge(z->T, z->g, z->N_t - s->Nc, rand, stahl, z_R, z_T,
-                                               &s->flaeche, z->stabanzahl, z->stab_As, z->stab_z);
+    const double Ms =
+        t && t->stahlkraefte_raenge
+            ? t->stahlkraefte_raenge(z->T, z->g, &q->Beton, z->N_t - s->Nc, rand, stahl, z_R, z_T, &s->flaeche,
+                                     z->stabanzahl, z->stab_As, z->stab_z)
+            : Calc_Stahlkraefte_Raenge(z->T, z->g, z->N_t - s->Nc, rand, stahl, z_R, z_T, &s->flaeche,
+                                       z->stabanzahl, z->stab_As, z->stab_z);
     s->M_tot = s->Mc + Ms;
 }
 

@@ -44,6 +44,8 @@ struct Rangquerschnitt {
     double b_Steigung[STQ_MAX_TEILE];
     double b_Null[STQ_MAX_TEILE];
     double z_Bezug;
+    const Standardgesetze* Gesetze;  // the section's law table (null: the engine's)
+    Betongesetz Beton;               // the section's concrete law, for the table's routines
 };
 
 struct Rangergebnis {

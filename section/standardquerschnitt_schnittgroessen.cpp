@@ -29,7 +29,7 @@ int Calc_Spannungsresultierende_Standardquerschnitt(const Standardquerschnitt* q
     const int staebe = q->Stabanzahl < STQ_MAX_STAEBE ? q->Stabanzahl : STQ_MAX_STAEBE;
     for (int i = 0; i < staebe; ++i) {
         const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_oben, eps_unten, q->Stab_z[i]);
-        const double f = Calc_Stahlspannung_Gesetz(&q->Stahl[3], eps) * q->Stab_As[i];
+        const double f = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[3], eps) * q->Stab_As[i];
         F += f;
         Fz += f * q->Stab_z[i];
     }
@@ -42,7 +42,7 @@ int Calc_Spannungsresultierende_Standardquerschnitt(const Standardquerschnitt* q
         Waehle_Lagengesetze(q, z, n, gesetz_flag, gesetze);
         for (int i = 0; i < n; ++i) {
             const double eps = Calc_Dehnung_Standardquerschnitt(q, eps_oben, eps_unten, z[i]);
-            const double f = Calc_Stahlspannung_Gesetz(gesetze[i], eps) * As[i];
+            const double f = Calc_Stahlspannung_Querschnitt(q, gesetze[i], eps) * As[i];
             F += f;
             Fz += f * z[i];
         }
@@ -64,7 +64,7 @@ int Calc_Spannungsresultierende_Lagen(const Standardquerschnitt* q, double As_ob
 
 double Calc_Lage_Stahlzug(int n, const Stahlgesetz* gesetze, const double* z, double* As,
                           double eps_oben, double eps_unten, double Hoehe, int einheitsflaeche,
-                          double Kreis_Vergroesserung)
+                          double Kreis_Vergroesserung, const Standardquerschnitt* querschnitt)
 {
     if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
     double summe = 0.0;
@@ -79,7 +79,9 @@ double Calc_Lage_Stahlzug(int n, const Stahlgesetz* gesetze, const double* z, do
         else
             eps = eps_oben + (eps_unten - eps_oben) / Hoehe * z[i];
         const double A = einheit ? 1.0 : As[i];
-        const double f = Calc_Stahlspannung_Gesetz(&gesetze[i], eps) * A;
+        const double sigma = querschnitt ? Calc_Stahlspannung_Querschnitt(querschnitt, &gesetze[i], eps)
+                                         : Calc_Stahlspannung_Gesetz(&gesetze[i], eps);
+        const double f = sigma * A;
         if (f > 0.0) {
             F += f;
             Fz += f * z[i];

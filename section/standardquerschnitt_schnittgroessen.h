@@ -26,10 +26,12 @@ int Calc_Spannungsresultierende_Lagen(const Standardquerschnitt* q, double As_ob
 
 // Ordinate of the resultant of the tensile forces of the layers, -1.0 when
 // they carry no tension; with the unit-area flag and no area, every layer
-// counts with area 1.  The circle's polygon enlargement is taken off.
+// counts with area 1.  The circle's polygon enlargement is taken off.  With
+// a section the stresses go through its law table.
 double Calc_Lage_Stahlzug(int n, const Stahlgesetz* gesetze, const double* z, double* As,
                           double eps_oben, double eps_unten, double Hoehe, int einheitsflaeche,
-                          double Kreis_Vergroesserung = 0.0);
+                          double Kreis_Vergroesserung = 0.0,
+                          const Standardquerschnitt* querschnitt = nullptr);
 
 // Safety factor gamma of the forces N, M: the factor by which they can be
 // multiplied until the section reaches its ultimate strains, with the strains

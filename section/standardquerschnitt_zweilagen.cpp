@@ -43,7 +43,7 @@ void Staebe(const Standardquerschnitt* q, double eps_o, double eps_u, bool fest,
     for (int i = 0; i < n; ++i) {
         const double eps =
             fest ? eps_fest : Interpoliere(q->z_Lage_oben, eps_o, q->z_Lage_unten, eps_u, q->Stab_z[i]);
-        const double f = Calc_Stahlspannung_Gesetz(&q->Stahl[3], eps) * q->Stab_As[i];
+        const double f = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[3], eps) * q->Stab_As[i];
         *F_S += f;
         *M_S += f * (q->Stab_z[i] - q->z_Bezug);
     }
@@ -62,6 +62,8 @@ void Baue_Rangdaten(const Standardquerschnitt* q, double M)
         g_rang_q.b_Null[i] = q->b_Null[i];
     }
     g_rang_q.z_Bezug = q->z_Bezug;
+    g_rang_q.Gesetze = q->Gesetze;
+    g_rang_q.Beton = q->Beton;
     const Stahlgesetz* gesetz[2] = {&q->Stahl[0], &q->Stahl[1]};
     Bewehrungsrang* rang[2] = {&g_raenge_1, &g_raenge_2};
     const double z[2] = {q->z_Lage_oben, q->z_Lage_unten};
@@ -181,8 +183,8 @@ double Calc_Lagenflaechen_Gleichgewicht(const Standardquerschnitt* q, double M, 
     Staebe(q, eps_oben, eps_unten, false, 0.0, &F_S, &M_S);
     const double N1 = N - F_S;
     const double M1 = M - M_S;
-    const double s_o = Calc_Stahlspannung_Gesetz(&q->Stahl[0], eps_oben);
-    const double s_u = Calc_Stahlspannung_Gesetz(&q->Stahl[1], eps_unten);
+    const double s_o = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[0], eps_oben);
+    const double s_u = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[1], eps_unten);
     double Fc;
     double Mc0;
     Integrate_Betondruckzone_Querschnitt(q, &q->Beton, eps_oben, eps_unten, q->z_Lage_oben,
@@ -303,6 +305,14 @@ int Calc_Biegebemessung_Standardquerschnitt(const Standardquerschnitt* q, double
     return gefunden ? 0 : 1;
 }
 
+int Calc_Bemessungsfall_Standardquerschnitt(Standardquerschnitt* q, double N, double M, double gamma,
+                                            Bemessungsergebnis* erg)
+{
+    const Standardgesetze* t = q->Gesetze;
+    if (t && t->bemessungsfall) return t->bemessungsfall(q, N, M, gamma, erg);
+    return Calc_Bemessung_Zweilagig(q, N, M, gamma, erg);
+}
+
 int Calc_Bemessung_Zweilagig(Standardquerschnitt* q, double N, double M, double gamma,
                              Bemessungsergebnis* erg)
 {
@@ -319,8 +329,8 @@ int Calc_Bemessung_Zweilagig(Standardquerschnitt* q, double N, double M, double 
         const double Mg = M * g;
         erg->eps_oben = erg->eps_Lage_oben = q->Stahl[0].eps_u_Zug;
         erg->eps_unten = erg->eps_Lage_unten = q->Stahl[1].eps_u_Zug;
-        const double s_o = Calc_Stahlspannung_Gesetz(&q->Stahl[0], q->Stahl[0].eps_u_Zug);
-        const double s_u = Calc_Stahlspannung_Gesetz(&q->Stahl[1], q->Stahl[1].eps_u_Zug);
+        const double s_o = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[0], q->Stahl[0].eps_u_Zug);
+        const double s_u = Calc_Stahlspannung_Querschnitt(q, &q->Stahl[1], q->Stahl[1].eps_u_Zug);
         double F_S;
         double M_S;
         Staebe(q, 0.0, 0.0, true, q->Stahl[3].eps_u_Zug, &F_S, &M_S);

@@ -13,6 +13,10 @@ constexpr int STQ_FEHLER_LAGEN_GLEICH = 5;
 // section (a working copy).
 int Calc_Bemessung_Zweilagig(Standardquerschnitt* q, double N, double M, double gamma,
                              Bemessungsergebnis* erg);
+// The design case of the section: its law table's routine when it has one,
+// else Calc_Bemessung_Zweilagig (same codes).
+int Calc_Bemessungsfall_Standardquerschnitt(Standardquerschnitt* q, double N, double M, double gamma,
+                                            Bemessungsergebnis* erg);
 
 // Compressive force between the layers: the plane with the least total
 // reinforcement.  0 designed, 1 not designed (the result holds the last

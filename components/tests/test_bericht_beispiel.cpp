@@ -130,6 +130,32 @@ TEST_F(Beispiel, RequiredSteelPerRowByHand) {
   EXPECT_NEAR(t.b->ergebnis.As_max[0], groesste, 0.01 * groesste);
 }
 
+// The bending table shows each row's own required area, with shear design
+// on and off: the shear design may count on the largest area of the layer,
+// but that raise stays in the data it is handed.  Only the governing row
+// (row 2, 11.9 cm²) is printed underlined bold.
+TEST_F(Beispiel, BendingTableShowsEachRowsOwnArea) {
+  for (int schub : {0, 1}) {
+    SCOPED_TRACE(schub);
+    beispiel::Bauteil t;
+    t.b->parameter.schub_status = schub;
+    ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
+    const std::string text = Lies_Datei(ordner_ + "/B1_01.OLI");
+    const char* const zeilen[3] = {"----  11.0 \n", "---- \316_\316b 11.9\316r \n", "----   6.7 \n"};
+    for (int i = 0; i < 3; ++i) {
+      const std::string anfang = "  " + std::to_string(i + 1) + "  ---  ";
+      const size_t p = text.find("\n" + anfang);
+      ASSERT_NE(p, std::string::npos) << i + 1;
+      const std::string zeile = text.substr(p + 1, text.find('\n', p + 1) - p);
+      EXPECT_EQ(zeile.substr(zeile.size() - std::string(zeilen[i]).size()), zeilen[i]) << zeile;
+      const Handrechnung h = Rechne_Zeile(beispiel::Zeilen[i].n, beispiel::Zeilen[i].m);
+      EXPECT_NEAR(t.b->ergebnisse[i].As_unten, h.As, 0.01 * h.As) << "row " << i + 1;
+    }
+    // The shear design counted on the governing area in every row.
+    if (schub) EXPECT_NEAR(t.b->ergebnisse[0].tau[0], 100 * 100 * t.b->ergebnis.As_max[0] / (30 * 55) / 100, 1e-9);
+  }
+}
+
 TEST_F(Beispiel, StirrupsByHand) {
   beispiel::Bauteil t;
   ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);

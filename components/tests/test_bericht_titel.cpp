@@ -26,9 +26,12 @@ class Titel : public PositionsOrdner {
     PositionsOrdner::SetUp();
     b_ = BauteilEinachsig{};
     b_.material.Normfamilie = 1;
+    // A section with area (one without is refused before any document),
+    // but no material: the design refuses the record, the title block is
+    // written all the same.
+    b_.hoehe = 60.0;
+    b_.stegbreite = 30.0;
   }
-  // The record has no valid section: the design refuses it, the title block
-  // is written all the same.
   std::string Dokument() {
     EXPECT_EQ(Write_Bericht_Einachsig(&b_, 0), 0);
     return Lies_Datei(ordner_ + "/B1_01.OLI");

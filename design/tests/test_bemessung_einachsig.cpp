@@ -11,6 +11,7 @@
 #include "design/bemessung_einachsig_lauf.h"
 #include "design/bemessung_einachsig_nachweise.h"
 #include "design/bemessung_einachsig_zeile.h"
+#include "design/eingabepruefung_einachsig.h"
 #include "design/tests/bemessung_hilfe.h"
 
 using bem_test::Bauteil;
@@ -137,31 +138,29 @@ TEST(BemessungEinachsig, TBeamWithoutFlangeHasNoSectionValues) {
   EXPECT_EQ(t.b->traegheitsmoment, 0.0);
 }
 
-// A section without width: no row can be designed; every row carries its
-// own failure, the maxima and totals are not available, and the run still
-// ends without an error report.
-TEST(BemessungEinachsig, UndesignableRowsInvalidateTheTotalsWithoutErrorReport) {
+// A section without area (a beam without width, a new position before its
+// geometry, a slab of depth 0) is refused by the validation with its
+// message: no row is designed and no result is written.
+TEST(BemessungEinachsig, SectionWithoutAreaIsRefused) {
+  const struct { int typ; double h, bw; } faelle[] = {
+      {BAUTEIL_RECHTECK, 50, 0}, {BAUTEIL_RECHTECK, 0, 0}, {BAUTEIL_PLATTE, 0, 100}, {BAUTEIL_KREIS, 0, 0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.typ);
+    Bauteil t(f.typ);
+    t.Rechteck(f.h, f.bw, 0, 0);
+    t.Zeile(1.0, 0.0, 100.0);
+    t.Zeile(1.0, -100.0, 0.0);
+    EXPECT_EQ(t.Rechnen(), 1);
+    EXPECT_EQ(t.fehlertext, QUERSCHNITT_OHNE_FLAECHE);
+    for (int i = 0; t.b->ergebnisse && i < 2; ++i) {
+      EXPECT_FALSE(t.E(i).flags & EE_KEINE_LOESUNG);  // not designed at all
+      EXPECT_EQ(t.E(i).As_unten, 0.0);
+    }
+  }
+  // A section with area passes this check.
   Bauteil t(BAUTEIL_RECHTECK);
-  t.Rechteck(50, 0, 5, 5);
-  t.Zeile(1.0, 0.0, 100.0);
-  t.Zeile(1.0, -100.0, 0.0);
-  EXPECT_EQ(t.Rechnen(), 0);
-  EXPECT_EQ(t.fehlertext, "");
-  for (int i = 0; i < 2; ++i) {
-    const ErgebnisEinachsig& e = t.E(i);
-    EXPECT_TRUE(e.flags & EE_KEINE_LOESUNG);
-    EXPECT_EQ(e.As_unten, -1.0);
-    EXPECT_EQ(e.As_oben, -1.0);
-    EXPECT_EQ(e.xi, -1.0);
-    EXPECT_EQ(e.zeta, -1.0);
-    EXPECT_EQ(e.d, 0.0);
-    EXPECT_EQ(e.gamma, 1.0);
-  }
-  for (int j = 0; j < 4; ++j) {
-    EXPECT_EQ(t.Blk().As_max[j], -1.0);
-    EXPECT_EQ(t.Blk().As_gesamt[j], -1.0);
-  }
-  EXPECT_EQ(t.Blk().As_zusatz, -1.0);
+  t.Rechteck(50, 30, 5, 5);
+  EXPECT_FALSE(Querschnitt_Ohne_Flaeche_Einachsig(t.b));
 }
 
 // A row beyond the maximum ratio keeps its design but the checks and the

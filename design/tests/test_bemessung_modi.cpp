@@ -180,7 +180,7 @@ TEST_F(Modi, WarningWithoutTensionZoneComesOnce) {
 // A row without bending solution gets no shear design.
 TEST_F(Modi, RowWithoutSolutionHasNoShear) {
   Bauteil t(BAUTEIL_RECHTECK);
-  t.Rechteck(50, 0, 5, 5);
+  t.Rechteck(50, 30, 5, 60);  // the lower steel above the section: no design
   Schub_An(t.b->parameter);
   t.Zeile(1.0, 0.0, 100.0, 50.0);
   ASSERT_EQ(t.Rechnen(), 0);

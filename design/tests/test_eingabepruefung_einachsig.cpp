@@ -340,3 +340,36 @@ TEST_F(Pruefung, StrainPlaneOfStressResultants) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grades of DIN 1045 (7.88) are unknown to the newer codes: a shear
+// design with BSt 220/340 under EN 1992-1-1 would give links of f_yk 220.
+// The validation refuses it with the grade and the code; a grade of the
+// code passes.
+TEST_F(Pruefung, LinkGradeTheCodeDoesNotKnowIsRefused) {
+  b->material.EC2 = 1;
+  Zeilen(1);
+  b->lasten.stab[0].v = 40;
+  b->parameter.schub_status = 1;
+  b->parameter.schub_stahl = 0;
+  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_TRUE(Enthaelt(" Schubbemessung: Betonstahlg\x81te BSt 220/340 ist nach DIN EN 1992-1-1 (EC 2) nicht "
+                       "zul\x84ssig !\n"))
+      << text;
+  b->parameter.schub_stahl = 4;  // BSt 500 (B)
+  Pruefen();
+  EXPECT_FALSE(Enthaelt("Schubbemessung: Betonstahlg\x81te")) << text;
+}
+
+// A section without area is refused first: its message on the stream and
+// in a box, nothing else checked.
+TEST_F(Pruefung, SectionWithoutAreaRefusedWithItsMessage) {
+  b->hoehe = 0.0;
+  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(text, QUERSCHNITT_OHNE_FLAECHE);
+  ASSERT_EQ(boxen.size(), 1u);
+  EXPECT_EQ(boxen[0], "Querschnitt ohne Fl\x84""che: bitte die Abmessungen eingeben !");
+}
+
+}  // namespace

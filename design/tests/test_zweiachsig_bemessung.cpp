@@ -6,6 +6,7 @@
 #include "design/tests/bemessung_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "frame/orvi.h"
+#include "materials/material_frei.h"
 
 namespace {
 
@@ -382,6 +383,153 @@ TEST(ZweiachsigBemessung, ArbitraryInputsNeverCrash) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < 4; ++j) EXPECT_TRUE(std::isfinite(t.E(i).As[j])) << fall;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct Rangfall {
+  const char* name;
+  int typ;
+  int modus;
+  double N, My, Mz;
+  int modus_danach;
+  int raenge[4];
+};
+
+// Ranks of the four corner groups of a 40 x 60 rectangle (groups 1, 2 at
+// the bottom, 1 and 4 on the plus-y face).
+TEST(ZweiachsigRangfolge, RanksByModeAndSign) {
+  const Rangfall faelle[] = {
+      {"fixed", ZWEIACHSIG_RECHTECK, 0, 0, 100, 50, 0, {1, 1, 1, 1}},
+      {"sign of My +", ZWEIACHSIG_RECHTECK, 1, 0, 100, 0, 1, {1, 1, 2, 2}},
+      {"sign of My -", ZWEIACHSIG_RECHTECK, 1, 0, -100, 0, 1, {2, 2, 1, 1}},
+      {"sign of Mz +", ZWEIACHSIG_RECHTECK, 2, 0, 0, 100, 2, {2, 1, 1, 2}},
+      {"T asked for mode 2", ZWEIACHSIG_PLATTENBALKEN, 2, 0, 0, 100, 0, {1, 1, 1, 1}},
+      {"stresses", ZWEIACHSIG_RECHTECK, 3, 0, 100, 30, 3, {2, 1, 3, 4}},
+      {"stresses too small", ZWEIACHSIG_RECHTECK, 3, 0, 0.01, 0.0, 0, {1, 1, 1, 1}},
+  };
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 40, 5);
+  Querschnittsgruppe* tab[ZW_GRUPPENTABELLE] = {};
+  ASSERT_EQ(Check_Materialzuordnung_Zweiachsig(t.b), 0);
+  Querschnitt* q = Create_Bemessungsquerschnitt_Zweiachsig(t.b, tab, nullptr);
+  ASSERT_NE(q, nullptr);
+  const double A = 0.24, Iy = 0.4 * 0.216 / 12, Iz = 0.6 * 0.064 / 12;
+  for (const Rangfall& f : faelle) {
+    int raenge[4] = {5, 5, 5, 0};
+    if (f.raenge[3]) raenge[3] = 5;
+    int modus = f.modus;
+    Set_Bewehrungsrangfolge(f.typ, tab, 1, f.N, f.My, f.Mz, &modus, 4, raenge, A, Iy, Iz, 0.0, 0.3, nullptr);
+    EXPECT_EQ(modus, f.modus_danach) << f.name;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(raenge[j], f.raenge[j]) << f.name << " group " << j;
+  }
+  // a rank of 0 is never changed
+  int raenge[4] = {0, 5, 5, 5}, modus = 1;
+  Set_Bewehrungsrangfolge(ZWEIACHSIG_RECHTECK, tab, 1, 0, 100, 0, &modus, 4, raenge, A, Iy, Iz, 0, 0.3, nullptr);
+  EXPECT_EQ(raenge[0], 0);
+  Free_Querschnitt(q);
+}
+
+// Check loads taken over from the design rows into blocks that had no
+// room: only rows that exist are taken, the user's rows stay.
+TEST(ZweiachsigPruefung, CheckLoadsTakenOverIntoGrownBlocks) {
+  for (int zeilen : {1, 2}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    for (int i = 0; i < zeilen; ++i) t.Zeile(1.0, -10.0 * (i + 1), 100.0 * (i + 1), 5.0, 1, 20.0 * (i + 1), 2);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.ermued_status = 1;
+    p.ermued_stahl = 1;
+    p.ermued_dsigma_rsk = 175;
+    p.spann_status = 1;
+    ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+    Close_Tabellen_Zweiachsig();
+    ASSERT_EQ(p.ermued_lasten.n, zeilen);
+    for (int i = 0; i < zeilen; ++i) {
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].m_y, 100.0 * (i + 1));
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].v_z, 20.0 * (i + 1));
+    }
+    ASSERT_EQ(p.spann_lasten.n, 1);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].n, -10.0);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].v_z, 0.0);
+    EXPECT_EQ(t.b->lasten.n, zeilen);
+    EXPECT_EQ(t.b->lasten.zeilen[0].m_y, 100.0);
+  }
+}
+
+TEST(ZweiachsigPruefung, RobustnessGrowthKeepsTheUserRows) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.min_wert = 2;
+  for (int i = 0; i < 3; ++i) t.Zeile(1.0, -5.0 * i, 50.0 + i, 3.0 * i, 0, 10.0 * i, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  ASSERT_EQ(t.b->lasten.n, 7);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(t.b->lasten.zeilen[i].n, -5.0 * i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].m_y, 50.0 + i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].v_z, 10.0 * i);
+  }
+  for (int i = 3; i < 7; ++i) EXPECT_EQ(t.b->lasten.zeilen[i].faktor, 1.0);
+  EXPECT_GE(Get_Ergebnisse_Anzahl_Zweiachsig(t.b->ergebnisse), 7);
+  Restore_Lastzeilen_Zweiachsig(t.b);
+  EXPECT_EQ(t.b->lasten.n, 3);
+  // under EN 1992-1-1 the option appends nothing
+  Bauteil e(Norm::EC2);
+  e.Rechteck(60, 30, 5);
+  e.b->parameter.min_wert = 1;
+  e.Zeile(1.0, 0, 50, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(e.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  EXPECT_EQ(e.b->lasten.n, 1);
+}
+
+TEST(ZweiachsigPruefung, RefusedStrainStateRunRestoresTheMaterial) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  const BetonEintrag vorher = t.b->material.Betoneintraege[0];
+  t.b->parameter.rechenmodus = 2;  // no given areas: unreinforced, refused
+  t.Zeile(1.0, -500, 100, 20);
+  EXPECT_EQ(t.Rechnen(), 1);
+  EXPECT_NE(t.text.find(" Unbewehrter Beton"), std::string::npos);
+  const BetonEintrag& nachher = t.b->material.Betoneintraege[0];
+  EXPECT_EQ(nachher.Guete, vorher.Guete);
+  EXPECT_EQ(nachher.f_cd, vorher.f_cd);
+  EXPECT_EQ(nachher.E_cm, vorher.E_cm);
+  EXPECT_EQ(t.b->material.gamma_c, 1.5);
+}
+
+TEST(ZweiachsigBemessung, KindsWithoutDesign) {
+  // safety check, strain state and stress resultants with given areas
+  for (int art : {1, 2, 3}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.rechenmodus = art;
+    for (int j = 0; j < 4; ++j) p.gruppen[j].a_min = 5.0;
+    p.dehnung_winkel = 90, p.dehnung_1 = -3.5, p.dehnung_2 = 5.0, p.dehnung_2_art = 2;
+    t.Zeile(1.0, -300, 150, 20);
+    ASSERT_EQ(t.Rechnen(), 0) << art << t.text;
+    if (art == 1) EXPECT_GT(t.E(0).Sicherheitsfaktor, 1.0);
+    if (art == 2) {
+      // the plane of the laws of the run: the given areas and design strengths
+      for (int j = 0; j < 4; ++j) t.E(0).As[j] = 5.0;
+      MaterialRecord& m = t.b->material;
+      ASSERT_EQ(Set_Material_Frei(&m, m.gamma_c, m.gamma_s), 1);
+      Gleichgewicht(t, 0, -300, 150, 20);
+      Restore_Material_Frei(&m);
+    }
+    if (art == 3) {
+      EXPECT_NEAR(t.b->summen[ZW_SUMME_MZ], 0.0, 1e-9);
+      EXPECT_GT(t.b->summen[ZW_SUMME_MY], 100.0);
+    }
+  }
+  // no rows at all
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  EXPECT_EQ(t.Rechnen(), 0) << t.text;
 }
 
 }  // namespace

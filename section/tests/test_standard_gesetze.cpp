@@ -34,7 +34,7 @@ TEST(StahlgesetzBilinear, ElasticYieldAndHardeningBranches)
 
 TEST(StahlgesetzBilinear, LawPicksBranchBySign)
 {
-    Stahlgesetz s = {400000, 1.0, 0.02, 0.003, 2e8, 300000, 1.0, 0.01, 1e8};
+    Stahlgesetz s = {400000, 1.0, 0.02, 0.003, 2e8, 300000, 1.0, 0.01, 1e8, 0};
     EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, 0.01), 400000);
     EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, -0.01), -300000);
     EXPECT_DOUBLE_EQ(Calc_Stahlspannung_Gesetz(&s, -0.001), -100000);

@@ -9,6 +9,7 @@
 #include "design/bemessung_einachsig.h"
 #include "frame/fehlerliste.h"
 #include "frame/oli.h"
+#include "materials/nad_dokument.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 #include "frame/texte.h"
@@ -55,7 +56,7 @@ char Zeile1[200];
 char Betontext[120];
 char Stahltext1[80];
 char Stahltext2[80];
-char Sicherheitszeile[120];
+char Sicherheitszeile[200];
 
 void Baue_Zeile1(const BauteilEinachsig* b, const char* norm)
 {
@@ -666,6 +667,17 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         std::snprintf(Sicherheitszeile, sizeof Sicherheitszeile,
                       "Materialsicherheitsbeiwerte %s\316\\s\316r = %.2f,  %s\316\\c\316r = %.2f", Gamma,
                       b->material.gamma_s, Gamma, b->material.gamma_c);
+        block.extraLine = Sicherheitszeile;
+    }
+    if (b->material.EC2) {
+        // The national annex in force: the code heading alone does not say
+        // whether the recommended values or an annex's were designed with.
+        const size_t n = block.extraLine ? std::strlen(Sicherheitszeile) : 0;
+        if (!block.extraLine) Sicherheitszeile[0] = '\0';
+        const NadDokument* nad = Get_NAD_Dokument();
+        std::snprintf(Sicherheitszeile + n, sizeof Sicherheitszeile - n, "%sNationaler Anhang: %s%s",
+                      n ? ",  " : "", Get_NAD_Name(),
+                      nad && nad->art == NAD_ART_EINGEBAUT ? " (empfohlene Werte)" : "");
         block.extraLine = Sicherheitszeile;
     }
     block.userData = b;

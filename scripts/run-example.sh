@@ -12,13 +12,14 @@ build=${BUILD_DIR:-$root/build}
 
 work="$root/out/example"
 rm -rf "$work"
-mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat"
-# The shipped data (pictograms, help texts) where the programs look.
-"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat"
+mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
+# The shipped data (pictograms, help texts, national-annex database) where
+# the programs look.
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"
-export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo
+export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo DRAM="$work/zev/dram"
 
 # run_position <example folder> <transcript name> <drevo arguments...>
 run_position() {

@@ -100,6 +100,9 @@ TEST_F(NadListing, DeutscherAnhangNenntDieVariableGrenze) {
   EXPECT_NE(text.find("              max cot \260 = 3.00 "), std::string::npos);
   EXPECT_NE(text.find("Druckstrebenneigung nach DIN EN 1992-1-1/NA, Gl. (6.7aDE)\n"), std::string::npos);
   EXPECT_NE(text.find("c = 0.50   (6.7bDE)\n"), std::string::npos);
+  EXPECT_NE(text.find(" 9.2.2(5)     \313\316\\w,min\316r = 0.160 f\316\\ctm\316r / f\316\\yk\316r     Mindest"),
+            std::string::npos);
+  EXPECT_NE(text.find(" 6.2.2(6)     \307 = 0.68 (1.1 - f\316\\ck\316r/500 \363 1)  Festigkeits"), std::string::npos);
 }
 
 TEST_F(NadListing, FesteWerteUndLeichtbetongrenzen) {

@@ -8,21 +8,9 @@
 namespace {
 
 Querschnitt* L_Querschnitt() {
-  Querschnitt* q = Create_Querschnitt(1, 0);
   const double y[6] = {0.3, -0.3, -0.3, 0.0, 0.0, 0.3}, z[6] = {0.7, 0.7, 0.5, 0.5, 0.0, 0.0};
-  Spannungsdehnungslinie* beton = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("C30/37"));
-  Spannungsdehnungslinie* stahl = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("BSt 500 S"));
-  Add_Spannungsdehnungslinie(q, beton);
-  Add_Spannungsdehnungslinie(q, stahl);
-  Querschnittsknoten* k[6];
-  for (int i = 0; i < 6; ++i) Add_Querschnittsknoten(q, k[i] = Create_Querschnittsknoten(i + 1, y[i], z[i]));
-  Querschnittsgruppe* a = Create_Querschnittsflaeche(1, beton);
-  Add_Querschnittsgruppe(q, a);
-  for (int i = 0; i < 6; ++i) {
-    Querschnittskante* e = Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 6], 0);
-    Add_Querschnittskante(q, e);
-    Add_Querschnittsflaeche_Kante(a, e);
-  }
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 6, &stahl);
   // 4 groups of 5 bars: bottom, top of the stem, left end, inner corner
   const double gy[4][2] = {{0.25, -0.25}, {0.25, 0.05}, {-0.25, -0.25}, {0.05, 0.05}};
   const double gz[4][2] = {{0.65, 0.65}, {0.05, 0.05}, {0.55, 0.65}, {0.1, 0.45}};

@@ -94,21 +94,9 @@ TEST(ZweiachsigBemessung, FinalStrainPlanesCarryTheDesignForces) {
 
 // An L-shaped polygon (6 outline points) with two bar groups and one line group.
 Querschnitt* L_Polygon() {
-  Querschnitt* q = Create_Querschnitt(1, 0);
   const double y[6] = {0.25, -0.25, -0.25, 0.05, 0.05, 0.25}, z[6] = {0.6, 0.6, 0.4, 0.4, 0.0, 0.0};
-  Querschnittsknoten* k[6];
-  Spannungsdehnungslinie* beton = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("C30/37"));
-  Spannungsdehnungslinie* stahl = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("BSt 500 S"));
-  Add_Spannungsdehnungslinie(q, beton);
-  Add_Spannungsdehnungslinie(q, stahl);
-  for (int i = 0; i < 6; ++i) Add_Querschnittsknoten(q, k[i] = Create_Querschnittsknoten(i + 1, y[i], z[i]));
-  Querschnittsgruppe* a = Create_Querschnittsflaeche(1, beton);
-  Add_Querschnittsgruppe(q, a);
-  for (int i = 0; i < 6; ++i) {
-    Querschnittskante* e = Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 6], 0);
-    Add_Querschnittskante(q, e);
-    Add_Querschnittsflaeche_Kante(a, e);
-  }
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 6, &stahl);
   auto punkte = [&](std::initializer_list<std::pair<double, double>> p) {
     Querschnittsgruppe* g = Create_Punktgruppe(2, stahl);
     Add_Querschnittsgruppe(q, g);
@@ -530,6 +518,34 @@ TEST(ZweiachsigBemessung, KindsWithoutDesign) {
   Bauteil t(Norm::EC2);
   t.Rechteck(60, 30, 5);
   EXPECT_EQ(t.Rechnen(), 0) << t.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZweiachsigSchub, ResultantShearDesignAndDirections) {
+  for (int typ_schub : {0, 1}) {
+    Bauteil t(Norm::EC2);
+    t.Rechteck(60, 40, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.schub_status = 1;
+    p.schub_stahl = 9;
+    p.schub_nachweistyp = typ_schub;
+    p.rang_modus = 3;
+    t.Zeile(1.0, 0, 200, 80, 50, 100, 0);
+    t.Zeile(1.0, 0, 200, 0, 0, 0, 0);  // no shear: fields stay at their defaults
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const ErgebnisZweiachsig& e = t.E(0);
+    EXPECT_EQ((e.Status & EZ_RESULTIERENDE_QUERKRAFT) != 0, typ_schub == 1);
+    EXPECT_GT(e.Schub_Summe, 0.0);
+    EXPECT_NE(e.Schub_2[2], -1.0);
+    EXPECT_EQ(e.Schub_1[2] == -1.0, typ_schub == 1);
+    EXPECT_EQ(t.E(1).Schub_1[2], -1.0);
+    EXPECT_EQ(t.E(1).Schub_2[2], -1.0);
+    EXPECT_EQ(t.E(1).Schub_Summe, 0.0);
+    EXPECT_GE(t.b->summen[ZW_SUMME_S1], e.Schub_Summe);
+  }
 }
 
 }  // namespace

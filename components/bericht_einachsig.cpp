@@ -9,6 +9,7 @@
 #include "design/bemessung_einachsig.h"
 #include "frame/fehlerliste.h"
 #include "frame/oli.h"
+#include "materials/nad_dokument.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 #include "frame/texte.h"
@@ -55,7 +56,7 @@ char Zeile1[200];
 char Betontext[120];
 char Stahltext1[80];
 char Stahltext2[80];
-char Sicherheitszeile[120];
+char Sicherheitszeile[200];
 
 void Baue_Zeile1(const BauteilEinachsig* b, const char* norm)
 {
@@ -601,6 +602,12 @@ void Print_Titelblock_Bewehrung_Einachsig(FILE* stream, void* bauteil)
     }
 }
 
+namespace {
+int Nachweise_41_44 = 0;
+}  // namespace
+
+void Set_Bericht_Nachweise_41_44(int anzahl) { Nachweise_41_44 = anzahl; }
+
 int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;
@@ -668,6 +675,17 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
                       b->material.gamma_s, Gamma, b->material.gamma_c);
         block.extraLine = Sicherheitszeile;
     }
+    if (b->material.EC2) {
+        // The national annex in force: the code heading alone does not say
+        // whether the recommended values or an annex's were designed with.
+        const size_t n = block.extraLine ? std::strlen(Sicherheitszeile) : 0;
+        if (!block.extraLine) Sicherheitszeile[0] = '\0';
+        const NadDokument* nad = Get_NAD_Dokument();
+        std::snprintf(Sicherheitszeile + n, sizeof Sicherheitszeile - n, "%sNationaler Anhang: %s%s",
+                      n ? ",  " : "", Get_NAD_Name(),
+                      nad && nad->art == NAD_ART_EINGEBAUT ? " (empfohlene Werte)" : "");
+        block.extraLine = Sicherheitszeile;
+    }
     block.userData = b;
     block.firstColumnFn = Print_Titelblock_Abmessungen_Einachsig;
     block.secondColumnFn = Print_Titelblock_Bewehrung_Einachsig;
@@ -680,7 +698,7 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         Write_Nachweis_Nicht_Fuehrbar(dokument, fehlerliste);
     } else {
         Write_Berichtsinhalt_Einachsig(dokument, b);
-        if (b->material.EC2) Print_NAD_Parameter(dokument);
+        if (b->material.EC2) Print_NAD_Parameter(dokument, Nachweise_41_44);
     }
     if (fehlerliste) {
         std::fputs("#END_OF_TEXT\n", fehlerliste);

@@ -22,11 +22,12 @@ using inp::I;
 using inp::MAX_ZEILEN;
 using inp::Schreiber;
 
-// What the sheets can enter: the widest dimension field has eight digits
-// (cm), the design-load tables seven (kN, kNm); a number beyond them is no
-// value of a position but damage.
-constexpr double GRENZE_ABMESSUNG = 99999999.0;
-constexpr double GRENZE_LAST = 9999999.0;
+// Dimensions: what the geometry sheets can enter (the section check refuses
+// more).  Loads: the design-load tables have seven digits (kN, kNm); the
+// bound lies three orders above them, so that a load imported in N instead
+// of kN still opens, while no value can drive the design to inf or nan.
+constexpr double GRENZE_ABMESSUNG = ABMESSUNG_MAX_EINACHSIG;
+constexpr double GRENZE_LAST = 1e10;
 
 // A value of a load row (factor or force).
 bool L(FILE* f, double* v) { return D(f, v, GRENZE_LAST); }

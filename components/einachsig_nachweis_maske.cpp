@@ -10,6 +10,7 @@
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
 #include "materials/nad_dokument.h"
+#include "materials/nad_editor.h"
 
 const char* const Stabdurchmesser_Texte[10] = {" 6", " 8", "10", "12", "14", "16", "20", "25", "28", "32"};
 const double Stabquerschnittsflaeche[10] = {28.2743,  50.2655,  78.5398,  113.0973, 153.938,
@@ -489,11 +490,9 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   pxDrawTransparentDIB_("tools\\NAD-Ec2-Button.bmp", x1 + 300, y2 - 34, x1 + 340, y2 - 6, 0, -1, 192, 192, 192);
   const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == 4 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
-  if (norm == 4) {
-    char aktuell[80];
-    std::snprintf(aktuell, sizeof aktuell, "(aktuell: %s)", Get_NAD_Name());
-    Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, aktuell, KLEIN, 2);
-  }
+  char aktuell[80];
+  std::snprintf(aktuell, sizeof aktuell, "(aktuell: %s)", Get_NAD_Name());
+  const int el_aktuell = norm == 4 ? Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, aktuell, KLEIN, 2) : -1;
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
@@ -655,6 +654,17 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
         schub = p.schub_status != 0;
         break;
       case AUSNUTZUNG_D: Edit_Ausnutzung_Einachsig_Vorlaeufig(&p, b->typ, norm); break;
+      case NAD:
+        // Pick, create or edit a national-annex document; the component
+        // designs with the document chosen, and its name is shown again.
+        Edit_NAD_Dokumente();
+        if (NadMaterialseite* seite = Get_NAD_Materialseite()) {
+          NadSeite_aktuell = seite;
+          if (b->material.Nad) Copy_NAD_Materialseite(b->material.Nad, seite);
+        }
+        std::snprintf(aktuell, sizeof aktuell, "(aktuell: %s)", Get_NAD_Name());
+        if (el_aktuell >= 0) Reset_Button_Frame_(el_aktuell, aktuell);
+        break;
       default: continue;
     }
     if (ergebnis < 0) neu_zeichnen();

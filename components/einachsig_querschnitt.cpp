@@ -53,6 +53,9 @@ void Querschnitt_Kopieren(const BauteilEinachsig& von, BauteilEinachsig& nach) {
 int Check_Querschnitt_Einachsig(BauteilEinachsig* b) {
   const double h = b->hoehe, d_o = b->randabstand_oben, d_u = b->randabstand_unten;
   const double d_min = std::min(d_o, d_u);
+  for (double w : {h, b->gurtdicke_oben, b->gurtdicke_unten, b->stegbreite, b->gurtbreite_oben, b->gurtbreite_unten,
+                   d_o, d_u, b->randabstand_oben_y, b->randabstand_unten_y})
+    if (!(std::fabs(w) <= ABMESSUNG_MAX_EINACHSIG)) return Fehler(MASSE);
   double A = 0.0;
   switch (b->typ) {
     case BAUTEIL_RECHTECK: {

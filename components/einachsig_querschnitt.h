@@ -5,6 +5,11 @@
 
 #include "design/bauteil_einachsig.h"
 
+// The largest dimension or edge distance, cm: what the widest dimension
+// field of the geometry sheets (eight digits) can enter.  The section check
+// refuses more, and so does the input file reader.
+constexpr double ABMESSUNG_MAX_EINACHSIG = 99999999.0;
+
 // The section check: 0 valid (the dimension fields the shape does not use
 // cleared, `flaeche` set in m²), 1 refused with a message.
 int Check_Querschnitt_Einachsig(BauteilEinachsig* b);

@@ -9,6 +9,7 @@
 #include "design/einachsig_normalisieren.h"
 #include "design/flaechenschnittgroessen.h"
 #include "design/lastzeilen_einachsig.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
 #include "materials/gueten.h"
@@ -22,7 +23,8 @@ constexpr double EPS_F = 1.1920928955078125e-7;
 constexpr double T_ENDE = 25550.0;
 const double PI = 4.0 * std::atan(1.0);
 
-void Box_Standard(const char* text) { PrintMessage_("%s", text); }
+// Through the frame's message channel, which shows, logs or collects.
+void Box_Standard(const char* text) { Print_Meldung("%s", text); }
 
 // Bar diameters of the diameter lists, mm.
 constexpr double STAB_D[10] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};
@@ -171,6 +173,15 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
     if (flaeche && p.xd_grenze < NULL_WERT) m.xi_lim = fck >= 54.9 ? 0.35 : 0.45;
     else m.xi_lim = p.xd_grenze;
     Calc_Material_Kennwerte(&m);
+    // f_cd is designed with the concrete's own factor; the national annex
+    // in force may name another (German annex: alpha_cc = 0.85).
+    if (m.EC2 && be && m.Nad && std::fabs(be->alpha - m.Nad->alpha_cc) > 0.001) {
+      char text[160];
+      std::snprintf(text, sizeof text,
+                    " Hinweis: Beton mit alpha = %.2f, der nationale Anhang nennt alpha_cc = %.2f !\n", be->alpha,
+                    m.Nad->alpha_cc);
+      P.Meldung(text);
+    }
     if (be && (be->phi_berechnen || be->eps_cs_berechnen)) {
       double h0 = be->h_0;
       if (h0 < NULL_WERT) {

@@ -266,7 +266,8 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   K.robust = 0;
   if (K.neu && art == 0 && p.min_wert > 0.1 && p.min_wert < 1e6) K.robust = static_cast<int>(p.min_wert);
   for (int j = 0; j < ZWEIACHSIG_GRUPPEN; ++j) b->lauf.rang[j] = b->lauf.rang_basis[j];
-  if (!b->ergebnisse || Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse) < b->lasten.n) return ZW_PHASE_ALLGEMEIN;
+  if (b->lasten.n > 0 && (!b->ergebnisse || Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse) < b->lasten.n))
+    return ZW_PHASE_ALLGEMEIN;
   // 3. Extents.
   Rahmen umriss, bewehrung;
   Gruppenrahmen(tabelle[b->gruppe_berandung >= 0 && b->gruppe_berandung < ZW_GRUPPENTABELLE ? b->gruppe_berandung : 0],
@@ -327,14 +328,17 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   if (art == 3) {
     const int s = Spannungsresultierende(&K);
     if (s) return s;
-    return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+    Calc_Nachweise_Zweiachsig(&K, false);
+    Calc_Gruppensummen_Zweiachsig(&K);
+    return ZW_PHASE_OK;
   }
   if (art == 0 || art == 4) {
     for (int j = 0; j < K.ng; ++j) b->gruppenergebnis[j].As_Biegung = p.gruppen[j].a_min;
     if (art == 4) {
-      for (int j = 0; j < K.ng; ++j) b->gruppenergebnis[j].As_Biegung = b->lauf.feste_flaeche[j];
-      Calc_Nachweise_Zweiachsig_Vorlaeufig(&K);
-      return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+      const int s = Calc_Nachweise_Zweiachsig(&K, true);
+      if (s) return s;
+      Calc_Gruppensummen_Zweiachsig(&K);
+      return ZW_PHASE_OK;
     }
   }
   if (art < 0 || art > 2) return ZW_PHASE_ALLGEMEIN;
@@ -379,14 +383,22 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
     }
   }
   Schalte_Beton_Zweiachsig(&K, nullptr);
-  if (art != 0) return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+  if (art != 0) {
+    Calc_Nachweise_Zweiachsig(&K, false);
+    Calc_Gruppensummen_Zweiachsig(&K);
+    return ZW_PHASE_OK;
+  }
   // group totals of the bending design
   for (int r = 0; r < l.n; ++r)
     for (int j = 0; j < K.ng; ++j)
       b->gruppenergebnis[j].As_Biegung = std::max(b->gruppenergebnis[j].As_Biegung, b->ergebnisse[r].As[j]);
   if (p.schub_status) Calc_Schub_Zweiachsig(&K);
-  Calc_Nachweise_Zweiachsig_Vorlaeufig(&K);
+  const int s = Calc_Nachweise_Zweiachsig(&K, true);
+  if (s) return s;
+  // a failed check ends the computation without fire design and utilisation
+  if (!Calc_Gruppensummen_Zweiachsig(&K)) return ZW_PHASE_OK;
   Calc_Brandschutz_Zweiachsig_Vorlaeufig(&K);
   Calc_Ausnutzung_Zweiachsig_Vorlaeufig(&K);
-  return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+  Calc_Gruppensummen_Zweiachsig(&K);
+  return ZW_PHASE_OK;
 }

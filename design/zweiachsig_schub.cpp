@@ -8,6 +8,7 @@
 #include "design/querkraft_satz.h"
 #include "design/querkraftbemessung.h"
 #include "design/zweiachsig_kern_daten.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "section/standardquerschnitt.h"
 
@@ -149,19 +150,17 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
     } else if (p.schub_asl > 0.001) {
       A1 = A2 = p.schub_asl;
     } else if (e.Dehnung_s1 >= -ZW_EPS) {
-      A1 = Zugbewehrung(K, e, zl.n, zl.m_y, 0.0);
-      A2 = Zugbewehrung(K, e, zl.n, 0.0, zl.m_z);
+      // a direction without shear force and torsion needs no tension steel
+      const bool t_in_1 = !(std::fabs(zl.v_z) < 0.001 && std::fabs(zl.v_y) >= 0.001);
+      if (std::fabs(zl.v_z) >= 0.001 || (t_in_1 && std::fabs(zl.t) >= 0.001)) A1 = Zugbewehrung(K, e, zl.n, zl.m_y, 0.0);
+      if (std::fabs(zl.v_y) >= 0.001 || (!t_in_1 && std::fabs(zl.t) >= 0.001)) A2 = Zugbewehrung(K, e, zl.n, 0.0, zl.m_z);
       if (A1 > 0.001 || A2 > 0.001) e.Status |= EZ_ASL_AUS_SPANNUNGEN;
     } else if (std::fabs(zl.n) < 0.001 && std::fabs(zl.m_y) < 0.001 && std::fabs(zl.m_z) < 0.001) {
       meldung = true;
     }
     int w[2] = {0, 0};
     Schubbemessungsdaten sd[2];
-    for (int r2 = 1; r2 <= 2; ++r2) {
-      const double M = r2 == 1 ? zl.m_y : zl.m_z, M_ander = r2 == 1 ? zl.m_z : zl.m_y;
-      const double V = r2 == 1 ? zl.v_z : zl.v_y;
-      const Richtung R = Tiefe(K, e, q, r2, M, M_ander, p);
-      Schubbemessungsdaten& s = sd[r2 - 1];
+    auto fuelle = [&](Schubbemessungsdaten& s, const Richtung& R, double M, double V, double T, double A_sl) {
       Init_Schubbemessung(&s);
       s.art = SCHUB_RECHTECK;
       s.material = &m;
@@ -175,12 +174,12 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       s.N = zl.n;
       s.M = M;
       s.V = s.V_red = s.V_2 = V;
-      s.T = (std::fabs(zl.v_z) < 0.001 && std::fabs(zl.v_y) >= 0.001) ? (r2 == 2 ? zl.t : 0.0) : (r2 == 1 ? zl.t : 0.0);
+      s.T = T;
       s.z_s = R.h / 2.0;
       s.A_c = K->neu ? K->A_c * 1e4 : R.b_w * R.h;
       s.I_c = R.b_w * R.h * R.h * R.h / 12.0;
       s.c_vl = p.schub_bemessungsansatz >= 1 ? (p.schub_cvd > 0.001 ? p.schub_cvd : 3.0) : 0.0;
-      s.A_sl = r2 == 1 ? A1 : A2;
+      s.A_sl = A_sl;
       s.stahl = p.schub_stahl;
       s.platte = p.schub_nachweistyp;
       if (K->neu && s.platte >= 1) s.platte = std::max(s.platte, 2);
@@ -191,9 +190,36 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       s.v_min_an = p.schub_vrdct_begrenzen;
       s.t_eff = p.torsion_teff;
       s.alpha = 90.0;
-      w[r2 - 1] = Calc_Schubbemessung(K->neu ? 1 : 0, &s);
-      Kopiere(s, K->neu, V, r2 == 1 ? e.Schub_1 : e.Schub_2);
-      (r2 == 1 ? e.Schub_Status_1 : e.Schub_Status_2) = s.bereich[0];
+      return Calc_Schubbemessung(K->neu ? 1 : 0, &s);
+    };
+    const bool resultierend = p.schub_nachweistyp == 1 && K->neu && !m.OENORM && e.z > 0.0 && e.x > 0.0 &&
+                              e.d > 0.0 && !(e.Status & (EZ_DRUCK_KLEINE_AUSMITTE | EZ_ZUG_KLEINE_AUSMITTE));
+    if (resultierend) {
+      // one design for the resultant shear force in the plane of the row's bending
+      Richtung R = Tiefe(K, e, q, 1, zl.m_y, zl.m_z, p);
+      R.d = e.d;
+      R.xi = p.schub_bemessungsansatz == 1 ? 0.0 : e.x / e.d;
+      R.zeta = p.schub_bemessungsansatz == 1 ? 0.0 : e.z / e.d;
+      R.c_o = R.c_u = 1.0;
+      const double V = std::hypot(zl.v_y, zl.v_z);
+      const double A_sl = p.schub_asl > 0.001 ? p.schub_asl : Zugbewehrung(K, e, zl.n, zl.m_y, zl.m_z);
+      Init_Schubbemessung(&sd[0]);
+      w[1] = fuelle(sd[1], R, std::hypot(zl.m_y, zl.m_z), V, zl.t, A_sl);
+      Kopiere(sd[1], K->neu, V, e.Schub_2);
+      e.Schub_Status_2 = sd[1].bereich[0];
+      e.Status |= EZ_RESULTIERENDE_QUERKRAFT;
+    } else {
+      for (int r2 = 1; r2 <= 2; ++r2) {
+        const double M = r2 == 1 ? zl.m_y : zl.m_z, M_ander = r2 == 1 ? zl.m_z : zl.m_y;
+        const double V = r2 == 1 ? zl.v_z : zl.v_y;
+        // torsion goes with the direction that carries shear
+        const bool t_in_2 = std::fabs(zl.v_z) < 0.001 && std::fabs(zl.v_y) >= 0.001;
+        const double T = (r2 == 2) == t_in_2 ? zl.t : 0.0;
+        const Richtung R = Tiefe(K, e, q, r2, M, M_ander, p);
+        w[r2 - 1] = fuelle(sd[r2 - 1], R, M, V, T, r2 == 1 ? A1 : A2);
+        Kopiere(sd[r2 - 1], K->neu, V, r2 == 1 ? e.Schub_1 : e.Schub_2);
+        (r2 == 1 ? e.Schub_Status_1 : e.Schub_Status_2) = sd[r2 - 1].bereich[0];
+      }
     }
     // 5. Combination of both directions.
     const int w1 = w[0], w2 = w[1];
@@ -238,6 +264,6 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       S[ZW_SUMME_S4] = ((w1 | w2) & SB_FEHLER) ? -1.0 : std::max(S[ZW_SUMME_S4], e.Schub_Werte[2]);
   }
   if (meldung)
-    PrintMessage_("%s", "Querkraftbemessung:  N = 0, My = 0 und Mz = 0,\nd.h. es ist kein Zugbereich vorhanden.\n"
+    Print_Meldung("%s", "Querkraftbemessung:  N = 0, My = 0 und Mz = 0,\nd.h. es ist kein Zugbereich vorhanden.\n"
                         "Eine evt. vorhandene Bewehrung wird bei\nder Ermittlung von VRdct nicht berücksichtigt !");
 }

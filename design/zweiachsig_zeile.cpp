@@ -342,8 +342,20 @@ int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch) {
   Z.min_prozent = K->neu ? 0.0 : b->lauf.min_prozent;
   const bool user = r < K->n_user;
   const bool robust_zeile = !user;
-  for (int pass = 0; pass < 4; ++pass) {
-    const bool erster = true;
+  // the further pass of DIN 1045 (7.88) for the shear design keeps these
+  bool nachlauf = false;
+  ErgebnisZweiachsig erster_lauf{};
+  auto ende = [&]() {
+    if (nachlauf) {
+      const ErgebnisZweiachsig neu = e;
+      e = erster_lauf;
+      e.Dehnung_c2 = neu.Dehnung_c2, e.Dehnung_s1 = neu.Dehnung_s1, e.Dehnung_c1 = neu.Dehnung_c1;
+      e.Winkel = neu.Winkel, e.z = neu.z, e.x = neu.x, e.d = neu.d;
+    }
+    return ZW_PHASE_OK;
+  };
+  for (int pass = 0; pass < 5; ++pass) {
+    const bool erster = !nachlauf;
     Init_Ergebnis_Zweiachsig(&e);
     double ay, az;
     Klassifiziere(K, Z, e, zentrisch, &ay, &az);
@@ -357,6 +369,7 @@ int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch) {
     }
     if (s == 1 || s == 4) {
       if (s == 1) e.Status |= EZ_KEINE_BEMESSUNG;
+      if (nachlauf) e = erster_lauf;  // the further pass found nothing: the first stands
       return ZW_PHASE_OK;
     }
     // 5. Row results.
@@ -410,7 +423,7 @@ int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch) {
     if (summe / (100.0 * K->A_c) > b->lauf.max_prozent - 0.001) e.Status |= EZ_MAX_BEWEHRUNGSGRAD;
     // 8. Retries of user rows.
     const bool wechselbar = Z.modus >= 1 && Z.modus <= 4;
-    if (user) {
+    if (user && !nachlauf) {
       if (e.Status & EZ_FEHLERMASKE) {
         if (wechselbar) {
           Z.modus = 0;
@@ -442,19 +455,28 @@ int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch) {
       }
     }
     // 9. Minimum reinforcement of members.
-    if (K->robust >= 1) Mindestbewehrung(K, Z, e);
+    if (K->robust >= 1 && !nachlauf) Mindestbewehrung(K, Z, e);
     // 10. Small areas.
     bool gross = false;
     for (int j = 0; j < K->ng; ++j) gross = gross || e.As[j] >= 0.05;
     if (gross)
       for (int j = 0; j < K->ng; ++j)
         if (e.As[j] > 0.0 && e.As[j] < 0.05) e.As[j] = 0.0;
-    // 12. DIN 1045 (7.88): a minimum ratio without compression is not needed.
-    if (!K->neu && (e.Status & EZ_MINDESTBEWEHRUNG) && e.Dehnung_c2 >= 0.0 && Z.min_prozent > 0.0) {
-      Z.min_prozent = 0.0;
-      continue;
+    // 12. DIN 1045 (7.88): a minimum ratio without compression is not needed;
+    // with compression the shear design gets the strains without it.
+    if (!nachlauf && !K->neu && (e.Status & EZ_MINDESTBEWEHRUNG) && Z.min_prozent > 0.0) {
+      if (e.Dehnung_c2 >= 0.0) {
+        Z.min_prozent = 0.0;
+        continue;
+      }
+      if (b->parameter.schub_status) {
+        erster_lauf = e;
+        nachlauf = true;
+        Z.min_prozent = 0.0;
+        continue;
+      }
     }
-    return ZW_PHASE_OK;
+    return ende();
   }
-  return ZW_PHASE_OK;
+  return ende();
 }

@@ -171,6 +171,26 @@ void Einachsig() {
       Write_INP_Einachsig(f, &b);
       std::fclose(f);
     }
+    // The document target: the same member designed for bending with its
+    // chosen reinforcement listed and drawn.
+    b.parameter.rechenmodus = 0;
+    b.parameter.riss_status = 0;
+    b.parameter.erlaeuterungen = 1;
+    b.parameter.bewehrung_waehlen = 1;
+    GewaehlteBewehrungEinachsig& g = b.gewaehlt;
+    g.drucken = g.zeichnung = 1;
+    g.schnittigkeit = 2;
+    g.maskendialog = Ist_Flaechentragwerk(t.typ) ? 0 : 1;
+    for (int i = 0; i < GEWAEHLT_STABZEILEN; ++i) g.stablage_oben[i] = g.stablage_unten[i] = {0, -1, 0.0};
+    g.stablage_unten[0] = {4, 5, 0.0};
+    g.stablage_oben[0] = {2, 3, 0.0};
+    g.buegel[0] = {15, 1, 0.0};
+    g.torsionslaengs[0] = {6, 3, 0.0};
+    if (FILE* f = Neu("einachsig_bericht", t.name)) {
+      std::fputc('0' + t.typ, f);
+      Write_INP_Einachsig(f, &b);
+      std::fclose(f);
+    }
     Free_Lastbloecke_Einachsig(&b);
     Free_MaterialRecord_Eintraege(&b.material);
   }

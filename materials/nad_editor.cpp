@@ -62,7 +62,7 @@ void* Symbol_Daten(int symbol) { return reinterpret_cast<void*>(static_cast<std:
 // Material page: one section per clause, its fields on the left, its
 // headings and explanations on the right.
 
-enum FeldArt { WERT, PAAR, KLASSEN };
+enum FeldArt { WERT, PAAR, KLASSEN, REGEL };
 
 struct Feld {
   FeldArt art;
@@ -88,14 +88,16 @@ struct Abschnitt {
 #define NAD_W(sym, feld, fmt) {WERT, sym, &NadMaterialseite::feld, nullptr, fmt, nullptr, nullptr}
 #define NAD_P(sym, feld, mod, fmt, fkt) {PAAR, sym, &NadMaterialseite::feld, &NadMaterialseite::mod, fmt, fkt, nullptr}
 #define NAD_K(feld) {KLASSEN, nullptr, nullptr, nullptr, "%5.1f", nullptr, &NadMaterialseite::feld}
+// The rule set of the page: two radio buttons.
+#define NAD_R(feld) {REGEL, nullptr, nullptr, &NadMaterialseite::feld, nullptr, nullptr, nullptr}
 
 constexpr const char* FUNKTION = "= Funktion von x";
 constexpr const char* FUNKT = "= Funkt. von x";
 
 const Abschnitt ABSCHNITTE[] = {
-    {"3.1.6 (2)P", {"Bemessungswert der Betondruck-", "und Betonzugfestigkeit"},
-     {"Beiwert zur Ber\201cksichtigung von", "Langzeitauswirkungen auf die", "Betonzugfestigkeit"}, IMMER, nullptr,
-     {NAD_W("\340ct", alpha_ct, "%5.2f")}},
+    {"3.1.6 (1)P, (2)P", {"Bemessungswert der Betondruck-", "und Betonzugfestigkeit"},
+     {"Beiwerte zur Ber\201cksichtigung von", "Langzeitauswirkungen auf die", "Betondruck- und -zugfestigkeit"}, IMMER, nullptr,
+     {NAD_W("\340cc", alpha_cc, "%5.2f"), NAD_W("\340ct", alpha_ct, "%5.2f")}},
     {"4.4.1.2 (5)", {"Mindestbetondeckung"}, {"in Abh\204ngigkeit von der", "Expositionsklasse [cm]"}, MIT_DECKUNG,
      nullptr, {NAD_K(c_min_dur)}},
     {"4.4.1.2 (6)", {}, {"additives Sicherheitselement,", "rostfreier Stahl, zus\204tzlicher", "Schutz [cm]"},
@@ -123,7 +125,8 @@ const Abschnitt ABSCHNITTE[] = {
      {"Grenzen f\201r die Druckstreben-", "neigung; Spannungszustand im", "Druckgurt; Festigkeitsabminderung"},
      IMMER, nullptr,
      {NAD_W("min cot \260", cot_theta_min, "%5.2f"), NAD_W("max cot \260", cot_theta_max, "%5.2f"),
-      NAD_W("\340cw", alpha_cw, "%5.2f"), NAD_P("\3071", nu1, modus_nu1, "%5.2f", FUNKT)}},
+      NAD_R(regelsatz), NAD_W("c (6.7bDE)", c_vrd_cc, "%5.2f"), NAD_W("\340cw", alpha_cw, "%5.2f"),
+      NAD_P("\3071", nu1, modus_nu1, "%5.2f", FUNKT)}},
     {"11.6.2, 11.6.2 (1)", {}, {"untere Grenze f\201r Leichtbeton", "obere Grenze f\201r Leichtbeton"}, IMMER,
      nullptr,
      {NAD_W("min cot \260l", cot_theta_l_min, "%5.2f"), NAD_W("max cot \260l", cot_theta_l_max, "%5.2f"),
@@ -152,6 +155,7 @@ const Abschnitt ABSCHNITTE[] = {
 #undef NAD_W
 #undef NAD_P
 #undef NAD_K
+#undef NAD_R
 
 constexpr int X_KAPITEL = 10, X_SYMBOL = 69, X_WERT = 150, X_TEXT = 206;
 constexpr int ZEILE = 20;
@@ -181,6 +185,16 @@ int Zeichne_Feld(int area, NadMaterialseite* s, const Feld& f, int y, bool decku
       y += 2 * ZEILE;
     }
     return y;
+  }
+  if (f.art == REGEL) {
+    // EN 1992-1-1: cot theta free within the limits; the German annex:
+    // bounded by (6.7aDE), rho_w,min and v_min of the annex.
+    int* regel = &(s->*f.modus);
+    Add_Radio_Button_to_View_Area(area, X_SYMBOL + 20, y, "cot \260 frei (EN 1992-1-1)", 0x1000, _BLACK_CI,
+                                  NAD_REGELN_EC2, regel, &modul.editierbar);
+    Add_Radio_Button_to_View_Area(area, X_SYMBOL + 20, y + ZEILE, "cot \260 nach (6.7aDE), DIN EN 1992-1-1/NA",
+                                  0x1000, _BLACK_CI, NAD_REGELN_DE, regel, &modul.editierbar);
+    return y + 2 * ZEILE;
   }
   int* modus = &(s->*f.modus);
   const bool wert = *modus == NAD_MODUS_WERT;
@@ -328,7 +342,7 @@ void Draw_NAD_Materialseite(int area) {
     }
     int links = y;
     for (const Feld& f : a.felder)
-      if (f.art == KLASSEN || f.symbol) links = Zeichne_Feld(area, s, f, links, !modul.editierbar);
+      if (f.art == KLASSEN || f.art == REGEL || f.symbol) links = Zeichne_Feld(area, s, f, links, !modul.editierbar);
     y = std::max(links, rechts) + 12;
   }
 }

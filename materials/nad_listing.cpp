@@ -1,18 +1,15 @@
 #include "materials/nad_listing.h"
 
 #include "frame/orvi.h"
-#include "loads/nachweise.h"
 #include "materials/nad_dokument.h"
 
 namespace {
 
 constexpr int ANWENDUNG_MIT_DECKUNG = 32;
 
-bool seite_gewuenscht(int anwendung) {
+bool seite_gewuenscht(int anwendung, int nachweise) {
   if (anwendung == 50 || anwendung == 54 || anwendung == 56) return true;
-  int anzahl = 0;
-  for (int typ = 41; typ <= 44; ++typ) anzahl += Count_Nachweise_vom_Typ(typ);
-  return anzahl > 0;
+  return nachweise > 0;
 }
 
 void kopf(FILE* f, const char* titel) {
@@ -68,8 +65,13 @@ void materialseite(FILE* f, const NadMaterialseite* s, bool deckung) {
         "              \307\316\\min\316r = %5.3lf k\316/2/3\316r f\316\\ck\316r\316/1/2\316r      ", s->v_min);
   std::fprintf(f, "s.o.\n");
   std::fprintf(f, "              k\316\\1\316r = %4.2lf                     s.o.\n", s->k1_querkraft);
+  // The German annex's factors of nu and nu_1 are on nu_2 = 1.1 - f_ck/500
+  // (at most 1), its rho_w,min on f_ctm/f_yk.
+  const bool de = s->regelsatz == NAD_REGELN_DE;
   zeile(f, s->modus_nu, " 6.2.2(6)     \307 = %5.2lf                     ",
-        " 6.2.2(6)     \307 = %4.2lf (1 - f\316\\ck\316r/250)        ", s->nu);
+        de ? " 6.2.2(6)     \307 = %4.2lf (1.1 - f\316\\ck\316r/500 \363 1)  "
+           : " 6.2.2(6)     \307 = %4.2lf (1 - f\316\\ck\316r/250)        ",
+        s->nu);
   std::fprintf(f, "Festigkeitsabminderungsbeiwert f\201r unter Querkraft gerissenen\n");
   std::fprintf(f, "                                            Beton\n");
   std::fprintf(f, " 6.2.3(2)     min cot \260 = %4.2lf              untere Grenze der Druckstrebenneigung\n", s->cot_theta_min);
@@ -84,7 +86,9 @@ void materialseite(FILE* f, const NadMaterialseite* s, bool deckung) {
   }
   std::fprintf(f, " 6.2.3(3)     \340\316\\cw\316r = %5.2lf                   Beiwert zur Ber\201cksichtigung des Spannungszustands im Druckgurt\n", s->alpha_cw);
   zeile(f, s->modus_nu1, "              \307\316\\1\316r = %5.2lf                    ",
-        "              \307\316\\1\316r = %4.2lf (1 - f\316\\ck\316r/250)       ", s->nu1);
+        de ? "              \307\316\\1\316r = %4.2lf (1.1 - f\316\\ck\316r/500 \363 1) "
+           : "              \307\316\\1\316r = %4.2lf (1 - f\316\\ck\316r/250)       ",
+        s->nu1);
   std::fprintf(f, "Beiwert zur Ermittlung der maximalen Querkrafttragf\204higkeit\n");
   std::fprintf(f, " 6.2.4(4)     cot \260\316\\fz\316r = %4.2lf                Anschl\201sse: Druckstrebenneigung f\201r Zuggurte\n", s->cot_theta_f_zug);
   std::fprintf(f, "              cot \260\316\\fd\316r = %4.2lf                Anschl\201sse: Druckstrebenneigung f\201r Druckgurte\n", s->cot_theta_f_druck);
@@ -105,7 +109,9 @@ void materialseite(FILE* f, const NadMaterialseite* s, bool deckung) {
   }
   std::fprintf(f, "Mindestbewehrung f\201r Balken [cm\375]\n");
   zeile(f, s->modus_rho_w_min, " 9.2.2(5)     \313\316\\w,min\316r = %5.3lf                ",
-        " 9.2.2(5)     \313\316\\w,min\316r = %5.3lf f\316\\ck\316r\316/1/2\316r / f\316\\yk\316r   ", s->rho_w_min);
+        de ? " 9.2.2(5)     \313\316\\w,min\316r = %5.3lf f\316\\ctm\316r / f\316\\yk\316r     "
+           : " 9.2.2(5)     \313\316\\w,min\316r = %5.3lf f\316\\ck\316r\316/1/2\316r / f\316\\yk\316r   ",
+        s->rho_w_min);
   std::fprintf(f, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
   if (s->modus_as_min_stuetzen == NAD_MODUS_WERT) {
     std::fprintf(f, " 9.5.2(2)     A\316\\s,min\316r = %5.2lf cm\375            ", s->as_min_stuetzen);
@@ -148,11 +154,11 @@ void faktortabelle(FILE* f, const NadLastfaktoren* l, int situation, const char*
 
 }  // namespace
 
-void Print_NAD_Parameter(FILE* f) {
+void Print_NAD_Parameter(FILE* f, int nachweise) {
   if (!f) return;
   const int anwendung = CurOb_Application_Number_();
   const NadMaterialseite* s = Get_NAD_Materialseite();
-  if (!s || !seite_gewuenscht(anwendung)) return;
+  if (!s || !seite_gewuenscht(anwendung, nachweise)) return;
   kopf(f, " Ausgew\204hlte Parameter des nationalen Anhangs zur EN 1992-1-1:2005 (Eurocode 2)\n");
   std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
   std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
@@ -160,10 +166,10 @@ void Print_NAD_Parameter(FILE* f) {
   std::fprintf(f, "#END_OF_TEXT\n");
 }
 
-void Print_NAD_Lastfaktoren(FILE* f) {
+void Print_NAD_Lastfaktoren(FILE* f, int nachweise) {
   if (!f) return;
   const NadLastfaktoren* l = Get_NAD_Lastfaktoren();
-  if (!l || !seite_gewuenscht(CurOb_Application_Number_())) return;
+  if (!l || !seite_gewuenscht(CurOb_Application_Number_(), nachweise)) return;
   kopf(f, " Lastfaktoren der EN 1990:2002 (Eurocode)\n");
   static const int arten0[] = {0, 1, 2, 3, 4}, arten1[] = {0, 1, 2, 3, 4, 5}, arten2[] = {0, 1, 2, 3, 4, 6};
   struct Tabelle {

@@ -58,6 +58,8 @@ struct Element {
     std::string comment;               // tooltip
     std::string topic;                 // help topic
     std::string connected;             // connected text (label)
+    int connectedX = 0, connectedY = 0;  // where it is drawn (baseline)
+    bool connectedPlaced = false;
     std::string picture;               // the symbolic picture of a button ("OK", "Abbruch", ...)
     int font = 0x1000;
     int style = 0;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/internal.h"
+#include "platform/oli_markup.h"
+#include "platform/file_io.h"
 
 namespace orvi {
 void Report_Refusal(const std::string& line, const std::string& why);
@@ -118,11 +120,54 @@ int Append_Helpfile_(const char* path) {
     return 0;
 }
 
+namespace {
+
+// The text of a topic in the help files: the lines after "#TOPIC name" up
+// to the next "#TOPIC" line. Files are searched in the order they were
+// given (the file of Init_Helpview_ in its folder, then the appended ones).
+bool Find_Help_Text(const std::string& topic, std::vector<std::string>& lines) {
+    std::vector<std::string> files;
+    const State& st = St();
+    if (!st.helpFile.empty())
+        files.push_back(st.helpFolder.empty() ? st.helpFile : st.helpFolder + "/" + st.helpFile);
+    files.insert(files.end(), st.helpFiles.begin(), st.helpFiles.end());
+    for (const std::string& f : files) {
+        std::string text;
+        if (!Read_Whole_File(Native_Path(f.c_str()), text)) continue;
+        bool in = false;
+        for (const std::string& l : Text_Lines(text)) {
+            if (l.compare(0, 7, "#TOPIC ") == 0) {
+                if (in) return true;
+                std::string name = l.substr(7);
+                while (!name.empty() && name.back() == ' ') name.pop_back();
+                in = name == topic;
+                continue;
+            }
+            if (in) lines.push_back(l);
+        }
+        if (in) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int Helpview_(const char* topic) {
     Ensure_Initialised();
     std::string t = topic ? topic : "";
     Tr("=== HELP " + Quote(t));
-    Show("help: " + t + "\n");
+    std::vector<std::string> lines;
+    if (!Find_Help_Text(t, lines)) {
+        Tr("| (kein Hilfetext zum Thema " + Quote(t) + ")");
+        Show("Hilfe: kein Hilfetext zum Thema " + t + "\n");
+        return 0;
+    }
+    std::string shown = "Hilfe (" + t + "):\n";
+    for (const std::string& l : lines) {
+        Tr("| " + l);
+        shown += "  " + l + "\n";
+    }
+    Show(shown);
     return 0;
 }
 

@@ -122,9 +122,16 @@ std::string Cell_Text(const Element& c, int row) {
 
 }  // namespace
 
+// A text of several lines read as one line.
+static std::string One_Line(std::string s) {
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
 std::string Element_Caption(const Element& e) {
-    if (!e.text.empty()) return First_Line(e.text);
-    if (!e.comment.empty()) return First_Line(e.comment);
+    if (!e.text.empty()) return One_Line(e.text);
+    if (!e.comment.empty()) return One_Line(e.comment);
     if (!e.picture.empty()) return e.picture;
     return e.kind == Kind::Help ? "Hilfe" : "";
 }
@@ -195,8 +202,17 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (!e || e->activity == 0) continue;
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
+        // The connected text of a field or button stands where it was put.
+        if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
+            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected));
         switch (e->kind) {
-        case Kind::DrawText: g.Put(col(e->x), row(e->y - 12), First_Line(e->text)); break;
+        case Kind::DrawText: {
+            // An index (a short text of the small font, drawn 4 pixels below
+            // the baseline of its symbol) stays on its symbol's row.
+            const bool index = (e->font & 0xFFFF) == 0x1002 && e->text.size() <= 3;
+            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), First_Line(e->text));
+            break;
+        }
         case Kind::Button:
         case Kind::Help:
             // The whole caption: a picture button shows its tooltip or the
@@ -223,7 +239,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         case Kind::Register: {
             std::string tabs;
             for (size_t i = 0; i < e->members.size(); ++i)
-                tabs += (static_cast<int>(i) == e->selected ? "|*" : "| ") + First_Line(e->members[i].first) + " ";
+                tabs += (static_cast<int>(i) == e->selected ? "|*" : "| ") + One_Line(e->members[i].first) + " ";
             g.Put(col(e->x), row(e->y), tabs + "|");
             break;
         }

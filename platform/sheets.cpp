@@ -377,11 +377,14 @@ int Change_Action_State_PS_(int element, int state) {
     return 0;
 }
 
-int Add_Connected_Text_to_Button_of_PS_(int element, int, int, const char* text, int font, int,
+int Add_Connected_Text_to_Button_of_PS_(int element, int x, int y, const char* text, int font, int,
                                         int, int) {
     Element* e = Find(element);
     if (!e) return -1;
     e->connected = text ? text : "";
+    e->connectedX = x;
+    e->connectedY = y;
+    e->connectedPlaced = true;
     e->font = font;
     return 0;
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the shipped data the programs read into the folders of the
 # desktop environment:
-#   scripts/install-data.sh EXEC_FOLDER [PRIVATE_DATA_FOLDER]
+#   scripts/install-data.sh EXEC_FOLDER [PRIVATE_DATA_FOLDER [DRAM_FOLDER]]
 # - data/FONT/*     -> EXEC_FOLDER/FONT/   (pictograms and symbols, %FONT%)
 # - data/HILFE/*    -> PRIVATE_DATA_FOLDER/ (help files, read from the
 #                      private data path of the current object, ZEV_DATAPATH)
+# - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
+#                      national-annex database "NADs-EC2.DEF"; a database
+#                      already there holds the user's documents and is kept)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 1 ]; then
@@ -17,4 +20,10 @@ cp "$root"/data/FONT/* "$exec_dir/FONT/"
 if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"
+fi
+if [ $# -ge 3 ]; then
+  mkdir -p "$3"
+  for f in "$root"/data/DRAM/*; do
+    [ -e "$3/$(basename "$f")" ] || cp "$f" "$3/"
+  done
 fi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs drevo on the shipped example
-# position the way the desktop environment starts it.  The example is
-# copied to out/example first; the shipped files stay as they are.
+# positions the way the desktop environment starts it: the beam of
+# examples/position and the beam web opening of examples/traegerdurchbruch.
+# The examples are copied to out/example first; the shipped files stay as
+# they are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -10,33 +12,44 @@ build=${BUILD_DIR:-$root/build}
 
 work="$root/out/example"
 rm -rf "$work"
-mkdir -p "$work/position" "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat"
-cp -r "$root/examples/position/." "$work/position/"
-# The shipped data (pictograms, help texts) where the programs look.
-"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat"
+mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
+# The shipped data (pictograms, help texts, national-annex database) where
+# the programs look.
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"
-export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo
-export ORVI_SCRIPT="$work/position/ablauf.script"
-export ORVI_TRANSCRIPT="$work/transcript.txt"
+export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo DRAM="$work/zev/dram"
 
-cd "$work/position"
-set +e
-"$build/programs/drevo" B1 15 1 1 </dev/null
-rc=$?
-set -e
-echo "drevo ended with exit code $rc (0: not saved, 1: saved)"
-echo "transcript: $ORVI_TRANSCRIPT"
-# The transcript is code page 850, as every file of the programs.
-iconv -f CP850 -t UTF-8 "$ORVI_TRANSCRIPT" 2>/dev/null || cat "$ORVI_TRANSCRIPT"
-if [ -f "$work/position/B1_01.OLI" ]; then
-  echo "output document: $work/position/B1_01.OLI"
-fi
-if [ -f "$work/position/B1_01.OLI.html" ]; then
-  echo "its HTML rendering: $work/position/B1_01.OLI.html"
-fi
-if [ -f "$work/position/B1_01.INP" ]; then
-  echo "input file: $work/position/B1_01.INP"
-fi
-[ "$rc" -eq 0 ] || [ "$rc" -eq 1 ]
+# run_position <example folder> <transcript name> <drevo arguments...>
+run_position() {
+  local folder=$1 transcript=$2
+  shift 2
+  local name="$1_01"
+  mkdir -p "$work/$folder"
+  cp -r "$root/examples/$folder/." "$work/$folder/"
+  export ORVI_SCRIPT="$work/$folder/ablauf.script"
+  export ORVI_TRANSCRIPT="$work/$transcript"
+  cd "$work/$folder"
+  set +e
+  "$build/programs/drevo" "$@" </dev/null
+  local rc=$?
+  set -e
+  echo "drevo $* ended with exit code $rc (0: not saved, 1: saved)"
+  echo "transcript: $ORVI_TRANSCRIPT"
+  # The transcript is code page 850, as every file of the programs.
+  iconv -f CP850 -t UTF-8 "$ORVI_TRANSCRIPT" 2>/dev/null || cat "$ORVI_TRANSCRIPT"
+  if [ -f "$work/$folder/$name.OLI" ]; then
+    echo "output document: $work/$folder/$name.OLI"
+  fi
+  if [ -f "$work/$folder/$name.OLI.html" ]; then
+    echo "its HTML rendering: $work/$folder/$name.OLI.html"
+  fi
+  if [ -f "$work/$folder/$name.INP" ]; then
+    echo "input file: $work/$folder/$name.INP"
+  fi
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 1 ]
+}
+
+run_position position transcript.txt B1 15 1 1
+run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1

@@ -80,7 +80,7 @@ int Edit_Gewaehlte_Bewehrung_Traegerdurchbruch(BauteilTraegerdurchbruch* b)
   int zeichnung = g.appendDrawing, drucken = g.printChosen, textmodus = g.maskMode ? 0 : 1;
   int massstab = g.scale, gruppe = 0;
 
-  Add_Single_Button_to_PS_(x1 + 460, y1 + 346, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
+  const int knopf_ok = Add_Single_Button_to_PS_(x1 + 460, y1 + 346, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   const int knopf_zeichnung = Add_Logical_Button_to_PS_(x1 + 96, y1 + 317, 1, ZEICHNUNG, &zeichnung,
                                                         "maßstäbliche Bewehrungszeichnung anfügen", &_CHBOX_BUTTON_LAYOUT);
   const int knopf_massstab = Add_Single_Button_to_PS_(x1 + 379, y1 + 312, 1, MASSSTAB, nullptr, &_SYMBOLIC_MORE_RASTER);
@@ -166,7 +166,7 @@ int Edit_Gewaehlte_Bewehrung_Traegerdurchbruch(BauteilTraegerdurchbruch* b)
     }
   };
 
-  Move_Mouse_Cursor_to_Button_of_PS_(1);
+  Move_Mouse_Cursor_to_Button_of_PS_(knopf_ok);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
   Activate_Prop_Sheet_();
   pxBuff_(puffer);

@@ -19,6 +19,8 @@
 #include "components/tests/beispiel_bauteil.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
+#include "materials/nad_dokument.h"
+#include "testhilfen/golden.h"
 
 namespace {
 
@@ -104,13 +106,7 @@ TEST_F(Beispiel, DocumentMatchesItsGoldenFile) {
   beispiel::Bauteil t;
   ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
   const std::string text = Lies_Datei(ordner_ + "/B1_01.OLI");
-  if (std::getenv("DREVO_GOLDEN_NEU")) {
-    std::ofstream(Golden, std::ios::binary) << text;
-  }
-  const std::string erwartet = Lies_Datei(Golden);
-  ASSERT_FALSE(erwartet.empty()) << Golden;
-  EXPECT_TRUE(text == erwartet) << "the document differs from " << Golden
-                                << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  EXPECT_TRUE(golden::Vergleiche_Datei(text, Golden));
 }
 
 TEST_F(Beispiel, RequiredSteelPerRowByHand) {
@@ -169,6 +165,59 @@ TEST_F(Beispiel, StirrupsByHand) {
   EXPECT_NEAR(t.b->ergebnis.asbue_max[0], groesste, 0.02 * groesste);
 }
 
+// The German national annex's document of the shipped database
+// "NADs-EC2.DEF" designs the links of the example by the variable bound of
+// DIN EN 1992-1-1/NA (6.7aDE): sigma_cd = -N/A_c (compression positive),
+// V_Rd,cc = 0.5 0.48 f_ck^(1/3) (1 - 1.2 sigma_cd/f_cd) b z,
+// cot theta = (1.2 + 1.4 sigma_cd/f_cd) / (1 - V_Rd,cc/V_Ed) within 1.0 and
+// 3.0, a_sw = V_Ed / (z f_yd cot theta), at least 0.16 f_ctm/f_yk b.
+// Row 1 (N = 0, V = 180): z = 49.0 cm, V_Rd,cc = 109.6 kN, cot = 1.2 / (1 -
+// 0.609) = 3.07 -> 3.0: a_sw = 180 / (49.0 43.48 3.0) = 2.82 -> the minimum
+// 2.78 is below: 2.82 cm²/m; row 2 (compression) and row 3 (tension) by the
+// same rule.  The document names the rule and the document.
+TEST_F(Beispiel, GermanAnnexDocumentGivesTheLinksByTheVariableBound) {
+  const std::string dram = std::string(DREVO_SOURCE_DIR) + "/data/DRAM";
+  setenv("DRAM", dram.c_str(), 1);
+  Free_NAD_Datenbank();
+  struct Aufraeumen {
+    ~Aufraeumen() {
+      Free_NAD_Datenbank();
+      unsetenv("DRAM");
+    }
+  } aufraeumen;
+  NadDokument* de = nullptr;
+  for (NadDokument* d = Get_NAD_Dokumentliste(); d; d = d->nachfolger)
+    if (std::string(d->name) == "DIN EN 1992-1-1/NA") de = d;
+  ASSERT_NE(de, nullptr) << "the shipped database in " << dram;
+  EXPECT_EQ(de->art, NAD_ART_DATENBANK);
+  NadMaterialseite annex;
+  Init_NAD_Materialseite_DE(&annex);
+  EXPECT_EQ(Compare_NAD_Materialseite(&de->materialseite, &annex), 0);
+  EXPECT_DOUBLE_EQ(de->materialseite.as_min_waende, 0.0015);
+  Set_NAD_Dokument(de);
+  NadSeite_aktuell = Get_NAD_Materialseite();
+
+  beispiel::Bauteil t;
+  t.b->parameter.schub_deckung = 1;
+  ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
+  const double fcd = t.b->material.Betoneintraege[0].f_cd, fyd = 50.0 / 1.15;
+  const double asw_min = 0.16 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b_cm * 100.0;
+  for (int i = 0; i < 3; ++i) {
+    const beispiel::Zeile& r = beispiel::Zeilen[i];
+    const Handrechnung h = Rechne_Zeile(r.n, r.m);
+    const double sigma = -10.0 * r.n / (b_cm * h_cm);
+    const double vrdcc = 0.5 * 0.48 * std::cbrt(30.0) * (1 - 1.2 * sigma / fcd) * 300 * (10 * h.z) / 1000;
+    const double cot = r.v > vrdcc ? std::clamp((1.2 + 1.4 * sigma / fcd) / (1 - vrdcc / r.v), 1.0, 3.0) : 3.0;
+    const double asw = std::max(r.v / (h.z * fyd * cot) * 100.0, asw_min);
+    EXPECT_NEAR(1.0 / std::tan(t.b->ergebnisse[i].theta * M_PI / 180), cot, 0.03 * cot) << "row " << i + 1;
+    EXPECT_NEAR(t.b->ergebnisse[i].asbue[0], asw, 0.02 * asw) << "row " << i + 1;
+  }
+  const std::string text = Lies_Datei(ordner_ + "/B1_01.OLI");
+  EXPECT_NE(text.find("nach DIN EN 1992-1-1/NA, Gl. (6.7aDE): 1.00 \363 cot"), std::string::npos);
+  EXPECT_NE(text.find("(DIN EN 1992-1-1/NA)\n"), std::string::npos);
+  EXPECT_NE(text.find(",  Nationaler Anhang: DIN EN 1992-1-1/NA\n"), std::string::npos);
+}
+
 // The shipped input file of the example is what the input-file writer
 // makes of the example record, and reading it gives the same document.
 TEST_F(Beispiel, ShippedInputFileIsTheWritersOutput) {
@@ -179,10 +228,7 @@ TEST_F(Beispiel, ShippedInputFileIsTheWritersOutput) {
   ASSERT_EQ(Write_INP_Einachsig(f, t.b), 0);
   std::fclose(f);
   const std::string text = Lies_Datei(pfad);
-  if (std::getenv("DREVO_GOLDEN_NEU")) {
-    std::ofstream(Eingabe, std::ios::binary) << text;
-  }
-  EXPECT_TRUE(text == Lies_Datei(Eingabe)) << Eingabe << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  EXPECT_TRUE(golden::Vergleiche_Datei(text, Eingabe));
 }
 
 TEST_F(Beispiel, ShippedInputFileGivesTheGoldenDocument) {
@@ -198,7 +244,7 @@ TEST_F(Beispiel, ShippedInputFileGivesTheGoldenDocument) {
   ASSERT_EQ(Read_INP_Einachsig(f, b), 0);
   std::fclose(f);
   ASSERT_EQ(Write_Bericht_Einachsig(b, 0), 0);
-  EXPECT_TRUE(Lies_Datei(ordner_ + "/B1_01.OLI") == Lies_Datei(Golden));
+  EXPECT_TRUE(golden::Gleich(Lies_Datei(ordner_ + "/B1_01.OLI"), golden::Lies(Golden), Golden));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
 #include "materials/material_block.h"
+#include "testhilfen/golden.h"
 
 namespace {
 
@@ -268,20 +269,10 @@ class EinachsigInp : public ::testing::Test {
 // block, which is the materials' own): the golden files were checked line
 // by line against the layout.
 TEST_F(EinachsigInp, GoldeneDateiJeBauteiltyp) {
-  const bool schreiben = std::getenv("DREVO_GOLDEN_SCHREIBEN") != nullptr;
   for (const Typfall& t : TYPEN) {
     SCOPED_TRACE(t.datei);
     Fuellen(&a, t.typ);
-    const std::string text = Ohne_Material(&a);
-    if (schreiben) {
-      std::ofstream(Daten(t.datei), std::ios::binary) << text;
-      continue;
-    }
-    std::ifstream in(Daten(t.datei), std::ios::binary);
-    ASSERT_TRUE(in) << Daten(t.datei);
-    std::stringstream soll;
-    soll << in.rdbuf();
-    EXPECT_EQ(text, soll.str());
+    EXPECT_TRUE(golden::Vergleiche_Datei(Ohne_Material(&a), Daten(t.datei)));
   }
 }
 
@@ -665,7 +656,7 @@ TEST_F(EinachsigInp, BeschaedigteDateien) {
       {"a row count beyond int", "\n 2\n 1.750000", "\n 4294967298\n 1.750000"},
       {"a depth beyond double", " 50.000000 0.000000", " 1e309 0.000000"},
       {"a depth beyond the sheets", " 50.000000 0.000000", " 1e308 0.000000"},
-      {"a moment beyond the sheets", " 1.750000 -500.000000", " 1.750000 -1e8"},
+      {"a moment beyond any member", " 1.750000 -500.000000", " 1.750000 -1e11"},
   };
   Fallen_Scharf scharf;  // as the programs run: "1e309" must not trap
   for (const auto& f : faelle) {
@@ -682,6 +673,20 @@ TEST_F(EinachsigInp, BeschaedigteDateien) {
   EXPECT_EQ(Lies_Text(" 97952\n 40.000000 0.000000", &b), 1);  // the biaxial component's file
   EXPECT_NE(Meldungen().find("!! ACHTUNG !!"), std::string::npos);
   EXPECT_EQ(Lies_Text("", &b), 1);
+}
+
+// The geometry sheets refuse a dimension beyond their widest field, as the
+// reader does; one at the bound is saved and read back.
+TEST_F(EinachsigInp, AbmessungenBisZurGrenzeDerMaske) {
+  Fuellen(&a, BAUTEIL_RECHTECK);
+  EXPECT_EQ(Set_Querschnitt_Einachsig(&a, BAUTEIL_RECHTECK, 1e9, 0, 0, 30, 0, 0, 4, 5), 1);
+  EXPECT_EQ(Set_Querschnitt_Einachsig(&a, BAUTEIL_RECHTECK, 1e308, 0, 0, 30, 0, 0, 4, 5), 1);
+  EXPECT_EQ(a.hoehe, 50.0);
+  ASSERT_EQ(Set_Querschnitt_Einachsig(&a, BAUTEIL_RECHTECK, ABMESSUNG_MAX_EINACHSIG, 0, 0, 30, 0, 0, 4, 5), 0);
+  const std::string text = Als_Text(&a);
+  Neu(&b, BAUTEIL_RECHTECK);
+  ASSERT_EQ(Lies_Text(text, &b), 0);
+  EXPECT_EQ(b.hoehe, ABMESSUNG_MAX_EINACHSIG);
 }
 
 // The counts at the limits of their fields are read, and summed.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <filesystem>
 #include <unistd.h>
 
 #include "components/einachsig_geometrie_maske.h"
@@ -19,6 +20,8 @@
 #include "frame/mitwirkende_breite.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
+#include "materials/material_record.h"
+#include "materials/nad_dokument.h"
 
 namespace {
 
@@ -518,6 +521,39 @@ TEST_F(EinachsigMaske, ResultsListShowsTheErrorListOfAFailedDesignAndDeletesBoth
   EXPECT_NE(access((prefix + "_07.ERR").c_str(), F_OK), 0);
   EXPECT_NE(access((prefix + "_07.ERG").c_str(), F_OK), 0);
   rmdir(ordner);
+}
+
+}  // namespace
+
+namespace {
+
+// "NAD bearbeiten" on the check-parameter sheet of EN 1992-1-1 opens the
+// national-annex dialog: the user picks the German annex's document of the
+// shipped database (second row of the list), ends the dialog with it, and
+// the sheet names it; the component designs with its page.
+TEST_F(EinachsigMaske, NadButtonOpensTheNationalAnnexDialog) {
+  namespace fs = std::filesystem;
+  char muster[] = "/tmp/nad_maskeXXXXXX";
+  ASSERT_NE(mkdtemp(muster), nullptr);
+  const std::string ordner = muster;
+  fs::copy_file(std::string(DREVO_SOURCE_DIR) + "/data/DRAM/NADs-EC2.DEF", ordner + "/NADs-EC2.DEF");
+  setenv("DRAM", ordner.c_str(), 1);
+  Free_NAD_Datenbank();
+  Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
+  b.material.Normfamilie = 1;
+  b.material.EC2 = 1;
+  // row 1 of the list at (250, 209 + 5 + 25 + 8); the end button of the bar
+  const std::string skript =
+      "press 838\ndrag 250 247 250 247\nhover 455 182\nclick 455 182\npress 1\ndump\npress 19\n";
+  Run(skript, Edit_Nachweisparameter_Stab);
+  EXPECT_STREQ(Get_NAD_Name(), "DIN EN 1992-1-1/NA") << transcript;
+  ASSERT_NE(NadSeite_aktuell, nullptr);
+  EXPECT_EQ(NadSeite_aktuell->regelsatz, NAD_REGELN_DE);
+  EXPECT_TRUE(Zeigt("DIN EN 1992-1-1/NA übernommen!")) << transcript;
+  EXPECT_TRUE(Zeigt("(aktuell: DIN EN 1992-1-1/NA)")) << transcript;
+  Free_NAD_Datenbank();
+  unsetenv("DRAM");
+  fs::remove_all(ordner);
 }
 
 }  // namespace

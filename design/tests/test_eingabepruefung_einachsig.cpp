@@ -373,3 +373,22 @@ TEST_F(Pruefung, SectionWithoutAreaRefusedWithItsMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The concrete's factor of f_cd against the annex's alpha_cc: a hint, no
+// refusal; equal factors say nothing.
+TEST_F(Pruefung, ConcreteFactorAgainstTheAnnexGivesAHint) {
+  b->material.EC2 = 1;
+  Init_NAD_Materialseite_DE(&nad);
+  NadSeite_aktuell = &nad;
+  beton[0].alpha = 1.0;
+  Pruefen();
+  EXPECT_TRUE(Enthaelt(" Hinweis: Beton mit alpha = 1.00, der nationale Anhang nennt alpha_cc = 0.85 !\n")) << text;
+  beton[0].alpha = 0.85;
+  Pruefen();
+  EXPECT_FALSE(Enthaelt("alpha_cc")) << text;
+  Reset_NadSeite_aktuell();
+}
+
+}  // namespace

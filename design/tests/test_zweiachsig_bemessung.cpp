@@ -6,6 +6,7 @@
 #include "design/tests/bemessung_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "frame/orvi.h"
+#include "materials/material_frei.h"
 
 namespace {
 
@@ -93,21 +94,9 @@ TEST(ZweiachsigBemessung, FinalStrainPlanesCarryTheDesignForces) {
 
 // An L-shaped polygon (6 outline points) with two bar groups and one line group.
 Querschnitt* L_Polygon() {
-  Querschnitt* q = Create_Querschnitt(1, 0);
   const double y[6] = {0.25, -0.25, -0.25, 0.05, 0.05, 0.25}, z[6] = {0.6, 0.6, 0.4, 0.4, 0.0, 0.0};
-  Querschnittsknoten* k[6];
-  Spannungsdehnungslinie* beton = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("C30/37"));
-  Spannungsdehnungslinie* stahl = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("BSt 500 S"));
-  Add_Spannungsdehnungslinie(q, beton);
-  Add_Spannungsdehnungslinie(q, stahl);
-  for (int i = 0; i < 6; ++i) Add_Querschnittsknoten(q, k[i] = Create_Querschnittsknoten(i + 1, y[i], z[i]));
-  Querschnittsgruppe* a = Create_Querschnittsflaeche(1, beton);
-  Add_Querschnittsgruppe(q, a);
-  for (int i = 0; i < 6; ++i) {
-    Querschnittskante* e = Create_Querschnittskante(i + 1, k[i], k[(i + 1) % 6], 0);
-    Add_Querschnittskante(q, e);
-    Add_Querschnittsflaeche_Kante(a, e);
-  }
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 6, &stahl);
   auto punkte = [&](std::initializer_list<std::pair<double, double>> p) {
     Querschnittsgruppe* g = Create_Punktgruppe(2, stahl);
     Add_Querschnittsgruppe(q, g);
@@ -382,6 +371,353 @@ TEST(ZweiachsigBemessung, ArbitraryInputsNeverCrash) {
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < 4; ++j) EXPECT_TRUE(std::isfinite(t.E(i).As[j])) << fall;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct Rangfall {
+  const char* name;
+  int typ;
+  int modus;
+  double N, My, Mz;
+  int modus_danach;
+  int raenge[4];
+};
+
+// Ranks of the four corner groups of a 40 x 60 rectangle (groups 1, 2 at
+// the bottom, 1 and 4 on the plus-y face).
+TEST(ZweiachsigRangfolge, RanksByModeAndSign) {
+  const Rangfall faelle[] = {
+      {"fixed", ZWEIACHSIG_RECHTECK, 0, 0, 100, 50, 0, {1, 1, 1, 1}},
+      {"sign of My +", ZWEIACHSIG_RECHTECK, 1, 0, 100, 0, 1, {1, 1, 2, 2}},
+      {"sign of My -", ZWEIACHSIG_RECHTECK, 1, 0, -100, 0, 1, {2, 2, 1, 1}},
+      {"sign of Mz +", ZWEIACHSIG_RECHTECK, 2, 0, 0, 100, 2, {2, 1, 1, 2}},
+      {"T asked for mode 2", ZWEIACHSIG_PLATTENBALKEN, 2, 0, 0, 100, 0, {1, 1, 1, 1}},
+      {"stresses", ZWEIACHSIG_RECHTECK, 3, 0, 100, 30, 3, {2, 1, 3, 4}},
+      {"stresses too small", ZWEIACHSIG_RECHTECK, 3, 0, 0.01, 0.0, 0, {1, 1, 1, 1}},
+  };
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 40, 5);
+  Querschnittsgruppe* tab[ZW_GRUPPENTABELLE] = {};
+  ASSERT_EQ(Check_Materialzuordnung_Zweiachsig(t.b), 0);
+  Querschnitt* q = Create_Bemessungsquerschnitt_Zweiachsig(t.b, tab, nullptr);
+  ASSERT_NE(q, nullptr);
+  const double A = 0.24, Iy = 0.4 * 0.216 / 12, Iz = 0.6 * 0.064 / 12;
+  for (const Rangfall& f : faelle) {
+    int raenge[4] = {5, 5, 5, 0};
+    if (f.raenge[3]) raenge[3] = 5;
+    int modus = f.modus;
+    Set_Bewehrungsrangfolge(f.typ, tab, 1, f.N, f.My, f.Mz, &modus, 4, raenge, A, Iy, Iz, 0.0, 0.3, nullptr);
+    EXPECT_EQ(modus, f.modus_danach) << f.name;
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(raenge[j], f.raenge[j]) << f.name << " group " << j;
+  }
+  // a rank of 0 is never changed
+  int raenge[4] = {0, 5, 5, 5}, modus = 1;
+  Set_Bewehrungsrangfolge(ZWEIACHSIG_RECHTECK, tab, 1, 0, 100, 0, &modus, 4, raenge, A, Iy, Iz, 0, 0.3, nullptr);
+  EXPECT_EQ(raenge[0], 0);
+  Free_Querschnitt(q);
+}
+
+// Check loads taken over from the design rows into blocks that had no
+// room: only rows that exist are taken, the user's rows stay.
+TEST(ZweiachsigPruefung, CheckLoadsTakenOverIntoGrownBlocks) {
+  for (int zeilen : {1, 2}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    for (int i = 0; i < zeilen; ++i) t.Zeile(1.0, -10.0 * (i + 1), 100.0 * (i + 1), 5.0, 1, 20.0 * (i + 1), 2);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.ermued_status = 1;
+    p.ermued_stahl = 1;
+    p.ermued_dsigma_rsk = 175;
+    p.spann_status = 1;
+    ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+    Close_Tabellen_Zweiachsig();
+    ASSERT_EQ(p.ermued_lasten.n, zeilen);
+    for (int i = 0; i < zeilen; ++i) {
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].m_y, 100.0 * (i + 1));
+      EXPECT_EQ(p.ermued_lasten.zeilen[i].v_z, 20.0 * (i + 1));
+    }
+    ASSERT_EQ(p.spann_lasten.n, 1);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].n, -10.0);
+    EXPECT_EQ(p.spann_lasten.zeilen[0].v_z, 0.0);
+    EXPECT_EQ(t.b->lasten.n, zeilen);
+    EXPECT_EQ(t.b->lasten.zeilen[0].m_y, 100.0);
+  }
+}
+
+TEST(ZweiachsigPruefung, RobustnessGrowthKeepsTheUserRows) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  t.b->parameter.min_wert = 2;
+  for (int i = 0; i < 3; ++i) t.Zeile(1.0, -5.0 * i, 50.0 + i, 3.0 * i, 0, 10.0 * i, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(t.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  ASSERT_EQ(t.b->lasten.n, 7);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(t.b->lasten.zeilen[i].n, -5.0 * i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].m_y, 50.0 + i);
+    EXPECT_EQ(t.b->lasten.zeilen[i].v_z, 10.0 * i);
+  }
+  for (int i = 3; i < 7; ++i) EXPECT_EQ(t.b->lasten.zeilen[i].faktor, 1.0);
+  EXPECT_GE(Get_Ergebnisse_Anzahl_Zweiachsig(t.b->ergebnisse), 7);
+  Restore_Lastzeilen_Zweiachsig(t.b);
+  EXPECT_EQ(t.b->lasten.n, 3);
+  // under EN 1992-1-1 the option appends nothing
+  Bauteil e(Norm::EC2);
+  e.Rechteck(60, 30, 5);
+  e.b->parameter.min_wert = 1;
+  e.Zeile(1.0, 0, 50, 0);
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(e.b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  EXPECT_EQ(e.b->lasten.n, 1);
+}
+
+TEST(ZweiachsigPruefung, RefusedStrainStateRunRestoresTheMaterial) {
+  Bauteil t(Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  const BetonEintrag vorher = t.b->material.Betoneintraege[0];
+  t.b->parameter.rechenmodus = 2;  // no given areas: unreinforced, refused
+  t.Zeile(1.0, -500, 100, 20);
+  EXPECT_EQ(t.Rechnen(), 1);
+  EXPECT_NE(t.text.find(" Unbewehrter Beton"), std::string::npos);
+  const BetonEintrag& nachher = t.b->material.Betoneintraege[0];
+  EXPECT_EQ(nachher.Guete, vorher.Guete);
+  EXPECT_EQ(nachher.f_cd, vorher.f_cd);
+  EXPECT_EQ(nachher.E_cm, vorher.E_cm);
+  EXPECT_EQ(t.b->material.gamma_c, 1.5);
+}
+
+TEST(ZweiachsigBemessung, KindsWithoutDesign) {
+  // safety check, strain state and stress resultants with given areas
+  for (int art : {1, 2, 3}) {
+    Bauteil t(Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.rechenmodus = art;
+    for (int j = 0; j < 4; ++j) p.gruppen[j].a_min = 5.0;
+    p.dehnung_winkel = 90, p.dehnung_1 = -3.5, p.dehnung_2 = 5.0, p.dehnung_2_art = 2;
+    t.Zeile(1.0, -300, 150, 20);
+    ASSERT_EQ(t.Rechnen(), 0) << art << t.text;
+    if (art == 1) EXPECT_GT(t.E(0).Sicherheitsfaktor, 1.0);
+    if (art == 2) {
+      // the plane of the laws of the run: the given areas and design strengths
+      for (int j = 0; j < 4; ++j) t.E(0).As[j] = 5.0;
+      MaterialRecord& m = t.b->material;
+      ASSERT_EQ(Set_Material_Frei(&m, m.gamma_c, m.gamma_s), 1);
+      Gleichgewicht(t, 0, -300, 150, 20);
+      Restore_Material_Frei(&m);
+    }
+    if (art == 3) {
+      EXPECT_NEAR(t.b->summen[ZW_SUMME_MZ], 0.0, 1e-9);
+      EXPECT_GT(t.b->summen[ZW_SUMME_MY], 100.0);
+    }
+  }
+  // no rows at all
+  Bauteil t(Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  EXPECT_EQ(t.Rechnen(), 0) << t.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZweiachsigSchub, ResultantShearDesignAndDirections) {
+  for (int typ_schub : {0, 1}) {
+    Bauteil t(Norm::EC2);
+    t.Rechteck(60, 40, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.schub_status = 1;
+    p.schub_stahl = 9;
+    p.schub_nachweistyp = typ_schub;
+    p.rang_modus = 3;
+    t.Zeile(1.0, 0, 200, 80, 50, 100, 0);
+    t.Zeile(1.0, 0, 200, 0, 0, 0, 0);  // no shear: fields stay at their defaults
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const ErgebnisZweiachsig& e = t.E(0);
+    EXPECT_EQ((e.Status & EZ_RESULTIERENDE_QUERKRAFT) != 0, typ_schub == 1);
+    EXPECT_GT(e.Schub_Summe, 0.0);
+    EXPECT_NE(e.Schub_2[2], -1.0);
+    EXPECT_EQ(e.Schub_1[2] == -1.0, typ_schub == 1);
+    EXPECT_EQ(t.E(1).Schub_1[2], -1.0);
+    EXPECT_EQ(t.E(1).Schub_2[2], -1.0);
+    EXPECT_EQ(t.E(1).Schub_Summe, 0.0);
+    EXPECT_GE(t.b->summen[ZW_SUMME_S1], e.Schub_Summe);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Checks only (kind 4) on a 30 x 60 rectangle with 2 x 5 cm² at the bottom.
+struct Pruefbauteil : Bauteil {
+  Pruefbauteil(double a_min, double a_max, bool fb102 = false) : Bauteil(fb102 ? Norm::DIN1045_1 : Norm::EC2) {
+    Rechteck(60, 30, 5);
+    MaterialRecord& m = b->material;
+    m.DIN_Fb_102 = fb102;  // state I is an option of DIN-Fachbericht 102
+    m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
+    Calc_Material_Kennwerte(&m);
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.rechenmodus = 4;
+    p.spann_status = 1;
+    p.spann_stahl = p.spann_beton = 1;
+    p.spann_stahl_vorgabe = p.spann_beton_vorgabe = 1;  // absolute limits
+    p.spann_stahl_grenze = 400;
+    p.spann_beton_grenze = 25;
+    for (int j = 0; j < 4; ++j) p.gruppen[j] = {0, j < 2 ? a_min : 0.0, j < 2 ? a_max : 0.0, 1.0, 0, 0};
+    Zeile(1.0, 0, 150, 0);
+  }
+};
+
+// State II with the linear law E_s/E_cm: alpha = E_s/E_cm, x from
+// b x²/2 = alpha A_s (d - x), z = d - x/3, sigma_s = M/(A_s z),
+// sigma_c = 2 M/(b x z).
+TEST(ZweiachsigSpannungsnachweis, CrackedRectangleAgainstHandValues) {
+  Pruefbauteil t(5.0, 5.0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double alpha = 200000.0 / t.b->material.Betoneintraege[0].E_cm, As = 10e-4, b = 0.3, d = 0.55;
+  const double x = (-alpha * As + std::sqrt(alpha * As * alpha * As + 2 * b * alpha * As * d)) / b;
+  const double z = d - x / 3, M = 150;
+  EXPECT_NEAR(t.b->spannungsergebnis[0].spannungen[6], M / (As * z), 0.001 * M / (As * z));
+  EXPECT_NEAR(t.b->spannungsergebnis[1].spannungen[6], M / (As * z), 0.001 * M / (As * z));
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_SIGMA_C_MIN], -2 * M / (b * x * z), 0.001 * 2 * M / (b * x * z));
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Spannung, 0.0);
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Gesamt, 5.0);
+}
+
+// State I, gross section: sigma_c = M / W = 150 / (0.3 0.6² / 6).
+TEST(ZweiachsigSpannungsnachweis, UncrackedGrossSection) {
+  Pruefbauteil t(5.0, 30.0, true);
+  t.b->parameter.spann_zustand1 = 1;
+  t.b->parameter.spann_querschnitt = 0;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_SIGMA_C_MIN], -150 / (0.3 * 0.36 / 6), 1.0);
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Spannung, 0.0);
+  // the concrete has its law back after the check
+  Pruefbauteil c(5.0, 30.0, true);
+  ASSERT_EQ(c.Rechnen(), 0);
+  EXPECT_GT(c.b->spannungsergebnis[0].spannungen[6], 5 * t.b->spannungsergebnis[0].spannungen[6]);
+}
+
+TEST(ZweiachsigSpannungsnachweis, AdaptationRaisesTheTensionGroups) {
+  Pruefbauteil t(5.0, 30.0);
+  t.b->parameter.spann_stahl_grenze = 250;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const GruppenergebnisZweiachsig& g = t.b->gruppenergebnis[0];
+  EXPECT_GT(g.As_Zusatz_Spannung, 0.5);
+  EXPECT_NEAR(g.As_Gesamt, g.As_Biegung + g.As_Zusatz_Spannung, 1e-9);
+  const double s = t.b->spannungsergebnis[0].spannungen[6] * 0.001;
+  EXPECT_LE(s, 250.0);
+  EXPECT_GT(s, 240.0);  // the last step is at most a factor 1.1
+  EXPECT_EQ(t.b->gruppenergebnis[2].As_Gesamt, 0.0);
+}
+
+struct Codefall {
+  const char* name;
+  double a_min, a_max, grenze;
+  int zustand1;
+  double code;
+};
+
+TEST(ZweiachsigSpannungsnachweis, FailureCodes) {
+  const Codefall faelle[] = {
+      {"at its maximum", 5.0, 5.0, 250, 0, ZW_SN_MAXIMUM},
+      {"state I exceeded", 5.0, 30.0, 400, 1, ZW_SN_ZUSTAND_1},
+      {"more steel than concrete", 1000.0, 1000.0, 400, 0, ZW_SN_KEINE_KONVERGENZ},
+  };
+  for (const Codefall& f : faelle) {
+    Pruefbauteil t(f.a_min, f.a_max, f.zustand1);
+    t.b->parameter.spann_stahl_grenze = f.grenze;
+    t.b->parameter.spann_zustand1 = f.zustand1;
+    if (f.zustand1) t.b->parameter.spann_beton_grenze = 5.0;  // M/W = 8.33 N/mm²
+    ASSERT_EQ(t.Rechnen(), 0) << f.name << t.text;
+    EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Spannung, f.code) << f.name;
+    EXPECT_EQ(t.b->gruppenergebnis[0].As_Gesamt, -1.0) << f.name;
+  }
+}
+
+TEST(ZweiachsigSpannungsnachweis, SingleRowLeavesTheComponent) {
+  Pruefbauteil t(5.0, 30.0);
+  BauteilZweiachsig* b = t.b;
+  ASSERT_EQ(Check_Bemessungsdaten_Zweiachsig(b, nullptr), 0);
+  Close_Tabellen_Zweiachsig();
+  Querschnittsgruppe* tab[ZW_GRUPPENTABELLE] = {};
+  Querschnitt* q = Create_Bemessungsquerschnitt_Zweiachsig(b, tab, nullptr);
+  ASSERT_NE(q, nullptr);
+  Set_Aktueller_Querschnitt("Test", " ", 0, q, 0, 1);
+  const NachweisparameterZweiachsig vorher = b->parameter;
+  double A[4] = {5, 5, 0, 0}, zeile[3], sc = 0, ss[4] = {};
+  Querschnittszustand z{};
+  Calc_Spannungsnachweis_Zweiachsig_Zeile(0, 150, 0, A, b, 0, 0, tab, zeile, &z, &sc, ss);
+  EXPECT_GT(ss[0], 250000.0);
+  EXPECT_LT(sc, -10000.0);
+  EXPECT_EQ(A[0], 5.0);
+  EXPECT_EQ(std::memcmp(&vorher, &b->parameter, sizeof vorher), 0);
+  Clear_Aktueller_Querschnitt();
+  Free_Querschnitt(q);
+}
+
+TEST(ZweiachsigSpannungsnachweis, PlotOfALineFromMinusToPlusItsUltimateStrain) {
+  char* puffer = nullptr;
+  size_t laenge = 0;
+  FILE* f = open_memstream(&puffer, &laenge);
+  Write_Spannungsdehnungslinie_XYPlot(f, 8.0, 3.0, 0.0, Find_Material_Law_By_Name("B25"), "Beton");
+  Write_Spannungsdehnungslinie_XYPlot(f, 8.0, 3.0, 0.0, nullptr, "nichts");
+  std::fclose(f);
+  const std::string text(puffer, laenge);
+  std::free(puffer);
+  EXPECT_EQ(text.rfind("#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie Beton\n0 2.00 8.00 3.00\n100 -3.500000 3.500000\n", 0), 0u);
+  EXPECT_NE(text.find("-1 3.430000 -1 3.500000\n"), std::string::npos);
+  EXPECT_NE(text.find(" min \314 = -17.5\n"), std::string::npos);
+  EXPECT_EQ(text.find("nichts"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// 300 bars in one group, more points than the engine's state lists: every
+// bar is evaluated and the group's stress is that of the hand value.
+TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
+  Bauteil t(Norm::EC2);
+  MaterialRecord& m = t.b->material;
+  m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
+  Calc_Material_Kennwerte(&m);
+  const double y[4] = {0.15, -0.15, -0.15, 0.15}, z[4] = {0.6, 0.6, 0.0, 0.0};
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 4, &stahl);
+  Querschnittsgruppe* g = Create_Punktgruppe(2, stahl);
+  Add_Querschnittsgruppe(q, g);
+  for (int i = 0; i < 300; ++i) {
+    Querschnittsknoten* k = Create_Querschnittsknoten(0, -0.1 + 0.2 * i / 299.0, 0.55);
+    Add_Querschnittsknoten(q, k);
+    Add_Punktgruppe_Punkt(g, k, 1e-4);
+  }
+  BauteilZweiachsig* b = t.b;
+  b->typ = ZWEIACHSIG_POLYGON;
+  b->hoehe = 0, b->gurtdicke_oben = 1, b->gurtdicke_unten = 0;
+  b->querschnitt = q;
+  b->betonflaeche = 0.18;
+  NachweisparameterZweiachsig& p = b->parameter;
+  p.n_gruppen = 1;
+  p.gruppen[0] = {0, 10.0, 10.0, 1.0, 0, 0};
+  p.rechenmodus = 4;
+  p.spann_status = 1;
+  p.spann_stahl = p.spann_beton = 1;
+  p.spann_stahl_vorgabe = p.spann_beton_vorgabe = 1;
+  p.spann_stahl_grenze = 400;
+  p.spann_beton_grenze = 25;
+  t.Zeile(1.0, 0, 150, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double alpha = 200000.0 / m.Betoneintraege[0].E_cm, As = 10e-4, bb = 0.3, d = 0.55;
+  const double x = (-alpha * As + std::sqrt(alpha * As * alpha * As + 2 * bb * alpha * As * d)) / bb;
+  const double soll = 150 / (As * (d - x / 3));
+  EXPECT_NEAR(b->spannungsergebnis[0].spannungen[6], soll, 0.002 * soll);
+  EXPECT_NEAR(b->spannungsergebnis[0].spannungen[8], soll, 0.002 * soll);
+  EXPECT_EQ(b->gruppenergebnis[0].As_Gesamt, 10.0);
 }
 
 }  // namespace

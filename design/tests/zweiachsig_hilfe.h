@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "design/zweiachsig_bemessung.h"
 #include "design/zweiachsig_ergebnis.h"
@@ -17,6 +18,7 @@
 #include "design/zweiachsig_kern.h"
 #include "design/zweiachsig_pruefung.h"
 #include "design/zweiachsig_querschnittsbau.h"
+#include "design/zweiachsig_spannungsnachweis.h"
 #include "frame/bauteil_dateien.h"
 #include "materials/gueten.h"
 #include "materials/material_record.h"
@@ -113,6 +115,26 @@ struct Bauteil {
     return s;
   }
 };
+
+// A polygon model: the outline (n points, m) as area group 0 with the
+// concrete line; the steel line is returned for the groups the caller adds.
+inline Querschnitt* Umriss(const double* y, const double* z, int n, Spannungsdehnungslinie** stahl) {
+  Querschnitt* q = Create_Querschnitt(1, 0);
+  Spannungsdehnungslinie* beton = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("C30/37"));
+  *stahl = Copy_Spannungsdehnungslinie(Find_Material_Law_By_Name("BSt 500 S"));
+  Add_Spannungsdehnungslinie(q, beton);
+  Add_Spannungsdehnungslinie(q, *stahl);
+  std::vector<Querschnittsknoten*> k(n);
+  for (int i = 0; i < n; ++i) Add_Querschnittsknoten(q, k[i] = Create_Querschnittsknoten(i + 1, y[i], z[i]));
+  Querschnittsgruppe* a = Create_Querschnittsflaeche(1, beton);
+  Add_Querschnittsgruppe(q, a);
+  for (int i = 0; i < n; ++i) {
+    Querschnittskante* e = Create_Querschnittskante(i + 1, k[i], k[(i + 1) % n], 0);
+    Add_Querschnittskante(q, e);
+    Add_Querschnittsflaeche_Kante(a, e);
+  }
+  return q;
+}
 
 struct Kraefte {
   double N, My, Mz;

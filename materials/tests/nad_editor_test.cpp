@@ -81,7 +81,7 @@ class NadEditor : public testing::Test {
 
 TEST_F(NadEditor, TheBuiltInDocumentIsShownButNotEditable) {
   const double vorher = Get_NAD_Lastfaktoren()->teilsicherheitsfaktoren[0][0][0];
-  std::string t = lauf(LASTSEITE + feld(262, 94) + wert("1.7") + MATERIALSEITE + feld(150, 46) + wert("0.5") + UMBENENNEN +
+  std::string t = lauf(LASTSEITE + feld(262, 94) + wert("1.7") + MATERIALSEITE + feld(150, 66) + wert("0.5") + UMBENENNEN +
                        LOESCHEN + "close\npress 1\n");
   EXPECT_DOUBLE_EQ(Get_NAD_Lastfaktoren()->teilsicherheitsfaktoren[0][0][0], vorher);
   EXPECT_DOUBLE_EQ(Get_NAD_Materialseite()->alpha_ct, 1.0);
@@ -99,7 +99,7 @@ TEST_F(NadEditor, TheBuiltInDocumentIsShownButNotEditable) {
 }
 
 TEST_F(NadEditor, AnEditedCopyIsSavedOnYes) {
-  std::string t = lauf(KOPIE + LASTSEITE + feld(262, 94) + wert("1.5") + MATERIALSEITE + feld(150, 46) + wert("0.85") + ENDE +
+  std::string t = lauf(KOPIE + LASTSEITE + feld(262, 94) + wert("1.5") + MATERIALSEITE + feld(150, 66) + wert("0.85") + ENDE +
                        "press 1\n");
   ASSERT_EQ(Get_NAD_Anzahl(), 2);
   NadDokument* kopie = Get_NAD_Dokument();
@@ -166,7 +166,7 @@ TEST_F(NadEditor, LocalDefinitionsAreEditableAndBecomeADatabaseDocumentWhenRenam
   EXPECT_STREQ(Get_NAD_Name(), "lokale Definitionen");
 
   // The rename sheet (250 x 170 at (387, 299)): its text field at (411, 411).
-  std::string t = lauf(MATERIALSEITE + feld(150, 46) + wert("0.9") + UMBENENNEN +
+  std::string t = lauf(MATERIALSEITE + feld(150, 66) + wert("0.9") + UMBENENNEN +
                        "drag 420 405 420 405\nset #1 \"  Bayern  \"\npress 1\n" + ENDE + "press 1\n");
   NadDokument* d = Get_NAD_Dokument();
   EXPECT_STREQ(d->name, "Bayern");
@@ -255,6 +255,23 @@ TEST_F(NadEditor, TheCoverRowsOfTheMaterialPageBelongToApplication32) {
     EXPECT_NE(seite.find("Kapitel"), std::string::npos);
   }
   unsetenv("ZEV_APPNUMBER");
+}
+
+}  // namespace
+
+namespace {
+
+// The rule set of the strut is a radio pair of the material page (section
+// 6.2.3, content y 434 and 454): on an editable copy the German annex's
+// bound can be chosen, and it is saved with the document.
+TEST_F(NadEditor, TheRuleSetOfTheStrutIsChosenOnTheMaterialPage) {
+  const std::string radio_de = "drag 514 389 514 389\n";  // (89, 454) with the page scrolled by 300
+  std::string t = lauf(KOPIE + MATERIALSEITE + "scroll #6 0 300\n" + radio_de + ENDE + "press 1\n");
+  NadDokument* kopie = Get_NAD_Dokument();
+  ASSERT_EQ(kopie, dokument(1)) << t;
+  EXPECT_EQ(kopie->materialseite.regelsatz, NAD_REGELN_DE) << t;
+  EXPECT_EQ(dokument(0)->materialseite.regelsatz, NAD_REGELN_EC2);
+  EXPECT_NE(lies(datenbank()).find("\n 1 0.500 1.000 0.00200\n"), std::string::npos);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 namespace {
 
+// The page a writer puts out for a project with `nachweise` switched-on
+// verifications of the check types 41 to 44.
 template <typename F>
-std::string seite(F schreibe) {
+std::string seite(F schreibe, int nachweise = 0) {
   FILE* f = std::tmpfile();
-  schreibe(f);
+  schreibe(f, nachweise);
   std::rewind(f);
   std::string text;
   for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
@@ -44,6 +46,14 @@ TEST_F(NadListing, SeitenNachAnwendung) {
     anwendung(nr);
     EXPECT_NE(seite(Print_NAD_Parameter), "") << nr;
     EXPECT_NE(seite(Print_NAD_Lastfaktoren), "") << nr;
+  }
+  // Any application gets both pages when the project holds verifications of
+  // the types 41 to 44; application 32 then also the cover rows.
+  for (const char* nr : {"0", "32", "41", "55"}) {
+    anwendung(nr);
+    EXPECT_NE(seite(Print_NAD_Parameter, 1), "") << nr;
+    EXPECT_NE(seite(Print_NAD_Lastfaktoren, 3), "") << nr;
+    EXPECT_EQ(seite(Print_NAD_Parameter, 2).find("4.4.1.2(5)") != std::string::npos, std::string(nr) == "32") << nr;
   }
 }
 
@@ -90,6 +100,9 @@ TEST_F(NadListing, DeutscherAnhangNenntDieVariableGrenze) {
   EXPECT_NE(text.find("              max cot \260 = 3.00 "), std::string::npos);
   EXPECT_NE(text.find("Druckstrebenneigung nach DIN EN 1992-1-1/NA, Gl. (6.7aDE)\n"), std::string::npos);
   EXPECT_NE(text.find("c = 0.50   (6.7bDE)\n"), std::string::npos);
+  EXPECT_NE(text.find(" 9.2.2(5)     \313\316\\w,min\316r = 0.160 f\316\\ctm\316r / f\316\\yk\316r     Mindest"),
+            std::string::npos);
+  EXPECT_NE(text.find(" 6.2.2(6)     \307 = 0.68 (1.1 - f\316\\ck\316r/500 \363 1)  Festigkeits"), std::string::npos);
 }
 
 TEST_F(NadListing, FesteWerteUndLeichtbetongrenzen) {

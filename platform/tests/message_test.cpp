@@ -1,6 +1,7 @@
 // Message boxes, answers, and the end of input.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/orviwin.h"
@@ -133,3 +134,24 @@ TEST_F(MessageDeathTest, NoEventSourceEndsInOrderWithThree) {
 }
 
 }  // namespace
+
+// Help texts: the topic's lines from the first help file that holds it (the
+// file of Init_Helpview_ in its folder first, then the appended ones, "\"
+// read as "/"), in the transcript; a topic no file holds is said so.
+TEST(HelpTest, TopicTextComesFromTheFirstFileThatHoldsIt) {
+    Orvi_Test_Reset_();
+    const std::string dir = ::testing::TempDir();
+    {
+        std::ofstream(dir + "/HAUPT.HLP", std::ios::binary) << "#TOPIC A\nerste Zeile\nzweite Zeile\n#TOPIC B\nB aus HAUPT\n";
+        std::ofstream(dir + "/mehr.hlp", std::ios::binary) << "#TOPIC B\nB aus mehr\n#TOPIC C \nC: \xC0 = 1.35\n";
+    }
+    Init_Helpview_(dir.c_str(), "HAUPT.HLP");
+    Append_Helpfile_((dir + "\\mehr.hlp").c_str());
+    Append_Helpfile_((dir + "/fehlt.hlp").c_str());
+    for (const char* t : {"A", "B", "C", "D"}) Helpview_(t);
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()),
+              "=== HELP \"A\"\n| erste Zeile\n| zweite Zeile\n"
+              "=== HELP \"B\"\n| B aus HAUPT\n"
+              "=== HELP \"C\"\n| C: \xC0 = 1.35\n"
+              "=== HELP \"D\"\n| (kein Hilfetext zum Thema \"D\")\n");
+}

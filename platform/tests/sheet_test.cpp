@@ -131,13 +131,27 @@ TEST_F(SheetTest, PictureButtonsAreLabelledWholeAndCancelSaysWhatItDrops) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 5);
     EXPECT_EQ(Edit_Prop_Sheet_(), 3);
     const std::string t = Transcript();
-    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren]\n"),
+    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren Ergebnisse einsehen]\n"),
               std::string::npos) << t;
     EXPECT_NE(t.find("#2 button code=3 active picture=\"Abbruch\""), std::string::npos) << t;
     EXPECT_NE(t.find("! refused (label \"Bemessung\" is not unique: #5 \"Bemessungsoptionen\", "
-                     "#6 \"Bemessung durchf\x81hren\"): press \"Bemessung\""),
+                     "#6 \"Bemessung durchf\x81hren Ergebnisse einsehen\"): press \"Bemessung\""),
               std::string::npos) << t;
     EXPECT_NE(t.find("> press \"Abbruch\"\n=== CANCEL \"MASKE\" drops 1\n=== RETURN 3\n"), std::string::npos) << t;
+}
+
+// The connected text of a field stands before it in the grid, and a short
+// index in the small font drawn 4 pixels lower stays on its symbol's row.
+TEST_F(SheetTest, ConnectedTextsAndIndexesShowBesideTheirFields) {
+    double h = 40.0;
+    Define_Prop_Sheet_(0, 0, 319, 99, 1, 1, "GEOMETRIE", 5, 1);
+    int f = Add_Float_to_PS_(40, 40, 5, "%5.1f", 1, 0, &h);
+    Add_Connected_Text_to_Button_of_PS_(f, 10, 52, "h", 0x1000, 0, 0, 0);
+    Draw_Funny_Text_to_PS_(18, 56, "o", 0x1002, 2);
+    Orvi_Test_Set_Script_("press 1\n");
+    Add_Single_Button_to_PS_(200, 64, 1, 1, "OK", nullptr, 0);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_NE(Transcript().find("\n|  ho  [ 40.0]\n"), std::string::npos) << Transcript();
 }
 
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {

@@ -3,6 +3,8 @@
 // saving.
 #include "drevo_lauf.h"
 
+#include <sstream>
+
 namespace {
 
 // Script lines that end the run: the finish sheet with its switch.
@@ -190,4 +192,28 @@ TEST_F(DrevoEinachsig, ScriptAddsThreeLoadRowsToANewPositionAndDesignsIt)
     EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"   0.00\",\"-100.00\",\"  50.00\""), std::string::npos)
         << zweiter.transcript;
     EXPECT_NE(zweiter.transcript.find("table=#35 cells=\"  30.00\",\"  35.00\",\"  15.00\""), std::string::npos);
+}
+
+// The README's script for a new position runs as written: no command is
+// refused, the position is saved, and its three load rows are designed.
+TEST_F(DrevoEinachsig, TheReadmeScriptForANewPositionRunsAsWritten)
+{
+    const std::string readme = Slurp(fs::path(DREVO_SOURCE_DIR) / "README.md");
+    const size_t anfang = readme.find("cat > neu.script <<'END'\n");
+    ASSERT_NE(anfang, std::string::npos);
+    const size_t ende = readme.find("\n    END\n", anfang);
+    ASSERT_NE(ende, std::string::npos);
+    std::string script;
+    std::istringstream zeilen(readme.substr(anfang, ende - anfang));
+    std::string zeile;
+    std::getline(zeilen, zeile);  // the cat line
+    while (std::getline(zeilen, zeile)) script += zeile.substr(std::min<size_t>(4, zeile.size())) + "\n";
+    std::ofstream(dir / "S1_02.TXT", std::ios::binary) << "2:Stuetze C3\n";
+    Lauf r = Start({"S1", "15", "2", "1"}, script);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(dir / "S1_02.OLI");
+    EXPECT_NE(oli.find(" POS. 2: Stuetze C3 \n"), std::string::npos);
+    for (const char* z : {"  1  ---  -1200.00   80.00 ", "  2  ---  -900.00  140.00 ", "  3  ---  -400.00   60.00 "})
+        EXPECT_NE(oli.find(z), std::string::npos) << z << "\n" << oli;
 }

@@ -134,3 +134,22 @@ TEST_F(DrevoTraegerdurchbruch, CancelOnTheFinishSheetReturnsToTheMainSheet)
     EXPECT_NE(r.transcript.find("=== SHEET \"\"", abbruch), std::string::npos);
     EXPECT_FALSE(fs::exists(Inp()));
 }
+
+// The shipped example position through its session script: saved as it was
+// shipped, the document as its golden file.
+TEST_F(DrevoTraegerdurchbruch, ShippedExampleSessionSavesTheSamePosition)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "traegerdurchbruch";
+    for (const char* f : {"B2_01.INP", "B2_01.TXT"}) fs::copy_file(quelle / f, dir / f);
+    Lauf r = Start({"B2", "1", "1", "1"}, Slurp(quelle / "ablauf.script"));
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B2_01.OLI\""), std::string::npos);
+    EXPECT_TRUE(Slurp(dir / "B2_01.INP") == Slurp(quelle / "B2_01.INP"));
+    const fs::path erwartet = quelle / "erwartet" / "B2_01.OLI";
+    const std::string oli = Slurp(dir / "B2_01.OLI");
+    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << oli;
+    EXPECT_TRUE(oli == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+    // Heft 399 with V = 30 kN: the suspension steel differs at the edges.
+    EXPECT_NE(oli.find("A\316\\Q,Al\316r = 4.0 cm\316/2\316r  A\316\\Q,Ar\316r = 0.9 cm"), std::string::npos);
+}

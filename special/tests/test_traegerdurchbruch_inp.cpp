@@ -274,3 +274,16 @@ TEST_F(TraegerdurchbruchInp, FailedWriteShowsSchreibfehler)
   EXPECT_NE(Meldungen().find("Schreibfehler !!!"), std::string::npos);
   EXPECT_EQ(Boxen(), 1);
 }
+
+// The seeds of the fuzz target read as positions.
+TEST_F(TraegerdurchbruchInp, FuzzSeedsAreReadablePositions)
+{
+  const std::string ordner = std::string(DREVO_SOURCE_DIR) + "/fuzz/corpus/traegerdurchbruch_inp/";
+  for (const char* name : {"standard.inp", "plattenbalken_text.inp", "doppel_t_version1.inp"}) {
+    FILE* f = std::fopen((ordner + name).c_str(), "r");
+    ASSERT_NE(f, nullptr) << name;
+    Bauteil b;
+    EXPECT_EQ(Read_Traegerdurchbruch(f, b.get()), 0) << name << Meldungen();
+    std::fclose(f);
+  }
+}

@@ -1,0 +1,55 @@
+// Cost of a whole biaxial design run: an L-section (6 outline points, 20
+// bars in 4 groups) with 20 load rows and shear.
+#include <benchmark/benchmark.h>
+
+#include "design/tests/zweiachsig_hilfe.h"
+#include "frame/orvi.h"
+
+namespace {
+
+Querschnitt* L_Querschnitt() {
+  const double y[6] = {0.3, -0.3, -0.3, 0.0, 0.0, 0.3}, z[6] = {0.7, 0.7, 0.5, 0.5, 0.0, 0.0};
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 6, &stahl);
+  // 4 groups of 5 bars: bottom, top of the stem, left end, inner corner
+  const double gy[4][2] = {{0.25, -0.25}, {0.25, 0.05}, {-0.25, -0.25}, {0.05, 0.05}};
+  const double gz[4][2] = {{0.65, 0.65}, {0.05, 0.05}, {0.55, 0.65}, {0.1, 0.45}};
+  for (int g = 0; g < 4; ++g) {
+    Querschnittsgruppe* p = Create_Punktgruppe(2 + g, stahl);
+    Add_Querschnittsgruppe(q, p);
+    for (int i = 0; i < 5; ++i) {
+      const double t = i / 4.0;
+      Querschnittsknoten* n =
+          Create_Querschnittsknoten(0, gy[g][0] + t * (gy[g][1] - gy[g][0]), gz[g][0] + t * (gz[g][1] - gz[g][0]));
+      Add_Querschnittsknoten(q, n);
+      Add_Punktgruppe_Punkt(p, n, 1e-4);
+    }
+  }
+  return q;
+}
+
+void BM_Bemessung_Zweiachsig_L_20_Zeilen(benchmark::State& state) {
+  Orvi_Test_Reset_();
+  zw_test::Bauteil t(zw_test::Norm::EC2);
+  BauteilZweiachsig* b = t.b;
+  b->typ = ZWEIACHSIG_POLYGON;
+  b->hoehe = 0, b->gurtdicke_oben = 4, b->gurtdicke_unten = 0;
+  b->querschnitt = L_Querschnitt();
+  b->betonflaeche = 0.6 * 0.2 + 0.3 * 0.5;
+  NachweisparameterZweiachsig& p = b->parameter;
+  p.n_gruppen = 4;
+  for (int j = 0; j < 4; ++j) p.gruppen[j] = {1, 0.0, 100.0, 1.0, 0.0, 0.0};
+  p.schub_status = 1;
+  p.schub_stahl = 9;
+  for (int i = 0; i < 20; ++i) t.Zeile(1.0, -100.0 * (i % 7), 50.0 + 15.0 * i, 10.0 * (i % 5) - 20.0, 20.0, 80.0 + 5.0 * i, 0.0);
+  int r = 0;
+  for (auto _ : state) {
+    r = Calc_Bemessung_Zweiachsig(b, nullptr);
+    Restore_Lastzeilen_Zweiachsig(b);
+    benchmark::DoNotOptimize(r);
+  }
+  if (r != 0 || !(b->summen[ZW_SUMME_AS] > 0.0)) state.SkipWithError("design failed");
+}
+BENCHMARK(BM_Bemessung_Zweiachsig_L_20_Zeilen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

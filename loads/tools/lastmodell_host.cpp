@@ -1,0 +1,118 @@
+// Test host of the load model: plays the definitions model of the
+// prestressed and footing programs.  It reads a file of blocks as the
+// work file "GRBI.TMP" holds them, runs the sheet or writer named on the
+// command line and writes the blocks back into the file (beside it first,
+// then renamed) only when the sheet returned 1.
+//
+//   lastmodell_host [-v3] [-i MASK] [-f FAMILIES] [-n FAMILY] FILE COMMAND [OUT]
+//
+//   -v3          the prestressed program: blocks are written as version 3
+//   -i MASK      allowed imperfection types (bit 1 type 1, bit 2 type 2; 3)
+//   -f A,B,...   code families offered by the display options (0..5)
+//   -n FAMILY    code family set after reading (as a host does for its model)
+//
+// Commands: "pruefung" (state checks), "bibliothek" (library of load
+// schemes), "darstellung" (display options), "struktur OUT" (document
+// "Struktur der Belastung" into OUT), "block" (writes the blocks back).
+//
+// Exit code: what the sheet returned (0 or 1); 2 for a wrong call or a
+// file that cannot be read or written.
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "loads/einwirk_bibliothek.h"
+#include "loads/einwirk_block.h"
+#include "loads/lastmodell.h"
+#include "loads/laststruktur_dokument.h"
+#include "loads/laststruktur_pruefung.h"
+#include "loads/nachweise_block.h"
+#include "frame/texte.h"
+
+namespace {
+
+int Fehler(const char* text, const char* was = "")
+{
+    std::fprintf(stderr, "lastmodell_host: %s%s\n", text, was);
+    return 2;
+}
+
+bool mitNachweisen = false;
+
+// The blocks of the work file, in their order: the loading, then the
+// verifications when the file holds them (their catalogue lies in the
+// private data path, ZEV_DATAPATH).
+int Lies_Bloecke(FILE* f)
+{
+    if (!Read_Einwirkungen_2003(f)) return 0;
+    mitNachweisen = Find_Key_Line("NACHWEISE-2003", f, nullptr) || Find_Key_Line("NACHWEISE-2001", f, nullptr);
+    return !mitNachweisen || Read_NACHWEISE_2003(f);
+}
+int Schreibe_Bloecke(FILE* f)
+{
+    if (Write_Einwirkungen_2003(f)) return 1;
+    return mitNachweisen ? Write_NACHWEISE_2003(f) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    int imperfektionen = 3, familie = -1;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        if (std::strcmp(argv[i], "-v3") == 0) {
+            Set_Einwirk_Schreibversion(3);
+        } else if (std::strcmp(argv[i], "-i") == 0 && i + 1 < argc) {
+            imperfektionen = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
+            familie = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "-f") == 0 && i + 1 < argc) {
+            int liste[10], n = 0;
+            for (char* t = std::strtok(argv[++i], ","); t && n < 10; t = std::strtok(nullptr, ",")) liste[n++] = std::atoi(t);
+            Set_Lastnormfamilien_Liste(liste, n);
+        } else {
+            return Fehler("unknown option ", argv[i]);
+        }
+    }
+    if (argc - i < 2) return Fehler("usage: lastmodell_host [-v3] [-i MASK] [-f FAMILIES] [-n FAMILY] FILE COMMAND [OUT]");
+    const char* datei = argv[i];
+    const std::string befehl = argv[i + 1];
+    const char* ausgabe = i + 2 < argc ? argv[i + 2] : nullptr;
+
+    Init_Grafik_Mode_(nullptr);
+    Init_Prop_Sheets_();
+
+    FILE* f = std::fopen(datei, "r");
+    if (!f) return Fehler("cannot read ", datei);
+    const int gelesen = Lies_Bloecke(f);
+    const bool lesefehler = std::ferror(f) != 0;
+    std::fclose(f);
+    if (lesefehler || !gelesen) return Fehler("no load structure in ", datei);
+    Set_Lastmodell_Optionen(familie >= 0 ? familie : Get_Einwirkungsmodell().normfamilie, imperfektionen);
+
+    int ergebnis = 0;
+    if (befehl == "pruefung") {
+        Show_Ueberpruefung_Laststruktur();
+    } else if (befehl == "bibliothek") {
+        ergebnis = Edit_Import_Export();
+    } else if (befehl == "darstellung") {
+        ergebnis = Edit_Darstellungsoptionen();
+    } else if (befehl == "struktur") {
+        if (!ausgabe) return Fehler("struktur needs an output file");
+        if (Write_File_Replacing(ausgabe, "~", [](FILE* out) { return Write_Struktur_der_Belastung(out); }))
+            return Fehler("cannot write ", ausgabe);
+    } else if (befehl == "block") {
+        ergebnis = 1;
+    } else {
+        return Fehler("unknown command ", befehl.c_str());
+    }
+    if (ergebnis == 1 && Write_File_Replacing(datei, "~", Schreibe_Bloecke)) return Fehler("cannot write ", datei);
+    Free_Einwirkungsmodell();
+    return ergebnis;
+}

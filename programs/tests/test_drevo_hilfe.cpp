@@ -1,0 +1,79 @@
+// The shipped help texts: every topic the sheets of drevo name has a text
+// in the help files that the program installs for its check type, and the
+// help button of the main sheet shows it.
+#include "drevo_lauf.h"
+
+#include <set>
+
+namespace {
+
+// The topics of a help file ("#TOPIC name" lines), each with a text.
+std::set<std::string> Themen(const fs::path& datei)
+{
+    std::set<std::string> themen;
+    std::ifstream in(datei, std::ios::binary);
+    std::string zeile, offen;
+    int zeilen = 0;
+    auto schliessen = [&] {
+        if (!offen.empty() && zeilen > 0) themen.insert(offen);
+    };
+    while (std::getline(in, zeile)) {
+        if (zeile.rfind("#TOPIC ", 0) == 0) {
+            schliessen();
+            offen = zeile.substr(7);
+            zeilen = 0;
+        } else if (!zeile.empty()) {
+            ++zeilen;
+        }
+    }
+    schliessen();
+    return themen;
+}
+
+TEST(DrevoHilfe, EveryTopicOfTheSheetsHasATextInTheFilesOfItsCheckType)
+{
+    const fs::path hilfe = fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE";
+    // The files every run appends, then the one of the check type.
+    const std::vector<std::string> immer = {"DREVO_0.HLP", "ZRV_000.hlp", "DREVO.hlp"};
+    const std::vector<std::string> gemeinsam = {"FINISH_ZRV_000", "CALC_MATERIAL", "CALC_material", "GLOBAL_HELP"};
+    struct Fall {
+        const char* datei;
+        std::vector<std::string> themen;
+    };
+    const Fall faelle[] = {
+        {"DREVO_2.hlp",
+         {"GLOBAL_ZRV_015", "MODEL_015", "LOADS_015", "GEOMETRY_015a", "GEOMETRY_015b", "GEOMETRY_015c",
+          "GEOMETRY_015d", "GEWBEW_ZRV_000", "CALC_015a", "CALC_015b", "CALC_015e", "CALC_015g", "CALC_015i",
+          "CALC_015l", "GLOBAL_ZRV_021", "MODEL_021", "LOADS_021", "GEOMETRY_021a", "GEOMETRY_021b",
+          "GEOMETRY_021c", "GEOMETRY_021d", "CALC_021a", "CALC_021b", "CALC_021k", "zrv021_brand"}},
+        {"ZRV_026.hlp", {"GLOBAL_ZRV_026", "MODEL_026", "LOADS_026", "GEOMETRY_026", "GEWBEW_26"}},
+    };
+    for (const Fall& f : faelle) {
+        std::set<std::string> da;
+        for (const std::string& d : immer) {
+            ASSERT_TRUE(fs::exists(hilfe / d)) << d;
+            for (const std::string& t : Themen(hilfe / d)) da.insert(t);
+        }
+        for (const std::string& t : Themen(hilfe / f.datei)) da.insert(t);
+        for (const std::string& t : gemeinsam) EXPECT_TRUE(da.count(t)) << f.datei << ": " << t;
+        for (const std::string& t : f.themen) EXPECT_TRUE(da.count(t)) << f.datei << ": " << t;
+    }
+}
+
+class DrevoHilfeLauf : public DrevoLauf {};
+
+TEST_F(DrevoHilfeLauf, HelpButtonShowsTheTextOfItsTopic)
+{
+    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                     (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+    ASSERT_EQ(std::system(installieren.c_str()), 0);
+    // Main sheet "Hilfe", then the help button of the finish sheet.
+    Lauf r = Start({"B1", "15", "7", "12"}, "press 7\npress 8\npress \"Hilfe\"\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_015\"\n| EINACHSIGE BIEGUNG MIT/OHNE NORMALKRAFT"),
+              std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== HELP \"FINISH_ZRV_000\"\n| BEARBEITUNG BEENDEN"), std::string::npos);
+    EXPECT_EQ(r.transcript.find("kein Hilfetext"), std::string::npos);
+}
+
+} // namespace

@@ -12,7 +12,7 @@
 #include "frame/orvi.h"
 #include "frame/texte.h"
 #include "loads/einwirk_block.h"
-#include "loads/nachweis_val_vorlaeufig.h"
+#include "loads/beiwerte.h"
 #include "loads/nachweise.h"
 
 namespace {
@@ -340,7 +340,7 @@ int Read_Nachweis_Def()
     katalog.strukturVorhanden = Read_Nachweis_Def_Struktur(f);
     std::fclose(f);
     katalog.geladen = 1;
-    Read_Nachweis_Val_Vorlaeufig();
+    Read_Nachweis_Val();
     return 1;
 }
 

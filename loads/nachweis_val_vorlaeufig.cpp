@@ -1,3 +1,0 @@
-#include "loads/nachweis_val_vorlaeufig.h"
-
-void Read_Nachweis_Val_Vorlaeufig() {}

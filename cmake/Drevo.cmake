@@ -24,7 +24,7 @@ endfunction()
 function(drevo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testhilfen GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     DREVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     DREVO_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -602,6 +602,12 @@ void Print_Titelblock_Bewehrung_Einachsig(FILE* stream, void* bauteil)
     }
 }
 
+namespace {
+int Nachweise_41_44 = 0;
+}  // namespace
+
+void Set_Bericht_Nachweise_41_44(int anzahl) { Nachweise_41_44 = anzahl; }
+
 int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;
@@ -692,7 +698,7 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         Write_Nachweis_Nicht_Fuehrbar(dokument, fehlerliste);
     } else {
         Write_Berichtsinhalt_Einachsig(dokument, b);
-        if (b->material.EC2) Print_NAD_Parameter(dokument);
+        if (b->material.EC2) Print_NAD_Parameter(dokument, Nachweise_41_44);
     }
     if (fehlerliste) {
         std::fputs("#END_OF_TEXT\n", fehlerliste);

@@ -16,6 +16,12 @@ struct BauteilEinachsig;
 // and for the document written on saving.
 int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl);
 
+// The number of switched-on verifications of the check types 41 to 44 in
+// the project, which decides on the national-annex page; the program counts
+// them in the load library and tells the component before it runs (0 until
+// then).
+void Set_Bericht_Nachweise_41_44(int anzahl);
+
 // The two text columns of the title block; userData is the component.
 void Print_Titelblock_Abmessungen_Einachsig(FILE* stream, void* bauteil);
 void Print_Titelblock_Bewehrung_Einachsig(FILE* stream, void* bauteil);

@@ -12,15 +12,16 @@
 #include "design/bemessung_einachsig_nachweise.h"
 #include "design/bemessung_einachsig_schub.h"
 #include "design/bemessung_einachsig_zeile.h"
+#include "frame/meldungen.h"
 #include "frame/texte.h"
 #include "materials/material_record.h"
-#include "platform/orviwin.h"
 
 namespace {
 
 const double PI = 4.0 * std::atan(1.0);
 
-void Meldung_Standard(const char* text) { PrintMessage_("%s", text); }
+// Through the frame's message channel, which shows, logs or collects.
+void Meldung_Standard(const char* text) { Print_Meldung("%s", text); }
 
 LaufEinachsig g_lauf;
 

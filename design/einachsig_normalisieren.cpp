@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frame/orvi.h"
+#include "frame/meldungen.h"
 
 double Gebrauchslastanteil_Riss = 0.7;
 
@@ -13,7 +13,7 @@ constexpr double NULL_WERT = 0.001;
 bool Null(double a) { return std::fabs(a) < NULL_WERT; }
 
 int Meldung(const char* text) {
-  PrintMessage_("%s", text);
+  Print_Meldung("%s", text);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "design/einachsig_normalisieren.h"
 #include "design/flaechenschnittgroessen.h"
 #include "design/lastzeilen_einachsig.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
 #include "materials/gueten.h"
@@ -22,7 +23,8 @@ constexpr double EPS_F = 1.1920928955078125e-7;
 constexpr double T_ENDE = 25550.0;
 const double PI = 4.0 * std::atan(1.0);
 
-void Box_Standard(const char* text) { PrintMessage_("%s", text); }
+// Through the frame's message channel, which shows, logs or collects.
+void Box_Standard(const char* text) { Print_Meldung("%s", text); }
 
 // Bar diameters of the diameter lists, mm.
 constexpr double STAB_D[10] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};

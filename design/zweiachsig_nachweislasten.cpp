@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/zweiachsig_init.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 
 double Gebrauchslastanteil_Riss_Zweiachsig = 0.7;
@@ -12,7 +13,7 @@ bool Null_Kraefte_Zweiachsig(double a, double b, double c) {
 }
 
 int Meldung_Zweiachsig(const char* text) {
-  PrintMessage_("%s", text);
+  Print_Meldung("%s", text);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "design/zweiachsig_init.h"
 #include "design/zweiachsig_nachweislasten.h"
 #include "frame/bauteil_dateien.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "materials/kennwerte.h"
 #include "materials/kriechen_schwinden.h"
@@ -45,7 +46,7 @@ struct Pruefung {
     Bericht(text);
     ergebnis = 1;
   }
-  static void Box(const char* text) { PrintMessage_("%s", text); }
+  static void Box(const char* text) { Print_Meldung("%s", text); }
 };
 
 // Makes room for n rows in a block: a fresh array, the rows that stand

@@ -8,6 +8,7 @@
 #include "design/querkraft_satz.h"
 #include "design/querkraftbemessung.h"
 #include "design/zweiachsig_kern_daten.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "section/standardquerschnitt.h"
 
@@ -263,6 +264,6 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       S[ZW_SUMME_S4] = ((w1 | w2) & SB_FEHLER) ? -1.0 : std::max(S[ZW_SUMME_S4], e.Schub_Werte[2]);
   }
   if (meldung)
-    PrintMessage_("%s", "Querkraftbemessung:  N = 0, My = 0 und Mz = 0,\nd.h. es ist kein Zugbereich vorhanden.\n"
+    Print_Meldung("%s", "Querkraftbemessung:  N = 0, My = 0 und Mz = 0,\nd.h. es ist kein Zugbereich vorhanden.\n"
                         "Eine evt. vorhandene Bewehrung wird bei\nder Ermittlung von VRdct nicht berücksichtigt !");
 }

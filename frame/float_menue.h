@@ -57,29 +57,11 @@ int Run_Tool_Sheet(void (*recompute)(int code));
 void Close_Tool_Sheet(WerkzeugPosition* pos, int accepted, double value,
                       const FloatFeldMenue* menu);
 
-// --- Concrete cover and edge distance --------------------------------------
-struct NadMaterialseite;
+// --- Creep and shrinkage --------------------------------------------------
+// (The cover and edge-distance tools read the national-annex pages and sit
+// with the materials: materials/werkzeug_deckung.h.)
 
-// The record of the edge-distance tool, provided by the sheet that offers
-// it (exposure class as the page's entry number 1..11, 0 or less: none).
-struct StahlrandabstandDaten {
-    int klasse;
-    int schalter;     // min c and delta c from the exposure class
-    int aenderbar;    // 0: the class stays as it is
-    int durchmesser;  // index into the bar diameters
-    double min_c, delta_c;  // cm
-};
-
-extern const FloatFeldMenue Menue_Betondeckung;
-extern const FloatFeldMenue Menue_Stahlrandabstand;
 extern const FloatFeldMenue Menue_Kriechen_Schwinden;
-
-// Where the sheet offering the edge-distance menu puts its record (none: the
-// tool does nothing).
-extern StahlrandabstandDaten* Stahlrandabstand_Datensatz;
-// The national-annex page the two tools read their exposure classes from;
-// whoever links the material part points it at the current page.
-extern NadMaterialseite* const* Werkzeug_Nad_Seite;
 
 // The creep-and-shrinkage sheet the two creep tools open (mode 1 creep, 2
 // shrinkage), set by whoever links the material part; without it the tools
@@ -99,13 +81,5 @@ struct KriechenSchwindenDaten {
 };
 extern KriechenSchwindenDaten Werkzeug_Kriechen_Daten;
 
-// min c and delta c of a class entry, min c raised to the bar diameter (cm).
-void Calc_Tool_Deckung(const NadMaterialseite* seite, int klasse, double dsCm, double* minC,
-                       double* deltaC);
-// Bar diameter of a list index (mm); indices outside the list give 0.
-double Tool_Stabdurchmesser(int index);
-
-int Show_Tool_Betondeckung(int arg);
-int Show_Tool_Stahlrandabstand(int arg);
 int Show_Tool_Endkriechzahl(int arg);
 int Show_Tool_Endschwindmass(int arg);

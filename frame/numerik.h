@@ -65,7 +65,10 @@ typedef double (*Brent_Funktion)(double x, void* userData);
 double Find_Root_Brent(double a, double b, Brent_Funktion f, int maxIter, double tol,
                        double fTol, void* userData, int* status);
 
-// Minimum of f in [a, b] (swapped when a > b); tol <= 0 means 1e-6.
+// Minimum of f in [a, b] (swapped when a > b); tol <= 0 means 1e-6.  Ends
+// when the bracket, which holds the minimum, is narrower than
+// 4 (sqrt(eps) |x| + tol / 3) and x lies near its middle; width is then the
+// bracket's width.
 // Returns 1 when converged, else 0.  status 0 converged, 1 no function given
 // (xMin = midpoint, fMin = 0), 2 iteration limit reached.  Every output
 // pointer may be none.

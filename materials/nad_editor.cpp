@@ -342,7 +342,7 @@ void Draw_NAD_Materialseite(int area) {
     }
     int links = y;
     for (const Feld& f : a.felder)
-      if (f.art == KLASSEN || f.symbol) links = Zeichne_Feld(area, s, f, links, !modul.editierbar);
+      if (f.art == KLASSEN || f.art == REGEL || f.symbol) links = Zeichne_Feld(area, s, f, links, !modul.editierbar);
     y = std::max(links, rechts) + 12;
   }
 }

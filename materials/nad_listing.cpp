@@ -1,18 +1,15 @@
 #include "materials/nad_listing.h"
 
 #include "frame/orvi.h"
-#include "loads/nachweise.h"
 #include "materials/nad_dokument.h"
 
 namespace {
 
 constexpr int ANWENDUNG_MIT_DECKUNG = 32;
 
-bool seite_gewuenscht(int anwendung) {
+bool seite_gewuenscht(int anwendung, int nachweise) {
   if (anwendung == 50 || anwendung == 54 || anwendung == 56) return true;
-  int anzahl = 0;
-  for (int typ = 41; typ <= 44; ++typ) anzahl += Count_Nachweise_vom_Typ(typ);
-  return anzahl > 0;
+  return nachweise > 0;
 }
 
 void kopf(FILE* f, const char* titel) {
@@ -157,11 +154,11 @@ void faktortabelle(FILE* f, const NadLastfaktoren* l, int situation, const char*
 
 }  // namespace
 
-void Print_NAD_Parameter(FILE* f) {
+void Print_NAD_Parameter(FILE* f, int nachweise) {
   if (!f) return;
   const int anwendung = CurOb_Application_Number_();
   const NadMaterialseite* s = Get_NAD_Materialseite();
-  if (!s || !seite_gewuenscht(anwendung)) return;
+  if (!s || !seite_gewuenscht(anwendung, nachweise)) return;
   kopf(f, " Ausgew\204hlte Parameter des nationalen Anhangs zur EN 1992-1-1:2005 (Eurocode 2)\n");
   std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
   std::fprintf(f, " Kapitel      Wert                          Bedeutung\n");
@@ -169,10 +166,10 @@ void Print_NAD_Parameter(FILE* f) {
   std::fprintf(f, "#END_OF_TEXT\n");
 }
 
-void Print_NAD_Lastfaktoren(FILE* f) {
+void Print_NAD_Lastfaktoren(FILE* f, int nachweise) {
   if (!f) return;
   const NadLastfaktoren* l = Get_NAD_Lastfaktoren();
-  if (!l || !seite_gewuenscht(CurOb_Application_Number_())) return;
+  if (!l || !seite_gewuenscht(CurOb_Application_Number_(), nachweise)) return;
   kopf(f, " Lastfaktoren der EN 1990:2002 (Eurocode)\n");
   static const int arten0[] = {0, 1, 2, 3, 4}, arten1[] = {0, 1, 2, 3, 4, 5}, arten2[] = {0, 1, 2, 3, 4, 6};
   struct Tabelle {

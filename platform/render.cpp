@@ -122,9 +122,16 @@ std::string Cell_Text(const Element& c, int row) {
 
 }  // namespace
 
+// A text of several lines read as one line.
+static std::string One_Line(std::string s) {
+    for (char& c : s)
+        if (c == '\n') c = ' ';
+    return s;
+}
+
 std::string Element_Caption(const Element& e) {
-    if (!e.text.empty()) return First_Line(e.text);
-    if (!e.comment.empty()) return First_Line(e.comment);
+    if (!e.text.empty()) return One_Line(e.text);
+    if (!e.comment.empty()) return One_Line(e.comment);
     if (!e.picture.empty()) return e.picture;
     return e.kind == Kind::Help ? "Hilfe" : "";
 }
@@ -232,7 +239,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         case Kind::Register: {
             std::string tabs;
             for (size_t i = 0; i < e->members.size(); ++i)
-                tabs += (static_cast<int>(i) == e->selected ? "|*" : "| ") + First_Line(e->members[i].first) + " ";
+                tabs += (static_cast<int>(i) == e->selected ? "|*" : "| ") + One_Line(e->members[i].first) + " ";
             g.Put(col(e->x), row(e->y), tabs + "|");
             break;
         }

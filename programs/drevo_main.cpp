@@ -2,13 +2,16 @@
 //
 // Started by the desktop environment once per opened position:
 //   drevo Bauteilkennung Nachweistyp ProzessNr Plotfilename
+#include "components/bericht_einachsig.h"
+#include "frame/float_menue.h"
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
-#include "frame/float_menue.h"
 #include "frame/signale.h"
+#include "loads/nachweise.h"
 #include "materials/kriechen_maske.h"
 #include "materials/material_record.h"
+#include "materials/werkzeug_deckung.h"
 #include "programs/drevo_komponenten.h"
 
 #include <clocale>
@@ -66,6 +69,11 @@ int main(int argc, char** argv)
     // the creep sheet of the materials.
     Werkzeug_Nad_Seite = &NadSeite_aktuell;
     Werkzeug_Kriechen_Schwinden = Edit_Kriechen_Schwinden;
+    // The national-annex page of the uniaxial document depends on the
+    // project's verifications, which the load library holds.
+    int nachweise = 0;
+    for (int typ = 41; typ <= 44; ++typ) nachweise += Count_Nachweise_vom_Typ(typ);
+    Set_Bericht_Nachweise_41_44(nachweise);
 
     if (Init_Grafik_Mode_(Set_Stdio_Hook()) != 0) std::exit(0);
     const int X = _NPIXEL_X, Y = _NPIXEL_Y;

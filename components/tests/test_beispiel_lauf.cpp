@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "testhilfen/golden.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,8 +75,7 @@ TEST_F(BeispielLauf, SessionOffersTheSheetAndSavesInputAndDocument) {
   // Saving wrote the input file back as it was shipped, and the document.
   EXPECT_TRUE(Lies(dir_ / "position" / "B1_01.INP") == Lies(Quelle / "B1_01.INP"));
   const std::string oli = Lies(dir_ / "position" / "B1_01.OLI");
-  if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(Erwartet, std::ios::binary) << oli;
-  EXPECT_TRUE(oli == Lies(Erwartet)) << Erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  EXPECT_TRUE(golden::Vergleiche_Datei(oli, Erwartet.string()));
   EXPECT_TRUE(fs::exists(dir_ / "position" / "B1_01.OLI.html"));
   // The same document as the example record's but for the position heading.
   std::string satz = Lies(Dokument_Des_Satzes);

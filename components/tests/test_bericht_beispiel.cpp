@@ -20,6 +20,7 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
 #include "materials/nad_dokument.h"
+#include "testhilfen/golden.h"
 
 namespace {
 
@@ -105,13 +106,7 @@ TEST_F(Beispiel, DocumentMatchesItsGoldenFile) {
   beispiel::Bauteil t;
   ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
   const std::string text = Lies_Datei(ordner_ + "/B1_01.OLI");
-  if (std::getenv("DREVO_GOLDEN_NEU")) {
-    std::ofstream(Golden, std::ios::binary) << text;
-  }
-  const std::string erwartet = Lies_Datei(Golden);
-  ASSERT_FALSE(erwartet.empty()) << Golden;
-  EXPECT_TRUE(text == erwartet) << "the document differs from " << Golden
-                                << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  EXPECT_TRUE(golden::Vergleiche_Datei(text, Golden));
 }
 
 TEST_F(Beispiel, RequiredSteelPerRowByHand) {
@@ -233,10 +228,7 @@ TEST_F(Beispiel, ShippedInputFileIsTheWritersOutput) {
   ASSERT_EQ(Write_INP_Einachsig(f, t.b), 0);
   std::fclose(f);
   const std::string text = Lies_Datei(pfad);
-  if (std::getenv("DREVO_GOLDEN_NEU")) {
-    std::ofstream(Eingabe, std::ios::binary) << text;
-  }
-  EXPECT_TRUE(text == Lies_Datei(Eingabe)) << Eingabe << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  EXPECT_TRUE(golden::Vergleiche_Datei(text, Eingabe));
 }
 
 TEST_F(Beispiel, ShippedInputFileGivesTheGoldenDocument) {
@@ -252,7 +244,7 @@ TEST_F(Beispiel, ShippedInputFileGivesTheGoldenDocument) {
   ASSERT_EQ(Read_INP_Einachsig(f, b), 0);
   std::fclose(f);
   ASSERT_EQ(Write_Bericht_Einachsig(b, 0), 0);
-  EXPECT_TRUE(Lies_Datei(ordner_ + "/B1_01.OLI") == Lies_Datei(Golden));
+  EXPECT_TRUE(golden::Gleich(Lies_Datei(ordner_ + "/B1_01.OLI"), golden::Lies(Golden), Golden));
 }
 
 }  // namespace

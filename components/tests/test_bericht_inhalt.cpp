@@ -34,7 +34,19 @@ class Inhalt_ : public ::testing::Test {
   beispiel::Bauteil t_;
 };
 
-TEST_F(Inhalt_, NullStreamWritesNothing) { Write_Berichtsinhalt_Einachsig(nullptr, t_.b); }
+// Without a stream or a component nothing is written, and the component is
+// left as it was: the document written afterwards is the same.
+TEST_F(Inhalt_, NullStreamWritesNothing) {
+  const std::string vorher = Inhalt(t_.b);
+  ASSERT_FALSE(vorher.empty());
+  Write_Berichtsinhalt_Einachsig(nullptr, t_.b);
+  EXPECT_EQ(Inhalt(t_.b), vorher);
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Write_Berichtsinhalt_Einachsig(f, nullptr);
+  EXPECT_EQ(std::ftell(f), 0L);
+  std::fclose(f);
+}
 
 TEST_F(Inhalt_, ExplanationsGiveThePreambleAndTheData) {
   const std::string s = Inhalt(t_.b);

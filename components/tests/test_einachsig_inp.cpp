@@ -23,6 +23,7 @@
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
 #include "materials/material_block.h"
+#include "testhilfen/golden.h"
 
 namespace {
 
@@ -268,20 +269,10 @@ class EinachsigInp : public ::testing::Test {
 // block, which is the materials' own): the golden files were checked line
 // by line against the layout.
 TEST_F(EinachsigInp, GoldeneDateiJeBauteiltyp) {
-  const bool schreiben = std::getenv("DREVO_GOLDEN_SCHREIBEN") != nullptr;
   for (const Typfall& t : TYPEN) {
     SCOPED_TRACE(t.datei);
     Fuellen(&a, t.typ);
-    const std::string text = Ohne_Material(&a);
-    if (schreiben) {
-      std::ofstream(Daten(t.datei), std::ios::binary) << text;
-      continue;
-    }
-    std::ifstream in(Daten(t.datei), std::ios::binary);
-    ASSERT_TRUE(in) << Daten(t.datei);
-    std::stringstream soll;
-    soll << in.rdbuf();
-    EXPECT_EQ(text, soll.str());
+    EXPECT_TRUE(golden::Vergleiche_Datei(Ohne_Material(&a), Daten(t.datei)));
   }
 }
 

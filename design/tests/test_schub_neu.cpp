@@ -96,8 +96,9 @@ TEST(SchubNeu, OenormCompressedSectionFactorOnStrut) {
     EXPECT_NEAR(s.z, 2.0 / 3.0 * 50, 1e-9);
     EXPECT_NEAR(s.theta, Grad(cot), 1e-9);
     EXPECT_NEAR(s.grenze, basis * f.faktor, 1e-9) << f.N;
+    // The hand value of the comment, against the design's own limit.
+    if (f.N == -2000) EXPECT_NEAR(s.grenze / basis, 0.7019, 1e-4);
   }
-  EXPECT_NEAR(1.67 * (1 - (20000 - FYD * 10) / 1500 / 18), 0.7019, 1e-4);
 }
 
 // Biaxial shear of a 30 x 50 rectangle under EN 1992-1-1 (cot 2.5):
@@ -125,8 +126,9 @@ TEST(SchubNeu, BiaxialShearOfRectangle) {
     EXPECT_NEAR(s.grenze, V_Rdmax, 1e-9) << f.V << " " << f.V2;
     EXPECT_NEAR(s.asw[0], 10 * 100000 * f.k_a / (FYD * 405 * 2.5), 1e-9) << f.V << " " << f.V2;
     EXPECT_EQ(s.bereich[0], f.V_max > V_Rdmax / 3 + 0.001 ? 2 : 1);
+    // The hand value k_a = 1.6527 of the comment, against the design's links.
+    if (f.V2 == 50) EXPECT_NEAR(s.asw[0] * (FYD * 405 * 2.5) / (10 * 100000), 1.6527, 1e-4);
   }
-  EXPECT_NEAR(ka0 * q1 + 1, 1.6527, 1e-4);
 }
 
 // DIN 1045-1 slab 100 x 20, d = 170 mm (kappa 2), A_sl 5 cm²:
@@ -296,8 +298,10 @@ TEST(SchubNeu, Din1045NoTorsionReinforcementRule) {
     EXPECT_EQ((wort & SB_KEINE_TORSION) != 0, f.ohne) << f.norm << " " << f.T;
     if (f.ohne) EXPECT_EQ(s.asw_T[0], 0.0);
     else EXPECT_GT(s.asw_T[0], 0.0);
+    // Under DIN 1045-1 the second condition decides against the design's own
+    // V_Rd,ct: 40 (1 + 4.5 T / (40 0.3)) is 70 kN for T 2 and 100 kN for T 4.
+    if (f.norm == DIN1) EXPECT_EQ(40 * (1 + 4.5 * f.T / (40 * 0.3)) <= s.tau0[0], f.ohne) << f.T;
   }
-  EXPECT_GT(40000 * (1 + 4.5 * 4e6 / (40000 * 300.0)), 0.1 * 1.667 * std::cbrt(60.0) * 135000);
 }
 
 // EN 1992-1-1, T = 70 kNm exceeds T_Rd,max(cot 2.5) = nu1 f_cd 2 A_k t / 2.9 =

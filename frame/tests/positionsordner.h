@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "testhilfen/golden.h"
+
 // Sets an environment variable (none: removes it) for the lifetime of the
 // object and restores the old value afterwards.
 class Umgebung {
@@ -64,12 +66,10 @@ protected:
     {
         std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
     }
-    // The golden file frame/tests/golden/<name>, byte for byte.
-    static std::string Golden(const std::string& name)
+    // The golden file frame/tests/golden/<name> (testhilfen/golden.h).
+    static std::string Golden_Pfad(const std::string& name)
     {
-        std::ifstream in(std::string(DREVO_SOURCE_DIR) + "/frame/tests/golden/" + name, std::ios::binary);
-        EXPECT_TRUE(in.good()) << "golden file " << name;
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return std::string(DREVO_SOURCE_DIR) + "/frame/tests/golden/" + name;
     }
     std::string dir;
 };

@@ -314,9 +314,14 @@ TEST(BrentMinimum, FindsKnownMinima)
                                     &status);
         EXPECT_EQ(ok, 1) << c.name;
         EXPECT_EQ(status, 0) << c.name;
-        EXPECT_NEAR(x, c.xMin, c.f == Quartisch ? 1e-2 : 1e-6) << c.name;
+        // Asked for 1e-8: the final bracket is below 4 (sqrt(eps) |x| + tol / 3)
+        // and holds the minimum, so x is that close to it.  The quartic is so
+        // flat that its values cannot tell x apart to better than about 1e-4.
+        const double grenze = 4.0 * (std::sqrt(2.22e-16) * std::fabs(x) + 1e-8 / 3.0);
+        EXPECT_LE(width, grenze) << c.name;
+        if (c.f == Quartisch) EXPECT_NEAR(x, c.xMin, 1e-2) << c.name;
+        else EXPECT_LE(std::fabs(x - c.xMin), width) << c.name;
         EXPECT_NEAR(fx, c.fMin, 1e-10) << c.name;
-        EXPECT_LT(width, 1e-6) << c.name;
         EXPECT_GT(iterations, 0) << c.name;
     }
 }

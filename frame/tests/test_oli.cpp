@@ -57,7 +57,7 @@ TEST_F(Ausgabedokument, HeadingsByteForByte)
                            : Open_Output_Document(c.number, c.title, c.noNewPage);
         ASSERT_NE(out, nullptr) << c.golden;
         std::fclose(out);
-        EXPECT_EQ(Read("B1_07.OLI"), Golden(c.golden)) << c.golden;
+        EXPECT_TRUE(golden::Vergleiche_Datei(Read("B1_07.OLI"), Golden_Pfad(c.golden)));
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(Ausgabedokument, TitleBlocksByteForByte)
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(Write_Report_Title_Block(out, &block), c.result) << c.golden;
         std::fclose(out);
-        EXPECT_EQ(Read("titel.oli"), Golden(c.golden)) << c.golden;
+        EXPECT_TRUE(golden::Vergleiche_Datei(Read("titel.oli"), Golden_Pfad(c.golden)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graphics/grafik_writer.h"
+#include "testhilfen/golden.h"
 
 // A stream whose text is read back with text().
 class Speicherstrom {
@@ -72,12 +73,9 @@ class GrafikTest : public ::testing::Test {
   size_t plot_start = 0;
 };
 
-inline std::string Golden(const std::string& name) {
-  std::ifstream in(std::string(DREVO_SOURCE_DIR) + "/graphics/tests/golden/" + name,
-                   std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+// The golden file graphics/tests/golden/<name> (testhilfen/golden.h).
+inline std::string Golden_Pfad(const std::string& name) {
+  return std::string(DREVO_SOURCE_DIR) + "/graphics/tests/golden/" + name;
 }
 
 // Number of lines of text that begin with prefix.

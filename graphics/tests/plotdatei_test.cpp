@@ -19,7 +19,7 @@ TEST_F(PlotTest, ColourAndGreyFilesMatchTheirGoldenText) {
     Close_Plot_File();
     s.closed();
     EXPECT_EQ(grafik.plot.stream, nullptr);
-    EXPECT_EQ(s.text(), Golden(c.golden)) << c.golden;
+    EXPECT_TRUE(golden::Vergleiche_Datei(s.text(), Golden_Pfad(c.golden)));
   }
 }
 

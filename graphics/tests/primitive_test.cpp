@@ -313,7 +313,7 @@ TEST_F(PrimitiveTest, SmallSectionBlockMatchesItsGoldenFile) {
   Write_Grafik_Real(13, 0.25);
   Draw_Grafik_Text_Centred(10, 5, "b/h = 16/6");
   Write_Showgrafic_End();
-  EXPECT_EQ(out.text(), Golden("block_rechteck.txt"));
+  EXPECT_TRUE(golden::Vergleiche_Datei(out.text(), Golden_Pfad("block_rechteck.txt")));
 }
 
 }  // namespace

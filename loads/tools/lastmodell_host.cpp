@@ -30,6 +30,8 @@
 #include "loads/lastmodell.h"
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
+#include "loads/nachweise_block.h"
+#include "frame/texte.h"
 
 namespace {
 
@@ -39,9 +41,22 @@ int Fehler(const char* text, const char* was = "")
     return 2;
 }
 
-// The blocks of the work file, in their order.
-int Lies_Bloecke(FILE* f) { return Read_Einwirkungen_2003(f); }
-int Schreibe_Bloecke(FILE* f) { return Write_Einwirkungen_2003(f); }
+bool mitNachweisen = false;
+
+// The blocks of the work file, in their order: the loading, then the
+// verifications when the file holds them (their catalogue lies in the
+// private data path, ZEV_DATAPATH).
+int Lies_Bloecke(FILE* f)
+{
+    if (!Read_Einwirkungen_2003(f)) return 0;
+    mitNachweisen = Find_Key_Line("NACHWEISE-2003", f, nullptr) || Find_Key_Line("NACHWEISE-2001", f, nullptr);
+    return !mitNachweisen || Read_NACHWEISE_2003(f);
+}
+int Schreibe_Bloecke(FILE* f)
+{
+    if (Write_Einwirkungen_2003(f)) return 1;
+    return mitNachweisen ? Write_NACHWEISE_2003(f) : 0;
+}
 
 }  // namespace
 

@@ -258,3 +258,20 @@ TEST_F(NadEditor, TheCoverRowsOfTheMaterialPageBelongToApplication32) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule set of the strut is a radio pair of the material page (section
+// 6.2.3, content y 434 and 454): on an editable copy the German annex's
+// bound can be chosen, and it is saved with the document.
+TEST_F(NadEditor, TheRuleSetOfTheStrutIsChosenOnTheMaterialPage) {
+  const std::string radio_de = "drag 514 389 514 389\n";  // (89, 454) with the page scrolled by 300
+  std::string t = lauf(KOPIE + MATERIALSEITE + "scroll #6 0 300\n" + radio_de + ENDE + "press 1\n");
+  NadDokument* kopie = Get_NAD_Dokument();
+  ASSERT_EQ(kopie, dokument(1)) << t;
+  EXPECT_EQ(kopie->materialseite.regelsatz, NAD_REGELN_DE) << t;
+  EXPECT_EQ(dokument(0)->materialseite.regelsatz, NAD_REGELN_EC2);
+  EXPECT_NE(lies(datenbank()).find("\n 1 0.500 1.000 0.00200\n"), std::string::npos);
+}
+
+}  // namespace

@@ -10,10 +10,12 @@
 
 namespace {
 
+// The page a writer puts out for a project with `nachweise` switched-on
+// verifications of the check types 41 to 44.
 template <typename F>
-std::string seite(F schreibe) {
+std::string seite(F schreibe, int nachweise = 0) {
   FILE* f = std::tmpfile();
-  schreibe(f);
+  schreibe(f, nachweise);
   std::rewind(f);
   std::string text;
   for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
@@ -44,6 +46,14 @@ TEST_F(NadListing, SeitenNachAnwendung) {
     anwendung(nr);
     EXPECT_NE(seite(Print_NAD_Parameter), "") << nr;
     EXPECT_NE(seite(Print_NAD_Lastfaktoren), "") << nr;
+  }
+  // Any application gets both pages when the project holds verifications of
+  // the types 41 to 44; application 32 then also the cover rows.
+  for (const char* nr : {"0", "32", "41", "55"}) {
+    anwendung(nr);
+    EXPECT_NE(seite(Print_NAD_Parameter, 1), "") << nr;
+    EXPECT_NE(seite(Print_NAD_Lastfaktoren, 3), "") << nr;
+    EXPECT_EQ(seite(Print_NAD_Parameter, 2).find("4.4.1.2(5)") != std::string::npos, std::string(nr) == "32") << nr;
   }
 }
 

@@ -131,11 +131,11 @@ TEST_F(SheetTest, PictureButtonsAreLabelledWholeAndCancelSaysWhatItDrops) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 5);
     EXPECT_EQ(Edit_Prop_Sheet_(), 3);
     const std::string t = Transcript();
-    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren]\n"),
+    EXPECT_NE(t.find("|  [Abbruch] [Hilfe] [OK]  [Bemessungsoptionen] [Bemessung durchf\x81hren Ergebnisse einsehen]\n"),
               std::string::npos) << t;
     EXPECT_NE(t.find("#2 button code=3 active picture=\"Abbruch\""), std::string::npos) << t;
     EXPECT_NE(t.find("! refused (label \"Bemessung\" is not unique: #5 \"Bemessungsoptionen\", "
-                     "#6 \"Bemessung durchf\x81hren\"): press \"Bemessung\""),
+                     "#6 \"Bemessung durchf\x81hren Ergebnisse einsehen\"): press \"Bemessung\""),
               std::string::npos) << t;
     EXPECT_NE(t.find("> press \"Abbruch\"\n=== CANCEL \"MASKE\" drops 1\n=== RETURN 3\n"), std::string::npos) << t;
 }

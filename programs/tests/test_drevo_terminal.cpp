@@ -132,7 +132,9 @@ TEST_F(DrevoTerminal, TheExampleSheetsShowTheirSymbolsAndLabelEveryButton)
     EXPECT_TRUE(Hat(o, "[Hilfe]")) << o;
     EXPECT_FALSE(Hat(o, "[Abbr[")) << o;
     EXPECT_TRUE(Hat(o, "[Bemessungsoptionen]")) << o;
-    EXPECT_TRUE(Hat(o, "[Bemessung durchf\xC3\xBChren]")) << o;
+    EXPECT_TRUE(Hat(o, "[Bemessung durchf\xC3\xBChren Ergebnisse einsehen]")) << o;
+    // Tooltips of several lines read whole: the parameter buttons differ.
+    EXPECT_TRUE(Hat(o, "[Parameter f\xC3\xBCr die Schubbemessung]")) << o;
     // The document at the terminal: the lines of its head and its pictogram.
     EXPECT_TRUE(Hat(o, "Einachsige Biegung mit/ohne Normalkraft")) << o;
     EXPECT_TRUE(Hat(o, "[Bild ZRV_515.OCM]")) << o;

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Fails when a folder includes a folder above it.  The libraries are layered
+# (lower ones never include higher ones):
+#
+#   frame <- graphics, materials <- section <- design <- components, special
+#   <- loads <- prestressed, footing, punching <- programs, fuzz
+#
+# and only frame/ includes platform/ (frame/orvi.h is the one wrapper of the
+# layer).  kit/ sits on frame and below prestressed, footing and punching and
+# names what it may use.  The tests of a folder follow its rule and may also
+# include the test helpers (testhilfen/); nothing else may.
+#
+# Usage: scripts/check-layers.sh [source root]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+
+# Layer of each library: a folder may include folders of its own or a lower
+# layer.  A new library gets a line here.
+declare -A schicht=(
+  [platform]=0
+  [frame]=1
+  [graphics]=2 [materials]=2
+  [section]=3
+  [design]=4
+  [components]=5 [special]=5
+  [loads]=6 [kit]=6
+  [prestressed]=7 [footing]=7 [punching]=7
+  [programs]=8 [fuzz]=8
+)
+# Folders whose includes are named one by one instead of by layer.
+declare -A nur=(
+  [platform]=""
+  [kit]="frame materials section"
+)
+
+fehler=0
+melde() {
+  echo "$1" >&2
+  fehler=1
+}
+
+darf() {  # darf <folder> <included folder> <in tests?>
+  local von=$1 nach=$2 test=$3
+  [ "$von" = "$nach" ] && return 0
+  if [ "$nach" = testhilfen ]; then [ "$test" = 1 ]; return; fi
+  if [ "$nach" = platform ]; then [ "$von" = frame ]; return; fi
+  [ -n "${schicht[$nach]+x}" ] || return 0  # not a library folder (system or third-party header)
+  if [ -n "${nur[$von]+x}" ]; then
+    [[ " ${nur[$von]} " == *" $nach "* ]]
+    return
+  fi
+  [ "${schicht[$nach]}" -le "${schicht[$von]}" ]
+}
+
+for von in "${!schicht[@]}" testhilfen; do
+  [ -d "$root/$von" ] || continue
+  while IFS= read -r treffer; do
+    datei=${treffer%%:*}
+    rest=${treffer#*:}
+    zeile=${rest%%:*}
+    [[ ${rest#*:} =~ \"([^\"/]+)/ ]] || continue
+    nach=${BASH_REMATCH[1]}
+    test=0
+    [[ "$datei" == */tests/* ]] && test=1
+    if [ "$von" = testhilfen ]; then
+      [ "$nach" = testhilfen ] || [ -z "${schicht[$nach]+x}" ] ||
+        melde "${datei#$root/}:$zeile: testhilfen/ includes $nach/ (the test helpers include no library)"
+      continue
+    fi
+    if ! darf "$von" "$nach" "$test"; then
+      case $nach in
+        platform) warum="only frame/ includes platform/ (use frame/orvi.h)" ;;
+        testhilfen) warum="the test helpers are for tests/ only" ;;
+        *) warum="$nach/ sits above $von/" ;;
+      esac
+      melde "${datei#$root/}:$zeile: $von/ includes $nach/: $warum"
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$root/$von" \
+             --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c' || true)
+done
+
+if [ "$fehler" -ne 0 ]; then
+  echo "check-layers: includes against the layering (see the table in scripts/check-layers.sh)" >&2
+  exit 1
+fi
+echo "check-layers: every include follows the layering"

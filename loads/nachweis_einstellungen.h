@@ -19,6 +19,10 @@ struct NachweisEinstellungen {
 
 NachweisEinstellungen& Get_Nachweiseinstellungen();
 void Set_Nachweiseinstellungen_Optionen(int abschnitte);
+// The sheet "Allgemeine Nachweiseinstellungen": 1 when the user stored the
+// settings, 0 cancelled (or no section to show).  Material factors of 0 or
+// below are refused with a message and the sheet stays open.
+int Edit_Allgemeine_Nachweiseinstellungen();
 void Set_Extremierungen_Erlaubt(int erlaubt);
 int Get_Extremierungen_Erlaubt();
 

@@ -483,3 +483,18 @@ TEST_F(KonsoleDokument, FailedCorbelDocumentStillHasTheMaterialTables)
   EXPECT_NE(t.find("Der Nachweis kann nicht geführt werden"), std::string::npos);
   EXPECT_NE(t.find("Materialdaten"), std::string::npos);
 }
+
+// The seeds of the fuzz target read as positions (an old fatigue record
+// shows its note).
+TEST_F(KonsoleTest, FuzzSeedsAreReadablePositions)
+{
+  const std::string ordner = std::string(DREVO_SOURCE_DIR) + "/fuzz/corpus/konsole_inp/";
+  for (const char* name : {"standard.inp", "indirekt_v1.inp", "version1_block_fatigue2.inp"}) {
+    FILE* f = std::fopen((ordner + name).c_str(), "r");
+    ASSERT_NE(f, nullptr) << name;
+    Konsole k;
+    EXPECT_EQ(Read_Konsole_Eingabe(f, k.get()), 0) << name << Meldungen();
+    std::fclose(f);
+  }
+  EXPECT_NE(Meldungen().find("Lasteingabe ge\204ndert"), std::string::npos) << Meldungen();
+}

@@ -116,3 +116,5 @@ struct Auswahlobjekttabelle {
 void Init_Auswahlobjekte(int art, int kapazitaet);
 void Add_Auswahlobjekt(int art, int nummer, const char* name);
 const Auswahlobjekttabelle* Get_Auswahlobjekte(int art);  // null outside 0..8
+// 1 when the table of that kind holds an object of that number.
+int Has_Auswahlobjekt(int art, int nummer);

@@ -31,8 +31,9 @@ struct Rahmen {
   }
 };
 
-// Area of a group at factor 1 (cm²).
-double Basisflaeche(const Querschnittsgruppe* g) {
+}  // namespace
+
+double Get_Basisflaeche_Zweiachsig(const Querschnittsgruppe* g) {
   double a = 0.0;
   if (!g) return 0.0;
   if (g->art == GRUPPE_PUNKTE) {
@@ -49,6 +50,8 @@ double Basisflaeche(const Querschnittsgruppe* g) {
   }
   return std::isfinite(a) && a > 0.0 ? a * 1e4 : 0.0;
 }
+
+namespace {
 
 void Gruppenrahmen(const Querschnittsgruppe* g, Rahmen* r) {
   if (!g) return;
@@ -291,7 +294,7 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
     K.c_o = b->randabstand_oben, K.c_u = b->randabstand_unten;
     K.c_l = b->randabstand_seitlich, K.c_r = b->randabstand_rechts;
   }
-  for (int j = 0; j < K.n_bew && j < ZWEIACHSIG_GRUPPEN; ++j) K.basis[j] = Basisflaeche(Gruppe_Zweiachsig(&K, j));
+  for (int j = 0; j < K.n_bew && j < ZWEIACHSIG_GRUPPEN; ++j) K.basis[j] = Get_Basisflaeche_Zweiachsig(Gruppe_Zweiachsig(&K, j));
   // 4. Saved laws.
   Get_Gruppe_Werkstoffwerte(tabelle[b->gruppe_berandung], K.rand_gesetz);
   if (K.n_bew > 0 && Gruppe_Zweiachsig(&K, 0)) Get_Gruppe_Werkstoffwerte(Gruppe_Zweiachsig(&K, 0), K.stahl_gesetz);
@@ -328,14 +331,17 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   if (art == 3) {
     const int s = Spannungsresultierende(&K);
     if (s) return s;
-    return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+    Calc_Nachweise_Zweiachsig(&K, false);
+    Calc_Gruppensummen_Zweiachsig(&K);
+    return ZW_PHASE_OK;
   }
   if (art == 0 || art == 4) {
     for (int j = 0; j < K.ng; ++j) b->gruppenergebnis[j].As_Biegung = p.gruppen[j].a_min;
     if (art == 4) {
-      for (int j = 0; j < K.ng; ++j) b->gruppenergebnis[j].As_Biegung = b->lauf.feste_flaeche[j];
-      Calc_Nachweise_Zweiachsig_Vorlaeufig(&K);
-      return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+      const int s = Calc_Nachweise_Zweiachsig(&K, true);
+      if (s) return s;
+      Calc_Gruppensummen_Zweiachsig(&K);
+      return ZW_PHASE_OK;
     }
   }
   if (art < 0 || art > 2) return ZW_PHASE_ALLGEMEIN;
@@ -380,14 +386,22 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
     }
   }
   Schalte_Beton_Zweiachsig(&K, nullptr);
-  if (art != 0) return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+  if (art != 0) {
+    Calc_Nachweise_Zweiachsig(&K, false);
+    Calc_Gruppensummen_Zweiachsig(&K);
+    return ZW_PHASE_OK;
+  }
   // group totals of the bending design
   for (int r = 0; r < l.n; ++r)
     for (int j = 0; j < K.ng; ++j)
       b->gruppenergebnis[j].As_Biegung = std::max(b->gruppenergebnis[j].As_Biegung, b->ergebnisse[r].As[j]);
   if (p.schub_status) Calc_Schub_Zweiachsig(&K);
-  Calc_Nachweise_Zweiachsig_Vorlaeufig(&K);
+  const int s = Calc_Nachweise_Zweiachsig(&K, true);
+  if (s) return s;
+  // a failed check ends the computation without fire design and utilisation
+  if (!Calc_Gruppensummen_Zweiachsig(&K)) return ZW_PHASE_OK;
   Calc_Brandschutz_Zweiachsig_Vorlaeufig(&K);
   Calc_Ausnutzung_Zweiachsig_Vorlaeufig(&K);
-  return Calc_Gruppensummen_Zweiachsig_Vorlaeufig(&K);
+  Calc_Gruppensummen_Zweiachsig(&K);
+  return ZW_PHASE_OK;
 }

@@ -51,10 +51,18 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K);
 bool Calc_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, double N, double My,
                                       double Mz, double* eps);
 
-// Stand-ins until the serviceability checks, the fire design and the
-// utilisation are built: group totals from the bending areas; the checks,
-// the fire design and the utilisation do nothing.  0.
-int Calc_Nachweise_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
-int Calc_Gruppensummen_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+// The group totals before the checks and, with `pruefen`, the
+// serviceability checks after the bending design (or alone): 0, or the
+// phase code of a failed check.
+int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
+// Totals of the groups after the checks; false when a check failed (its
+// groups show -1.0).
+bool Calc_Gruppensummen_Zweiachsig(KernZweiachsig* K);
+
+// Stand-ins until the crack-width check, the fire design and the
+// utilisation are built.  The crack check answers "not carried out" (-5.0
+// in the first area: the later checks do not run, the totals show -1.0);
+// the fire design and the utilisation add nothing.  0.
+int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen);
 int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
 int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* K);

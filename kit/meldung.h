@@ -6,7 +6,9 @@
 // it, so every destructor between the message and the frame runs and the
 // run's own cleanup (work files, restored trees) happens on the way out.
 // Outside a frame the program ends with exit code 999 once the box was
-// confirmed.
+// confirmed (the system reports the low byte, 231).  A fatal message must
+// not be raised inside a callback of a C library (the solver's residual
+// routine, qsort): the unwinding may not cross C frames.
 #pragma once
 
 // Message modes; only the low byte of the mode counts, and any other

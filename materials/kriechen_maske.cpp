@@ -65,31 +65,31 @@ int Edit_Kriechen_Schwinden(int modus, double* phi_eff, double* eps_cs, int* phi
     Draw_Funny_Text_to_PS_(x1 + 11, y1 + 72, "Endschwindmaß berechnen", 0, modus == KRIECHEN_NUR_EPS ? 3 : 2);
   }
   Draw_Funny_Text_to_PS_(x1 + 190, y1 + 47, "\332", 0, 2);
-  const int el_phi = Add_Float_to_PS_(x1 + 220, y1 + 35, 56, "%5.3f", 1, PHI, &w_phi);
+  const int el_phi = Add_Float_to_PS_(x1 + 220, y1 + 35, 5, "%5.3f", 1, PHI, &w_phi);
   Draw_Funny_Text_to_PS_(x1 + 190, y1 + 72, "\276    = -               \211", 0, 2);
-  const int el_eps = Add_Float_to_PS_(x1 + 220, y1 + 60, 56, "%5.3f", 1, EPS, &w_eps);
+  const int el_eps = Add_Float_to_PS_(x1 + 220, y1 + 60, 5, "%5.3f", 1, EPS, &w_eps);
   Draw_Funny_Area_to_PS_(0, x1 + 11, y1 + 98, x1 + 299, y1 + 318, 0);
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 120, "Zementklasse", 0, 2);
-  const int el_klasse = Add_Stringlist_to_PS_(x1 + 150, y1 + 108, 1, KLASSE, 15 * 8, 1, ANZAHL_ZEMENTKLASSEN, &klasse);
+  const int el_klasse = Add_Stringlist_to_PS_(x1 + 150, y1 + 108, 1, KLASSE, 15, 1, ANZAHL_ZEMENTKLASSEN, &klasse);
   for (int k = 0; k < ANZAHL_ZEMENTKLASSEN; ++k) Fill_Stringlist_of_PS_(el_klasse, _BLACK_CI, Zementklasse_Text[k]);
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 150, "relative Luftfeuchte 40% \363             %  \363 100%", 0, 2);
-  const int el_RH = Add_Float_to_PS_(x1 + 200, y1 + 138, 32, "%3.0f", 1, FEUCHTE, &w_RH);
+  const int el_RH = Add_Float_to_PS_(x1 + 200, y1 + 138, 3, "%3.0f", 1, FEUCHTE, &w_RH);
   const int el_wahl_au = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 170, 1, WAHL, 1, WAHL_A_U, "Querschnittsfläche",
                                                       &_RADIO_BUTTON_LAYOUT, &wahl);
   Draw_Funny_Text_to_PS_(x1 + 40, y1 + 198, "A  =                       cm\375", 0, 2);
-  const int el_A = Add_Float_to_PS_(x1 + 100, y1 + 186, 72, "%8.1f", 1, FLAECHE, &w_A);
+  const int el_A = Add_Float_to_PS_(x1 + 100, y1 + 186, 8, "%8.1f", 1, FLAECHE, &w_A);
   Draw_Funny_Text_to_PS_(x1 + 40, y1 + 214, "der Trocknung ausgesetzer", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 40, y1 + 230, "Querschnittsumfang", 0, 2);
   Draw_Funny_Text_to_PS_(x1 + 40, y1 + 246, "u =                       cm", 0, 2);
-  const int el_u = Add_Float_to_PS_(x1 + 100, y1 + 234, 72, "%8.1f", 1, UMFANG, &w_u);
+  const int el_u = Add_Float_to_PS_(x1 + 100, y1 + 234, 8, "%8.1f", 1, UMFANG, &w_u);
   const int el_wahl_h0 = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 256, 1, WAHL, 1, WAHL_H0, nullptr,
                                                       &_RADIO_BUTTON_LAYOUT, &wahl);
   Draw_Funny_Text_to_PS_(x1 + 40, y1 + 270, "h   = 2  A  / u =                       cm", 0, 2);
-  const int el_h0 = Add_Float_to_PS_(x1 + 180, y1 + 258, 72, "%8.1f", 1, DICKE, &w_h0);
+  const int el_h0 = Add_Float_to_PS_(x1 + 180, y1 + 258, 8, "%8.1f", 1, DICKE, &w_h0);
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 292, "Belastungsbeginn", 0, 2);
-  const int el_t0 = Add_Float_to_PS_(x1 + 180, y1 + 280, 32, "%3.0f", 1, ALTER, &w_t0);
+  const int el_t0 = Add_Float_to_PS_(x1 + 180, y1 + 280, 3, "%3.0f", 1, ALTER, &w_t0);
   Draw_Funny_Text_to_PS_(x1 + 20, y1 + 312, "effektive Kriechzahl", 0, 2);
-  const int el_faktor = Add_Float_to_PS_(x1 + 180, y1 + 300, 40, "%4.2f", 1, FAKTOR, &w_faktor);
+  const int el_faktor = Add_Float_to_PS_(x1 + 180, y1 + 300, 4, "%4.2f", 1, FAKTOR, &w_faktor);
   Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Add_Help_to_PS_(x1 + 145, y2 - 30, 1, 0, nullptr, "CALC_MATERIAL");
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);

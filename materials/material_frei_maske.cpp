@@ -52,7 +52,7 @@ int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, d
   const int xf = x1 + 300;
   int y = y1 + 50;
   Draw_Funny_Text_to_PS_(xf - 40, y + 12, beton ? (neu ? "fck" : "\273WN") : "fyk", 0, 2);
-  Add_Float_to_PS_(xf, y, 60, "%5.1f", 1, CODE_FESTIGKEIT, &w_fest);
+  Add_Float_to_PS_(xf, y, 5, "%5.1f", 1, CODE_FESTIGKEIT, &w_fest);
   y += 22;
   Draw_Funny_Text_to_PS_(xf - 40, y + 12, beton ? (neu ? "\272" : "\273R") : "ftk", 0, 2);
   Add_Float_to_PS_(xf, y, 60, beton && neu ? "%5.3f" : "%5.1f", aktiv(!(beton && neu)), 0, &w_zweit);
@@ -60,21 +60,21 @@ int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, d
   if (beton) {
     y += 22;
     Draw_Funny_Text_to_PS_(xf - 40, y + 12, neu ? "\276c2" : "\276b1", 0, 2);
-    Add_Float_to_PS_(xf, y, 60, "%5.2f", 1, 0, &w_e1);
+    Add_Float_to_PS_(xf, y, 5, "%5.2f", 1, 0, &w_e1);
   }
   y += 22;
   Draw_Funny_Text_to_PS_(xf - 40, y + 12, beton ? (neu ? "\276c2u" : "\276b1u") : "\276su", 0, 2);
-  Add_Float_to_PS_(xf, y, 60, "%5.2f", 1, 0, &w_eu);
+  Add_Float_to_PS_(xf, y, 5, "%5.2f", 1, 0, &w_eu);
   if (beton) {
     y += 22;
     Draw_Funny_Text_to_PS_(xf - 40, y + 12, "n", 0, 2);
-    feld_n = Add_Float_to_PS_(xf, y, 60, "%5.2f", aktiv(!block), 0, &w_n);
+    feld_n = Add_Float_to_PS_(xf, y, 5, "%5.2f", aktiv(!block), 0, &w_n);
     y += 22;
     Draw_Funny_Text_to_PS_(xf - 40, y + 12, neu ? "Ecm" : "Eb", 0, 2);
-    feld_E = Add_Float_to_PS_(xf, y, 80, "%8.1f", aktiv(!e_ber), 0, &w_E);
+    feld_E = Add_Float_to_PS_(xf, y, 8, "%8.1f", aktiv(!e_ber), 0, &w_E);
     y += 22;
     Draw_Funny_Text_to_PS_(xf - 40, y + 12, "fctm", 0, 2);
-    feld_fctm = Add_Float_to_PS_(xf, y, 60, "%5.2f", aktiv(!f_ber), CODE_FCTM, &w_fctm);
+    feld_fctm = Add_Float_to_PS_(xf, y, 5, "%5.2f", aktiv(!f_ber), CODE_FCTM, &w_fctm);
     Add_Logical_Button_to_PS_(xf + 120, y1 + 72, 1, CODE_E_BERECHNEN, &e_ber, "E-Modul berechnen",
                               &_CHBOX_BUTTON_LAYOUT);
     Add_Logical_Button_to_PS_(xf + 120, y1 + 94, 1, CODE_FCTM_BERECHNEN, &f_ber, "fctm berechnen",
@@ -84,7 +84,7 @@ int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, d
   } else {
     y += 22;
     Draw_Funny_Text_to_PS_(xf - 40, y + 12, "Es", 0, 2);
-    Add_Float_to_PS_(xf, y, 80, "%8.2f", 1, 0, &w_E);
+    Add_Float_to_PS_(xf, y, 8, "%8.2f", 1, 0, &w_E);
   }
   Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, CODE_ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Change_Activity_PS_(Add_Copy_Button_to_PS_(x1 + breite / 2 - 40, y2 - 30, 3, 9999), -1);

@@ -365,28 +365,28 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
 
   int y = y1 + 30;
   zeile_text(x1 + 8, y + 12, "Norm");
-  blatt.el_norm = Add_Stringlist_to_PS_(x1 + 70, y, 1, NORM, 15 * 8, 5, 5, &w.norm);
+  blatt.el_norm = Add_Stringlist_to_PS_(x1 + 70, y, 1, NORM, 15, 5, 5, &w.norm);
   Fill_Stringlist_of_PS_(blatt.el_norm, _BLACK_CI, "DIN 1045 (7.88)");
   if (modus != 0) {
     const int farben[5] = {_BLACK_CI, _BLACK_CI, _BLUE_CI, _GREEN_CI, _RED_CI};
     for (int k = 1; k <= 4; ++k) Fill_Stringlist_of_PS_(blatt.el_norm, farben[k], Get_Norm_Name(k, 0, 0));
   }
   y += 40;
-  blatt.el_leicht = Add_Stringlist_to_PS_(x1 + 8, y, 1, LEICHT, 9 * 8, 2, 2, &w.leicht);
-  blatt.el_beton = Add_Stringlist_to_PS_(x1 + 100, y, 1, BETON, 8 * 8, 10, 31, &w.beton);
+  blatt.el_leicht = Add_Stringlist_to_PS_(x1 + 8, y, 1, LEICHT, 9, 2, 2, &w.leicht);
+  blatt.el_beton = Add_Stringlist_to_PS_(x1 + 100, y, 1, BETON, 8, 10, 31, &w.beton);
   blatt.el_frei_beton = Add_Single_Button_to_PS_(x1 + 180, y, -1, FREI_BETON, "frei", nullptr);
   y += 22;
   zeile_text(x1 + 8, y + 12, "kg/m³");
-  blatt.el_dichte = Add_Float_to_PS_(x1 + 8, y + 16, 40, "%4.0f", -1, DICHTE, &w.dichte);
-  blatt.el_alpha = Add_Float_to_PS_(x1 + 8, y + 40, 48, "%5.3f", -1, ALPHA, &w.alpha);
+  blatt.el_dichte = Add_Float_to_PS_(x1 + 8, y + 16, 4, "%4.0f", -1, DICHTE, &w.dichte);
+  blatt.el_alpha = Add_Float_to_PS_(x1 + 8, y + 40, 5, "%5.3f", -1, ALPHA, &w.alpha);
   y += 70;
   zeile_text(x1 + 8, y + 12, zwei_reihen ? "BEWEHRUNG OBEN" : "Bewehrung");
-  blatt.el_oben = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_OBEN, 10 * 8, 10, 10, &w.stahl_oben);
+  blatt.el_oben = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_OBEN, 10, 10, 10, &w.stahl_oben);
   blatt.el_frei_oben = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_OBEN, "frei", nullptr);
   if (zwei_reihen) {
     y += 26;
     zeile_text(x1 + 8, y + 12, "BEWEHRUNG UNTEN");
-    blatt.el_unten = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_UNTEN, 10 * 8, 10, 10, &w.stahl_unten);
+    blatt.el_unten = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_UNTEN, 10, 10, 10, &w.stahl_unten);
     blatt.el_frei_unten = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_UNTEN, "frei", nullptr);
   }
   y += 30;
@@ -397,33 +397,33 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   static const char* const klausel_pr[5] = {"", "9.1.6", "A: 4.2", "Bild 7", "3.1.7"};
   static const char* const klausel_wn[5] = {"", "9.1.5", "A: 4.1", " ---  ", "3.1.5"};
   int dummy_gzt = 0;
-  const int el_gzt = Add_Stringlist_to_PS_(x1 + 150, y, -1, 0, 6 * 8, 1, 1, &dummy_gzt);
+  const int el_gzt = Add_Stringlist_to_PS_(x1 + 150, y, -1, 0, 6, 1, 1, &dummy_gzt);
   Fill_Stringlist_of_PS_(el_gzt, _BLACK_CI, klausel_pr[w.norm]);
   y += 40;
   zeile_text(x1 + 8, y + 12, "Im Grenzzustand der");
   zeile_text(x1 + 8, y + 28, "Gebrauchstauglichk.");
   zeile_text(x1 + 8, y + 44, "sowie Verformungen");
   int gesetz_liste = w.gesetz < 0 ? 0 : w.gesetz;
-  blatt.el_gesetz = Add_Stringlist_to_PS_(x1 + 150, y, 1, GESETZ, 6 * 8, 4, 4, &gesetz_liste);
-  blatt.el_alpha_e = Add_Float_to_PS_(x1 + 150, y + 76, 40, "%4.1f", -1, ALPHA_E, &w.alpha_e);
+  blatt.el_gesetz = Add_Stringlist_to_PS_(x1 + 150, y, 1, GESETZ, 6, 4, 4, &gesetz_liste);
+  blatt.el_alpha_e = Add_Float_to_PS_(x1 + 150, y + 76, 4, "%4.1f", -1, ALPHA_E, &w.alpha_e);
   y += 100;
   int kriechen = w.kriechen;
   Add_Logical_Button_to_PS_(x1 + 8, y, -1, KRIECHEN, &kriechen, "Kriechen und Schwinden", &_CHBOX_BUTTON_LAYOUT);
   const int el_kb = Add_Single_Button_to_PS_(x1 + 190, y, -1, KRIECHEN_BERECHNEN, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_kb, "Kriechzahl/Schindmaß\nberechnen");
-  Add_Float_to_PS_(x1 + 30, y + 20, 48, "%5.3f", -1, PHI, &w.phi_eff);
-  Add_Float_to_PS_(x1 + 130, y + 20, 48, "%5.3f", -1, EPS_CS, &w.eps_cs);
+  Add_Float_to_PS_(x1 + 30, y + 20, 5, "%5.3f", -1, PHI, &w.phi_eff);
+  Add_Float_to_PS_(x1 + 130, y + 20, 5, "%5.3f", -1, EPS_CS, &w.eps_cs);
   y += 46;
   zeile_text(x1 + 8, y + 12, "Bemessungssituation");
-  blatt.el_situation = Add_Stringlist_to_PS_(x1 + 8, y + 16, 1, SITUATION, 22 * 8, 1, 3, &w.situation);
+  blatt.el_situation = Add_Stringlist_to_PS_(x1 + 8, y + 16, 1, SITUATION, 22, 1, 3, &w.situation);
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "Grundkombination");
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "außergewöhnliche Kombination");
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "benutzerdefiniert");
   y += 40;
   zeile_text(x1 + 8, y + 12, w.leicht ? "LEICHTBETON" : "NORMALBETON");
-  blatt.el_gc = Add_Float_to_PS_(x1 + 120, y, 40, "%4.2f", -1, GAMMA_C, &w.gamma_c);
+  blatt.el_gc = Add_Float_to_PS_(x1 + 120, y, 4, "%4.2f", -1, GAMMA_C, &w.gamma_c);
   zeile_text(x1 + 8, y + 30, "BEWEHRUNG");
-  blatt.el_gs = Add_Float_to_PS_(x1 + 120, y + 18, 40, "%4.2f", -1, GAMMA_S, &w.gamma_s);
+  blatt.el_gs = Add_Float_to_PS_(x1 + 120, y + 18, 4, "%4.2f", -1, GAMMA_S, &w.gamma_s);
   Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Add_Help_to_PS_(x1 + breite / 2 - 10, y2 - 30, 1, 0, nullptr, "CALC_MATERIAL");
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);

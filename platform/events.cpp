@@ -106,11 +106,11 @@ Outcome Check_Editable(const Element& e) {
     return {};
 }
 
-// The Cancel button of a sheet whose values were changed: a person at the
-// terminal is asked whether the changes are to be dropped (no: the sheet
-// waits on); a script is told in the transcript.
+// The Cancel button (picture or caption "Abbruch") of a sheet whose values
+// were changed: a person at the terminal is asked whether the changes are to
+// be dropped (no: the sheet waits on); a script is told in the transcript.
 bool Confirm_Cancel(const Element& e) {
-    if (e.picture != "Abbruch") return true;
+    if (Element_Caption(e) != "Abbruch") return true;
     Sheet* s = Current_Sheet();
     if (!s || s->edits == 0) return true;
     const std::string what = std::to_string(s->edits) + (s->edits == 1 ? " Eingabe" : " Eingaben");

@@ -55,7 +55,7 @@ class Symbol:
 
     def text(self, x, y, s, height=0.22, align=1 + 32):
         self.cmd.append(" 13 %.3f" % height)
-        self.cmd.append(" 9 %.3f %.3f %.3f %.3f %d \xae%s\xaf" % (x, y, x, y, align, s))
+        self.cmd.append(" 9 %.3f %.3f %.3f %.3f %d \u00ab%s\u00bb" % (x, y, x, y, align, s))
 
     def arrow(self, x1, y1, x2, y2, head=0.12):
         self.line(x1, y1, x2, y2)
@@ -178,10 +178,12 @@ def wand(s):
 
 
 def faltwerk(s):
-    pts = [(0.3, 0.6), (1.0, 1.6), (1.7, 0.6), (2.4, 1.6), (3.1, 0.6)]
+    # The folds seen at a slant: each plate a parallelogram going back.
+    pts = [(0.3, 0.5), (1.0, 1.5), (1.7, 0.5), (2.4, 1.5), (3.1, 0.5)]
+    back = (0.3, 0.25)
     s.width(0.03)
     for a, b in zip(pts, pts[1:]):
-        s.face([a, b, (b[0] + 0.3, b[1] + 0.4), (a[0] + 0.3, a[1] + 0.4)])
+        s.face([a, b, (b[0] + back[0], b[1] + back[1]), (a[0] + back[0], a[1] + back[1])])
 
 
 def traegerdurchbruch(s, form):
@@ -257,31 +259,36 @@ def koord(s, flaeche):
 
 
 def bewehrung(s, art):
+    # The x axis and the directions B1, B2 of the bars, from the point o.
+    o = (0.5, 0.1)
     s.pen(LINE)
     s.width(0.02)
-    s.arrow(0.1, 0.1, 1.0, 0.1)
-    s.text(1.05, 0.1, "x", 0.18, 1 + 16)
+    s.arrow(o[0], o[1], o[0] + 0.9, o[1])
+    s.text(o[0] + 0.95, o[1], "x", 0.18, 1 + 16)
     s.pen(4)
     if art == 3:  # orthogonal, turned
-        s.arrow(0.1, 0.1, 0.9, 0.55)
-        s.arrow(0.1, 0.1, -0.35 + 0.1, 0.9)
+        s.arrow(o[0], o[1], o[0] + 0.8, o[1] + 0.45)
+        s.arrow(o[0], o[1], o[0] - 0.4, o[1] + 0.72)
     elif art == 0:  # skew
-        s.arrow(0.1, 0.1, 0.9, 0.55)
-        s.arrow(0.1, 0.1, 0.35, 0.95)
+        s.arrow(o[0], o[1], o[0] + 0.8, o[1] + 0.45)
+        s.arrow(o[0], o[1], o[0] + 0.25, o[1] + 0.8)
     elif art == 1:  # radial
         for a in range(0, 360, 45):
             r = math.radians(a)
-            s.line(1.5 + 0.15 * math.cos(r), 0.55 + 0.15 * math.sin(r), 1.5 + 0.4 * math.cos(r),
-                   0.55 + 0.4 * math.sin(r))
-        s.outline(circle(1.5, 0.55, 0.28, 24))
+            s.line(1.9 + 0.15 * math.cos(r), 0.5 + 0.15 * math.sin(r), 1.9 + 0.4 * math.cos(r),
+                   0.5 + 0.4 * math.sin(r))
+        s.outline(circle(1.9, 0.5, 0.28, 24))
     else:  # fanned
         for a in range(20, 80, 15):
             r = math.radians(a)
-            s.line(0.1, 0.1, 0.1 + 0.9 * math.cos(r), 0.1 + 0.9 * math.sin(r))
+            s.line(o[0], o[1], o[0] + 0.85 * math.cos(r), o[1] + 0.85 * math.sin(r))
     s.pen(LINE)
-    if art in (0, 3):
-        s.text(0.95, 0.6, "B1", 0.16, 1 + 16)
-        s.text(0.4, 0.95, "B2", 0.16, 1 + 16)
+    if art == 3:
+        s.text(o[0] + 0.85, o[1] + 0.55, "B1", 0.16, 1 + 16)
+        s.text(o[0] - 0.35, o[1] + 0.85, "B2", 0.16, 4 + 16)
+    elif art == 0:
+        s.text(o[0] + 0.85, o[1] + 0.55, "B1", 0.16, 1 + 16)
+        s.text(o[0] + 0.3, o[1] + 0.82, "B2", 0.16, 1 + 16)
 
 
 def durchmesser(s):

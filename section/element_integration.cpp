@@ -281,12 +281,16 @@ int Integrate_Gruppe_Dehnung(const Integrand* tab, double e0, double k, const Qu
                              Schnittgroessenintegral* I, int flags) {
   if (!tab || !g || !I) return 0;
   switch (g->art) {
-    case GRUPPE_PUNKTE: {
-      auto punkt = tab->gesetze && tab->gesetze->punktbeitrag ? tab->gesetze->punktbeitrag : integriere_punkt;
+    case GRUPPE_PUNKTE:
+      if (tab->gesetze && tab->gesetze->punktbeitrag) {
+        for (int i = 0; i < g->glieder.count; ++i)
+          tab->gesetze->punktbeitrag(tab, e0, k, static_cast<const Gruppenglied*>(g->glieder.items[i]), f, I,
+                                     flags);
+        return 1;
+      }
       for (int i = 0; i < g->glieder.count; ++i)
-        punkt(tab, e0, k, static_cast<const Gruppenglied*>(g->glieder.items[i]), f, I, flags);
+        integriere_punkt(tab, e0, k, static_cast<const Gruppenglied*>(g->glieder.items[i]), f, I, flags);
       return 1;
-    }
     case GRUPPE_FLAECHE:
       for (int i = 0; i < g->glieder.count; ++i)
         integriere_flaechenkante(tab, e0, k, static_cast<const Querschnittskante*>(g->glieder.items[i]), f, I,

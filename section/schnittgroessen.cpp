@@ -31,10 +31,15 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   Bezugsdrehung drehung(q, e.alpha);
   int ok = 1;
   const Querschnittsgesetze* t = q->gesetze;
-  auto integriere = t && t->integriere_gruppe ? t->integriere_gruppe : Integrate_Querschnittsgruppe;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    if (!g || !integriere(&e, g, bemessungsfaktor, I, flags)) ok = 0;
+    if (!g) {
+      ok = 0;
+    } else if (t && t->integriere_gruppe) {
+      if (!t->integriere_gruppe(&e, g, bemessungsfaktor, I, flags)) ok = 0;
+    } else if (!Integrate_Querschnittsgruppe(&e, g, bemessungsfaktor, I, flags)) {
+      ok = 0;
+    }
   }
   if (e.alpha != 0.0) {
     double c = std::cos(e.alpha), s = std::sin(e.alpha);

@@ -18,6 +18,7 @@
 #include "design/zweiachsig_kern.h"
 #include "design/zweiachsig_pruefung.h"
 #include "design/zweiachsig_querschnittsbau.h"
+#include "design/zweiachsig_spannungsnachweis.h"
 #include "frame/bauteil_dateien.h"
 #include "materials/gueten.h"
 #include "materials/material_record.h"

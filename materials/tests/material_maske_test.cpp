@@ -297,3 +297,14 @@ TEST_F(MaskeKriechen, CancelKeepsTheCreepValues) {
 }
 
 }  // namespace
+
+// The widths of the fields and lists are characters: at a terminal the
+// code list, the grades and the density stand at their own width.
+TEST_F(Maske, FieldsStandAtTheirWidthInCharacters) {
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("dump\npress 1\n"), 1);
+  const std::string t = Orvi_Test_Transcript_();
+  EXPECT_NE(t.find("|  Norm   [DIN EN 1992-1-1 (EC 2)v]\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("[Normalbetonv] [ C30/37 v]"), std::string::npos) << t;
+  EXPECT_NE(t.find("|  (2200)\n"), std::string::npos) << t;
+}

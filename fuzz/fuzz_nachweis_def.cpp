@@ -1,0 +1,28 @@
+// Check-type catalogue "nachweis.def" with its chapters, read from the
+// private data path.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "frame/orvi.h"
+#include "fuzz/fuzz_rahmen.h"
+#include "loads/nachweistypen.h"
+
+void Fuzz_Datei(FILE*, const unsigned char* daten, size_t laenge) {
+  static const std::string datei = [] {
+    char tmpl[] = "/tmp/fuzz_nachweis_def_XXXXXX";
+    const char* ordner = ::mkdtemp(tmpl);
+    if (!ordner) std::abort();
+    ::setenv("ZEV_DATAPATH", ordner, 1);
+    return std::string(ordner) + "/nachweis.def";
+  }();
+  FILE* f = std::fopen(datei.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(daten, 1, laenge, f);
+  std::fclose(f);
+  Free_Nachweise_und_Typen();
+  (void)Read_Nachweis_Def();
+  Free_Nachweise_und_Typen();
+}

@@ -1,0 +1,25 @@
+// Factor overrides "nachweis.val", read from the private data path.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "fuzz/fuzz_rahmen.h"
+#include "loads/beiwerte.h"
+
+void Fuzz_Datei(FILE*, const unsigned char* daten, size_t laenge) {
+  static const std::string datei = [] {
+    char tmpl[] = "/tmp/fuzz_nachweis_val_XXXXXX";
+    const char* ordner = ::mkdtemp(tmpl);
+    if (!ordner) std::abort();
+    ::setenv("ZEV_DATAPATH", ordner, 1);
+    return std::string(ordner) + "/nachweis.val";
+  }();
+  FILE* f = std::fopen(datei.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(daten, 1, laenge, f);
+  std::fclose(f);
+  (void)Read_Nachweis_Val();
+  Reset_Faktorfelder();
+}

@@ -1,0 +1,32 @@
+// Verification block "NACHWEISE-2003": read against a small catalogue, then
+// written again.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+#include "frame/orvi.h"
+#include "fuzz/fuzz_rahmen.h"
+#include "loads/nachweise.h"
+#include "loads/nachweise_block.h"
+#include "loads/nachweistypen.h"
+
+void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
+  static const bool bereit = [] {
+    char tmpl[] = "/tmp/fuzz_nachweise_XXXXXX";
+    const char* ordner = ::mkdtemp(tmpl);
+    if (!ordner) std::abort();
+    ::setenv("ZEV_DATAPATH", ordner, 1);
+    FILE* k = std::fopen((std::string(ordner) + "/nachweis.def").c_str(), "wb");
+    if (!k) std::abort();
+    std::fputs("\xae\xaf\n 1 1 1 1 1 1 1 1 3 1 3 \xae" "B\xaf \xae" "d\xaf \xaeh\xaf 0 0 0\n"
+               " 1 L 1 # 0 \xae" "a\xaf\n 2 A 1 2 1 # 0 \xae" "b\xaf\n -1\n 1 0 0 \xaeP\xaf\n 1.0\n"
+               " 9 1 1 1 2 2 6 4 3 1 1 \xaeR\xaf \xae" "d\xaf \xaeh\xaf 0 0 0\n -1\n 0\n 1.0\n", k);
+    std::fclose(k);
+    return true;
+  }();
+  (void)bereit;
+  if (Read_NACHWEISE_2003(f) == 1) (void)Write_NACHWEISE_2003(Fuzz_Ausgabe());
+  Free_Nachweise();
+}

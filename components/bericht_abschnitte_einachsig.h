@@ -52,17 +52,25 @@ void Write_Ergebnistabellen_Einachsig(FILE* f, const BauteilEinachsig* b);
 int Print_Gewaehlte_Bewehrung_Einachsig(FILE* f, const BauteilEinachsig* b, double* erf_summe);
 void Draw_Bewehrung_Einachsig(FILE* f, const BauteilEinachsig* b);
 
+// Walls' principal compressive stresses, the summary of the required
+// longitudinal reinforcement (it sets the total the later sections and the
+// section data read; -1.0 stays when a bending row was flagged) and the
+// spalling check of spiral-reinforced circles (DIN 1045 (7.88)).
+void Write_Laengsabschnitte_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+// Fire protection of compression members (run mode 0) and the total
+// reinforcement after all checks; sets the total from the design's totals.
+void Write_Gesamtbewehrung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+// The result tables of run modes 1 (safety factors), 2 (strains) and 3
+// (resistance).
+void Write_Rechenmodus_Tabellen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+
 // TEMPORARY STAND-INS for the sections whose writers come with a later
-// change: each writes nothing; the longitudinal summary only forms the total
-// required reinforcement the later sections and the section data read.
-void Write_Laengsabschnitte_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b,
-                                                 BerichtZustandEinachsig* z);
+// change: each writes nothing.
 void Write_Schubbemessung_DIN1045_Vorlaeufig(FILE* f, const BauteilEinachsig* b,
                                              BerichtZustandEinachsig* z);
 void Write_Torsion_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
 void Write_Fugen_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
 void Write_Nachweisschnittgroessen_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b,
                                                         BerichtZustandEinachsig* z, int rechenmodus);
-void Write_Nachweise_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
-void Write_Rechenmodus_Tabellen_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b,
-                                                     BerichtZustandEinachsig* z);
+// Crack width, fatigue, stress limits and watertightness.
+void Write_Gebrauchsnachweise_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);

@@ -16,7 +16,12 @@ constexpr double NICHT_GELAUFEN = -5.0;
 
 }  // namespace
 
-int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/, double* /*flaechen*/) { return 0; }
+// Until the crack-width check is built, a switched-on check reports that it
+// was not carried out, so that no document takes its areas for checked ones.
+int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen) {
+  if (K->ng > 0) flaechen[0] = -5.0;
+  return 0;
+}
 
 int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
 

@@ -8,12 +8,15 @@
 
 #include "frame/texte.h"
 #include "loads/einwirk_block.h"
+#include "loads/faktortabelle.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 #include "loads/textschreiber.h"
 
 namespace {
+
+int nadUebernahme = 1;
 
 enum class Lauf { Weiter, Ende };
 
@@ -334,8 +337,8 @@ int Write_Generierungsfaktoren(FILE* f, const Generierungsvorschrift* g)
                                     std::pair{g->lastfallFaktoren, g->lastfallZeilen},
                                     std::pair{g->imperfektionFaktoren, g->imperfektionZeilen}})
         for (int i = 0; zeilen && i < n; ++i)
-            w(" %d %d %f %f %f %f\n", zeilen[i].nummer, zeilen[i].definiert, zeilen[i].psiDom, zeilen[i].psiSub,
-              zeilen[i].gammaSup, zeilen[i].gammaInf);
+            w(" %d %d %s %s %s %s\n", zeilen[i].nummer, zeilen[i].definiert, Fest6(zeilen[i].psiDom).text,
+              Fest6(zeilen[i].psiSub).text, Fest6(zeilen[i].gammaSup).text, Fest6(zeilen[i].gammaInf).text);
     return w.ok ? 0 : 1;
 }
 
@@ -359,9 +362,12 @@ int Read_NACHWEISE_2003(FILE* f)
     return 1;
 }
 
+void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen) { nadUebernahme = uebernehmen; }
+
 int Write_NACHWEISE_2003(FILE* f)
 {
     if (!f) return 1;
+    if (nadUebernahme) (void)Set_Eurocode_Beiwerte_aus_NAD();
     Textschreiber w{f};
     w("\nNACHWEISE-2003 %d\n", Count_Nachweise());
     w("%d\n", NACHWEISE_VERSION);
@@ -392,7 +398,8 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", r->name);
             for (int i = 0; r->eintraege && i < r->anzahl; ++i) {
                 const Extremierungseintrag& e = r->eintraege[i];
-                w("          %d %f %f %f %f\n", e.nummer, e.psiDom, e.psiSub, e.gammaSup, e.gammaInf);
+                w("          %d %s %s %s %s\n", e.nummer, Fest6(e.psiDom).text, Fest6(e.psiSub).text,
+                  Fest6(e.gammaSup).text, Fest6(e.gammaInf).text);
             }
         }
         for (const NachweisLastkollektiv* k = n->erstesLastkollektiv; k; k = k->naechste) {
@@ -402,7 +409,7 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", k->name);
             for (int i = 0; k->eintraege && i < k->anzahl; ++i) {
                 const Lastkollektiveintrag& e = k->eintraege[i];
-                w("          %d %d %f %f\n", e.lastfall, e.zweiter, e.psi, e.gamma);
+                w("          %d %d %s %s\n", e.lastfall, e.zweiter, Fest6(e.psi).text, Fest6(e.gamma).text);
             }
         }
         for (const Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {

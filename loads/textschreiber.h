@@ -2,6 +2,7 @@
 // calls that remembers whether every one succeeded.
 #pragma once
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -16,5 +17,39 @@ struct Textschreiber {
         if (std::vfprintf(f, format, args) < 0) ok = false;
         va_end(args);
         if (zeilen && std::fputc('\n', f) == EOF) ok = false;
+    }
+};
+
+// A number as "%f" prints it (six decimals).  Values that are within a
+// thousandth of the last place of a six-decimal number (every factor the
+// programs hold) are formatted from that integer, which gives the same
+// digits faster; all others go through printf.
+struct Fest6 {
+    char text[330];  // the widest double printed with "%f"
+    explicit Fest6(double v)
+    {
+        const double skaliert = v * 1e6;
+        if (std::fabs(skaliert) < 9e15) {
+            const double ganz = std::nearbyint(skaliert);
+            if (std::fabs(skaliert - ganz) < 1e-3) {
+                long long n = static_cast<long long>(ganz);
+                const bool negativ = n < 0 || (n == 0 && std::signbit(v));
+                unsigned long long u = static_cast<unsigned long long>(n < 0 ? -n : n);
+                char rueck[32];
+                int k = 0;
+                for (int i = 0; i < 6; ++i, u /= 10) rueck[k++] = char('0' + u % 10);
+                rueck[k++] = '.';
+                do {
+                    rueck[k++] = char('0' + u % 10);
+                    u /= 10;
+                } while (u);
+                int p = 0;
+                if (negativ) text[p++] = '-';
+                while (k) text[p++] = rueck[--k];
+                text[p] = '\0';
+                return;
+            }
+        }
+        std::snprintf(text, sizeof text, "%f", v);
     }
 };

@@ -93,7 +93,7 @@ TEST_F(Katalog, ShippedCatalogueReadsWithoutAMessage)
     EXPECT_EQ(t->knoepfe[1].art, KNOPF_ALTERNATIVE);
     EXPECT_EQ(t->knoepfe[1].abstand, 6);
     EXPECT_EQ(t->knoepfe[2].abstand, 0);
-    EXPECT_EQ(t->kombinationen, 1);
+    EXPECT_EQ(t->kombinationen, 2);
     EXPECT_EQ(t->regeln, 3);
     EXPECT_EQ(t->anzahlListen, 1);
     EXPECT_STREQ(t->listenName[0], "Nachweispunkte");

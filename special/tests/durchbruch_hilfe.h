@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "frame/orvi.h"
@@ -34,6 +37,18 @@ struct Bauteil {
   BauteilTraegerdurchbruch* operator->() { return &b; }
   BauteilTraegerdurchbruch* get() { return &b; }
 };
+
+// The text against the golden file special/tests/daten/<name>, byte for
+// byte; DREVO_GOLDEN_NEU=1 writes the file anew.
+inline void Vergleiche_Golden(const std::string& text, const std::string& name)
+{
+  const std::string pfad = std::string(DREVO_SOURCE_DIR) + "/special/tests/daten/" + name;
+  if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(pfad, std::ios::binary) << text;
+  std::ifstream in(pfad, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_TRUE(text == s.str()) << pfad << " (DREVO_GOLDEN_NEU=1 writes it anew)\n" << text;
+}
 
 inline std::string Als_Text(const BauteilTraegerdurchbruch* b)
 {

@@ -51,12 +51,7 @@ class DurchbruchBericht : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
   std::string Dokument() const { return Lies_Datei(ordner + "/B1_01.OLI"); }
-  void Vergleiche(const std::string& text, const std::string& golden)
-  {
-    const std::string pfad = Daten + golden;
-    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(pfad, std::ios::binary) << text;
-    EXPECT_TRUE(text == Lies_Datei(pfad)) << pfad << " (DREVO_GOLDEN_NEU=1 writes it anew)\n" << text;
-  }
+  void Vergleiche(const std::string& text, const std::string& golden) { durchbruch_test::Vergleiche_Golden(text, golden); }
   std::string ordner;
 };
 

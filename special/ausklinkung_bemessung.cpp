@@ -8,30 +8,22 @@
 #include "frame/orvi.h"
 #include "section/standardquerschnitt_bemessung.h"
 #include "special/bemessungsdaten_init.h"
+#include "special/stabwerk_gemeinsam.h"
 
 namespace {
 
 constexpr double PI = std::numbers::pi;
 double Grad(double r) { return r * 180.0 / PI; }
 
-constexpr double Tau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
-constexpr double Tau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
-constexpr double Tau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
-
-const char* const S0 = "A\316\\sbü,h\316r und A\316\\sbü,v\316r konstruktiv";
-const char* const S1 = "horizontale Bügelbewehrung (A\316\\sbü,v\316r konstr.)";
-const char* const S2 = "vertikale Bügelbewehrung (A\316\\sbü,h\316r konstr.)";
-const char* const S3 = "horizontale Bügelbew. (A\316\\sbü,v\316r konstr.)";
-const char* const S4 = "vertikale Bügelbew. (A\316\\sbü,h\316r konstr.)";
-const char* const S5 = " (A\316\\sbü,v\316r konstr.)";
-const char* const S6 = "vertikale Bügelbewehrung";
-
-struct Liste {
-  FILE* f;
-  int fehler = 0;
-  void Fehler(const char* t) { fehler = 1, Write_Fehlerzeile(f, 1, t); }
-  void Hinweis(const char* t) { Write_Fehlerzeile(f, 1, t); }
-};
+using namespace stabwerk;
+const char* const S0 = KONSTRUKTIV;
+const char* const S1 = HORIZONTAL;
+const char* const S2 = VERTIKAL;
+const char* const S3 = HORIZONTAL_KURZ;
+const char* const S4 = VERTIKAL_KURZ;
+const char* const S5 = V_KONSTRUKTIV;
+const char* const S6 = NUR_VERTIKAL;
+using Liste = Meldungen;
 
 void Abbruch(AusklinkungsbemessungDaten* d)
 {

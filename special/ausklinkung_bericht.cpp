@@ -8,19 +8,12 @@
 #include "special/bewehrung_konstruktion.h"
 #include "special/gewaehlt_zweischnittig.h"
 #include "special/sonderbauteil_rahmen.h"
+#include "special/stabwerk_gemeinsam.h"
 
 namespace {
 
-const char Pfeil[] = "\210";
-const char Delta[] = "\243";
-const char Sigma[] = "\314";
-const char Tau[] = "\326";
-const char Theta[] = "\312";
-const char Alpha[] = "\272";
-const char Haenge[] = "\207";
-const char KG[] = "\363";
-
-const char* Rel(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
+using namespace stabwerk;
+const char* const KG = Kleiner_Gleich;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "durchbruch_hilfe.h"
@@ -319,22 +320,11 @@ class AusklinkungDokument : public Ausklinkung {
   void SetUp() override
   {
     Ausklinkung::SetUp();
-    char muster[] = "/tmp/ausklinkung_pos_XXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    ordner = muster;
-    const std::string id = ordner + "/B1";
-    Build_Prozessdateien(id.c_str(), 1, 1);
-    Set_Bauteil_Prefix(id.c_str());
+    pos = std::make_unique<durchbruch_test::Position>();
   }
-  void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
-  std::string Dokument() const
-  {
-    std::ifstream in(ordner + "/B1_01.OLI", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string ordner;
+  void TearDown() override { pos.reset(); }
+  std::string Dokument() const { return pos->Dokument(); }
+  std::unique_ptr<durchbruch_test::Position> pos;
 };
 
 void Alle_Reihen(BauteilAusgeklinktesTraegerende* a)

@@ -6,6 +6,7 @@
 #include "frame/orvi.h"
 #include "loads/auswahltabellen.h"
 #include "loads/beiwerte.h"
+#include "loads/nachweis_aktualisierung.h"
 #include "loads/nachweis_aktualisierung_vorlaeufig.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweistypen.h"
@@ -467,7 +468,7 @@ int Set_Eurocode_Beiwerte_aus_NAD()
         const double schnee[2][3] = {{0.5, 0.2, 0.0}, {0.7, 0.5, 0.2}};
         for (int r = 0; r < 3; ++r) psi[r][6] = schnee[hoch ? 1 : 0][r];
     }
-    Update_Nachweise_nach_Lastaenderung_Vorlaeufig();
+    (void)Update_Nachweise_nach_Lastaenderung();
     return Show_Aktuelle_Extremierung_Vorlaeufig();
 }
 

@@ -111,7 +111,7 @@ struct Auswahlobjekttabelle {
     int kapazitaet = 0;
     int anzahl = 0;
     int breite = 0;
-    Auswahlobjekt* eintraege = nullptr;
+    Auswahlobjekt* eintraege = nullptr;  // the selected flags belong to the object selection
 };
 void Init_Auswahlobjekte(int art, int kapazitaet);
 void Add_Auswahlobjekt(int art, int nummer, const char* name);

@@ -6,7 +6,8 @@
 #include "frame/orvi.h"
 #include "loads/auswahltabellen.h"
 #include "loads/beiwerte.h"
-#include "loads/nachweis_aktualisierung_vorlaeufig.h"
+#include "loads/nachweis_aktualisierung.h"
+#include "loads/nachweise.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweistypen.h"
 #include "materials/nad_dokument.h"
@@ -467,8 +468,8 @@ int Set_Eurocode_Beiwerte_aus_NAD()
         const double schnee[2][3] = {{0.5, 0.2, 0.0}, {0.7, 0.5, 0.2}};
         for (int r = 0; r < 3; ++r) psi[r][6] = schnee[hoch ? 1 : 0][r];
     }
-    Update_Nachweise_nach_Lastaenderung_Vorlaeufig();
-    return Show_Aktuelle_Extremierung_Vorlaeufig();
+    (void)Update_Nachweise_nach_Lastaenderung();
+    return Show_Aktuelle_Extremierung();
 }
 
 int Has_Extremierung_Erdbeben(const Extremierungsvorschrift* r) { return Extremierung_mit(r, 100) ? 1 : 0; }

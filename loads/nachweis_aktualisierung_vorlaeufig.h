@@ -1,10 +1,11 @@
-// STAND-INS for the update of the verifications after a change of the load
-// model and for showing the current extremisation rule's panel again; both
-// come with the management sheet of the verifications.  Until then the
-// national-annex take-over of the Eurocode factors calls them and nothing
-// more happens.
+// STAND-INS for the property panel of extremisation rules and the overview
+// sheet of load collectives, which come with the management sheet of the
+// verifications.  Until then nothing is shown.
 #pragma once
 
-void Update_Nachweise_nach_Lastaenderung_Vorlaeufig();
+struct Extremierungsvorschrift;
+struct NachweisLastkollektiv;
+
 // 0: there is no panel to show.
-int Show_Aktuelle_Extremierung_Vorlaeufig();
+int Show_Extremierung_Panel_Vorlaeufig(Extremierungsvorschrift* r);
+void Show_Lastkollektiv_Uebersicht_Vorlaeufig(NachweisLastkollektiv* erstes);

@@ -9,7 +9,8 @@
 #include "frame/view_area.h"
 #include "frame/view_area_interaktion.h"
 #include "frame/view_area_items.h"
-#include "loads/nachweis_aktualisierung_vorlaeufig.h"
+#include "loads/nachweis_aktualisierung.h"
+#include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -197,8 +198,8 @@ int Edit_Allgemeine_Nachweiseinstellungen()
     if (area >= 0) Remove_Scrollable_View_Area(area);
     Undefine_Prop_Sheet_();
     if (ergebnis) {
-        Update_Nachweise_nach_Lastaenderung_Vorlaeufig();
-        (void)Show_Aktuelle_Extremierung_Vorlaeufig();
+        (void)Update_Nachweise_nach_Lastaenderung();
+        (void)Show_Aktuelle_Extremierung();
     }
     return ergebnis;
 }

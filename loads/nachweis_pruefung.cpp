@@ -91,6 +91,15 @@ int Check_Nachweise(int area, int* y)
             Warnung(area, y, t);
             ++befunde;
         }
+        // A generation rule whose search stopped at its largest count gives
+        // the engine no collectives.
+        for (const Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {
+            if (g->gefunden >= 0) continue;
+            std::snprintf(t, sizeof t, "Nachweis %d - Generierungsvorschrift %d: über %d Lastkollektive.", n->nummer,
+                          g->nummer, -g->gefunden);
+            Warnung(area, y, t);
+            ++befunde;
+        }
     }
     Abschluss(area, y, befunde, "Nachweise");
     return befunde;

@@ -35,3 +35,8 @@ Lastfallfaktoren* Read_Lastfallfaktoren(FILE* stream, Lastfallfaktoren* alt);
 void Free_Lastfallfaktoren(Lastfallfaktoren* t);
 // Brings a table in line with the current load model (frees the old one).
 Lastfallfaktoren* Update_Lastfallfaktoren(Lastfallfaktoren* t);
+
+// The sheet that edits a table (brought up to date first): the new table,
+// or the updated one when cancelled.  Without load cases a message and the
+// updated table.
+Lastfallfaktoren* Edit_Lastfallfaktoren(const char* titel, Lastfallfaktoren* t);

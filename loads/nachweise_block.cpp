@@ -337,8 +337,12 @@ int Write_Generierungsfaktoren(FILE* f, const Generierungsvorschrift* g)
                                     std::pair{g->lastfallFaktoren, g->lastfallZeilen},
                                     std::pair{g->imperfektionFaktoren, g->imperfektionZeilen}})
         for (int i = 0; zeilen && i < n; ++i)
-            w(" %d %d %s %s %s %s\n", zeilen[i].nummer, zeilen[i].definiert, Fest6(zeilen[i].psiDom).text,
-              Fest6(zeilen[i].psiSub).text, Fest6(zeilen[i].gammaSup).text, Fest6(zeilen[i].gammaInf).text);
+        {
+            Zeilenpuffer z;
+            z << " " << zeilen[i].nummer << " " << zeilen[i].definiert << " " << zeilen[i].psiDom << " "
+              << zeilen[i].psiSub << " " << zeilen[i].gammaSup << " " << zeilen[i].gammaInf << "\n";
+            z.In(w);
+        }
     return w.ok ? 0 : 1;
 }
 
@@ -369,6 +373,7 @@ int Write_NACHWEISE_2003(FILE* f)
     if (!f) return 1;
     if (nadUebernahme) (void)Set_Eurocode_Beiwerte_aus_NAD();
     Textschreiber w{f};
+    Zeilenpuffer z;
     w("\nNACHWEISE-2003 %d\n", Count_Nachweise());
     w("%d\n", NACHWEISE_VERSION);
     for (const Nachweis* n = Get_Nachweisliste().erster; n; n = n->naechste) {
@@ -398,8 +403,9 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", r->name);
             for (int i = 0; r->eintraege && i < r->anzahl; ++i) {
                 const Extremierungseintrag& e = r->eintraege[i];
-                w("          %d %s %s %s %s\n", e.nummer, Fest6(e.psiDom).text, Fest6(e.psiSub).text,
-                  Fest6(e.gammaSup).text, Fest6(e.gammaInf).text);
+                z << "          " << e.nummer << " " << e.psiDom << " " << e.psiSub << " " << e.gammaSup << " "
+                  << e.gammaInf << "\n";
+                z.In(w);
             }
         }
         for (const NachweisLastkollektiv* k = n->erstesLastkollektiv; k; k = k->naechste) {
@@ -409,7 +415,8 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", k->name);
             for (int i = 0; k->eintraege && i < k->anzahl; ++i) {
                 const Lastkollektiveintrag& e = k->eintraege[i];
-                w("          %d %d %s %s\n", e.lastfall, e.zweiter, Fest6(e.psi).text, Fest6(e.gamma).text);
+                z << "          " << e.lastfall << " " << e.zweiter << " " << e.psi << " " << e.gamma << "\n";
+                z.In(w);
             }
         }
         for (const Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {
@@ -418,7 +425,8 @@ int Write_NACHWEISE_2003(FILE* f)
             w(" «%s»\n", g->name);
             for (int i = 0; g->eintraege && i < g->anzahl; ++i) {
                 const Generierungseintrag& e = g->eintraege[i];
-                w("          %d %d %d %d\n", e.art, e.nummer, e.wert1, e.wert2);
+                z << "          " << e.art << " " << e.nummer << " " << e.wert1 << " " << e.wert2 << "\n";
+                z.In(w);
             }
             if (Write_Generierungsfaktoren(f, g)) w.ok = false;
         }

@@ -53,3 +53,38 @@ struct Fest6 {
         std::snprintf(text, sizeof text, "%f", v);
     }
 };
+
+// One line assembled from pieces and written at once: the hot loops of the
+// block writers (entry lines of thousands of numbers) without a printf per
+// line.  The digits are those of "%d" and "%f".
+struct Zeilenpuffer {
+    char text[4096];
+    int n = 0;
+    Zeilenpuffer& operator<<(const char* s)
+    {
+        while (*s && n < int(sizeof text) - 1) text[n++] = *s++;
+        return *this;
+    }
+    Zeilenpuffer& operator<<(long long v)
+    {
+        char r[24];
+        int k = 0;
+        const bool negativ = v < 0;
+        unsigned long long u = negativ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+        do {
+            r[k++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negativ) r[k++] = '-';
+        while (k && n < int(sizeof text) - 1) text[n++] = r[--k];
+        return *this;
+    }
+    Zeilenpuffer& operator<<(int v) { return *this << static_cast<long long>(v); }
+    Zeilenpuffer& operator<<(double v) { return *this << Fest6(v).text; }
+    // Writes the line into the writer's stream.
+    void In(Textschreiber& w)
+    {
+        if (std::fwrite(text, 1, size_t(n), w.f) != size_t(n)) w.ok = false;
+        n = 0;
+    }
+};

@@ -12,34 +12,24 @@
 #include "section/standardquerschnitt_bemessung.h"
 #include "special/bemessungsdaten_init.h"
 #include "special/bewehrung_konstruktion.h"
+#include "special/stabwerk_gemeinsam.h"
 
 namespace {
 
 constexpr double PI = std::numbers::pi;
 double Grad(double rad) { return rad * 180.0 / PI; }
 
-// DIN 1045 (7.88), Table 13, by concrete grade B 15 ... B 55.
-constexpr double Tau011[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
-constexpr double Tau012[5] = {0.5, 0.75, 1.0, 1.1, 1.25};
-constexpr double Tau02[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
-constexpr double Tau03[5] = {2.0, 3.0, 4.0, 4.5, 5.0};
-
-const char* const TEXT_KONSTRUKTIV = "A\316\\sbü,h\316r und A\316\\sbü,v\316r konstruktiv";
-const char* const TEXT_HORIZONTAL = "horizontale Bügelbewehrung (A\316\\sbü,v\316r konstr.)";
-const char* const TEXT_VERTIKAL = "vertikale Bügelbewehrung (A\316\\sbü,h\316r konstr.)";
-const char* const TEXT_HORIZONTAL_KURZ = "horizontale Bügelbew. (A\316\\sbü,v\316r konstr.)";
-const char* const TEXT_VERTIKAL_KURZ = "vertikale Bügelbew. (A\316\\sbü,h\316r konstr.)";
-const char* const TEXT_V_KONSTRUKTIV = " (A\316\\sbü,v\316r konstr.)";
-const char* const TEXT_VERTIKAL_5 = "vertikale Bügelbewehrung";
+using namespace stabwerk;
+const char* const TEXT_KONSTRUKTIV = KONSTRUKTIV;
+const char* const TEXT_HORIZONTAL = HORIZONTAL;
+const char* const TEXT_VERTIKAL = VERTIKAL;
+const char* const TEXT_HORIZONTAL_KURZ = HORIZONTAL_KURZ;
+const char* const TEXT_VERTIKAL_KURZ = VERTIKAL_KURZ;
+const char* const TEXT_V_KONSTRUKTIV = V_KONSTRUKTIV;
+const char* const TEXT_VERTIKAL_5 = NUR_VERTIKAL;
 // Method 1 gives its stirrups Z_P / 3 as horizontal stirrups.
 const char* const TEXT_HORIZONTAL_1 = "horizontale Bügelbewehrung";
-
-struct Zaehler {
-  FILE* liste;
-  int fehler = 0;
-  void Fehler(const char* t) { fehler = 1, Write_Fehlerzeile(liste, 1, t); }
-  void Hinweis(const char* t) { Write_Fehlerzeile(liste, 1, t); }
-};
+using Zaehler = Meldungen;
 
 }  // namespace
 

@@ -7,19 +7,11 @@
 #include "materials/gueten.h"
 #include "materials/kennwerte.h"
 #include "special/konsole_bemessung.h"
+#include "special/stabwerk_gemeinsam.h"
 
 namespace {
 
-const char Pfeil[] = "\210";
-const char Delta[] = "\243";
-const char Sigma[] = "\314";
-const char Tau[] = "\326";
-const char Theta[] = "\312";
-const char Alpha[] = "\272";
-const char Haenge[] = "\207";
-const char Kleiner_Gleich[] = "\363";
-
-const char* Rel(double a, double b) { return Get_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
+using namespace stabwerk;
 
 char Buegelbuchstabe(const KonsoleErgebnis& e) { return (e.buegelText && e.buegelText[0]) ? e.buegelText[0] : ' '; }
 

@@ -98,4 +98,40 @@ TEST_F(Lastfallfaktoren_, TextForm)
     EXPECT_EQ(Text(&leer), " 0 1\n");
 }
 
+TEST_F(Lastfallfaktoren_, SheetWithoutLoadCasesSaysSo)
+{
+    Orvi_Test_Set_Script_("ok\n");
+    EXPECT_EQ(Edit_Lastfallfaktoren("Kriecherzeugende Lasten", nullptr), nullptr);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("| Es sind zur Zeit keine Lastf\x84lle definiert!"),
+              std::string::npos);
+}
+
+// The sheet by script: a user-defined table switched to editing the
+// factors: 0.5 x 1.5 = 0.75 becomes 0.75 x 1.00, 0.8 x 1.35 = 1.08 becomes
+// 1.00 x 1.08; cancel gives the table as it was brought up to date.
+TEST_F(Lastfallfaktoren_, SheetEditsFactorsAndMenus)
+{
+    EinwirkungSatz* g = Einwirkung(1, 1, 0, "G");
+    for (int i = 1; i <= 3; ++i) Lastfall(i, g, nullptr, "LF");
+    Lastfallfaktoren* t = Lies(" 2 0\n 1 0.50 1.50\n 3 0.80 1.35\n");
+    Orvi_Test_Set_Script_("press 12\nmenu 1\npress 1\n");
+    t = Edit_Lastfallfaktoren("Kriecherzeugende Lasten", t);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->typ, 0);
+    EXPECT_EQ(Zeilen(t), "1:0.75*1=0.75 3:1*1.08=1.08 ");
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== SHEET \"Kriecherzeugende Lasten\""), std::string::npos);
+    // Deactivating all and cancelling keeps the table.
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("press 13\nmenu 1\npress 2\n");
+    t = Edit_Lastfallfaktoren("x", t);
+    EXPECT_EQ(t->anzahl, 2);
+    // Deactivating all and confirming gives an empty user-defined table.
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("press 13\nmenu 1\npress 1\n");
+    t = Edit_Lastfallfaktoren("x", t);
+    EXPECT_EQ(t->anzahl, 0);
+    EXPECT_EQ(t->typ, 0);
+    Free_Lastfallfaktoren(t);
+}
+
 }  // namespace

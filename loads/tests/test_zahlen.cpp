@@ -54,4 +54,21 @@ TEST(Zahlen, DecimalsReadAsStrtodReadsThem)
     }
 }
 
+TEST(Zahlen, LinePiecesAsPrintfGivesThem)
+{
+    FILE* f = std::tmpfile();
+    Textschreiber w{f};
+    Zeilenpuffer z;
+    z << " " << 0 << " " << -1 << " " << 2147483647 << " " << (-2147483647 - 1) << " " << 1.35 << "\n";
+    z.In(w);
+    std::rewind(f);
+    char zeile[200] = {};
+    ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+    std::fclose(f);
+    char erwartet[200];
+    std::snprintf(erwartet, sizeof erwartet, " %d %d %d %d %f\n", 0, -1, 2147483647, -2147483647 - 1, 1.35);
+    EXPECT_STREQ(zeile, erwartet);
+    EXPECT_TRUE(w.ok);
+}
+
 }  // namespace

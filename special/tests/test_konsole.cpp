@@ -393,8 +393,7 @@ TEST_F(KonsoleTest, TwoLeggedRowsNeverUseAnOddNumberOfLegs)
 
 // ---------------------------------------------------------------- documents
 
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
@@ -407,23 +406,12 @@ class KonsoleDokument : public KonsoleTest {
   void SetUp() override
   {
     KonsoleTest::SetUp();
-    char muster[] = "/tmp/konsole_pos_XXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    ordner = muster;
-    const std::string id = ordner + "/B1";
-    Build_Prozessdateien(id.c_str(), 1, 1);
-    Set_Bauteil_Prefix(id.c_str());
+    pos = std::make_unique<durchbruch_test::Position>();
   }
-  void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
-  std::string Dokument() const
-  {
-    std::ifstream in(ordner + "/B1_01.OLI", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void TearDown() override { pos.reset(); }
+  std::string Dokument() const { return pos->Dokument(); }
   void Vergleiche(const std::string& text, const std::string& name) { durchbruch_test::Vergleiche_Golden(text, name); }
-  std::string ordner;
+  std::unique_ptr<durchbruch_test::Position> pos;
 };
 
 void Alle_Reihen(BauteilKonsole* k)

@@ -401,6 +401,39 @@ TEST_F(Detailmaske, CrackSheetCancelAfterARefusedOkKeepsTheRecord) {
   EXPECT_TRUE(Unveraendert(vorher));
 }
 
+// The other biaxial twins on their own records.
+TEST_F(Detailmaske, BiaxialTwinsStoreIntoTheBiaxialRecord) {
+  Neu();
+  z.material = b.material;
+  z.typ = 3;  // polygonal section: no fatigue of the shear reinforcement
+  NachweisparameterZweiachsig& q = z.parameter;
+  q.ermued_dsigma_rsk = 175.0;
+  q.ermued_dsigma_rskv = 90.0;
+  q.ermued_querkraft = 1;
+  EXPECT_EQ(Run("press 12\npress 3\n", [&] { return Edit_Schwingnachweis_Zweiachsig(&q, 3, 4); }), 1);
+  EXPECT_EQ(q.ermued_querkraft, 0);
+  EXPECT_DOUBLE_EQ(q.schwingbreite, 175.0);
+  EXPECT_DOUBLE_EQ(q.schwingbreite_querkraft, 90.0);
+  EXPECT_EQ(Run("press 71\nset #4 0.6\npress 38\n", [&] { return Edit_Spannungsnachweis_Zweiachsig(&q, &z.material); }),
+            1);
+  EXPECT_NEAR(q.spann_beton_grenze, 18.0, 1e-9);
+  // The lattice girder is no shear reinforcement of the biaxial design: the
+  // first newer grade is proposed and chosen.
+  z.typ = 0;
+  q.schub_stahl = 3;
+  EXPECT_EQ(Run("choose #2 6\nok\nset #12 75\npress 122\n", [&] { return Edit_Schubbemessung_Zweiachsig(&z); }), 1)
+      << transcript;
+  EXPECT_TRUE(Zeigt("| Gitterträger nicht möglich!"));
+  EXPECT_EQ(q.schub_stahl, 3);
+  EXPECT_EQ(q.schub_theta, 60);
+  // DIN 1045 (7.88): T-sections only as beams.
+  z.material.Normfamilie = 0;
+  z.material.EC2 = 0;
+  z.typ = 1;
+  EXPECT_EQ(Run("press 9\nok\npress 2\n", [&] { return Edit_Schubbemessung_Zweiachsig(&z); }), 0);
+  EXPECT_TRUE(Zeigt("Dieser Querschnittstyp ist nur als Balken zu bemessen!")) << transcript;
+}
+
 // ------------------------------------------------------------ plates
 
 TEST_F(Detailmaske, PlateRowsKeepTheBeamRowsAsLargeAsTheirCount) {

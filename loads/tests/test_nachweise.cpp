@@ -74,6 +74,17 @@ TEST_F(NachweisListe, CompareEntriesIsExact)
     EXPECT_EQ(Compare_Extremierung_Eintraege(a, 2, b, 1), 1);
 }
 
+TEST_F(NachweisListe, ShowingWithoutCurrentObjectsDoesNothing)
+{
+    EXPECT_EQ(Show_Aktuelle_Extremierung(), 0);
+    EXPECT_EQ(Show_Generierte_Lastkollektive(), 0);
+    Nachweis* n = New_Nachweis();
+    Get_Nachweisliste().aktuelleGenerierung = New_Generierungsvorschrift(n);
+    ++n->anzahlGenerierungen;
+    EXPECT_EQ(Show_Generierte_Lastkollektive(), 1);
+    EXPECT_EQ(Get_Nachweisliste().aktuellesLastkollektiv, nullptr);
+}
+
 class Katalog : public Nachweise {};
 
 TEST_F(Katalog, ShippedCatalogueReadsWithoutAMessage)

@@ -21,24 +21,6 @@ bool Flaechig(const BauteilEinachsig* b) { return b->typ == BAUTEIL_PLATTE || b-
 
 double Cot(double theta) { return theta > 0.001 ? 1.0 / std::tan(theta * M_PI / 180.0) : 0.0; }
 
-void Flags_Bilden(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
-{
-    z->schub_vorhanden = false;
-    z->torsion_vorhanden = false;
-    z->interaktion_vorhanden = false;
-    const int n = b->ergebnisse ? b->lasten.n_stab : 0;
-    for (int i = 0; i < n; ++i) {
-        const LastzeileStab& l = b->lasten.stab[i];
-        const ErgebnisEinachsig& e = b->ergebnisse[i];
-        if (std::fabs(l.v) > 0.001 || e.asbue[0] > 0.001) z->schub_vorhanden = true;
-        if (std::fabs(l.t) > 0.001) z->torsion_vorhanden = true;
-        if (e.interaktion[0] > 0.001 || e.interaktion[1] > 0.001 || e.interaktion[2] > 0.001 ||
-            (e.flags & 0x20000))
-            z->interaktion_vorhanden = true;
-    }
-    z->nicht_ermittelbar = !z->schub_vorhanden && !z->torsion_vorhanden;
-}
-
 const char* Guetename(int guete)
 {
     switch (guete) {
@@ -436,11 +418,30 @@ void Gurtanschluss(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinac
 
 }  // namespace
 
+void Form_Schubflags_Einachsig(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
+{
+    z->schub_vorhanden = false;
+    z->torsion_vorhanden = false;
+    z->interaktion_vorhanden = false;
+    const int n = (b->ergebnisse && b->lasten.stab) ? b->lasten.n_stab : 0;
+    for (int i = 0; i < n; ++i) {
+        const LastzeileStab& l = b->lasten.stab[i];
+        const ErgebnisEinachsig& e = b->ergebnisse[i];
+        if (std::fabs(l.v) > 0.001 || e.asbue[0] > 0.001) z->schub_vorhanden = true;
+        if (std::fabs(l.t) > 0.001) z->torsion_vorhanden = true;
+        if (e.interaktion[0] > 0.001 || e.interaktion[1] > 0.001 || e.interaktion[2] > 0.001 ||
+            (e.flags & 0x20000))
+            z->interaktion_vorhanden = true;
+    }
+    z->nicht_ermittelbar = !z->schub_vorhanden && !z->torsion_vorhanden;
+    z->fugen_zeilen = false;
+}
+
 void Write_Schubbemessung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z)
 {
     static const char* const tabelle[4] = {"EC 2, 6.2", "ÖN B 4700, 3.4.4", "DIN-Fb 102, 4.3.2", "DIN 1045-1, 10.3"};
     const NachweisparameterEinachsig& p = b->parameter;
-    Flags_Bilden(b, z);
+    Form_Schubflags_Einachsig(b, z);
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 4, 0.0);
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
@@ -457,12 +458,7 @@ void Write_Schubbemessung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZ
     Optionen(f, b, z);
     Gurte(f, b, z);
     if (!z->schub_vorhanden) return;
-    std::fputs("#END_OF_TEXT\n", f);
-    OLI_setYPositionCM_(f, 4, 0.0);
-    OLI_setMarginsCM_(f, 1, 0.0, 0.0);
-    OLI_setYPositionCM_(f, 1, -0.5);
-    OLI_reserveSpaceCM_(f, 3.0);
-    std::fputs(Textblock, f);
+    Open_Abschnitt_Einachsig(f, 3.0);
     std::fprintf(f, "   \316bBemessung für Querkraft \316r(%s)\n", tabelle[Klauselspalte(z->norm)]);
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 1, -0.5);

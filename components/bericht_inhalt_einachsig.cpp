@@ -265,18 +265,18 @@ void Folge_Bemessung(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
     OLI_reserveSpaceCM_(f, 3.0);
     std::fputs(Textblock, f);
     if (modus == 4) {
-        Write_Nachweisschnittgroessen_Einachsig_Vorlaeufig(f, b, z, 4);
+        Write_Nachweisschnittgroessen_Einachsig(f, b, z, 4);
     } else {
         Write_Biegebemessung_Einachsig(f, b, z);
         Write_Laengsabschnitte_Einachsig(f, b, z);
         if (p.schub_status && b->typ != BAUTEIL_SCHEIBE) {
             if (z->neu) Write_Schubbemessung_Einachsig(f, b, z);
-            else Write_Schubbemessung_DIN1045_Vorlaeufig(f, b, z);
-            Write_Torsion_Einachsig_Vorlaeufig(f, b, z);
-            Write_Fugen_Einachsig_Vorlaeufig(f, b, z);
+            else Write_Schubbemessung_DIN1045_Einachsig(f, b, z);
+            Write_Torsion_Einachsig(f, b, z);
+            Write_Fugen_Einachsig(f, b, z);
             Write_Schubzusammenfassung_Einachsig(f, b, z);
         }
-        Write_Nachweisschnittgroessen_Einachsig_Vorlaeufig(f, b, z, 0);
+        Write_Nachweisschnittgroessen_Einachsig(f, b, z, 0);
     }
     if (modus == 4) {
         z->erf_summe = Max_As_Unten(b) + Max_As_Oben(b);

@@ -221,18 +221,19 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
   vorgabe.faktor = neu ? 1.0 : 0.0;
   vorgabe.faktor_schub = neu ? 1.0 : 1.75;
   const int tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
-  const int tx = s.x1 + 40, ty = tab_y + 50;
+  const int tx = s.x1 + 40, ty = tab_y + 66;
   Add_Count_Column_to_Tabel_(s.x1 + 14, ty, 0, tabelle, 2);
-  int el_spalte[10], el_kopf[10][2];
+  int el_spalte[10], el_kopf[10][2], el_einheit[10][2];
   for (int i = 0; i < n_spalten; ++i) {
     const Spalte& sp = spalten[i];
     el_spalte[i] = Add_Doub_Column_to_Tabel_(tx + sp.x, ty, 0, tabelle, sp.breite, sp.format, &Wert(vorgabe, sp.wert));
+    // Heading and unit (an angle of the principal axes in degrees).
     for (int h = 0; h < 2; ++h) {
-      char text[40];
-      std::snprintf(text, sizeof text, "%s%s%s%s", h ? sp.kopf_haupt : sp.kopf_kartes, *sp.einheit ? " [" : "",
-                    sp.einheit, *sp.einheit ? "]" : "");
-      if (h == 1 && (std::strchr(sp.kopf_haupt, '\272'))) std::snprintf(text, sizeof text, "%s [°]", sp.kopf_haupt);
-      el_kopf[i][h] = Draw_Funny_Text_to_PS_(tx + sp.x, ty - 8, text, KLEIN, 2);
+      const char* name = h ? sp.kopf_haupt : sp.kopf_kartes;
+      char einheit[16] = "";
+      if (*sp.einheit) std::snprintf(einheit, sizeof einheit, "[%s]", std::strchr(name, '\272') ? "°" : sp.einheit);
+      el_kopf[i][h] = Draw_Funny_Text_to_PS_(tx + sp.x, ty - 8, name, KLEIN, 2);
+      el_einheit[i][h] = Draw_Funny_Text_to_PS_(tx + sp.x, ty - 24, einheit, KLEIN, 2);
     }
   }
   const int n = b->lasten.platte ? std::min(b->lasten.n_platte, MAX_ZEILEN) : 0;
@@ -290,6 +291,7 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
         if (!lasten && w == FAKTOR) ka = 0;
         if (faltwerk && !lasten) ka = (h == koordinaten && !ist_schubspalte(w) && w != FAKTOR) ? 1 : 0;
         Change_Activity_PS_(el_kopf[i][h], ka);
+        Change_Activity_PS_(el_einheit[i][h], ka);
       }
     }
     Zeige(ermued, g == G_ERMUED);

@@ -198,7 +198,7 @@ int Schubblatt_Neu(B* b) {
     el_fuge_d = Add_Single_Button_to_PS_(s.x1 + 227, s.y1 + 296, -1, FUGE_D, nullptr, &_SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS_(el_fuge_d, "Fertigteil mit\nOrtbetonergänzung");
   } else {
-    Add_Logical_Button_to_PS_(s.x1 + 14, s.y1 + 275, 1, VERMEIDEN, &ansatz, "Bemessungsansatz nach Reineck",
+    Add_Logical_Button_to_PS_(s.x1 + 14, s.y1 + 275, 1, VERMEIDEN, &ansatz, "alternativer Bemessungsansatz (Literatur)",
                               &_CHBOX_BUTTON_LAYOUT);
   }
   int el_torsion = -1, el_teff = -1, lbl_teff = -1;

@@ -7,7 +7,7 @@
 #include "loads/auswahltabellen.h"
 #include "loads/beiwerte.h"
 #include "loads/nachweis_aktualisierung.h"
-#include "loads/nachweis_aktualisierung_vorlaeufig.h"
+#include "loads/nachweise.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweistypen.h"
 #include "materials/nad_dokument.h"
@@ -469,7 +469,7 @@ int Set_Eurocode_Beiwerte_aus_NAD()
         for (int r = 0; r < 3; ++r) psi[r][6] = schnee[hoch ? 1 : 0][r];
     }
     (void)Update_Nachweise_nach_Lastaenderung();
-    return Show_Aktuelle_Extremierung_Vorlaeufig();
+    return Show_Aktuelle_Extremierung();
 }
 
 int Has_Extremierung_Erdbeben(const Extremierungsvorschrift* r) { return Extremierung_mit(r, 100) ? 1 : 0; }

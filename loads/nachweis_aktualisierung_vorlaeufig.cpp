@@ -1,3 +1,4 @@
 #include "loads/nachweis_aktualisierung_vorlaeufig.h"
 
-int Show_Aktuelle_Extremierung_Vorlaeufig() { return 0; }
+int Show_Extremierung_Panel_Vorlaeufig(Extremierungsvorschrift*) { return 0; }
+void Show_Lastkollektiv_Uebersicht_Vorlaeufig(NachweisLastkollektiv*) {}

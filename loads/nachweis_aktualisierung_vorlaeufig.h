@@ -1,7 +1,11 @@
-// STAND-IN for showing the current extremisation rule's panel again, which
-// comes with the management sheet of the verifications.  Until then there
-// is no panel and nothing is shown.
+// STAND-INS for the property panel of extremisation rules and the overview
+// sheet of load collectives, which come with the management sheet of the
+// verifications.  Until then nothing is shown.
 #pragma once
 
+struct Extremierungsvorschrift;
+struct NachweisLastkollektiv;
+
 // 0: there is no panel to show.
-int Show_Aktuelle_Extremierung_Vorlaeufig();
+int Show_Extremierung_Panel_Vorlaeufig(Extremierungsvorschrift* r);
+void Show_Lastkollektiv_Uebersicht_Vorlaeufig(NachweisLastkollektiv* erstes);

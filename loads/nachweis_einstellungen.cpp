@@ -10,7 +10,7 @@
 #include "frame/view_area_interaktion.h"
 #include "frame/view_area_items.h"
 #include "loads/nachweis_aktualisierung.h"
-#include "loads/nachweis_aktualisierung_vorlaeufig.h"
+#include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -199,7 +199,7 @@ int Edit_Allgemeine_Nachweiseinstellungen()
     Undefine_Prop_Sheet_();
     if (ergebnis) {
         (void)Update_Nachweise_nach_Lastaenderung();
-        (void)Show_Aktuelle_Extremierung_Vorlaeufig();
+        (void)Show_Aktuelle_Extremierung();
     }
     return ergebnis;
 }

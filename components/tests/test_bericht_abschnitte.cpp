@@ -13,6 +13,7 @@
 #include "components/bericht_inhalt_einachsig.h"
 #include "components/bericht_lagen_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
+#include "components/tests/bericht_text_hilfe.h"
 #include "design/bemessung_einachsig.h"
 #include "design/lastzeilen_einachsig.h"
 
@@ -21,21 +22,13 @@ namespace {
 template <class F>
 std::string Text(F schreiben)
 {
-    FILE* f = std::tmpfile();
-    schreiben(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
+    return Geschriebener_Text(schreiben);
 }
 
 std::string Inhalt(BauteilEinachsig* b)
 {
     return Text([&](FILE* f) { Write_Berichtsinhalt_Einachsig(f, b); });
 }
-
-bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 
 BerichtZustandEinachsig Zustand_Neu()
 {

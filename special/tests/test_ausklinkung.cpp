@@ -379,3 +379,49 @@ TEST_F(Ausklinkung, FuzzSeedsAreReadablePositions)
     std::fclose(f);
   }
 }
+
+// ---------------------------------------------------------------- sheets
+
+#include "special/ausklinkung_masken.h"
+
+TEST_F(Ausklinkung, GeometrySheetInclinationRules)
+{
+  // "Variante 2" with a stored inclination of 0 offers 45; 95 typed shows 90;
+  // OK with 90 stores "Variante 1" (above 89).
+  Ende a(false, false);
+  Orvi_Test_Set_Script_("choose #2 1\ndump\nset #50 95\ndump\npress 71\n");
+  ASSERT_EQ(Edit_Geometrie_Ausgeklinktes_Traegerende(a.get()), 1) << Meldungen();
+  const std::string t = Meldungen();
+  EXPECT_NE(t.find("#50 float code=129 active value=\" 45.0\""), std::string::npos) << t;
+  EXPECT_NE(t.find("#50 float code=129 active value=\" 90.0\""), std::string::npos) << t;
+  EXPECT_EQ(a->geometrie.Neigung, 90.0);
+  EXPECT_EQ(a->geometrie.Ausfuehrungsart, 1);
+  // 45 degrees stays "Variante 2".
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #2 1\npress 71\n");
+  Ende b(false, false);
+  ASSERT_EQ(Edit_Geometrie_Ausgeklinktes_Traegerende(b.get()), 1) << Meldungen();
+  EXPECT_EQ(b->geometrie.Ausfuehrungsart, 0);
+  EXPECT_EQ(b->geometrie.Neigung, 45.0);
+}
+
+TEST_F(Ausklinkung, LoadSheetClampsAndFitsTheMethod)
+{
+  // "Variante 2": lambda 1.25 shows 1.00; older family "Heft 525" becomes
+  // "Heft 399"; a negative Delta a is stored as 0.
+  Ende a(false, false);
+  a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45;
+  Orvi_Test_Set_Script_("set #20 1.25\nchoose #22 3\nset #13 -4\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(0, &a->belastung, a.get()), 1) << Meldungen();
+  EXPECT_EQ(a->belastung.Verteilungszahl, 1.0);
+  EXPECT_EQ(a->belastung.Bemessungsverfahren, 1);
+  EXPECT_EQ(a->belastung.Delta_a, 0.0);
+  // "Variante 1": the distribution number cannot be edited and stays.
+  Orvi_Test_Reset_();
+  Ende b(false, false);
+  Orvi_Test_Set_Script_("press 71\n");
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(1, &b->belastung, b.get()), 1) << Meldungen();
+  EXPECT_EQ(b->belastung.Verteilungszahl, 0.4);
+  EXPECT_EQ(b->belastung.Bemessungsverfahren, 3);  // newer family: method 0 fitted to 3
+  EXPECT_NE(Meldungen().find("=== SHEET \"BELASTUNG (VARIANTE 1)\""), std::string::npos);
+}

@@ -486,3 +486,45 @@ TEST_F(KonsoleTest, FuzzSeedsAreReadablePositions)
   }
   EXPECT_NE(Meldungen().find("Lasteingabe ge\204ndert"), std::string::npos) << Meldungen();
 }
+
+// ---------------------------------------------------------------- sheets
+
+#include "special/konsole_masken.h"
+
+TEST_F(KonsoleTest, GeometrySheetRefusesABearingPlateWiderThanTheCorbel)
+{
+  Konsole k;
+  // b1 = 35 > b = 30: the message and the sheet stays open; then b1 = 20,
+  // l1 = 30 = l is accepted (the test is strict).
+  Orvi_Test_Set_Script_("set #18 35\npress 71\nset #18 20\nset #17 30\npress 71\n");
+  ASSERT_EQ(Edit_Geometrie_Konsole(k.get()), 1) << Meldungen();
+  EXPECT_NE(Meldungen().find("=== PRINTMESSAGE \"Geometriedaten \201berpr\201fen\""), std::string::npos) << Meldungen();
+  EXPECT_EQ(k->lagerBreite, 20.0);
+  EXPECT_EQ(k->lagerLaenge, 30.0);
+}
+
+TEST_F(KonsoleTest, LoadSheetFitsTheMethodAndTheFatigueSheetStoresWholeDays)
+{
+  // Older family: "Heft 525" (entry 4) falls back to "Heft 399" (2).
+  Konsole k;
+  Orvi_Test_Set_Script_("choose #21 4\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Konsole(0, &k->lasten, k.get()), 1) << Meldungen();
+  EXPECT_EQ(k->lasten.verfahren, 2);
+  // Newer family: entry 1 becomes method 4.
+  Konsole n(true);
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #21 1\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Konsole(1, &n->lasten, n.get()), 1) << Meldungen();
+  EXPECT_EQ(n->lasten.verfahren, 4);
+  // The fatigue sheet: t0 28.9 is stored as 28, the stress range goes into
+  // both fields.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("set #10 28.9\nset #6 80\nset #17 100\npress 3\n");
+  int t0 = 7;
+  double dz = 70, dsp = 70, p1 = 0, h1 = 0, p2 = 0, h2 = 0;
+  ASSERT_EQ(Edit_Ermuedung_Konsole(&t0, &dz, &dsp, &p1, &h1, &p2, &h2), 1) << Meldungen();
+  EXPECT_EQ(t0, 28);
+  EXPECT_EQ(dz, 80.0);
+  EXPECT_EQ(dsp, 80.0);
+  EXPECT_EQ(p1, 100.0);
+}

@@ -353,9 +353,11 @@ int Calc_Zonenverfahren(Zonenverfahren* z) {
   if (z->zonen < 3) return 0;
   if (z->dauer <= 0 || z->dauer > BRAND_DAUER_MAX) return 0;
   if (!(z->b > 0.0 && z->h > 0.0 && std::isfinite(z->b) && std::isfinite(z->h))) return 0;
+  if (z->zonen > BRAND_ZONEN_MAX || !(z->feuchte >= 0.0 && z->feuchte <= 3.0)) return 0;
   Ausrichtung a{};
   if (!Richte_Aus(z->seiten, z->b, z->h, &a)) return 0;
   const int n = z->zonen;
+  if (a.w / n < BRAND_ZONE_MIN_DICKE - 1e-9) return 0;
   auto* zt = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
   auto* zf = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
   if (!zt || !zf) {

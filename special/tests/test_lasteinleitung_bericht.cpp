@@ -68,7 +68,7 @@ TEST_F(LasteinleitungBericht, BodyOfTheDefaults)
 {
   Bauteil b;
   const std::string t = Rumpf(b.get());
-  EXPECT_EQ(t.rfind(" \316b\316_Variante 1\316r (F. Leonhardt, T.2)\n \316bQuerschnitt\n"
+  EXPECT_EQ(t.rfind(" \316b\316_Variante 1\316r (Lehrbuch Massivbau, T.2)\n \316bQuerschnitt\n"
                     "  Höhen  : d = 120.0 cm   d\316\\1\316r = 25.0 cm\n"
                     "  Breiten: b\316\\K\316r = 65.0 cm   b\316\\1\316r = 170.0 cm   l = 65.0 cm\n",
                     0),

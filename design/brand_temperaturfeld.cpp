@@ -73,6 +73,27 @@ struct Feldrechnung {
 
   // bracketed Newton; false when no root is found
   bool Loese(const Knotenbilanz& k, double lo, double hi, double* theta, double* lambda, double* rc) const {
+    // plain Newton first; it converges in a few passes almost everywhere
+    double x = std::clamp(k.t0, lo, hi);
+    for (int it = 0; it < 8; ++it) {
+      const double r = Rest(k, x, lambda, rc);
+      const double h = 1e-3;
+      const double abl = (Rest(k, x + h, nullptr, nullptr) - r) / h;
+      if (!(abl > 0.0)) break;
+      const double neu = x - r / abl;
+      if (!(neu >= lo && neu <= hi)) break;
+      if (std::fabs(neu - x) < 1e-6) {
+        Rest(k, neu, lambda, rc);
+        *theta = neu;
+        return true;
+      }
+      x = neu;
+    }
+    return Loese_Eingeschlossen(k, lo, hi, theta, lambda, rc);
+  }
+
+  bool Loese_Eingeschlossen(const Knotenbilanz& k, double lo, double hi, double* theta, double* lambda,
+                            double* rc) const {
     double rlo = Rest(k, lo, nullptr, nullptr), rhi = Rest(k, hi, nullptr, nullptr);
     for (int w = 0; w < 8 && !(rlo <= 0.0 && rhi >= 0.0); ++w) {
       const double d = (hi - lo);

@@ -35,12 +35,13 @@ struct BerichtZustandEinachsig {
 // Opens a section of the shear block: ends the running text, back to the
 // left margin, half a centimetre down, keeps `reserve` cm together and opens
 // a plain table.
-inline void Open_Abschnitt_Einachsig(FILE* f, double reserve)
+// Without the step down (abstand false) it opens the heading of the block.
+inline void Open_Abschnitt_Einachsig(FILE* f, double reserve, bool abstand = true)
 {
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 4, 0.0);
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
-    OLI_setYPositionCM_(f, 1, -0.5);
+    if (abstand) OLI_setYPositionCM_(f, 1, -0.5);
     OLI_reserveSpaceCM_(f, reserve);
     std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
 }
@@ -82,6 +83,15 @@ void Write_Rechenmodus_Tabellen_Einachsig(FILE* f, const BauteilEinachsig* b, Be
 // interaction present; the not-determinable flag set when neither shear nor
 // torsion is present; the joint-rows flag cleared.
 void Form_Schubflags_Einachsig(const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+// The name of the grade of the shear reinforcement with its leading blank
+// (the DIN 1045 (7.88) grades, "wie Biegebewehrung", lattice girders, the
+// newer grades).
+const char* Get_Schubstahl_Name_Einachsig(int guete);
+// Shear design by DIN 1045 (7.88): heading, options, the text on T- and
+// I-sections, the table per section part and shear range with its legend,
+// and the principal compressive stresses in state II.  Forms the flags of
+// the shear block.
+void Write_Schubbemessung_DIN1045_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
 // Torsion design with its legend, and the interaction of shear and torsion
 // (only when torsion is present).
 void Write_Torsion_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
@@ -95,7 +105,5 @@ void Write_Nachweisschnittgroessen_Einachsig(FILE* f, const BauteilEinachsig* b,
 
 // TEMPORARY STAND-INS for the sections whose writers come with a later
 // change: each writes nothing.
-void Write_Schubbemessung_DIN1045_Vorlaeufig(FILE* f, const BauteilEinachsig* b,
-                                             BerichtZustandEinachsig* z);
 // Crack width, fatigue, stress limits and watertightness.
 void Write_Gebrauchsnachweise_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);

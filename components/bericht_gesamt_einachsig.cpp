@@ -7,7 +7,7 @@
 #include "components/bericht_symbole.h"
 #include "components/bericht_werte_einachsig.h"
 
-#include "components/feuerwiderstand_vorlaeufig.h"
+#include "design/feuerwiderstandsklasse_wand.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
 
@@ -83,9 +83,8 @@ void Brandschutz(FILE* f, const BauteilEinachsig* b)
     const double u = Kleinster_Randabstand(b, !tabelle31);
     double d_min = 0.0, u_min = 0.0;
     char klasse[32] = "";
-    const int tabelle = tabelle31 ? 31 : 35;
-    if (Get_Feuerwiderstandsklasse_Wand_Vorlaeufig(tabelle, alpha1, d * 10.0, u * 10.0, &d_min, &u_min, klasse,
-                                                   sizeof klasse) < 0) {
+    const int tabelle = tabelle31 ? FEUERWIDERSTAND_TABELLE_31 : FEUERWIDERSTAND_TABELLE_35;
+    if (Get_Feuerwiderstandsklasse_Wand(tabelle, alpha1, d * 10.0, u * 10.0, &d_min, &u_min, klasse) < 0) {
         std::fputs("\n", f);
     } else {
         std::fprintf(f, "    %s  Feuerwiderstandsklasse %s\n", Pfeil, klasse);

@@ -271,7 +271,7 @@ void Folge_Bemessung(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
         Write_Laengsabschnitte_Einachsig(f, b, z);
         if (p.schub_status && b->typ != BAUTEIL_SCHEIBE) {
             if (z->neu) Write_Schubbemessung_Einachsig(f, b, z);
-            else Write_Schubbemessung_DIN1045_Vorlaeufig(f, b, z);
+            else Write_Schubbemessung_DIN1045_Einachsig(f, b, z);
             Write_Torsion_Einachsig(f, b, z);
             Write_Fugen_Einachsig(f, b, z);
             Write_Schubzusammenfassung_Einachsig(f, b, z);

@@ -73,6 +73,27 @@ struct Feldrechnung {
 
   // bracketed Newton; false when no root is found
   bool Loese(const Knotenbilanz& k, double lo, double hi, double* theta, double* lambda, double* rc) const {
+    // plain Newton first; it converges in a few passes almost everywhere
+    double x = std::clamp(k.t0, lo, hi);
+    for (int it = 0; it < 8; ++it) {
+      const double r = Rest(k, x, lambda, rc);
+      const double h = 1e-3;
+      const double abl = (Rest(k, x + h, nullptr, nullptr) - r) / h;
+      if (!(abl > 0.0)) break;
+      const double neu = x - r / abl;
+      if (!(neu >= lo && neu <= hi)) break;
+      if (std::fabs(neu - x) < 1e-6) {
+        Rest(k, neu, lambda, rc);
+        *theta = neu;
+        return true;
+      }
+      x = neu;
+    }
+    return Loese_Eingeschlossen(k, lo, hi, theta, lambda, rc);
+  }
+
+  bool Loese_Eingeschlossen(const Knotenbilanz& k, double lo, double hi, double* theta, double* lambda,
+                            double* rc) const {
     double rlo = Rest(k, lo, nullptr, nullptr), rhi = Rest(k, hi, nullptr, nullptr);
     for (int w = 0; w < 8 && !(rlo <= 0.0 && rhi >= 0.0); ++w) {
       const double d = (hi - lo);
@@ -332,9 +353,11 @@ int Calc_Zonenverfahren(Zonenverfahren* z) {
   if (z->zonen < 3) return 0;
   if (z->dauer <= 0 || z->dauer > BRAND_DAUER_MAX) return 0;
   if (!(z->b > 0.0 && z->h > 0.0 && std::isfinite(z->b) && std::isfinite(z->h))) return 0;
+  if (z->zonen > BRAND_ZONEN_MAX || !(z->feuchte >= 0.0 && z->feuchte <= 3.0)) return 0;
   Ausrichtung a{};
   if (!Richte_Aus(z->seiten, z->b, z->h, &a)) return 0;
   const int n = z->zonen;
+  if (a.w / n < BRAND_ZONE_MIN_DICKE - 1e-9) return 0;
   auto* zt = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
   auto* zf = static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double)));
   if (!zt || !zf) {

@@ -23,6 +23,8 @@ constexpr unsigned char FELD_RAND_Y0 = 8;
 constexpr unsigned char FELD_ECKE = 16;
 
 constexpr int BRAND_DAUER_MAX = 240;  // R240
+constexpr int BRAND_ZONEN_MAX = 20;
+constexpr double BRAND_ZONE_MIN_DICKE = 1.0;  // cm
 
 // One node of the field, stored row by row (index j·NX + i).  48 bytes.
 struct Temperaturknoten {
@@ -86,8 +88,9 @@ struct Zonenverfahren {
 void Init_Zonenverfahren(Zonenverfahren* z);
 void Free_Zonenverfahren(Zonenverfahren* z);
 // Non-zero with the results set; 0 when no side is exposed, the zone count
-// is below 3, the duration lies outside 1..240 min, memory fails or the
-// field fails.
+// lies outside 3..20 or gives zones thinner than 1 cm, the moisture lies
+// outside 0..3 % (EN 1992-1-2, 3.3.2), the duration outside 1..240 min,
+// memory fails or the field fails.
 [[nodiscard]] int Calc_Zonenverfahren(Zonenverfahren* z);
 // B.2 on a field: the zone temperatures and factors at the zone middles
 // along y = u (the arrays of z hold z->zonen values), k_c,m = (1 - 0.2/n)/n

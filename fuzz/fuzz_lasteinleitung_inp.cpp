@@ -9,6 +9,7 @@
 #include "special/lasteinleitung_bemessung.h"
 #include "special/lasteinleitung_bericht.h"
 #include "special/lasteinleitung_gewaehlt.h"
+#include "special/lasteinleitung_zeichnung.h"
 
 void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
   static BauteilLasteinleitung b;
@@ -18,7 +19,7 @@ void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
     (void)Calc_Bemessung_Lasteinleitung(&b, nullptr);
     Write_Berichtsrumpf_Lasteinleitung(Fuzz_Ausgabe(), &b);
     Print_Gewaehlte_Bewehrung_Lasteinleitung(Fuzz_Ausgabe(), &b);
-    Draw_Bewehrung_Lasteinleitung_Vorlaeufig(Fuzz_Ausgabe(), &b);
+    Draw_Bewehrung_Lasteinleitung(Fuzz_Ausgabe(), &b);
     (void)Write_Lasteinleitung(Fuzz_Ausgabe(), &b);
   }
   Free_Lasteinleitung(&b);

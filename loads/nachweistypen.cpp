@@ -81,6 +81,8 @@ void Bedingung(FILE* f, NachweisOptionsknopf& k)
     Naechstes(f);
 }
 
+bool Pixel_Gut(int v) { return v >= -NACHWEISTYP_MAX_PIXEL && v <= NACHWEISTYP_MAX_PIXEL; }
+
 // The option buttons of a record: the number of slots in use.
 int Lies_Knoepfe(FILE* f, NachweisTyp* t)
 {
@@ -111,7 +113,7 @@ int Lies_Knoepfe(FILE* f, NachweisTyp* t)
             k.abstand = v1;
             k.wert = v2;
         } else if (art == 'Y') {
-            if (!Read_Einwirk_Int(f, &v1)) break;
+            if (!Read_Einwirk_Int(f, &v1) || !Pixel_Gut(v1)) break;
             k.abstand = v1;
             continue;
         } else {
@@ -120,6 +122,9 @@ int Lies_Knoepfe(FILE* f, NachweisTyp* t)
         int einzug;
         char text[GUILLEMET_TEXT_GROESSE];
         if (!ok || !Read_Einwirk_Int(f, &einzug) || Read_Einwirk_Name(f, text) < 0) break;
+        // Indent and gap are pixels of the options sheet: a value beyond any
+        // sheet is damage, not layout.
+        if (!Pixel_Gut(einzug) || !Pixel_Gut(k.abstand)) break;
         k.einzug = einzug;
         Kopiere(k.text, text, NACHWEISTYP_KNOPFTEXT, false);
         if (s < NACHWEISTYP_KNOEPFE - 1) {

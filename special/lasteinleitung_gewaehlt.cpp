@@ -3,10 +3,13 @@
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/texte.h"
 #include "special/bewehrung_konstruktion.h"
+#include "special/gewaehlt_zweischnittig.h"
 #include "special/lasteinleitung_bericht.h"
 #include "special/sonderbauteil_rahmen.h"
 
 namespace {
+
+Blattmitte mitte;
 
 void Zeilen_Lasteinleitung(FILE* f, void* bauteil)
 {
@@ -59,6 +62,23 @@ void Print_Gewaehlte_Bewehrung_Lasteinleitung(FILE* f, const BauteilLasteinleitu
   Print_Gewaehlte_Bewehrung_Sonderbauteil(f, &b->gewaehlt, Zeilen_Lasteinleitung, const_cast<BauteilLasteinleitung*>(b));
 }
 
-int Edit_Gewaehlte_Bewehrung_Lasteinleitung_Vorlaeufig(BauteilLasteinleitung*) { return 1; }
-
-int Draw_Bewehrung_Lasteinleitung_Vorlaeufig(FILE*, const BauteilLasteinleitung*) { return 1; }
+int Edit_Gewaehlte_Bewehrung_Lasteinleitung(BauteilLasteinleitung* b)
+{
+  // The edge tension of the inner plate exists in variant 2 only.
+  const bool variante_2 = b->variante == LASTEINLEITUNG_VARIANTE_2;
+  ZweischnittigesBlatt blatt{&mitte, 500, 323, 21, 10, variante_2 ? "zrv_004c.bmp" : "zrv_004b.bmp",
+                             "= %.1f cm\375 %s %.1f cm\375", "erf. A     = %.1f cm\375", 4, {}};
+  const struct {
+    int y;
+    const char* kopf;
+    const char* index;
+    bool aktiv;
+  } R[4] = {{62, "Steg: Zugspannung vertikal", "s,v", true},
+            {104, "Steg: Zugspannung horizontal", "s,h", true},
+            {145, "Platte:", "s,P", true},
+            {190, "Platte: Randzugspannung", "s,u", variante_2}};
+  for (int r = 0; r < 4; ++r)
+    blatt.reihen[r] = {R[r].y, R[r].kopf, R[r].index, Get_Erforderlich_Lasteinleitung(b, r), false, R[r].aktiv,
+                       R[r].aktiv};
+  return Edit_Gewaehlte_Bewehrung_Zweischnittig(blatt, &b->gewaehlt);
+}

@@ -6,13 +6,11 @@
 
 #include "special/lasteinleitung.h"
 
-// Stand-in for the chosen-reinforcement sheet until the sheet of the
-// 2-legged rows is shared by the special members: confirms the block as it
-// stands (1).
-int Edit_Gewaehlte_Bewehrung_Lasteinleitung_Vorlaeufig(BauteilLasteinleitung* b);
+// The sheet "Gewählte Bewehrung": 1 confirmed (the block updated), 0
+// cancelled.  Each row requires the larger area of single load and load
+// group; A_s,u is active in variant 2 only.
+int Edit_Gewaehlte_Bewehrung_Lasteinleitung(BauteilLasteinleitung* b);
 
 // The "gewählt:" block.
 void Print_Gewaehlte_Bewehrung_Lasteinleitung(FILE* f, const BauteilLasteinleitung* b);
 
-// Stand-in for the scaled reinforcement drawing: writes nothing, returns 1.
-int Draw_Bewehrung_Lasteinleitung_Vorlaeufig(FILE* f, const BauteilLasteinleitung* b);

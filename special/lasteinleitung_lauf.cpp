@@ -3,6 +3,7 @@
 #include "special/lasteinleitung_bemessung.h"
 #include "special/lasteinleitung_bericht.h"
 #include "special/lasteinleitung_gewaehlt.h"
+#include "special/lasteinleitung_zeichnung.h"
 #include "special/lasteinleitung_masken.h"
 
 namespace {
@@ -39,10 +40,10 @@ const Sonderbauteil Tabelle = {
         [](void* b) { return &B(b)->material; },
         [](void* b) { return &B(b)->gewaehlt; },
         [](void* b, FILE* liste) { return Calc_Bemessung_Lasteinleitung(B(b), liste); },
-        [](void* b) { return Edit_Gewaehlte_Bewehrung_Lasteinleitung_Vorlaeufig(B(b)); },
+        [](void* b) { return Edit_Gewaehlte_Bewehrung_Lasteinleitung(B(b)); },
         [](FILE* f, void* b) { Write_Berichtsrumpf_Lasteinleitung(f, B(b)); },
         [](FILE* f, void* b) { Print_Gewaehlte_Bewehrung_Lasteinleitung(f, B(b)); },
-        [](FILE* f, void* b) { return Draw_Bewehrung_Lasteinleitung_Vorlaeufig(f, B(b)); },
+        [](FILE* f, void* b) { return Draw_Bewehrung_Lasteinleitung(f, B(b)); },
     },
 };
 

@@ -121,8 +121,7 @@ TEST(AbschnitteWand, PrincipalCompressiveStresses)
 }
 
 // Totals after all checks: without totals the block only closes; the fire
-// block names its table and, while the class lookup is not available,
-// prints the empty line of a failed lookup.
+// block names its table and the class that the nearest bar allows.
 TEST_F(Abschnitte, TotalReinforcementAndFireBlock)
 {
     BauteilEinachsig* b = t_.b;
@@ -137,12 +136,24 @@ TEST_F(Abschnitte, TotalReinforcementAndFireBlock)
     r.As_gesamt[1] = 3.3;
     b->parameter.ausnutzung = 1;
     b->parameter.ausnutzung_art = 1;
+    b->randabstand_oben = 2.0;
     r.ausnutzung_max = 0.7;
     s = Text([&](FILE* f) { Write_Gesamtbewehrung_Einachsig(f, b, &z); });
     EXPECT_TRUE(Hat(s, "total A\316\\so\316r\316b = 3.3 cm\316/2\316r\316b  A\316\\su\316r\316b = 12.5 cm\316/2\316r\n")) << s;
     EXPECT_NEAR(z.erf_summe, 15.8, 1e-12);
     EXPECT_TRUE(Hat(s, "(zur Anwendung von Tabelle 31, DIN 4102 Teil 4)\n"));
-    EXPECT_TRUE(Hat(s, " = \316b0.700\316r < 1.00\n\n#END_OF_TEXT\n")) << s;
+    EXPECT_TRUE(Hat(s, " = \316b0.700\316r < 1.00\n")) << s;
+    // DIN 4102-4 Table 31, alpha_1 = 0.7: the thickness d = min(60, 30) = 300
+    // mm reaches F 120-A (250 mm), the axis distance decides: the nearest
+    // bar sits at 20 mm, which F 120-A (40 mm) misses and F 90-A (no
+    // minimum) meets.  The larger edge distance (50 mm) would have claimed
+    // F 120-A.
+    EXPECT_TRUE(Hat(s, "    \210  Feuerwiderstandsklasse F 90-A\n")) << s;
+    EXPECT_TRUE(Hat(s, "Tabelle 31: Mindestwanddicke d = 210 mm  Mindestachsabstand u = 0 mm\n"));
+    // above the table no class: the empty line of a failed lookup
+    r.ausnutzung_max = 1.2;
+    s = Text([&](FILE* f) { Write_Gesamtbewehrung_Einachsig(f, b, &z); });
+    EXPECT_TRUE(Hat(s, " = \316b1.200\316r > 1.00\n\n#END_OF_TEXT\n")) << s;
     r.ausnutzung_max = -1.0;
     s = Text([&](FILE* f) { Write_Gesamtbewehrung_Einachsig(f, b, &z); });
     EXPECT_TRUE(Hat(s, "\n   Fehler - Sicherheit nicht ermittelbar !\n#END_OF_TEXT\n"));

@@ -225,3 +225,50 @@ TEST_F(Schubteile, CheckForcesOfSurfaceMembers)
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 1045 (7.88): heading, options, the beam table with a negative tau
+// printed as 0.00 and the check of the principal compressive stresses in
+// state II (2.9 tau_0 method); a failed check stops the summary.
+TEST(SchubteileDIN1045, BeamTableAndStateTwo)
+{
+    beispiel::Bauteil t;
+    BauteilEinachsig* b = t.b;
+    b->material.Normfamilie = 0;
+    b->material.EC2 = 0;
+    ASSERT_EQ(Calc_Bemessung_Einachsig(b, nullptr), 0);
+    b->parameter.schub_hauptdruck = 0;
+    b->parameter.schub_nachweistyp = 0;
+    b->parameter.schub_z_art = 0;
+    for (int i = 0; i < 3; ++i) {
+        b->ergebnisse[i].sigma_c = -1.0;
+        b->ergebnisse[i].flags = 0;
+        for (double& a : b->ergebnisse[i].asbue) a = 1.0;
+    }
+    ErgebnisEinachsig& e = b->ergebnisse[1];
+    e.tau[0] = -0.3;
+    e.V_Rdct[0] = 1.25;
+    e.bereich[0] = 2;
+    e.z = 48.2;
+    e.asbue[0] = 5.4;
+    e.sigma_c = 3.1;
+    e.V_Rdmax = 4.0;
+    e.flags = 0;
+    BerichtZustandEinachsig z = Zustand(0);
+    std::string s = Text([&](FILE* f) { Write_Schubbemessung_DIN1045_Einachsig(f, b, &z); });
+    EXPECT_TRUE(Hat(s, " \316bSchubbemessung \316r(DIN 1045, 17.5)\n")) << s;
+    EXPECT_TRUE(Hat(s, "   Bemessung als Balken, Materialgüte BSt 500, verminderte Schubdeckung\n")) << s;
+    EXPECT_TRUE(Hat(s, "1 1 -1 -1 4\n2.5 16.4 16.6 48.\n"));
+    EXPECT_TRUE(Hat(s, " \316b2 \316r  1.00  220.00  48.2   1.25  2   0.00   5.40\n")) << s;
+    EXPECT_TRUE(Hat(s, "#SHOWTABLE\n0 0 2\n"));
+    EXPECT_TRUE(Hat(s, "   \316bLF 2 :\316r   \314\316/II\316r\316\\2\316r = |\314\316/I\316r\316\\1\316r|+|\314\316/I\316r\316\\2\316r| \363 2.9\326\316\\0\316r: 3.10 MN/m\316/2\316r < 4.00 MN/m\316/2\316r = 2\326\316\\03\316r    \210  Nachweis erfüllt !\n"));
+    EXPECT_FALSE(z.nicht_ermittelbar);
+    e.sigma_c = 4.5;
+    z = Zustand(0);
+    s = Text([&](FILE* f) { Write_Schubbemessung_DIN1045_Einachsig(f, b, &z); });
+    EXPECT_TRUE(Hat(s, "Nachweis \316bnicht\316r erfüllt !\n"));
+    EXPECT_TRUE(z.nicht_ermittelbar);
+}
+
+}  // namespace

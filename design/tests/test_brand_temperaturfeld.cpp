@@ -199,6 +199,15 @@ TEST(BrandZonenverfahren, OrientationAndCache) {
   EXPECT_EQ(Calc_Zonenverfahren(&zwei), 0);
   Zonenverfahren lang = Zonen(15, 30, 30, 300, 3);
   EXPECT_EQ(Calc_Zonenverfahren(&lang), 0);
+  // more than 20 zones, zones below 1 cm (w = 15 cm, 16 zones), moisture above 3 %
+  Zonenverfahren viele = Zonen(15, 100, 100, 30, 21);
+  EXPECT_EQ(Calc_Zonenverfahren(&viele), 0);
+  Zonenverfahren duenn = Zonen(15, 30, 30, 30, 16);
+  EXPECT_EQ(Calc_Zonenverfahren(&duenn), 0);
+  Zonenverfahren nass = Zonen(15, 30, 30, 30, 3);
+  nass.feuchte = 3.5;
+  EXPECT_EQ(Calc_Zonenverfahren(&nass), 0);
+  EXPECT_EQ(nass.n_knoten, 0);
   // the cache: equal inputs compute the field once
   Clear_Zonenverfahren_Cache();
   const long vorher = Get_Zonenverfahren_Rechnungen();

@@ -177,6 +177,41 @@ TEST_F(Katalog, HostileCataloguesAreBounded)
     EXPECT_EQ(Find_NachweisTyp(9), nullptr);
 }
 
+// Found by the fuzzer: an indent of 2147483647 overflowed the size of the
+// options area.  Indent and gap beyond any sheet end the buttons.
+TEST_F(Katalog, PixelValuesBeyondAnySheetEndTheButtons)
+{
+    Schreibe(privat / "nachweis.def",
+             "«»\n 7 1 1 1 1 1 1 1 1 1 1 «t» «d» «h» 0 0 0\n 1 L 1 # 40 «gut»\n 2 L 1 # 02147483647 «kaputt»\n -1\n 0\n 1.0\n"
+             " 8 1 1 1 1 1 1 1 1 1 1 «u» «d» «h» 0 0 0\n 3 Y 99999\n 3 L 0 # 0 «x»\n -1\n 0\n 1.0\n");
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    const NachweisTyp* t = Find_NachweisTyp(7);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->anzahlKnoepfe, 1);
+    EXPECT_EQ(t->optionsBreite, std::max(170, 40 + 50 + Text_Extent_in_Font_("gut", 0x1000) + 20));
+    // The rest of the damaged record is read off as its list count and
+    // factor; the next text ends the records.
+    EXPECT_EQ(Get_Nachweiskatalog().vollstaendig, 1);
+    // A gap beyond any sheet in a Y line ends the buttons as well.
+    Free_Nachweise_und_Typen();
+    Schreibe(privat / "nachweis.def", "«»\n 8 1 1 1 1 1 1 1 1 1 1 «u» «d» «h» 0 0 0\n 3 Y 99999\n 3 L 0 # 0 «x»\n -1\n 0\n 1.0\n");
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EXPECT_EQ(Find_NachweisTyp(8)->anzahlKnoepfe, 0);
+}
+
+TEST_F(Katalog, FuzzFindingReadsWithoutHarm)
+{
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "loads/tests/fixtures/nachweis_def_einzug_ueberlauf.def",
+                  privat / "nachweis.def", fs::copy_options::overwrite_existing);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Read_Nachweis_Def(), 1);
+    (void)testing::internal::GetCapturedStdout();
+    for (const NachweisTyp* t = Get_Nachweiskatalog().erster; t; t = t->naechste) {
+        EXPECT_LE(t->anzahlKnoepfe, 19);
+        EXPECT_GE(t->optionsBreite, 0);
+    }
+}
+
 TEST_F(Katalog, StructureChapterEdgeCases)
 {
     const std::string kopf = "«»\n 7 1 1 1 1 1 1 1 1 1 1 «Typ sieben» «d» «h» 0 0 0\n -1\n 0\n 1.0\n#COLORS\n 0 255 0 0\n 40 1 1 1\n -1\n";

@@ -34,6 +34,24 @@ struct Bauteil {
   BauteilLasteinleitung* get() { return &b; }
 };
 
+// What a writer puts into a stream.
+template <class Schreiber>
+std::string Ausgabe(Schreiber schreiben)
+{
+  FILE* f = std::tmpfile();
+  schreiben(f);
+  std::string text = Lies_Alles(f);
+  std::fclose(f);
+  return text;
+}
+
+inline size_t Anzahl(const std::string& t, const std::string& teil)
+{
+  size_t n = 0;
+  for (size_t p = 0; (p = t.find(teil, p)) != std::string::npos; ++p) ++n;
+  return n;
+}
+
 inline std::string Als_Text(const BauteilLasteinleitung* b)
 {
   FILE* f = std::tmpfile();

@@ -18,7 +18,8 @@
 #include "testhilfen/golden.h"
 
 using lasteinleitung_test::Bauteil;
-using lasteinleitung_test::Lies_Alles;
+using lasteinleitung_test::Anzahl;
+using lasteinleitung_test::Ausgabe;
 
 namespace {
 
@@ -49,27 +50,12 @@ class LasteinleitungBericht : public ::testing::Test {
 std::string Rumpf(BauteilLasteinleitung* b)
 {
   (void)Calc_Bemessung_Lasteinleitung(b, nullptr);
-  FILE* f = std::tmpfile();
-  Write_Berichtsrumpf_Lasteinleitung(f, b);
-  const std::string t = Lies_Alles(f);
-  std::fclose(f);
-  return t;
+  return Ausgabe([&](FILE* f) { Write_Berichtsrumpf_Lasteinleitung(f, b); });
 }
 
 std::string Ausdruck(BauteilLasteinleitung* b)
 {
-  FILE* f = std::tmpfile();
-  Print_Gewaehlte_Bewehrung_Lasteinleitung(f, b);
-  const std::string t = Lies_Alles(f);
-  std::fclose(f);
-  return t;
-}
-
-size_t Anzahl(const std::string& t, const std::string& teil)
-{
-  size_t n = 0;
-  for (size_t p = 0; (p = t.find(teil, p)) != std::string::npos; ++p) ++n;
-  return n;
+  return Ausgabe([&](FILE* f) { Print_Gewaehlte_Bewehrung_Lasteinleitung(f, b); });
 }
 
 }  // namespace
@@ -82,7 +68,7 @@ TEST_F(LasteinleitungBericht, BodyOfTheDefaults)
 {
   Bauteil b;
   const std::string t = Rumpf(b.get());
-  EXPECT_EQ(t.rfind(" \316b\316_Variante 1\316r (F. Leonhardt, T.2)\n \316bQuerschnitt\n"
+  EXPECT_EQ(t.rfind(" \316b\316_Variante 1\316r (Lehrbuch Massivbau, T.2)\n \316bQuerschnitt\n"
                     "  Höhen  : d = 120.0 cm   d\316\\1\316r = 25.0 cm\n"
                     "  Breiten: b\316\\K\316r = 65.0 cm   b\316\\1\316r = 170.0 cm   l = 65.0 cm\n",
                     0),
@@ -201,8 +187,11 @@ TEST_F(LasteinleitungBericht, FailedDocumentShowsNoEarlierValue)
   Free_Lasteinleitung(b);
 }
 
-// Golden documents with printout (and drawing): variant 1 of the defaults
-// and variant 2 with A_s,u.
+// Golden documents with printout and both drawings: variant 1 of the
+// defaults and variant 2 with A_s,u, and the plot file of variant 2.  By hand
+// (variant 2): W = 0.65 + 1.70 + 0.65 + 1.70 + 0.65 = 5.35 m, extents 5.35 +
+// 1.70 and 1.20 m give 1 : 75 (7.05 m in 12.25 cm needs 1 : 57.6, the next
+// listed scale); F = 0.75 cm / (4/3 cm/m) = 0.5625 m.
 TEST_F(LasteinleitungBericht, GoldenDocuments)
 {
   BauteilLasteinleitung* b = Get_Bauteil_Lasteinleitung();
@@ -219,5 +208,16 @@ TEST_F(LasteinleitungBericht, GoldenDocuments)
   b->variante = LASTEINLEITUNG_VARIANTE_2;
   ASSERT_EQ(Write_Bericht_Lasteinleitung(b, 0), 0);
   Vergleiche(Dokument(), "lasteinleitung_variante2.OLI");
+  // The drawing's own plot head: seven pens, three fillings, two coordinate
+  // systems (the cross-section above the plate).
+  const std::string plot = Plotdatei();
+  EXPECT_NE(plot.find("-pens 7\n 0  0.180000 0\n"), std::string::npos) << plot;
+  EXPECT_EQ(plot.find(" 7  0.180000 1\n"), std::string::npos) << plot;
+  EXPECT_NE(plot.find("-fillings 3\n"), std::string::npos) << plot;
+  EXPECT_NE(plot.find("-coordinates 2\n 0 \2561:75\257 75 0 0.0 "), std::string::npos) << plot;
+  EXPECT_EQ(Anzahl(plot, "-setcoorsys 0\n"), 1u);
+  EXPECT_EQ(Anzahl(plot, "-setcoorsys 1\n"), 1u);
+  EXPECT_NE(plot.rfind("*EOI\n\n"), std::string::npos);
+  Vergleiche(plot, "lasteinleitung_variante2.SPF");
   Free_Lasteinleitung(b);
 }

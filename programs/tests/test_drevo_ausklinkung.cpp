@@ -35,3 +35,27 @@ TEST_F(DrevoAusklinkung, DefaultsFailUntilTheEdgeDistancesAreEntered)
     EXPECT_EQ(zweiter.transcript.find("fehler !!!"), std::string::npos);
     EXPECT_EQ(Slurp(Inp()), inp);
 }
+
+TEST_F(DrevoAusklinkung, DefaultsFailOnTheEdgeDistancesWithTheirMessages)
+{
+    // d' = d'_K = 0 of a new dapped end: the document holds both counted
+    // errors and no number that is not finite; no chosen-reinforcement sheet.
+    Lauf r = Typ3("press 5\npress 8\npress 1\n");
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\""), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" d' \363 0 !"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" dk' \363 0 !"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("nan"), std::string::npos);
+    EXPECT_EQ(oli.find(" inf"), std::string::npos);
+}
+
+TEST_F(DrevoAusklinkung, DamagedInputFileStaysAsItWas)
+{
+    const std::string kaputt = " 4\n 1 30.0 nan 30.0 30.0\n";
+    std::ofstream(Inp(), std::ios::binary) << kaputt;
+    Lauf r = Typ3("ok\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("fehler !!!"), std::string::npos) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), kaputt);
+}

@@ -56,3 +56,17 @@ TEST_F(DrevoKonsole, DamagedInputFileStaysAsItWas)
     EXPECT_NE(r.transcript.find("Lesefehler !!!"), std::string::npos) << r.transcript;
     EXPECT_EQ(Slurp(Inp()), " 1\n 30.0 nan 30.0 5.0\n");
 }
+
+TEST_F(DrevoKonsole, NarrowCorbelRunEndsWithAFiniteDocument)
+{
+    // b = 3 cm with d' = 5 cm (its drawing is checked on the library's
+    // side): the design ends, the document holds no number that is not
+    // finite, the width is saved.
+    Lauf r = Typ2("press 1\nset #8 3\npress 71\npress 5\n" + std::string(Speichern));
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_FALSE(oli.empty());
+    EXPECT_EQ(oli.find("nan"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find(" inf"), std::string::npos) << oli;
+    EXPECT_EQ(Slurp(Inp()).rfind(" 1\n 30.000000 40.000000 3.000000 5.000000\n", 0), 0u);
+}

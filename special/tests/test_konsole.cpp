@@ -672,6 +672,18 @@ TEST_F(KonsoleTest, ChosenReinforcementSheetFindsStoresAndCancels)
   EXPECT_EQ(g.rows[KONSOLE_AS_H].diameterIndex, 3) << Meldungen();
   EXPECT_EQ(g.rows[KONSOLE_AS_H].countOrSpacing, 3);
 
+  // Text mode: the typed line is stored, the drawing switched off.
+  Orvi_Test_Reset_();
+  g.appendDrawing = 1;
+  Orvi_Test_Set_Script_("press \"Texteingabe \"\ncell #17 0 0 \"4 Schlaufen d 16\"\npress 36\n");
+  ASSERT_EQ(Edit_Gewaehlte_Bewehrung_Konsole(k.get()), 1) << Meldungen();
+  EXPECT_EQ(g.maskMode, 0) << Meldungen();
+  EXPECT_EQ(g.appendDrawing, 0);
+  EXPECT_EQ(g.lineCount, 1);
+  EXPECT_STREQ(g.lines[0], "4 Schlaufen d 16");
+  // Back to the mask dialog for the cancel case.
+  g.maskMode = 1;
+
   // Cancel leaves the block whatever was changed.
   Orvi_Test_Reset_();
   const GewaehlteBewehrungSonderbauteil vorher = g;

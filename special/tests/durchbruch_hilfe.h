@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
@@ -93,6 +95,34 @@ inline int Lies_Text(const std::string& text, BauteilTraegerdurchbruch* b)
   const int r = Read_Traegerdurchbruch(f, b);
   std::fclose(f);
   return r;
+}
+
+// The straight strokes (" 1  x1 y1 x2 y2", paper cm) of a graphic block.
+struct Strich {
+  double x1, y1, x2, y2;
+};
+
+inline std::vector<Strich> Striche(const std::string& block)
+{
+  std::vector<Strich> s;
+  std::istringstream in(block);
+  for (std::string z; std::getline(in, z);) {
+    Strich st;
+    if (z.rfind(" 1  ", 0) == 0 && std::sscanf(z.c_str(), " 1  %lf %lf %lf %lf", &st.x1, &st.y1, &st.x2, &st.y2) == 4)
+      s.push_back(st);
+  }
+  return s;
+}
+
+// A stroke from (x1, y1) to (x2, y2), drawn either way.
+inline bool Hat_Strich(const std::vector<Strich>& s, Strich soll)
+{
+  auto gleich = [](double a, double b) { return std::fabs(a - b) < 2e-4; };
+  for (const Strich& st : s) {
+    if (gleich(st.x1, soll.x1) && gleich(st.y1, soll.y1) && gleich(st.x2, soll.x2) && gleich(st.y2, soll.y2)) return true;
+    if (gleich(st.x1, soll.x2) && gleich(st.y1, soll.y2) && gleich(st.x2, soll.x1) && gleich(st.y2, soll.y1)) return true;
+  }
+  return false;
 }
 
 }  // namespace durchbruch_test

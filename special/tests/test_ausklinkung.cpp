@@ -18,7 +18,10 @@
 #include "special/ausklinkung_bericht.h"
 #include "special/ausklinkung_lauf.h"
 
+using durchbruch_test::Hat_Strich;
 using durchbruch_test::Lies_Alles;
+using durchbruch_test::Strich;
+using durchbruch_test::Striche;
 
 namespace {
 
@@ -424,4 +427,179 @@ TEST_F(Ausklinkung, LoadSheetClampsAndFitsTheMethod)
   EXPECT_EQ(b->belastung.Verteilungszahl, 0.4);
   EXPECT_EQ(b->belastung.Bemessungsverfahren, 3);  // newer family: method 0 fitted to 3
   EXPECT_NE(Meldungen().find("=== SHEET \"BELASTUNG (VARIANTE 1)\""), std::string::npos);
+}
+
+// ------------------------------------------- drawing coordinates and sheet
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+
+
+std::string Zeichnung(const BauteilAusgeklinktesTraegerende* a)
+{
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Draw_Bewehrung_Ausgeklinktes_Traegerende(f, a), 1);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+// Default dapped end with d' = d'_K = 5, Delta a = 15 and e' = 10 cm, drawn
+// at a stored 1 : 25 before any design (z_3 = 0).
+void Zeichnungsfall(BauteilAusgeklinktesTraegerende* a)
+{
+  a->geometrie.e_Strich = 10;
+  GewaehlteBewehrungSonderbauteil& g = a->gewaehlt;
+  for (GewaehlteReihe& r : g.rows) r = {0, 0};
+  g.scale = 25, g.appendDrawing = 1, g.maskMode = 1;
+  g.rows[AUSKLINKUNG_AS_H] = {2, 5};     // 16 mm
+  g.rows[AUSKLINKUNG_AS_V] = {3, 2};     // 10 mm
+  g.rows[AUSKLINKUNG_AS_V1] = {2, 2};    // 10 mm
+  g.rows[AUSKLINKUNG_AS_H1] = {2, 3};    // 12 mm
+  g.rows[AUSKLINKUNG_ASBUE_H] = {2, 0};  // 6 mm
+  g.rows[AUSKLINKUNG_ASBUE_V] = {1, 0};  // 6 mm
+}
+
+}  // namespace
+
+TEST_F(Ausklinkung, DrawingOfADappedEndOnItsCoordinates)
+{
+  // v = 4 cm per m, t = 0.75 / v = 0.1875 m; s = min(5 cm, d', d'_K) = 0.05.
+  // Without z_3 the beam stretch is z_B = 2.5 l_K = 0.75; L_V = (n_v1 / 2 +
+  // 1) s = 0.10; L_B = l_K + e' + z_B + L_V = 1.25 m.  x0 = y0 = 2 t =
+  // 0.375; nib underside y_N = y0 + d - d_K = 0.675; corner x_K = x0 + l_K
+  // = 0.675; beam end of the drawing x_R = x0 + L_B + l_K / 2 = 1.775; top
+  // y0 + d = 0.975; support axis x_A = x_K - Delta a = 0.525.  Paper = 4 x m.
+  Ende a;
+  Zeichnungsfall(a.get());
+  const std::string z = Zeichnung(a.get());
+  EXPECT_NE(z.find("Maßstab 1 : 25"), std::string::npos);
+  const std::vector<Strich> s = Striche(z);
+  const Strich soll[] = {
+      // Outline: nib underside, re-entrant face, beam underside, top, end.
+      {1.5, 2.7, 2.7, 2.7}, {2.7, 2.7, 2.7, 1.5}, {2.7, 1.5, 7.1, 1.5}, {7.1, 3.9, 1.5, 3.9}, {1.5, 3.9, 1.5, 2.7},
+      // Load arrow at the support axis under the nib (bearing plate 5 cm long,
+      // t3 = 0.4 t / 3 = 0.025 m deep): plate from 0.50 to 0.55.
+      {2.0, 2.7 - 0.1, 2.2, 2.7 - 0.1},
+      // Nib tie (16 mm, mandrel 4 ds = 0.064 <= b - 2 s: one line) at
+      // y_N + d'_K = 0.725 from x0 + s = 0.425 to x0 + L_B = 1.625.
+      {1.7, 2.9, 6.5, 2.9},
+      // Beam's anchorage bars (12 mm) at y0 + d' + 3 ds = 0.461 from x_K + s
+      // = 0.725 to x_R.
+      {2.9, 1.844, 7.1, 1.844},
+      // Three suspension stirrups from x0 + l_K + s = 0.725 over 2 (e' - s) =
+      // 0.10: x 0.725, 0.775, 0.825, from y0 + s = 0.425 to y0 + d - s = 0.925.
+      {2.9, 1.7, 2.9, 3.7}, {3.1, 1.7, 3.1, 3.7}, {3.3, 1.7, 3.3, 3.7},
+      // Anchorage stirrups of the tie at x0 + L_B - i s: 1.625 and 1.575.
+      {6.5, 1.7, 6.5, 3.7}, {6.3, 1.7, 6.3, 3.7},
+      // Horizontal splitting stirrups in the nib: spread c = d_K - 3 s - h0 =
+      // 0.10 (h0 = d'_K) down from y0 + d - 2 s = 0.875: y 0.875 and 0.775,
+      // from x0 + s to x0 + max(1.5 l_K, l_K + 2 e') = 0.875.
+      {1.7, 3.5, 3.5, 3.5}, {1.7, 3.1, 3.5, 3.1},
+      // One vertical splitting stirrup halfway between support axis and
+      // corner: x_A + Delta a / 2 = 0.60, from y_N + s = 0.725 to 0.925.
+      {2.4, 2.9, 2.4, 3.7},
+  };
+  for (const Strich& st : soll) EXPECT_TRUE(Hat_Strich(s, st)) << st.x1 << " " << st.y1 << " " << st.x2 << " " << st.y2;
+}
+
+TEST_F(Ausklinkung, DrawingShowsInclinedBarsOnlyInVariante2)
+{
+  // 45°, tan 1: from the tie's end point at the suspension axis (x0 + l_K +
+  // e' = 0.775, y_N + d'_K = 0.725) down r_d = min(d - d_K + d'_K - s,
+  // L_B - l_K / 2 - e') = min(0.30, 1.00) = 0.30 to (1.075, 0.425), and up
+  // r_u = min(d_K - d'_K - s, l_K - s + e') = min(0.20, 0.35) = 0.20 to
+  // (0.575, 0.925).
+  const Strich unten{3.1, 2.9, 4.3, 1.7}, oben{3.1, 2.9, 2.3, 3.7};
+  for (int art : {0, 1}) {
+    Ende a;
+    Zeichnungsfall(a.get());
+    a->geometrie.Ausfuehrungsart = art, a->geometrie.Neigung = 45.0;
+    a->gewaehlt.rows[AUSKLINKUNG_AS_S] = {2, 3};
+    const std::string z = Zeichnung(a.get());
+    const std::vector<Strich> s = Striche(z);
+    EXPECT_EQ(Hat_Strich(s, unten), art == 0) << art;
+    EXPECT_EQ(Hat_Strich(s, oben), art == 0) << art;
+    EXPECT_EQ(z.find("nan"), std::string::npos);
+    EXPECT_EQ(z.find("inf"), std::string::npos);
+  }
+}
+
+TEST_F(Ausklinkung, ChosenReinforcementSheetFindsStoresAndCancels)
+{
+  // Required (cm²): nib tie 5.0, suspension 3.0, vertical splitting 0.9.
+  Ende a;
+  AusklinkungErgebnis& e = a->ergebnis;
+  e.erf_As_h = 5.0, e.erf_As_v = 3.0, e.erf_Asbue = 0.9, e.Spaltzug_Text = "v";
+  ASSERT_NEAR(Get_Erforderlich_Ausklinkung(a.get(), AUSKLINKUNG_ASBUE_V), 0.9, 1e-12);
+  ASSERT_EQ(Get_Erforderlich_Ausklinkung(a.get(), AUSKLINKUNG_ASBUE_H), 0.0);
+  GewaehlteBewehrungSonderbauteil& g = a->gewaehlt;
+  for (GewaehlteReihe& r : g.rows) r = {0, 0};
+  g.maskMode = 1, g.printChosen = 1;
+  g.rows[AUSKLINKUNG_AS_H] = {-1, 5};     // 16 mm: 5.0 / 2.01 -> 3 legs, 4: 2
+  g.rows[AUSKLINKUNG_AS_V] = {-1, 3};     // 12 mm: 3.0 / 1.13 -> 3 legs, 4: 2
+  g.rows[AUSKLINKUNG_ASBUE_V] = {-1, 0};  // 6 mm: 0.9 / 0.283 -> 4 legs: 2
+  g.rows[AUSKLINKUNG_ASBUE_H] = {4, 1};   // typed, constructive
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("press 36\n");
+  ASSERT_EQ(Edit_Gewaehlte_Bewehrung_Ausgeklinktes_Traegerende(a.get()), 1) << Meldungen();
+  EXPECT_EQ(g.rows[AUSKLINKUNG_AS_H].countOrSpacing, 2);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_AS_V].countOrSpacing, 2);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_AS_V].diameterIndex, 3);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_ASBUE_V].countOrSpacing, 2);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_ASBUE_H].countOrSpacing, 4);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_ASBUE_H].diameterIndex, 1);
+  const std::string t = Meldungen();
+  EXPECT_NE(t.find("= 8.0 cm\375"), std::string::npos) << t;
+  EXPECT_NE(t.find("(konstruktiv)"), std::string::npos) << t;
+
+  // A changed diameter of the suspension row (8 mm) is determined again:
+  // 3.0 / 0.503 -> 6 legs: 3 stirrups.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #10 1\npress 36\n");
+  ASSERT_EQ(Edit_Gewaehlte_Bewehrung_Ausgeklinktes_Traegerende(a.get()), 1) << Meldungen();
+  EXPECT_EQ(g.rows[AUSKLINKUNG_AS_V].diameterIndex, 1);
+  EXPECT_EQ(g.rows[AUSKLINKUNG_AS_V].countOrSpacing, 3);
+
+  // Cancel leaves the block.
+  Orvi_Test_Reset_();
+  const GewaehlteBewehrungSonderbauteil vorher = g;
+  Orvi_Test_Set_Script_("choose #8 7\nset #9 12\npress 131\n");
+  EXPECT_EQ(Edit_Gewaehlte_Bewehrung_Ausgeklinktes_Traegerende(a.get()), 0);
+  EXPECT_EQ(std::memcmp(&vorher, &g, sizeof vorher), 0);
+}
+
+TEST_F(Ausklinkung, PrintoutRowsOfTheChosenReinforcement)
+{
+  // Tie 2 x 16 mm: 2 x 4.0 = 8.0 against 5.00; suspension 2 x 12 mm: 2 x 2.3
+  // = 4.5 against 3.00 (labels "Zugbewehrung horizontal / vertikal"); the
+  // constructive horizontal splitting row without comparison; the inclined
+  // row only in "Variante 2".
+  Ende a;
+  AusklinkungErgebnis& e = a->ergebnis;
+  e.erf_As_h = 5.0, e.erf_As_v = 3.0, e.erf_Asbue = 0.9, e.Spaltzug_Text = "v", e.erf_As_s = 1.0;
+  GewaehlteBewehrungSonderbauteil& g = a->gewaehlt;
+  for (GewaehlteReihe& r : g.rows) r = {0, 0};
+  g.maskMode = 1, g.printChosen = 1;
+  g.rows[AUSKLINKUNG_AS_H] = {2, 5}, g.rows[AUSKLINKUNG_AS_V] = {2, 3};
+  g.rows[AUSKLINKUNG_ASBUE_H] = {4, 1}, g.rows[AUSKLINKUNG_AS_S] = {2, 3};
+  auto druck = [&] {
+    FILE* f = std::tmpfile();
+    Print_Gewaehlte_Bewehrung_Ausgeklinktes_Traegerende(f, a.get());
+    const std::string t = Lies_Alles(f);
+    std::fclose(f);
+    return t;
+  };
+  const std::string t = druck();
+  EXPECT_NE(t.find("Zugbewehrung horizontal A\316\\s,h\316r:  2 \214 16 = 2x4.0 = \316u8.0 cm\316/2\316r "), std::string::npos) << t;
+  EXPECT_NE(t.find("5.00 cm\316/2"), std::string::npos) << t;
+  EXPECT_NE(t.find("               vertikal A\316\\s,v\316r:  2 \214 12 = 2x2.3 = \316u4.5 cm\316/2\316r "), std::string::npos) << t;
+  EXPECT_NE(t.find("3.00 cm\316/2"), std::string::npos) << t;
+  EXPECT_NE(t.find("A\316\\sbü,h\316r:  4 \214 8 = 2x2.0 = \316u4.0 cm\316/2\316r \n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Schrägbewehrung"), std::string::npos) << t;
+  a->geometrie.Ausfuehrungsart = 0;
+  EXPECT_NE(druck().find("Schrägbewehrung         A\316\\s,s\316r:  2 \214 12"), std::string::npos);
 }

@@ -25,6 +25,8 @@
 #include "special/traegerdurchbruch_lauf.h"
 
 using durchbruch_test::Bauteil;
+using durchbruch_test::Strich;
+using durchbruch_test::Striche;
 
 namespace {
 
@@ -92,21 +94,6 @@ std::string Ausdruck(BauteilTraegerdurchbruch* b)
   return t;
 }
 
-struct Strich {
-  double x1, y1, x2, y2;
-};
-
-std::vector<Strich> Striche(const std::string& block)
-{
-  std::vector<Strich> s;
-  std::istringstream in(block);
-  for (std::string z; std::getline(in, z);) {
-    Strich st;
-    if (std::sscanf(z.c_str(), " 1  %lf %lf %lf %lf", &st.x1, &st.y1, &st.x2, &st.y2) == 4 && z.rfind(" 1  ", 0) == 0)
-      s.push_back(st);
-  }
-  return s;
-}
 
 // Centres of the filled circles (32-point polygons).
 std::vector<std::pair<double, double>> Kreise(const std::string& block)

@@ -16,7 +16,10 @@
 #include "special/konsole_bemessung.h"
 #include "special/konsole_bericht.h"
 
+using durchbruch_test::Hat_Strich;
 using durchbruch_test::Lies_Alles;
+using durchbruch_test::Strich;
+using durchbruch_test::Striche;
 using konsole_test::Konsole;
 
 namespace {
@@ -527,4 +530,188 @@ TEST_F(KonsoleTest, LoadSheetFitsTheMethodAndTheFatigueSheetStoresWholeDays)
   EXPECT_EQ(dz, 80.0);
   EXPECT_EQ(dsp, 80.0);
   EXPECT_EQ(p1, 100.0);
+}
+
+// ------------------------------------------- drawing coordinates and sheet
+
+#include <sstream>
+#include <vector>
+
+#include "special/konsole_gewaehlt.h"
+
+namespace {
+
+
+
+std::string Zeichnung_Konsole(const BauteilKonsole* k)
+{
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Draw_Bewehrung_Konsole(f, k), 1);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+}  // namespace
+
+TEST_F(KonsoleTest, DrawingOfTheDefaultCorbelOnItsCoordinates)
+{
+  // Default corbel (l 30, d 40, b 30, d' 5, a 25, direct) at a stored 1 : 25
+  // (v = 4 cm per m): t = 0.75 / v = 0.1875 m, t1 = 0.8 t = 0.15 m.
+  // Elevation: x0 = t1 = 0.15, face of the column x_S = x0 + 2 l / 3 = 0.35,
+  // tip x_E = x0 + 5 l / 3 = 0.65; y0 = 2 t1 = 0.30, underside
+  // y_u = y0 + b / 2 = 0.45, top y_o = y_u + d = 0.85, stub top y0 + b + d
+  // = 1.00 m.  Paper = 4 x metres.
+  Konsole k;
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.scale = 25, g.appendDrawing = 1, g.maskMode = 1;
+  g.rows[KONSOLE_AS_H] = {3, 5};     // 3 loops 16 mm
+  g.rows[KONSOLE_ASBUE_H] = {3, 1};  // 3 horizontal stirrups 8 mm
+  g.rows[KONSOLE_ASBUE_V] = {2, 1};  // 2 vertical stirrups 8 mm
+  const std::string z = Zeichnung_Konsole(k.get());
+  EXPECT_NE(z.find("Maßstab 1 : 25"), std::string::npos);
+  const std::vector<Strich> s = Striche(z);
+  const Strich soll[] = {
+      // Outline: column edge, column face below, underside, tip.
+      {0.6, 1.2, 0.6, 4.0}, {1.4, 1.2, 1.4, 1.8}, {1.4, 1.8, 2.6, 1.8}, {2.6, 1.8, 2.6, 3.4},
+      {2.6, 3.4, 1.4, 3.4}, {1.4, 3.4, 1.4, 4.0},
+      // Tie: w = min(d', 5 cm) = 0.05, mandrel D0 = 4 ds = 0.064 m (ds < 20 mm).
+      // Across the width b - 2 w - D0 = 0.136 m, pitch needs w + D0 = 0.114:
+      // n' = int(0.136 / 0.114) + 1 = 2 loops a layer, so 2 layers 2 ds apart.
+      // Layer 1 at y_o - d' = 0.80 from x_E - w = 0.60 to x0 + w + r0 = 0.232,
+      // its leg at x0 + w = 0.20 from 0.80 - r0 = 0.768 down to y0.
+      {2.4, 3.2, 0.928, 3.2}, {0.8, 3.072, 0.8, 1.2},
+      // Layer 2: 0.032 lower and further in.
+      {2.4, 3.072, 1.056, 3.072}, {0.928, 2.944, 0.928, 1.2},
+      // Horizontal stirrups: d / n = 0.133, half of it below d' + w = 0.10:
+      // first at 0.10 below the top, pitch (d - d' - 2 w) / 2 = 0.125, from
+      // x_E - w = 0.60 to x0 + w = 0.20: y = 0.75, 0.625, 0.50.
+      {2.4, 3.0, 0.8, 3.0}, {2.4, 2.5, 0.8, 2.5}, {2.4, 2.0, 0.8, 2.0},
+      // Vertical stirrups over min(l, 2 a) = 0.30: at w and 0.30 - w from the
+      // face (x 0.40 and 0.60), from y_o - w = 0.80 to y_u + w = 0.50.
+      {1.6, 3.2, 1.6, 2.0}, {2.4, 3.2, 2.4, 2.0},
+      // Load arrow at x_S + a = 0.60 on the top (no plate).
+      {2.4, 3.4, 2.4 - 0.15, 3.4 + 0.3},
+  };
+  for (const Strich& st : soll) EXPECT_TRUE(Hat_Strich(s, st)) << st.x1 << " " << st.y1 << " " << st.x2 << " " << st.y2;
+  // Plan: x_P = x0 + 3 t + 5 l / 3 = 1.2125, tip x_PE = x_P + 0.5; centre
+  // y_m = 2 t1 + (d + b) / 2 = 0.65.  The two hairpins of a layer: upper leg
+  // at y_m + b / 2 - w = 0.75, pitch b - 2 w - D0 = 0.136 (0.614), legs from
+  // x_P + w = 1.2625 to x_PE - w - r0 = 1.6305, lower leg D0 below.
+  for (double y : {0.75, 0.614}) {
+    EXPECT_TRUE(Hat_Strich(s, {5.05, 4 * y, 6.522, 4 * y})) << y;
+    EXPECT_TRUE(Hat_Strich(s, {5.05, 4 * (y - 0.064), 6.522, 4 * (y - 0.064)})) << y;
+  }
+  // The horizontal stirrup in plan: the rectangle x_P + w ... x_PE - w,
+  // y_m - b / 2 + w ... y_m + b / 2 - w.
+  EXPECT_TRUE(Hat_Strich(s, {5.05, 2.2, 5.05, 3.0}));
+  EXPECT_TRUE(Hat_Strich(s, {6.65, 3.0, 6.65, 2.2}));
+}
+
+TEST_F(KonsoleTest, DrawingOfAnIndirectCorbelShowsSuspensionAndInclinedBars)
+{
+  // Indirect, a = 20 cm: the supported beam occupies h_a = min(2 (l - a), l)
+  // = 0.20 m at the tip.  Same frame as the default drawing (1 : 25).  The
+  // suspension stirrup is the rectangle x_E - h_a + w = 0.50 ... x_E - w =
+  // 0.60, y_u + w = 0.50 ... y_o - w = 0.80.
+  Konsole k;
+  k->lasteinleitungDirekt = 0;
+  k->lasten.lastabstand = 20;
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.scale = 25, g.appendDrawing = 1, g.maskMode = 1;
+  g.rows[KONSOLE_AS_V] = {2, 3};
+  g.rows[KONSOLE_AS_S] = {2, 3};
+  k->ergebnis.winkelSchraeg = 45.0;
+  const std::vector<Strich> s = Striche(Zeichnung_Konsole(k.get()));
+  EXPECT_TRUE(Hat_Strich(s, {2.0, 2.0, 2.0, 3.2}));
+  EXPECT_TRUE(Hat_Strich(s, {2.0, 3.2, 2.4, 3.2}));
+  EXPECT_TRUE(Hat_Strich(s, {2.4, 3.2, 2.4, 2.0}));
+  // Inclined bar at 45° from (x_E - w, y_u + w) = (0.60, 0.50): X = 5 l / 3
+  // - 2 w = 0.40 reaches y 0.90 < 1.00, so it runs to (0.20, 0.90) and a leg
+  // climbs at x0 + w = 0.20 to the stub top 1.00.
+  EXPECT_TRUE(Hat_Strich(s, {2.4, 2.0, 0.8, 3.6}));
+  EXPECT_TRUE(Hat_Strich(s, {0.8, 3.6, 0.8, 4.0}));
+  // The supported beam's face: dashed at x_E - h_a = 0.45 over the depth.
+  EXPECT_TRUE(Hat_Strich(s, {1.8, 3.4, 1.8, 1.8}));
+}
+
+TEST_F(KonsoleTest, ChosenReinforcementSheetFindsStoresAndCancels)
+{
+  // Required (cm²): tie 5.0, horizontal stirrups 1.2, vertical none.
+  Konsole k;
+  KonsoleErgebnis& e = k->ergebnis;
+  e.asH = 5.0, e.asBue = 1.2, e.buegelText = "h";
+  ASSERT_NEAR(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_H), 1.2, 1e-12);
+  ASSERT_EQ(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_V), 0.0);
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.maskMode = 1, g.printChosen = 1;
+  g.rows[KONSOLE_AS_H] = {-1, 5};     // 16 mm, to be found
+  g.rows[KONSOLE_ASBUE_H] = {-1, 2};  // 10 mm, to be found
+  g.rows[KONSOLE_ASBUE_V] = {3, 1};   // typed: kept
+  // 5.0 / 2.01 = 2.5 -> 3 legs, raised to 4: 2 loops; 1.2 / 0.785 -> 2 legs:
+  // 1 stirrup.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("press 36\n");
+  ASSERT_EQ(Edit_Gewaehlte_Bewehrung_Konsole(k.get()), 1) << Meldungen();
+  EXPECT_EQ(g.rows[KONSOLE_AS_H].countOrSpacing, 2);
+  EXPECT_EQ(g.rows[KONSOLE_AS_H].diameterIndex, 5);
+  EXPECT_EQ(g.rows[KONSOLE_ASBUE_H].countOrSpacing, 1);
+  EXPECT_EQ(g.rows[KONSOLE_ASBUE_V].countOrSpacing, 3);
+  EXPECT_EQ(g.rows[KONSOLE_ASBUE_V].diameterIndex, 1);
+  const std::string t = Meldungen();
+  // Provided against required, and the constructive row.
+  EXPECT_NE(t.find("= 8.0 cm\375"), std::string::npos) << t;
+  EXPECT_NE(t.find("5.00 cm\375"), std::string::npos) << t;
+  EXPECT_NE(t.find("(konstruktiv)"), std::string::npos) << t;
+
+  // A new diameter (12 mm) is determined again: 5.0 / 1.13 -> 5 legs, 6:
+  // 3 loops.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #8 3\npress 36\n");
+  ASSERT_EQ(Edit_Gewaehlte_Bewehrung_Konsole(k.get()), 1) << Meldungen();
+  EXPECT_EQ(g.rows[KONSOLE_AS_H].diameterIndex, 3) << Meldungen();
+  EXPECT_EQ(g.rows[KONSOLE_AS_H].countOrSpacing, 3);
+
+  // Cancel leaves the block whatever was changed.
+  Orvi_Test_Reset_();
+  const GewaehlteBewehrungSonderbauteil vorher = g;
+  Orvi_Test_Set_Script_("choose #8 7\nset #7 9\npress 131\n");
+  EXPECT_EQ(Edit_Gewaehlte_Bewehrung_Konsole(k.get()), 0);
+  EXPECT_EQ(std::memcmp(&vorher, &g, sizeof vorher), 0);
+}
+
+TEST_F(KonsoleTest, PrintoutRowsOfTheChosenReinforcement)
+{
+  // 2 loops 16 mm: 2 x 4.02 = 8.0 cm² against 5.00; stirrups 1 x 10 mm:
+  // 2 x 0.79 = 1.6 against 1.20; the vertical row constructive (no
+  // comparison); rows of the indirect load (A_s,v, A_s,s) not printed for a
+  // direct corbel.
+  Konsole k;
+  KonsoleErgebnis& e = k->ergebnis;
+  e.asH = 5.0, e.asBue = 1.2, e.buegelText = "h";
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.maskMode = 1, g.printChosen = 1;
+  g.rows[KONSOLE_AS_H] = {2, 5}, g.rows[KONSOLE_ASBUE_H] = {1, 2}, g.rows[KONSOLE_ASBUE_V] = {3, 1};
+  g.rows[KONSOLE_AS_V] = {2, 3}, g.rows[KONSOLE_AS_S] = {2, 3};
+  FILE* f = std::tmpfile();
+  Print_Gewaehlte_Bewehrung_Konsole(f, k.get());
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  EXPECT_NE(t.find("Zuggurtbewehrung    A\316\\s,h\316r:  2 \214 16 = 2x4.02 = \316u8.0 cm\316/2\316r "), std::string::npos) << t;
+  EXPECT_NE(t.find("5.00 cm\316/2"), std::string::npos) << t;
+  EXPECT_NE(t.find("Spaltzugbewehrung A\316\\sbü,h\316r:  1 \214 10 = 2x0.79 = \316u1.6 cm\316/2\316r "), std::string::npos) << t;
+  EXPECT_NE(t.find("1.20 cm\316/2"), std::string::npos) << t;
+  EXPECT_NE(t.find("A\316\\sbü,v\316r:  3 \214 8 = 2x1.51 = \316u3.0 cm\316/2\316r \n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("A\316\\s,v\316r"), std::string::npos) << t;
+  EXPECT_EQ(t.find("A\316\\s,s\316r"), std::string::npos) << t;
+  EXPECT_NE(t.find("Sämtliche Bewehrung 2-schnittig"), std::string::npos);
+  // Text mode prints the lines instead of the rows.
+  g.maskMode = 0, g.lineCount = 1;
+  std::snprintf(g.lines[0], sizeof g.lines[0], "4 Schlaufen d 16");
+  f = std::tmpfile();
+  Print_Gewaehlte_Bewehrung_Konsole(f, k.get());
+  const std::string u = Lies_Alles(f);
+  std::fclose(f);
+  EXPECT_NE(u.find("4 Schlaufen d 16"), std::string::npos) << u;
+  EXPECT_EQ(u.find("Zuggurtbewehrung"), std::string::npos) << u;
 }

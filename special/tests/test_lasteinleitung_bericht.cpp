@@ -10,6 +10,7 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
+#include "graphics/grafik_writer.h"
 #include "lasteinleitung_hilfe.h"
 #include "special/lasteinleitung_bemessung.h"
 #include "special/lasteinleitung_bericht.h"
@@ -30,6 +31,9 @@ class LasteinleitungBericht : public ::testing::Test {
   void SetUp() override
   {
     Orvi_Test_Reset_();
+    // The plot file's ids run on over a program run; the golden files start from the first ids.
+    grafik.plot.entity_counter = 1;
+    grafik.plot.point_counter = 1;
     char muster[] = "/tmp/lasteinleitung_pos_XXXXXX";
     ASSERT_NE(mkdtemp(muster), nullptr);
     ordner = muster;

@@ -608,6 +608,36 @@ TEST_F(KonsoleTest, DrawingOfTheDefaultCorbelOnItsCoordinates)
   EXPECT_TRUE(Hat_Strich(s, {6.65, 3.0, 6.65, 2.2}));
 }
 
+TEST_F(KonsoleTest, DrawingOfTieLayersWhenFewLoopsFitAcross)
+{
+  // Same frame as the default drawing (1 : 25, x0 = 0.15, x_E = 0.65).
+  // b = 20 cm: y_u = y0 + b / 2 = 0.40, y_o = 0.80.  Across the width only
+  // b - 2 w - D0 = 0.036 m: n' = int(0.036 / 0.114) + 1 = 1 loop a layer, so
+  // three loops stand in three layers 2 ds = 0.032 apart: y 0.75, 0.718,
+  // 0.686, each from x_E - w = 0.60 to x0 + w + r0 + e (0.232, 0.264, 0.296).
+  Konsole k;
+  k->breite = 20;
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.scale = 25, g.appendDrawing = 1, g.maskMode = 1;
+  g.rows[KONSOLE_AS_H] = {3, 5};
+  std::vector<Strich> s = Striche(Zeichnung_Konsole(k.get()));
+  for (int lage = 0; lage < 3; ++lage) {
+    const double y = 0.75 - 0.032 * lage, x = 0.232 + 0.032 * lage;
+    EXPECT_TRUE(Hat_Strich(s, {2.4, 4 * y, 4 * x, 4 * y})) << lage;
+  }
+  EXPECT_FALSE(Hat_Strich(s, {2.4, 4 * (0.75 - 0.096), 4 * 0.328, 4 * (0.75 - 0.096)}));
+  // One bar, b = 30 cm: a closed loop in plan along both edges, y_m +- (b / 2
+  // - w) = 0.75 and 0.55, from x_P + w = 1.2625 to x_PE - w - r0 = 1.6305,
+  // and its back at x_PE - w = 1.6625 between the bends (0.718 ... 0.582).
+  Konsole e;
+  e->gewaehlt.scale = 25, e->gewaehlt.appendDrawing = 1, e->gewaehlt.maskMode = 1;
+  e->gewaehlt.rows[KONSOLE_AS_H] = {1, 5};
+  s = Striche(Zeichnung_Konsole(e.get()));
+  EXPECT_TRUE(Hat_Strich(s, {5.05, 3.0, 6.522, 3.0}));
+  EXPECT_TRUE(Hat_Strich(s, {5.05, 2.2, 6.522, 2.2}));
+  EXPECT_TRUE(Hat_Strich(s, {6.65, 2.872, 6.65, 2.328}));
+}
+
 TEST_F(KonsoleTest, DrawingOfAnIndirectCorbelShowsSuspensionAndInclinedBars)
 {
   // Indirect, a = 20 cm: the supported beam occupies h_a = min(2 (l - a), l)

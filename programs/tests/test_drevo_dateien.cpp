@@ -6,6 +6,7 @@
 #include "drevo_lauf.h"
 
 #include <csignal>
+#include <chrono>
 #include <random>
 #include <set>
 #include <sys/stat.h>
@@ -133,32 +134,54 @@ TEST_F(DrevoDateien, FourSessionsSavingOnePositionWithKillsKeepTheFileWhole)
         std::ofstream(dir / ("script" + std::to_string(k) + ".txt"), std::ios::binary)
             << Rechteck(30 + 10 * k) << Speichern;
 
+    auto starte = [&](int k) {
+        const fs::path skript = dir / ("script" + std::to_string(k) + ".txt");
+        const fs::path protokoll = dir / ("transcript" + std::to_string(k) + ".txt");
+        fs::remove(protokoll);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) ::_exit(126);
+            ::clearenv();
+            ::setenv("PATH", "/usr/bin:/bin", 1);
+            for (const auto& [name, wert] : env) ::setenv(name.c_str(), wert.c_str(), 1);
+            ::setenv("ORVI_SCRIPT", skript.c_str(), 1);
+            ::setenv("ORVI_TRANSCRIPT", protokoll.c_str(), 1);
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr) ||
+                !std::freopen("/dev/null", "r", stdin))
+                ::_exit(126);
+            ::execl(DREVO_BINARY, DREVO_BINARY, "B1", "15", "7", "12", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    };
+
+    // How long a round lasts on this machine: the time until the first of
+    // four sessions started together has ended.  The kills below come within
+    // it, so they hit running sessions on a fast idle machine as well as on a
+    // loaded one.
+    useconds_t dauer = 0;
+    {
+        pid_t pids[SITZUNGEN];
+        const auto beginn = std::chrono::steady_clock::now();
+        for (int k = 0; k < SITZUNGEN; ++k) pids[k] = starte(k);
+        int status = 0;
+        ASSERT_GT(::waitpid(-1, &status, 0), 0);
+        dauer = static_cast<useconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now() - beginn)
+                                            .count());
+        for (int k = 0; k < SITZUNGEN; ++k) ::waitpid(pids[k], &status, 0);
+        ASSERT_EQ(fassungen.count(Slurp(Inp())), 1u) << Slurp(Inp());
+    }
+    ASSERT_GT(dauer, 0u);
+
     std::mt19937 zufall(21);
     int getroffen = 0;
     for (int runde = 0; runde < RUNDEN; ++runde) {
         pid_t pids[SITZUNGEN];
-        for (int k = 0; k < SITZUNGEN; ++k) {
-            const fs::path skript = dir / ("script" + std::to_string(k) + ".txt");
-            const fs::path protokoll = dir / ("transcript" + std::to_string(k) + ".txt");
-            fs::remove(protokoll);
-            pids[k] = ::fork();
-            if (pids[k] == 0) {
-                if (::chdir(dir.c_str()) != 0) ::_exit(126);
-                ::clearenv();
-                ::setenv("PATH", "/usr/bin:/bin", 1);
-                for (const auto& [name, wert] : env) ::setenv(name.c_str(), wert.c_str(), 1);
-                ::setenv("ORVI_SCRIPT", skript.c_str(), 1);
-                ::setenv("ORVI_TRANSCRIPT", protokoll.c_str(), 1);
-                if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr) ||
-                    !std::freopen("/dev/null", "r", stdin))
-                    ::_exit(126);
-                ::execl(DREVO_BINARY, DREVO_BINARY, "B1", "15", "7", "12", static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-        }
+        for (int k = 0; k < SITZUNGEN; ++k) pids[k] = starte(k);
         const int opfer = runde % SITZUNGEN;
-        // a run lasts some milliseconds; the kill comes within them
-        ::usleep(static_cast<useconds_t>(zufall() % 15000));
+        // the kill comes while the sessions run (within the measured round)
+        ::usleep(static_cast<useconds_t>(zufall() % dauer));
         ::kill(pids[opfer], SIGKILL);
         for (int k = 0; k < SITZUNGEN; ++k) {
             int status = 0;

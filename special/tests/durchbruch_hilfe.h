@@ -15,17 +15,13 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
+#include "sonder_hilfe.h"
 #include "special/traegerdurchbruch.h"
+#include "testhilfen/golden.h"
 
 namespace durchbruch_test {
 
-inline std::string Lies_Alles(FILE* f)
-{
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  return text;
-}
+using sonder_test::Lies_Alles;
 
 // The record owns its material entries; the fixture releases them.
 struct Bauteil {
@@ -46,12 +42,7 @@ struct Bauteil {
 // byte; DREVO_GOLDEN_NEU=1 writes the file anew.
 inline void Vergleiche_Golden(const std::string& text, const std::string& name)
 {
-  const std::string pfad = std::string(DREVO_SOURCE_DIR) + "/special/tests/daten/" + name;
-  if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(pfad, std::ios::binary) << text;
-  std::ifstream in(pfad, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  EXPECT_TRUE(text == s.str()) << pfad << " (DREVO_GOLDEN_NEU=1 writes it anew)\n" << text;
+  EXPECT_TRUE(golden::Vergleiche_Datei(text, std::string(DREVO_SOURCE_DIR) + "/special/tests/daten/" + name));
 }
 
 // A position folder of its own (component "B1", process 1) for the
@@ -80,21 +71,12 @@ struct Position {
 
 inline std::string Als_Text(const BauteilTraegerdurchbruch* b)
 {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Traegerdurchbruch(f, b), 0);
-  std::string text = Lies_Alles(f);
-  std::fclose(f);
-  return text;
+  return sonder_test::Als_Text(b, Write_Traegerdurchbruch);
 }
 
 inline int Lies_Text(const std::string& text, BauteilTraegerdurchbruch* b)
 {
-  FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  const int r = Read_Traegerdurchbruch(f, b);
-  std::fclose(f);
-  return r;
+  return sonder_test::Lies_Text(text, b, Read_Traegerdurchbruch);
 }
 
 // The straight strokes (" 1  x1 y1 x2 y2", paper cm) of a graphic block.

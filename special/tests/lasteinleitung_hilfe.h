@@ -7,17 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "sonder_hilfe.h"
 #include "special/lasteinleitung.h"
 
 namespace lasteinleitung_test {
 
-inline std::string Lies_Alles(FILE* f)
-{
-  std::rewind(f);
-  std::string text;
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  return text;
-}
+using sonder_test::Ausgabe;
+using sonder_test::Anzahl;
+using sonder_test::Lies_Alles;
 
 // The record owns its material entries; the fixture releases them.
 struct Bauteil {
@@ -34,41 +31,14 @@ struct Bauteil {
   BauteilLasteinleitung* get() { return &b; }
 };
 
-// What a writer puts into a stream.
-template <class Schreiber>
-std::string Ausgabe(Schreiber schreiben)
-{
-  FILE* f = std::tmpfile();
-  schreiben(f);
-  std::string text = Lies_Alles(f);
-  std::fclose(f);
-  return text;
-}
-
-inline size_t Anzahl(const std::string& t, const std::string& teil)
-{
-  size_t n = 0;
-  for (size_t p = 0; (p = t.find(teil, p)) != std::string::npos; ++p) ++n;
-  return n;
-}
-
 inline std::string Als_Text(const BauteilLasteinleitung* b)
 {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Lasteinleitung(f, b), 0);
-  std::string text = Lies_Alles(f);
-  std::fclose(f);
-  return text;
+  return sonder_test::Als_Text(b, Write_Lasteinleitung);
 }
 
 inline int Lies_Text(const std::string& text, BauteilLasteinleitung* b)
 {
-  FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  const int r = Read_Lasteinleitung(f, b);
-  std::fclose(f);
-  return r;
+  return sonder_test::Lies_Text(text, b, Read_Lasteinleitung);
 }
 
 }  // namespace lasteinleitung_test

@@ -1,0 +1,58 @@
+// What the tests of every special member need: a stream's text, a writer's
+// output, counting a part in a text, and a record as its input-file text
+// and back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace sonder_test {
+
+inline std::string Lies_Alles(FILE* f)
+{
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+// What a writer puts into a stream.
+template <class Schreiber>
+std::string Ausgabe(Schreiber schreiben)
+{
+  FILE* f = std::tmpfile();
+  schreiben(f);
+  std::string text = Lies_Alles(f);
+  std::fclose(f);
+  return text;
+}
+
+inline size_t Anzahl(const std::string& t, const std::string& teil)
+{
+  size_t n = 0;
+  for (size_t p = 0; (p = t.find(teil, p)) != std::string::npos; ++p) ++n;
+  return n;
+}
+
+// The record as its input-file writer puts it out (the writer must succeed).
+template <class Record>
+std::string Als_Text(const Record* b, int (*schreibe)(FILE*, const Record*))
+{
+  return Ausgabe([&](FILE* f) { EXPECT_EQ(schreibe(f, b), 0); });
+}
+
+// The text read by the member's input-file reader; its result code.
+template <class Record>
+int Lies_Text(const std::string& text, Record* b, int (*lies)(FILE*, Record*))
+{
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  const int r = lies(f, b);
+  std::fclose(f);
+  return r;
+}
+
+}  // namespace sonder_test

@@ -166,6 +166,24 @@ TEST_F(Katalog, HostileCataloguesAreBounded)
     EXPECT_EQ(Find_NachweisTyp(9), nullptr);
 }
 
+// Spacings and indents of option buttons beyond any screen end the button
+// list (the fuzz target found the indent 2147483647 overflowing the size of
+// the option sheet).
+TEST_F(Katalog, ButtonPixelsBeyondAnyScreenEndTheButtons)
+{
+    const std::string kopf = "«»\n 7 1 1 1 1 1 1 1 1 1 1 «t» «d» «h» 0 0 0\n  1 L 1 # 0 «erster»\n";
+    for (const char* knopf : {"  2 L 1 # 2147483647 «zu weit»\n", "  2 Y 2147483647\n", "  2 T -2147483647 0 0 «t»\n"}) {
+        SCOPED_TRACE(knopf);
+        Schreibe(privat / "nachweis.def", kopf + knopf + "  3 L 1 # 0 «danach»\n -1\n 0\n 1.0\n");
+        (void)Read_Nachweis_Def();
+        const NachweisTyp* t = Find_NachweisTyp(7);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->anzahlKnoepfe, 1);  // the list ends before the damaged button
+        EXPECT_LT(t->optionsHoehe, 1000);
+        EXPECT_LT(t->optionsBreite, 1000);
+    }
+}
+
 TEST_F(Katalog, StructureChapterEdgeCases)
 {
     const std::string kopf = "«»\n 7 1 1 1 1 1 1 1 1 1 1 «Typ sieben» «d» «h» 0 0 0\n -1\n 0\n 1.0\n#COLORS\n 0 255 0 0\n 40 1 1 1\n -1\n";

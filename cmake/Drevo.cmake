@@ -7,7 +7,8 @@
 #   drevo_test(<name> SOURCES ... [DEPENDS <targets>...])
 #     A GoogleTest executable registered with CTest.  Tests run with their
 #     working directory in the build tree and DREVO_SOURCE_DIR set, so that
-#     fixtures are found by path.
+#     fixtures are found by path; in the code DREVO_SOURCE_DIR and
+#     DREVO_BINARY_DIR name the folders (testhilfen/pfade.h).
 #
 #   drevo_benchmark(<name> SOURCES ... [DEPENDS <targets>...])
 #     A Google Benchmark executable (not run by CTest).
@@ -25,9 +26,6 @@ function(drevo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testhilfen GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    DREVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    DREVO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "DREVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};DREVO_BINARY_DIR=${PROJECT_BINARY_DIR}"

@@ -265,24 +265,25 @@ void Folge_Bemessung(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
     OLI_reserveSpaceCM_(f, 3.0);
     std::fputs(Textblock, f);
     if (modus == 4) {
-        Write_Nachweisschnittgroessen_Einachsig_Vorlaeufig(f, b, z, 4);
+        Write_Nachweisschnittgroessen_Einachsig(f, b, z, 4);
     } else {
         Write_Biegebemessung_Einachsig(f, b, z);
-        Write_Laengsabschnitte_Einachsig_Vorlaeufig(f, b, z);
+        Write_Laengsabschnitte_Einachsig(f, b, z);
         if (p.schub_status && b->typ != BAUTEIL_SCHEIBE) {
             if (z->neu) Write_Schubbemessung_Einachsig(f, b, z);
-            else Write_Schubbemessung_DIN1045_Vorlaeufig(f, b, z);
-            Write_Torsion_Einachsig_Vorlaeufig(f, b, z);
-            Write_Fugen_Einachsig_Vorlaeufig(f, b, z);
+            else Write_Schubbemessung_DIN1045_Einachsig(f, b, z);
+            Write_Torsion_Einachsig(f, b, z);
+            Write_Fugen_Einachsig(f, b, z);
             Write_Schubzusammenfassung_Einachsig(f, b, z);
         }
-        Write_Nachweisschnittgroessen_Einachsig_Vorlaeufig(f, b, z, 0);
+        Write_Nachweisschnittgroessen_Einachsig(f, b, z, 0);
     }
     if (modus == 4) {
         z->erf_summe = Max_As_Unten(b) + Max_As_Oben(b);
         if (Ist_Flaechentragwerk(b->typ)) z->erf_summe += Max_As_Unten_2(b) + Max_As_Oben_2(b);
     }
-    Write_Nachweise_Einachsig_Vorlaeufig(f, b, z);
+    Write_Gebrauchsnachweise_Einachsig_Vorlaeufig(f, b, z);
+    Write_Gesamtbewehrung_Einachsig(f, b, z);
     Gewaehlte_Bewehrung(f, b, z);
     if (p.erlaeuterungen) {
         Write_Bemerkung_Mindestbewehrung(f, b);
@@ -315,7 +316,7 @@ void Write_Berichtsinhalt_Einachsig(FILE* stream, BauteilEinachsig* bauteil)
     case 4: Folge_Bemessung(f, b, &z); break;
     case 1:
     case 2:
-    case 3: Write_Rechenmodus_Tabellen_Einachsig_Vorlaeufig(f, b, &z); break;
+    case 3: Write_Rechenmodus_Tabellen_Einachsig(f, b, &z); break;
     default: break;
     }
     std::fputs("#END_OF_TEXT\n", f);

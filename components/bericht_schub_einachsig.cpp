@@ -21,39 +21,6 @@ bool Flaechig(const BauteilEinachsig* b) { return b->typ == BAUTEIL_PLATTE || b-
 
 double Cot(double theta) { return theta > 0.001 ? 1.0 / std::tan(theta * M_PI / 180.0) : 0.0; }
 
-void Flags_Bilden(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
-{
-    z->schub_vorhanden = false;
-    z->torsion_vorhanden = false;
-    z->interaktion_vorhanden = false;
-    const int n = b->ergebnisse ? b->lasten.n_stab : 0;
-    for (int i = 0; i < n; ++i) {
-        const LastzeileStab& l = b->lasten.stab[i];
-        const ErgebnisEinachsig& e = b->ergebnisse[i];
-        if (std::fabs(l.v) > 0.001 || e.asbue[0] > 0.001) z->schub_vorhanden = true;
-        if (std::fabs(l.t) > 0.001) z->torsion_vorhanden = true;
-        if (e.interaktion[0] > 0.001 || e.interaktion[1] > 0.001 || e.interaktion[2] > 0.001 ||
-            (e.flags & 0x20000))
-            z->interaktion_vorhanden = true;
-    }
-    z->nicht_ermittelbar = !z->schub_vorhanden && !z->torsion_vorhanden;
-}
-
-const char* Guetename(int guete)
-{
-    switch (guete) {
-    case 0: return " BSt 220/340";
-    case 1: return " BSt 420";
-    case 2: return " BSt 500";
-    case STAHL_FREI: return " wie Biegebewehrung";
-    case STAHL_FREI + 1: return " Gitterträger (f\316\\yk\316r = 420 N/mm\316/2\316r)";
-    default: {
-        static char name[40];
-        std::snprintf(name, sizeof name, " %s", Get_Stahlguete_Name(guete));
-        return name;
-    }
-    }
-}
 
 void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z)
 {
@@ -66,7 +33,7 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
     if (!p.schub_deckung) std::fputs("   ohne Mindestbewehrung,", f);
     else if (p.schub_nachweistyp >= 1) std::fputs("   Bemessung als 'Platte',", f);
     else std::fprintf(f, "   Mindestbewehrung nach %s,", mindest[s]);
-    std::fprintf(f, " Materialgüte%s", Guetename(p.schub_stahl));
+    std::fprintf(f, " Materialgüte%s", Get_Schubstahl_Name_Einachsig(p.schub_stahl));
     if (p.schub_z_art == 0) {
         std::fputs(", z aus Biegebemessung\n  ", f);
     } else {
@@ -436,16 +403,47 @@ void Gurtanschluss(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinac
 
 }  // namespace
 
+const char* Get_Schubstahl_Name_Einachsig(int guete)
+{
+    switch (guete) {
+    case 0: return " BSt 220/340";
+    case 1: return " BSt 420";
+    case 2: return " BSt 500";
+    case STAHL_FREI: return " wie Biegebewehrung";
+    case STAHL_FREI + 1: return " Gitterträger (f\316\\yk\316r = 420 N/mm\316/2\316r)";
+    default: {
+        static char name[40];
+        std::snprintf(name, sizeof name, " %s", Get_Stahlguete_Name(guete));
+        return name;
+    }
+    }
+}
+
+void Form_Schubflags_Einachsig(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
+{
+    z->schub_vorhanden = false;
+    z->torsion_vorhanden = false;
+    z->interaktion_vorhanden = false;
+    const int n = (b->ergebnisse && b->lasten.stab) ? b->lasten.n_stab : 0;
+    for (int i = 0; i < n; ++i) {
+        const LastzeileStab& l = b->lasten.stab[i];
+        const ErgebnisEinachsig& e = b->ergebnisse[i];
+        if (std::fabs(l.v) > 0.001 || e.asbue[0] > 0.001) z->schub_vorhanden = true;
+        if (std::fabs(l.t) > 0.001) z->torsion_vorhanden = true;
+        if (e.interaktion[0] > 0.001 || e.interaktion[1] > 0.001 || e.interaktion[2] > 0.001 ||
+            (e.flags & 0x20000))
+            z->interaktion_vorhanden = true;
+    }
+    z->nicht_ermittelbar = !z->schub_vorhanden && !z->torsion_vorhanden;
+    z->fugen_zeilen = false;
+}
+
 void Write_Schubbemessung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z)
 {
     static const char* const tabelle[4] = {"EC 2, 6.2", "ÖN B 4700, 3.4.4", "DIN-Fb 102, 4.3.2", "DIN 1045-1, 10.3"};
     const NachweisparameterEinachsig& p = b->parameter;
-    Flags_Bilden(b, z);
-    std::fputs("#END_OF_TEXT\n", f);
-    OLI_setYPositionCM_(f, 4, 0.0);
-    OLI_setMarginsCM_(f, 1, 0.0, 0.0);
-    OLI_reserveSpaceCM_(f, 3.0);
-    std::fputs(Textblock, f);
+    Form_Schubflags_Einachsig(b, z);
+    Open_Abschnitt_Einachsig(f, 3.0, false);
     switch (z->norm) {
     case 4: std::fprintf(f, " \316bSchub%sbemessung \316r(EC 2, 6.2 + 6.3)\n", p.schub_fertigteil ? "- und Verbund" : ""); break;
     case 3: std::fputs(" \316bSchubbemessung \316r(ÖN B 4700, 3.4.4 + 3.4.6)\n", f); break;
@@ -457,12 +455,7 @@ void Write_Schubbemessung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZ
     Optionen(f, b, z);
     Gurte(f, b, z);
     if (!z->schub_vorhanden) return;
-    std::fputs("#END_OF_TEXT\n", f);
-    OLI_setYPositionCM_(f, 4, 0.0);
-    OLI_setMarginsCM_(f, 1, 0.0, 0.0);
-    OLI_setYPositionCM_(f, 1, -0.5);
-    OLI_reserveSpaceCM_(f, 3.0);
-    std::fputs(Textblock, f);
+    Open_Abschnitt_Einachsig(f, 3.0);
     std::fprintf(f, "   \316bBemessung für Querkraft \316r(%s)\n", tabelle[Klauselspalte(z->norm)]);
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 1, -0.5);

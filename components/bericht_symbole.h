@@ -18,6 +18,17 @@ inline constexpr char Theta[] = "\312";
 inline constexpr char Phi[] = "\332";
 inline constexpr char Summe[] = "\262";
 inline constexpr char Delta[] = "\243";
+inline constexpr char Beta[] = "\273";
+inline constexpr char Sigma[] = "\314";
+inline constexpr char Tau[] = "\326";
+inline constexpr char Nu[] = "\307";
+inline constexpr char Eta[] = "\301";
+inline constexpr char Kappa[] = "\325";
+inline constexpr char Faktor[] = "\275";   // factor symbol of the spalling check
+inline constexpr char Strebe[] = "\251";   // strut-angle symbol
+inline constexpr char Le[] = "\363";       // less or equal
+inline constexpr char Ge[] = "\362";       // greater or equal
+inline constexpr char Mal[] = "\316/.\316r";  // multiplication dot
 inline constexpr char Textblock[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 // Column of the clause tables by code index: EC 2, ÖNORM B 4700,

@@ -26,3 +26,6 @@ inline double Max_Asbue_Ermued(const BauteilEinachsig* b) { return b->ergebnis.e
 inline double Grundbuegel(const BauteilEinachsig* b) { return b->parameter.buegel_flaeche; }
 // Maximum reinforcement ratio the design applies, %.
 inline double Max_Bewehrungsgrad(const BauteilEinachsig* b) { return b->parameter.max_grad; }
+// Largest longitudinal reinforcement the maximum ratio allows, cm² (surface
+// members cm²/m): the area in m² times 100 times the ratio in %.
+inline double Maximale_Bewehrung(const BauteilEinachsig* b) { return b->flaeche * 100.0 * Max_Bewehrungsgrad(b); }

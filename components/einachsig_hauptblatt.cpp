@@ -5,10 +5,11 @@
 
 #include "components/bericht_abschnitte_einachsig.h"
 #include "components/bericht_einachsig.h"
-#include "components/einachsig_detailmasken_vorlaeufig.h"
 #include "components/einachsig_geometrie_maske.h"
 #include "components/einachsig_inp.h"
 #include "components/einachsig_lasten_maske.h"
+#include "components/platte_lasten_maske.h"
+#include "components/platte_nachweis_maske.h"
 #include "components/lastfaktoren.h"
 #include "components/einachsig_nachweis_maske.h"
 #include "components/einachsig_normalisieren.h"
@@ -59,16 +60,16 @@ void Material_Bearbeiten(BauteilEinachsig* b) {
 
 void Belastung_Bearbeiten(BauteilEinachsig* b) {
   switch (b->typ) {
-    case BAUTEIL_PLATTE: Edit_Bemessungsgroessen_Platte_Vorlaeufig(b); break;
-    case BAUTEIL_SCHEIBE: Edit_Bemessungsgroessen_Scheibe_Vorlaeufig(b); break;
-    case BAUTEIL_FALTWERK: Edit_Bemessungsgroessen_Faltwerk_Vorlaeufig(b); break;
+    case BAUTEIL_PLATTE: Edit_Bemessungsgroessen_Platte(b); break;
+    case BAUTEIL_SCHEIBE: Edit_Bemessungsgroessen_Scheibe(b); break;
+    case BAUTEIL_FALTWERK: Edit_Bemessungsgroessen_Faltwerk(b); break;
     default: Edit_Bemessungsgroessen_Stab(b); break;
   }
 }
 
 void Optionen_Bearbeiten(BauteilEinachsig* b) {
   if (Ist_Flaechentragwerk(b->typ))
-    Edit_Nachweisparameter_Platte_DIN1045_Vorlaeufig(b);
+    Edit_Nachweisparameter_Platte_DIN1045(b);
   else
     Edit_Nachweisparameter_Stab_DIN1045(b);
 }

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "components/einachsig_detailmasken_vorlaeufig.h"
 #include "components/einachsig_geometrie_maske.h"
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
+#include "components/nachweis_detailmasken.h"
+#include "components/pruefgruppen_maske.h"
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
 #include "materials/nad_dokument.h"
@@ -31,16 +32,6 @@ double Flaeche(int index) { return Stabquerschnittsflaeche[index >= 0 && index <
 int Durchmesserliste(int x, int y, int aktiv, int code, int* wert) {
   const int el = Add_Stringlist_to_PS_(x, y, aktiv, code, 2, 1, 10, wert);
   for (const char* t : Stabdurchmesser_Texte) Fill_Stringlist_of_PS_(el, _BLACK_CI, t);
-  return el;
-}
-
-int Schalter(int x, int y, int aktiv, int code, int* wert, const char* text) {
-  return Add_Logical_Button_to_PS_(x, y, aktiv, code, wert, text, &_CHBOX_BUTTON_LAYOUT);
-}
-
-int Detailknopf(int x, int y, int code, const char* kommentar) {
-  const int el = Add_Single_Button_to_PS_(x, y, -1, code, nullptr, &_SYMBOLIC_MORE_RASTER);
-  if (kommentar) Set_Comment_to_Button_PS_(el, kommentar);
   return el;
 }
 
@@ -243,8 +234,8 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
   for (const char* t : {"Bemessung + Nachweise", "Sicherheitsnachweis", "Dehnungszustand", "Spannungsresultierende",
                         "nur Nachweise"})
     Fill_Stringlist_of_PS_(el_modus, _BLACK_CI, t);
-  const int el_schub = Schalter(x1 + 200, y1 + 34, 1, NEU, &schub, "einschließlich Schubbemessung");
-  const int el_schub_d = Detailknopf(x1 + 400, y1 + 34, SCHUB, nullptr);
+  const int el_schub = Add_Pruefschalter(x1 + 200, y1 + 34, 1, NEU, &schub, "einschließlich Schubbemessung");
+  const int el_schub_d = Add_Detailknopf(x1 + 400, y1 + 34, SCHUB, nullptr);
 
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 72, "Bewehrungsquerschnitte (Grundbewehrung)", NORMAL, 2);
   Bewehrungsfelder f{};
@@ -262,12 +253,12 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
   const int lbl_anordnung = Draw_Funny_Text_to_PS_(x1 + 230, y1 + 172, "Bewehrungsanordnung", NORMAL, 2);
   const int el_anordnung = Add_Anordnungsliste(x1 + 230, y1 + 180, NEU, &anordnung, kreis, false);
 
-  const int el_ermued = Schalter(x1 + 12, y1 + 236, 1, NEU, &ermued, "Ermüdungsnachw.");
-  const int el_ermued_d = Detailknopf(x1 + 150, y1 + 236, ERMUED, nullptr);
-  const int el_spann = Schalter(x1 + 12, y1 + 258, 1, NEU, &spann, "Spannungsnachw.");
-  const int el_spann_d = Detailknopf(x1 + 150, y1 + 258, SPANN, nullptr);
-  const int el_riss = Schalter(x1 + 12, y1 + 280, 1, NEU, &riss, "Rissnachweis");
-  const int el_riss_d = Detailknopf(x1 + 150, y1 + 280, RISS, nullptr);
+  const int el_ermued = Add_Pruefschalter(x1 + 12, y1 + 236, 1, NEU, &ermued, "Ermüdungsnachw.");
+  const int el_ermued_d = Add_Detailknopf(x1 + 150, y1 + 236, ERMUED, nullptr);
+  const int el_spann = Add_Pruefschalter(x1 + 12, y1 + 258, 1, NEU, &spann, "Spannungsnachw.");
+  const int el_spann_d = Add_Detailknopf(x1 + 150, y1 + 258, SPANN, nullptr);
+  const int el_riss = Add_Pruefschalter(x1 + 12, y1 + 280, 1, NEU, &riss, "Rissnachweis");
+  const int el_riss_d = Add_Detailknopf(x1 + 150, y1 + 280, RISS, nullptr);
 
   const int lbl_dehnung = Draw_Funny_Text_to_PS_(x1 + 230, y1 + 232, "Dehnungen", NORMAL, 2);
   int el_d[4];
@@ -320,10 +311,10 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
         break;
       case EINHEIT: Umrechnen_Grundbewehrung(w, b->flaeche); break;
       case BUEGEL: Umrechnen_Buegel(w); break;
-      case RISS: Edit_Rissnachweis_Einachsig_Vorlaeufig(&p, b->typ, 0); break;
-      case ERMUED: Edit_Schwingnachweis_Einachsig_Vorlaeufig(&p, b->typ, 0); break;
-      case SCHUB: Edit_Schubbemessung_Einachsig_Vorlaeufig(b); break;
-      case SPANN: Edit_Spannungsnachweis_Einachsig_Vorlaeufig(&p, &b->material); break;
+      case RISS: Edit_Rissnachweis_Einachsig(&p, b->typ, 0); break;
+      case ERMUED: Edit_Schwingnachweis_Einachsig(&p, b->typ, 0); break;
+      case SCHUB: Edit_Schubbemessung_Einachsig(b); break;
+      case SPANN: Edit_Spannungsnachweis_Einachsig(&p, &b->material); break;
       case NEU:
         Anordnung_Pruefen(&anordnung, kreis);
         Change_Activity_PS_(el_anordnung, 1);
@@ -338,13 +329,8 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
 }
 
 int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
-  constexpr int EINHEIT = 4, BUEGEL = 5, ABBRUCH = 17, OK = 19, WAEHLEN = 36, RISS_MINDEST = 87,
-                RISS_BEGRENZUNG = 234, SPANN_BETON = 79, SPANN_STAHL = 91, ERMUED_STAHL = 105,
-                ERMUED_BETON = 106, SCHUB = 228, SPANN = 230, RISS = 231, DICHT = 232, ERMUED = 233,
-                ANORDNUNG = 239, MODUS = 244, MAX_EINHEIT = 261, LIM_K = 269, MIN_AN = 270, RISS_VERFAHREN = 307,
-                DICHT_REGEL = 310, ERMUED_VERFAHREN = 313, SPANN_D = 382, DEHNUNG_1 = 731, DEHNUNG_2 = 732,
-                RISS_D = 737, DICHT_D = 738, ERMUED_D = 739, SCHUB_D = 740, AUSNUTZUNG_D = 743,
-                AUSNUTZUNG = 744, ERLAEUTERUNG = 745, MIN_REGEL = 746, NAD = 838;
+  constexpr int EINHEIT = 4, BUEGEL = 5, ABBRUCH = 17, OK = 19, ANORDNUNG = 239, MODUS = 244, MAX_EINHEIT = 261,
+                LIM_K = 269, MIN_AN = 270, DEHNUNG_1 = 731, DEHNUNG_2 = 732, MIN_REGEL = 746, NAD = 838;
   NachweisparameterEinachsig& p = b->parameter;
   const NachweisparameterEinachsig gesichert = p;
   const int norm = Norm_Einachsig(&b->material) == 0 ? 1 : Norm_Einachsig(&b->material);
@@ -365,18 +351,8 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   double xd = p.xd_grenze;
   double d1 = p.dehnung_1, d2 = p.dehnung_2;
   int art1 = p.dehnung_1_art == 2 ? 1 : 0, art2 = p.dehnung_2_art == 1 ? 0 : 1;
-  int schub = p.schub_status != 0, ausnutzung = p.ausnutzung != 0;
-  int spann = oe ? 0 : p.spann_status != 0, spann_stahl = oe ? 0 : p.spann_stahl != 0,
-      spann_beton = oe ? 0 : p.spann_beton != 0;
-  int riss = p.riss_status != 0;
-  int riss_verfahren = p.riss_verfahren - 1 >= 0 && p.riss_verfahren - 1 <= 3 ? p.riss_verfahren - 1 : 0;
-  int riss_mindest = p.riss_art < 2, riss_begrenzung = 1;
-  int dicht = 0, dicht_regel = p.dicht_regel_gesetzt ? p.dicht_regel : 2;
-  if (dicht_regel < 0 || dicht_regel > 2) dicht_regel = 2;
-  int ermued = oe ? 0 : p.ermued_status != 0;
-  int ermued_verfahren = oe ? 0 : (p.ermued_verfahren == 1 ? 1 : 0);
-  int ermued_stahl = oe ? 0 : p.ermued_stahl != 0, ermued_beton = oe ? 0 : p.ermued_beton != 0;
-  int waehlen = p.bewehrung_waehlen != 0, erlaeuterungen = p.erlaeuterungen != 0;
+  Pruefgruppen g;
+  g.Laden(p, norm);
 
   int x1, y1, x2, y2;
   Blatt_Rahmen(&mitte_neu, 579, 458, &x1, &y1, &x2, &y2);
@@ -401,7 +377,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   const int el_max_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 180, -1, MAX_EINHEIT, &max_prozent, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
   const int lbl_max_ac = Draw_Funny_Text_to_PS_(x1 + 150, y1 + 192, "* A c", NORMAL, 2);
-  const int el_min = Schalter(x1 + 12, y1 + 204, -1, MIN_AN, &min_an, "min A");
+  const int el_min = Add_Pruefschalter(x1 + 12, y1 + 204, -1, MIN_AN, &min_an, "min A");
   const int el_min_regel = Add_Stringlist_to_PS_(x1 + 60, y1 + 204, -1, MIN_REGEL, norm == 2 || oe ? 7 : 9, 1, 3,
                                                  &min_regel);
   for (const char* t : {"Träg/Stütze", "nur Träger ", "nur Stütze "}) Fill_Stringlist_of_PS_(el_min_regel, _BLACK_CI, t);
@@ -415,74 +391,15 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
 
   const int lbl_anordnung = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 238, "BEWEHRUNGSANORDNUNG", KLEIN, 2);
   const int el_anordnung = Add_Anordnungsliste(x1 + 12, y1 + 246, ANORDNUNG, &anordnung, kreis, true);
-  const int el_lim = Schalter(x1 + 12, y1 + 270, -1, LIM_K, &lim_an, "lim k");
+  const int el_lim = Add_Pruefschalter(x1 + 12, y1 + 270, -1, LIM_K, &lim_an, "lim k");
   const int el_xd = Add_Float_to_PS_(x1 + 90, y1 + 270, 5, "%5.3f", -1, 0, &xd);
 
   const int lbl_dehnung = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 302, "DEHNUNGSZUSTAND", KLEIN, 2);
   int el_d[4];
   Dehnungsfelder(x1 + 12, y1 + 310, &d1, &d2, &art1, &art2, DEHNUNG_1, DEHNUNG_2, "co | so", "cu | su", el_d);
 
-  // Right half: ultimate limit state.
-  const int rx = x1 + 300;
-  Draw_Funny_Text_to_PS_(rx, y1 + 40, "Stahlbeton-Bemessung (GZT)", KLEIN, 2);
-  const int el_schub = Schalter(rx, y1 + 48, -1, SCHUB, &schub, "Schubbemessung");
-  const int el_schub_d = Detailknopf(rx + 240, y1 + 48, SCHUB_D, "Parameter für die\nSchubbemessung");
-  const int el_ausn = Schalter(rx, y1 + 70, -1, AUSNUTZUNG, &ausnutzung, "Ausnutzung/Brandschutz");
-  const int el_ausn_d = Detailknopf(rx + 240, y1 + 70, AUSNUTZUNG_D, "Parameter für die\nAusnutzungsermittlung");
-  // Serviceability.
-  Draw_Funny_Text_to_PS_(rx, y1 + 104, "Stahlbeton-Nachweise (GZG)", KLEIN, 2);
-  const int el_spann = Schalter(rx, y1 + 112, -1, SPANN, &spann, "Spannungsnachweis");
-  const int el_spann_d = Detailknopf(rx + 240, y1 + 112, SPANN_D, "Parameter für den\nSpannungsnachweis");
-  const int el_spann_s = Schalter(rx + 20, y1 + 134, -1, SPANN_STAHL, &spann_stahl, "für die Bewehrung");
-  const int el_spann_b = Schalter(rx + 150, y1 + 134, -1, SPANN_BETON, &spann_beton, "für den Beton");
-
-  const int el_riss = Schalter(rx, y1 + 160, -1, RISS, &riss, "Rissnachweis");
-  const int el_riss_d = Detailknopf(rx + 240, y1 + 160, RISS_D, "Parameter für den\nRissnachweis");
-  Draw_Funny_Text_to_PS_(rx + 120, y1 + 172, "nach", KLEIN, 2);
-  const int el_riss_v = Add_Stringlist_to_PS_(rx + 150, y1 + 160, -1, RISS_VERFAHREN, 13, 1, 4, &riss_verfahren);
-  static const char* const riss_erstes[5] = {"", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3", "EC2 7.3.2 + 3"};
-  static const char* const riss_letztes[5] = {"", "DIN 11.2.4", "Fb 4.4.2.4", "   ---", "EC2 7.3.4"};
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_erstes[norm]);
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, "Lit.-Verfahr.1");
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, "Lit.-Verfahr.2");
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_letztes[norm]);
-  const int el_riss_m = Schalter(rx + 20, y1 + 182, -1, RISS_MINDEST, &riss_mindest,
-                                 oe ? "überwiegend Zwang" : "Mindestbewehrung");
-  const int el_riss_b = Add_Logical_Button_to_PS_(rx + 150, y1 + 182, -1, RISS_BEGRENZUNG, &riss_begrenzung,
-                                                  oe ? "überwiegend Last" : "Begrenzung der Rissbreite",
-                                                  &_CHBOX_BUTTON_LAYOUT);
-  pxDrawTransparentDIB_("yesbut.bmp", rx + 150, y1 + 182, rx + 166, y1 + 198, 0, -1, 192, 192, 192);
-
-  const int el_dicht = Schalter(rx, y1 + 208, -1, DICHT, &dicht, "Dichtigkeitsnachweis");
-  const int el_dicht_d = Detailknopf(rx + 240, y1 + 208, DICHT_D, "Parameter für den\nDichtigkeitsnachweis");
-  const int el_dicht_r = Add_Stringlist_to_PS_(rx + 150, y1 + 230, -1, DICHT_REGEL, 13, 1, 3, &dicht_regel);
-  for (const char* t : {"WU-Richtlinie", "wassergef. Stoffe", "  ---  "}) Fill_Stringlist_of_PS_(el_dicht_r, _BLACK_CI, t);
-
-  const int el_ermued = Schalter(rx, y1 + 256, -1, ERMUED, &ermued, "Ermüdungsnachweis");
-  const int el_ermued_d = Detailknopf(rx + 240, y1 + 256, ERMUED_D, "Parameter für den\nErmüdungsnachweis");
-  const int el_ermued_v = Add_Stringlist_to_PS_(rx + 150, y1 + 278, -1, ERMUED_VERFAHREN, 13, 1, 2, &ermued_verfahren);
-  switch (norm) {
-    case 4:
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "EC2 6.8.5 + 7(1)");
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "EC2 6.8.6 + 7(2)");
-      break;
-    case 2:
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "Stufe 1");
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "Stufe 2");
-      break;
-    case 3: Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "  ---"); break;
-    default:
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "DIN 10.8.3");
-      Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "DIN 10.8.4");
-      break;
-  }
-  const int el_ermued_s = Schalter(rx + 20, y1 + 300, -1, ERMUED_STAHL, &ermued_stahl, "für die Bewehrung");
-  const int el_ermued_b = Schalter(rx + 150, y1 + 300, -1, ERMUED_BETON, &ermued_beton, "für den Beton");
-
-  const int el_waehlen = Add_Logical_Button_to_PS_(rx, y1 + 340, -1, WAEHLEN, &waehlen, "Bewehrung wählen",
-                                                   &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
-  Add_Logical_Button_to_PS_(rx, y1 + 364, 1, ERLAEUTERUNG, &erlaeuterungen, "Ausdruck mit Erläuterungen",
-                            &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  // Right half.
+  g.Anlegen(x1 + 300, y1);
 
   // Bottom row.
   const int el_abbruch = Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
@@ -490,9 +407,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   pxDrawTransparentDIB_("tools\\NAD-Ec2-Button.bmp", x1 + 300, y2 - 34, x1 + 340, y2 - 6, 0, -1, 192, 192, 192);
   const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == 4 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
-  char aktuell[80];
-  std::snprintf(aktuell, sizeof aktuell, "(aktuell: %s)", Get_NAD_Name());
-  const int el_aktuell = norm == 4 ? Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, aktuell, KLEIN, 2) : -1;
+  const int el_aktuell = norm == 4 ? Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, Nad_Aktuell_Text(), KLEIN, 2) : -1;
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
@@ -505,22 +420,15 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
     Change_Activity_PS_(lbl_dehnung, m3 ? 1 : -1);
     Change_Activity_PS_(lbl_max_ac, max_prozent ? 1 : 0);
     for (int i = 0; i < 3; ++i) Change_Activity_PS_(lbl_klausel[i], i == min_regel ? (m0 && min_an ? 1 : -1) : 0);
-    const int buegel = (m0 && schub) || (pruefungen && ermued) ? 1 : -1;
+    const int buegel = (m0 && g.schub) || (pruefungen && g.ermued) ? 1 : -1;
     Change_Activity_PS_(f.buegel_liste, buegel);
     Zeige_Bewehrungsfelder(f, w, innen, buegel);
-    const int alle[] = {el_max,      el_max_p,    el_min,     el_min_regel, el_anordnung, el_lim,      el_xd,
-                        el_d[0],     el_d[1],     el_d[2],    el_d[3],      el_schub,     el_schub_d,  el_ausn,
-                        el_ausn_d,   el_spann,    el_spann_d, el_spann_s,   el_spann_b,   el_riss,     el_riss_d,
-                        el_riss_v,   el_riss_m,   el_riss_b,  el_dicht,     el_dicht_d,   el_dicht_r,  el_ermued,
-                        el_ermued_d, el_ermued_v, el_ermued_s, el_ermued_b, el_waehlen};
+    const int alle[] = {el_max, el_max_p, el_min, el_min_regel, el_anordnung, el_lim, el_xd,
+                        el_d[0], el_d[1], el_d[2], el_d[3]};
     for (int e : alle) Change_Activity_PS_(e, -1);
     if (m0) {
       Aktiv(el_min, true);
       Aktiv(el_min_regel, min_an);
-      Aktiv(el_schub, true);
-      Aktiv(el_schub_d, schub);
-      Aktiv(el_ausn, true);
-      Aktiv(el_ausn_d, ausnutzung);
     }
     if (pruefungen) {
       if (anordnung == 1) {
@@ -532,52 +440,12 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
         }
       }
       Aktiv(el_anordnung, true);
-      if (oe && riss_verfahren == 3) riss_verfahren = 0;
-      Aktiv(el_riss, true);
-      if (riss) {
-        Aktiv(el_riss_d, true);
-        Aktiv(el_riss_v, true);
-        Aktiv(el_riss_m, true);
-        Change_Activity_PS_(el_riss_b, -2);
-      }
-      if (!oe) {
-        Aktiv(el_ermued, true);
-        if (ermued) {
-          Aktiv(el_ermued_d, true);
-          Aktiv(el_ermued_v, true);
-          Aktiv(el_ermued_s, true);
-          Aktiv(el_ermued_b, true);
-        }
-        Aktiv(el_spann, true);
-        if (spann) {
-          Aktiv(el_spann_d, true);
-          Aktiv(el_spann_s, true);
-          Aktiv(el_spann_b, true);
-        }
-      }
       Aktiv(el_max, true);
       Aktiv(el_max_p, true);
-      Aktiv(el_waehlen, true);
     }
+    g.Zeichnen(m0, pruefungen);
     if (m3)
       for (int e : el_d) Aktiv(e, true);
-  };
-  auto riss_schreiben = [&] {
-    p.riss_status = riss;
-    p.riss_verfahren = riss_verfahren + 1;
-    if (!riss_mindest)
-      p.riss_art = 2;
-    else if (p.riss_art == 2)
-      p.riss_art = 0;
-  };
-  auto ermued_schreiben = [&] {
-    p.ermued_verfahren = ermued_verfahren;
-    p.ermued_stahl = ermued_stahl;
-    p.ermued_beton = ermued_beton;
-  };
-  auto spann_schreiben = [&] {
-    p.spann_stahl = spann_stahl;
-    p.spann_beton = spann_beton;
   };
 
   neu_zeichnen();
@@ -585,6 +453,10 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   int ergebnis = -1;
   while (ergebnis < 0) {
     const int code = Edit_Prop_Sheet_();
+    if (g.Code(code, b)) {
+      neu_zeichnen();
+      continue;
+    }
     switch (code) {
       case EINHEIT: Umrechnen_Grundbewehrung(w, b->flaeche); break;
       case BUEGEL: Umrechnen_Buegel(w); break;
@@ -595,75 +467,26 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
       case OK: {
         const double xd_speichern = Xd_Grenze_Stab(modus, anordnung, lim_an, xd);
         Speichere_Buegel(p, w);
-        p.bewehrung_waehlen = waehlen;
-        if (spann) spann_schreiben();
-        if (riss) riss_schreiben();
-        if (ermued) ermued_schreiben();
-        p.dicht_status = 0;
-        p.ausnutzung = ausnutzung;
-        if (Set_Nachweisparameter_Stab(b, modus, erlaeuterungen, w.einheit, max_prozent, max_wert, 0,
-                                                  min_an ? min_regel + 1.1 : 0.0, 0, 0.0, w.art[0], w.wert[0],
-                                                  w.art[1], w.wert[1], riss, ermued, schub, spann, d1, art1 + 1, d2,
-                                                  art2 + 1, anordnung, xd_speichern) == 0)
+        g.Schreiben(p);
+        if (Set_Nachweisparameter_Stab(b, modus, g.erlaeuterungen, w.einheit, max_prozent, max_wert, 0,
+                                       min_an ? min_regel + 1.1 : 0.0, 0, 0.0, w.art[0], w.wert[0], w.art[1],
+                                       w.wert[1], g.riss, g.ermued, g.schub, g.spann, d1, art1 + 1, d2, art2 + 1,
+                                       anordnung, xd_speichern) == 0)
           ergebnis = 1;
         break;
       }
       case ANORDNUNG:
         Anordnung_Pruefen(&anordnung, kreis);
         Change_Activity_PS_(el_anordnung, 1);
-        if (oe && riss_verfahren == 3) riss_verfahren = 0;
+        if (oe && g.riss_verfahren == 3) g.riss_verfahren = 0;
         break;
-      case SCHUB: case SPANN: case RISS: case DICHT: case ERMUED: case MODUS: case MAX_EINHEIT: case LIM_K:
-      case MIN_AN: case RISS_VERFAHREN: case ERMUED_VERFAHREN:
-        if (oe && riss_verfahren == 3) riss_verfahren = 0;
+      case MODUS: case MAX_EINHEIT: case LIM_K: case MIN_AN:
+        if (oe && g.riss_verfahren == 3) g.riss_verfahren = 0;
         break;
-      case 742: case AUSNUTZUNG: case MIN_REGEL: break;
-      case SPANN_D:
-        p.spann_status = spann;
-        spann_schreiben();
-        Edit_Spannungsnachweis_Einachsig_Vorlaeufig(&p, &b->material);
-        spann = p.spann_status != 0;
-        spann_stahl = p.spann_stahl != 0;
-        spann_beton = p.spann_beton != 0;
-        break;
-      case RISS_D:
-        riss_schreiben();
-        Edit_Rissnachweis_Einachsig_Vorlaeufig(&p, b->typ, norm);
-        riss = p.riss_status != 0;
-        riss_verfahren = p.riss_verfahren - 1 >= 0 && p.riss_verfahren - 1 <= 3 ? p.riss_verfahren - 1 : 0;
-        riss_mindest = p.riss_art < 2;
-        break;
-      case DICHT_D:
-        p.dicht_regel_gesetzt = dicht_regel != 2;
-        if (dicht_regel < 2) p.dicht_regel = dicht_regel;
-        Edit_Dichtigkeitsnachweis_Vorlaeufig(&p, b->typ, norm);
-        dicht_regel = p.dicht_regel_gesetzt ? p.dicht_regel : 2;
-        break;
-      case ERMUED_D:
-        p.ermued_status = ermued;
-        ermued_schreiben();
-        Edit_Schwingnachweis_Einachsig_Vorlaeufig(&p, b->typ, norm);
-        ermued = p.ermued_status != 0;
-        ermued_verfahren = p.ermued_verfahren == 1 ? 1 : 0;
-        ermued_stahl = p.ermued_stahl != 0;
-        ermued_beton = p.ermued_beton != 0;
-        break;
-      case SCHUB_D:
-        p.schub_status = schub;
-        Edit_Schubbemessung_Einachsig_Vorlaeufig(b);
-        schub = p.schub_status != 0;
-        break;
-      case AUSNUTZUNG_D: Edit_Ausnutzung_Einachsig_Vorlaeufig(&p, b->typ, norm); break;
+      case MIN_REGEL: break;
       case NAD:
-        // Pick, create or edit a national-annex document; the component
-        // designs with the document chosen, and its name is shown again.
-        Edit_NAD_Dokumente();
-        if (NadMaterialseite* seite = Get_NAD_Materialseite()) {
-          NadSeite_aktuell = seite;
-          if (b->material.Nad) Copy_NAD_Materialseite(b->material.Nad, seite);
-        }
-        std::snprintf(aktuell, sizeof aktuell, "(aktuell: %s)", Get_NAD_Name());
-        if (el_aktuell >= 0) Reset_Button_Frame_(el_aktuell, aktuell);
+        Bearbeite_NAD_Einachsig(b);
+        if (el_aktuell >= 0) Reset_Button_Frame_(el_aktuell, Nad_Aktuell_Text());
         break;
       default: continue;
     }

@@ -21,6 +21,14 @@ constexpr double OE_FUGE[3][5] = {
     {2.0, 0.5, 1.0, 1.0, 0.4}, {0.0, 0.5, 1.1, 0.7, 0.3}, {0.0, 0.0, 1.5, 0.5, 0.2}};
 constexpr double NU_FUGE[4] = {0.7, 0.5, 0.2, 0.0};
 
+}  // namespace
+
+double Get_Fugen_Kraftanteil(double anteil) { return std::isnan(anteil) ? 1.0 : std::clamp(anteil, 0.0, 1.0); }
+
+int Get_Fugen_Oberflaeche(bool oenorm, int oberflaeche) { return std::clamp(oberflaeche, 0, oenorm ? 2 : 3); }
+
+namespace {
+
 double Fliessgrenze(const Schubbemessungsdaten* s, double gamma_s) {
   switch (s->stahl) {
     case 0: return 220;
@@ -445,7 +453,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
       if (s->fuge) {
         double b_i = s->b_i >= 0.001 ? 10.0 * s->b_i : b_v;
         b_i = std::min(b_i, b_v);
-        s->beta_fuge = std::clamp(s->beta_fuge, 0.0, 1.0);
+        s->beta_fuge = Get_Fugen_Kraftanteil(s->beta_fuge);
         const double beta = s->beta_fuge;
         bool berechnet = false;
         double v_Rdi_max = 0.0, v_Edi;
@@ -453,7 +461,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
           s->z_fuge = z / 10.0;
           v_Edi = beta * V_Ed / (z * b_i);
           s->v_Edi = v_Edi;
-          s->rauigkeit = std::clamp(s->rauigkeit, 0, 2);
+          s->rauigkeit = Get_Fugen_Oberflaeche(true, s->rauigkeit);
           if (v_Edi > 0.001) {
             const double* kf = OE_FUGE[s->rauigkeit];
             const double k_tau = s->n_fuge > 0.001 ? 0.0 : kf[0];
@@ -488,9 +496,8 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
         } else {
           double theta_j = (s->fugen_winkel >= 1 && !ec) ? static_cast<double>(s->fugen_winkel)
                                                           : Grad(std::atan(1.0 / cot));
-          int klasse = std::max(0, s->rauigkeit);
-          if (s->rauigkeit >= 1 && s->n_fuge > 0.001) klasse = 3;
-          klasse = std::min(klasse, 3);
+          int klasse = Get_Fugen_Oberflaeche(false, s->rauigkeit);
+          if (klasse >= 1 && s->n_fuge > 0.001) klasse = 3;
           const double z_j = z_deckung ? 0.9 * d : z;
           s->z_fuge = z_j / 10.0;
           v_Edi = beta * V_Ed / z_j;

@@ -27,3 +27,10 @@ int Calc_Schubbemessung_Neue_Normen_Fundament(Schubbemessungsdaten* s);
 // 1 DIN 1045-1, 2 DIN-Fachbericht 102, 3 ÖNORM B 4700, 4 EN 1992-1-1).
 double Get_Mindestschubbewehrungsgrad(int norm, double f_ck, double f_ctm, double f_y,
                                       const NadMaterialseite* nad);
+
+// The joint inputs as the joint design uses them (and the documents print
+// them): the share F_cdj / F_cd within 0..1 (an unreadable value counts as
+// the whole force), the surface index within the classes of the code: three
+// surfaces of ÖNORM B 4700, four roughness classes of the others.
+double Get_Fugen_Kraftanteil(double anteil);
+int Get_Fugen_Oberflaeche(bool oenorm, int oberflaeche);

@@ -182,7 +182,7 @@ struct GruppenergebnisZweiachsig {
 
 // Per-group results of the stress and fire checks.
 struct SpannungsergebnisZweiachsig {
-  double werte[8];
+  double werte[8];      // [0], [1] stress check first pass; [2]..[5] fatigue first and last pass (max, min)
   double reserviert;    // left alone by the reset
   double spannungen[9]; // [6] largest, [8] smallest steel stress (kN/m²)
   int zeile[2];         // governing rows, -1 none
@@ -200,6 +200,16 @@ constexpr int ZW_SUMME_AUSNUTZUNG = 5;
 constexpr int ZW_SUMME_N = 6;         // stress resultants (or N_0 of the ideal section)
 constexpr int ZW_SUMME_MY = 7;
 constexpr int ZW_SUMME_MZ = 8;
+// values 10 to 16: the fatigue check (f_cd,fat N/mm²; least and largest
+// concrete compression of the governing point kN/m²; utilisation; two
+// criterion values; stirrup area for fatigue cm²/m, -1.0 not computed)
+constexpr int ZW_SUMME_FCD_FAT = 9;
+constexpr int ZW_SUMME_SIGMA_CD_MIN = 10;
+constexpr int ZW_SUMME_SIGMA_CD_MAX = 11;
+constexpr int ZW_SUMME_U_ERMUEDUNG = 12;
+constexpr int ZW_SUMME_KRITERIUM_1 = 13;
+constexpr int ZW_SUMME_KRITERIUM_2 = 14;
+constexpr int ZW_SUMME_ASW_ERMUEDUNG = 15;
 constexpr int ZW_SUMME_SIGMA_C_MIN = 28;
 constexpr int ZW_ANZAHL_SUMMEN = 30;
 

@@ -31,8 +31,9 @@ struct Rahmen {
   }
 };
 
-// Area of a group at factor 1 (cm²).
-double Basisflaeche(const Querschnittsgruppe* g) {
+}  // namespace
+
+double Get_Basisflaeche_Zweiachsig(const Querschnittsgruppe* g) {
   double a = 0.0;
   if (!g) return 0.0;
   if (g->art == GRUPPE_PUNKTE) {
@@ -49,6 +50,8 @@ double Basisflaeche(const Querschnittsgruppe* g) {
   }
   return std::isfinite(a) && a > 0.0 ? a * 1e4 : 0.0;
 }
+
+namespace {
 
 void Gruppenrahmen(const Querschnittsgruppe* g, Rahmen* r) {
   if (!g) return;
@@ -291,7 +294,7 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
     K.c_o = b->randabstand_oben, K.c_u = b->randabstand_unten;
     K.c_l = b->randabstand_seitlich, K.c_r = b->randabstand_rechts;
   }
-  for (int j = 0; j < K.n_bew && j < ZWEIACHSIG_GRUPPEN; ++j) K.basis[j] = Basisflaeche(Gruppe_Zweiachsig(&K, j));
+  for (int j = 0; j < K.n_bew && j < ZWEIACHSIG_GRUPPEN; ++j) K.basis[j] = Get_Basisflaeche_Zweiachsig(Gruppe_Zweiachsig(&K, j));
   // 4. Saved laws.
   Get_Gruppe_Werkstoffwerte(tabelle[b->gruppe_berandung], K.rand_gesetz);
   if (K.n_bew > 0 && Gruppe_Zweiachsig(&K, 0)) Get_Gruppe_Werkstoffwerte(Gruppe_Zweiachsig(&K, 0), K.stahl_gesetz);

@@ -24,6 +24,10 @@ enum PhaseZweiachsig {
 // step; results written so far stay.
 [[nodiscard]] int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Querschnittsgruppe** tabelle);
 
+// Area of a reinforcement group at area factor 1 (cm²): its bars, or its
+// lines times their lengths.
+double Get_Basisflaeche_Zweiachsig(const Querschnittsgruppe* g);
+
 // Ranks of the groups for one row (see the rank modes of the check
 // parameters); only positive ranks change.  Returns 0.
 int Set_Bewehrungsrangfolge(int typ, Querschnittsgruppe** tabelle, int erste_punktgruppe, double N, double My,

@@ -16,9 +16,12 @@ constexpr double NICHT_GELAUFEN = -5.0;
 
 }  // namespace
 
-int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/, double* /*flaechen*/) { return 0; }
-
-int Calc_Ermuedungsnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/, double* /*flaechen*/) { return 0; }
+// Until the crack-width check is built, a switched-on check reports that it
+// was not carried out, so that no document takes its areas for checked ones.
+int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen) {
+  if (K->ng > 0) flaechen[0] = -5.0;
+  return 0;
+}
 
 int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
 
@@ -79,7 +82,9 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
   // 4. Fatigue.
   if (ermued && !ergebnis && !ende) {
     for (int j = 0; j < ng; ++j) A[j] = G[j].As_Biegung + (riss ? std::max(0.0, G[j].As_Zusatz_Riss) : 0.0);
-    ergebnis = Calc_Ermuedungsnachweis_Zweiachsig_Vorlaeufig(K, A);
+    double zeile[3];
+    Querschnittszustand z{};
+    ergebnis = Calc_Ermuedungsnachweis_Zweiachsig(b, &p.ermued_lasten, K->n_auss, extra, K->tabelle, A, zeile, &z);
     for (int j = 0; j < ng && !ergebnis && !ende; ++j) {
       if (A[j] >= 0.0) {
         G[j].As_Zusatz_Ermuedung = std::max(0.0, A[j] - G[j].As_Biegung - G[j].As_Zusatz_Riss);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/zweiachsig_kern.h"
 #include "frame/interpolation.h"
 #include "materials/material_frei.h"
 #include "section/linienabschnitte.h"
@@ -108,37 +109,47 @@ bool Ebene(const Querschnitt* q, const Querschnittsgruppe* rand, const Querschni
 }
 
 struct Lauf {
-  BauteilZweiachsig* b;
-  Querschnitt* q;
-  Querschnittsgruppe** t;
   int n;  // reinforcement groups
-  int erste;
   std::vector<double> s_max, s_min;
   std::vector<int> zeile;
   double c_min = GROSS;
   int c_zeile = -1;
 };
 
-// Stresses of one evaluated row into the envelopes: every point of the
-// concrete groups and of each reinforcement group.  False when a group
-// cannot be walked.
-bool Nimm_Spannungen(Lauf& L, const Dehnungsebene& e, int j, int n_auss, int extra) {
-  const BauteilZweiachsig* b = L.b;
+// Stresses of one evaluated row into the envelopes.
+void Nimm_Spannungen(Lauf& L, const PunktspannungenZweiachsig& P, int j) {
+  for (double s : P.beton)
+    if (s < L.c_min) L.c_min = s, L.c_zeile = j;
+  for (int g = 0; g < L.n && g < static_cast<int>(P.stahl.size()); ++g)
+    for (double s : P.stahl[g]) {
+      if (s > L.s_max[g]) L.s_max[g] = s, L.zeile[g] = j;
+      if (s < L.s_min[g]) L.s_min[g] = s;
+    }
+}
+
+
+}  // namespace
+
+bool Calc_Punktspannungen_Zweiachsig(const BauteilZweiachsig* b, const Querschnitt* q, Querschnittsgruppe** t,
+                                     int n_auss, int extra, int n, const Dehnungsebene& e,
+                                     PunktspannungenZweiachsig* P) {
+  const int erste = b->typ == ZWEIACHSIG_POLYGON ? b->gruppe_einzelbewehrung : 1;
+  P->beton.clear();
+  P->stahl.assign(n, {});
   auto spannung = [&](const Querschnittsgruppe* g, const Querschnittsknoten* k) {
     double y, z, eps, sigma = 0.0;
-    Bezug(L.q, k, &y, &z);
+    Bezug(q, k, &y, &z);
     Calc_Dehnung_Punkt(&e, y, z, &eps);
     if (g->linie) Calc_Spannung_Spannungsdehnungslinie(g->linie, eps, &sigma);
     return sigma;
   };
   auto beton = [&](int nr) {
-    if (nr < 0 || nr >= 56 || !L.t[nr]) return true;
-    const Querschnittsgruppe* g = L.t[nr];
+    if (nr < 0 || nr >= 56 || !t[nr]) return true;
+    const Querschnittsgruppe* g = t[nr];
     for (int i = 0; i < Count_Querschnittsflaeche_Kanten(g); ++i) {
       const Querschnittskante* k = Get_Querschnittsflaeche_Kante(g, i);
       if (!k || !k->anfang) return false;
-      const double s = spannung(g, k->anfang);
-      if (s < L.c_min) L.c_min = s, L.c_zeile = j;
+      P->beton.push_back(spannung(g, k->anfang));
     }
     return true;
   };
@@ -146,38 +157,95 @@ bool Nimm_Spannungen(Lauf& L, const Dehnungsebene& e, int j, int n_auss, int ext
   for (int i = 0; i < n_auss; ++i)
     if (!beton(b->gruppe_aussparungen + i)) return false;
   if (extra && !beton(b->gruppe_punktaussparungen)) return false;
-  for (int g = 0; g < L.n; ++g) {
-    const Querschnittsgruppe* gr = L.t[L.erste + g];
+  for (int g = 0; g < n; ++g) {
+    const int nr = erste + g;
+    const Querschnittsgruppe* gr = nr >= 0 && nr < 56 ? t[nr] : nullptr;
     if (!gr) continue;
-    auto nimm = [&](const Querschnittsknoten* k) {
-      const double s = spannung(gr, k);
-      if (s > L.s_max[g]) L.s_max[g] = s, L.zeile[g] = j;
-      if (s < L.s_min[g]) L.s_min[g] = s;
-    };
+    std::vector<double>& v = P->stahl[g];
     if (gr->art == GRUPPE_PUNKTE) {
       for (int i = 0; i < Count_Punktgruppe_Punkte(gr); ++i) {
         const Gruppenglied* m = Get_Punktgruppe_Punkt(gr, i);
         if (!m || !m->knoten) return false;
-        nimm(m->knoten);
+        v.push_back(spannung(gr, m->knoten));
       }
     } else if (gr->art == GRUPPE_LINIEN) {
       for (int i = 0; i < Count_Liniengruppe_Linien(gr); ++i) {
         const Gruppenglied* m = Get_Liniengruppe_Linie(gr, i);
         if (!m || !m->kante || !m->kante->anfang || !m->kante->ende) return false;
-        nimm(m->kante->anfang);
-        nimm(m->kante->ende);
+        v.push_back(spannung(gr, m->kante->anfang));
+        v.push_back(spannung(gr, m->kante->ende));
       }
     }
   }
   return true;
 }
 
-int Gliederzahl(const Querschnittsgruppe* g) {
-  if (!g) return 0;
-  return g->art == GRUPPE_PUNKTE ? Count_Punktgruppe_Punkte(g) : 1;
+bool Get_Dehnungsebene_Zweiachsig(const Querschnitt* q, const Querschnittsgruppe* rand, const Querschnittszustand& z,
+                                  Dehnungsebene* e) {
+  return Ebene(q, rand, z, e);
 }
 
-}  // namespace
+bool Calc_Zustand_Zeile_Zweiachsig(const Querschnitt* q, const Querschnittsgruppe* rand, double* zeile,
+                                   Querschnittszustand* z, Dehnungsebene* e) {
+  const double N = zeile[0], My = zeile[1], Mz = zeile[2];
+  bool ok = Calc_Querschnittszustand(2, zeile, z) != 0;
+  if (!ok) {
+    if (std::fabs(My) < NULLWERT && std::fabs(Mz) < NULLWERT) zeile[1] = 0.01;
+    else if (std::fabs(My) < NULLWERT) zeile[1] = 0.01 * Mz;
+    else if (std::fabs(Mz) < NULLWERT) zeile[2] = 0.01 * My;
+    else zeile[0] = Round_Value_To_Step(N, 0.1);
+    ok = Calc_Querschnittszustand(2, zeile, z) != 0;
+  }
+  return ok && Ebene(q, rand, *z, e);
+}
+
+double Get_Wachstumsfaktor_Zweiachsig(int k, double w, double As, double Amax) {
+  if (k == 0 && w > 1.1) return 1.1;
+  if (w < 1.001) return 1.001;
+  if (w > 1.5 && As > 0.1 * Amax) return 1.5;
+  return w;
+}
+
+void Set_Gruppenfaktoren_Zweiachsig(const BauteilZweiachsig* b, Querschnittsgruppe** t, int n, const double* As,
+                                    double faktor_zustand1, bool ohne_stahl) {
+  const int erste = b->typ == ZWEIACHSIG_POLYGON ? b->gruppe_einzelbewehrung : 1;
+  for (int i = 0; i < n; ++i) {
+    Querschnittsgruppe* g = erste + i < 56 ? t[erste + i] : nullptr;
+    Bewehrungsfaktor f{0, 0.0};
+    if (As[i] >= NULLWERT && !ohne_stahl) {
+      // per unit of the group's own area: bars and lines alike
+      const double basis = Get_Basisflaeche_Zweiachsig(g);
+      f.flaechenfaktor = basis > 0.0 ? As[i] / basis * faktor_zustand1 : 0.0;
+      f.bemessung = b->parameter.rechenmodus != 0 || b->parameter.gruppen[i].rang != 0 ? 1 : 0;
+    }
+    Set_Gruppe_Bewehrungsfaktor(g, &f);
+  }
+}
+
+void Set_Betongruppen_Zweiachsig(const BauteilZweiachsig* b, Querschnittsgruppe** t, int n_auss, int extra,
+                                 const double* gesetz) {
+  Betongruppen(t, b->gruppe_berandung, b->gruppe_aussparungen, n_auss, b->gruppe_punktaussparungen, extra,
+               [&](Querschnittsgruppe* gr) {
+                 double alt[ANZAHL_LINIENPARAMETER];
+                 if (gesetz) Set_Gruppe_Werkstoffwerte(gr, gesetz, alt);
+                 const Bewehrungsfaktor eins{1, 1.0};
+                 Set_Gruppe_Bewehrungsfaktor(gr, &eins);
+               });
+}
+
+void Get_Zustand1_Gesetz_Zweiachsig(const MaterialRecord& m, const double* gesetz, double* g) {
+  const double ecu = m.Anzahl_Beton > 0 ? m.Betoneintraege[0].eps_c2u : -3.5;
+  const double Ecm = m.Anzahl_Beton > 0 ? m.Betoneintraege[0].E_cm : 0.0;
+  std::copy(gesetz, gesetz + ANZAHL_LINIENPARAMETER, g);
+  g[P_BETA_D] = g[P_BETA_Z] = -ecu * Ecm;
+  g[P_EPS_D] = ecu;
+  // the same limit for a new position and one read from its file
+  g[P_EPS_Z] = -ecu - 0.000001;
+  g[P_EPS_U] = ecu;
+  g[P_EPS_V] = 0.0;
+  g[P_EXPONENT] = 1.0;
+  g[P_STEIGUNG] = 0.0;
+}
 
 int Set_Werkstoffwerte_Gruppen(MaterialRecord* m, Querschnittsgruppe** t, int rand, int erste_auss, int n_auss,
                                int erste_bew, int n_bew, int ende, int mit_ende, int fb, int fs) {
@@ -220,36 +288,19 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
   const double sig_s = p.spann_stahl ? std::fabs(p.spann_stahl_grenze) * 1000.0 : 0.0;
   const double sig_c = p.spann_beton ? -std::fabs(p.spann_beton_grenze) * 1000.0 : 0.0;
   const MaterialRecord& m = b->material;
-  const double ecu = m.Anzahl_Beton > 0 ? m.Betoneintraege[0].eps_c2u : -3.5;
   const double Ecm = m.Anzahl_Beton > 0 ? m.Betoneintraege[0].E_cm : 0.0;
   const double Es = m.Anzahl_Stahl > 0 ? m.Stahleintraege[0].E_s : 0.0;
   const bool zustand1 = p.spann_zustand1 != 0;
-  auto beton_schalten = [&](const double* g) {
-    Betongruppen(t, b->gruppe_berandung, b->gruppe_aussparungen, n_auss, b->gruppe_punktaussparungen, extra,
-                 [&](Querschnittsgruppe* gr) {
-                   double alt[ANZAHL_LINIENPARAMETER];
-                   if (g) Set_Gruppe_Werkstoffwerte(gr, g, alt);
-                   const Bewehrungsfaktor eins{1, 1.0};
-                   Set_Gruppe_Bewehrungsfaktor(gr, &eins);
-                 });
-  };
-  // 4.-5. State I: linear-elastic concrete.  The strain limit does not depend
-  // on how the position was opened.
+  // 4.-5. State I: linear-elastic concrete.
   if (zustand1) {
     double g[ANZAHL_LINIENPARAMETER];
-    std::copy(gesetz, gesetz + ANZAHL_LINIENPARAMETER, g);
-    g[P_BETA_D] = g[P_BETA_Z] = -ecu * Ecm;
-    g[P_EPS_D] = ecu;
-    g[P_EPS_Z] = -ecu - 0.000001;
-    g[P_EPS_U] = ecu;
-    g[P_EPS_V] = 0.0;
-    g[P_EXPONENT] = 1.0;
-    g[P_STEIGUNG] = 0.0;
-    beton_schalten(g);
+    Get_Zustand1_Gesetz_Zweiachsig(m, gesetz, g);
+    Set_Betongruppen_Zweiachsig(b, t, n_auss, extra, g);
   } else {
-    beton_schalten(nullptr);
+    Set_Betongruppen_Zweiachsig(b, t, n_auss, extra, nullptr);
   }
-  Lauf L{b, q, t, n, erste, std::vector<double>(n), std::vector<double>(n), std::vector<int>(n)};
+  Lauf L{n, std::vector<double>(n), std::vector<double>(n), std::vector<int>(n)};
+  PunktspannungenZweiachsig P;
   int ergebnis = 0;
   auto fehler = [&](double code) { As[0] = code; };
   const bool einachsig = p.einachsig == 1;
@@ -264,20 +315,10 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
     std::fill(L.s_min.begin(), L.s_min.end(), GROSS);
     std::fill(L.zeile.begin(), L.zeile.end(), -1);
     L.c_min = GROSS, L.c_zeile = -1;
-    for (int i = 0; i < n; ++i) {
-      Querschnittsgruppe* g = t[erste + i];
-      Bewehrungsfaktor f{0, 0.0};
-      if (As[i] >= NULLWERT) {
-        f.flaechenfaktor = As[i] / std::max(1, Gliederzahl(g));
-        f.bemessung = p.rechenmodus != 0 || p.gruppen[i].rang != 0 ? 1 : 0;
-        if (zustand1) {
-          const double v = Es > 0.0 ? Ecm / Es : 0.0;
-          if (p.spann_querschnitt == 2) f.flaechenfaktor *= 1.0 - v;
-          else if (p.spann_querschnitt == 1) f.flaechenfaktor *= -v;
-          else f = {0, 0.0};
-        }
-      }
-      Set_Gruppe_Bewehrungsfaktor(g, &f);
+    {
+      const double v = Es > 0.0 ? Ecm / Es : 0.0;
+      const double f1 = !zustand1 ? 1.0 : p.spann_querschnitt == 2 ? 1.0 - v : p.spann_querschnitt == 1 ? -v : 1.0;
+      Set_Gruppenfaktoren_Zweiachsig(b, t, n, As, f1, zustand1 && p.spann_querschnitt != 1 && p.spann_querschnitt != 2);
     }
     bool bewertet = false;
     for (int j = 0; j < nz && ergebnis == 0 && As[0] > -0.5; ++j) {
@@ -291,23 +332,16 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
         continue;
       }
       zeile[0] = N, zeile[1] = My, zeile[2] = Mz;
-      bool ok = Calc_Querschnittszustand(2, zeile, z) != 0;
-      if (!ok) {
-        if (std::fabs(My) < NULLWERT && std::fabs(Mz) < NULLWERT) zeile[1] = 0.01;
-        else if (std::fabs(My) < NULLWERT) zeile[1] = 0.01 * Mz;
-        else if (std::fabs(Mz) < NULLWERT) zeile[2] = 0.01 * My;
-        else zeile[0] = Round_Value_To_Step(N, 0.1);
-        ok = Calc_Querschnittszustand(2, zeile, z) != 0;
-      }
       Dehnungsebene e{};
-      if (!ok || !Ebene(q, rand, *z, &e)) {
+      if (!Calc_Zustand_Zeile_Zweiachsig(q, rand, zeile, z, &e)) {
         fehler(ZW_SN_KEIN_ZUSTAND);
         break;
       }
-      if (!Nimm_Spannungen(L, e, j, n_auss, extra)) {
+      if (!Calc_Punktspannungen_Zweiachsig(b, q, t, n_auss, extra, n, e, &P)) {
         fehler(ZW_SN_PUNKTE);
         break;
       }
+      Nimm_Spannungen(L, P, j);
       bewertet = true;
     }
     if (As[0] < -0.5 || !bewertet) break;
@@ -345,7 +379,7 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
           alle_max = false;
           if (As[i] > NULLWERT && r > 1.0) {
             const double w = std::sqrt(r);
-            const double f = (k == 0 && w > 1.1) ? 1.1 : w < 1.001 ? 1.001 : (w > 1.5 && As[i] > 0.1 * Amax) ? 1.5 : w;
+            const double f = Get_Wachstumsfaktor_Zweiachsig(k, w, As[i], Amax);
             As[i] = std::min(f * As[i], Amax);
             b->spannungsergebnis[i].zeile[0] = L.zeile[i];
             erhoeht = true;
@@ -393,7 +427,7 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
     }
   }
   // 7. State I: the concrete gets its law back on every way out.
-  if (zustand1) beton_schalten(gesetz);
+  if (zustand1) Set_Betongruppen_Zweiachsig(b, t, n_auss, extra, gesetz);
   return ergebnis;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "design/zweiachsig_bauteil.h"
 #include "section/querschnittszustand.h"
@@ -44,6 +45,46 @@ int Calc_Spannungsnachweis_Zweiachsig_Zeile(double N, double My, double Mz, cons
                                             BauteilZweiachsig* b, int n_aussparungen, int extra,
                                             Querschnittsgruppe** tabelle, double* zeile, Querschnittszustand* z,
                                             double* sigma_c, double* sigma_s);
+
+// Stresses (kN/m²) of every evaluation point of a plane: the concrete
+// vertices (outline, openings, extra group) and, per reinforcement group,
+// its bars and both ends of each line, whatever their number.
+struct PunktspannungenZweiachsig {
+  std::vector<double> beton;
+  std::vector<std::vector<double>> stahl;
+};
+[[nodiscard]] bool Calc_Punktspannungen_Zweiachsig(const BauteilZweiachsig* b, const Querschnitt* q,
+                                                   Querschnittsgruppe** t, int n_auss, int extra, int n,
+                                                   const Dehnungsebene& e, PunktspannungenZweiachsig* P);
+// Strain state of a row (N, M_y, M_z in `zeile`), altered once when none is
+// found; its plane.  False when there is none.
+[[nodiscard]] bool Calc_Zustand_Zeile_Zweiachsig(const Querschnitt* q, const Querschnittsgruppe* rand, double* zeile,
+                                                 Querschnittszustand* z, Dehnungsebene* e);
+// The strain plane of a state (from the strains at the outline vertices).
+[[nodiscard]] bool Get_Dehnungsebene_Zweiachsig(const Querschnitt* q, const Querschnittsgruppe* rand,
+                                                const Querschnittszustand& z, Dehnungsebene* e);
+// Fatigue check on the current section (rows of `block` for state 2, the
+// design loads for state 1): stress ranges of the groups with adaptation of
+// `flaechen`, and the concrete fatigue (newer codes).  Failure codes in
+// flaechen[0] as the stress check; -3.0 with fewer than two rows.  0.
+int Calc_Ermuedungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_aussparungen,
+                                       int extra, Querschnittsgruppe** tabelle, double* flaechen, double* zeile,
+                                       Querschnittszustand* z);
+// Stand-in of the shear part of the fatigue check: -1.0 (not computed)
+// when the shear fatigue is switched on, else the design's links.
+double Calc_Ermuedung_Schub_Zweiachsig_Vorlaeufig(BauteilZweiachsig* b);
+
+// Growth factor of an area on pass k for the root w of the ratio.
+double Get_Wachstumsfaktor_Zweiachsig(int k, double w, double As, double Amax);
+// Factors of the reinforcement groups for the areas (cm²), times the
+// state-I factor; without steel every group 0.
+void Set_Gruppenfaktoren_Zweiachsig(const BauteilZweiachsig* b, Querschnittsgruppe** t, int n, const double* As,
+                                    double faktor_zustand1, bool ohne_stahl);
+// Concrete groups {1, 1.0}, with the given law when not null.
+void Set_Betongruppen_Zweiachsig(const BauteilZweiachsig* b, Querschnittsgruppe** t, int n_auss, int extra,
+                                 const double* gesetz);
+// The linear-elastic concrete law of state I from the concrete law `gesetz`.
+void Get_Zustand1_Gesetz_Zweiachsig(const MaterialRecord& m, const double* gesetz, double* g);
 
 // XY plot block of a stress-strain line into the output text; null
 // stream or line: nothing.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 #include "frame/orvi.h"
@@ -20,6 +22,10 @@ const std::string& Bibliothek() {
     char tmpl[] = "/tmp/fuzz_einwirk_XXXXXX";
     const char* ordner = ::mkdtemp(tmpl);
     if (!ordner) std::abort();
+    // The folder of this process goes when it ends.
+    static std::string Aufraeumen;
+    Aufraeumen = ordner;
+    std::atexit([] { std::error_code e; std::filesystem::remove_all(Aufraeumen, e); });
     ::setenv("DRAM", ordner, 1);
     return std::string(ordner) + "/Einwirk.def";
   }();

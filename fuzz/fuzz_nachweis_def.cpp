@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 #include "frame/orvi.h"
@@ -15,6 +17,10 @@ void Fuzz_Datei(FILE*, const unsigned char* daten, size_t laenge) {
     char tmpl[] = "/tmp/fuzz_nachweis_def_XXXXXX";
     const char* ordner = ::mkdtemp(tmpl);
     if (!ordner) std::abort();
+    // The folder of this process goes when it ends.
+    static std::string Aufraeumen;
+    Aufraeumen = ordner;
+    std::atexit([] { std::error_code e; std::filesystem::remove_all(Aufraeumen, e); });
     ::setenv("ZEV_DATAPATH", ordner, 1);
     return std::string(ordner) + "/nachweis.def";
   }();

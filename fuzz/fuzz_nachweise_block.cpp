@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
+
 #include <unistd.h>
 
 #include "frame/orvi.h"
@@ -17,6 +19,10 @@ void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
     char tmpl[] = "/tmp/fuzz_nachweise_XXXXXX";
     const char* ordner = ::mkdtemp(tmpl);
     if (!ordner) std::abort();
+    // The folder of this process goes when it ends.
+    static std::string Aufraeumen;
+    Aufraeumen = ordner;
+    std::atexit([] { std::error_code e; std::filesystem::remove_all(Aufraeumen, e); });
     ::setenv("ZEV_DATAPATH", ordner, 1);
     FILE* k = std::fopen((std::string(ordner) + "/nachweis.def").c_str(), "wb");
     if (!k) std::abort();

@@ -70,6 +70,8 @@ int Begin_Plot_File_V(PlotTabellenSchreiber writer, std::FILE* stream, double x1
 
 }  // namespace
 
+void Write_Plot_Font_Rows(std::FILE* stream) { Write_Font_Rows(stream, false); }
+
 void Write_Plot_Tables_Colour(std::FILE* f, const char* title, double ox, double oy,
                               double width, double height) {
   GrafikPlotTeil& p = grafik.plot;

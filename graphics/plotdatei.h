@@ -17,6 +17,10 @@ void Write_Plot_Tables_Colour(std::FILE* stream, const char* title, double ox, d
 void Write_Plot_Tables_Grey(std::FILE* stream, const char* title, double ox, double oy,
                             double width, double height);
 
+// The twelve font rows of the colour tables (after "-fonts 12"), for a
+// drawing that writes a table section of its own.
+void Write_Plot_Font_Rows(std::FILE* stream);
+
 int Begin_Plot_File(std::FILE* stream, double x1, double y1, double x2, double y2,
                     double plotscale, double angle, const char* format, ...)
     __attribute__((format(printf, 8, 9)));

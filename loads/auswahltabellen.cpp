@@ -247,3 +247,12 @@ const Auswahlobjekttabelle* Get_Auswahlobjekte(int art)
 {
     return art >= 0 && art < AUSWAHLOBJEKT_ARTEN ? &objekte[art] : nullptr;
 }
+
+int Has_Auswahlobjekt(int art, int nummer)
+{
+    const Auswahlobjekttabelle* t = Get_Auswahlobjekte(art);
+    if (!t) return 0;
+    for (int i = 0; i < t->anzahl; ++i)
+        if (t->eintraege[i].nummer == nummer) return 1;
+    return 0;
+}

@@ -111,8 +111,10 @@ struct Auswahlobjekttabelle {
     int kapazitaet = 0;
     int anzahl = 0;
     int breite = 0;
-    Auswahlobjekt* eintraege = nullptr;
+    Auswahlobjekt* eintraege = nullptr;  // the selected flags belong to the object selection
 };
 void Init_Auswahlobjekte(int art, int kapazitaet);
 void Add_Auswahlobjekt(int art, int nummer, const char* name);
 const Auswahlobjekttabelle* Get_Auswahlobjekte(int art);  // null outside 0..8
+// 1 when the table of that kind holds an object of that number.
+int Has_Auswahlobjekt(int art, int nummer);

@@ -25,7 +25,7 @@ bool Ist_Leerraum(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 int Naechstes_Zeichen(FILE* f)
 {
     int c;
-    do c = std::fgetc(f);
+    do c = getc_unlocked(f);
     while (c != EOF && Ist_Leerraum(c));
     return c;
 }
@@ -209,7 +209,7 @@ int Read_Einwirk_Name(FILE* stream, char* buffer)
     buffer[0] = '\0';
     if (Skip_Blanks(stream) != GUILLEMET_AUF) return -1;
     for (int n = 0; n < GUILLEMET_TEXT_GROESSE; ++n) {
-        const int c = std::fgetc(stream);
+        const int c = getc_unlocked(stream);
         if (c == EOF) break;
         if (c == GUILLEMET_ZU) {
             buffer[n] = '\0';
@@ -228,17 +228,17 @@ bool Read_Einwirk_Int(FILE* f, int* value)
     bool negativ = false;
     if (c == '-' || c == '+') {
         negativ = c == '-';
-        c = std::fgetc(f);
+        c = getc_unlocked(f);
     }
     if (c == EOF || !std::isdigit(c)) {
         if (c != EOF) std::ungetc(c, f);
         return false;
     }
     long long v = 0;
-    for (; c != EOF && std::isdigit(c); c = std::fgetc(f)) {
+    for (; c != EOF && std::isdigit(c); c = getc_unlocked(f)) {
         v = v * 10 + (c - '0');
         if (v > static_cast<long long>(INT_MAX) + 1) {
-            while (c != EOF && std::isdigit(c)) c = std::fgetc(f);
+            while (c != EOF && std::isdigit(c)) c = getc_unlocked(f);
             if (c != EOF) std::ungetc(c, f);
             return false;
         }
@@ -258,11 +258,40 @@ bool Read_Einwirk_Double(FILE* f, double* value)
     while (c != EOF && (std::isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) {
         if (n == int(sizeof text) - 1) return false;
         text[n++] = char(c);
-        c = std::fgetc(f);
+        c = getc_unlocked(f);
     }
     if (c != EOF) std::ungetc(c, f);
     text[n] = '\0';
     if (n == 0) return false;
+    // Plain decimals ("-12.345678") as the writers print them: the integer
+    // of all digits divided by the power of ten is the correctly rounded
+    // value, as strtod gives it, without its general machinery.
+    {
+        int i = 0;
+        const bool negativ = text[0] == '-';
+        if (text[0] == '-' || text[0] == '+') ++i;
+        long long ziffern = 0;
+        int stellen = 0, nachkomma = -1, anzahl = 0;
+        for (; i < n; ++i) {
+            const char z = text[i];
+            if (z == '.' && nachkomma < 0) {
+                nachkomma = 0;
+                continue;
+            }
+            if (z < '0' || z > '9' || stellen >= 15) break;
+            ziffern = ziffern * 10 + (z - '0');
+            ++stellen;
+            ++anzahl;
+            if (nachkomma >= 0) ++nachkomma;
+        }
+        if (i == n && anzahl > 0 && nachkomma <= 15) {
+            static const double zehn[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = double(ziffern) / zehn[nachkomma < 0 ? 0 : nachkomma];
+            *value = negativ ? -v : v;
+            return true;
+        }
+    }
     char* ende = nullptr;
     errno = 0;
     const double v = std::strtod(text, &ende);

@@ -1,6 +1,5 @@
 #include "loads/laststruktur_pruefung.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "frame/orvi.h"
@@ -8,6 +7,7 @@
 #include "frame/view_area.h"
 #include "frame/view_area_items.h"
 #include "loads/lastmodell.h"
+#include "loads/pruefblatt.h"
 
 namespace {
 
@@ -242,10 +242,6 @@ int Alle_Pruefungen(int area, int* y)
     return n;
 }
 
-struct {
-    int x = -1, y = -1;
-} blattlage;
-
 }  // namespace
 
 int Check_Laststruktur(int area, int* y)
@@ -257,43 +253,10 @@ int Check_Laststruktur(int area, int* y)
 
 void Show_Ueberpruefung_Laststruktur()
 {
-    const int breite = std::min(550, _NPIXEL_X - 15), hoehe = std::min(350, _NPIXEL_Y - 15);
-    if (blattlage.x < 0) {
-        blattlage.x = (_NPIXEL_X - breite) / 2;
-        blattlage.y = (_NPIXEL_Y - hoehe) / 2;
-    }
-    int x1 = blattlage.x, y1 = blattlage.y, x2 = x1 + breite - 1, y2 = y1 + hoehe - 1;
-    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Überpüfung des aktuellen Zustandes", 10, 1);
-    const int area = Add_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-    Set_Windows_Break_Button_(1, x2 - 12, y1 + 4);
+    // The sheet shows the counts as they are (no fresh count).
+    static Pruefblatt blatt{550, 1, 0, 0, Alle_Pruefungen};
     Farben_Setzen();
-    if (area >= 0) {
-        Add_Picture_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index_(255, 255, 0));
-        Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
-                              SCHRIFT | VIEW_AREA_BOLD, _BLACK_CI, 0);
-        Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
-                              SCHRIFT, _BLACK_CI, 0);
-        Add_Text_to_View_Area(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)",
-                              SCHRIFT, statusfarbe, 0);
-        Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
-                              SCHRIFT_BLASS, hinweisfarbe, 0);
-        Add_Line_to_View_Area(area, 10, 73, 510, 73, _BLACK_CI);
-        int y = 105;
-        if (Alle_Pruefungen(area, &y) == 0)
-            Add_Text_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.",
-                                  SCHRIFT | VIEW_AREA_BOLD, statusfarbe, 0);
-        Redraw_Scrollable_View_Area(area);
-    }
-    Activate_Prop_Sheet_();
-    for (;;) {
-        const int code = Edit_Prop_Sheet_();
-        if (code == 1 || code <= 0) break;
-    }
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-    blattlage.x = x1 + dx;
-    blattlage.y = y1 + dy;
-    if (area >= 0) Remove_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet_();
+    blatt.statusfarbe = statusfarbe;
+    blatt.hinweisfarbe = hinweisfarbe;
+    Show_Pruefblatt(blatt);
 }

@@ -10,6 +10,7 @@ struct NachweisEinstellungen {
     int schnee = 0;              // 1 above NN + 1000 m
     int stahlregel = 4;          // 4 DIN 18800, 1 DIN 1055-100
     int staendig = 1;            // 1 "1.35 / 1.00", 2 "1.10 / 0.90", 3 "1.05 / 0.95"
+    int leise = 0;               // 1: the factor tables show no warnings
     double gammaC = 1.5, gammaS = 1.15;              // persistent and transient
     double gammaCAuss = 1.3, gammaSAuss = 1.0;       // accidental
     double gammaCErm = 1.5, gammaSErm = 1.15;        // fatigue
@@ -18,6 +19,10 @@ struct NachweisEinstellungen {
 
 NachweisEinstellungen& Get_Nachweiseinstellungen();
 void Set_Nachweiseinstellungen_Optionen(int abschnitte);
+// The sheet "Allgemeine Nachweiseinstellungen": 1 when the user stored the
+// settings, 0 cancelled (or no section to show).  Material factors of 0 or
+// below are refused with a message and the sheet stays open.
+int Edit_Allgemeine_Nachweiseinstellungen();
 void Set_Extremierungen_Erlaubt(int erlaubt);
 int Get_Extremierungen_Erlaubt();
 

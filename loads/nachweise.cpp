@@ -3,6 +3,8 @@
 #include <new>
 
 #include "frame/orvi.h"
+#include "loads/generierung_vorlaeufig.h"
+#include "loads/nachweis_aktualisierung_vorlaeufig.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -249,4 +251,21 @@ int Compare_Extremierung_Eintraege(const Extremierungseintrag* alt, int altAnzah
             return 1;
     }
     return 0;
+}
+
+int Show_Aktuelle_Extremierung()
+{
+    return liste.aktuelleExtremierung ? Show_Extremierung_Panel_Vorlaeufig(liste.aktuelleExtremierung) : 0;
+}
+
+int Show_Generierte_Lastkollektive()
+{
+    if (!liste.aktuelleGenerierung) return 0;
+    (void)Generate_Lastkollektive_Vorlaeufig(liste.aktuelleGenerierung);
+    NachweisLastkollektiv* erstes = Get_Generierte_Lastkollektive_Vorlaeufig();
+    liste.aktuellesLastkollektiv = erstes;
+    Show_Lastkollektiv_Uebersicht_Vorlaeufig(erstes);
+    liste.aktuellesLastkollektiv = nullptr;
+    Reset_Lastkollektiv_Generierung_Vorlaeufig();
+    return 1;
 }

@@ -192,3 +192,10 @@ void Sort_Nachweise();
 // 1 when counts or any number or factor differ (exactly), else 0.
 int Compare_Extremierung_Eintraege(const Extremierungseintrag* alt, int altAnzahl, const Extremierungseintrag* neu,
                                    int neuAnzahl);
+
+// Shows the current extremisation rule's panel again: its result, 0 when
+// there is no current rule.
+int Show_Aktuelle_Extremierung();
+// Runs the current generation rule and shows the collectives it yields:
+// 0 when there is no current generation rule, else 1.
+int Show_Generierte_Lastkollektive();

@@ -8,12 +8,15 @@
 
 #include "frame/texte.h"
 #include "loads/einwirk_block.h"
+#include "loads/faktortabelle.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 #include "loads/textschreiber.h"
 
 namespace {
+
+int nadUebernahme = 1;
 
 enum class Lauf { Weiter, Ende };
 
@@ -334,8 +337,12 @@ int Write_Generierungsfaktoren(FILE* f, const Generierungsvorschrift* g)
                                     std::pair{g->lastfallFaktoren, g->lastfallZeilen},
                                     std::pair{g->imperfektionFaktoren, g->imperfektionZeilen}})
         for (int i = 0; zeilen && i < n; ++i)
-            w(" %d %d %f %f %f %f\n", zeilen[i].nummer, zeilen[i].definiert, zeilen[i].psiDom, zeilen[i].psiSub,
-              zeilen[i].gammaSup, zeilen[i].gammaInf);
+        {
+            Zeilenpuffer z;
+            z << " " << zeilen[i].nummer << " " << zeilen[i].definiert << " " << zeilen[i].psiDom << " "
+              << zeilen[i].psiSub << " " << zeilen[i].gammaSup << " " << zeilen[i].gammaInf << "\n";
+            z.In(w);
+        }
     return w.ok ? 0 : 1;
 }
 
@@ -359,10 +366,14 @@ int Read_NACHWEISE_2003(FILE* f)
     return 1;
 }
 
+void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen) { nadUebernahme = uebernehmen; }
+
 int Write_NACHWEISE_2003(FILE* f)
 {
     if (!f) return 1;
+    if (nadUebernahme) (void)Set_Eurocode_Beiwerte_aus_NAD();
     Textschreiber w{f};
+    Zeilenpuffer z;
     w("\nNACHWEISE-2003 %d\n", Count_Nachweise());
     w("%d\n", NACHWEISE_VERSION);
     for (const Nachweis* n = Get_Nachweisliste().erster; n; n = n->naechste) {
@@ -392,7 +403,9 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", r->name);
             for (int i = 0; r->eintraege && i < r->anzahl; ++i) {
                 const Extremierungseintrag& e = r->eintraege[i];
-                w("          %d %f %f %f %f\n", e.nummer, e.psiDom, e.psiSub, e.gammaSup, e.gammaInf);
+                z << "          " << e.nummer << " " << e.psiDom << " " << e.psiSub << " " << e.gammaSup << " "
+                  << e.gammaInf << "\n";
+                z.In(w);
             }
         }
         for (const NachweisLastkollektiv* k = n->erstesLastkollektiv; k; k = k->naechste) {
@@ -402,7 +415,8 @@ int Write_NACHWEISE_2003(FILE* f)
             w("«%s»\n", k->name);
             for (int i = 0; k->eintraege && i < k->anzahl; ++i) {
                 const Lastkollektiveintrag& e = k->eintraege[i];
-                w("          %d %d %f %f\n", e.lastfall, e.zweiter, e.psi, e.gamma);
+                z << "          " << e.lastfall << " " << e.zweiter << " " << e.psi << " " << e.gamma << "\n";
+                z.In(w);
             }
         }
         for (const Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {
@@ -411,7 +425,8 @@ int Write_NACHWEISE_2003(FILE* f)
             w(" «%s»\n", g->name);
             for (int i = 0; g->eintraege && i < g->anzahl; ++i) {
                 const Generierungseintrag& e = g->eintraege[i];
-                w("          %d %d %d %d\n", e.art, e.nummer, e.wert1, e.wert2);
+                z << "          " << e.art << " " << e.nummer << " " << e.wert1 << " " << e.wert2 << "\n";
+                z.In(w);
             }
             if (Write_Generierungsfaktoren(f, g)) w.ok = false;
         }

@@ -20,8 +20,12 @@ inline constexpr int NACHWEIS_MAX_EINTRAEGE = 100000;
 // read), 0 when the catalogue cannot be loaded (nothing changes) or the
 // stream holds no block (empty list, settings unchanged).
 [[nodiscard]] int Read_NACHWEISE_2003(FILE* stream);
-// 0 written, 1 a write error.
+// Takes the Eurocode factors of the active national annex over first (not in
+// the prestressed program, see below); 0 written, 1 a write error.
 [[nodiscard]] int Write_NACHWEISE_2003(FILE* stream);
+// 0: the writer leaves the Eurocode factors as they are (the prestressed
+// program); default 1.
+void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen);
 
 // The factor section of one generation rule: 1 read in full, 0 it ended
 // early (the rows read so far stay).

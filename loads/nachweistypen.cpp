@@ -81,11 +81,9 @@ void Bedingung(FILE* f, NachweisOptionsknopf& k)
     Naechstes(f);
 }
 
-// The option buttons of a record: the number of slots in use.
-// Spacing and indent of an option button are pixels of the sheet: a value
-// beyond any screen is damage (and would overflow the sheet's size).
-bool Pixelwert(int v) { return v >= -32767 && v <= 32767; }
+bool Pixel_Gut(int v) { return v >= -NACHWEISTYP_MAX_PIXEL && v <= NACHWEISTYP_MAX_PIXEL; }
 
+// The option buttons of a record: the number of slots in use.
 int Lies_Knoepfe(FILE* f, NachweisTyp* t)
 {
     int s = 0;
@@ -111,11 +109,11 @@ int Lies_Knoepfe(FILE* f, NachweisTyp* t)
             if (ok) Bedingung(f, k);
         } else if (art == 'T') {
             k.art = KNOPF_TEXT;
-            ok = Read_Einwirk_Int(f, &v1) && Read_Einwirk_Int(f, &v2) && Pixelwert(v1);
+            ok = Read_Einwirk_Int(f, &v1) && Read_Einwirk_Int(f, &v2);
             k.abstand = v1;
             k.wert = v2;
         } else if (art == 'Y') {
-            if (!Read_Einwirk_Int(f, &v1) || !Pixelwert(v1)) break;
+            if (!Read_Einwirk_Int(f, &v1) || !Pixel_Gut(v1)) break;
             k.abstand = v1;
             continue;
         } else {
@@ -123,7 +121,10 @@ int Lies_Knoepfe(FILE* f, NachweisTyp* t)
         }
         int einzug;
         char text[GUILLEMET_TEXT_GROESSE];
-        if (!ok || !Read_Einwirk_Int(f, &einzug) || !Pixelwert(einzug) || Read_Einwirk_Name(f, text) < 0) break;
+        if (!ok || !Read_Einwirk_Int(f, &einzug) || Read_Einwirk_Name(f, text) < 0) break;
+        // Indent and gap are pixels of the options sheet: a value beyond any
+        // sheet is damage, not layout.
+        if (!Pixel_Gut(einzug) || !Pixel_Gut(k.abstand)) break;
         k.einzug = einzug;
         Kopiere(k.text, text, NACHWEISTYP_KNOPFTEXT, false);
         if (s < NACHWEISTYP_KNOEPFE - 1) {

@@ -24,6 +24,7 @@ inline constexpr int NACHWEIS_FARBEN = 33;
 inline constexpr int NACHWEIS_STRUKTUR_TIEFE = 16;
 inline constexpr int NACHWEIS_STRUKTUR_KNOTEN = 2000;
 inline constexpr int NACHWEISTYP_MAX_LISTENZEILEN = 100;
+inline constexpr int NACHWEISTYP_MAX_PIXEL = 2000;  // indent and gap of an option button
 
 enum Optionsknopfart : int {
     KNOPF_KEINE = 0,

@@ -31,6 +31,3 @@ int Platzhalter_Komponente(const char* name)
 } // namespace
 
 int Run_Bauteil_Zweiachsig(int) { return Platzhalter_Komponente("Bauteil zweiachsig"); }
-int Run_Konsole() { return Platzhalter_Komponente("Konsole"); }
-int Run_Ausgeklinktes_Traegerende() { return Platzhalter_Komponente("Ausgeklinktes Trägerende"); }
-int Run_Lasteinleitung() { return Platzhalter_Komponente("Lasteinleitung"); }

@@ -170,50 +170,21 @@ int Edit_Gewaehlte_Bewehrung_Traegerdurchbruch(BauteilTraegerdurchbruch* b)
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
   Activate_Prop_Sheet_();
   pxBuff_(puffer);
-  zeichne();
-  int bestaetigt = 0;
-  for (;;) {
-    const int code = Edit_Prop_Sheet_();
-    if (code == OK) {
-      bestaetigt = 1;
-      break;
-    }
-    if (code == ABBRUCH || code <= 0) break;
-    if (code == MASSSTAB) {
-      Edit_Zeichnungsmassstab(&massstab);
-      continue;
-    }
-    if (code == AKTUALISIEREN) {
-      std::fill(std::begin(wert), std::end(wert), -1.0);
-      zeichne();
-      continue;
-    }
-    bool bekannt = code == ZEICHNUNG || code == DRUCKEN;
-    for (int r = 0; r < SONDER_GEWAEHLT_REIHEN; ++r) {
-      if (code == Reihen[r].code_durchmesser) {
-        wert[r] = -1.0;
-        bekannt = true;
-      }
-      if (code == Reihen[r].code_anzahl) bekannt = true;
-    }
-    if (bekannt) zeichne();
-  }
-  if (bestaetigt) {
-    for (int r = 0; r < SONDER_GEWAEHLT_REIHEN; ++r) {
-      g.rows[r].countOrSpacing = static_cast<int>(std::clamp(wert[r], -1.0, 1e6));
-      g.rows[r].diameterIndex = dm[r];
-    }
-    g.lineCount = std::min(Inquire_Tabel_Length_(tabelle), SONDER_GEWAEHLT_TEXTZEILEN);
-    for (int i = 0; i < g.lineCount; ++i) {
-      const char* z = Get_Text_Column_of_Tabel_(spalte, i);
-      std::snprintf(g.lines[i], SONDER_GEWAEHLT_TEXTLAENGE, "%s", z ? z : "");
-    }
-    for (int i = g.lineCount; i < SONDER_GEWAEHLT_TEXTZEILEN; ++i) g.lines[i][0] = '\0';
-    g.printChosen = drucken;
-    g.maskMode = textmodus ? 0 : 1;
-    g.appendDrawing = textmodus ? 0 : zeichnung;
-    g.scale = massstab;
-  }
+  const int bestaetigt =
+      Run_Gewaehlt_Blatt({OK, ABBRUCH, MASSSTAB, AKTUALISIEREN}, &massstab, wert, SONDER_GEWAEHLT_REIHEN, zeichne,
+                         [&](int code) {
+                           bool bekannt = code == ZEICHNUNG || code == DRUCKEN;
+                           for (int r = 0; r < SONDER_GEWAEHLT_REIHEN; ++r) {
+                             if (code == Reihen[r].code_durchmesser) {
+                               wert[r] = -1.0;
+                               bekannt = true;
+                             }
+                             if (code == Reihen[r].code_anzahl) bekannt = true;
+                           }
+                           return bekannt;
+                         });
+  if (bestaetigt)
+    Store_Gewaehlt_Blatt(&g, {SONDER_GEWAEHLT_REIHEN, wert, 1e6, dm, tabelle, spalte, drucken, textmodus, zeichnung, massstab});
   Blatt_Schliessen(&mitte);
   return bestaetigt;
 }

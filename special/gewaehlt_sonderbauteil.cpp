@@ -5,6 +5,8 @@
 
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/fehlerliste.h"
+#include "frame/orvi.h"
+#include "special/massstab_maske.h"
 
 namespace {
 
@@ -107,4 +109,43 @@ int Read_Gewaehlte_Bewehrung_Sonderbauteil(FILE* f, GewaehlteBewehrungSonderbaut
     if (!(format.abstandsreihen & (1u << r)) && reihe.countOrSpacing > SONDER_GEWAEHLT_MAX_ANZAHL) return DATENFEHLER;
   }
   return 0;
+}
+
+void Store_Gewaehlt_Blatt(GewaehlteBewehrungSonderbauteil* g, const GewaehltBlattWerte& w)
+{
+  for (int r = 0; r < w.n && r < SONDER_GEWAEHLT_REIHEN; ++r) {
+    const double v = w.wert[r] < -1.0 ? -1.0 : (w.wert[r] > w.hoechstwert ? w.hoechstwert : w.wert[r]);
+    g->rows[r].countOrSpacing = static_cast<int>(v);
+    g->rows[r].diameterIndex = w.durchmesser[r];
+  }
+  const int n = Inquire_Tabel_Length_(w.tabelle);
+  g->lineCount = n < 0 ? 0 : (n > SONDER_GEWAEHLT_TEXTZEILEN ? SONDER_GEWAEHLT_TEXTZEILEN : n);
+  for (int i = 0; i < g->lineCount; ++i) {
+    const char* z = Get_Text_Column_of_Tabel_(w.spalte, i);
+    std::snprintf(g->lines[i], SONDER_GEWAEHLT_TEXTLAENGE, "%s", z ? z : "");
+  }
+  for (int i = g->lineCount; i < SONDER_GEWAEHLT_TEXTZEILEN; ++i) g->lines[i][0] = '\0';
+  g->printChosen = w.drucken;
+  g->maskMode = w.textmodus ? 0 : 1;
+  g->appendDrawing = w.textmodus ? 0 : w.zeichnung;
+  g->scale = w.massstab;
+}
+
+int Run_Gewaehlt_Blatt(const GewaehltBlattCodes& codes, int* massstab, double* wert, int n,
+                       const std::function<void()>& zeichne, const std::function<bool(int code)>& reihe)
+{
+  zeichne();
+  for (;;) {
+    const int code = Edit_Prop_Sheet_();
+    if (code == codes.ok) return 1;
+    if (code == codes.abbruch || code <= 0) return 0;
+    if (code == codes.massstab) {
+      Edit_Zeichnungsmassstab(massstab);
+    } else if (code == codes.aktualisieren) {
+      for (int r = 0; r < n; ++r) wert[r] = -1.0;
+      zeichne();
+    } else if (reihe(code)) {
+      zeichne();
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <span>
 
 inline constexpr int SONDER_GEWAEHLT_REIHEN = 8;        // rows of the largest member (beam web opening)
@@ -65,3 +66,27 @@ struct GewaehltFormat {
 [[nodiscard]] int Read_Gewaehlte_Bewehrung_Sonderbauteil(FILE* f, GewaehlteBewehrungSonderbauteil* g,
                                                          const GewaehltFormat& format,
                                                          const GewaehlteBewehrungSonderbauteil& vorgabe);
+
+// What a confirmed chosen-reinforcement sheet stores: each row's count or
+// spacing (truncated, from -1 up to `hoechstwert`) and diameter index, the
+// lines of its text table, the switches (the drawing only in mask mode) and
+// the scale.
+struct GewaehltBlattWerte {
+  int n;
+  const double* wert;
+  double hoechstwert;
+  const int* durchmesser;
+  int tabelle, spalte;  // the text table and its column
+  int drucken, textmodus, zeichnung, massstab;
+};
+void Store_Gewaehlt_Blatt(GewaehlteBewehrungSonderbauteil* g, const GewaehltBlattWerte& w);
+
+// The event loop of a chosen-reinforcement sheet after it was activated:
+// draws once, then OK (1) and cancel (0) leave; the scale button opens the
+// scale sheet; the update code sets every row to be determined again and
+// redraws; any other code goes to `reihe`, which answers whether to redraw.
+struct GewaehltBlattCodes {
+  int ok, abbruch, massstab, aktualisieren;
+};
+int Run_Gewaehlt_Blatt(const GewaehltBlattCodes& codes, int* massstab, double* wert, int n,
+                       const std::function<void()>& zeichne, const std::function<bool(int code)>& reihe);

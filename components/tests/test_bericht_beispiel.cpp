@@ -165,6 +165,33 @@ TEST_F(Beispiel, StirrupsByHand) {
   EXPECT_NEAR(t.b->ergebnis.asbue_max[0], groesste, 0.02 * groesste);
 }
 
+// The longitudinal summary and the total reinforcement of the example,
+// against the hand calculation: erf A_su is the largest row area (row 2,
+// N = -300 kN, M = 320 kNm: 11.9 cm²), nothing on top; with no check
+// switched on the total after all checks is the design's area again, and
+// the stirrup total is the summary's a_s,büV (largest of the rows, 4.22
+// cm²/m).  11.9 cm² stays below max rho = 4 % of 30 x 60 cm = 72 cm², so
+// no limit note.
+TEST_F(Beispiel, SummaryAndTotalLinesByHand) {
+  beispiel::Bauteil t;
+  ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
+  const std::string text = Lies_Datei(ordner_ + "/B1_01.OLI");
+  double A = 0.0, asw = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const Handrechnung h = Rechne_Zeile(beispiel::Zeilen[i].n, beispiel::Zeilen[i].m);
+    A = std::max(A, h.As);
+    asw = std::max(asw, Buegel_Hand(beispiel::Zeilen[i].v, h.z));
+  }
+  char zeile[200];
+  std::snprintf(zeile, sizeof zeile, "erf A\316\\so\316r\316b = 0.0 cm\316/2\316r\316b    erf A\316\\su\316r\316b = %.1f cm\316/2\316r\n", A);
+  EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+  std::snprintf(zeile, sizeof zeile, "total A\316\\so\316r\316b = 0.0 cm\316/2\316r\316b  A\316\\su\316r\316b = %.1f cm\316/2\316r\n", A);
+  EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+  EXPECT_NEAR(asw, 4.22, 0.02 * 4.22);
+  EXPECT_NE(text.find("total a\316\\s,büV\316r\316b = 4.22 cm\316/2\316r\316b/m\n"), std::string::npos);
+  EXPECT_EQ(text.find("(max "), std::string::npos);
+}
+
 // The German national annex's document of the shipped database
 // "NADs-EC2.DEF" designs the links of the example by the variable bound of
 // DIN EN 1992-1-1/NA (6.7aDE): sigma_cd = -N/A_c (compression positive),

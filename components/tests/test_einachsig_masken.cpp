@@ -426,7 +426,7 @@ TEST_F(EinachsigMaske, NewerCodeSheetCancelRestoresTheWholeBlock) {
   const NachweisparameterEinachsig vorher = b.parameter;
   // The crack check on, "Mindestbewehrung" off, its detail sheet (which gets
   // the values written into the record), then cancel.
-  EXPECT_EQ(Run("press #60\npress #64\npress 737\nok\npress 17\n", Edit_Nachweisparameter_Stab), 0);
+  EXPECT_EQ(Run("press #60\npress #64\npress 737\npress 6\npress 17\n", Edit_Nachweisparameter_Stab), 0);
   EXPECT_TRUE(Zeigt("=== SHEET \"NACHWEISPARAMETER (EC 2)\""));
   const NachweisparameterEinachsig& p = b.parameter;
   EXPECT_EQ(p.riss_status, vorher.riss_status);
@@ -440,7 +440,7 @@ TEST_F(EinachsigMaske, DetailButtonGetsTheSwitchValuesOfTheSheet) {
   b.material.Normfamilie = 1;
   b.parameter.riss_wk = 0.3;
   Zeilen(&b.parameter.riss_lasten, 1);
-  EXPECT_EQ(Run("press #60\npress #64\npress 737\nok\npress 19\n", Edit_Nachweisparameter_Stab), 1);
+  EXPECT_EQ(Run("press #60\npress #64\npress 737\npress 6\npress 19\n", Edit_Nachweisparameter_Stab), 1);
   EXPECT_EQ(b.parameter.riss_status, 1);
   EXPECT_EQ(b.parameter.riss_art, 2);
   EXPECT_EQ(b.parameter.riss_verfahren, 1);

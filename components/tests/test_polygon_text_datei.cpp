@@ -8,12 +8,13 @@
 #include "components/polygon_text.h"
 #include "components/polygon_text_datei.h"
 #include "frame/orvi.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
 class TextDatei : public ::testing::Test {
  protected:
-  std::string pfad = std::string(DREVO_BINARY_DIR) + "/polygon_text_datei.txt";
+  std::string pfad = testhilfen::Eigene_Temp_Datei("polygon_text_datei.txt");
   void SetUp() override {
     Orvi_Test_Reset_();
     std::remove(pfad.c_str());

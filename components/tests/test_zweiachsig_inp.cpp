@@ -11,6 +11,7 @@
 #include "frame/orvi.h"
 #include "materials/material_block.h"
 #include "section/querschnitt.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -514,7 +515,7 @@ TEST_F(Datei, PolygonWithCrackCheckIsSwitchedOff) {
 // ---- saving beside the old file ---------------------------------------------------
 
 TEST_F(Datei, SaveReplacesOnlyAfterAFullWrite) {
-  const std::string pfad = std::string(DREVO_BINARY_DIR) + "/zweiachsig_test_01.INP";
+  const std::string pfad = testhilfen::Eigene_Temp_Datei("zweiachsig_test_01.INP");
   std::remove(pfad.c_str());
   Fuellen(&a, ZWEIACHSIG_RECHTECK);
   ASSERT_EQ(Save_INP_Zweiachsig(pfad.c_str(), &a), 0);

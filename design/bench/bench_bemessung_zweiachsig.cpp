@@ -28,16 +28,22 @@ Querschnitt* L_Querschnitt() {
   return q;
 }
 
-void BM_Bemessung_Zweiachsig_L_20_Zeilen(benchmark::State& state) {
+// The L-section as a polygon component with 4 groups of 5 bars.
+void L_Bauteil(zw_test::Bauteil& t) {
   Orvi_Test_Reset_();
-  zw_test::Bauteil t(zw_test::Norm::EC2);
   BauteilZweiachsig* b = t.b;
   b->typ = ZWEIACHSIG_POLYGON;
   b->hoehe = 0, b->gurtdicke_oben = 4, b->gurtdicke_unten = 0;
   b->querschnitt = L_Querschnitt();
   b->betonflaeche = 0.6 * 0.2 + 0.3 * 0.5;
+  b->parameter.n_gruppen = 4;
+}
+
+void BM_Bemessung_Zweiachsig_L_20_Zeilen(benchmark::State& state) {
+  zw_test::Bauteil t(zw_test::Norm::EC2);
+  L_Bauteil(t);
+  BauteilZweiachsig* b = t.b;
   NachweisparameterZweiachsig& p = b->parameter;
-  p.n_gruppen = 4;
   for (int j = 0; j < 4; ++j) p.gruppen[j] = {1, 0.0, 100.0, 1.0, 0.0, 0.0};
   p.schub_status = 1;
   p.schub_stahl = 9;
@@ -51,5 +57,53 @@ void BM_Bemessung_Zweiachsig_L_20_Zeilen(benchmark::State& state) {
   if (r != 0 || !(b->summen[ZW_SUMME_AS] > 0.0)) state.SkipWithError("design failed");
 }
 BENCHMARK(BM_Bemessung_Zweiachsig_L_20_Zeilen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The stress check of the L-section with 20 rows and several adapting
+// passes (checks only), and the fatigue check of a four-group rectangle.
+void BM_Spannungsnachweis_Zweiachsig_L_20_Zeilen(benchmark::State& state) {
+  zw_test::Bauteil t(zw_test::Norm::EC2);
+  L_Bauteil(t);
+  BauteilZweiachsig* b = t.b;
+  NachweisparameterZweiachsig& p = b->parameter;
+  p.rechenmodus = 4;
+  for (int j = 0; j < 4; ++j) p.gruppen[j] = {0, 10.0, 60.0, 1.0, 0.0, 0.0};
+  p.spann_status = 1;
+  p.spann_stahl = p.spann_beton = 1;
+  p.spann_stahl_vorgabe = p.spann_beton_vorgabe = 1;
+  p.spann_stahl_grenze = 300;
+  p.spann_beton_grenze = 20;
+  for (int i = 0; i < 20; ++i) t.Zeile(1.0, -50.0 * (i % 5), 60.0 + 10.0 * i, 8.0 * (i % 4) - 12.0);
+  int r = 0;
+  for (auto _ : state) {
+    r = Calc_Bemessung_Zweiachsig(b, nullptr);
+    benchmark::DoNotOptimize(r);
+  }
+  if (r != 0 || !(b->gruppenergebnis[0].As_Zusatz_Spannung >= 0.0)) state.SkipWithError("check failed");
+}
+BENCHMARK(BM_Spannungsnachweis_Zweiachsig_L_20_Zeilen)->Unit(benchmark::kMillisecond);
+
+void BM_Ermuedungsnachweis_Zweiachsig_Rechteck_20_Zeilen(benchmark::State& state) {
+  Orvi_Test_Reset_();
+  zw_test::Bauteil t(zw_test::Norm::EC2);
+  t.Rechteck(60, 30, 5);
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  p.rechenmodus = 4;
+  for (int j = 0; j < 4; ++j) p.gruppen[j] = {0, 6.0, 6.0, 1.0, 0.0, 0.0};
+  p.ermued_status = 1;
+  p.ermued_stahl = p.ermued_beton = 1;
+  p.ermued_dsigma_rsk = 500;
+  for (int i = 0; i < 20; ++i) t.Zeile(1.0, -20.0 * (i % 3), 40.0 + 6.0 * i, 5.0 * (i % 4));
+  int r = 0;
+  for (auto _ : state) {
+    r = Calc_Bemessung_Zweiachsig(t.b, nullptr);
+    benchmark::DoNotOptimize(r);
+  }
+  if (r != 0 || t.b->gruppenergebnis[0].As_Gesamt < 0.0) state.SkipWithError("check failed");
+}
+BENCHMARK(BM_Ermuedungsnachweis_Zweiachsig_Rechteck_20_Zeilen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -365,7 +365,9 @@ TEST(ZweiachsigBemessung, ArbitraryInputsNeverCrash) {
     for (int i = 0; i < n; ++i) t.Zeile(std::fabs(wert(2)), wert(3000), wert(400), wert(400), wert(100), wert(100), wert(30));
     const int r = t.Rechnen();
     EXPECT_TRUE(r == 0 || r == 1);
-    if (r == 1) EXPECT_EQ(b->lasten.n, n) << fall << t.text;
+    if (r == 1) {
+      EXPECT_EQ(b->lasten.n, n) << fall << t.text;
+    }
     Restore_Lastzeilen_Zweiachsig(b);
     EXPECT_EQ(b->lasten.n, n) << fall;
     for (int i = 0; i < n; ++i)
@@ -500,7 +502,9 @@ TEST(ZweiachsigBemessung, KindsWithoutDesign) {
     p.dehnung_winkel = 90, p.dehnung_1 = -3.5, p.dehnung_2 = 5.0, p.dehnung_2_art = 2;
     t.Zeile(1.0, -300, 150, 20);
     ASSERT_EQ(t.Rechnen(), 0) << art << t.text;
-    if (art == 1) EXPECT_GT(t.E(0).Sicherheitsfaktor, 1.0);
+    if (art == 1) {
+      EXPECT_GT(t.E(0).Sicherheitsfaktor, 1.0);
+    }
     if (art == 2) {
       // the plane of the laws of the run: the given areas and design strengths
       for (int j = 0; j < 4; ++j) t.E(0).As[j] = 5.0;
@@ -718,6 +722,126 @@ TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
   EXPECT_NEAR(b->spannungsergebnis[0].spannungen[6], soll, 0.002 * soll);
   EXPECT_NEAR(b->spannungsergebnis[0].spannungen[8], soll, 0.002 * soll);
   EXPECT_EQ(b->gruppenergebnis[0].As_Gesamt, 10.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Fatigue only (kind 4) on the cracked rectangle: rows M = 50 and 150 kNm.
+struct Ermuedungsbauteil : Bauteil {
+  explicit Ermuedungsbauteil(double a_max) : Bauteil(Norm::EC2) {
+    Rechteck(60, 30, 5);
+    MaterialRecord& m = b->material;
+    m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
+    Calc_Material_Kennwerte(&m);
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.rechenmodus = 4;
+    p.ermued_status = 1;
+    p.ermued_verfahren = 0;  // damage-equivalent ("Stufe 2")
+    p.ermued_stahl = p.ermued_beton = 1;
+    p.ermued_dsigma_rsk = 175;
+    for (int j = 0; j < 4; ++j) p.gruppen[j] = {0, j < 2 ? 5.0 : 0.0, j < 2 ? a_max : 0.0, 1.0, 0, 0};
+    Zeile(1.0, 0, 50, 0);
+    Zeile(1.0, 0, 150, 0);
+  }
+  // steel and concrete stresses of the cracked linear section under M (kN/m²)
+  double Stahl(double M) const { return M / (10e-4 * z()); }
+  double Beton(double M) const { return 2 * M / (0.3 * x() * z()); }
+  double x() const {
+    const double a = 200000.0 / b->material.Betoneintraege[0].E_cm * 10e-4;
+    return (-a + std::sqrt(a * a + 2 * 0.3 * a * 0.55)) / 0.3;
+  }
+  double z() const { return 0.55 - x() / 3; }
+};
+
+// EN 1992-1-1 (6.76): f_cd,fat = k1 beta_cc(t0) f_cd (1 - f_ck/250) with
+// f_cd = alpha f_ck / gamma_c,fat; 6.8.4: gamma_F,fat Delta sigma against
+// Delta sigma_Rsk / gamma_s,fat; (6.72): E_cd,max + 0.43 sqrt(1 - R_equ).
+TEST(ZweiachsigErmuedung, SteelRangeAndConcreteAgainstHandValues) {
+  Ermuedungsbauteil t(5.0);
+  t.b->parameter.ermued_dsigma_rsk = 500;  // no adaptation needed
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const BetonEintrag& be = t.b->material.Betoneintraege[0];
+  const NadMaterialseite* nad = NadSeite_aktuell;
+  const double fcd_fat = nad->k1_ermuedung * 1.0 * be.alpha * 30 / 1.5 * (1 - 0.004 * 30);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_FCD_FAT], fcd_fat, 1e-9);
+  const double F = nad->gamma_f_fat;
+  const double* w = t.b->spannungsergebnis[0].werte;
+  EXPECT_NEAR(w[4], F * t.Stahl(150), 0.002 * t.Stahl(150));
+  EXPECT_NEAR(w[5], F * t.Stahl(50), 0.002 * t.Stahl(150));
+  const double sb = t.Beton(150), sa = t.Beton(50);
+  const double U = sb / fcd_fat * 0.001 + 0.43 * std::sqrt(1 - sa / sb);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_U_ERMUEDUNG], U, 0.002);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_SIGMA_CD_MAX], sb, 0.002 * sb);
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Ermuedung, 0.0);
+}
+
+TEST(ZweiachsigErmuedung, AdaptationBringsTheRangeWithinTheLimit) {
+  Ermuedungsbauteil t(40.0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double zul = 175 / 1.15 * 1000, F = NadSeite_aktuell->gamma_f_fat;
+  const double* w = t.b->spannungsergebnis[0].werte;
+  EXPECT_GT(F * (t.Stahl(150) - t.Stahl(50)), zul);  // too much at first
+  EXPECT_NEAR(w[2] - w[3], F * (t.Stahl(150) - t.Stahl(50)), 0.005 * zul);
+  EXPECT_LE(w[4] - w[5], zul);
+  EXPECT_GT(w[4] - w[5], 0.9 * zul);
+  EXPECT_GT(t.b->gruppenergebnis[0].As_Zusatz_Ermuedung, 0.5);
+  // a group at its maximum cannot take the range
+  Ermuedungsbauteil m(5.0);
+  ASSERT_EQ(m.Rechnen(), 0);
+  EXPECT_EQ(m.b->gruppenergebnis[0].As_Zusatz_Ermuedung, ZW_SN_MAXIMUM);
+  EXPECT_EQ(m.b->gruppenergebnis[0].As_Gesamt, -1.0);
+}
+
+TEST(ZweiachsigErmuedung, OneRowAndCompressedRows) {
+  // with the design loads the validation refuses one row ...
+  Ermuedungsbauteil v(40.0);
+  v.b->lasten.n = 1;
+  EXPECT_EQ(v.Rechnen(), 1);
+  EXPECT_NE(v.text.find(" Schwingnachweis: Anzahl Lastf"), std::string::npos) << v.text;
+  // ... an own block of one row gives the fatigue share -3.0
+  Ermuedungsbauteil t(40.0);
+  LastblockZweiachsig& e = t.b->parameter.ermued_lasten;
+  ASSERT_EQ(Alloc_Lastzeilen_Zweiachsig(&e.zeilen, 1), -1);
+  e.n = 1;
+  e.zeilen[0] = {1.0, 0, 150, 0, 0, 0, 0, 0, 1.0, 0, 0, 0};
+  t.b->parameter.ermued_status = 2;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Ermuedung, -3.0);
+  // a compressed row is taken uncracked; the next row sees the real laws again
+  Ermuedungsbauteil c(40.0);
+  c.b->parameter.ermued_dsigma_rsk = 500;
+  c.b->lasten.zeilen[0] = {1.0, -800, 20, 0, 0, 0, 0, 0, 1.0, 0, 0, 0};
+  ASSERT_EQ(c.Rechnen(), 0) << c.text;
+  const double* w = c.b->spannungsergebnis[0].werte;
+  EXPECT_NEAR(w[4], NadSeite_aktuell->gamma_f_fat * c.Stahl(150), 0.002 * c.Stahl(150));
+  EXPECT_LT(w[5], 0.0);  // compression in the bottom bars under the first row
+}
+
+}  // namespace
+
+namespace {
+
+// Order of the checks: a crack check that did not run leaves -5.0 in the
+// fatigue and stress fields of the first group and -1.0 in the totals.
+TEST(ZweiachsigNachweise, FailedCrackCheckStopsTheLaterChecks) {
+  Ermuedungsbauteil t(40.0);
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  p.spann_status = 1;
+  p.spann_stahl = 1;
+  p.spann_stahl_vorgabe = 1;
+  p.spann_stahl_grenze = 400;
+  p.riss_status = 1;
+  p.riss_verfahren = 4;
+  p.riss_wk = 0.3;
+  for (int j = 0; j < 4; ++j) p.gruppen[j].grenzdurchmesser = 16;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const GruppenergebnisZweiachsig& g = t.b->gruppenergebnis[0];
+  EXPECT_EQ(g.As_Zusatz_Riss, -5.0);
+  EXPECT_EQ(g.As_Zusatz_Ermuedung, -5.0);
+  EXPECT_EQ(g.As_Zusatz_Spannung, -5.0);
+  EXPECT_EQ(g.As_Gesamt, -1.0);
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ TEST_F(NachweisListe, CompareEntriesIsExact)
     EXPECT_EQ(Compare_Extremierung_Eintraege(a, 2, b, 1), 1);
 }
 
+TEST_F(NachweisListe, ShowingWithoutCurrentObjectsDoesNothing)
+{
+    EXPECT_EQ(Show_Aktuelle_Extremierung(), 0);
+    EXPECT_EQ(Show_Generierte_Lastkollektive(), 0);
+    Nachweis* n = New_Nachweis();
+    Get_Nachweisliste().aktuelleGenerierung = New_Generierungsvorschrift(n);
+    ++n->anzahlGenerierungen;
+    EXPECT_EQ(Show_Generierte_Lastkollektive(), 1);
+    EXPECT_EQ(Get_Nachweisliste().aktuellesLastkollektiv, nullptr);
+}
+
 class Katalog : public Nachweise {};
 
 TEST_F(Katalog, ShippedCatalogueReadsWithoutAMessage)
@@ -93,7 +104,7 @@ TEST_F(Katalog, ShippedCatalogueReadsWithoutAMessage)
     EXPECT_EQ(t->knoepfe[1].art, KNOPF_ALTERNATIVE);
     EXPECT_EQ(t->knoepfe[1].abstand, 6);
     EXPECT_EQ(t->knoepfe[2].abstand, 0);
-    EXPECT_EQ(t->kombinationen, 1);
+    EXPECT_EQ(t->kombinationen, 2);
     EXPECT_EQ(t->regeln, 3);
     EXPECT_EQ(t->anzahlListen, 1);
     EXPECT_STREQ(t->listenName[0], "Nachweispunkte");
@@ -166,21 +177,38 @@ TEST_F(Katalog, HostileCataloguesAreBounded)
     EXPECT_EQ(Find_NachweisTyp(9), nullptr);
 }
 
-// Spacings and indents of option buttons beyond any screen end the button
-// list (the fuzz target found the indent 2147483647 overflowing the size of
-// the option sheet).
-TEST_F(Katalog, ButtonPixelsBeyondAnyScreenEndTheButtons)
+// Found by the fuzzer: an indent of 2147483647 overflowed the size of the
+// options area.  Indent and gap beyond any sheet end the buttons.
+TEST_F(Katalog, PixelValuesBeyondAnySheetEndTheButtons)
 {
-    const std::string kopf = "«»\n 7 1 1 1 1 1 1 1 1 1 1 «t» «d» «h» 0 0 0\n  1 L 1 # 0 «erster»\n";
-    for (const char* knopf : {"  2 L 1 # 2147483647 «zu weit»\n", "  2 Y 2147483647\n", "  2 T -2147483647 0 0 «t»\n"}) {
-        SCOPED_TRACE(knopf);
-        Schreibe(privat / "nachweis.def", kopf + knopf + "  3 L 1 # 0 «danach»\n -1\n 0\n 1.0\n");
-        (void)Read_Nachweis_Def();
-        const NachweisTyp* t = Find_NachweisTyp(7);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->anzahlKnoepfe, 1);  // the list ends before the damaged button
-        EXPECT_LT(t->optionsHoehe, 1000);
-        EXPECT_LT(t->optionsBreite, 1000);
+    Schreibe(privat / "nachweis.def",
+             "«»\n 7 1 1 1 1 1 1 1 1 1 1 «t» «d» «h» 0 0 0\n 1 L 1 # 40 «gut»\n 2 L 1 # 02147483647 «kaputt»\n -1\n 0\n 1.0\n"
+             " 8 1 1 1 1 1 1 1 1 1 1 «u» «d» «h» 0 0 0\n 3 Y 99999\n 3 L 0 # 0 «x»\n -1\n 0\n 1.0\n");
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    const NachweisTyp* t = Find_NachweisTyp(7);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->anzahlKnoepfe, 1);
+    EXPECT_EQ(t->optionsBreite, std::max(170, 40 + 50 + Text_Extent_in_Font_("gut", 0x1000) + 20));
+    // The rest of the damaged record is read off as its list count and
+    // factor; the next text ends the records.
+    EXPECT_EQ(Get_Nachweiskatalog().vollstaendig, 1);
+    // A gap beyond any sheet in a Y line ends the buttons as well.
+    Free_Nachweise_und_Typen();
+    Schreibe(privat / "nachweis.def", "«»\n 8 1 1 1 1 1 1 1 1 1 1 «u» «d» «h» 0 0 0\n 3 Y 99999\n 3 L 0 # 0 «x»\n -1\n 0\n 1.0\n");
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EXPECT_EQ(Find_NachweisTyp(8)->anzahlKnoepfe, 0);
+}
+
+TEST_F(Katalog, FuzzFindingReadsWithoutHarm)
+{
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "loads/tests/fixtures/nachweis_def_einzug_ueberlauf.def",
+                  privat / "nachweis.def", fs::copy_options::overwrite_existing);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Read_Nachweis_Def(), 1);
+    (void)testing::internal::GetCapturedStdout();
+    for (const NachweisTyp* t = Get_Nachweiskatalog().erster; t; t = t->naechste) {
+        EXPECT_LE(t->anzahlKnoepfe, 19);
+        EXPECT_GE(t->optionsBreite, 0);
     }
 }
 

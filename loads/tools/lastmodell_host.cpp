@@ -10,10 +10,13 @@
 //   -i MASK      allowed imperfection types (bit 1 type 1, bit 2 type 2; 3)
 //   -f A,B,...   code families offered by the display options (0..5)
 //   -n FAMILY    code family set after reading (as a host does for its model)
+//   -p DIR       private data path of the object (catalogue "nachweis.def")
 //
 // Commands: "pruefung" (state checks), "bibliothek" (library of load
 // schemes), "darstellung" (display options), "struktur OUT" (document
-// "Struktur der Belastung" into OUT), "block" (writes the blocks back).
+// "Struktur der Belastung" into OUT), "block" (writes the blocks back),
+// "nachweispruefung" (state checks of the verifications), "einstellungen"
+// (general verification settings).
 //
 // Exit code: what the sheet returned (0 or 1); 2 for a wrong call or a
 // file that cannot be read or written.
@@ -31,6 +34,9 @@
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
 #include "loads/nachweise_block.h"
+#include "loads/auswahltabellen.h"
+#include "loads/nachweis_einstellungen.h"
+#include "loads/nachweis_pruefung.h"
 #include "frame/texte.h"
 
 namespace {
@@ -49,6 +55,7 @@ bool mitNachweisen = false;
 int Lies_Bloecke(FILE* f)
 {
     if (!Read_Einwirkungen_2003(f)) return 0;
+    Fill_Nachweis_Auswahllisten(0);
     mitNachweisen = Find_Key_Line("NACHWEISE-2003", f, nullptr) || Find_Key_Line("NACHWEISE-2001", f, nullptr);
     return !mitNachweisen || Read_NACHWEISE_2003(f);
 }
@@ -70,6 +77,8 @@ int main(int argc, char** argv)
             Set_Einwirk_Schreibversion(3);
         } else if (std::strcmp(argv[i], "-i") == 0 && i + 1 < argc) {
             imperfektionen = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc) {
+            ::setenv("ZEV_DATAPATH", argv[++i], 1);
         } else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
             familie = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-f") == 0 && i + 1 < argc) {
@@ -107,6 +116,10 @@ int main(int argc, char** argv)
         if (!ausgabe) return Fehler("struktur needs an output file");
         if (Write_File_Replacing(ausgabe, "~", [](FILE* out) { return Write_Struktur_der_Belastung(out); }))
             return Fehler("cannot write ", ausgabe);
+    } else if (befehl == "nachweispruefung") {
+        Show_Ueberpruefung_Nachweise();
+    } else if (befehl == "einstellungen") {
+        ergebnis = Edit_Allgemeine_Nachweiseinstellungen();
     } else if (befehl == "block") {
         ergebnis = 1;
     } else {

@@ -11,6 +11,7 @@
 #include "platform/orvigrft.h"
 #include "platform/orviwin.h"
 #include "platform/svg_grafik.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ class ViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Orvi_Test_Reset_();
-        path_ = ::testing::TempDir() + "orvi_view_12.OLI";
+        path_ = testhilfen::Eigene_Temp_Datei("orvi_view_12.OLI");
         std::ofstream(path_, std::ios::binary) << kDocument;
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/orviwin.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(MessageDeathTest, NoEventSourceEndsInOrderWithThree) {
 // read as "/"), in the transcript; a topic no file holds is said so.
 TEST(HelpTest, TopicTextComesFromTheFirstFileThatHoldsIt) {
     Orvi_Test_Reset_();
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("orvi_hilfe");
     {
         std::ofstream(dir + "/HAUPT.HLP", std::ios::binary) << "#TOPIC A\nerste Zeile\nzweite Zeile\n#TOPIC B\nB aus HAUPT\n";
         std::ofstream(dir + "/mehr.hlp", std::ios::binary) << "#TOPIC B\nB aus mehr\n#TOPIC C \nC: \xC0 = 1.35\n";

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "platform/orviwin.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
 class RecordFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = ::testing::TempDir() + "orvi_records.tmp";
+        path_ = testhilfen::Eigene_Temp_Datei("orvi_records.tmp");
         std::remove(path_.c_str());
     }
     void TearDown() override { std::remove(path_.c_str()); }

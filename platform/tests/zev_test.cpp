@@ -6,6 +6,7 @@
 
 #include "platform/orviwin.h"
 #include "platform/zev.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class KeyFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Orvi_Test_Reset_();
-        path_ = ::testing::TempDir() + "orvi_keys.key";
+        path_ = testhilfen::Eigene_Temp_Datei("orvi_keys.key");
         std::remove(path_.c_str());
     }
     void TearDown() override { std::remove(path_.c_str()); }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,22 +43,12 @@ class DurchbruchBericht : public ::testing::Test {
   void SetUp() override
   {
     Orvi_Test_Reset_();
-    char muster[] = "/tmp/durchbruch_pos_XXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    ordner = muster;
-    const std::string id = ordner + "/B1";
-    Build_Prozessdateien(id.c_str(), 1, 1);
-    Set_Bauteil_Prefix(id.c_str());
+    pos = std::make_unique<durchbruch_test::Position>();
   }
-  void TearDown() override { std::system(("rm -rf '" + ordner + "'").c_str()); }
-  std::string Dokument() const { return Lies_Datei(ordner + "/B1_01.OLI"); }
-  void Vergleiche(const std::string& text, const std::string& golden)
-  {
-    const std::string pfad = Daten + golden;
-    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(pfad, std::ios::binary) << text;
-    EXPECT_TRUE(text == Lies_Datei(pfad)) << pfad << " (DREVO_GOLDEN_NEU=1 writes it anew)\n" << text;
-  }
-  std::string ordner;
+  void TearDown() override { pos.reset(); }
+  std::string Dokument() const { return pos->Dokument(); }
+  void Vergleiche(const std::string& text, const std::string& golden) { durchbruch_test::Vergleiche_Golden(text, golden); }
+  std::unique_ptr<durchbruch_test::Position> pos;
 };
 
 // The rows of the golden document: 9 bars 25 mm in each layer of the top

@@ -1,0 +1,74 @@
+// The number formatter and reader of the blocks: the same digits as "%f"
+// and the same value as strtod, on factors and on arbitrary numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "loads/einwirk_block.h"
+#include "loads/textschreiber.h"
+
+namespace {
+
+TEST(Zahlen, SixDecimalsAsPrintfGivesThem)
+{
+    std::mt19937_64 zufall(5);
+    std::uniform_real_distribution<double> gleich(-1e4, 1e4);
+    std::vector<double> werte = {0.0, -0.0, 1.35, 0.7, 1.15, 0.5714, 1e-7, -1e-7, 5e-7, 0.0000005, 123456789.123456,
+                                 1e15, -2.5, 0.1 + 0.2, 999999.9999995, 1e300, -1e300, 4.35e-6};
+    for (int i = 0; i < 20000; ++i) werte.push_back(gleich(zufall));
+    for (int i = 0; i < 20000; ++i) werte.push_back(std::round(gleich(zufall) * 1e4) / 1e4);  // factors
+    char erwartet[400];
+    for (double v : werte) {
+        std::snprintf(erwartet, sizeof erwartet, "%f", v);
+        ASSERT_EQ(std::string(Fest6(v).text), erwartet) << v;
+    }
+}
+
+TEST(Zahlen, DecimalsReadAsStrtodReadsThem)
+{
+    std::mt19937_64 zufall(9);
+    std::uniform_real_distribution<double> gleich(-1e6, 1e6);
+    std::vector<std::string> texte = {"0.0", "-0.5", "1.350000", "+2", "12345678901234.5", "0.000001",
+                                      "123456789012345678", "1e3", "1.5e-3", ".5", "5.", "-.25"};
+    char t[64];
+    for (int i = 0; i < 20000; ++i) {
+        std::snprintf(t, sizeof t, "%f", gleich(zufall));
+        texte.push_back(t);
+        std::snprintf(t, sizeof t, "%.17g", gleich(zufall));
+        texte.push_back(t);
+    }
+    for (const std::string& s : texte) {
+        FILE* f = std::tmpfile();
+        std::fputs((s + " ").c_str(), f);
+        std::rewind(f);
+        double v = 0;
+        ASSERT_TRUE(Read_Einwirk_Double(f, &v)) << s;
+        std::fclose(f);
+        const double r = std::strtod(s.c_str(), nullptr);
+        ASSERT_EQ(v, r) << s;
+        ASSERT_EQ(std::signbit(v), std::signbit(r)) << s;
+    }
+}
+
+TEST(Zahlen, LinePiecesAsPrintfGivesThem)
+{
+    FILE* f = std::tmpfile();
+    Textschreiber w{f};
+    Zeilenpuffer z;
+    z << " " << 0 << " " << -1 << " " << 2147483647 << " " << (-2147483647 - 1) << " " << 1.35 << "\n";
+    z.In(w);
+    std::rewind(f);
+    char zeile[200] = {};
+    ASSERT_NE(std::fgets(zeile, sizeof zeile, f), nullptr);
+    std::fclose(f);
+    char erwartet[200];
+    std::snprintf(erwartet, sizeof erwartet, " %d %d %d %d %f\n", 0, -1, 2147483647, -2147483647 - 1, 1.35);
+    EXPECT_STREQ(zeile, erwartet);
+    EXPECT_TRUE(w.ok);
+}
+
+}  // namespace

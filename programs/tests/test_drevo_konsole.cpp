@@ -1,0 +1,58 @@
+// The corbel (check type 2) through the real binary: defaults, design with
+// the chosen-reinforcement sheet, saving and reopening, a damaged file.
+#include "drevo_lauf.h"
+
+namespace {
+
+const char* const Speichern = "press 8\npress 1\n";
+const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+
+class DrevoKonsole : public DrevoLauf {
+protected:
+    fs::path Inp() const { return dir / "B1_07.INP"; }
+    fs::path Oli() const { return dir / "B1_07.OLI"; }
+    Lauf Typ2(const std::string& script) { return Start({"B1", "2", "7", "12"}, script); }
+};
+
+} // namespace
+
+TEST_F(DrevoKonsole, DefaultsSheetsAndNoInputFileWithoutSaving)
+{
+    Lauf r = Typ2(std::string("press 1\npress 69\npress 4\npress 69\npress 7\n") + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"GEOMETRIE\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== SHEET \"BELASTUNG (DIREKTE EINLEITUNG)\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_002\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("button code=3 inactive"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Inp()));
+}
+
+TEST_F(DrevoKonsole, DesignWithTheSheetSaveAndReopen)
+{
+    // A deeper corbel passes its strut check with the default concrete:
+    // d = 60 cm on the geometry sheet.
+    const std::string geometrie = "press 1\nset #11 60\npress 71\n";
+    Lauf r = Typ2(geometrie + "press 5\npress 36\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_07.OLI\""), std::string::npos);
+    const std::string inp = Slurp(Inp());
+    EXPECT_EQ(inp.rfind(" 1\n 30.000000 60.000000 30.000000 5.000000\n", 0), 0u) << inp;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("H\x94he d = 60.0 cm"), std::string::npos);
+
+    Lauf zweiter = Typ2(std::string("press 1\npress 69\n") + Verwerfen);
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+    EXPECT_EQ(zweiter.transcript.find("fehler !!!"), std::string::npos) << zweiter.transcript;
+    EXPECT_NE(zweiter.transcript.find("value=\" 60.0\""), std::string::npos) << zweiter.transcript;
+    EXPECT_EQ(Slurp(Inp()), inp);
+}
+
+TEST_F(DrevoKonsole, DamagedInputFileStaysAsItWas)
+{
+    std::ofstream(Inp(), std::ios::binary) << " 1\n 30.0 nan 30.0 5.0\n";
+    Lauf r = Typ2("ok\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("Lesefehler !!!"), std::string::npos) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), " 1\n 30.0 nan 30.0 5.0\n");
+}

@@ -1,0 +1,427 @@
+// The dapped beam end: input file (round trip, version-0 conversion, the
+// normalisers), the design (input errors, the nib too shallow, hand values
+// of methods 1 and 3, V_Rd,ct of the nib, the degenerate inputs), the
+// document and the drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "durchbruch_hilfe.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/fehlerliste.h"
+#include "frame/prozessdateien.h"
+#include "materials/gueten.h"
+#include "special/ausklinkung_bemessung.h"
+#include "special/ausklinkung_bericht.h"
+#include "special/ausklinkung_lauf.h"
+
+using durchbruch_test::Lies_Alles;
+
+namespace {
+
+struct Ende {
+  BauteilAusgeklinktesTraegerende a{};
+  explicit Ende(bool neu = false, bool abstaende = true)
+  {
+    EXPECT_EQ(Init_Ausgeklinktes_Traegerende(&a), 0);
+    if (neu) {
+      MaterialRecord& m = a.material;
+      m.Normfamilie = 1, m.Bemessungssituation = 0, m.gamma_c = 1.5, m.gamma_s = 1.15;
+      m.Betoneintraege[0].Guete = BETON_ERSTE_NEU + 4;  // C30/37
+      m.Betoneintraege[0].Rohdichte = 2200.0;
+      m.Stahleintraege[0].Guete = m.Stahleintraege[1].Guete = STAHL_BST500B;
+      a.belastung.Bemessungsverfahren = AUSKLINKUNG_HEFT_525;
+    }
+    if (abstaende) a.geometrie.d_Strich = 5, a.geometrie.dK_Strich = 5, a.belastung.Delta_a = 15;
+    EXPECT_EQ(Check_Ausgeklinktes_Traegerende_Daten(&a), 0);
+  }
+  ~Ende() { Free_Ausgeklinktes_Traegerende(&a); }
+  BauteilAusgeklinktesTraegerende* operator->() { return &a; }
+  BauteilAusgeklinktesTraegerende* get() { return &a; }
+};
+
+class Ausklinkung : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\nok\n");
+  }
+  static std::string Meldungen() { return Orvi_Test_Transcript_(); }
+};
+
+std::string Als_Text(const BauteilAusgeklinktesTraegerende* a)
+{
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Ausgeklinktes_Traegerende(f, a), 0);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+int Lies_Text(const std::string& text, BauteilAusgeklinktesTraegerende* a)
+{
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  const int r = Read_Ausgeklinktes_Traegerende(f, a);
+  std::fclose(f);
+  return r;
+}
+
+std::string Bemessen(BauteilAusgeklinktesTraegerende* a, int* r = nullptr)
+{
+  FILE* f = std::tmpfile();
+  const int e = Calc_Bemessung_Ausgeklinktes_Traegerende(a, f);
+  if (r) *r = e;
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+std::string Rumpf(const BauteilAusgeklinktesTraegerende* a)
+{
+  FILE* f = std::tmpfile();
+  Write_Berichtsrumpf_Ausgeklinktes_Traegerende(f, a);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+bool Endlich(const AusklinkungErgebnis& e)
+{
+  const double w[] = {e.Querkraftwert, e.Querkraftgrenze, e.Z_V1, e.erf_As_v1, e.T_3, e.erf_Asbue_T3, e.Z_AH1, e.erf_As_h1,
+                      e.A_V, e.A_S, e.z_K, e.h_K, e.Z_AH, e.Z_V, e.Z_S, e.erf_As_h, e.erf_As_v, e.erf_As_s, e.min_dK,
+                      e.min_hK, e.min_b, e.theta_A, e.sigma_d, e.z, e.sigma_zul, e.z_3, e.sigma_a, e.erf_Asbue,
+                      e.Spaltzug_Wert, e.Spaltzug_Verhaeltnis};
+  for (double x : w)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(Ausklinkung, DefaultsRoundTripAndTheMethodLineReadsZeroFour)
+{
+  Ende a(false, false);
+  const std::string t = Als_Text(a.get());
+  EXPECT_NE(t.find("\n0 4\n"), std::string::npos) << t;
+  Ende b(false, false);
+  ASSERT_EQ(Lies_Text(t, b.get()), 0) << Meldungen();
+  // Delta a = 0 in the record becomes half the nib length on reading.
+  EXPECT_EQ(b->belastung.Delta_a, 15.0);
+  b->belastung.Delta_a = 0.0;
+  EXPECT_EQ(Als_Text(b.get()), t);
+}
+
+TEST_F(Ausklinkung, ReaderConversionsAndNormalisers)
+{
+  Ende a(false, false);
+  const std::string gut = Als_Text(a.get());
+  const std::string ohne_zusatz = gut.substr(0, gut.rfind(" 2\n"));
+  {
+    // A file that ends after the chosen reinforcement: Delta a = l_K / 2 and
+    // e' reduced by it (older files held the whole distance in e').
+    Ende b(false, false);
+    b->geometrie.e_Strich = 0;
+    std::string t = ohne_zusatz;
+    t.replace(t.find(" 5.000000 0.000000 0.000000 0.000000"), 36, " 20.000000 0.000000 0.000000 0.000000");
+    ASSERT_EQ(Lies_Text(t, b.get()), 0) << Meldungen();
+    EXPECT_EQ(b->belastung.Delta_a, 15.0);
+    EXPECT_EQ(b->geometrie.e_Strich, 5.0);
+    EXPECT_EQ(b->belastung.Delta_h, 0.0);
+  }
+  {
+    Ende b(false, false);
+    ASSERT_EQ(Lies_Text(ohne_zusatz + " 1\n 45.0 3.0\n", b.get()), 0) << Meldungen();
+    EXPECT_EQ(b->belastung.Delta_a, 30.0);  // on the nib
+    EXPECT_EQ(b->geometrie.l_1, 0.0);
+    EXPECT_EQ(b->geometrie.b_1, 0.0);
+  }
+  struct Fall {
+    const char* alt;
+    const char* neu;
+    int verfahren, art;
+    double neigung, lambda;
+  };
+  const Fall faelle[] = {
+      {"\n0 4\n", "\n4 4\n", 1, 1, 0.0, 0.4},
+      {"\n0 4\n", "\n7 4\n", 1, 1, 0.0, 0.4},
+      {" 0.000000 0.000000 0.000000\n-1", " 0.000000 0.000000 120.000000\n-1", 0, 1, 90.0, 0.4},
+      {" 0.000000 0.000000 0.000000\n-1", " 0.000000 0.000000 0.500000\n-1", 0, 1, 0.5, 0.4},
+      {"0.400000\n", "1.300000\n", 0, 1, 0.0, 1.0},
+  };
+  for (const Fall& f : faelle) {
+    std::string t = gut;
+    t.replace(t.find(f.alt), std::strlen(f.alt), f.neu);
+    std::string g = t;
+    if (f.neigung == 90.0 || f.neigung == 0.5) g.replace(0, 2, " 0");  // "Variante 2" asked for
+    Ende b(false, false);
+    ASSERT_EQ(Lies_Text(g, b.get()), 0) << f.neu << Meldungen();
+    EXPECT_EQ(b->belastung.Bemessungsverfahren, f.verfahren) << f.neu;
+    EXPECT_EQ(b->geometrie.Ausfuehrungsart, f.art) << f.neu;
+    EXPECT_EQ(b->geometrie.Neigung, f.neigung) << f.neu;
+    EXPECT_EQ(b->belastung.Verteilungszahl, f.lambda) << f.neu;
+  }
+  // The newer family: methods 0 and 1 read as 3.
+  Ende n(true, false);
+  n->belastung.Bemessungsverfahren = 0;
+  Ende m(false, false);
+  ASSERT_EQ(Lies_Text(Als_Text(n.get()), m.get()), 0) << Meldungen();
+  EXPECT_EQ(m->belastung.Bemessungsverfahren, 3);
+  // Damaged: a diameter index beyond the list, a non-finite number.
+  std::string kaputt = gut;
+  kaputt.replace(kaputt.find(" -1 3 -1 3 -1 1 -1 2"), 20, " -1 3 -1 3 -1 1 -1 12");
+  Ende k(false, false);
+  EXPECT_EQ(Lies_Text(kaputt, k.get()), DATENFEHLER);
+  std::string nan = gut;
+  nan.replace(nan.find("150.000000"), 10, "nan");
+  Orvi_Test_Set_Script_("ok\n");
+  Ende k2(false, false);
+  EXPECT_EQ(Lies_Text(nan, k2.get()), LESEFEHLER);
+}
+
+TEST_F(Ausklinkung, DefaultsFailOnTheEdgeDistances)
+{
+  Ende a(false, false);
+  int r = 0;
+  const std::string m = Bemessen(a.get(), &r);
+  EXPECT_EQ(r, 1);
+  EXPECT_NE(m.find(" d' \363 0 !"), std::string::npos) << m;
+  EXPECT_NE(m.find(" dk' \363 0 !"), std::string::npos);
+  EXPECT_EQ(a->ergebnis.erf_As_h, 0.0);
+  // d'_K = 0.05 cm passes the check and is replaced by d'; 29.95 leaves no nib.
+  Ende b;
+  b->geometrie.dK_Strich = 29.95;
+  const std::string mb = Bemessen(b.get(), &r);
+  EXPECT_NE(mb.find(" Konsolhöhe zu klein !"), std::string::npos) << mb;
+  EXPECT_EQ(b->ergebnis.erf_As_h, -1.0);
+}
+
+TEST_F(Ausklinkung, Heft399ByHand)
+{
+  // b 30, d 60, d_K 30, d' = d'_K = 5, Delta a 15, e' 5: a = 0.20 m,
+  // h_K = 0.25 m, z = 0.9 h_K = 0.225 m; tau0 = 0.001 A / (z b) = 2.222
+  // MN/m² <= tau03 = 2.0 of B 15? No: 2.22 > 2.0, an error; with B 25 (3.0)
+  // the design passes.  z_K = (1 - 0.4 tau0 / tau03) h_K.
+  Ende a;
+  a->belastung.Bemessungsverfahren = AUSKLINKUNG_HEFT_399;
+  a->material.Betoneintraege[0].Guete = 1;  // B 25
+  ASSERT_EQ(Calc_Material_Kennwerte(&a->material), 0);
+  int r = 1;
+  const std::string m = Bemessen(a.get(), &r);
+  const AusklinkungErgebnis& e = a->ergebnis;
+  const double tau0 = 0.001 * 150.0 / (0.225 * 0.30);
+  EXPECT_NEAR(e.Querkraftwert, tau0, 1e-12);
+  EXPECT_EQ(e.Querkraftgrenze, 3.0);
+  const double zK = (1.0 - 0.4 * tau0 / 3.0) * 0.25;
+  EXPECT_NEAR(e.z_K, 100.0 * zK, 1e-9);
+  // Z_A+H = A a / z_K + H (1 + (Delta h + d'_K) / z_K).
+  EXPECT_NEAR(e.Z_AH, 150.0 * 0.20 / zK + 40.0 * (1.0 + 0.05 / zK), 1e-9);
+  // kappa4 = 4 d_K / d - 1 = 1: Z_V = A (1 + d_K / d) = 225 kN.
+  EXPECT_NEAR(e.Z_V, 225.0, 1e-9);
+  EXPECT_NEAR(e.Z_V1, e.Z_AH * 0.5, 1e-9);
+  EXPECT_NEAR(e.z_3, (55.0 - 25.0) / 0.5, 1e-9);
+  EXPECT_EQ(e.erf_As_h1, e.erf_As_h);
+  EXPECT_EQ(m.find("Querkraft"), std::string::npos) << m;
+}
+
+TEST_F(Ausklinkung, NibShearCapacityByEquation70OnTheNib)
+{
+  // Method 3 (DIN 1045-1), Delta a > 0.5 d_K: V_Rd,ct of the nib with its
+  // effective depth h_K = 0.25 m and sigma_cd over b d_K.
+  Ende a(true);
+  a->belastung.Delta_a = 20;
+  (void)Bemessen(a.get());
+  const AusklinkungErgebnis& e = a->ergebnis;
+  const double hK = 0.25, b = 0.30;
+  const double kd = std::min(1.0 + std::sqrt(200.0 / 250.0), 2.0);
+  const double rho = std::min(e.erf_As_h / (1e4 * b * hK), 0.02);
+  const double scd = 40.0 / (1000.0 * b * 0.30);
+  const double V = (0.10 * kd * std::cbrt(100.0 * rho * 30.0) - 0.12 * scd) * 1000.0 * b * hK;
+  EXPECT_NEAR(e.Spaltzug_Wert, V, 1e-9);
+  EXPECT_EQ(e.Spaltzug_Text[0], 'v');
+  // V_Rd,max = 30/1.5 * 0.55 * 0.5 * b * 0.9 h_K * 1000.
+  EXPECT_NEAR(e.Querkraftgrenze, 20.0 * 0.55 * 0.5 * 0.30 * 0.9 * 0.25 * 1000.0, 1e-9);
+}
+
+TEST_F(Ausklinkung, DegenerateInputsGiveMessagesAndOnlyFiniteNumbers)
+{
+  struct Fall {
+    const char* name;
+    bool neu;
+    void (*aendern)(BauteilAusgeklinktesTraegerende*);
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"e = 0", false, [](BauteilAusgeklinktesTraegerende* a) { a->belastung.Delta_a = 0, a->geometrie.e_Strich = 0; },
+       " e \363 0 !"},
+      {"d_K = d", false, [](BauteilAusgeklinktesTraegerende* a) { a->geometrie.d_K = 60; }, " Höhe dk \362 d !"},
+      {"lambda A = 0, method 2", true,
+       [](BauteilAusgeklinktesTraegerende* a) {
+         a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45, a->belastung.Verteilungszahl = 0;
+         a->belastung.Bemessungsverfahren = AUSKLINKUNG_HEFT_430;
+       },
+       nullptr},
+      {"lambda A = 0, method 4", true,
+       [](BauteilAusgeklinktesTraegerende* a) {
+         a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45, a->belastung.Verteilungszahl = 0;
+         a->belastung.Bemessungsverfahren = AUSKLINKUNG_JAHRBUCH_2005;
+       },
+       nullptr},
+      {"A = 0, method 4", true, [](BauteilAusgeklinktesTraegerende* a) {
+         a->belastung.A = 0, a->belastung.Bemessungsverfahren = AUSKLINKUNG_JAHRBUCH_2005; }, nullptr},
+      {"method 2, beam lever below the nib's", true,
+       [](BauteilAusgeklinktesTraegerende* a) {
+         a->belastung.Bemessungsverfahren = AUSKLINKUNG_HEFT_430, a->geometrie.d = 32, a->geometrie.d_Strich = 30;
+       },
+       nullptr},
+      {"Variante 2 at 89.5 degrees", false,
+       [](BauteilAusgeklinktesTraegerende* a) { a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 89.5; }, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    Ende a(f.neu);
+    f.aendern(a.get());
+    int r = 0;
+    const std::string m = Bemessen(a.get(), &r);
+    EXPECT_TRUE(Endlich(a->ergebnis)) << f.name << m;
+    if (f.meldung) {
+      EXPECT_EQ(r, 1) << f.name;
+      EXPECT_NE(m.find(f.meldung), std::string::npos) << f.name << "\n" << m;
+      EXPECT_EQ(a->ergebnis.erf_As_h, -1.0) << f.name;
+    }
+    const std::string t = Rumpf(a.get());
+    EXPECT_EQ(t.find("nan"), std::string::npos) << f.name << t;
+    EXPECT_EQ(t.find("inf"), std::string::npos) << f.name << t;
+    for (int i = 0; i < 7; ++i) a->gewaehlt.rows[i] = {2, 3};
+    FILE* z = std::tmpfile();
+    Draw_Bewehrung_Ausgeklinktes_Traegerende(z, a.get());
+    const std::string zt = Lies_Alles(z);
+    std::fclose(z);
+    EXPECT_EQ(zt.find("nan"), std::string::npos) << f.name;
+    EXPECT_EQ(zt.find("inf"), std::string::npos) << f.name;
+  }
+  // 89.5 degrees: designed as "Variante 1", no inclined bars.
+  Ende v(false);
+  v->geometrie.Ausfuehrungsart = 0, v->geometrie.Neigung = 89.5;
+  (void)Bemessen(v.get());
+  EXPECT_EQ(v->ergebnis.erf_As_s, 0.0);
+}
+
+// ---------------------------------------------------------------- documents
+
+namespace {
+
+class AusklinkungDokument : public Ausklinkung {
+ protected:
+  void SetUp() override
+  {
+    Ausklinkung::SetUp();
+    pos = std::make_unique<durchbruch_test::Position>();
+  }
+  void TearDown() override { pos.reset(); }
+  std::string Dokument() const { return pos->Dokument(); }
+  std::unique_ptr<durchbruch_test::Position> pos;
+};
+
+void Alle_Reihen(BauteilAusgeklinktesTraegerende* a)
+{
+  GewaehlteBewehrungSonderbauteil& g = a->gewaehlt;
+  g.printChosen = g.appendDrawing = g.maskMode = 1;
+  const GewaehlteReihe r[7] = {{3, 5}, {3, 4}, {2, 3}, {2, 5}, {2, 4}, {3, 1}, {2, 1}};
+  a->geometrie.l_1 = 10;  // 10 x 20 cm: 7.5 MN/m² under 150 kN
+  for (int i = 0; i < 7; ++i) g.rows[i] = r[i];
+}
+
+}  // namespace
+
+TEST_F(AusklinkungDokument, Variante1Heft525)
+{
+  Ende a(true);
+  Alle_Reihen(a.get());
+  ASSERT_EQ(Write_Bericht_Ausgeklinktes_Traegerende(a.get(), 0), 0);
+  const std::string t = Dokument();
+  EXPECT_NE(t.find(" \316b\316_Variante 1\n"), std::string::npos);
+  EXPECT_NE(t.find("Heft 525 (Heft 399), DAfStb"), std::string::npos);
+  EXPECT_NE(t.find("Grundriss:"), std::string::npos) << t;
+  EXPECT_EQ(t.find("A\316\\s,s\316r: "), std::string::npos);  // no inclined bars printed for "Variante 1"
+  durchbruch_test::Vergleiche_Golden(t, "ausklinkung_variante1.OLI");
+}
+
+TEST_F(AusklinkungDokument, Variante2Lehrbuch)
+{
+  Ende a;
+  a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45;
+  a->material.Betoneintraege[0].Guete = 2;  // B 35
+  ASSERT_EQ(Calc_Material_Kennwerte(&a->material), 0);
+  Alle_Reihen(a.get());
+  ASSERT_EQ(Write_Bericht_Ausgeklinktes_Traegerende(a.get(), 0), 0);
+  const std::string t = Dokument();
+  // lambda 0.4: the shares 40 and 60 with one percent sign each.
+  EXPECT_NE(t.find(" 40%ige lotr. Aufhängung:"), std::string::npos) << t;
+  EXPECT_NE(t.find(" 60%ige Schrägaufhängung:"), std::string::npos);
+  EXPECT_NE(t.find("Schrägbewehrung         A\316\\s,s\316r: "), std::string::npos);
+  durchbruch_test::Vergleiche_Golden(t, "ausklinkung_variante2.OLI");
+}
+
+// The seeds of the fuzz target read as positions.
+TEST_F(Ausklinkung, FuzzSeedsAreReadablePositions)
+{
+  const std::string ordner = std::string(DREVO_SOURCE_DIR) + "/fuzz/corpus/ausklinkung_inp/";
+  for (const char* name : {"variante1.inp", "variante2.inp", "ohne_zusatzwerte.inp"}) {
+    FILE* f = std::fopen((ordner + name).c_str(), "r");
+    ASSERT_NE(f, nullptr) << name;
+    Ende a(false, false);
+    EXPECT_EQ(Read_Ausgeklinktes_Traegerende(f, a.get()), 0) << name << Meldungen();
+    std::fclose(f);
+  }
+}
+
+// ---------------------------------------------------------------- sheets
+
+#include "special/ausklinkung_masken.h"
+
+TEST_F(Ausklinkung, GeometrySheetInclinationRules)
+{
+  // "Variante 2" with a stored inclination of 0 offers 45; 95 typed shows 90;
+  // OK with 90 stores "Variante 1" (above 89).
+  Ende a(false, false);
+  Orvi_Test_Set_Script_("choose #2 1\ndump\nset #50 95\ndump\npress 71\n");
+  ASSERT_EQ(Edit_Geometrie_Ausgeklinktes_Traegerende(a.get()), 1) << Meldungen();
+  const std::string t = Meldungen();
+  EXPECT_NE(t.find("#50 float code=129 active value=\" 45.0\""), std::string::npos) << t;
+  EXPECT_NE(t.find("#50 float code=129 active value=\" 90.0\""), std::string::npos) << t;
+  EXPECT_EQ(a->geometrie.Neigung, 90.0);
+  EXPECT_EQ(a->geometrie.Ausfuehrungsart, 1);
+  // 45 degrees stays "Variante 2".
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #2 1\npress 71\n");
+  Ende b(false, false);
+  ASSERT_EQ(Edit_Geometrie_Ausgeklinktes_Traegerende(b.get()), 1) << Meldungen();
+  EXPECT_EQ(b->geometrie.Ausfuehrungsart, 0);
+  EXPECT_EQ(b->geometrie.Neigung, 45.0);
+}
+
+TEST_F(Ausklinkung, LoadSheetClampsAndFitsTheMethod)
+{
+  // "Variante 2": lambda 1.25 shows 1.00; older family "Heft 525" becomes
+  // "Heft 399"; a negative Delta a is stored as 0.
+  Ende a(false, false);
+  a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45;
+  Orvi_Test_Set_Script_("set #20 1.25\nchoose #22 3\nset #13 -4\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(0, &a->belastung, a.get()), 1) << Meldungen();
+  EXPECT_EQ(a->belastung.Verteilungszahl, 1.0);
+  EXPECT_EQ(a->belastung.Bemessungsverfahren, 1);
+  EXPECT_EQ(a->belastung.Delta_a, 0.0);
+  // "Variante 1": the distribution number cannot be edited and stays.
+  Orvi_Test_Reset_();
+  Ende b(false, false);
+  Orvi_Test_Set_Script_("press 71\n");
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(1, &b->belastung, b.get()), 1) << Meldungen();
+  EXPECT_EQ(b->belastung.Verteilungszahl, 0.4);
+  EXPECT_EQ(b->belastung.Bemessungsverfahren, 3);  // newer family: method 0 fitted to 3
+  EXPECT_NE(Meldungen().find("=== SHEET \"BELASTUNG (VARIANTE 1)\""), std::string::npos);
+}

@@ -1,0 +1,530 @@
+// The corbel: input file (round trip, method fitting, older and shorter
+// files, damaged files), the design against hand values (default member,
+// a DIN 1045-1 corbel after Heft 525, f_cd,fat), the degenerate inputs that
+// must give messages and no number that is not finite, the document and the
+// drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "durchbruch_hilfe.h"
+#include "frame/fehlerliste.h"
+#include "konsole_hilfe.h"
+#include "special/gewaehlt_zweischnittig.h"
+#include "special/konsole_bemessung.h"
+#include "special/konsole_bericht.h"
+
+using durchbruch_test::Lies_Alles;
+using konsole_test::Konsole;
+
+namespace {
+
+class KonsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override
+  {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\nok\nok\n");
+  }
+  static std::string Meldungen() { return Orvi_Test_Transcript_(); }
+};
+
+std::string Als_Text(const BauteilKonsole* k)
+{
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Konsole_Eingabe(f, k), 0);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+int Lies_Text(const std::string& text, BauteilKonsole* k)
+{
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  const int r = Read_Konsole_Eingabe(f, k);
+  std::fclose(f);
+  return r;
+}
+
+std::string Bemessen(BauteilKonsole* k, int* ergebnis = nullptr)
+{
+  FILE* f = std::tmpfile();
+  const int r = Calc_Bemessung_Konsole(k, f);
+  if (ergebnis) *ergebnis = r;
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+std::string Rumpf(BauteilKonsole* k)
+{
+  FILE* f = std::tmpfile();
+  Write_Berichtsrumpf_Konsole(f, k);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  return t;
+}
+
+bool Endlich(const KonsoleErgebnis& e)
+{
+  const double w[] = {e.zugkraftP, e.zugkraftH, e.hebelarm, e.hoeheWirksam, e.asH, e.asV, e.zugkraftSchraeg, e.asS,
+                      e.schubWert, e.schubGrenze, e.asBue, e.buegelWert, e.minBreite, e.winkelSchraeg, e.winkelStrebe1,
+                      e.strebenspannung, e.winkelStrebe2, e.grenzspannung, e.verhaeltnis, e.hebelarmQuerkraft,
+                      e.lagerpressung, e.verankerungslaenge, e.verankerungslaengeMax, e.ermSpannungsschwingbreite,
+                      e.ermZusatzAsH, e.ermAsBue, e.ermStrebe[0], e.ermStrebe[1], e.ermStrebe[2], e.fcdFat};
+  for (double x : w)
+    if (!std::isfinite(x)) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(KonsoleTest, InputFileRoundTripWithTextLinesAndBearingPlate)
+{
+  Konsole a;
+  a->lagerLaenge = 10, a->lagerBreite = 20, a->stabdurchmesser = 16;
+  a->gewaehlt.maskMode = 0, a->gewaehlt.lineCount = 3;
+  std::strcpy(a->gewaehlt.lines[0], "4 d 16");
+  std::strcpy(a->gewaehlt.lines[2], "Bügel d 8 / 10");
+  const std::string text = Als_Text(a.get());
+  EXPECT_NE(text.find("\n0 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n3\n0 28 70.000000 70.000000 0.000000 0.000000"), std::string::npos) << text;
+  Konsole b;
+  ASSERT_EQ(Lies_Text(text, b.get()), 0) << Meldungen();
+  EXPECT_EQ(Als_Text(b.get()), text);
+  EXPECT_EQ(b->gewaehlt.lineCount, 3);
+  EXPECT_STREQ(b->gewaehlt.lines[1], "");
+  EXPECT_EQ(b->lagerBreite, 20);
+}
+
+TEST_F(KonsoleTest, ReaderFitsMethodAndClampsValues)
+{
+  Konsole a;
+  const std::string gut = Als_Text(a.get());
+  auto mit = [&](const std::string& alt, const std::string& neu) {
+    std::string t = gut;
+    t.replace(t.find(alt), alt.size(), neu);
+    return t;
+  };
+  struct Fall {
+    const char* name;
+    std::string text;
+    int verfahren;
+    double nu;
+  };
+  const Fall faelle[] = {
+      {"method 5 with the older family", mit("\n0 2\n", "\n5 2\n"), 0, 0.4},
+      {"method -1", mit("\n0 2\n", "\n-1 2\n"), 0, 0.4},
+      {"method 6", mit("\n0 2\n", "\n6 2\n"), 0, 0.4},
+      {"nu 0.95", mit("0.400000\n", "0.950000\n"), 0, 0.8},
+      {"nu -0.2", mit("0.400000\n", "-0.200000\n"), 0, 0.0},
+      {"ends after the method", gut.substr(0, gut.find("\n0 2\n") + 2), 0, 0.4},
+  };
+  for (const Fall& f : faelle) {
+    Konsole b;
+    ASSERT_EQ(Lies_Text(f.text, b.get()), 0) << f.name << Meldungen();
+    EXPECT_EQ(b->lasten.verfahren, f.verfahren) << f.name;
+    EXPECT_DOUBLE_EQ(b->lasten.verteilungszahl, f.nu) << f.name;
+  }
+  // A file that ends after the method: the defaults of the block and of the
+  // fatigue record.
+  Konsole b;
+  ASSERT_EQ(Lies_Text(gut.substr(0, gut.find("\n0 2\n") + 2), b.get()), 0);
+  EXPECT_EQ(b->gewaehlt.maskMode, 1);
+  EXPECT_EQ(b->gewaehlt.rows[0].countOrSpacing, -1);
+  EXPECT_EQ(b->gewaehlt.rows[0].diameterIndex, 5);
+  EXPECT_EQ(b->lasten.belastungsalter, 28);
+  // Negative width and bearing plate.
+  Konsole c;
+  std::string t = mit(" 30.000000 40.000000 30.000000", " 30.000000 40.000000 -30.000000");
+  t = mit("\n3\n0 28 70.000000 70.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000",
+          "\n3\n0 28 70.000000 70.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 -10.000000 0.000000");
+  t.replace(t.find(" 30.000000 40.000000 30.000000"), 30, " 30.000000 40.000000 -30.000000");
+  ASSERT_EQ(Lies_Text(t, c.get()), 0) << Meldungen();
+  EXPECT_EQ(c->breite, 30.0);
+  EXPECT_EQ(c->lagerLaenge, 0.0);
+  // Fatigue record of version 2: no bearing plate.
+  Konsole d;
+  const size_t p = gut.find("\n3\n0 28");
+  const std::string v2 = gut.substr(0, p) + "\n2\n1 28 70.0 70.0 1 0 2 3 0 4\n";
+  ASSERT_EQ(Lies_Text(v2, d.get()), 0) << Meldungen();
+  EXPECT_EQ(d->lagerLaenge, 0.0);
+  EXPECT_EQ(d->lasten.pFat2, 4.0);
+}
+
+TEST_F(KonsoleTest, DamagedFilesAreRefused)
+{
+  Konsole a;
+  const std::string gut = Als_Text(a.get());
+  const std::string kopf = gut.substr(0, gut.find("\n0 2\n") + 2);
+  struct Fall {
+    std::string text;
+    const char* box;
+  };
+  const Fall faelle[] = {
+      {"", "Lesefehler !!!"},
+      {gut.substr(0, 30), "Lesefehler !!!"},
+      {std::string(gut).replace(gut.find("150.000000"), 10, "nan"), "Lesefehler !!!"},
+      {kopf + " 2\n 1 1 1 1 1 1 1 1 1 11\n 0 0\n 1 0 0\n3\n", "Datenfehler !!!"},
+      {kopf + " 2\n 1 1 1 1 1 1 1 1 1 1\n 0 0\n 1 16 0\n", "Lesefehler !!!"},
+      {kopf + " 2\n 1 1 1 1 1 1 1 1 1 1\n 0 0\n 1 0 0\n3\n0 28 70 70 0 0 0 0 0 0 inf 0 0\n", "Lesefehler !!!"},
+  };
+  for (const Fall& f : faelle) {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\n");
+    Konsole b;
+    EXPECT_NE(Lies_Text(f.text, b.get()), 0) << f.text;
+    EXPECT_NE(Meldungen().find(f.box), std::string::npos) << f.text << Meldungen();
+  }
+}
+
+TEST_F(KonsoleTest, DefaultCorbelByHand)
+{
+  // P 150, H 40, a 25, d 40, d' 5, method 0: h = 0.35 m, a/h = 0.714,
+  // z = 0.8 h = 0.28 m, Z_P = 150 * 0.25 / 0.28 = 133.9 kN,
+  // Z_H = 40 (1 + 0.1 / 0.28) = 54.3 kN; A_s,h = 1.75 (Z_P + Z_H) / f_y * 10.
+  Konsole k;
+  (void)Bemessen(k.get());
+  const KonsoleErgebnis& e = k->ergebnis;
+  EXPECT_NEAR(e.verhaeltnis, 0.25 / 0.35, 1e-12);
+  EXPECT_NEAR(e.hebelarm, 28.0, 1e-9);
+  EXPECT_NEAR(e.zugkraftP, 150.0 * 0.25 / 0.28, 1e-9);
+  EXPECT_NEAR(e.zugkraftH, 40.0 * (1.0 + 0.1 / 0.28), 1e-9);
+  EXPECT_NEAR(e.zugkraftP, 133.9, 0.05);
+  EXPECT_NEAR(e.zugkraftH, 54.3, 0.05);
+  const double fy = k->material.Stahleintraege[0].f_yd;
+  EXPECT_NEAR(e.asH, 1.75 * (e.zugkraftP + e.zugkraftH) / fy * 10.0, 1e-9);
+  // Strut: min b = 2.1 (150 0.25 + 0.1 40) / x / (0.3 0.95 h f_cd),
+  // x = a z / sqrt(a^2 + z^2).
+  const double x = 0.25 * 0.28 / std::sqrt(0.25 * 0.25 + 0.28 * 0.28);
+  const double fcd = k->material.Betoneintraege[0].f_cd * 1000.0;
+  EXPECT_NEAR(e.minBreite, 100.0 * 2.1 * 41.5 / x / (0.3 * 0.95 * 0.35 * fcd), 1e-9);
+  EXPECT_STREQ(e.literatur, "Lehrbuch Stahlbetonbau, Teil 2");
+}
+
+TEST_F(KonsoleTest, Heft525CorbelByHand)
+{
+  // C30/37, BSt 500 (B): f_yd = 434.8 N/mm².  P = 300, H = 60, a = 15,
+  // Delta h = 5, d = 45, d' = 5, b = 30: h = 0.40 m, a/d = 0.333.
+  // nu_c = max(0.5, 0.7 - 30/200) = 0.55; z0 = 0.9 h = 0.36 m;
+  // V_Rd,max = 0.5 * 0.55 * 30/1.5 * 0.30 * 0.36 * 1000 = 594 kN.
+  // z = min((1 - 0.4 * 300/594) * 0.40, 2.5 * 0.15) = 0.31919 m;
+  // Z_P = 300 * 0.15 / z = 141.0 kN, Z_H = 60 (1 + 0.10 / z) = 78.8 kN.
+  // a <= 0.5 d and V_Ed > 0.3 V_Rd,max = 178.2: horizontal stirrups 0.5 A_s,h.
+  Konsole k(true);
+  k->hoehe = 45, k->lasten.vertikalkraft = 300, k->lasten.horizontalkraft = 60, k->lasten.lastabstand = 15;
+  int r = 1;
+  const std::string m = Bemessen(k.get(), &r);
+  EXPECT_EQ(r, 0) << m;
+  const KonsoleErgebnis& e = k->ergebnis;
+  EXPECT_NEAR(e.schubGrenze, 594.0, 1e-9);
+  const double z = (1.0 - 0.4 * 300.0 / 594.0) * 0.40;
+  EXPECT_NEAR(e.hebelarm, z * 100.0, 1e-9);
+  EXPECT_NEAR(e.hebelarmQuerkraft, 36.0, 1e-9);
+  EXPECT_NEAR(e.zugkraftP, 45.0 / z, 1e-9);
+  EXPECT_NEAR(e.zugkraftH, 60.0 * (1.0 + 0.10 / z), 1e-9);
+  const double fyd = 500.0 / 1.15;
+  EXPECT_NEAR(e.asH, (e.zugkraftP + e.zugkraftH) / fyd * 10.0, 1e-9);
+  EXPECT_NEAR(e.asH, 5.055, 0.001);
+  EXPECT_NEAR(e.asBue, 0.5 * e.asH, 1e-12);
+  EXPECT_EQ(e.buegelText[0], 'h');
+  EXPECT_NEAR(e.buegelWert, 0.3 * 594.0, 1e-9);
+  EXPECT_STREQ(e.literatur, "Heft 525, DAfStb");
+  // The horizontal stirrups are the horizontal row's requirement.
+  EXPECT_NEAR(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_H), e.asBue, 1e-12);
+  EXPECT_EQ(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_V), 0.0);
+}
+
+TEST_F(KonsoleTest, Heft525VRdctOnTheEffectiveDepth)
+{
+  // a > 0.5 d: the vertical stirrups follow V_Rd,ct of DIN 1045-1, eq. (70)
+  // on h = d - d' (not on d): rho = A_s,h / (b h), kappa = 1 + sqrt(200 / h[mm]).
+  Konsole k(true);
+  k->hoehe = 45, k->lasten.vertikalkraft = 100, k->lasten.horizontalkraft = 20, k->lasten.lastabstand = 28;
+  (void)Bemessen(k.get());
+  const KonsoleErgebnis& e = k->ergebnis;
+  const double h = 0.40, b = 0.30;
+  const double rho = std::min(e.asH / (b * h * 1e4), 0.02);
+  const double kappa = std::min(1.0 + std::sqrt(200.0 / 400.0), 2.0);
+  const double sigma = 20.0 / (1000.0 * b * 0.45);
+  const double V = (0.1 * kappa * std::cbrt(100.0 * rho * 30.0) - 0.12 * sigma) * 1000.0 * b * h;
+  EXPECT_NEAR(e.buegelWert, V, 1e-9);
+  EXPECT_EQ(e.buegelText[0], 'v');
+}
+
+TEST_F(KonsoleTest, FatigueStrengthOfTheConcreteIsInNewtonPerSquareMillimetre)
+{
+  // f_cd,fat = beta_cc(28) f_cd (1 - f_ck / 250) = 1.0 * 17.0 * 0.88 = 14.96.
+  Konsole k(true);
+  k->lasten.ermuedung = 1;
+  k->lasten.pFat1 = 100, k->lasten.pFat2 = 50, k->lasten.hFat1 = 20, k->lasten.hFat2 = 10;
+  k->hoehe = 45, k->lasten.vertikalkraft = 300, k->lasten.horizontalkraft = 60, k->lasten.lastabstand = 15;
+  (void)Bemessen(k.get());
+  EXPECT_NEAR(k->ergebnis.fcdFat, 14.96, 1e-9);
+  EXPECT_GE(k->ergebnis.ermAnzahl, 1);
+  EXPECT_TRUE(Endlich(k->ergebnis));
+}
+
+TEST_F(KonsoleTest, MethodOneGivesItsStirrupsToTheHorizontalRow)
+{
+  Konsole k;
+  k->lasten.verfahren = KONSOLE_HANDBUCH_1985;
+  (void)Bemessen(k.get());
+  EXPECT_NEAR(k->ergebnis.asBue, 1.75 * k->ergebnis.zugkraftP / 3.0 / k->material.Stahleintraege[0].f_yd * 10.0, 1e-9);
+  EXPECT_GT(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_H), 0.0);
+}
+
+TEST_F(KonsoleTest, BearingPressureIsCheckedForEveryPlateShown)
+{
+  // A plate of 3 x 3 cm carries 150 kN: 167 MN/m² against 0.8 f_cd.
+  Konsole k;
+  k->lagerLaenge = 3, k->lagerBreite = 3;
+  const std::string m = Bemessen(k.get());
+  EXPECT_NEAR(k->ergebnis.lagerpressung, 150.0 / 0.0009 * 0.001, 1e-9);
+  EXPECT_NE(m.find("Lagerpressung überschritten"), std::string::npos) << m;
+  // 20 x 20 cm under a C30/37 corbel after Heft 525: 3.75 MN/m² against
+  // 0.75 f_cd = 12.75 MN/m².
+  Konsole n(true);
+  n->lagerLaenge = 20, n->lagerBreite = 20;
+  const std::string mn = Bemessen(n.get());
+  EXPECT_NEAR(n->ergebnis.lagerpressung, 150.0 / 0.04 * 0.001, 1e-9);
+  EXPECT_NEAR(n->ergebnis.grenzspannung, 0.75 * 17.0, 1e-9);
+  EXPECT_EQ(mn.find("Lagerpressung"), std::string::npos) << mn;
+}
+
+// Inputs that would divide by zero or take the root of a negative: each
+// gives its message, and no result nor document line holds nan or inf.
+TEST_F(KonsoleTest, DegenerateInputsGiveMessagesAndOnlyFiniteNumbers)
+{
+  struct Fall {
+    const char* name;
+    bool neu;
+    void (*aendern)(BauteilKonsole*);
+    const char* meldung;  // nullptr: designed
+  };
+  const Fall faelle[] = {
+      {"a = 0, method 0", false, [](BauteilKonsole* k) { k->lasten.lastabstand = 0; }, " Lastabstand a \363 0 !"},
+      {"a = 0, method 4", true, [](BauteilKonsole* k) { k->lasten.lastabstand = 0; }, " Lastabstand a \363 0 !"},
+      {"a > l", false, [](BauteilKonsole* k) { k->lasten.lastabstand = 35; }, " Lastabstand a > l !"},
+      {"d' = d", false, [](BauteilKonsole* k) { k->randabstand = 40; }, " Konsolhöhe zu klein !"},
+      {"indirect, nu = 0, method 5", true,
+       [](BauteilKonsole* k) {
+         k->lasteinleitungDirekt = 0, k->lasten.verteilungszahl = 0, k->lasten.verfahren = KONSOLE_HANDBUCH_2005;
+       },
+       nullptr},
+      {"indirect, nu = 0, method 3", true,
+       [](BauteilKonsole* k) {
+         k->lasteinleitungDirekt = 0, k->lasten.verteilungszahl = 0, k->lasten.verfahren = KONSOLE_HEFT_430;
+       },
+       nullptr},
+      {"method 5, no root", true,
+       [](BauteilKonsole* k) {
+         k->lasten.verfahren = KONSOLE_HANDBUCH_2005, k->lasten.vertikalkraft = 5000, k->hoehe = 15, k->randabstand = 3;
+       },
+       " Bemessung nicht möglich !"},
+      {"method 3, short corbel", true,
+       [](BauteilKonsole* k) { k->lasten.verfahren = KONSOLE_HEFT_430, k->lasten.lastabstand = 10; }, nullptr},
+      {"method 3, long corbel", true,
+       [](BauteilKonsole* k) { k->lasten.verfahren = KONSOLE_HEFT_430, k->lasten.lastabstand = 28, k->hoehe = 25; },
+       nullptr},
+  };
+  for (const Fall& f : faelle) {
+    Konsole k(f.neu);
+    f.aendern(k.get());
+    int r = 0;
+    const std::string m = Bemessen(k.get(), &r);
+    EXPECT_TRUE(Endlich(k->ergebnis)) << f.name;
+    if (f.meldung) {
+      EXPECT_EQ(r, 1) << f.name;
+      EXPECT_NE(m.find(f.meldung), std::string::npos) << f.name << "\n" << m;
+      EXPECT_EQ(k->ergebnis.asH, -1.0) << f.name;
+    }
+    const std::string t = Rumpf(k.get());
+    EXPECT_EQ(t.find("nan"), std::string::npos) << f.name << t;
+    EXPECT_EQ(t.find("inf"), std::string::npos) << f.name << t;
+    FILE* z = std::tmpfile();
+    for (GewaehlteReihe& rr : k->gewaehlt.rows) rr = {2, 3};
+    k->gewaehlt.scale = 20;
+    Draw_Bewehrung_Konsole(z, k.get());
+    const std::string zt = Lies_Alles(z);
+    std::fclose(z);
+    EXPECT_EQ(zt.find("nan"), std::string::npos) << f.name;
+    EXPECT_EQ(zt.find("inf"), std::string::npos) << f.name;
+  }
+}
+
+TEST_F(KonsoleTest, BodyOfAFailedDesignEndsAfterTheMethod)
+{
+  Konsole k;
+  k->lasten.lastabstand = 0;
+  (void)Bemessen(k.get());
+  const std::string t = Rumpf(k.get());
+  EXPECT_NE(t.find(" \316bVerfahren nach Lehrbuch Stahlbetonbau, Teil 2\316r\n"), std::string::npos);
+  EXPECT_EQ(t.find("Zuggurtbewehrung"), std::string::npos);
+  EXPECT_EQ(t.rfind("\316r\n"), t.size() - 3);
+}
+
+TEST_F(KonsoleTest, NarrowCorbelDrawingEnds)
+{
+  // b = 3 cm with d' = 5 cm: no bar fits across; the layers stay bounded.
+  Konsole k;
+  k->breite = 3;
+  for (GewaehlteReihe& r : k->gewaehlt.rows) r = {6, 5};
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Draw_Bewehrung_Konsole(f, k.get()), 1);
+  const std::string t = Lies_Alles(f);
+  std::fclose(f);
+  EXPECT_EQ(t.find("nan"), std::string::npos);
+  EXPECT_NE(t.find(" !"), std::string::npos);  // the loop does not fit
+  EXPECT_EQ(t.substr(t.size() - 4), " -1\n");
+}
+
+TEST_F(KonsoleTest, TwoLeggedRowsNeverUseAnOddNumberOfLegs)
+{
+  // 3.0 cm² with 12 mm bars needs 3 legs, raised to 4 (4.52 cm²): 2 bars.
+  double n = -1;
+  EXPECT_NEAR(Calc_Vorhanden_Zweischnittig(&n, 3, 3.0), 4 * 1.1309733552923256, 1e-9);
+  EXPECT_EQ(n, 2.0);
+}
+
+// ---------------------------------------------------------------- documents
+
+#include <memory>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/prozessdateien.h"
+#include "special/konsole_lauf.h"
+
+namespace {
+
+class KonsoleDokument : public KonsoleTest {
+ protected:
+  void SetUp() override
+  {
+    KonsoleTest::SetUp();
+    pos = std::make_unique<durchbruch_test::Position>();
+  }
+  void TearDown() override { pos.reset(); }
+  std::string Dokument() const { return pos->Dokument(); }
+  void Vergleiche(const std::string& text, const std::string& name) { durchbruch_test::Vergleiche_Golden(text, name); }
+  std::unique_ptr<durchbruch_test::Position> pos;
+};
+
+void Alle_Reihen(BauteilKonsole* k)
+{
+  GewaehlteBewehrungSonderbauteil& g = k->gewaehlt;
+  g.printChosen = g.appendDrawing = g.maskMode = 1;
+  g.rows[KONSOLE_AS_H] = {3, 5}, g.rows[KONSOLE_ASBUE_H] = {3, 1}, g.rows[KONSOLE_ASBUE_V] = {2, 1};
+  g.rows[KONSOLE_AS_V] = {2, 3}, g.rows[KONSOLE_AS_S] = {2, 3};
+}
+
+}  // namespace
+
+TEST_F(KonsoleDokument, DirectCorbelAfterHeft525WithPlateAnchorageAndFatigue)
+{
+  Konsole k(true);
+  k->hoehe = 45, k->lasten.vertikalkraft = 300, k->lasten.horizontalkraft = 60, k->lasten.lastabstand = 15;
+  k->lagerLaenge = 15, k->lagerBreite = 20, k->stabdurchmesser = 16;  // 10 MN/m² <= 12.75
+  k->lasten.ermuedung = 1;
+  k->lasten.pFat1 = 100, k->lasten.pFat2 = 50, k->lasten.hFat1 = 20, k->lasten.hFat2 = 10;
+  Alle_Reihen(k.get());
+  ASSERT_EQ(Write_Bericht_Konsole(k.get(), 0), 0);
+  const std::string t = Dokument();
+  // Hand values beside the golden file (see Heft525CorbelByHand).
+  EXPECT_NE(t.find("V\316\\Ed\316r = 300.0 kN < V\316\\Rd,max\316r = 594.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("erf A\316\\s,h\316r = 5.05 cm"), std::string::npos);
+  EXPECT_NE(t.find("Lagerpressung"), std::string::npos);
+  EXPECT_NE(t.find("Verankerungslänge"), std::string::npos);
+  EXPECT_NE(t.find("f\316\\cd,fat\316r = 14.96 N/mm"), std::string::npos);
+  EXPECT_NE(t.find("Sämtliche Bewehrung 2-schnittig"), std::string::npos);
+  EXPECT_NE(t.find("Grundriss:"), std::string::npos);
+  // Direct load: the suspension and inclined rows are never printed.
+  EXPECT_EQ(t.find("A\316\\s,v\316r: "), std::string::npos);
+  EXPECT_NE(t.find("Materialdaten"), std::string::npos);
+  Vergleiche(t, "konsole_direkt.OLI");
+}
+
+TEST_F(KonsoleDokument, IndirectCorbel)
+{
+  Konsole k;
+  k->lasteinleitungDirekt = 0;
+  k->hoehe = 60, k->lasten.lastabstand = 20;
+  Alle_Reihen(k.get());
+  ASSERT_EQ(Write_Bericht_Konsole(k.get(), 0), 0);
+  const std::string t = Dokument();
+  // nu = 0.4: A_s,v from 0.4 P = 60 kN, Z_S from 0.6 P.
+  EXPECT_NE(t.find("Aufhängebewehrung: Z\316\\\207\316r = 60.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("P\316\\unten\316r = 90.0 kN"), std::string::npos);
+  EXPECT_NE(t.find("Aufhängebewehrung   A\316\\s,v\316r: "), std::string::npos);
+  Vergleiche(t, "konsole_indirekt.OLI");
+}
+
+TEST_F(KonsoleDokument, FailedCorbelDocumentStillHasTheMaterialTables)
+{
+  Konsole k;  // the default fails its strut check with B 15
+  ASSERT_EQ(Write_Bericht_Konsole(k.get(), 1), 0);
+  const std::string t = Dokument();
+  EXPECT_NE(t.find("Der Nachweis kann nicht geführt werden"), std::string::npos);
+  EXPECT_NE(t.find("Materialdaten"), std::string::npos);
+}
+
+// The seeds of the fuzz target read as positions (an old fatigue record
+// shows its note).
+TEST_F(KonsoleTest, FuzzSeedsAreReadablePositions)
+{
+  const std::string ordner = std::string(DREVO_SOURCE_DIR) + "/fuzz/corpus/konsole_inp/";
+  for (const char* name : {"standard.inp", "indirekt_v1.inp", "version1_block_fatigue2.inp"}) {
+    FILE* f = std::fopen((ordner + name).c_str(), "r");
+    ASSERT_NE(f, nullptr) << name;
+    Konsole k;
+    EXPECT_EQ(Read_Konsole_Eingabe(f, k.get()), 0) << name << Meldungen();
+    std::fclose(f);
+  }
+  EXPECT_NE(Meldungen().find("Lasteingabe ge\204ndert"), std::string::npos) << Meldungen();
+}
+
+// ---------------------------------------------------------------- sheets
+
+#include "special/konsole_masken.h"
+
+TEST_F(KonsoleTest, GeometrySheetRefusesABearingPlateWiderThanTheCorbel)
+{
+  Konsole k;
+  // b1 = 35 > b = 30: the message and the sheet stays open; then b1 = 20,
+  // l1 = 30 = l is accepted (the test is strict).
+  Orvi_Test_Set_Script_("set #18 35\npress 71\nset #18 20\nset #17 30\npress 71\n");
+  ASSERT_EQ(Edit_Geometrie_Konsole(k.get()), 1) << Meldungen();
+  EXPECT_NE(Meldungen().find("=== PRINTMESSAGE \"Geometriedaten \201berpr\201fen\""), std::string::npos) << Meldungen();
+  EXPECT_EQ(k->lagerBreite, 20.0);
+  EXPECT_EQ(k->lagerLaenge, 30.0);
+}
+
+TEST_F(KonsoleTest, LoadSheetFitsTheMethodAndTheFatigueSheetStoresWholeDays)
+{
+  // Older family: "Heft 525" (entry 4) falls back to "Heft 399" (2).
+  Konsole k;
+  Orvi_Test_Set_Script_("choose #21 4\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Konsole(0, &k->lasten, k.get()), 1) << Meldungen();
+  EXPECT_EQ(k->lasten.verfahren, 2);
+  // Newer family: entry 1 becomes method 4.
+  Konsole n(true);
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("choose #21 1\npress 71\n");
+  ASSERT_EQ(Edit_Belastung_Konsole(1, &n->lasten, n.get()), 1) << Meldungen();
+  EXPECT_EQ(n->lasten.verfahren, 4);
+  // The fatigue sheet: t0 28.9 is stored as 28, the stress range goes into
+  // both fields.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("set #10 28.9\nset #6 80\nset #17 100\npress 3\n");
+  int t0 = 7;
+  double dz = 70, dsp = 70, p1 = 0, h1 = 0, p2 = 0, h2 = 0;
+  ASSERT_EQ(Edit_Ermuedung_Konsole(&t0, &dz, &dsp, &p1, &h1, &p2, &h2), 1) << Meldungen();
+  EXPECT_EQ(t0, 28);
+  EXPECT_EQ(dz, 80.0);
+  EXPECT_EQ(dsp, 80.0);
+  EXPECT_EQ(p1, 100.0);
+}

@@ -7,7 +7,7 @@
 #include "components/bericht_symbole.h"
 #include "components/bericht_werte_einachsig.h"
 
-#include "components/feuerwiderstand_vorlaeufig.h"
+#include "design/feuerwiderstandsklasse_wand.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
 
@@ -84,8 +84,7 @@ void Brandschutz(FILE* f, const BauteilEinachsig* b)
     double d_min = 0.0, u_min = 0.0;
     char klasse[32] = "";
     const int tabelle = tabelle31 ? 31 : 35;
-    if (Get_Feuerwiderstandsklasse_Wand_Vorlaeufig(tabelle, alpha1, d * 10.0, u * 10.0, &d_min, &u_min, klasse,
-                                                   sizeof klasse) < 0) {
+    if (Get_Feuerwiderstandsklasse_Wand(tabelle, alpha1, d * 10.0, u * 10.0, &d_min, &u_min, klasse) < 0) {
         std::fputs("\n", f);
     } else {
         std::fprintf(f, "    %s  Feuerwiderstandsklasse %s\n", Pfeil, klasse);

@@ -121,8 +121,7 @@ TEST(AbschnitteWand, PrincipalCompressiveStresses)
 }
 
 // Totals after all checks: without totals the block only closes; the fire
-// block names its table and, while the class lookup is not available,
-// prints the empty line of a failed lookup.
+// block names its table and the class of DIN 4102-4 table 31.
 TEST_F(Abschnitte, TotalReinforcementAndFireBlock)
 {
     BauteilEinachsig* b = t_.b;
@@ -142,7 +141,11 @@ TEST_F(Abschnitte, TotalReinforcementAndFireBlock)
     EXPECT_TRUE(Hat(s, "total A\316\\so\316r\316b = 3.3 cm\316/2\316r\316b  A\316\\su\316r\316b = 12.5 cm\316/2\316r\n")) << s;
     EXPECT_NEAR(z.erf_summe, 15.8, 1e-12);
     EXPECT_TRUE(Hat(s, "(zur Anwendung von Tabelle 31, DIN 4102 Teil 4)\n"));
-    EXPECT_TRUE(Hat(s, " = \316b0.700\316r < 1.00\n\n#END_OF_TEXT\n")) << s;
+    // Table 31 at alpha 0.7 (the grid row): d = min(60, 30) cm = 300 mm reaches
+    // 150/180/210/250 mm but not 320 mm, u = 50 mm all of 0/0/0/40/50 mm:
+    // F 120-A with 250 mm and 40 mm.
+    EXPECT_TRUE(Hat(s, " = \316b0.700\316r < 1.00\n    \210  Feuerwiderstandsklasse F 120-A\n")) << s;
+    EXPECT_TRUE(Hat(s, "Tabelle 31: Mindestwanddicke d = 250 mm  Mindestachsabstand u = 40 mm\n#END_OF_TEXT\n")) << s;
     r.ausnutzung_max = -1.0;
     s = Text([&](FILE* f) { Write_Gesamtbewehrung_Einachsig(f, b, &z); });
     EXPECT_TRUE(Hat(s, "\n   Fehler - Sicherheit nicht ermittelbar !\n#END_OF_TEXT\n"));

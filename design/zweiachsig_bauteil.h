@@ -171,8 +171,8 @@ struct NachweisparameterZweiachsig {
 // check, -5.0 a check that did not run after an earlier one failed).
 struct GruppenergebnisZweiachsig {
   double As_Biegung;  // bending: maximum over the rows, at least the fixed area
-  double Riss_1;
-  double Riss_2;
+  double Riss_1;      // crack check: minimum reinforcement for restraint (below -0.1 a failure code)
+  double Riss_2;      // crack check: area after its load part
   double As_Zusatz_Riss;
   double As_Zusatz_Ermuedung;
   double As_Zusatz_Spannung;
@@ -190,6 +190,55 @@ struct SpannungsergebnisZweiachsig {
   // proportional limit and modulus (N/mm²), thermal strain (per mille)
   double temperatur;
   double f_y_heiss, f_p_heiss, E_heiss, eps_th_heiss;
+};
+
+// Per-group results of the crack-width check.  The group's restraint
+// minimum is `GruppenergebnisZweiachsig::Riss_1`, its area after the load
+// part `Riss_2`, its increase `As_Zusatz_Riss`.
+struct RissergebnisZweiachsig {
+  double sigma_s;         // governing steel stress (N/mm²); method 0: largest steel strain (per mille)
+  double ds_grenz;        // limiting bar diameter d_sgr (mm), held within 1..60
+  double verfahrenswert;  // methods 2, 3: steel stress at first cracking; method 4:
+                          // f_ct,eff / rho_eff (1 + alpha_e rho_eff) (N/mm²)
+  double s_grenz;         // limiting bar spacing s_gr (cm), DIN 1045 (7.88) method 1
+  double faktor;          // restraint: the crack-control factor of the method (k_c, k_0, k_3,
+                          // k_N,M; ÖNORM B 4700: k), mean of the group's two faces
+  double A_ct;            // restraint: tensile zone A_ct (cm²), sum of the two faces at half weight
+  double w;               // crack width of the bounded d_sgr (mm), methods 2 to 4
+  double k;               // restraint: the second factor of the method (k, k_E, k_V), mean of the two faces
+  int zeile;              // governing design row of the group (from 0), -1 none
+};
+
+// Results of the crack-width check of a run.  `ermittelt` is 1 once the
+// check has filled the block, 0 when it did not run (every value 0, rows -1).
+struct RissnachweisErgebnisZweiachsig {
+  int ermittelt;
+  double fct_eff;         // effective tensile strength of the check (N/mm²)
+  RissergebnisZweiachsig gruppe[ZWEIACHSIG_GRUPPEN];
+};
+
+// Results of the shear part of the fatigue check (newer codes).  The shear
+// reinforcement for fatigue is `summen[ZW_SUMME_ASW_ERMUEDUNG]` (cm²/m;
+// -1.0 not computed, 0.0 DIN 1045 (7.88)).  `ermittelt` is 1 once the shear
+// part has run to its end, 0 otherwise (values 0).
+constexpr int ZW_SCHUB_ERMUEDUNG_KEINE = 0;       // no strut or member check
+constexpr int ZW_SCHUB_ERMUEDUNG_DRUCKSTREBE = 1; // strut check (with shear reinforcement)
+constexpr int ZW_SCHUB_ERMUEDUNG_OHNE_BEWEHRUNG = 2;  // member without shear reinforcement
+struct ErmuedungSchubErgebnisZweiachsig {
+  int ermittelt;
+  int art;                // ZW_SCHUB_ERMUEDUNG_*: which of the two concrete checks is held below
+  double asw_bemessung;   // shear reinforcement of the design a_s,büV the check starts from (cm²/m)
+  double sigma_sw_y_max;  // stirrup stresses of the y and z direction (N/mm²), after the action
+  double sigma_sw_y_min;  // factor and the adaptation
+  double sigma_sw_z_max;
+  double sigma_sw_z_min;
+  double wert_min;        // strut check: sigma_cdv,min, sigma_cdv,max (N/mm², magnitudes);
+  double wert_max;        // without shear reinforcement: V_Ed,min, V_Ed,max (kN)
+  double widerstand_min;  // strut check: nu' f_cd,fat (both; N/mm²); without shear
+  double widerstand_max;  // reinforcement: V_Rd,ct of V_Ed,min and of V_Ed,max (kN)
+  double ausnutzung;      // U_c1v: criterion_1 / criterion_2; -1.0 the limit side exceeds its bound
+  double kriterium_1;     // E_cd,max or |V_Ed,max| / V_Rd,ct
+  double kriterium_2;     // its limit side 0.5 + 0.45 E_cd,min (or 0.5 - |V_Ed,min| / V_Rd,ct)
 };
 
 // Summary values of a run.
@@ -316,6 +365,8 @@ struct BauteilZweiachsig {
   GruppenergebnisZweiachsig gruppenergebnis[ZWEIACHSIG_GRUPPEN];
   double summen[ZW_ANZAHL_SUMMEN];
   SpannungsergebnisZweiachsig spannungsergebnis[ZWEIACHSIG_GRUPPEN];
+  RissnachweisErgebnisZweiachsig riss;
+  ErmuedungSchubErgebnisZweiachsig ermued_schub;
   BrandergebnisZweiachsig brand;
   LaufZweiachsig lauf;
   // section values written by the computation (A_c into betonflaeche):

@@ -58,6 +58,9 @@ int Init_Ergebnisse_Zweiachsig(BauteilZweiachsig* b) {
     s.reserviert = reserviert;
     s.zeile[0] = s.zeile[1] = -1;
   }
+  std::memset(&b->riss, 0, sizeof b->riss);
+  for (RissergebnisZweiachsig& r : b->riss.gruppe) r.zeile = -1;
+  std::memset(&b->ermued_schub, 0, sizeof b->ermued_schub);
   int n = b->lasten.n;
   const int k = Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse);
   if (n > k) n = k;

@@ -186,7 +186,9 @@ struct SpannungsergebnisZweiachsig {
   double reserviert;    // left alone by the reset
   double spannungen[9]; // [6] largest, [8] smallest steel stress (kN/m²)
   int zeile[2];         // governing rows, -1 none
-  double temperatur;    // steel temperature of the fire design (°C)
+  // fire design: steel temperature (°C, -1.0 none), hot yield strength,
+  // proportional limit and modulus (N/mm²), thermal strain (per mille)
+  double temperatur;
   double f_y_heiss, f_p_heiss, E_heiss, eps_th_heiss;
 };
 
@@ -262,17 +264,46 @@ constexpr int ZW_SUMME_ASW_ERMUEDUNG = 15;
 constexpr int ZW_SUMME_SIGMA_C_MIN = 28;
 constexpr int ZW_ANZAHL_SUMMEN = 30;
 
-// Fire block of the result area: heap arrays (nodes of the temperature
-// field, 48 bytes each; two value lists of the zones) and the values of the
-// fire design.  Freed by the reset of the results.
+// Fire block of the result area: written by the fire design of a run
+// (rectangle, newer codes other than ÖNORM B 4700, normal-weight concrete
+// below C55/67), read by the document.  Heap arrays freed by the reset of the
+// results; -1.0 marks a value not computed.
+struct Temperaturknoten;
 struct BrandergebnisZweiachsig {
-  double* knoten;
+  int gelaufen;      // 1 when the fire design of the last run ran
+  int profil;        // 1 when the temperature field was computed (zone method)
+  int fehler;        // 0, or the code the document prints: -6 no temperature
+                     // profile, -3 no design factor, -6 / -7 see brand_bemessung.h
+  // temperature field of the zone method (48-byte nodes, row by row)
+  Temperaturknoten* knoten;
   int n_knoten;
-  double* zonen_1;
-  int n_zonen_1;
-  double* zonen_2;
-  int n_zonen_2;
-  double werte[24];
+  int winkel;        // rotation of the field against the section (degrees)
+  double feld_w, feld_u;  // half extent and middle line of the field (cm)
+  // zone values of B.2: temperature (°C) and k_c(θ) in the middle of each zone
+  double* zonen_temperatur;
+  double* zonen_faktor;
+  int n_zonen;
+  double theta_cm, kc_m;       // mean reduction factor k_c,m and its temperature
+  double theta_M, kc_M;        // point M: θ_M and k_c(θ_M)
+  // damaged zones used (cm; 0 on a face not exposed), given or from B.2
+  double a_zo, a_zu, a_zl, a_zr;
+  double b_fi, h_fi;           // reduced section (cm)
+  // hot concrete values at the concrete temperature used (θ_M or given):
+  // f_c,θ = k_c(θ)·f_ck, E_c,θ = k_c(θ)²·E_c (N/mm²), f_ct,θ, strains per mille
+  // (compression negative), thermal curvature (1/m) and its direction (rad)
+  double theta_c, f_c, E_c, f_ct, eps_c1, eps_cu1, eps_th, kappa, richtung;
+  // loads of the hot design: the factor applied to the design loads (fire
+  // state 1; an unset factor counts as 1.0; 1.0 with the own fire loads),
+  // the governing row (largest hot area, -1 none) and its forces N_Ed,fi,
+  // M_yEd,fi, M_zEd,fi as the hot design used them (kN, kNm)
+  int lastquelle;              // 1 design loads, 2 own fire loads
+  double reduktionsfaktor;
+  int zeile;
+  double N_fi, My_fi, Mz_fi;
+  // which table files of the run received their part
+  int tvx_geschrieben;         // "_TVX.oli": the hot section
+  int sed_geschrieben;         // "_SED.oli": hot material values and laws
+  int tpr_geschrieben;         // "_TPR.oli": temperature profile
 };
 
 // Working values of one design run, set by the validation and read by the

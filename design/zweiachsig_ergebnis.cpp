@@ -67,8 +67,9 @@ int Init_Ergebnisse_Zweiachsig(BauteilZweiachsig* b) {
   for (int i = 0; i < n; ++i) Init_Ergebnis_Zweiachsig(&b->ergebnisse[i]);
   BrandergebnisZweiachsig& f = b->brand;
   std::free(f.knoten);
-  std::free(f.zonen_1);
-  std::free(f.zonen_2);
+  std::free(f.zonen_temperatur);
+  std::free(f.zonen_faktor);
   std::memset(&f, 0, sizeof f);
+  f.zeile = -1;
   return 0;
 }

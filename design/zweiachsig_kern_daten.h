@@ -59,7 +59,5 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
 // groups show -1.0).
 bool Calc_Gruppensummen_Zweiachsig(KernZweiachsig* K);
 
-// Stand-ins until the fire design and the utilisation are built: they add
-// nothing.  0.
-int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+// Stand-in until the utilisation is built: it adds nothing.  0.
 int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* K);

@@ -59,10 +59,6 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
 // groups show -1.0).
 bool Calc_Gruppensummen_Zweiachsig(KernZweiachsig* K);
 
-// Stand-in until the crack-width check is built: it answers "not carried
-// out" (-5.0 in the first area: the later checks do not run, the totals
-// show -1.0).  0.
-int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen);
 // Utilisation for fire resistance (calculation kind 0, option on, member
 // kind 0 or 1): `Brand_Kopf` of each user row (μ = 1/γ under the reduced
 // loads, -1.0 no factor found), the largest μ in the summary values; for

@@ -20,13 +20,8 @@ using zw_test::Norm;
 // shear parts; the design's links are the basic links of the parameters.
 struct Schubbauteil : Bauteil {
   Schubbauteil(double asw, double oben = 0.0) : Bauteil(Norm::EC2) {
-    Rechteck(60, 30, 5);
-    b->variante = 1;
-    MaterialRecord& m = b->material;
-    m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
-    Calc_Material_Kennwerte(&m);
+    Pruefrechteck();
     NachweisparameterZweiachsig& p = b->parameter;
-    p.rechenmodus = 4;
     p.ermued_status = 2;
     p.ermued_verfahren = 0;
     p.ermued_stahl = p.ermued_beton = p.ermued_querkraft = 1;

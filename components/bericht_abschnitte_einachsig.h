@@ -103,7 +103,10 @@ void Write_Fugen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEin
 // plates, walls and folded plates.
 void Write_Nachweisschnittgroessen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z, int modus);
 
-// TEMPORARY STAND-INS for the sections whose writers come with a later
-// change: each writes nothing.
-// Crack width, fatigue, stress limits and watertightness.
-void Write_Gebrauchsnachweise_Einachsig_Vorlaeufig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+// The serviceability checks in their order: crack width, fatigue, stress
+// limits, watertightness.  Each writes nothing when its check is off and
+// grows the total by its positive additional areas only.
+void Write_Rissbreite_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+void Write_Ermuedung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+void Write_Spannungen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);
+void Write_Dichtigkeit_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z);

@@ -282,7 +282,10 @@ void Folge_Bemessung(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
         z->erf_summe = Max_As_Unten(b) + Max_As_Oben(b);
         if (Ist_Flaechentragwerk(b->typ)) z->erf_summe += Max_As_Unten_2(b) + Max_As_Oben_2(b);
     }
-    Write_Gebrauchsnachweise_Einachsig_Vorlaeufig(f, b, z);
+    Write_Rissbreite_Einachsig(f, b, z);
+    Write_Ermuedung_Einachsig(f, b, z);
+    Write_Spannungen_Einachsig(f, b, z);
+    Write_Dichtigkeit_Einachsig(f, b, z);
     Write_Gesamtbewehrung_Einachsig(f, b, z);
     Gewaehlte_Bewehrung(f, b, z);
     if (p.erlaeuterungen) {

@@ -349,6 +349,11 @@ void Free_Zonenverfahren(Zonenverfahren* z) {
 
 long Get_Zonenverfahren_Rechnungen() { return rechnungen; }
 
+double Get_Zonenbreite(int seiten, double b, double h) {
+  Ausrichtung a{};
+  return Richte_Aus(seiten, b, h, &a) ? a.w : 0.0;
+}
+
 int Calc_Zonenverfahren(Zonenverfahren* z) {
   if (z->zonen < 3) return 0;
   if (z->dauer <= 0 || z->dauer > BRAND_DAUER_MAX) return 0;

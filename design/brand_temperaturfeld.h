@@ -92,6 +92,10 @@ void Free_Zonenverfahren(Zonenverfahren* z);
 // outside 0..3 % (EN 1992-1-2, 3.3.2), the duration outside 1..240 min,
 // memory fails or the field fails.
 [[nodiscard]] int Calc_Zonenverfahren(Zonenverfahren* z);
+// Width w (cm) that the zones of B.2 divide for these exposed sides (half the
+// width between two opposite heated faces, the whole width from one heated
+// face); 0 without an exposed side.
+double Get_Zonenbreite(int seiten, double b, double h);
 // B.2 on a field: the zone temperatures and factors at the zone middles
 // along y = u (the arrays of z hold z->zonen values), k_c,m = (1 - 0.2/n)/n
 // Σ k_c(θ_i), θ_M at (w, u), a_z = w (1 - (k_c,m / k_c(θ_M))^(1 or 1.3)).

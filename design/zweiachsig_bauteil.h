@@ -171,8 +171,8 @@ struct NachweisparameterZweiachsig {
 // check, -5.0 a check that did not run after an earlier one failed).
 struct GruppenergebnisZweiachsig {
   double As_Biegung;  // bending: maximum over the rows, at least the fixed area
-  double Riss_1;
-  double Riss_2;
+  double Riss_1;      // crack check: minimum reinforcement for restraint (below -0.1 a failure code)
+  double Riss_2;      // crack check: area after its load part
   double As_Zusatz_Riss;
   double As_Zusatz_Ermuedung;
   double As_Zusatz_Spannung;
@@ -186,8 +186,59 @@ struct SpannungsergebnisZweiachsig {
   double reserviert;    // left alone by the reset
   double spannungen[9]; // [6] largest, [8] smallest steel stress (kN/m²)
   int zeile[2];         // governing rows, -1 none
-  double temperatur;    // steel temperature of the fire design (°C)
+  // fire design: steel temperature (°C, -1.0 none), hot yield strength,
+  // proportional limit and modulus (N/mm²), thermal strain (per mille)
+  double temperatur;
   double f_y_heiss, f_p_heiss, E_heiss, eps_th_heiss;
+};
+
+// Per-group results of the crack-width check.  The group's restraint
+// minimum is `GruppenergebnisZweiachsig::Riss_1`, its area after the load
+// part `Riss_2`, its increase `As_Zusatz_Riss`.
+struct RissergebnisZweiachsig {
+  double sigma_s;         // governing steel stress (N/mm²); method 0: largest steel strain (per mille)
+  double ds_grenz;        // limiting bar diameter d_sgr (mm), held within 1..60
+  double verfahrenswert;  // methods 2, 3: steel stress at first cracking; method 4:
+                          // f_ct,eff / rho_eff (1 + alpha_e rho_eff) (N/mm²)
+  double s_grenz;         // limiting bar spacing s_gr (cm), DIN 1045 (7.88) method 1
+  double faktor;          // restraint: the crack-control factor of the method (k_c, k_0, k_3,
+                          // k_N,M; ÖNORM B 4700: k), mean of the group's two faces
+  double A_ct;            // restraint: tensile zone A_ct (cm²), sum of the two faces at half weight
+  double w;               // crack width of the bounded d_sgr (mm), methods 2 to 4
+  double k;               // restraint: the second factor of the method (k, k_E, k_V), mean of the two faces
+  int zeile;              // governing design row of the group (from 0), -1 none
+};
+
+// Results of the crack-width check of a run.  `ermittelt` is 1 once the
+// check has filled the block, 0 when it did not run (every value 0, rows -1).
+struct RissnachweisErgebnisZweiachsig {
+  int ermittelt;
+  double fct_eff;         // effective tensile strength of the check (N/mm²)
+  RissergebnisZweiachsig gruppe[ZWEIACHSIG_GRUPPEN];
+};
+
+// Results of the shear part of the fatigue check (newer codes).  The shear
+// reinforcement for fatigue is `summen[ZW_SUMME_ASW_ERMUEDUNG]` (cm²/m;
+// -1.0 not computed, 0.0 DIN 1045 (7.88)).  `ermittelt` is 1 once the shear
+// part has run to its end, 0 otherwise (values 0).
+constexpr int ZW_SCHUB_ERMUEDUNG_KEINE = 0;       // no strut or member check
+constexpr int ZW_SCHUB_ERMUEDUNG_DRUCKSTREBE = 1; // strut check (with shear reinforcement)
+constexpr int ZW_SCHUB_ERMUEDUNG_OHNE_BEWEHRUNG = 2;  // member without shear reinforcement
+struct ErmuedungSchubErgebnisZweiachsig {
+  int ermittelt;
+  int art;                // ZW_SCHUB_ERMUEDUNG_*: which of the two concrete checks is held below
+  double asw_bemessung;   // shear reinforcement of the design a_s,büV the check starts from (cm²/m)
+  double sigma_sw_y_max;  // stirrup stresses of the y and z direction (N/mm²), after the action
+  double sigma_sw_y_min;  // factor and the adaptation
+  double sigma_sw_z_max;
+  double sigma_sw_z_min;
+  double wert_min;        // strut check: sigma_cdv,min, sigma_cdv,max (N/mm², magnitudes);
+  double wert_max;        // without shear reinforcement: V_Ed,min, V_Ed,max (kN)
+  double widerstand_min;  // strut check: nu' f_cd,fat (both; N/mm²); without shear
+  double widerstand_max;  // reinforcement: V_Rd,ct of V_Ed,min and of V_Ed,max (kN)
+  double ausnutzung;      // U_c1v: criterion_1 / criterion_2; -1.0 the limit side exceeds its bound
+  double kriterium_1;     // E_cd,max or |V_Ed,max| / V_Rd,ct
+  double kriterium_2;     // its limit side 0.5 + 0.45 E_cd,min (or 0.5 - |V_Ed,min| / V_Rd,ct)
 };
 
 // Summary values of a run.
@@ -213,17 +264,46 @@ constexpr int ZW_SUMME_ASW_ERMUEDUNG = 15;
 constexpr int ZW_SUMME_SIGMA_C_MIN = 28;
 constexpr int ZW_ANZAHL_SUMMEN = 30;
 
-// Fire block of the result area: heap arrays (nodes of the temperature
-// field, 48 bytes each; two value lists of the zones) and the values of the
-// fire design.  Freed by the reset of the results.
+// Fire block of the result area: written by the fire design of a run
+// (rectangle, newer codes other than ÖNORM B 4700, normal-weight concrete
+// below C55/67), read by the document.  Heap arrays freed by the reset of the
+// results; -1.0 marks a value not computed.
+struct Temperaturknoten;
 struct BrandergebnisZweiachsig {
-  double* knoten;
+  int gelaufen;      // 1 when the fire design of the last run ran
+  int profil;        // 1 when the temperature field was computed (zone method)
+  int fehler;        // 0, or the code the document prints: -6 no temperature
+                     // profile, -3 no design factor, -6 / -7 see brand_bemessung.h
+  // temperature field of the zone method (48-byte nodes, row by row)
+  Temperaturknoten* knoten;
   int n_knoten;
-  double* zonen_1;
-  int n_zonen_1;
-  double* zonen_2;
-  int n_zonen_2;
-  double werte[24];
+  int winkel;        // rotation of the field against the section (degrees)
+  double feld_w, feld_u;  // half extent and middle line of the field (cm)
+  // zone values of B.2: temperature (°C) and k_c(θ) in the middle of each zone
+  double* zonen_temperatur;
+  double* zonen_faktor;
+  int n_zonen;
+  double theta_cm, kc_m;       // mean reduction factor k_c,m and its temperature
+  double theta_M, kc_M;        // point M: θ_M and k_c(θ_M)
+  // damaged zones used (cm; 0 on a face not exposed), given or from B.2
+  double a_zo, a_zu, a_zl, a_zr;
+  double b_fi, h_fi;           // reduced section (cm)
+  // hot concrete values at the concrete temperature used (θ_M or given):
+  // f_c,θ = k_c(θ)·f_ck, E_c,θ = k_c(θ)²·E_c (N/mm²), f_ct,θ, strains per mille
+  // (compression negative), thermal curvature (1/m) and its direction (rad)
+  double theta_c, f_c, E_c, f_ct, eps_c1, eps_cu1, eps_th, kappa, richtung;
+  // loads of the hot design: the factor applied to the design loads (fire
+  // state 1; an unset factor counts as 1.0; 1.0 with the own fire loads),
+  // the governing row (largest hot area, -1 none) and its forces N_Ed,fi,
+  // M_yEd,fi, M_zEd,fi as the hot design used them (kN, kNm)
+  int lastquelle;              // 1 design loads, 2 own fire loads
+  double reduktionsfaktor;
+  int zeile;
+  double N_fi, My_fi, Mz_fi;
+  // which table files of the run received their part
+  int tvx_geschrieben;         // "_TVX.oli": the hot section
+  int sed_geschrieben;         // "_SED.oli": hot material values and laws
+  int tpr_geschrieben;         // "_TPR.oli": temperature profile
 };
 
 // Working values of one design run, set by the validation and read by the
@@ -285,6 +365,8 @@ struct BauteilZweiachsig {
   GruppenergebnisZweiachsig gruppenergebnis[ZWEIACHSIG_GRUPPEN];
   double summen[ZW_ANZAHL_SUMMEN];
   SpannungsergebnisZweiachsig spannungsergebnis[ZWEIACHSIG_GRUPPEN];
+  RissnachweisErgebnisZweiachsig riss;
+  ErmuedungSchubErgebnisZweiachsig ermued_schub;
   BrandergebnisZweiachsig brand;
   LaufZweiachsig lauf;
   // section values written by the computation (A_c into betonflaeche):

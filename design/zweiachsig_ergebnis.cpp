@@ -58,14 +58,18 @@ int Init_Ergebnisse_Zweiachsig(BauteilZweiachsig* b) {
     s.reserviert = reserviert;
     s.zeile[0] = s.zeile[1] = -1;
   }
+  std::memset(&b->riss, 0, sizeof b->riss);
+  for (RissergebnisZweiachsig& r : b->riss.gruppe) r.zeile = -1;
+  std::memset(&b->ermued_schub, 0, sizeof b->ermued_schub);
   int n = b->lasten.n;
   const int k = Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse);
   if (n > k) n = k;
   for (int i = 0; i < n; ++i) Init_Ergebnis_Zweiachsig(&b->ergebnisse[i]);
   BrandergebnisZweiachsig& f = b->brand;
   std::free(f.knoten);
-  std::free(f.zonen_1);
-  std::free(f.zonen_2);
+  std::free(f.zonen_temperatur);
+  std::free(f.zonen_faktor);
   std::memset(&f, 0, sizeof f);
+  f.zeile = -1;
   return 0;
 }

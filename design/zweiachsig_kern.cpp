@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/brand_bemessung.h"
 #include "design/zweiachsig_kern_daten.h"
 #include "design/zweiachsig_nachweislasten.h"
 #include "design/zweiachsig_pruefung.h"
@@ -400,8 +401,8 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   if (s) return s;
   // a failed check ends the computation without fire design and utilisation
   if (!Calc_Gruppensummen_Zweiachsig(&K)) return ZW_PHASE_OK;
-  Calc_Brandschutz_Zweiachsig_Vorlaeufig(&K);
-  Calc_Ausnutzung_Zweiachsig_Vorlaeufig(&K);
-  Calc_Gruppensummen_Zweiachsig(&K);
+  // the fire design sets the totals it changes; a failed one ends the
+  // computation without the utilisation (its code stands in the first group)
+  if (Calc_Brandschutz_Zweiachsig(&K) == 0) Calc_Ausnutzung_Zweiachsig_Vorlaeufig(&K);
   return ZW_PHASE_OK;
 }

@@ -59,10 +59,8 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
 // groups show -1.0).
 bool Calc_Gruppensummen_Zweiachsig(KernZweiachsig* K);
 
-// Stand-ins until the crack-width check, the fire design and the
-// utilisation are built.  The crack check answers "not carried out" (-5.0
+// Stand-ins until the crack-width check and the utilisation are built.  The crack check answers "not carried out" (-5.0
 // in the first area: the later checks do not run, the totals show -1.0);
-// the fire design and the utilisation add nothing.  0.
+// the utilisation adds nothing.  0.
 int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen);
-int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
 int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* K);

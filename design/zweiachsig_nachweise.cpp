@@ -23,8 +23,6 @@ int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen)
   return 0;
 }
 
-int Calc_Brandschutz_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
-
 int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
 
 int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "design/brand_bemessung.h"
+#include "design/brand_temperaturfeld.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_init.h"
 #include "design/zweiachsig_nachweislasten.h"
@@ -131,6 +133,67 @@ void Tabellen_Oeffnen() {
   }
 }
 
+// Bounds of the fire values of a rectangle (the fire design runs for
+// rectangles only): zones 3..20 of at least 1 cm, moisture 0..3 %
+// (EN 1992-1-2, 3.3.2), duration up to R240, temperatures 20..1200 °C, and
+// damaged zones that leave a section.  Values are brought into their range
+// with a report; what leaves no design switches the fire design off.
+void Pruefe_Brandwerte(BauteilZweiachsig* b, Pruefung& P) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  if (b->typ != ZWEIACHSIG_RECHTECK) return;
+  auto aus = [&](const char* was) {
+    char text[160];
+    std::snprintf(text, sizeof text, " Brandschutzbemessung - %s ?\n Wird deaktiviert !\n", was);
+    P.Bericht(text);
+    std::snprintf(text, sizeof text, "Brandschutzbemessung: %s ?\n Wird deaktiviert !", was);
+    Pruefung::Box(text);
+    p.brand_status = 0;
+  };
+  auto begrenzt = [&](const char* was, const char* bereich) {
+    char text[200];
+    std::snprintf(text, sizeof text, " Brandschutzbemessung - %s ?\n Wird auf %s begrenzt !\n", was, bereich);
+    P.Bericht(text);
+    std::snprintf(text, sizeof text, "Brandschutzbemessung: %s ?\n Wird auf %s begrenzt !", was, bereich);
+    Pruefung::Box(text);
+  };
+  if (p.brand_zonen > 0) {
+    if (p.brand_dauer <= 0) return aus("Branddauer");
+    if (p.brand_dauer > BRAND_DAUER_MAX) {
+      p.brand_dauer = BRAND_DAUER_MAX;
+      begrenzt("Branddauer", "240 min");
+    }
+    if (!(p.brand_seiten & 15)) return aus("Brandseiten");
+    if (!std::isfinite(p.anfangsfeuchte) || p.anfangsfeuchte < 0.0 || p.anfangsfeuchte > 3.0) {
+      p.anfangsfeuchte = std::isfinite(p.anfangsfeuchte) ? std::clamp(p.anfangsfeuchte, 0.0, 3.0) : 0.0;
+      begrenzt("Anfangsfeuchte", "0 ... 3 %");
+    }
+    const double w = Get_Zonenbreite(p.brand_seiten, b->stegbreite, b->hoehe);
+    const int n_max = std::min(BRAND_ZONEN_MAX, static_cast<int>(w / BRAND_ZONE_MIN_DICKE + 1e-9));
+    if (n_max < 3) return aus("Zonen dünner als 1 cm");
+    if (p.brand_zonen > n_max) {
+      p.brand_zonen = n_max;
+      char bereich[40];
+      std::snprintf(bereich, sizeof bereich, "%d Zonen", n_max);
+      begrenzt("Anzahl Zonen", bereich);
+    }
+    return;
+  }
+  bool ausserhalb = false;
+  auto temperatur = [&](double& t) {
+    if (std::isfinite(t) && t >= 20.0 && t <= 1200.0) return;
+    t = std::isfinite(t) ? std::clamp(t, 20.0, 1200.0) : 20.0;
+    ausserhalb = true;
+  };
+  temperatur(p.betontemperatur);
+  for (int j = 0; j < p.n_gruppen && j < ZWEIACHSIG_GRUPPEN; ++j) temperatur(p.gruppen[j].stahltemperatur);
+  if (ausserhalb) begrenzt("Temperaturen", "20 ... 1200 °C");
+  for (double a : {p.randzone_oben, p.randzone_unten, p.randzone_links, p.randzone_rechts})
+    if (!std::isfinite(a) || a < 0.0) return aus("geschädigte Randzone");
+  if (!(b->stegbreite - p.randzone_links - p.randzone_rechts > 0.0) ||
+      !(b->hoehe - p.randzone_oben - p.randzone_unten > 0.0))
+    aus("geschädigte Randzone");
+}
+
 }  // namespace
 
 int Get_Polygonanzahl_Zweiachsig(double wert, int maximum) {
@@ -141,6 +204,12 @@ int Get_Polygonanzahl_Zweiachsig(double wert, int maximum) {
 
 FILE* Get_Tabelle_Zweiachsig(TabelleZweiachsig t) {
   return t >= 0 && t < 3 ? g_tabellen[t] : nullptr;
+}
+
+void Close_Tabelle_Zweiachsig(TabelleZweiachsig t) {
+  if (t < 0 || t >= 3 || !g_tabellen[t]) return;
+  std::fclose(g_tabellen[t]);
+  g_tabellen[t] = nullptr;
 }
 
 void Close_Tabellen_Zweiachsig() {
@@ -430,7 +499,10 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
         const LastblockZweiachsig& bl = p.brand_lasten;
         const bool leer = Get_Lastzeilen_Anzahl_Zweiachsig(&bl) == 0 ||
                           Null_Kraefte_Zweiachsig(bl.zeilen[0].n, bl.zeilen[0].m_y, bl.zeilen[0].m_z);
-        if (leer && typ == ZWEIACHSIG_RECHTECK) {
+        // State 1 designs a rectangle for the design loads times the reduction
+        // factor: its fire block is not used, nothing is taken over.
+        if (leer && typ == ZWEIACHSIG_RECHTECK && p.brand_status == 1) {
+        } else if (leer && typ == ZWEIACHSIG_RECHTECK) {
           P.Bericht(" Brandschutzbemessung - Lastkombination ?\n Wird von Biegebemessung übernommen !\n");
           Pruefung::Box("Brandschutzbemessung: Lastkombination ?\nWird von Biegebemessung übernommen !");
           Uebernehme_Zeile(b, &p.brand_lasten, 0, 0, false);
@@ -445,6 +517,18 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
           Pruefung::Box("Brandschutzbemessung: kein Normalbeton ?\n Bemessung wird nicht durchgeführt !");
           p.brand_status = 0;
         }
+        if (p.brand_status && typ == ZWEIACHSIG_RECHTECK && m.Anzahl_Beton > 0 && m.Betoneintraege &&
+            !Brand_Beton_Zulaessig(&m.Betoneintraege[0])) {
+          // Table 3.1 holds for normal-weight concrete below C55/67 (EN 1992-1-2, 3.2.2.1, section 6)
+          if (m.Betoneintraege[0].Leichtbeton) {
+            P.Bericht(" Brandschutzbemessung - kein Normalbeton ?\n Bemessung wird nicht durchgeführt !\n");
+            Pruefung::Box("Brandschutzbemessung: kein Normalbeton ?\n Bemessung wird nicht durchgeführt !");
+          } else {
+            P.Bericht(" Brandschutzbemessung - hochfester Beton (ab C55/67) ?\n Bemessung wird nicht durchgeführt !\n");
+            Pruefung::Box("Brandschutzbemessung: hochfester Beton (ab C55/67) ?\n Bemessung wird nicht durchgeführt !");
+          }
+          p.brand_status = 0;
+        }
         if (p.brand_status && p.brand_zonen > 0) {
           if (!(p.waermeuebergang >= 0.0)) p.waermeuebergang = 0.0;
           p.emissionswert = std::isfinite(p.emissionswert) ? std::clamp(p.emissionswert, 0.0, 1.0) : 0.0;
@@ -456,6 +540,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
             p.brand_zonen = 3;
           }
         }
+        if (p.brand_status) Pruefe_Brandwerte(b, P);
       }
       if (p.schub_status) {
         p.schub_flanschanteil = p.schub_flanschanteil_2 = 0.0;

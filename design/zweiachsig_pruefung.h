@@ -18,6 +18,9 @@ inline constexpr const char* ZW_TABELLENNAMEN[3] = {"_TPR.oli", "_SED.oli", "_TV
 FILE* Get_Tabelle_Zweiachsig(TabelleZweiachsig t);
 // Closes the streams of the table files that are open.
 void Close_Tabellen_Zweiachsig();
+// Closes one table stream (when open) and forgets it: later writers of the
+// same run find no stream.
+void Close_Tabelle_Zweiachsig(TabelleZweiachsig t);
 
 // Polygon counts of the design, bounded as the polygon editor bounds them:
 // at most 5 openings and 49 reinforcement groups (point and line groups

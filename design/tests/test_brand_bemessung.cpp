@@ -1,0 +1,275 @@
+// Fire design of the biaxial component: hot design of a column against a
+// hand capacity of the reduced section, the row factor counted once, the
+// load reduction factor, the line reinforcement split into forty bars, the
+// failures and the sections it leaves alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/brand_bemessung.h"
+#include "design/brand_heissquerschnitt.h"
+#include "design/brand_temperaturfeld.h"
+#include "design/brand_werkstoff.h"
+#include "design/tests/zweiachsig_hilfe.h"
+
+namespace {
+
+using zw_test::Bauteil;
+
+void Brandzeile(BauteilZweiachsig* b, double faktor, double N, double My, double Mz) {
+  LastblockZweiachsig& L = b->parameter.brand_lasten;
+  LastzeileZweiachsig* neu = nullptr;
+  (void)Alloc_Lastzeilen_Zweiachsig(&neu, L.n + 1);
+  for (int i = 0; i < L.n; ++i) neu[i] = L.zeilen[i];
+  Free_Lastzeilen_Zweiachsig(&L.zeilen);
+  L.zeilen = neu;
+  L.zeilen[L.n++] = {faktor, N, My, Mz, 0, 0, 0, 0, 1.0, 0, 0, 0};
+}
+
+// A 30/30 column of C30/37 with four corner groups at 5 cm, one design row,
+// fire state 2 with given temperatures and damaged zones of 3 cm a side.
+struct Stuetze : Bauteil {
+  Stuetze() {
+    Rechteck(30, 30, 5);
+    Zeile(1.35, -1500, 0, 0);
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.brand_status = 2;
+    p.heissbemessung = 1;
+    p.brand_seiten = 15;
+    p.brand_dauer = 90;
+    p.rohdichte = 2400;
+    p.waermeuebergang = 25;
+    p.emissionswert = 0.7;
+    p.anfangsfeuchte = 1.5;
+    p.brand_zonen = 0;
+    p.betontemperatur = 20;
+    for (int j = 0; j < 4; ++j) p.gruppen[j].stahltemperatur = 20;
+    p.randzone_oben = p.randzone_unten = p.randzone_links = p.randzone_rechts = 3;
+  }
+  double Heiss() const {
+    double s = 0;
+    for (int j = 0; j < 4; ++j) s += b->gruppenergebnis[j].As_Heiss;
+    return s;
+  }
+};
+
+// Centric compression of the reduced section 24 × 24 cm: the concrete at
+// its peak strain carries f_c,θ = k_c(θ)·f_ck (EN 1992-1-2, Table 3.1, the
+// law of 3.2.2 is flat from ε_c1,θ to ε_cu1,θ here), the bars at 20 °C carry
+// f_yk = 500 N/mm² beyond ε_sp = 500/200000 = 2.5 ‰ (Table 3.2a, k = 1).
+// A_s = (|N| - f_c,θ·A_c,fi) / 50 kN/cm².
+TEST(BrandBemessung, CentricColumnAgainstTheReducedSectionByHand) {
+  struct Fall {
+    double theta_c;  // concrete temperature
+    double kc;       // Table 3.1, siliceous
+  };
+  for (const Fall& c : {Fall{20, 1.0}, Fall{400, 0.75}}) {
+    Stuetze t;
+    t.b->parameter.betontemperatur = c.theta_c;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const BrandergebnisZweiachsig& F = t.b->brand;
+    ASSERT_EQ(F.gelaufen, 1);
+    EXPECT_EQ(F.fehler, 0);
+    EXPECT_DOUBLE_EQ(F.b_fi, 24.0);
+    EXPECT_DOUBLE_EQ(F.h_fi, 24.0);
+    EXPECT_NEAR(F.f_c, c.kc * 30.0, 1e-9);
+    const double erwartet = (2000.0 - c.kc * 3.0 * 24.0 * 24.0) / 50.0;
+    EXPECT_NEAR(t.Heiss(), erwartet, 0.02 * erwartet) << "theta_c " << c.theta_c;
+    for (int j = 1; j < 4; ++j)
+      EXPECT_NEAR(t.b->gruppenergebnis[j].As_Heiss, t.b->gruppenergebnis[0].As_Heiss, 1e-6);
+    // the loads actually used and the factor of the own fire loads
+    EXPECT_EQ(F.zeile, 0);
+    EXPECT_DOUBLE_EQ(F.N_fi, -2000.0);
+    EXPECT_DOUBLE_EQ(F.reduktionsfaktor, 1.0);
+    EXPECT_EQ(F.lastquelle, 2);
+    // the total takes the hot area where it governs
+    for (int j = 0; j < 4; ++j)
+      EXPECT_GE(t.b->gruppenergebnis[j].As_Gesamt, t.b->gruppenergebnis[j].As_Heiss - 1e-12);
+  }
+}
+
+// The row factor enters the forces once: factor 1.35 with N equals factor
+// 1.0 with 1.35·N.
+TEST(BrandBemessung, RowFactorCountsOnce) {
+  Stuetze a, c;
+  Brandzeile(a.b, 1.35, -1500, 10, -5);
+  Brandzeile(c.b, 1.0, -2025, 13.5, -6.75);
+  ASSERT_EQ(a.Rechnen(), 0);
+  ASSERT_EQ(c.Rechnen(), 0);
+  ASSERT_GT(a.Heiss(), 0.1);
+  for (int j = 0; j < 4; ++j)
+    EXPECT_NEAR(a.b->gruppenergebnis[j].As_Heiss, c.b->gruppenergebnis[j].As_Heiss, 1e-6);
+  EXPECT_NEAR(a.b->brand.N_fi, -2025.0, 1e-9);
+  EXPECT_NEAR(a.b->brand.My_fi, 13.5, 1e-9);
+}
+
+// Fire state 1 takes the design loads times η_fi; an unset factor counts as
+// 1.0 (not as 0, which would leave every row unloaded).
+TEST(BrandBemessung, DesignLoadsWithTheReductionFactor) {
+  struct Fall {
+    double eta;
+    double faktor;
+  };
+  for (const Fall& c : {Fall{0.0, 1.0}, Fall{0.7, 0.7}}) {
+    Stuetze t;
+    t.b->parameter.brand_status = 1;
+    t.b->parameter.brand_eta_fi = c.eta;
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const BrandergebnisZweiachsig& F = t.b->brand;
+    EXPECT_EQ(F.lastquelle, 1);
+    EXPECT_DOUBLE_EQ(F.reduktionsfaktor, c.faktor);
+    EXPECT_NEAR(F.N_fi, -1500 * 1.35 * c.faktor, 1e-9);
+    const double erwartet = std::max(0.0, (1500 * 1.35 * c.faktor - 3.0 * 576.0) / 50.0);
+    EXPECT_NEAR(t.Heiss(), erwartet, 0.02 * erwartet + 0.01);
+    EXPECT_GE(t.E(0).As_Brand[0], 0.0);
+  }
+}
+
+// Line reinforcement with a computed field: forty bars of 0.1 cm², ten a
+// side; groups 12 to 21 (the side from P2 to P3) carry copies of that
+// side's steel entry, and the ten bars of a side add up to its 1 cm².
+TEST(BrandHeissquerschnitt, FortyLineBarsAddUpToTheGroupArea) {
+  Bauteil t;
+  t.Rechteck(30, 30, 5);
+  t.b->variante = 2;
+  MaterialRecord m{};
+  Alloc_MaterialRecord_Eintraege(&m, 1, 4);
+  m.Normfamilie = 1;
+  for (int s = 0; s < 4; ++s) m.Stahleintraege[s] = t.b->material.Stahleintraege[0], m.Stahleintraege[s].f_yk = 400 + s;
+  m.Betoneintraege[0] = t.b->material.Betoneintraege[0];
+  Zonenverfahren z;
+  Init_Zonenverfahren(&z);
+  z.seiten = 15, z.dauer = 90, z.zonen = 5, z.b = 30, z.h = 30;
+  ASSERT_NE(Calc_Zonenverfahren(&z), 0);
+  int n = 0;
+  double einheit[40], temp[40];
+  Querschnitt* q = Create_Heissquerschnitt(t.b, &m, 2, 2, 2, 2, 2, 5, z.n_knoten, z.knoten, z.winkel, 1, &n, einheit,
+                                           temp);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(n, 40);
+  EXPECT_EQ(m.Anzahl_Stahl, 40);
+  for (int s = 0; s < 4; ++s) {
+    double summe = 0;
+    for (int i = 0; i < 10; ++i) {
+      const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, 1 + 10 * s + i);
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(g->kopf.benutzernummer, 2 + 10 * s + i);
+      ASSERT_EQ(Count_Punktgruppe_Punkte(g), 1);
+      summe += Get_Punktgruppe_Punkt(g, 0)->wert;
+      EXPECT_DOUBLE_EQ(einheit[10 * s + i], 1.0);
+      // each bar has its own temperature and the hot values of its side's steel
+      ASSERT_GT(temp[10 * s + i], 20.0);
+      EXPECT_NEAR(m.Stahleintraege[10 * s + i].f_yk, Get_Stahl_Festigkeit_Faktor(temp[10 * s + i], 0) * (400 + s),
+                  1e-9);
+    }
+    EXPECT_NEAR(summe * 1e4, 1.0, 1e-12);
+  }
+  // the bars near a corner are hotter than those in the middle of a side
+  EXPECT_GT(temp[0], temp[4]);
+  Free_Querschnitt(q);
+  Free_Zonenverfahren(&z);
+  Free_MaterialRecord_Eintraege(&m);
+}
+
+// The fire block of a run with the zone method: the field, zone values,
+// B.2 zones on the exposed sides only, and for line reinforcement the mean
+// of the ten hot areas per group (a symmetric column: equal groups).
+TEST(BrandBemessung, ZoneMethodRunFillsTheFireBlock) {
+  Stuetze t;
+  t.b->variante = 2;
+  t.b->parameter.brand_zonen = 5;
+  t.b->parameter.brand_protokoll = 1;
+  Brandzeile(t.b, 1.0, -1800, 0, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const BrandergebnisZweiachsig& F = t.b->brand;
+  ASSERT_EQ(F.fehler, 0);
+  EXPECT_EQ(F.profil, 1);
+  EXPECT_GT(F.n_knoten, 0);
+  ASSERT_EQ(F.n_zonen, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(F.zonen_faktor[i], Get_Beton_Festigkeit_Faktor(F.zonen_temperatur[i], 0), 1e-12);
+  EXPECT_GT(F.a_zo, 0.0);
+  EXPECT_DOUBLE_EQ(F.a_zo, F.a_zl);
+  EXPECT_NEAR(F.b_fi, 30 - 2 * F.a_zl, 1e-12);
+  EXPECT_NEAR(F.f_c, F.kc_M * 30.0, 1e-9);
+  EXPECT_EQ(F.tpr_geschrieben, 1);
+  EXPECT_EQ(F.tvx_geschrieben, 1);
+  EXPECT_EQ(F.sed_geschrieben, 1);
+  const GruppenergebnisZweiachsig* G = t.b->gruppenergebnis;
+  ASSERT_GT(G[0].As_Heiss, 0.1);
+  for (int j = 1; j < 4; ++j) EXPECT_NEAR(G[j].As_Heiss, G[0].As_Heiss, 1e-3 * G[0].As_Heiss);
+  for (int j = 0; j < 4; ++j) EXPECT_GT(t.b->spannungsergebnis[j].temperatur, 20.0);
+}
+
+// Inputs out of their range: temperatures are brought into 20 .. 1200 °C,
+// zones to what 1 cm zones allow, moisture into 0 .. 3 %, each with a
+// report; damaged zones that leave no section switch the fire design off.
+// A T section and a fire state 0 are left alone.
+TEST(BrandBemessung, BoundsOfTheInputsAndSectionsLeftAlone) {
+  {
+    Stuetze t;
+    t.b->parameter.gruppen[2].stahltemperatur = -1.0;
+    t.b->parameter.betontemperatur = 1500.0;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0);
+    EXPECT_NE(t.text.find(" Brandschutzbemessung - Temperaturen ?\n Wird auf 20 ... 1200 °C begrenzt !\n"),
+              std::string::npos)
+        << t.text;
+    EXPECT_DOUBLE_EQ(t.b->parameter.gruppen[2].stahltemperatur, 20.0);
+    EXPECT_DOUBLE_EQ(t.b->parameter.betontemperatur, 1200.0);
+    // at 1200 °C the concrete carries nothing: the bars take the load
+    EXPECT_DOUBLE_EQ(t.b->brand.f_c, 0.0);
+  }
+  {
+    Stuetze t;
+    t.b->parameter.randzone_links = 20, t.b->parameter.randzone_rechts = 10;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0);
+    EXPECT_NE(t.text.find(" Brandschutzbemessung - geschädigte Randzone ?\n Wird deaktiviert !\n"), std::string::npos);
+    EXPECT_EQ(t.b->brand.gelaufen, 0);
+    EXPECT_EQ(t.b->parameter.brand_status, 0);
+  }
+  {
+    // four sides of a 30 cm square: w = 15 cm gives at most 15 zones of 1 cm
+    Stuetze t;
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.brand_zonen = 25, p.anfangsfeuchte = 4.0, p.brand_dauer = 300;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0);
+    EXPECT_EQ(p.brand_zonen, 15);
+    EXPECT_DOUBLE_EQ(p.anfangsfeuchte, 3.0);
+    EXPECT_EQ(p.brand_dauer, 240);
+    EXPECT_NE(t.text.find("Anzahl Zonen ?\n Wird auf 15 Zonen begrenzt !"), std::string::npos);
+  }
+  {
+    Stuetze t;
+    t.b->parameter.brand_status = 0;
+    ASSERT_EQ(t.Rechnen(), 0);
+    EXPECT_EQ(t.b->brand.gelaufen, 0);
+  }
+  {
+    Stuetze t;
+    t.b->typ = ZWEIACHSIG_PLATTENBALKEN;
+    t.b->gurtdicke_oben = 10, t.b->gurtbreite_oben = 60;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    EXPECT_EQ(t.b->brand.gelaufen, 0);
+  }
+}
+
+TEST(BrandBemessung, HighStrengthAndLightweightConcreteAreNotDesigned) {
+  BetonEintrag be{};
+  be.f_ck = 50;
+  be.Guete = BETON_ERSTE_NEU + 8;
+  EXPECT_TRUE(Brand_Beton_Zulaessig(&be));
+  be.f_ck = 55;
+  be.Guete = BETON_ERSTE_HOCHFEST;
+  EXPECT_FALSE(Brand_Beton_Zulaessig(&be));
+  be.f_ck = 30;
+  be.Guete = BETON_ERSTE_NEU + 4;
+  be.Leichtbeton = 1;
+  EXPECT_FALSE(Brand_Beton_Zulaessig(&be));
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// The fast paths of the searches against the general ones on a table of
+// sections and load cases: the fixed-size solver blocks against MINPACK's
+// must give the same planes, forces and step counts to the last bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "section/bemessungssuche.h"
+#include "section/dehnungssuche.h"
+#include "section/hybrid_solver.h"
+#include "section/querschnittszustand.h"
+#include "section/sicherheit.h"
+#include "section/tests/querschnitt_bau.h"
+
+namespace {
+
+using bau::PI;
+
+struct ModellLoeschen {
+  void operator()(Querschnitt* q) const { Free_Querschnitt(q); }
+};
+using Modell = std::unique_ptr<Querschnitt, ModellLoeschen>;
+
+const Spannungsdehnungslinie* linie(const char* name) { return Find_Spannungsdehnungslinie_Bibliothek(name); }
+
+void bemessen(Querschnitt* q) {
+  for (int i = 0; i < Count_Querschnittsgruppen(q); ++i) {
+    Querschnittsgruppe* g = Get_Querschnittsgruppe(q, i);
+    if (Linie_Typ(g->linie) == LINIE_STAHL) g->bemessung = 1;
+  }
+}
+
+// An n-gon of radius r with m bars on radius rs, area a each.
+Querschnitt* vieleck(int n, double r, int m, double rs, double a) {
+  std::vector<double> y, z, sy, sz, sa;
+  for (int i = 0; i < n; ++i) y.push_back(r * std::cos(2 * PI * i / n)), z.push_back(r * std::sin(2 * PI * i / n));
+  for (int j = 0; j < m; ++j)
+    sy.push_back(rs * std::cos(2 * PI * j / m)), sz.push_back(rs * std::sin(2 * PI * j / m)), sa.push_back(a);
+  return bau::modell({y, z}, linie("C30/37"), sy, sz, sa, linie("BSt 500 SA"));
+}
+
+// The sections of the comparison; the bars are flagged for design.
+Querschnitt* abschnitt(int nummer) {
+  Querschnitt* q = nullptr;
+  switch (nummer) {
+    case 0:  // rectangle 0.3 x 0.5 with 8 bars
+      q = bau::modell(bau::rechteck(0.3, 0.5), linie("C30/37"), {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1},
+                      {-0.2, -0.2, -0.2, 0.2, 0.2, 0.2, 0, 0}, std::vector<double>(8, 3.14e-4), linie("BSt 500 SA"));
+      break;
+    case 1:  // L 600/600 with a 300/300 notch and 8 bars of 20 mm
+      q = bau::modell({{0, 0.6, 0.6, 0.3, 0.3, 0}, {0, 0, 0.3, 0.3, 0.6, 0.6}}, linie("C30/37"),
+                      {0.05, 0.3, 0.55, 0.55, 0.25, 0.05, 0.25, 0.05}, {0.05, 0.05, 0.05, 0.25, 0.25, 0.55, 0.55, 0.3},
+                      std::vector<double>(8, PI * 1e-4), linie("BSt 500 SA"));
+      break;
+    case 2:  // 16-gon with 8 bars
+      q = vieleck(16, 0.4, 8, 0.35, 3.1e-4);
+      break;
+    case 3:  // 16-gon with 128 bars
+      q = vieleck(16, 0.4, 128, 0.35, 2e-5);
+      break;
+    case 4: {  // a circle of radius 0.3 (circle group) with 6 bars
+      std::vector<double> sy, sz, sa;
+      for (int j = 0; j < 6; ++j)
+        sy.push_back(0.25 * std::cos(PI * j / 3)), sz.push_back(0.25 * std::sin(PI * j / 3)), sa.push_back(3.14e-4);
+      q = Create_Querschnitt_aus_Polygon(1, 0, nullptr, nullptr, 6, sy.data(), sz.data(), sa.data(), nullptr,
+                                         linie("BSt 500 SA"));
+      Spannungsdehnungslinie* b = Copy_Spannungsdehnungslinie(linie("C30/37"));
+      Add_Spannungsdehnungslinie(q, b);
+      bau::kreis(q, b, 0.0, 0.0, 0.3);
+      break;
+    }
+    case 5: {  // box 0.8 x 0.6 with an opening 0.4 x 0.3 off centre and a circular duct, 10 bars
+      std::vector<double> sy = {-0.35, -0.175, 0, 0.175, 0.35, -0.35, -0.175, 0, 0.175, 0.35};
+      std::vector<double> sz = {-0.25, -0.25, -0.25, -0.25, -0.25, 0.25, 0.25, 0.25, 0.25, 0.25};
+      q = bau::modell(bau::rechteck(0.8, 0.6), linie("C30/37"), sy, sz, std::vector<double>(10, 2.01e-4),
+                      linie("BSt 500 SA"));
+      Querschnittsgruppe* flaeche = nullptr;
+      for (int i = 0; i < Count_Querschnittsgruppen(q); ++i)
+        if (Get_Querschnittsgruppe(q, i)->art == GRUPPE_FLAECHE) flaeche = Get_Querschnittsgruppe(q, i);
+      bau::Polygon loch = bau::umgekehrt(bau::rechteck(0.4, 0.3, 0, 0.05, 0.02));
+      std::vector<Querschnittsknoten*> k;
+      for (size_t i = 0; i < loch.y.size(); ++i) {
+        k.push_back(Create_Querschnittsknoten(0, loch.y[i], loch.z[i]));
+        Add_Querschnittsknoten(q, k.back());
+      }
+      for (size_t i = 0; i < k.size(); ++i) {
+        Querschnittskante* e = Create_Querschnittskante(0, k[i], k[(i + 1) % k.size()], 0);
+        Add_Querschnittskante(q, e);
+        Add_Querschnittsflaeche_Kante(flaeche, e);
+      }
+      bau::kreis(q, flaeche->linie, -0.3, 0.1, -0.06);
+      break;
+    }
+  }
+  if (q) bemessen(q);
+  return q;
+}
+const char* const ABSCHNITTE[] = {"rectangle", "L-section", "16-gon", "16-gon 128 bars", "circle", "box opening"};
+
+Schnittgroessen kraefte(Querschnitt* q, const Dehnungsebene& e) {
+  Schnittgroessen k{};
+  Calc_ZRV_Querschnitt_Schnittgroessen(q, &e, 1.0, &k);
+  return k;
+}
+
+Schnittgroessen mal(Schnittgroessen F, double f) { return Schnittgroessen{F.N * f, F.My * f, F.Mz * f}; }
+
+// Load cases of a section: centric compression and tension close to the
+// resistance, biaxial bending with compression near failure and well inside,
+// bending about an axis, and no load.
+std::vector<Schnittgroessen> lastfaelle(Querschnitt* q) {
+  Querschnittswerte w;
+  Calc_Querschnittswerte(q, QW_ALLE, 0, &w);
+  const double h = std::sqrt(w.A);  // a length of the section
+  // Planes about the centroid: eps0 is the strain there.
+  auto um_schwerpunkt = [&](double alpha, double eps_s, double kappa) {
+    return Dehnungsebene{alpha, eps_s - kappa * (w.ys * std::cos(alpha) + w.zs * std::sin(alpha)), kappa};
+  };
+  return {
+      mal(kraefte(q, um_schwerpunkt(0, -2.0, 0)), 0.97),             // compression near the squash load
+      mal(kraefte(q, um_schwerpunkt(0, 20.0, 0)), 0.95),             // tension near yield of all bars
+      mal(kraefte(q, um_schwerpunkt(0.7, -0.9, 6.5 / h)), 0.98),     // biaxial, near the compression limit
+      mal(kraefte(q, um_schwerpunkt(2.4, 1.5, 11.0 / h)), 0.9),      // tension with biaxial bending
+      kraefte(q, um_schwerpunkt(4.0, -0.4, 1.2 / h)),                // service-like state
+      kraefte(q, um_schwerpunkt(PI / 2, 0.0, 3.0 / h)),              // bending about one axis
+      Schnittgroessen{0, 0, 0},
+  };
+}
+
+bool gleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every result of the three searches under one block choice.
+struct Ergebnisse {
+  int dz_ok, dz_it, dz_status;
+  Dehnungsebene dz;
+  double dz_res;
+  int s_ok, s_it, s_status;
+  Dehnungsebene s;
+  double s_sicherheit, s_N, s_My, s_Mz;
+  int b_ok, b_flags;
+  double b_faktor, b_sicherheit;
+  Dehnungsebene b;
+};
+
+Ergebnisse suchen(Querschnitt* q, const Schnittgroessen& F, Hybrid_Bausteine wahl) {
+  Hybrid_Bausteine alt = Set_Hybrid_Bausteine(wahl);
+  Ergebnisse e{};
+  Dehnungsebene_Loesung l{};
+  e.dz_ok = Calc_Dehnungszustand_Polygon(q, &F, 1.0, nullptr, &l, 0);
+  e.dz_it = l.iterationen, e.dz_status = l.status, e.dz = l.ebene(), e.dz_res = l.residuum;
+  Ergebnis_Sicherheitsnachweis s{};
+  e.s_ok = Calc_Sicherheitsnachweis_Polygon(q, &F, 1.0, nullptr, &s, 0);
+  e.s_it = s.iterationen, e.s_status = s.status, e.s = s.ebene, e.s_sicherheit = s.sicherheit;
+  e.s_N = s.N, e.s_My = s.My, e.s_Mz = s.Mz;
+  Querschnittswerte as;
+  Calc_Querschnittswerte(q, QW_STAHL_BEMESSUNG, 0, &as);
+  Bemessungsvorgaben v{0.0, 20.0, as.A, 1.75};
+  Bemessungsergebnis_Polygon b{};
+  e.b_ok = Calc_Bemessung_Polygon(q, &F, &v, nullptr, &b, 0);
+  e.b_flags = b.flags, e.b_faktor = b.faktor, e.b_sicherheit = b.zustand.sicherheit, e.b = b.zustand.ebene;
+  Set_Hybrid_Bausteine(alt);
+  return e;
+}
+
+void vergleiche(const Ergebnisse& a, const Ergebnisse& b) {
+  EXPECT_EQ(a.dz_ok, b.dz_ok);
+  EXPECT_EQ(a.dz_it, b.dz_it);
+  EXPECT_EQ(a.dz_status, b.dz_status);
+  EXPECT_TRUE(gleich(a.dz.alpha, b.dz.alpha) && gleich(a.dz.eps0, b.dz.eps0) && gleich(a.dz.kappa, b.dz.kappa))
+      << a.dz.alpha << " " << b.dz.alpha;
+  EXPECT_TRUE(gleich(a.dz_res, b.dz_res));
+  EXPECT_EQ(a.s_ok, b.s_ok);
+  EXPECT_EQ(a.s_it, b.s_it);
+  EXPECT_EQ(a.s_status, b.s_status);
+  EXPECT_TRUE(gleich(a.s.alpha, b.s.alpha) && gleich(a.s.eps0, b.s.eps0) && gleich(a.s.kappa, b.s.kappa));
+  EXPECT_TRUE(gleich(a.s_sicherheit, b.s_sicherheit));
+  EXPECT_TRUE(gleich(a.s_N, b.s_N) && gleich(a.s_My, b.s_My) && gleich(a.s_Mz, b.s_Mz));
+  EXPECT_EQ(a.b_ok, b.b_ok);
+  EXPECT_EQ(a.b_flags, b.b_flags);
+  EXPECT_TRUE(gleich(a.b_faktor, b.b_faktor) && gleich(a.b_sicherheit, b.b_sicherheit));
+  EXPECT_TRUE(gleich(a.b.alpha, b.b.alpha) && gleich(a.b.eps0, b.b.eps0) && gleich(a.b.kappa, b.b.kappa));
+}
+
+TEST(Schnellpfade, SolverBlocksGiveMinpacksSearchResultsToTheLastBit) {
+  int konvergiert = 0, faelle = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    ASSERT_TRUE(q) << n;
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    for (size_t i = 0; i < lasten.size(); ++i) {
+      SCOPED_TRACE(std::string(ABSCHNITTE[n]) + ", load case " + std::to_string(i));
+      Ergebnisse fest = suchen(q.get(), lasten[i], Hybrid_Bausteine::Fest);
+      Ergebnisse minpack = suchen(q.get(), lasten[i], Hybrid_Bausteine::Minpack);
+      vergleiche(fest, minpack);
+      konvergiert += fest.dz_ok;
+      ++faelle;
+    }
+  }
+  // The table exercises the searches, not their failures.
+  EXPECT_GE(konvergiert, faelle - 3);
+}
+
+}  // namespace

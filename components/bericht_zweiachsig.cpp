@@ -92,7 +92,9 @@ void Baue_Zeile1(const BauteilZweiachsig* b, const char* norm) {
   }
 }
 
-int Piktogramm(const BauteilZweiachsig* b) {
+}  // namespace
+
+int Get_Piktogramm_Zweiachsig(const BauteilZweiachsig* b) {
   int n = 318;
   const int art = b->variante;
   switch (b->typ) {
@@ -107,6 +109,8 @@ int Piktogramm(const BauteilZweiachsig* b) {
   }
   return Neu(b) ? n + 500 : n;
 }
+
+namespace {
 
 void Baue_Betontext(const BauteilZweiachsig* b) {
   const BetonEintrag* c = Beton_Z(b);
@@ -431,7 +435,7 @@ int Schreibe_Dokument(FILE* dokument, BauteilZweiachsig* b, int rc, FILE* fehler
   block.line1 = Zeile1;
   block.line2 = "Zweiachsige Biegung mit/ohne Normalkraft";
   block.tableTitle = nullptr;
-  block.pictogramNo = Piktogramm(b);
+  block.pictogramNo = Get_Piktogramm_Zweiachsig(b);
   block.pictureWidth = poly ? 0.3 : 3.5;
   block.pictureHeight = poly ? (b->z_max - b->z_min) / S + 1.0 : 2.3;
   block.secondColumnMargin = poly ? Polygonbreite(b) + 1.5 : 9.5;

@@ -26,6 +26,10 @@ typedef int (*Auswahl_Zweiachsig_Fn)(BauteilZweiachsig* bauteil);
 // `auswahl` replaces the component's sheet (null: the component's own).
 int Write_Bericht_Zweiachsig(BauteilZweiachsig* bauteil, int mit_auswahl, Auswahl_Zweiachsig_Fn auswahl = nullptr);
 
+// Pictogram number of the title block by section type and layout kind
+// (newer codes: + 500).
+int Get_Piktogramm_Zweiachsig(const BauteilZweiachsig* b);
+
 // The two text columns of the title block; userData is the component.
 void Print_Titelblock_Querschnitt_Zweiachsig(FILE* stream, void* bauteil);
 void Print_Titelblock_Bewehrung_Zweiachsig(FILE* stream, void* bauteil);

@@ -7,6 +7,7 @@
 #include "design/zweiachsig_kern_daten.h"
 #include "design/zweiachsig_nachweislasten.h"
 #include "design/zweiachsig_pruefung.h"
+#include "design/zweiachsig_rissnachweis.h"
 #include "design/zweiachsig_spannungsnachweis.h"
 #include "frame/orvi.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr double NICHT_GELAUFEN = -5.0;
 
 }  // namespace
-
-// Until the crack-width check is built, a switched-on check reports that it
-// was not carried out, so that no document takes its areas for checked ones.
-int Calc_Rissnachweis_Zweiachsig_Vorlaeufig(KernZweiachsig* K, double* flaechen) {
-  if (K->ng > 0) flaechen[0] = -5.0;
-  return 0;
-}
-
-int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
 
 int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
   BauteilZweiachsig* b = K->b;
@@ -64,8 +56,13 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
   // 3. Crack width.
   if (riss) {
     for (int j = 0; j < ng; ++j) A[j] = G[j].As_Biegung;
-    ergebnis = Calc_Rissnachweis_Zweiachsig_Vorlaeufig(K, A);
+    double zwang[ZWEIACHSIG_GRUPPEN] = {}, nach_last[ZWEIACHSIG_GRUPPEN] = {}, zeile[3];
+    Querschnittszustand z{};
+    ergebnis = Calc_Rissnachweis_Zweiachsig(b, &p.riss_lasten, K->n_auss, extra, K->tabelle, A, zwang, nach_last,
+                                            zeile, &z);
     for (int j = 0; j < ng && !ergebnis && !ende; ++j) {
+      G[j].Riss_1 = zwang[j];
+      G[j].Riss_2 = nach_last[j];
       if (A[j] >= 0.0) {
         G[j].As_Zusatz_Riss = std::max(0.0, A[j] - G[j].As_Biegung);
         summe += G[j].As_Zusatz_Riss;

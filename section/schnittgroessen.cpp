@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "section/elementintegrale.h"
 #include "section/linienabschnitte.h"
 #include "section/querschnittszustand.h"
 
@@ -20,8 +21,20 @@ static void drehe(double c, double s, double* my, double* mz) {
   *mz = z;
 }
 
-int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
-                                Schnittgroessenintegral* I, int flags) {
+// Turns the moments and the curvature columns of an integral taken in the
+// system turned by the plane angle back into the model's system.
+static void zurueckdrehen(double c, double s, Schnittgroessenintegral* I, int flags) {
+  double* w = I->w;
+  if (flags & INTEGRATION_KRAEFTE) drehe(c, s, &w[SG_MY], &w[SG_MZ]);
+  if (flags & INTEGRATION_STEIFIGKEIT) {
+    // Curvature columns: d/dky = c d/dky' - s d/dkz', d/dkz = s d/dky' + c d/dkz'.
+    for (int r = 0; r < 3; ++r) drehe(c, s, &w[SG_N_KY + r], &w[SG_N_KZ + r]);
+    for (int col = SG_N_E; col <= SG_N_KZ; col += 3) drehe(c, s, &w[col + 1], &w[col + 2]);
+  }
+}
+
+int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                 Schnittgroessenintegral* I, int flags) {
   if (!I) return 0;
   *I = Schnittgroessenintegral{};
   if (!q || !ebene) return 0;
@@ -41,17 +54,124 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
       ok = 0;
     }
   }
+  if (e.alpha != 0.0) zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), I, flags);
+  return ok;
+}
+
+
+namespace {
+
+using elementintegrale::integriere_flaechenkante;
+using elementintegrale::integriere_kreis;
+using elementintegrale::integriere_linie;
+using elementintegrale::integriere_punkt;
+
+thread_local Schnittgroessen_Weg schnittgroessen_weg = Schnittgroessen_Weg::Direkt;
+
+// Node coordinates in the model's reference system turned by the plane
+// angle: the values Transform_Querschnittsknoten gives the turned system.
+struct Drehung {
+  double c, s, y0, z0;
+  void operator()(const Querschnittsknoten* k, double* y, double* z) const {
+    double dy = k->y - y0, dz = k->z - z0;
+    *y = c * dy + s * dz;
+    *z = c * dz - s * dy;
+  }
+};
+
+// One group, as Integrate_Querschnittsgruppe and Integrate_Gruppe_Dehnung
+// do it, with the coordinates turned on the way.  1 done, 0 a group that
+// cannot be integrated, -1 a point group whose line has a law table of its
+// own (it reads the turned model: the general path).
+int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g, double bemessungsfaktor,
+                  Schnittgroessenintegral* I, int flags) {
+  if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
+  Spannungsdehnungslinie* l = g->linie;
+  if (g->art == GRUPPE_PUNKTE && l->arbeit.gesetze && l->arbeit.gesetze->punktbeitrag) return -1;
+  if (l->vordehnung.kappa == 0.0 && e.kappa >= 0.0) {
+    l->arbeit.ebene = Dehnungsebene{e.alpha, e.eps0 + l->vordehnung.eps0, e.kappa};
+  } else {
+    Calc_Dehnungsebene_Summe(&e, &l->vordehnung, &l->arbeit.ebene);
+  }
+  double f = (Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0;
+  f *= g->flaechenfaktor;
+  if (f == 0.0) return 1;
+  const Dehnungsebene& w = l->arbeit.ebene;
+  const double k = w.alpha == e.alpha ? w.kappa : w.kappa * std::cos(w.alpha - e.alpha);
+  const Integrand* tab = &l->arbeit;
+  const double e0 = w.eps0;
+  const int n = g->glieder.count;
+  void* const* glieder = g->glieder.items;
+  double y1, z1, y2, z2;
+  switch (g->art) {
+    case GRUPPE_PUNKTE:
+      for (int i = 0; i < n; ++i) {
+        const Gruppenglied* m = static_cast<const Gruppenglied*>(glieder[i]);
+        if (!m || !m->knoten) continue;
+        d(m->knoten, &y1, &z1);
+        integriere_punkt(tab, e0, k, y1, z1, m->wert, f, I, flags);
+      }
+      return 1;
+    case GRUPPE_FLAECHE:
+      for (int i = 0; i < n; ++i) {
+        const Querschnittskante* kante = static_cast<const Querschnittskante*>(glieder[i]);
+        if (!kante || !kante->anfang || !kante->ende) continue;
+        d(kante->anfang, &y1, &z1);
+        d(kante->ende, &y2, &z2);
+        integriere_flaechenkante(tab, e0, k, y1, z1, y2, z2, f, I, flags);
+      }
+      return 1;
+    case GRUPPE_KREIS:
+      if (g->mittelpunkt) {
+        d(g->mittelpunkt, &y1, &z1);
+        integriere_kreis(tab, e0, k, y1, z1, g->radius, f, I, flags);
+      }
+      return 1;
+    default:
+      for (int i = 0; i < n; ++i) {
+        const Gruppenglied* m = static_cast<const Gruppenglied*>(glieder[i]);
+        if (!m || !m->kante || !m->kante->anfang || !m->kante->ende) continue;
+        d(m->kante->anfang, &y1, &z1);
+        d(m->kante->ende, &y2, &z2);
+        integriere_linie(tab, e0, k, y1, z1, y2, z2, f * m->wert, I, flags);
+      }
+      return 1;
+  }
+}
+
+}  // namespace
+
+int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                Schnittgroessenintegral* I, int flags) {
+  if (!I) return 0;
+  if (!q || !ebene || q->gesetze) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
+  if (schnittgroessen_weg == Schnittgroessen_Weg::Gedreht)
+    return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
+  *I = Schnittgroessenintegral{};
+  Dehnungsebene e = Normiere_Dehnungsebene(*ebene);
+  if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+  // The reference system turned by the plane angle, as Bezugsdrehung sets it.
+  const double winkel = e.alpha != 0.0 ? q->bezug.winkel + e.alpha : q->bezug.winkel;
+  const Drehung d{std::cos(winkel), std::sin(winkel), q->bezug.y0, q->bezug.z0};
+  int ok = 1;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, I, flags) : 0;
+    if (r < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
+    if (r == 0) ok = 0;
+  }
   if (e.alpha != 0.0) {
-    double c = std::cos(e.alpha), s = std::sin(e.alpha);
-    double* w = I->w;
-    if (flags & INTEGRATION_KRAEFTE) drehe(c, s, &w[SG_MY], &w[SG_MZ]);
-    if (flags & INTEGRATION_STEIFIGKEIT) {
-      // Curvature columns: d/dky = c d/dky' - s d/dkz', d/dkz = s d/dky' + c d/dkz'.
-      for (int r = 0; r < 3; ++r) drehe(c, s, &w[SG_N_KY + r], &w[SG_N_KZ + r]);
-      for (int col = SG_N_E; col <= SG_N_KZ; col += 3) drehe(c, s, &w[col + 1], &w[col + 2]);
-    }
+    // Unturned system: the turn back is by the angle just used.
+    if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, I, flags);
+    else zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), I, flags);
   }
   return ok;
+}
+
+Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg) {
+  Schnittgroessen_Weg alt = schnittgroessen_weg;
+  schnittgroessen_weg = weg;
+  return alt;
 }
 
 int Calc_ZRV_Querschnitt_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,

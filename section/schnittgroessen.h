@@ -27,8 +27,21 @@ struct Knotenbereich {
 
 // flags: INTEGRATION_KRAEFTE and/or INTEGRATION_STEIFIGKEIT.  The derivatives
 // refer to eps = eps0 + ky y + kz z in the model's reference system.
+// With the engine's own laws the groups are integrated directly, each node
+// turned by the plane angle on the way (the node records are not touched);
+// a model with a law table of its own goes through the turned model.
 int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                 Schnittgroessenintegral* integral, int flags);
+// The same through the model turned by the plane angle (Bezugsdrehung):
+// every group through Integrate_Querschnittsgruppe or the law table's
+// routine.  The direct evaluation gives its results to the last bit.
+int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                 Schnittgroessenintegral* integral, int flags);
+// Which way Calc_Schnittgroessen_Gesamt takes for the engine's own laws;
+// for comparing the two through whole searches.  Per thread; returns the
+// previous setting.
+enum class Schnittgroessen_Weg { Direkt, Gedreht };
+Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg);
 int Calc_ZRV_Querschnitt_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                          Schnittgroessen* kraefte);
 int Calc_Schnittgroessen_Steifigkeit(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,

@@ -820,28 +820,3 @@ TEST(ZweiachsigErmuedung, OneRowAndCompressedRows) {
 }
 
 }  // namespace
-
-namespace {
-
-// Order of the checks: a crack check that did not run leaves -5.0 in the
-// fatigue and stress fields of the first group and -1.0 in the totals.
-TEST(ZweiachsigNachweise, FailedCrackCheckStopsTheLaterChecks) {
-  Ermuedungsbauteil t(40.0);
-  NachweisparameterZweiachsig& p = t.b->parameter;
-  p.spann_status = 1;
-  p.spann_stahl = 1;
-  p.spann_stahl_vorgabe = 1;
-  p.spann_stahl_grenze = 400;
-  p.riss_status = 1;
-  p.riss_verfahren = 4;
-  p.riss_wk = 0.3;
-  for (int j = 0; j < 4; ++j) p.gruppen[j].grenzdurchmesser = 16;
-  ASSERT_EQ(t.Rechnen(), 0) << t.text;
-  const GruppenergebnisZweiachsig& g = t.b->gruppenergebnis[0];
-  EXPECT_EQ(g.As_Zusatz_Riss, -5.0);
-  EXPECT_EQ(g.As_Zusatz_Ermuedung, -5.0);
-  EXPECT_EQ(g.As_Zusatz_Spannung, -5.0);
-  EXPECT_EQ(g.As_Gesamt, -1.0);
-}
-
-}  // namespace

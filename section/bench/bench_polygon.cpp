@@ -113,6 +113,19 @@ void BM_Dehnungszustand_LForm8(benchmark::State& state) {
 }
 BENCHMARK(BM_Dehnungszustand_LForm8)->Name("Dehnungszustand/LForm8");
 
+// One residual evaluation of that search (forces at a plane with a new
+// angle, as every trial step has) and one with the tangent stiffness.
+void BM_Auswertung_LForm8(benchmark::State& state) {
+  Querschnitt* q = l_form8();
+  Dehnungsebene e[2] = {{0.88, -0.71, 1.32}, {0.8801, -0.71, 1.32}};
+  int flags = state.range(0) ? INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT : INTEGRATION_KRAEFTE;
+  Schnittgroessenintegral I;
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(Calc_Schnittgroessen_Gesamt(q, &e[i ^= 1], 1.0, &I, flags));
+  Free_Querschnitt(q);
+}
+BENCHMARK(BM_Auswertung_LForm8)->Name("Auswertung/LForm8")->Arg(0)->Arg(1);
+
 // Section values and the whole strain-state search of the 16-gon as its
 // bars grow (one group per bar): both should grow linearly with the bars.
 void BM_Querschnittswerte_Kreis(benchmark::State& state) {

@@ -1,6 +1,8 @@
 // The fast paths of the searches against the general ones on a table of
 // sections and load cases: the fixed-size solver blocks against MINPACK's
-// must give the same planes, forces and step counts to the last bit.
+// and the direct evaluation of the forces against the one through the
+// turned model must give the same planes, forces, stiffness and step counts
+// to the last bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,8 +148,10 @@ struct Ergebnisse {
   Dehnungsebene b;
 };
 
-Ergebnisse suchen(Querschnitt* q, const Schnittgroessen& F, Hybrid_Bausteine wahl) {
+Ergebnisse suchen(Querschnitt* q, const Schnittgroessen& F, Hybrid_Bausteine wahl,
+                  Schnittgroessen_Weg weg = Schnittgroessen_Weg::Direkt) {
   Hybrid_Bausteine alt = Set_Hybrid_Bausteine(wahl);
+  Schnittgroessen_Weg alter_weg = Set_Schnittgroessen_Weg(weg);
   Ergebnisse e{};
   Dehnungsebene_Loesung l{};
   e.dz_ok = Calc_Dehnungszustand_Polygon(q, &F, 1.0, nullptr, &l, 0);
@@ -163,6 +167,7 @@ Ergebnisse suchen(Querschnitt* q, const Schnittgroessen& F, Hybrid_Bausteine wah
   e.b_ok = Calc_Bemessung_Polygon(q, &F, &v, nullptr, &b, 0);
   e.b_flags = b.flags, e.b_faktor = b.faktor, e.b_sicherheit = b.zustand.sicherheit, e.b = b.zustand.ebene;
   Set_Hybrid_Bausteine(alt);
+  Set_Schnittgroessen_Weg(alter_weg);
   return e;
 }
 
@@ -185,7 +190,7 @@ void vergleiche(const Ergebnisse& a, const Ergebnisse& b) {
   EXPECT_TRUE(gleich(a.b.alpha, b.b.alpha) && gleich(a.b.eps0, b.b.eps0) && gleich(a.b.kappa, b.b.kappa));
 }
 
-TEST(Schnellpfade, SolverBlocksGiveMinpacksSearchResultsToTheLastBit) {
+TEST(Schnellpfade, SearchesGiveTheGeneralPathsResultsToTheLastBit) {
   int konvergiert = 0, faelle = 0;
   for (int n = 0; n < 6; ++n) {
     Modell q(abschnitt(n));
@@ -194,14 +199,87 @@ TEST(Schnellpfade, SolverBlocksGiveMinpacksSearchResultsToTheLastBit) {
     for (size_t i = 0; i < lasten.size(); ++i) {
       SCOPED_TRACE(std::string(ABSCHNITTE[n]) + ", load case " + std::to_string(i));
       Ergebnisse fest = suchen(q.get(), lasten[i], Hybrid_Bausteine::Fest);
-      Ergebnisse minpack = suchen(q.get(), lasten[i], Hybrid_Bausteine::Minpack);
-      vergleiche(fest, minpack);
+      // The general paths of both: MINPACK's blocks and the turned model.
+      Ergebnisse allgemein = suchen(q.get(), lasten[i], Hybrid_Bausteine::Minpack, Schnittgroessen_Weg::Gedreht);
+      vergleiche(fest, allgemein);
+      vergleiche(fest, suchen(q.get(), lasten[i], Hybrid_Bausteine::Minpack));
       konvergiert += fest.dz_ok;
       ++faelle;
     }
   }
   // The table exercises the searches, not their failures.
   EXPECT_GE(konvergiert, faelle - 3);
+}
+
+bool gleich(const Schnittgroessenintegral& a, const Schnittgroessenintegral& b) {
+  return std::memcmp(a.w, b.w, sizeof a.w) == 0;
+}
+
+// Planes of every kind: all directions, both signs of curvature, no
+// curvature, the zero plane, pure tension and compression, steep planes.
+std::vector<Dehnungsebene> ebenen(double h) {
+  std::vector<Dehnungsebene> r;
+  for (int i = 0; i < 16; ++i) {
+    double a = i * PI / 8 + 0.05 * (i % 3);
+    r.push_back({a, -0.8 + 0.2 * (i % 5), (2.0 + i) / h});
+    r.push_back({a, 1.5, -(4.0 + i) / h});
+    r.push_back({-a, -3.0, 25.0 / h});
+  }
+  for (double eps : {-3.5, -2.0, -0.5, 0.0, 0.7, 2.5, 20.0}) r.push_back({0.0, eps, 0.0});
+  r.push_back({0.0, 0.0, 0.0});
+  r.push_back({PI / 2, 0.0, 1e-9});
+  return r;
+}
+
+TEST(Schnellpfade, DirectEvaluationGivesTheTurnedModelsForcesAndStiffnessToTheLastBit) {
+  int verglichen = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    // Once in the model's own system, once in a system turned and moved,
+    // and with a design factor and an area factor on one group.
+    for (int fall = 0; fall < 3; ++fall) {
+      if (fall == 1) Set_Bezugssystem_Werte(q.get(), 0.11, -0.07, 0.4, 0);
+      double bemessungsfaktor = fall == 2 ? 1.7 : 1.0;
+      if (fall == 2) Get_Querschnittsgruppe(q.get(), 1)->flaechenfaktor = 0.6;
+      for (const Dehnungsebene& e : ebenen(std::sqrt(w.A))) {
+        SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " case " + std::to_string(fall) + " plane " +
+                     std::to_string(e.alpha) + " " + std::to_string(e.eps0) + " " + std::to_string(e.kappa));
+        for (int flags : {int(INTEGRATION_KRAEFTE), INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT, 255}) {
+          Schnittgroessenintegral a, b;
+          int ra = Calc_Schnittgroessen_Gesamt(q.get(), &e, bemessungsfaktor, &a, flags);
+          int rb = Calc_Schnittgroessen_Gedreht(q.get(), &e, bemessungsfaktor, &b, flags);
+          EXPECT_EQ(ra, rb);
+          ASSERT_TRUE(gleich(a, b));
+          ++verglichen;
+        }
+      }
+    }
+  }
+  EXPECT_GT(verglichen, 1000);
+}
+
+// A line with a prestrain plane that has a curvature of its own turns the
+// working plane of its groups by another angle than the plane's.
+TEST(Schnellpfade, PrestrainCurvatureGivesTheTurnedModelsResults) {
+  Modell q(abschnitt(1));
+  Spannungsdehnungslinie* stahl = nullptr;
+  for (int i = 0; i < Count_Spannungsdehnungslinien(q.get()); ++i)
+    if (Linie_Typ(Get_Spannungsdehnungslinie(q.get(), i)) == LINIE_STAHL) stahl = Get_Spannungsdehnungslinie(q.get(), i);
+  ASSERT_TRUE(stahl);
+  stahl->parameter[P_EPS_V] = 1.2;
+  stahl->parameter[P_PARAM9] = 3.0;
+  stahl->parameter[P_PARAM10] = 0.6;
+  Invalidate_Querschnitt(q.get(), 7);
+  Update_Querschnitt(q.get(), 0);
+  ASSERT_NE(stahl->vordehnung.kappa, 0.0);
+  for (const Dehnungsebene& e : ebenen(0.5)) {
+    Schnittgroessenintegral a, b;
+    Calc_Schnittgroessen_Gesamt(q.get(), &e, 1.0, &a, 255);
+    Calc_Schnittgroessen_Gedreht(q.get(), &e, 1.0, &b, 255);
+    ASSERT_TRUE(gleich(a, b)) << e.alpha << " " << e.kappa;
+  }
 }
 
 }  // namespace

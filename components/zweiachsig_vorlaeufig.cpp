@@ -18,8 +18,3 @@ int Write_Bericht_Zweiachsig_Vorlaeufig(BauteilZweiachsig*, int) {
   Nicht_Verfuegbar("Bericht zweiachsig");
   return 1;
 }
-
-int Edit_Brandbemessung_Zweiachsig_Vorlaeufig(NachweisparameterZweiachsig*) {
-  Nicht_Verfuegbar("Brandbemessung");
-  return 0;
-}

@@ -12,7 +12,6 @@
 #include "components/zweiachsig_ersatz_maske.h"
 #include "components/zweiachsig_normalisieren.h"
 #include "components/zweiachsig_brand_maske.h"
-#include "components/zweiachsig_vorlaeufig.h"
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"

@@ -11,7 +11,7 @@
 #include "components/pruefgruppen_maske.h"
 #include "components/zweiachsig_ersatz_maske.h"
 #include "components/zweiachsig_normalisieren.h"
-#include "components/zweiachsig_vorlaeufig.h"
+#include "components/zweiachsig_brand_maske.h"
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
@@ -565,7 +565,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
         break;
       case BRAND_D:
         details_schreiben();
-        Edit_Brandbemessung_Zweiachsig_Vorlaeufig(&p);
+        Edit_Brandbemessung_Zweiachsig(&p);
         details_lesen();
         break;
       case NAD:

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "components/bericht_abschnitte_einachsig.h"
+#include "components/hauptblatt.h"
 #include "components/bericht_einachsig.h"
 #include "components/einachsig_geometrie_maske.h"
 #include "components/einachsig_inp.h"
@@ -129,19 +130,13 @@ int Edit_Hauptblatt_Einachsig() {
         // nothing to design: the message in a box instead of a document
         if (Check_Querschnittsflaeche_Einachsig(b, nullptr) != 0) break;
         if (Write_Bericht_Einachsig(b, code == ANSEHEN) != 0) break;
-        char name[260];
-        Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
-        if (code == DRUCKEN)
-          Quick_OLI_Print_(prozessdateien.componentId, name);
-        else
-          Quick_OLI_View_(prozessdateien.componentId, name);
+        Zeige_Bauteildokument(code == DRUCKEN);
         break;
       }
       case ENDE: {
-        const int antwort = Ask_Bearbeitung_Beenden();
-        if (antwort == BEENDEN_WEITER) break;
-        Undefine_Prop_Sheet_();
-        return antwort == BEENDEN_SPEICHERN ? 1 : 0;
+        const int antwort = Hauptblatt_Beenden();
+        if (antwort >= 0) return antwort;
+        break;
       }
       default: break;
     }

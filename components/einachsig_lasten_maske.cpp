@@ -5,6 +5,7 @@
 
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
+#include "components/lastblatt.h"
 #include "components/polygon_text_datei.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
@@ -189,15 +190,7 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
   Draw_RPC_File_(neu ? "Zrvschu3.RPC" : "Zrvschu1.RPC", x1 + 340, y1 + 30, x1 + 440, y1 + 120);
   Draw_Funny_Area_to_PS_(2, x1 + 115, y1 + 30, x1 + 335, y1 + 122, 1);
   int erlaeuterung[5][7];
-  for (int g = 1; g <= 5; ++g) {
-    const char* const* texte = Erlaeuterung(neu, g);
-    for (int i = 0; i < 7; ++i) {
-      erlaeuterung[g - 1][i] = -1;
-      if (!texte[i]) break;
-      erlaeuterung[g - 1][i] = Draw_Funny_Text_to_PS_(x1 + 120, y1 + 44 + 13 * i, texte[i], KLEIN, 2);
-      Change_Activity_PS_(erlaeuterung[g - 1][i], 0);
-    }
-  }
+  for (int g = 1; g <= 5; ++g) Draw_Erlaeuterung_Lastgruppe(x1 + 120, y1 + 44, Erlaeuterung(neu, g), erlaeuterung[g - 1], 7);
 
   // Tab labels, then the end buttons and help.
   const int tab_y = y1 + 126;
@@ -289,9 +282,7 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
     Change_Activity_PS_(spalte[6], neu ? -1 : 1);
   };
   auto zeichne_gruppe = [&](int g) {
-    for (int i = 0; i < 5; ++i)
-      for (int j = 0; j < 7; ++j)
-        if (erlaeuterung[i][j] > 0) Change_Activity_PS_(erlaeuterung[i][j], i + 1 == g ? 1 : 0);
+    Zeige_Erlaeuterung_Lastgruppe(&erlaeuterung[0][0], 5, 7, g);
     Change_Activity_PS_(el_import, g == 1 ? 1 : -1);
     const bool lasten = g == 1 || g == 2;
     Set_Activity_of_Tabel_(tabelle, lasten ? 1 : 0);
@@ -352,10 +343,7 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
       Show_Importhinweis_Einachsig();
       Read_Steuerwortgruppe_aus_Datei(Importpuffer_Stab, &anzahl, 4, MAX_ZEILEN, 'S');
       if (anzahl <= 0) {
-        Init_Message_();
-        Fill_Message_("Es wurden keine Schnittgrößenkombinationen eingelesen.");
-        Fill_Message_("Bitte überprüfen Sie das Dateiformat.");
-        Draw_Message_();
+        Show_Keine_Schnittgroessen();
         continue;
       }
       Destroy_Tabel_Contents_(tabelle);

@@ -403,6 +403,6 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   if (!Calc_Gruppensummen_Zweiachsig(&K)) return ZW_PHASE_OK;
   // the fire design sets the totals it changes; a failed one ends the
   // computation without the utilisation (its code stands in the first group)
-  if (Calc_Brandschutz_Zweiachsig(&K) == 0) Calc_Ausnutzung_Zweiachsig_Vorlaeufig(&K);
+  if (Calc_Brandschutz_Zweiachsig(&K) == 0) Calc_Ausnutzung_Zweiachsig(&K);
   return ZW_PHASE_OK;
 }

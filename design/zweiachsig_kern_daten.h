@@ -59,5 +59,10 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
 // groups show -1.0).
 bool Calc_Gruppensummen_Zweiachsig(KernZweiachsig* K);
 
-// Stand-in until the utilisation is built: it adds nothing.  0.
-int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* K);
+// Utilisation for fire resistance (calculation kind 0, option on, member
+// kind 0 or 1): `Brand_Kopf` of each user row (μ = 1/γ under the reduced
+// loads, -1.0 no factor found), the largest μ in the summary values; for
+// compression members the ranked groups grow (1.0 or 0.1 cm² a step, at
+// most their maximum) until μ ≤ μ_lim, bit 25 marks the rows, and the
+// group totals and `Summe_As` take the grown areas.  0.
+int Calc_Ausnutzung_Zweiachsig(KernZweiachsig* K);

@@ -17,8 +17,6 @@ constexpr double NICHT_GELAUFEN = -5.0;
 
 }  // namespace
 
-int Calc_Ausnutzung_Zweiachsig_Vorlaeufig(KernZweiachsig* /*K*/) { return 0; }
-
 int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
   BauteilZweiachsig* b = K->b;
   NachweisparameterZweiachsig& p = b->parameter;

@@ -105,7 +105,8 @@ int Rangschleife(KernZweiachsig* K, Zeilenlauf& Z, ErgebnisZweiachsig& e, bool e
       ++k;
       continue;
     }
-    double N = Z.N, My = Z.My, Mz = Z.Mz;
+    // the engine takes the forces divided by the factor it applies
+    double N = Z.N / Z.f, My = Z.My / Z.f, Mz = Z.Mz / Z.f;
     if (!K->neu) {
       N = (gamma * zl.n + Z.fz * zl.n_zwang) / gamma;
       My = (gamma * zl.m_y + Z.fz * zl.m_y_zwang) / gamma;

@@ -35,6 +35,7 @@ struct NachweisOrdner {
     char text[32];
     NachweisOrdner* eltern;
     NachweisEinwirkung* einwirkung;
+    int32_t zustand;    // the generator's: 0 deselected member of its group, 1 selected
 };
 
 struct NachweisLastfall {

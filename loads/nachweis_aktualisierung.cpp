@@ -5,7 +5,8 @@
 
 #include "loads/auswahltabellen.h"
 #include "loads/faktortabelle.h"
-#include "loads/generierung_vorlaeufig.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 
@@ -43,8 +44,9 @@ int Update_Nachweise_nach_Lastaenderung()
         }
         if (n->ersteGenerierung) geaendert = 1;
         for (Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {
-            (void)Generate_Lastkollektive_Vorlaeufig(g);
-            Reset_Lastkollektiv_Generierung_Vorlaeufig();
+            (void)Run_Generierungsvorschrift(g);
+            (void)Save_Generierungsvorschrift(n, g);
+            Reset_Lastkollektiv_Generierung();
         }
         for (int i = 0; n->typ && i < n->typ->anzahlListen && i < NACHWEIS_OBJEKTLISTEN; ++i)
             if (n->auswahl[i] == AUSWAHL_AUSGEWAEHLTE) n->listen[i] = Remap_Auswahlliste(n->listen[i], n->typ->listenArt[i]);

@@ -1,4 +1,3 @@
 #include "loads/nachweis_aktualisierung_vorlaeufig.h"
 
 int Show_Extremierung_Panel_Vorlaeufig(Extremierungsvorschrift*) { return 0; }
-void Show_Lastkollektiv_Uebersicht_Vorlaeufig(NachweisLastkollektiv*) {}

@@ -1,11 +1,13 @@
 #include "loads/nachweis_pruefung.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "frame/orvi.h"
 #include "frame/view_area_items.h"
 #include "loads/auswahltabellen.h"
 #include "loads/faktortabelle.h"
+#include "loads/generierungsvorschrift.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
@@ -99,6 +101,21 @@ int Check_Nachweise(int area, int* y)
                           g->nummer, -g->gefunden);
             Warnung(area, y, t);
             ++befunde;
+        }
+        // A load case added after a rule with user-defined factors was
+        // stored has no factor row there: it never enters a collective.
+        for (const Generierungsvorschrift* g = n->ersteGenerierung; g; g = g->naechste) {
+            const int anzahl = Find_Undefinierte_Lastfaelle(g, nullptr, 0);
+            if (anzahl <= 0) continue;
+            std::vector<int> nummern(anzahl);
+            Find_Undefinierte_Lastfaelle(g, nummern.data(), anzahl);
+            for (int nr : nummern) {
+                std::snprintf(t, sizeof t,
+                              "Nachweis %d - Generierungsvorschrift %d: Für den Lastfall %d sind keine Faktoren definiert.",
+                              n->nummer, g->nummer, nr);
+                Warnung(area, y, t);
+                ++befunde;
+            }
         }
     }
     Abschluss(area, y, befunde, "Nachweise");

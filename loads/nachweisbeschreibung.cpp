@@ -7,7 +7,8 @@
 #include "frame/texte.h"
 #include "loads/auswahltabellen.h"
 #include "loads/faktortabelle.h"
-#include "loads/generierung_vorlaeufig.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
@@ -264,17 +265,29 @@ int Print_Lastkollektiv_Faktortabelle(const Nachweis* n, const Generierungsvorsc
 {
     if (!n) return 1;
     Textschreiber w{f};
-    const NachweisLastkollektiv* erstes = g ? Get_Generierte_Lastkollektive_Vorlaeufig() : n->erstesLastkollektiv;
+    const NachweisLastkollektiv* erstes = g ? Get_Generierungsablage()->erstesLastkollektiv : n->erstesLastkollektiv;
     return Print_Tabelle(w, n, g, erstes);
 }
 
 void Print_Generierte_Lastkollektive(FILE* f, const Generierungsvorschrift* g, const Nachweis* n)
 {
     if (!g || !n) return;
-    // The collectives the search yields; none until the generator exists.
-    if (Generate_Lastkollektive_Vorlaeufig(g) > 0 && Get_Generierte_Lastkollektive_Vorlaeufig())
+    (void)Run_Generierungsvorschrift(g);
+    const int gefunden = Get_Generierung_Fundzahl();
+    Nachweisliste& liste = Get_Nachweisliste();
+    if (gefunden < 0) {
+        // An incomplete search is never described as if complete.
+        Textschreiber w{f};
+        w("#SHOWTEXT\n");
+        w(" Bemerkung:\n");
+        w(" Die Generierungsvorschrift %d ergibt über %d Lastkollektive.\n", g->nummer, -gefunden);
+        w("#END_OF_TEXT\n\n");
+    } else if (gefunden > 0 && Get_Generierungsablage()->erstesLastkollektiv) {
+        liste.aktuellesLastkollektiv = Get_Generierungsablage()->erstesLastkollektiv;
         (void)Print_Lastkollektiv_Faktortabelle(n, g, f);
-    Reset_Lastkollektiv_Generierung_Vorlaeufig();
+        liste.aktuellesLastkollektiv = nullptr;
+    }
+    Reset_Lastkollektiv_Generierung();
 }
 
 int Print_Nachweisbeschreibung(FILE* f)

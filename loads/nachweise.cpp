@@ -3,7 +3,9 @@
 #include <new>
 
 #include "frame/orvi.h"
-#include "loads/generierung_vorlaeufig.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
+#include "loads/lastkollektiv_uebersicht.h"
 #include "loads/nachweis_aktualisierung_vorlaeufig.h"
 #include "loads/nachweistypen.h"
 
@@ -261,11 +263,10 @@ int Show_Aktuelle_Extremierung()
 int Show_Generierte_Lastkollektive()
 {
     if (!liste.aktuelleGenerierung) return 0;
-    (void)Generate_Lastkollektive_Vorlaeufig(liste.aktuelleGenerierung);
-    NachweisLastkollektiv* erstes = Get_Generierte_Lastkollektive_Vorlaeufig();
-    liste.aktuellesLastkollektiv = erstes;
-    Show_Lastkollektiv_Uebersicht_Vorlaeufig(erstes);
+    (void)Run_Generierungsvorschrift(liste.aktuelleGenerierung);
+    liste.aktuellesLastkollektiv = Get_Generierungsablage()->erstesLastkollektiv;
+    Show_Lastkollektiv_Uebersicht();
     liste.aktuellesLastkollektiv = nullptr;
-    Reset_Lastkollektiv_Generierung_Vorlaeufig();
+    Reset_Lastkollektiv_Generierung();
     return 1;
 }

@@ -5,7 +5,8 @@
 #include "frame/meldungen.h"
 #include "loads/auswahltabellen.h"
 #include "loads/faktortabelle.h"
-#include "loads/generierung_vorlaeufig.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
@@ -78,25 +79,22 @@ int Write_Generierungsvorschrift_Block(FILE* f, const Nachweis* n, const Generie
 int Write_Generierte_Lastkollektive_Block(const Nachweis* n, const Generierungsvorschrift* g, FILE* f)
 {
     if (!n || !g || !f) return 0;
-    if (g->gefunden < 0) {
-        // The last search stopped at its largest count: the rule's
-        // collectives are incomplete, the engine would get none.
+    (void)Run_Generierungsvorschrift(g);
+    const int gefunden = Get_Generierung_Fundzahl();
+    if (gefunden < 0) {
+        // The search went past its largest count or ended early: its
+        // collectives are incomplete and are not written as if complete.
         Print_Warnung("Nachweis %d - Generierungsvorschrift %d: über %d Lastkollektive.", n->nummer, g->nummer,
-                      -g->gefunden);
-        return 0;
-    }
-    const int gefunden = Generate_Lastkollektive_Vorlaeufig(g);
-    int geschrieben = 0;
-    if (gefunden > 0) {
+                      -gefunden);
+    } else if (gefunden > 0) {
         Textschreiber w{f};
         w(" %d /\n", gefunden);
-        for (const NachweisLastkollektiv* k = Get_Generierte_Lastkollektive_Vorlaeufig(); k; k = k->naechste) {
+        for (const NachweisLastkollektiv* k = Get_Generierungsablage()->erstesLastkollektiv; k; k = k->naechste) {
             const int flags = (Has_Sonderlastfall(k) ? KERN_SONDERLAST : 0) | (Has_Erdbebenlastfall(k) ? KERN_ERDBEBEN : 0);
             Write_Lastkollektiv_Block(f, n, k, flags);
-            ++geschrieben;
         }
     }
-    Reset_Lastkollektiv_Generierung_Vorlaeufig();
+    Reset_Lastkollektiv_Generierung();
     return gefunden > 0 ? gefunden : 0;
 }
 

@@ -687,8 +687,23 @@ int Take_Key_Line() {
     const std::string* next = Peek_Command();
     if (!next) return -1;
     std::vector<std::string> w = Split_Words(*next);
-    long k = 0;
-    if (w.size() != 2 || w[0] != "key" || !Parse_Int(w[1], k)) return -1;
+    long k = 0, m = 0;
+    if (w.size() == 4 && w[0] == "key" && w[2] == "after" && Parse_Int(w[1], k) && Parse_Int(w[3], m) && m >= 0) {
+        // The key is pressed while the program polls: it is there only
+        // after M polls have found nothing.
+        State& st = St();
+        if (st.keyPollLine != st.next) {
+            st.keyPollLine = st.next;
+            st.keyPolls = 0;
+        }
+        if (st.keyPolls < m) {
+            ++st.keyPolls;
+            return -1;
+        }
+        st.keyPollLine = static_cast<size_t>(-1);
+    } else if (w.size() != 2 || w[0] != "key" || !Parse_Int(w[1], k)) {
+        return -1;
+    }
     Tr("> " + *next);
     Take_Peeked();
     return static_cast<int>(k);

@@ -173,6 +173,8 @@ struct State {
     const ORVI_MENU* floatMenu = nullptr;
     std::vector<SavedScreen> savedScreens;
     std::deque<std::string> drawLog;  // bitmap cells drawn (test hook)
+    size_t keyPollLine = static_cast<size_t>(-1);  // the "key N after M" line being polled
+    long keyPolls = 0;                                // polls of it so far
     bool buttonHeld = false;  // "down" of a program's own loop, until "up"
     bool dragPending = false;  // a drag whose button is still down
     int dragX = 0, dragY = 0;  // where it is let go

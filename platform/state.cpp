@@ -28,6 +28,8 @@ std::string Trim(const std::string& s) {
 void Load_Script_Text(State& st, const std::string& text) {
     st.script.clear();
     st.next = 0;
+    st.keyPollLine = static_cast<size_t>(-1);
+    st.keyPolls = 0;
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a UTF-8 byte-order mark
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);

@@ -273,3 +273,79 @@ TEST(BrandBemessung, HighStrengthAndLightweightConcreteAreNotDesigned) {
 }
 
 }  // namespace
+
+namespace {
+
+// Utilisation of a bending member: μ = 1/γ under the row's design loads;
+// a row designed to γ = 1 shows μ ≈ 1, twice the steel of a fixed group
+// less; no area changes.
+TEST(BrandAusnutzung, BendingMemberOnlyGetsTheUtilisation) {
+  Bauteil t(zw_test::Norm::DIN1045_1);
+  t.Rechteck(60, 30, 5);
+  t.Zeile(1.35, 0, 150, 0);
+  t.Zeile(1.35, 0, 50, 0);
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  p.ausnutzung = 1;
+  p.ausnutzung_art = 0;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double summe = t.b->summen[ZW_SUMME_AS];
+  EXPECT_NEAR(t.E(0).Brand_Kopf, 1.0, 0.03);
+  EXPECT_GT(t.E(1).Brand_Kopf, 0.0);
+  EXPECT_LT(t.E(1).Brand_Kopf, 0.6);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_AUSNUTZUNG], t.E(0).Brand_Kopf, 1e-12);
+  double s = 0;
+  for (int j = 0; j < 4; ++j) s += t.b->gruppenergebnis[j].As_Gesamt;
+  EXPECT_NEAR(s, summe, 1e-9);
+  EXPECT_EQ(t.E(0).Status & EZ_AUSNUTZUNG_ERHOEHT, 0);
+}
+
+// A compression member: μ = α*·(1/γ) under η·(row factor)·N; the ranked
+// groups grow until μ ≤ μ_lim, the row carries bit 25 and the totals take
+// the grown areas.  Groups that reach their maximum first keep the totals.
+TEST(BrandAusnutzung, CompressionMemberGrowsUntilTheLimit) {
+  for (double amax : {200.0, 3.0}) {
+    Bauteil t(zw_test::Norm::DIN1045_1);
+    t.Rechteck(30, 30, 5);
+    t.Zeile(1.35, -1200, 10, 0);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    for (int j = 0; j < 4; ++j) p.gruppen[j].a_max = amax;
+    p.ausnutzung = 1;
+    p.ausnutzung_art = 1;
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    EXPECT_DOUBLE_EQ(p.brand_korrekturfaktor, 2.0);
+    EXPECT_DOUBLE_EQ(p.brand_eta_fi, 0.7);
+    const double mu = t.E(0).Brand_Kopf;
+    double s = 0;
+    for (int j = 0; j < 4; ++j) s += t.b->gruppenergebnis[j].As_Gesamt;
+    EXPECT_NEAR(s, t.b->summen[ZW_SUMME_AS], 1e-9);
+    if (amax > 100) {
+      // 2.0 / γ(0.7·1.35·N) ≤ 1: the section carries 2·0.7·1.35·N
+      EXPECT_LE(mu, 1.0 + 1e-9);
+      EXPECT_GT(mu, 0.85);
+      EXPECT_NE(t.E(0).Status & EZ_AUSNUTZUNG_ERHOEHT, 0);
+    } else {
+      EXPECT_GT(mu, 1.0);
+      for (int j = 0; j < 4; ++j) EXPECT_LE(t.b->gruppenergebnis[j].As_Gesamt, amax + 1e-9);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The cold row design of the newer codes designs for f·N once: a row with
+// factor 1.35 needs what factor 1.0 with 1.35 times the forces needs.
+TEST(ZweiachsigBemessung, RowFactorOfTheNewerCodesCountsOnce) {
+  for (auto norm : {zw_test::Norm::EC2, zw_test::Norm::DIN1045_1}) {
+    Bauteil a(norm), c(norm);
+    a.Rechteck(60, 30, 5), c.Rechteck(60, 30, 5);
+    a.Zeile(1.35, -100, 150, 20), c.Zeile(1.0, -135, 202.5, 27);
+    ASSERT_EQ(a.Rechnen(), 0);
+    ASSERT_EQ(c.Rechnen(), 0);
+    ASSERT_GT(c.Summe(0), 1.0);
+    EXPECT_NEAR(a.Summe(0), c.Summe(0), 1e-3 * c.Summe(0));
+  }
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 // Exchange of a position's verifications and the standard factor table of a
 // bridge's loading.  Goals: the NACHWEISE-2003 write and read of 20
 // verifications with rules of 140 entries under 1 ms; a standard factor
-// table over 140 load cases under 1 ms.
+// table over 140 load cases under 1 ms.  The load-collective generator: 10
+// actions of one load case each (2 permanent, 8 variable, 3 may lead),
+// Eurocode ultimate limit state, the whole search with its duplicate test
+// under 50 ms; 20 load cases of which 18 have a prescribed state under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +18,8 @@
 #include "loads/auswahltabellen.h"
 #include "loads/beiwerte.h"
 #include "loads/faktortabelle.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
 #include "loads/lastmodell.h"
 #include "loads/nachweise.h"
 #include "loads/nachweise_block.h"
@@ -118,5 +123,70 @@ void BM_Standard_Faktortabelle_140_Lastfaelle(benchmark::State& state)
     Free_Einwirkungsmodell();
 }
 BENCHMARK(BM_Standard_Faktortabelle_140_Lastfaelle)->Unit(benchmark::kMicrosecond);
+
+// Actions of one load case each: `staendig` permanent ones first, then
+// variable ones of category A; one verification of type 1.
+void Hochbaumodell(int aktionen, int staendig)
+{
+    Katalog();
+    Free_Nachweise();
+    Free_Einwirkungsmodell();
+    Einwirkungsmodell& m = Get_Einwirkungsmodell();
+    for (int a = 0; a < aktionen; ++a) {
+        EinwirkungSatz* e = New_EinwirkungSatz();
+        e->id = ++m.letzteEinwirkungId;
+        e->nummer = a + 1;
+        e->art = a < staendig ? 1 : 2;
+        e->unterart = a < staendig ? 0 : 1;
+        LastfallSatz* c = New_LastfallSatz();
+        c->id = ++m.letzteLastfallId;
+        c->nummer = a + 1;
+        c->einwirkung = e;
+    }
+    Fill_Nachweis_Auswahllisten(0);
+    Nachweis* n = New_Nachweis();
+    n->typ = Find_NachweisTyp(1);
+    n->flags = 1;
+    Load_Generierungsvorschrift(nullptr);
+    Generierungseinstellungen& s = Get_Generierungseinstellungen();
+    s = Generierungseinstellungen{};
+    s.regel = GEN_EUROCODE;
+    Init_Generierungsfaktoren();
+    Get_Generierungsfaktoren_Tabellen().modus = 1;
+    Get_Generierungsfaktoren_Tabellen().situation = 0;
+    Set_Standardfaktoren_Generierung();
+}
+
+void BM_Generierung_10_Einwirkungen(benchmark::State& state)
+{
+    Hochbaumodell(10, 2);
+    NachweisAuswahlTabellen& t = Get_Nachweis_Auswahltabellen_Aenderbar();
+    for (int a = 0; a < t.einwirkungen.anzahl; ++a) t.einwirkungen.eintraege[a].ausgewaehlt = a >= 2 && a < 5;
+    Apply_Generierungslisten();
+    for (auto _ : state) {
+        if (Generate_Lastkollektive() != 1536) state.SkipWithError("count");
+    }
+    Reset_Lastkollektiv_Generierung();
+    Free_Generierungslisten();
+    Free_Nachweise();
+    Free_Einwirkungsmodell();
+}
+BENCHMARK(BM_Generierung_10_Einwirkungen)->Unit(benchmark::kMillisecond);
+
+void BM_Generierung_20_Lastfaelle_18_vorgegeben(benchmark::State& state)
+{
+    Hochbaumodell(20, 4);
+    NachweisAuswahlTabellen& t = Get_Nachweis_Auswahltabellen_Aenderbar();
+    for (int i = 2; i < 20; ++i) t.lastfaelle.eintraege[i].zustand[0] = i % 2 ? 1 : 2;
+    Generierungsliste* l = Get_Generierungslisten();
+    l[LISTE_BEIDE].anzahl = 0;
+    Apply_Generierungslisten();
+    for (auto _ : state) benchmark::DoNotOptimize(Generate_Lastkollektive());
+    Reset_Lastkollektiv_Generierung();
+    Free_Generierungslisten();
+    Free_Nachweise();
+    Free_Einwirkungsmodell();
+}
+BENCHMARK(BM_Generierung_20_Lastfaelle_18_vorgegeben)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "frame/view_area.h"
 #include "loads/auswahltabellen.h"
 #include "loads/faktortabelle.h"
+#include "loads/generierung.h"
 #include "loads/nachweis_aktualisierung.h"
 #include "loads/nachweis_pruefung.h"
 #include "loads/nachweise_kern.h"
@@ -134,23 +135,35 @@ TEST_F(NachweisKern, EmptyAndInactiveLists)
 
 // A generation rule whose last search went past the largest count used to
 // write its header alone, silently: the writer and the state check say so.
+// A generation rule whose search goes past the largest count searched (here
+// 5; G + three imposed loads give 12 collectives in the characteristic
+// combination) writes its header only and is reported by the writer and by
+// the state check; the update stores the negated found count in the rule.
 TEST_F(NachweisKern, GenerationRuleOverTheLimitIsReported)
 {
     ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EinwirkungSatz* g0 = Einwirkung(1, 1, 0, "G");
+    Lastfall(1, g0, nullptr, "G");
+    for (int i = 2; i <= 4; ++i) Lastfall(i, Einwirkung(i, 2, 1, "Q"), nullptr, "Q");
+    Fill_Nachweis_Auswahllisten(0);
     Nachweis* n = Neuer_Nachweis(2, 31, "x");
     Generierungsvorschrift* g = New_Generierungsvorschrift(n);
     g->nummer = 4;
-    g->gefunden = -500;
+    g->einstellungen[0] = 0;  // DIN 1055-100, serviceability, rare
+    g->einstellungen[1] = 1;
+    g->einstellungen[5] = 1;
     n->anzahlGenerierungen = 1;
+    Set_Lastkollektiv_Grenzen(3000, 5, 5, 5);
     Set_Meldungsausgabe(MELDUNG_SAMMELN);
     const int ebene = Open_Meldungsebene();
     const std::string t = Abschnitt();
     EXPECT_EQ(Get_Meldungsanzahl_Ebene(ebene), 1);
     const Meldungsstapel* m = Get_Meldungsstapel();
-    EXPECT_NE(std::string(m->levels[ebene].lines).find("Generierungsvorschrift 4: \x81" "ber 500 Lastkollektive."),
+    EXPECT_NE(std::string(m->levels[ebene].lines).find("Generierungsvorschrift 4: \x81" "ber 6 Lastkollektive."),
               std::string::npos);
     Close_Meldungsebene(ebene);
     Set_Meldungsausgabe(MELDUNG_BENUTZER);
+    EXPECT_EQ(g->gefunden, -6);
     EXPECT_NE(t.find("    4 0 0 '"), std::string::npos);
     EXPECT_NE(t.find("' /\n 0 /\n", t.find("    4 0 0 '")), std::string::npos);  // header only
     Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "Test", 10, 1);
@@ -159,6 +172,13 @@ TEST_F(NachweisKern, GenerationRuleOverTheLimitIsReported)
     EXPECT_EQ(Check_Nachweise(area, &y), 1);
     Remove_Scrollable_View_Area(area);
     Undefine_Prop_Sheet_();
+    // Within the limit the rule's collectives are written.
+    Set_Lastkollektiv_Grenzen(3000, 3000, 2000, 100);
+    const std::string u = Abschnitt();
+    EXPECT_EQ(g->gefunden, 12);
+    EXPECT_NE(u.find("    4 0 0 '"), std::string::npos);
+    EXPECT_NE(u.find(" 12 /\n    1 0 2 'Lastkollektiv Auto #1"), std::string::npos) << u;
+    Reset_Lastkollektiv_Generierung();
 }
 
 class NachweisAktualisierung : public NachweisKern {};

@@ -380,6 +380,22 @@ TEST_F(SheetTest, KeysAreTakenFromKeyLinesOnly) {
     EXPECT_EQ(Edit_Prop_Sheet_(), 1);
 }
 
+// A key pressed in the middle of a computation: the polls before it find
+// none, the next takes it; a second such line counts its polls afresh.
+TEST_F(SheetTest, KeyAfterPollsComesAtThePollAfterThem) {
+    Orvi_Test_Set_Script_("key 27 after 3\nkey 13 after 0\nkey 5 after 2\n");
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_EQ(getkey_(), -1);
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_EQ(hitkey_(), 27);
+    EXPECT_EQ(getkey_(), 13);
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_EQ(hitkey_(), 5);
+    EXPECT_EQ(hitkey_(), -1);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("> key 27 after 3"), std::string::npos);
+}
+
 TEST_F(SheetTest, KeyboardBreakEventAndClickFireTheirCodes) {
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "K", 5, 1);
     Set_KeyboardBreakEvent_to_PS_(39, 27);

@@ -74,12 +74,3 @@ TEST_F(DrevoStart, PositionTitleGoesIntoTheFrameTitle)
     EXPECT_NE(r.transcript.find(" Position 12a:St\x81tze Achse A"), std::string::npos) << r.transcript;
 }
 
-TEST_F(DrevoStart, StandInComponentRunsTheMainSheetUntilEnde)
-{
-    for (const char* checkType : {"21"}) {
-        Lauf r = Start({"B1", checkType, "7", "12"}, "press 5\nok\npress 8\n");
-        EXPECT_EQ(r.exitCode, 0) << checkType << "\n" << r.err;
-        EXPECT_NE(r.transcript.find("noch nicht verf\x81gbar"), std::string::npos) << checkType;
-        EXPECT_NE(r.transcript.find("Ergebnisse drucken"), std::string::npos) << checkType;
-    }
-}

@@ -1,0 +1,202 @@
+#include "components/zweiachsig_hauptblatt.h"
+
+#include <cstdio>
+
+#include "components/hauptblatt.h"
+#include "components/zweiachsig_geometrie_maske.h"
+#include "components/zweiachsig_inp.h"
+#include "components/zweiachsig_lasten_maske.h"
+#include "components/zweiachsig_nachweis_maske.h"
+#include "components/zweiachsig_normalisieren.h"
+#include "components/zweiachsig_querschnitt.h"
+#include "components/bericht_zweiachsig.h"
+#include "components/polygon_pruefung.h"
+#include "components/lastfaktoren.h"
+#include "design/zweiachsig_ergebnis.h"
+#include "design/zweiachsig_init.h"
+#include "frame/abschluss.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/bildschirm.h"
+#include "frame/fehlerliste.h"
+#include "frame/texte.h"
+#include "frame/orvi.h"
+#include "frame/programmstart.h"
+#include "frame/prozessdateien.h"
+#include "materials/material_maske.h"
+
+namespace {
+
+BauteilZweiachsig bauteil;
+
+constexpr int GEOMETRIE = 1, MATERIAL = 2, OPTIONEN = 3, BELASTUNG = 4, ANSEHEN = 5, DRUCKEN = 6,
+              HILFE = 7, ENDE = 8;
+
+// What a previous run left in the record.
+void Freigeben(BauteilZweiachsig* b) {
+  Free_Ergebnisse_Zweiachsig(&b->ergebnisse);
+  Free_MaterialRecord_Eintraege(&b->material);
+  b->material.Anzahl_Beton = 0;
+  b->material.Anzahl_Stahl = 0;
+  Free_Lastblock_Zweiachsig(&b->lasten);
+  NachweisparameterZweiachsig& p = b->parameter;
+  Free_Lastblock_Zweiachsig(&p.riss_lasten);
+  Free_Lastblock_Zweiachsig(&p.ermued_lasten);
+  Free_Lastblock_Zweiachsig(&p.spann_lasten);
+  Free_Lastblock_Zweiachsig(&p.brand_lasten);
+}
+
+void Material_Bearbeiten(BauteilZweiachsig* b) {
+  Edit_Material(&b->material, 2, 1, 1, 0, "");
+  // A change to DIN 1045 (7.88) resets the load factors once; a change of
+  // the code family changes how the load factors are read.
+  if (Altnorm_gewaehlt) {
+    Lastfaktoren_Zuruecksetzen = 1;
+    Altnorm_gewaehlt = 0;
+  }
+  Normalize_Lasten_Zweiachsig(b);
+}
+
+}  // namespace
+
+void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  const bool neu = b->material.Normfamilie != 0;
+  p.max_wert = 100.0;
+  p.einachsig = -1;
+  p.bewehrung_waehlen = 1;
+  p.dehnung_2_art = 2;
+  p.brand_korrekturfaktor = 2.0;
+  p.brand_eta_fi = 0.7;
+  p.brand_alpha1_zul = 1.0;
+  p.rohdichte = 2300.0;
+  p.waermeuebergang = 25.0;
+  p.emissionswert = 0.7;
+  p.anfangsfeuchte = 1.5;
+  p.betontemperatur = 300.0;
+  p.randzone_oben = p.randzone_unten = p.randzone_links = p.randzone_rechts = 2.0;
+  p.brand_leitfaehigkeit = 1;
+  for (BewehrungsgruppeZweiachsig& g : p.gruppen) {
+    g.stahltemperatur = 700.0;
+    g.grenzdurchmesser = 16.0;
+  }
+  p.riss_verfahren = p.riss_klasse = 1;
+  p.riss_wk = 0.4;
+  p.riss_art = 2;
+  p.riss_kzt = p.riss_kzt_2 = 1.0;
+  p.schwingbreite_din1045 = 180.0;
+  p.ermued_dsigma_rsk = 175.0;
+  p.ermued_dsigma_s = 70.0;
+  p.ermued_stahl = p.ermued_beton = 1;
+  p.ermued_t0 = 28;
+  p.ermued_dsigma_sv = 70.0;
+  p.ermued_dsigma_rskv = 119.0;
+  p.schwingbreite = neu ? p.ermued_dsigma_rsk : p.schwingbreite_din1045;
+  p.schwingbreite_querkraft = neu ? p.ermued_dsigma_rskv : 0.0;
+  p.ermued_gamma_s = 1.15;
+  p.ermued_gamma_c = 1.5;
+  // The own load blocks with the rows of a file that does not carry them:
+  // one for crack width, stresses and fire, two for fatigue.
+  const struct { LastblockZweiachsig* block; int zeilen; } bloecke[4] = {
+      {&p.riss_lasten, 1}, {&p.ermued_lasten, 2}, {&p.spann_lasten, 1}, {&p.brand_lasten, 1}};
+  for (const auto& k : bloecke) {
+    Free_Lastblock_Zweiachsig(k.block);
+    if (Alloc_Lastzeilen_Zweiachsig(&k.block->zeilen, k.zeilen) > 0) Abort_Out_Of_Memory();
+    k.block->n = k.zeilen;
+    for (int i = 0; i < k.zeilen; ++i) k.block->zeilen[i].faktor = 1.0;
+  }
+}
+
+namespace {
+
+// The check of the defaults of a new position.  A rectangle, T or I starts
+// without dimensions and is entered on the geometry sheet: the section check
+// refuses it (its message is shown) but that is no data error, so material,
+// loads and check parameters are checked as Check_Eingabe_Zweiachsig does.
+int Check_Eingabe_Defaults(BauteilZweiachsig* b) {
+  if (b->typ == ZWEIACHSIG_POLYGON) {
+    b->querschnitt = nullptr;
+    return Check_Polygonquerschnitt(b);
+  }
+  if (Check_Eingabe_Zweiachsig(b) == 0) return 0;
+  if (b->hoehe > 0.001 || b->stegbreite > 0.001) return 1;
+  if (Calc_Material_Kennwerte(&b->material) != 0) return 1;
+  if (Normalize_Lasten_Zweiachsig(b) != 0) return 1;
+  return Normalize_Nachweisparameter_Zweiachsig(b) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+BauteilZweiachsig* Get_Bauteil_Zweiachsig() { return &bauteil; }
+
+const char* Titelbild_Zweiachsig(int typ, int* x, int* y) {
+  static const struct { const char* name; int x, y; } bilder[4] = {
+      {"ZRVN_021", 160, 140}, {"ZRVN_022", 160, 135}, {"ZRVN_023", 160, 130}, {"ZRVN_024", 160, 135}};
+  if (typ < 0 || typ > 3) return nullptr;
+  *x = bilder[typ].x;
+  *y = bilder[typ].y;
+  return bilder[typ].name;
+}
+
+int Edit_Hauptblatt_Zweiachsig() {
+  BauteilZweiachsig* b = &bauteil;
+  const int* c = programmfarben.pictureColour;
+  Set_RPC_Color_(-1, c[0], c[1], c[0], _BLACK_CI, _RED_CI, c[2]);
+  int bx = 0, by = 0;
+  if (const char* bild = Titelbild_Zweiachsig(b->typ, &bx, &by)) Draw_Title_Picture(bild, bx, by);
+  Activate_Prop_Sheet_();
+  for (;;) {
+    const int code = Edit_Prop_Sheet_();
+    switch (code) {
+      case GEOMETRIE: Edit_Geometrie_Zweiachsig(b); break;
+      case MATERIAL: Material_Bearbeiten(b); break;
+      case OPTIONEN: Edit_Nachweisparameter_Zweiachsig_DIN1045(b); break;
+      case BELASTUNG: Edit_Bemessungsgroessen_Zweiachsig(b); break;
+      case HILFE: Helpview_("GLOBAL_ZRV_021"); break;
+      case ANSEHEN:
+      case DRUCKEN: {
+        if (Write_Bericht_Zweiachsig(b, code == ANSEHEN) != 0) break;
+        Zeige_Bauteildokument(code == DRUCKEN);
+        break;
+      }
+      case ENDE: {
+        const int antwort = Hauptblatt_Beenden();
+        if (antwort >= 0) return antwort;
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+int Run_Bauteil_Zweiachsig(int typ) {
+  if (!Set_Bauteil_Prefix(prozessdateien.componentId)) return 0;
+  BauteilZweiachsig* b = &bauteil;
+  Freigeben(b);
+  Init_Bauteil_Zweiachsig(b);
+  b->typ = typ;
+
+  char pfad[260];
+  if (!Exists_Bauteil_Datei(prozessdateien.inpName)) {
+    // The defaults get the material entries that a file would bring.
+    if (Alloc_MaterialRecord_Eintraege(&b->material, 1, 2) != 0) Abort_Out_Of_Memory();
+    Set_Vorgaben_Zweiachsig(b);
+    if (Check_Eingabe_Defaults(b) != 0) {
+      Show_Datenfehler();
+      return 0;
+    }
+  } else if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) ||
+             Load_INP_Zweiachsig(pfad, b) != 0) {
+    Show_Lesefehler();
+    return 0;
+  }
+  if (Edit_Hauptblatt_Zweiachsig() == 0) return 0;
+
+  Remove_Bauteil_Datei(prozessdateien.oliName);
+  // Written in full beside the old file and then put in its place.
+  if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Zweiachsig(pfad, b) != 0) {
+    Show_Schreibfehler();
+    return 0;
+  }
+  if (Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
+  return 1;
+}

@@ -1,0 +1,133 @@
+// The biaxial component through the real binary: a polygonal section with a
+// bar group, loads read from a control-word file, options, save and the
+// restart from the input file; rectangle, T and I; ending without saving.
+#include "drevo_lauf.h"
+
+namespace {
+
+// Saving: the input file, then the result document written again.
+const char* const Speichern = "press 8\npress 1\n";
+const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+
+// Polygon editor: an outline 40 x 60 (the new position first shows
+// "Datenfehler !!!" for its empty outline) and one bar group of two bars.
+const char* const Polygon =
+    "press 1\nok\n"
+    "press 7\n"
+    "cell #10 0 1 0\ncell #10 0 2 0\ncell #10 1 1 40\ncell #10 1 2 0\n"
+    "cell #10 2 1 40\ncell #10 2 2 60\ncell #10 3 1 0\ncell #10 3 2 60\npress 1\n"
+    "press 8\ncell #10 0 1 5\ncell #10 0 2 5\ncell #10 1 1 35\ncell #10 1 2 5\npress 3\n"
+    "press 1\n";
+
+class DrevoZweiachsig : public DrevoLauf {
+protected:
+    fs::path Inp() const { return dir / "B1_07.INP"; }
+    fs::path Oli() const { return dir / "B1_07.OLI"; }
+};
+
+} // namespace
+
+TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndReadBack)
+{
+    std::ofstream(dir / "lasten.txt", std::ios::binary)
+        << "#Schnittgr\xc3\xb6\xc3\x9f" "en\n10 20 30 1 2 3\n-200, 40, 0, 0, 5, 0\n";
+    const std::string lasten = "press 4\npress 88\nok\nset #2 \"" + (dir / "lasten.txt").string() +
+                               "\"\npress 16\npress 1\n";
+    // Options: stress check switched on, confirmed.
+    const std::string optionen = "press 3\npress \"Spannungsnachw.\"\npress 8\n";
+    Lauf r = Start({"B1", "24", "7", "12"}, std::string(Polygon) + lasten + optionen + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"POLYGONALER QUERSCHNITT\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("mit je 6 Werten (N, My, Mz, Vy, Vz, T) eingelesen."), std::string::npos);
+    // Compute and view, and the document written on saving: the polygon's
+    // title block and the body of the design.
+    EXPECT_EQ(r.transcript.find("Bericht zweiachsig"), std::string::npos) << r.transcript;
+    ASSERT_TRUE(fs::exists(Oli()));
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" \316bPolygonaler Querschnitt\n"), std::string::npos) << oli;
+    // The title-block drawing of the 40 x 60 outline at scale 20 (the larger
+    // of 40 / 8 and 60 / 3) with a margin of 0.3 cm: W = 40 / 20 + 0.6 = 2.6 cm,
+    // H = 3.6 cm, window 52 x 72; a point (y, z) at X = 6 + 40 - y,
+    // Y = 6 + 60 - z: the corner (0, 0) at 46 66, the bars (5, 5) and (35, 5)
+    // at 41 61 and 11 61, numbered on after the four outline points.
+    EXPECT_NE(oli.find(" 0.0 52.0 0.0 72.0\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 46.0 66.0 46.0 66.0 210 \256" "1\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 41.0 61.0 41.0 61.0 65746 \256" "5\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 11.0 61.0 11.0 61.0 65746 \256" "6\257\n"), std::string::npos) << oli;
+    // The group has no area to give (maximum 0): the design refuses and
+    // the document says so after the title block.
+    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
+    ASSERT_TRUE(fs::exists(Inp()));
+    const std::string inp = Slurp(Inp());
+    EXPECT_EQ(inp.rfind(" 97952\n", 0), 0u) << inp;
+    for (const auto& e : fs::directory_iterator(dir)) // no half-written file beside it
+        EXPECT_TRUE(e.path().filename() == "B1_07.INP" || e.path().filename().string().rfind("B1_07.INP", 0) != 0)
+            << e.path();
+
+    // The restart shows the same tables: the outline, the bars and the rows.
+    Lauf zweiter = Start({"B1", "24", "7", "12"},
+                         "press 1\npress 7\npress 2\npress 8\npress 2\npress 2\npress 4\npress 2\n"
+                         "press 3\npress 7\n" + std::string(Verwerfen));
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err << zweiter.transcript;
+    EXPECT_EQ(zweiter.transcript.find("Lesefehler"), std::string::npos);
+    EXPECT_EQ(zweiter.transcript.find("Datenfehler"), std::string::npos) << zweiter.transcript;
+    const std::string& t = zweiter.transcript;
+    EXPECT_NE(t.find("cells=\"   0.0\",\"  40.0\",\"  40.0\",\"   0.0\""), std::string::npos) << t;
+    EXPECT_NE(t.find("cells=\"   0.0\",\"   0.0\",\"  60.0\",\"  60.0\""), std::string::npos);
+    EXPECT_NE(t.find("cells=\"   5.0\",\"  35.0\""), std::string::npos);
+    EXPECT_NE(t.find("cells=\"  10.00\",\"-200.00\""), std::string::npos); // N of both rows
+    EXPECT_NE(t.find("cells=\"  20.00\",\"  40.00\""), std::string::npos); // M_y
+    EXPECT_NE(t.find("cells=\"   2.00\",\"   5.00\""), std::string::npos); // V_z
+    // The design switched the stress check off, as DIN 1045 (7.88) carries
+    // none (its validation says "Spannungsnachweis nicht erforderlich"), and
+    // the save kept what the design left.
+    EXPECT_NE(t.find("logical code=11 active value=\"0\" label=\"Spannungsnachw.\""), std::string::npos) << t;
+    // Ending without saving leaves the files as they were.
+    EXPECT_EQ(Slurp(Inp()), inp);
+    EXPECT_EQ(Slurp(Oli()), oli);
+}
+
+TEST_F(DrevoZweiachsig, RectangleTAndISectionsAreEnteredAndSaved)
+{
+    struct Fall {
+        const char* typ;
+        const char* werte;
+        const char* erwartet;
+    };
+    // Element numbers of the sheet "GEOMETRIE": #10 depth, #12 width, #14
+    // and #17 top flange, #20 and #23 bottom flange, #26 #29 #32 edge
+    // distances top, bottom, lateral.
+    const Fall faelle[] = {
+        {"21", "set #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\n", " 60.000000 0.000000 0.000000 30.000000"},
+        {"22", "set #10 60\nset #12 30\nset #14 15\nset #17 100\nset #26 5\nset #29 5\nset #32 5\n",
+         " 60.000000 15.000000 0.000000 30.000000 100.000000"},
+        {"23", "set #10 80\nset #12 20\nset #14 15\nset #17 60\nset #20 20\nset #23 40\nset #26 5\nset #29 5\nset #32 5\n",
+         " 80.000000 15.000000 20.000000 20.000000 60.000000 40.000000"},
+    };
+    for (const Fall& f : faelle) {
+        fs::remove(Inp());
+        Lauf r = Start({"B1", f.typ, "7", "12"}, std::string("press 1\n") + f.werte + "press 1\n" + Speichern);
+        ASSERT_EQ(r.exitCode, 1) << f.typ << r.err << r.transcript;
+        const std::string inp = Slurp(Inp());
+        EXPECT_NE(inp.find(f.erwartet), std::string::npos) << f.typ << "\n" << inp;
+        // Read back: the sheet shows the depth again.
+        Lauf zweiter = Start({"B1", f.typ, "7", "12"}, std::string("press 1\npress 2\n") + Verwerfen);
+        EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+        EXPECT_EQ(zweiter.transcript.find("Lesefehler"), std::string::npos) << f.typ;
+        EXPECT_NE(zweiter.transcript.find("#10 float code=0 active value=\" " + std::string(f.erwartet + 1, 2) + ".0\""),
+                  std::string::npos)
+            << f.typ << zweiter.transcript;
+    }
+}
+
+TEST_F(DrevoZweiachsig, RefusedSectionKeepsTheSheetAndNothingIsSavedWithoutConsent)
+{
+    // Edge distances larger than the section: refused, the sheet stays.
+    Lauf r = Start({"B1", "21", "7", "12"},
+                   "press 1\nset #10 20\nset #12 30\nset #26 15\nset #29 15\nset #32 5\npress 1\npress 2\n" +
+                       std::string(Verwerfen));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.transcript.find("Fehler: Stahlrandabst"), std::string::npos) << r.transcript;
+    EXPECT_FALSE(fs::exists(Inp()));
+    EXPECT_FALSE(fs::exists(Oli()));
+}

@@ -608,6 +608,8 @@ int Nachweise_41_44 = 0;
 
 void Set_Bericht_Nachweise_41_44(int anzahl) { Nachweise_41_44 = anzahl; }
 
+int Get_Bericht_Nachweise_41_44() { return Nachweise_41_44; }
+
 int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
 {
     if (!bauteil) return 1;

@@ -21,6 +21,8 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl);
 // them in the load library and tells the component before it runs (0 until
 // then).
 void Set_Bericht_Nachweise_41_44(int anzahl);
+// The count last told (the biaxial document asks for it too).
+int Get_Bericht_Nachweise_41_44();
 
 // The two text columns of the title block; userData is the component.
 void Print_Titelblock_Abmessungen_Einachsig(FILE* stream, void* bauteil);

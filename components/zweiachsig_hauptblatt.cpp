@@ -9,7 +9,7 @@
 #include "components/zweiachsig_nachweis_maske.h"
 #include "components/zweiachsig_normalisieren.h"
 #include "components/zweiachsig_querschnitt.h"
-#include "components/zweiachsig_vorlaeufig.h"
+#include "components/bericht_zweiachsig.h"
 #include "components/polygon_pruefung.h"
 #include "components/lastfaktoren.h"
 #include "design/zweiachsig_ergebnis.h"
@@ -154,7 +154,7 @@ int Edit_Hauptblatt_Zweiachsig() {
       case HILFE: Helpview_("GLOBAL_ZRV_021"); break;
       case ANSEHEN:
       case DRUCKEN: {
-        if (Write_Bericht_Zweiachsig_Vorlaeufig(b, code == ANSEHEN) != 0) break;
+        if (Write_Bericht_Zweiachsig(b, code == ANSEHEN) != 0) break;
         Zeige_Bauteildokument(code == DRUCKEN);
         break;
       }
@@ -197,8 +197,6 @@ int Run_Bauteil_Zweiachsig(int typ) {
     Show_Schreibfehler();
     return 0;
   }
-  // The stand-in of the document has shown its own message; the real
-  // document writer reports a failure with Show_Schreibfehler here.
-  (void)Write_Bericht_Zweiachsig_Vorlaeufig(b, 0);
+  if (Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
   return 1;
 }

@@ -90,8 +90,12 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
                              b->gurtbreite_unten, b->gurtdicke_unten, b->randabstand_oben, b->randabstand_unten};
   d.material = &b->material;
   const double g_s = p.ermued_gamma_s > 0.001 ? p.ermued_gamma_s : 1.0;
-  d.dsigma_zul = p.ermued_dsigma_rsk / g_s;
-  d.dsigma_zul_v = p.ermued_dsigma_rskv / g_s;
+  // The permitted ranges of the chosen method, as the input validation sets
+  // them (DIN 1045 (7.88) its own range, the simplified method its ranges,
+  // the damage-equivalent method Delta sigma_Rsk(N*)); the document prints
+  // the same values.
+  d.dsigma_zul = p.schwingbreite / g_s;
+  d.dsigma_zul_v = p.schwingbreite_querkraft / g_s;
   d.f_cd_fat = e.erm_f_cd_fat;
   d.vereinfacht = p.ermued_verfahren;
   d.stahl_nachweis = p.ermued_stahl;

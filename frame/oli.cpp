@@ -9,22 +9,39 @@ namespace {
 
 // New page, chapter flags and layout and the contents command; the caller
 // writes the heading line.
-FILE* Oeffne_Dokument(int noNewPage)
+void Dokumentkopf(FILE* stream, int noNewPage)
 {
-    FILE* stream = Open_Bauteil_Datei(prozessdateien.oliName, "w");
-    if (!stream) {
-        return nullptr;
-    }
     if (!noNewPage) {
         std::fputs(OLI_NEWPAGE, stream);
     }
     OLI_setFlags_(stream, OLI_FLAGS_NORMAL);
     OLI_setLayout_(stream, OLI_LAYOUT_KAPITEL);
     std::fputs(OLI_CONTENTS, stream);
+}
+
+FILE* Oeffne_Dokument(int noNewPage)
+{
+    FILE* stream = Open_Bauteil_Datei(prozessdateien.oliName, "w");
+    if (stream) {
+        Dokumentkopf(stream, noNewPage);
+    }
     return stream;
 }
 
 bool Gesetzt(const char* text) { return text && *text; }
+
+// " POS. <number>: <title> \n", parts left out when empty.
+void Positionszeile(FILE* stream, const char* number, const char* title)
+{
+    bool with_number = Gesetzt(number);
+    if (with_number) {
+        std::fprintf(stream, " POS. %s", number);
+    }
+    if (Gesetzt(title)) {
+        std::fprintf(stream, with_number ? ": %s" : " %s", title);
+    }
+    std::fputs(" \n", stream);
+}
 
 // The picture block: a graphic without heading lines holding the window and
 // the picture command of the font folder.
@@ -64,15 +81,18 @@ FILE* Open_Output_Document(const char* number, const char* title, int noNewPage)
     if (!stream) {
         return nullptr;
     }
-    bool with_number = Gesetzt(number);
-    if (with_number) {
-        std::fprintf(stream, " POS. %s", number);
-    }
-    if (Gesetzt(title)) {
-        std::fprintf(stream, with_number ? ": %s" : " %s", title);
-    }
-    std::fputs(" \n", stream);
+    Positionszeile(stream, number, title);
     return stream;
+}
+
+int Write_Output_Document_Head(FILE* stream, const char* number, const char* title, int noNewPage)
+{
+    if (!stream) {
+        return 1;
+    }
+    Dokumentkopf(stream, noNewPage);
+    Positionszeile(stream, number, title);
+    return 0;
 }
 
 FILE* Open_Output_Page(const char* number, const char* title, int noNewPage)

@@ -69,6 +69,10 @@ struct ReportTitleBlock {
 // the flags and layout of a chapter and the contents entry
 // " POS. <number>: <title> \n" (parts left out when empty).  None on failure.
 FILE* Open_Output_Document(const char* number, const char* title, int noNewPage);
+// The same head into a stream the caller opened (a document written through
+// Write_File_Replacing, so that the old document stays until the new one is
+// complete): 0, 1 without a stream.
+int Write_Output_Document_Head(FILE* stream, const char* number, const char* title, int noNewPage);
 // The same with the heading always " POS. %s: %s\n".
 FILE* Open_Output_Page(const char* number, const char* title, int noNewPage);
 

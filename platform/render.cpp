@@ -321,6 +321,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
         if (!e->picture.empty()) line += " picture=" + Quote(e->picture);
         if (!e->topic.empty()) line += " topic=" + Quote(e->topic);
+        // A number field coloured by Set_Float_Button_Color_ with a palette
+        // slot (the desktop's negative codes are the normal look).
+        if (e->kind == Kind::Float && e->colour >= 0) line += " colour=" + std::to_string(e->colour);
         out += line + "\n";
     }
     out += "=== END SHEET\n";

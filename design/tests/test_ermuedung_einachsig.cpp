@@ -29,7 +29,7 @@ struct Balken {
     p.ermued_merker = 1;
     p.ermued_gamma_s = 1.15;
     p.ermued_gamma_c = 1.5;
-    p.ermued_dsigma_rsk = 57.5;  // 50 N/mm² permitted
+    p.ermued_dsigma_rsk = p.schwingbreite = 57.5;  // 50 N/mm² permitted
     zeilen[1].n = 100.0;
     zeilen[2].n = 200.0;
     p.ermued_lasten.n_stab = 3;

@@ -441,6 +441,7 @@ struct Modul {
     p.ermued_gamma_s = 1.0;
     p.ermued_gamma_c = 1.5;
     p.ermued_dsigma_rsk = p.ermued_dsigma_rskv = 1000.0;
+    p.schwingbreite = p.schwingbreite_querkraft = 1000.0;
     p.schub_status = 1;
     p.schub_stahl = STAHL_BST500B;
     p.schub_alpha = 90.0;

@@ -35,7 +35,7 @@ struct Bauteil {
     p.ermued_merker = 1;
     p.ermued_gamma_s = 1.15;
     p.ermued_gamma_c = 1.5;
-    p.ermued_dsigma_rsk = 57.5;  // 50 N/mm² permitted
+    p.ermued_dsigma_rsk = p.schwingbreite = 57.5;  // 50 N/mm² permitted
     p.ermued_lasten.n_stab = n;
     p.ermued_lasten.stab = zeilen;
   }

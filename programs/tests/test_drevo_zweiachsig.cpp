@@ -5,8 +5,8 @@
 
 namespace {
 
-// Saving: the stand-in of the result document says it is not available.
-const char* const Speichern = "press 8\npress 1\nok\n";
+// Saving: the input file, then the result document written again.
+const char* const Speichern = "press 8\npress 1\n";
 const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
 
 // Polygon editor: an outline 40 x 60 (the new position first shows
@@ -35,12 +35,28 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
                                "\"\npress 16\npress 1\n";
     // Options: stress check switched on, confirmed.
     const std::string optionen = "press 3\npress \"Spannungsnachw.\"\npress 8\n";
-    Lauf r = Start({"B1", "24", "7", "12"}, std::string(Polygon) + lasten + optionen + "press 5\nok\n" + Speichern);
+    Lauf r = Start({"B1", "24", "7", "12"}, std::string(Polygon) + lasten + optionen + "press 5\n" + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"POLYGONALER QUERSCHNITT\""), std::string::npos);
     EXPECT_NE(r.transcript.find("mit je 6 Werten (N, My, Mz, Vy, Vz, T) eingelesen."), std::string::npos);
-    // Compute and the final document: the document is not available yet.
-    EXPECT_NE(r.transcript.find("Bericht zweiachsig"), std::string::npos);
+    // Compute and view, and the document written on saving: the polygon's
+    // title block and the body of the design.
+    EXPECT_EQ(r.transcript.find("Bericht zweiachsig"), std::string::npos) << r.transcript;
+    ASSERT_TRUE(fs::exists(Oli()));
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" \316bPolygonaler Querschnitt\n"), std::string::npos) << oli;
+    // The title-block drawing of the 40 x 60 outline at scale 20 (the larger
+    // of 40 / 8 and 60 / 3) with a margin of 0.3 cm: W = 40 / 20 + 0.6 = 2.6 cm,
+    // H = 3.6 cm, window 52 x 72; a point (y, z) at X = 6 + 40 - y,
+    // Y = 6 + 60 - z: the corner (0, 0) at 46 66, the bars (5, 5) and (35, 5)
+    // at 41 61 and 11 61, numbered on after the four outline points.
+    EXPECT_NE(oli.find(" 0.0 52.0 0.0 72.0\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 46.0 66.0 46.0 66.0 210 \256" "1\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 41.0 61.0 41.0 61.0 65746 \256" "5\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 11.0 61.0 11.0 61.0 65746 \256" "6\257\n"), std::string::npos) << oli;
+    // The group has no area to give (maximum 0): the design refuses and
+    // the document says so after the title block.
+    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
     ASSERT_TRUE(fs::exists(Inp()));
     const std::string inp = Slurp(Inp());
     EXPECT_EQ(inp.rfind(" 97952\n", 0), 0u) << inp;
@@ -62,11 +78,13 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
     EXPECT_NE(t.find("cells=\"  10.00\",\"-200.00\""), std::string::npos); // N of both rows
     EXPECT_NE(t.find("cells=\"  20.00\",\"  40.00\""), std::string::npos); // M_y
     EXPECT_NE(t.find("cells=\"   2.00\",\"   5.00\""), std::string::npos); // V_z
-    // The stress check stayed on.
-    EXPECT_NE(t.find("logical code=11 active value=\"1\" label=\"Spannungsnachw.\""), std::string::npos) << t;
+    // The design switched the stress check off, as DIN 1045 (7.88) carries
+    // none (its validation says "Spannungsnachweis nicht erforderlich"), and
+    // the save kept what the design left.
+    EXPECT_NE(t.find("logical code=11 active value=\"0\" label=\"Spannungsnachw.\""), std::string::npos) << t;
     // Ending without saving leaves the files as they were.
     EXPECT_EQ(Slurp(Inp()), inp);
-    EXPECT_FALSE(fs::exists(Oli()));
+    EXPECT_EQ(Slurp(Oli()), oli);
 }
 
 TEST_F(DrevoZweiachsig, RectangleTAndISectionsAreEnteredAndSaved)

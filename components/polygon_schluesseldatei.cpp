@@ -165,10 +165,9 @@ int Write_Polygonquerschnitt_Schluesseldatei(const BauteilZweiachsig* kopf, int 
   if (kopf->typ == ZWEIACHSIG_POLYGON) {
     const std::string tmp = Temporaere_Datei();
     FILE* f = tmp.empty() ? nullptr : std::fopen(tmp.c_str(), "w");
-    if (!f || !kopf->querschnitt || Write_Querschnitt(f, kopf->querschnitt) != 0 || std::fclose(f) != 0) {
-      if (f && !kopf->querschnitt) std::fclose(f);
-      return Schreibfehler(datei, typ, name, geparkt, true, nullptr, tmp);
-    }
+    bool ok = f && kopf->querschnitt && Write_Querschnitt(f, kopf->querschnitt) == 1;
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) return Schreibfehler(datei, typ, name, geparkt, true, nullptr, tmp);
     f = std::fopen(tmp.c_str(), "rb");
     if (!f) return Schreibfehler(datei, typ, name, geparkt, true, nullptr, tmp);
     unsigned char stueck[SCHLUESSEL_STUECK];

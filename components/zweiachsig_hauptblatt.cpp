@@ -10,7 +10,6 @@
 #include "components/zweiachsig_normalisieren.h"
 #include "components/zweiachsig_querschnitt.h"
 #include "components/bericht_zweiachsig.h"
-#include "components/zweiachsig_vorlaeufig.h"
 #include "components/polygon_pruefung.h"
 #include "components/lastfaktoren.h"
 #include "design/zweiachsig_ergebnis.h"

@@ -11,7 +11,7 @@
 #include "components/pruefgruppen_maske.h"
 #include "components/zweiachsig_ersatz_maske.h"
 #include "components/zweiachsig_normalisieren.h"
-#include "components/zweiachsig_vorlaeufig.h"
+#include "components/zweiachsig_brand_maske.h"
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
@@ -105,13 +105,13 @@ int Edit_Bewehrungsgruppen(int typ, int modus, int n_einzel, int n, int* rang, d
   const int c_rang = Add_Doub_Column_to_Tabel_(blatt.x1 + 50, blatt.y1 + 60, 0, tab, 2, "%2.0f", &vorgabe);
   const int c_min = Add_Doub_Column_to_Tabel_(blatt.x1 + 80, blatt.y1 + 60, 0, tab, 5, "%5.1f", &vorgabe);
   const int c_max = Add_Doub_Column_to_Tabel_(blatt.x1 + 130, blatt.y1 + 60, 0, tab, 5, "%5.1f", &vorgabe);
-  Set_Tabel_to_Constant_Size_(tab, n);
   for (int i = 0; i < n; ++i) {
     Fill_Text_Column_of_Tabel_(c_nr, Get_Gruppenname(i, n_einzel));
     Fill_Doub_Column_of_Tabel_(c_rang, rang[i]);
     Fill_Doub_Column_of_Tabel_(c_min, a_min[i]);
     Fill_Doub_Column_of_Tabel_(c_max, a_max[i]);
   }
+  Set_Tabel_to_Constant_Size_(tab, n);
   Change_Activity_PS_(c_nr, -2);
   Set_Column_Deactiv_Color_(c_nr, _BLUE_CI);
   Change_Activity_PS_(c_rang, modus == 0 ? 1 : -1);
@@ -366,7 +366,6 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   t.a_min = Add_Doub_Column_to_Tabel_(x1 + 76, y1 + 96, 0, t.tabelle, 5, "%5.1f", &vorgabe_null);
   t.a_max = Add_Doub_Column_to_Tabel_(x1 + 126, y1 + 96, 0, t.tabelle, 5, "%5.1f", &vorgabe_max);
   t.verhaeltnis = Add_Doub_Column_to_Tabel_(x1 + 176, y1 + 96, 0, t.tabelle, 5, "%5.2f", &vorgabe_eins);
-  Set_Tabel_to_Constant_Size_(t.tabelle, n);
   for (int i = 0; i < n; ++i) {
     Fill_Text_Column_of_Tabel_(t.nr, Get_Gruppenname(i, n_e));
     Fill_Doub_Column_of_Tabel_(t.rang, w.rang[i]);
@@ -374,6 +373,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
     Fill_Doub_Column_of_Tabel_(t.a_max, w.a_max[i]);
     Fill_Doub_Column_of_Tabel_(t.verhaeltnis, polygon ? w.verhaeltnis[i] : 1.0);
   }
+  Set_Tabel_to_Constant_Size_(t.tabelle, n);
   Change_Activity_PS_(t.nr, -2);
   Set_Column_Deactiv_Color_(t.nr, _BLUE_CI);
   // The area ratio is read back for the polygonal section only.
@@ -565,7 +565,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
         break;
       case BRAND_D:
         details_schreiben();
-        Edit_Brandbemessung_Zweiachsig_Vorlaeufig(&p);
+        Edit_Brandbemessung_Zweiachsig(&p);
         details_lesen();
         break;
       case NAD:

@@ -17,11 +17,6 @@ constexpr double GROSS = 3.4028234663852886e+38;
 
 }  // namespace
 
-double Calc_Ermuedung_Schub_Zweiachsig_Vorlaeufig(BauteilZweiachsig* b) {
-  // the shear part of the fatigue check is not built yet: not computed
-  return b->parameter.ermued_querkraft ? -1.0 : b->summen[ZW_SUMME_S1];
-}
-
 int Calc_Ermuedungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_auss, int extra,
                                        Querschnittsgruppe** t, double* As, double* zeile, Querschnittszustand* z) {
   NachweisparameterZweiachsig& p = b->parameter;
@@ -227,6 +222,6 @@ int Calc_Ermuedungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig
     }
     if (S[ZW_SUMME_U_ERMUEDUNG] > 1.0 && S[ZW_SUMME_U_ERMUEDUNG] < 1.001) S[ZW_SUMME_U_ERMUEDUNG] = 1.0;
   }
-  S[ZW_SUMME_ASW_ERMUEDUNG] = As[0] < -0.1 ? -1.0 : Calc_Ermuedung_Schub_Zweiachsig_Vorlaeufig(b);
+  S[ZW_SUMME_ASW_ERMUEDUNG] = Calc_Ermuedung_Schub_Zweiachsig(b, zeilen, t, As, F, fcd_fat);
   return 0;
 }

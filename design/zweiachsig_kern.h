@@ -34,6 +34,14 @@ int Set_Bewehrungsrangfolge(int typ, Querschnittsgruppe** tabelle, int erste_pun
                             double Mz, int* modus, int n_gruppen, int* raenge, double A_c, double I_y, double I_z,
                             double y_c, double z_c, double* sigma_max);
 
+// Mean stress of each reinforcement group (over its bars and both ends of
+// its lines) under N, M_y, M_z on the linear-elastic gross section: A_c in
+// m², I in m⁴, centroid in m, in the coordinates of the model's nodes.
+// `sigma` receives n_gruppen values (kN/m², tension positive).
+void Calc_Gruppenmittelspannungen_Zweiachsig(Querschnittsgruppe** tabelle, int erste_punktgruppe, double N, double My,
+                                             double Mz, int n_gruppen, double A_c, double I_y, double I_z, double y_c,
+                                             double z_c, double* sigma);
+
 // Safety factor of a row with the engine's safety check (mode 3): 0 safe,
 // 1 no load / no factor / no convergence, 2 below 0.995, 3 engine failure.
 // `zeile` holds the 12 row values.

@@ -1,5 +1,6 @@
 // Ranks of the reinforcement groups of a load row and the safety factor of
 // a row after DIN 1045 (7.88).
+#include <algorithm>
 #include <cmath>
 
 #include "design/zweiachsig_kern.h"
@@ -13,6 +14,38 @@ void Setze(int* raenge, int n, int i, int rang) {
 }
 
 }  // namespace
+
+void Calc_Gruppenmittelspannungen_Zweiachsig(Querschnittsgruppe** tabelle, int erste_punktgruppe, double N, double My,
+                                             double Mz, int n_gruppen, double A_c, double I_y, double I_z, double y_c,
+                                             double z_c, double* sigma) {
+  n_gruppen = std::min(n_gruppen, ZWEIACHSIG_GRUPPEN);
+  for (int i = 0; i < n_gruppen; ++i) {
+    const Querschnittsgruppe* g = tabelle ? tabelle[erste_punktgruppe + i] : nullptr;
+    double s = 0.0;
+    int k = 0;
+    auto punkt = [&](const Querschnittsknoten* p) {
+      if (!p) return;
+      double v = A_c > EPS ? N / A_c : 0.0;
+      if (std::fabs(I_y) > EPS * EPS) v += My / I_y * (p->z - z_c);
+      if (std::fabs(I_z) > EPS * EPS) v -= Mz / I_z * (p->y - y_c);
+      s += v;
+      ++k;
+    };
+    if (g && g->art == GRUPPE_PUNKTE) {
+      for (int j = 0; j < Count_Punktgruppe_Punkte(g); ++j) {
+        const Gruppenglied* gl = Get_Punktgruppe_Punkt(g, j);
+        if (gl) punkt(gl->knoten);
+      }
+    } else if (g && g->art == GRUPPE_LINIEN) {
+      for (int j = 0; j < Count_Liniengruppe_Linien(g); ++j) {
+        const Gruppenglied* gl = Get_Liniengruppe_Linie(g, j);
+        if (gl && gl->kante) punkt(gl->kante->anfang), punkt(gl->kante->ende);
+      }
+    }
+    sigma[i] = k > 0 ? s / k : 0.0;
+    if (!std::isfinite(sigma[i])) sigma[i] = 0.0;
+  }
+}
 
 int Set_Bewehrungsrangfolge(int typ, Querschnittsgruppe** tabelle, int erste_punktgruppe, double N, double My,
                             double Mz, int* modus, int n_gruppen, int* raenge, double A_c, double I_y, double I_z,
@@ -46,36 +79,13 @@ int Set_Bewehrungsrangfolge(int typ, Querschnittsgruppe** tabelle, int erste_pun
   }
   // Mode 3: mean stress of each group under the row's forces (linear elastic, gross section).
   double sigma[ZWEIACHSIG_GRUPPEN] = {};
+  Calc_Gruppenmittelspannungen_Zweiachsig(tabelle, erste_punktgruppe, N, My, Mz, n_gruppen, A_c, I_y, I_z, y_c, z_c,
+                                          sigma);
   double groesste = 0.0, smax = -1e300;
-  bool eine = false;
+  const bool eine = n_gruppen > 0;
   for (int i = 0; i < n_gruppen; ++i) {
-    const Querschnittsgruppe* g = tabelle ? tabelle[erste_punktgruppe + i] : nullptr;
-    double s = 0.0;
-    int k = 0;
-    auto punkt = [&](const Querschnittsknoten* p) {
-      if (!p) return;
-      double v = A_c > EPS ? N / A_c : 0.0;
-      if (std::fabs(I_y) > EPS * EPS) v += My / I_y * (p->z - z_c);
-      if (std::fabs(I_z) > EPS * EPS) v -= Mz / I_z * (p->y - y_c);
-      s += v;
-      ++k;
-    };
-    if (g && g->art == GRUPPE_PUNKTE) {
-      for (int j = 0; j < Count_Punktgruppe_Punkte(g); ++j) {
-        const Gruppenglied* gl = Get_Punktgruppe_Punkt(g, j);
-        if (gl) punkt(gl->knoten);
-      }
-    } else if (g && g->art == GRUPPE_LINIEN) {
-      for (int j = 0; j < Count_Liniengruppe_Linien(g); ++j) {
-        const Gruppenglied* gl = Get_Liniengruppe_Linie(g, j);
-        if (gl && gl->kante) punkt(gl->kante->anfang), punkt(gl->kante->ende);
-      }
-    }
-    sigma[i] = k > 0 ? s / k : 0.0;
-    if (!std::isfinite(sigma[i])) sigma[i] = 0.0;
     groesste = std::fmax(groesste, std::fabs(sigma[i]));
     if (sigma[i] > smax) smax = sigma[i];
-    eine = true;
   }
   if (sigma_max) *sigma_max = eine && smax > 0.0 ? smax : 0.0;
   if (0.001 * groesste >= 0.5) {

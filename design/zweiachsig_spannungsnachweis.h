@@ -70,9 +70,23 @@ struct PunktspannungenZweiachsig {
 int Calc_Ermuedungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_aussparungen,
                                        int extra, Querschnittsgruppe** tabelle, double* flaechen, double* zeile,
                                        Querschnittszustand* z);
-// Stand-in of the shear part of the fatigue check: -1.0 (not computed)
-// when the shear fatigue is switched on, else the design's links.
-double Calc_Ermuedung_Schub_Zweiachsig_Vorlaeufig(BauteilZweiachsig* b);
+// Shear part of the fatigue check (newer codes) for the rows of `zeilen`
+// with the working areas `flaechen` (the tension steel of a direction: the
+// groups whose mean stress on the gross section is tensile), the action
+// factor F and f_cd,fat (N/mm²).  Starts from the design's shear links
+// (summen[ZW_SUMME_S1]); returns the shear reinforcement for fatigue
+// (cm²/m): the design's links when the shear part is off, -1.0 when it
+// cannot be computed (failure code in flaechen[0], links of the design not
+// determined, no equivalent section of a polygon, a failed shear design),
+// 0.0 under DIN 1045 (7.88).  Results into `b->ermued_schub`.
+double Calc_Ermuedung_Schub_Zweiachsig(BauteilZweiachsig* b, const LastblockZweiachsig* zeilen,
+                                       Querschnittsgruppe** tabelle, const double* flaechen, double F,
+                                       double fcd_fat);
+
+// tan theta_fat of the shear part for the strut angle theta (degrees) of
+// direction 0 (z) or 1 (y): sqrt(tan theta); direction z keeps tan theta
+// from 45 degrees on.
+double Get_Tan_Theta_Fat_Zweiachsig(int richtung, double theta);
 
 // Growth factor of an area on pass k for the root w of the ratio.
 double Get_Wachstumsfaktor_Zweiachsig(int k, double w, double As, double Amax);

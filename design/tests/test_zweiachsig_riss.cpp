@@ -21,13 +21,8 @@ using zw_test::Norm;
 // w_k = 0.3 mm, no restraint, the linear service law E_s / E_cm.
 struct Rissbauteil : Bauteil {
   explicit Rissbauteil(Norm norm = Norm::EC2) : Bauteil(norm) {
-    Rechteck(60, 30, 5);
-    b->variante = 1;
-    MaterialRecord& m = b->material;
-    m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
-    Calc_Material_Kennwerte(&m);
+    Pruefrechteck();
     NachweisparameterZweiachsig& p = b->parameter;
-    p.rechenmodus = 4;
     p.einachsig = 1;
     p.riss_status = 2;
     p.riss_verfahren = RISS_DIREKT;

@@ -88,6 +88,15 @@ struct Bauteil {
     b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = c;
     b->betonflaeche = h * bw * 1e-4;
   }
+  // Checks only (kind 4) on a 30 x 60 rectangle with corner groups at 5 cm
+  // (variant 1) and the linear service law E_s / E_cm.
+  void Pruefrechteck() {
+    Rechteck(60, 30, 5);
+    b->variante = 1;
+    b->material.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
+    Calc_Material_Kennwerte(&b->material);
+    b->parameter.rechenmodus = 4;
+  }
   void Zeile(double faktor, double N, double My, double Mz, double Vy = 0, double Vz = 0, double T = 0) {
     LastblockZweiachsig& L = b->lasten;
     LastzeileZweiachsig* neu = nullptr;

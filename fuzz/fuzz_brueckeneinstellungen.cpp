@@ -3,6 +3,7 @@
 // written again.
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "fuzz/fuzz_rahmen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"

@@ -181,6 +181,27 @@ std::string Svg_Pen_Colour(int pen) {
     }
 }
 
+std::string Svg_Temperature_Colour(double temperatur, double stufe) {
+    if (!std::isfinite(temperatur)) temperatur = 0.0;
+    if (std::isfinite(stufe) && stufe > 0.0) temperatur = std::floor(temperatur / stufe) * stufe;
+    const double t = std::clamp(temperatur / 1200.0, 0.0, 1.0);
+    // pale yellow (cold) over orange and red to dark red (1200 °C)
+    struct Farbe {
+        double t, r, g, b;
+    };
+    static const Farbe stufen[] = {{0.0, 255, 255, 204}, {0.25, 254, 204, 92}, {0.5, 253, 141, 60},
+                                   {0.75, 227, 26, 28}, {1.0, 128, 0, 38}};
+    int k = 0;
+    while (k < 3 && t > stufen[k + 1].t) ++k;
+    const Farbe& a = stufen[k];
+    const Farbe& e = stufen[k + 1];
+    const double f = (t - a.t) / (e.t - a.t);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(std::lround(a.r + f * (e.r - a.r))),
+                  static_cast<int>(std::lround(a.g + f * (e.g - a.g))), static_cast<int>(std::lround(a.b + f * (e.b - a.b))));
+    return text;
+}
+
 std::string Svg_Text(const std::string& bytes) {
     std::string out;
     for (unsigned char c : bytes) {
@@ -325,6 +346,19 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
             }
             break;
         case 38: s.dashes = Dashes_Of(c); break;
+        case 45:
+            // shaded triangle: three points with their temperatures and the level step
+            if (n.size() >= 10) {
+                const double mittel = (n[2] + n[5] + n[8]) / 3.0;
+                std::string pts;
+                for (int k = 0; k < 3; ++k) {
+                    if (k) pts += ' ';
+                    pts += Svg_Number(m.U(n[3 * k])) + "," + Svg_Number(m.V(n[3 * k + 1]));
+                }
+                body += "<polygon class=\"temperatur\" points=\"" + pts + "\" fill=\"" +
+                        Svg_Temperature_Colour(mittel, n[9]) + "\"/>\n";
+            }
+            break;
         default: break;  // settings the drawing does not show
         }
     }

@@ -38,6 +38,10 @@ std::string Svg_Text(const std::string& bytes);
 // The colour ("#rrggbb") of a pen of the viewer palette.
 std::string Svg_Pen_Colour(int pen);
 
+// The fill of a temperature (°C) rounded down to its level step: pale
+// yellow at 0 °C over orange and red to dark red at 1200 °C and above.
+std::string Svg_Temperature_Colour(double temperatur, double stufe);
+
 // A number for an SVG attribute (shortest form, no "-0").
 std::string Svg_Number(double v);
 

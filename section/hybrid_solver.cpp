@@ -106,8 +106,10 @@ struct Feste_Bausteine {
   static constexpr int diagonale(int j) { return j * N - j * (j - 1) / 2; }
 
   // Convex combination of the Gauss-Newton and the scaled gradient
-  // direction within the trust region delta.
-  void doglegschritt(const double* r, int, const double* diag, const double* qtb, double delta, double* x,
+  // direction within the trust region delta.  The iteration's scaling is
+  // the identity: the library's products and quotients by it change no bit
+  // and are left out.
+  void doglegschritt(const double* r, int, const double*, const double* qtb, double delta, double* x,
                      double* wa1, double* wa2) const {
     for (int j = N - 1; j >= 0; --j) {
       const int jj = diagonale(j);
@@ -127,7 +129,7 @@ struct Feste_Bausteine {
     }
     for (int j = 0; j < N; ++j) {
       wa1[j] = 0.0;
-      wa2[j] = diag[j] * x[j];
+      wa2[j] = x[j];
     }
     const double qnorm = norm(N, wa2);
     if (qnorm <= delta) return;
@@ -135,13 +137,12 @@ struct Feste_Bausteine {
     for (int j = 0, l = 0; j < N; ++j) {
       double temp = qtb[j];
       for (int i = j; i < N; ++i, ++l) wa1[i] += r[l] * temp;
-      wa1[j] /= diag[j];
     }
     const double gnorm = norm(N, wa1);
     double sgnorm = 0.0;
     double alpha = delta / qnorm;
     if (gnorm != 0.0) {
-      for (int j = 0; j < N; ++j) wa1[j] = wa1[j] / gnorm / diag[j];
+      for (int j = 0; j < N; ++j) wa1[j] = wa1[j] / gnorm;
       for (int j = 0, l = 0; j < N; ++j) {
         double summe = 0.0;
         for (int i = j; i < N; ++i, ++l) summe += r[l] * wa1[i];
@@ -279,6 +280,8 @@ int hybrid(const B& b, Residuumfunktion fcn, void* kontext, double* x, double* f
   double* r = wa + 6 * n;
   const int lr = n * (n + 1) / 2;
 
+  // The scaling of the variables is the identity (MINPACK's dogleg still
+  // reads it); products and quotients by it are left out of the loop.
   for (int j = 0; j < n; ++j) diag[j] = 1.0;
 
   int info = 0;
@@ -304,8 +307,7 @@ int hybrid(const B& b, Residuumfunktion fcn, void* kontext, double* x, double* f
     // QR factorisation of the Jacobian; wa1 = diagonal of R, wa2 = column norms.
     b.qr(fjac, ldfjac, wa1, wa2, wa3);
     if (iter == 1) {
-      for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-      xnorm = b.norm(n, wa3);
+      xnorm = b.norm(n, x);
       delta = faktor * xnorm;
       if (delta == 0.0) delta = faktor;
     }
@@ -339,11 +341,8 @@ int hybrid(const B& b, Residuumfunktion fcn, void* kontext, double* x, double* f
         info = -1;
         break;
       }
-      for (int j = 0; j < n; ++j) {
-        wa2[j] = x[j] + wa1[j];
-        wa3[j] = diag[j] * wa1[j];
-      }
-      double pnorm = b.norm(n, wa3);
+      for (int j = 0; j < n; ++j) wa2[j] = x[j] + wa1[j];
+      double pnorm = b.norm(n, wa1);
       if (iter == 1) delta = std::min(delta, pnorm);
 
       anfrage = 1;
@@ -384,10 +383,9 @@ int hybrid(const B& b, Residuumfunktion fcn, void* kontext, double* x, double* f
       if (ratio >= 1e-4) {
         for (int j = 0; j < n; ++j) {
           x[j] = wa2[j];
-          wa2[j] = diag[j] * x[j];
           fvec[j] = wa4[j];
         }
-        xnorm = b.norm(n, wa2);
+        xnorm = b.norm(n, x);
         fnorm = fnorm1;
         ++iter;
       }
@@ -410,7 +408,7 @@ int hybrid(const B& b, Residuumfunktion fcn, void* kontext, double* x, double* f
         double summe = 0.0;
         for (int i = 0; i < n; ++i) summe += fjac[i + j * ldfjac] * wa4[i];
         wa2[j] = (summe - wa3[j]) / pnorm;
-        wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
+        wa1[j] = wa1[j] / pnorm;
         if (ratio >= 1e-4) qtf[j] = summe;
       }
       int sing;

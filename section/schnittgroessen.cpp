@@ -83,7 +83,7 @@ struct Drehung {
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
 // own (it reads the turned model: the general path).
-int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g, double bemessungsfaktor,
+[[gnu::always_inline]] inline int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g, double bemessungsfaktor,
                   Schnittgroessenintegral* I, int flags) {
   if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
   Spannungsdehnungslinie* l = g->linie;
@@ -147,24 +147,26 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   if (!q || !ebene || q->gesetze) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
   if (schnittgroessen_weg == Schnittgroessen_Weg::Gedreht)
     return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
-  *I = Schnittgroessenintegral{};
   Dehnungsebene e = Normiere_Dehnungsebene(*ebene);
   if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+  // The sums run in a record of their own, which nothing else can alias.
+  Schnittgroessenintegral summe{};
   // The reference system turned by the plane angle, as Bezugsdrehung sets it.
   const double winkel = e.alpha != 0.0 ? q->bezug.winkel + e.alpha : q->bezug.winkel;
   const Drehung d{std::cos(winkel), std::sin(winkel), q->bezug.y0, q->bezug.z0};
   int ok = 1;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, I, flags) : 0;
+    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, &summe, flags) : 0;
     if (r < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
     if (r == 0) ok = 0;
   }
   if (e.alpha != 0.0) {
     // Unturned system: the turn back is by the angle just used.
-    if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, I, flags);
-    else zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), I, flags);
+    if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, &summe, flags);
+    else zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), &summe, flags);
   }
+  *I = summe;
   return ok;
 }
 

@@ -136,6 +136,21 @@ TEST(SvgBlock, PolygonPairsOnLinesOfTheirOwnAndSymbolFiles) {
     EXPECT_TRUE(Has(g.svg, ">PFEIL&lt;1&gt;.SYM</text>")) << g.svg;
 }
 
+// Command 45 of the temperature profile: a triangle in the colour of its
+// mean temperature, rounded down to the level step.
+TEST(SvgBlock, TemperatureTrianglesTakeTheColourOfTheirBand) {
+    // (100 + 650 + 250) / 3 = 333 °C: the 300 °C band
+    const orvi::GrafikSvg g = Draw("0 10 0 10", "45 1.00 1.00 100 5.00 1.00 650 1.00 5.00 250 100\n");
+    ASSERT_TRUE(g.ok) << g.message;
+    EXPECT_TRUE(Has(g.svg, "<polygon class=\"temperatur\" points=\"1,9 5,9 1,5\" fill=\"#fecc5c\"/>")) << g.svg;
+    EXPECT_EQ(orvi::Svg_Temperature_Colour(0.0, 100.0), "#ffffcc");
+    EXPECT_EQ(orvi::Svg_Temperature_Colour(1199.0, 100.0), orvi::Svg_Temperature_Colour(1100.0, 0.0));
+    EXPECT_EQ(orvi::Svg_Temperature_Colour(5000.0, 100.0), "#800026");
+    EXPECT_EQ(orvi::Svg_Temperature_Colour(650.0, 100.0), orvi::Svg_Temperature_Colour(600.0, 0.0));
+    // too few numbers: nothing drawn
+    EXPECT_FALSE(Has(Draw("0 10 0 10", "45 1 1 100 5 1 650\n").svg, "temperatur"));
+}
+
 TEST(SvgBlock, DamagedBlocksAreNotDrawnOrDropTheirBadCommand) {
     EXPECT_FALSE(orvi::Render_Grafik_Svg(Block_Lines(" 1 0 0\n")).ok);
     EXPECT_FALSE(orvi::Render_Grafik_Svg(Block_Lines(" 0 0 0\n 0 0 0\n-1\n")).ok);

@@ -198,7 +198,7 @@ int Edit_Globale_Einstellungen(int* normfamilie, Definitionswurzel* einwirkungen
     Move_Mouse_Cursor_to_Button_of_PS_(hilfe);
     Activate_Prop_Sheet_();
     for (bool offen = true; offen;) {
-        if (area >= 0) Draw_Globale_Einstellungen_Liste(area, breite, hoehe, zweiNormen && normfamilie ? &normwahl : nullptr);
+        if (area >= 0) Draw_Globale_Einstellungen_Liste(area, breite, hoehe, zweiNormen ? &normwahl : nullptr);
         const int code = Edit_Prop_Sheet_();
         if (code == CODE_KLICK && area >= 0) {
             (void)Edit_Scrollable_View_Area(area);

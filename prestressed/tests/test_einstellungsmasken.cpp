@@ -531,6 +531,43 @@ TEST_F(Globale, Application53SwitchesTheDefinitionSets)
     EXPECT_EQ(norm, 1);
 }
 
+// Without the address of the code family the code choice is shown and
+// greys the entries, but nothing is switched.
+TEST_F(Globale, Application53WithoutCodeFamilySwitchesNothing)
+{
+    Anwendung(53);
+    int a = 1;
+    void* w[6] = {&a, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Orvi_Test_Set_Script_((Klick("DIN 4227", 53) + Klick("Einwirkungen", 53) + "press 8\n").c_str());
+    EXPECT_EQ(Oeffnen(nullptr, w), 1);
+    EXPECT_EQ(T().find("=== SHEET \"EINWIRKUNGEN"), std::string::npos);
+    EXPECT_EQ(w[0], &a);
+}
+
+// A bridge type chosen on the sheet is stored when the sheet closes: the
+// creep loads opened before take the psi2 of the stored road bridge (UDL
+// 0.2; a rail bridge has 0 and would leave the UDL case out).
+TEST_F(Globale, CreepLoadsTakeTheStoredBridgeType)
+{
+    Anwendung(10);
+    EinwirkungSatz* g = Einwirkung(1, EINWIRKUNG_STAENDIG, 0, "G");
+    EinwirkungSatz* q = Einwirkung(2, EINWIRKUNG_VERAENDERLICH, UNTERART_SONSTIGE, "Q");
+    Lastfall(1, g, Ordner(g, nullptr, ORDNER_BRUECKENBAU, 0, "G1"), "G1");
+    Lastfall(8, q, Ordner(q, nullptr, ORDNER_BRUECKENBAU, 13, "UDL"), "UDL");
+    Orvi_Test_Set_Script_(
+        (Klick("Eisenbahnbrücke", 10) + Klick("Kriecherzeugende Lasten", 10) + "press 2\npress 8\n").c_str());
+    EXPECT_EQ(Oeffnen(), 1);
+    EXPECT_NE(T().find("=== SHEET \"Kriecherzeugende Lasten/Quasist\204ndige Einwirkungen\""), std::string::npos);
+    ASSERT_NE(Kriechlasten_quasistaendig, nullptr);
+    ASSERT_EQ(Kriechlasten_quasistaendig->anzahl, 2);
+    EXPECT_EQ(Kriechlasten_quasistaendig->zeilen[1].nummer, 8);
+    EXPECT_EQ(Kriechlasten_quasistaendig->zeilen[1].psi, 0.2);
+    EXPECT_EQ(B().brueckenart, BRUECKE_EISENBAHN);
+    // From now on the rail bridge's psi2 count.
+    Update_Kriechlasttabellen(1);
+    EXPECT_EQ(Kriechlasten_quasistaendig->anzahl, 1);
+}
+
 // The creep-load entry brings the table up to date and edits it under the
 // family's title; without load cases the editor says so.
 TEST_F(Globale, CreepLoadEntryOpensTheTableEditor)
@@ -539,6 +576,18 @@ TEST_F(Globale, CreepLoadEntryOpensTheTableEditor)
     Orvi_Test_Set_Script_((Klick("Kriecherzeugende Lasten", 10) + "ok\npress 8\n").c_str());
     EXPECT_EQ(Oeffnen(), 1);
     EXPECT_NE(T().find("Es sind zur Zeit keine Lastf\204lle definiert!"), std::string::npos) << T();
+}
+
+}  // namespace
+
+namespace {
+
+// Every help topic of the settings sheets is in the shipped help file.
+TEST(Einstellungshilfe, TopicsOfTheSheetsAreShipped)
+{
+    const std::string text = lastmodell_test::Slurp(std::string(DREVO_SOURCE_DIR) + "/data/HILFE/ZRV_035.hlp");
+    for (const char* thema : {"GLOBALOPTIONS_FB", "SICHERHEITSBEIWERTE_FB", "SPANNSTAHLRELAXATION_FB"})
+        EXPECT_NE(text.find(std::string("#TOPIC ") + thema + "\n"), std::string::npos) << thema;
 }
 
 }  // namespace

@@ -449,3 +449,44 @@ TEST(BrandAusnutzung, CentricTensionAgainstTheSteelByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// From C55/67 on the fire design is switched off with a report (EN 1992-1-2
+// section 6 governs high-strength concrete).
+TEST(BrandBemessung, HighStrengthConcreteIsSwitchedOffWithAReport) {
+  Stuetze t;
+  BetonEintrag& be = t.b->material.Betoneintraege[0];
+  be.Guete = BETON_ERSTE_HOCHFEST;  // C55/67
+  Calc_Material_Kennwerte(&t.b->material);
+  Brandzeile(t.b, 1.0, -2000, 0, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_NE(t.text.find(" Brandschutzbemessung - hochfester Beton (ab C55/67) ?\n Bemessung wird nicht durchgeführt !\n"),
+            std::string::npos)
+      << t.text;
+  EXPECT_EQ(t.b->brand.gelaufen, 0);
+}
+
+// Line reinforcement without a computed field takes the given group
+// temperatures (Table 3.2a at 500 °C, hot rolled: k_s = 0.78, k_p = 0.36,
+// k_E = 0.60), so the hot steel needs more area than at 20 °C.
+TEST(BrandBemessung, LineGroupsWithoutFieldTakeTheGivenTemperatures) {
+  double flaeche[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    Stuetze t;
+    t.b->variante = 2;
+    for (int j = 0; j < 4; ++j) t.b->parameter.gruppen[j].stahltemperatur = k ? 500.0 : 20.0;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    ASSERT_EQ(t.b->brand.fehler, 0);
+    const SpannungsergebnisZweiachsig& s = t.b->spannungsergebnis[0];
+    const double fyk = t.b->material.Stahleintraege[0].f_yk;
+    EXPECT_NEAR(s.f_y_heiss, (k ? 0.78 : 1.0) * fyk, 1e-9);
+    EXPECT_NEAR(s.f_p_heiss, (k ? 0.36 : 1.0) * fyk, 1e-9);
+    flaeche[k] = t.Heiss();
+  }
+  EXPECT_GT(flaeche[0], 1.0);
+  EXPECT_GT(flaeche[1], 1.2 * flaeche[0]);
+}
+
+}  // namespace

@@ -187,6 +187,8 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   return ok;
 }
 
+Schnittgroessen_Weg Get_Schnittgroessen_Weg() { return schnittgroessen_weg; }
+
 Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg) {
   Schnittgroessen_Weg alt = schnittgroessen_weg;
   schnittgroessen_weg = weg;

@@ -56,17 +56,26 @@ int integriere(const Integrand* tab, const Querschnittsgruppe* g, double f, Schn
 void punktgruppe(const Querschnittsgruppe* g, double f, int stufe, Querschnittswerte* e) {
   const int n = g->glieder.count;
   void* const* glieder = g->glieder.items;
-  double N = 0.0, My = 0.0, Mz = 0.0;
+  // Unit stress: N, My, Mz; stress y': My, Mz and the stiffness by the z'-curvature.
+  double N = 0.0, My = 0.0, Mz = 0.0, Myy = 0.0, Mzy = 0.0, Mkz = 0.0;
   for (int i = 0; i < n; ++i) {
     const Gruppenglied* m = static_cast<const Gruppenglied*>(glieder[i]);
     if (!m || !m->knoten) continue;
     const double y = m->knoten->y_bezug, z = m->knoten->z_bezug;
-    const double eps = 1.0 + 0.0 * y;
-    if (!(OFFENE_GRENZE >= eps)) continue;  // no segment of the unit table
     const double A = f * m->wert;
-    N += A * 1.0;
-    My += A * (1.0 * z);
-    Mz -= A * (1.0 * y);
+    // A strain beyond the single segment of a unit table (not finite) adds nothing.
+    if (OFFENE_GRENZE >= 1.0 + 0.0 * y) {
+      N += A * 1.0;
+      My += A * (1.0 * z);
+      Mz -= A * (1.0 * y);
+    }
+    const double eps = 0.0 + 1.0 * y;
+    if (OFFENE_GRENZE >= eps) {
+      const double sigma = 1.0 * ((eps - 0.0) * 1.0) + 0.0;
+      Myy += A * (sigma * z);
+      Mzy -= A * (sigma * y);
+      Mkz += A * ((1.0 * z) * z);
+    }
   }
   e->A += N;
   if (stufe >= 1) {
@@ -74,20 +83,7 @@ void punktgruppe(const Querschnittsgruppe* g, double f, int stufe, Querschnittsw
     e->zs += My;
   }
   if (stufe < 2) return;
-  double Myy = 0.0, Mzz = 0.0, Mkz = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const Gruppenglied* m = static_cast<const Gruppenglied*>(glieder[i]);
-    if (!m || !m->knoten) continue;
-    const double y = m->knoten->y_bezug, z = m->knoten->z_bezug;
-    const double eps = 0.0 + 1.0 * y;
-    if (!(OFFENE_GRENZE >= eps)) continue;
-    const double A = f * m->wert;
-    const double sigma = 1.0 * ((eps - 0.0) * 1.0) + 0.0;
-    Myy += A * (sigma * z);
-    Mzz -= A * (sigma * y);
-    Mkz += A * ((1.0 * z) * z);
-  }
-  e->Iz0 += -Mzz;
+  e->Iz0 += -Mzy;
   e->Iyz0 += Myy;
   e->Iy0 += Mkz;
 }

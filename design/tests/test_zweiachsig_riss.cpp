@@ -239,6 +239,21 @@ TEST(ZweiachsigRiss, RestraintMinimumOfEveryFaceAgainstTheKernel) {
     EXPECT_GE(*Z[0] + *Z[1], oben_unten - 1e-9);  // face 2
     EXPECT_GE(*Z[1] + *Z[2], seiten - 1e-9);      // face 4
   }
+  {
+    // two groups (the bottom corners): the faces of the missing corners go
+    // to no other group
+    Rissbauteil t;
+    t.b->parameter.riss_art = RISS_ZENTRISCHER_ZWANG;
+    t.b->parameter.n_gruppen = 2;
+    t.Gruppen(0.5, 0.5, 0.0, 0.0, 12, 50.0);
+    t.Risszeile(-10, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const double oben_unten = kernel(t.b, 30, 60, 5, 12), seiten = kernel(t.b, 60, 30, 5, 12);
+    for (int i = 0; i < 2; ++i)
+      EXPECT_NEAR(t.b->gruppenergebnis[i].Riss_1, 0.5 * std::max(oben_unten, seiten), 1e-9) << i;
+    EXPECT_EQ(t.b->gruppenergebnis[2].Riss_1, 0.0);
+    EXPECT_EQ(t.R(2).A_ct, 0.0);
+  }
 }
 
 // The cases the check leaves alone and its failure codes.
@@ -304,12 +319,21 @@ TEST(ZweiachsigRiss, NegativeEnvironmentIndexOfDin1045_88) {
   Querschnittszustand z{};
   EXPECT_EQ(Calc_Rissnachweis_Zweiachsig(t.b, &p.riss_lasten, 0, 0, tab, A, Z, L, zeile, &z), 0);
   EXPECT_EQ(A[0], ZW_RN_TABELLE);
-  // the same with a valid index is computed
+  // the same with a valid index: row 2 of the limiting diameters of DIN 1045
+  // (7.88) Table 14 read at the group's own steel stress, and the bar spacing
+  // of that diameter (values only)
   p.riss_klasse = 1;
+  p.riss_merker = 0;
   double B[4] = {5, 5, 0, 0};
   EXPECT_EQ(Calc_Rissnachweis_Zweiachsig(t.b, &p.riss_lasten, 0, 0, tab, B, Z, L, zeile, &z), 0);
-  EXPECT_GE(B[0], 5.0);
-  EXPECT_GT(t.R(0).ds_grenz, 0.0);
+  EXPECT_EQ(B[0], 5.0);
+  const double sigma = t.R(0).sigma_s;
+  ASSERT_GT(sigma, 280.0);
+  ASSERT_LT(sigma, 350.0);
+  const double ds = 12.0 + (sigma - 280.0) / (350.0 - 280.0) * (8.0 - 12.0);
+  // 0.1 A_s / sum A_s (t/a + t/a) = 0.1 x 0.5 x (60/5 + 30/5) = 0.9 < 1: no increase
+  EXPECT_NEAR(t.R(0).ds_grenz, ds, 1e-9);
+  EXPECT_NEAR(t.R(0).s_grenz, 7.0 + (ds - 8.0) / (12.0 - 8.0) * (10.0 - 7.0), 1e-9);
   Clear_Aktueller_Querschnitt();
   Free_Querschnitt(q);
 }

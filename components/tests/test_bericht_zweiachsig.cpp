@@ -418,7 +418,7 @@ TEST(BerichtZweiachsigNachweise, StressLimitSignsAndConcreteOnly) {
   p.spann_beton_faktor = 0.6;
   p.spann_beton_grenze = 18.0;
   h.b->summen[26] = -12000.0;
-  h.b->summen[27] = -16200.0;
+  h.b->summen[ZW_SUMME_SIGMA_C_MIN] = -16200.0;  // the final state on the final areas
   h.b->gruppenergebnis[0].As_Zusatz_Spannung = 1.5;
   BerichtZustandZweiachsig z = Zustand(h.b);
   const std::string s = Text([&](FILE* f) { zb::Write_Spannungsbegrenzung_Zweiachsig(f, h.b, &z); });

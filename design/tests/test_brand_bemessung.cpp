@@ -349,3 +349,29 @@ TEST(ZweiachsigBemessung, RowFactorOfTheNewerCodesCountsOnce) {
 }
 
 }  // namespace
+
+#include "frame/orvi.h"
+#include "frame/warteanzeige.h"
+
+namespace {
+
+// The field shows its progress in a wait box once per minute of fire and
+// at its end; the box never waits for the user, also without any script
+// (a batch run), and the transcript records it.
+TEST(BrandTemperaturfeld, WaitBoxNeverWaits) {
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_(nullptr);
+  Temperaturfeld f;
+  Init_Temperaturfeld(&f);
+  f.breite = 20, f.hoehe = 20, f.zellen_x = 8, f.zellen_y = 8, f.raender = 1, f.dauer = 10;
+  ASSERT_EQ(Calc_Temperaturfeld(&f), FELD_OK);
+  EXPECT_EQ(Is_Warteanzeige_Offen(), 0);
+  EXPECT_GE(Get_Warteanzeige_Schritte(), 10);
+  EXPECT_LE(Get_Warteanzeige_Schritte(), 11);
+  const std::string t = Orvi_Test_Transcript_();
+  EXPECT_NE(t.find("|   Bitte      \n|   etwas      \n|   Geduld ....\n=== WAITS nothing\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("=== MESSAGE GONE"), std::string::npos);
+  Free_Temperaturfeld_Knoten(&f);
+}
+
+}  // namespace

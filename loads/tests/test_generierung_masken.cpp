@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "loads/generierungsblatt.h"
 #include "loads/nachweise_block.h"
 
 using namespace lastmodell_test;
@@ -69,6 +70,28 @@ TEST_F(Masken, DraggedToAlwaysUnfavourableAndGenerated)
     for (const NachweisLastkollektiv* k = n->erstesLastkollektiv; k; k = k->naechste) v.push_back(Text(k));
     EXPECT_EQ(v, (std::vector<std::string>{"1:1.35 2:1.50", "1:1.35 2:1.50 3:0.90", "1:1.35 3:1.50",
                                            "1:1.35 2:1.05 3:1.50"}));
+}
+
+// On the tab "Lastfallgruppierungen" the general list is the left window
+// (same place as above) and grouping 1 the middle one: both permanent load
+// cases dragged there act only together.
+TEST_F(Masken, TwoLoadCasesInOneGroupingNeverDiffer)
+{
+    EinwirkungSatz* g = Einwirkung(1, 1, 0, "G");
+    Lastfall(1, g, nullptr, "G1");
+    Lastfall(2, g, nullptr, "G2");
+    Lastfall(3, Einwirkung(2, 2, 1, "Q"), nullptr, "Q");
+    Fill_Nachweis_Auswahllisten(0);
+    Neuer_Nachweis(1, 41, "Biegung");
+    Schreibe_Arbeitsdatei();
+    const HostLauf r =
+        Host({"generierung", "1"}, "register #3 2\ndrag 285 296 460 300\ndrag 285 296 460 300\npress 2\npress 10\n");
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    Lies_Arbeitsdatei();
+    std::vector<std::string> v;
+    for (const NachweisLastkollektiv* k = Get_Nachweisliste().erster->erstesLastkollektiv; k; k = k->naechste)
+        v.push_back(Text(k));
+    EXPECT_EQ(v, (std::vector<std::string>{"1:1.00 2:1.00 3:1.50", "1:1.35 2:1.35 3:1.50"}));
 }
 
 // Editing a stored rule and choosing "Generierung jetzt durchführen": the
@@ -255,6 +278,37 @@ TEST_F(Masken, NeitherPossiblePastTheLimitOrAfterEscape)
     EXPECT_NE(r.transcript.find("> key 27 after 30"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("Verringern Sie die Anzahl der Lastkollektive!"), std::string::npos);
     EXPECT_EQ(Slurp(ordner / "GRBI.TMP"), vorher);
+}
+
+// In process: the permanent-load factor pair of the settings chooses the
+// default of the combination list under DIN 1055-100 (ultimate); a choice
+// outside 1..3 is clamped into the list.  "DIN 18800" heads the psi
+// columns "NK" and "HK"; "alte Norm" leaves the leading actions inactive.
+TEST_F(Masken, DefaultPairAndHeadingsOfTheRules)
+{
+    Modell();
+    static NachweisTyp alle;
+    alle = *Find_NachweisTyp(1);
+    alle.regeln = REGEL_DIN1055_100 | REGEL_EUROCODE | REGEL_DIN18800 | REGEL_ALTE_NORM;
+    Get_Nachweisliste().erster->typ = &alle;
+    for (auto [staendig, paar] : {std::pair{7, "0.95 / 1.05"}, {0, "1.00 / 1.35"}, {2, "0.90 / 1.10"}}) {
+        Get_Nachweiseinstellungen().staendig = staendig;
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("dump\npress 3\n");
+        EXPECT_EQ(Edit_Generierung_Lastkollektive(nullptr), 0);
+        const std::string t = Orvi_Test_Transcript_();
+        EXPECT_NE(t.find(std::string("#10 list code=104 active value=\"\xC0(G) = ") + paar), std::string::npos) << staendig << t;
+    }
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("choose #8 2\nregister #3 1\ndump\nregister #3 0\nchoose #8 3\ndump\npress 3\n");
+    Edit_Generierung_Lastkollektive(nullptr);
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t faktoren = t.find("> register #3 1");
+    ASSERT_NE(faktoren, std::string::npos);
+    EXPECT_NE(t.find("NK", faktoren), std::string::npos);
+    EXPECT_NE(t.find("HK", faktoren), std::string::npos);
+    const size_t alt = t.find("> choose #8 3");
+    EXPECT_NE(t.find("#16 area code=120 inactive", alt), std::string::npos) << t.substr(alt);
 }
 
 }  // namespace

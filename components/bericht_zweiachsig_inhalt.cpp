@@ -658,7 +658,9 @@ void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, dou
                  b->betonflaeche * 100.0, b->traegheit_y, b->traegheit_z);
   std::fputs("   Schwerpunktskoordinaten", f);
   if (b->typ != ZWEIACHSIG_POLYGON) std::fputs(" (von der Mitte des oberen Randes)", f);
-  std::fprintf(f, ": y\316\\s\316r = %.1f cm,  z\316\\s\316r = %.1f cm\n", b->schwerpunkt_y, b->schwerpunkt_z);
+  // a coordinate that rounds to zero is written as 0.0, never -0.0
+  auto null = [](double v) { return std::fabs(v) < 0.05 ? 0.0 : v; };
+  std::fprintf(f, ": y\316\\s\316r = %.1f cm,  z\316\\s\316r = %.1f cm\n", null(b->schwerpunkt_y), null(b->schwerpunkt_z));
   if (summe > -0.001) {
     const char* rho = neu ? Rho : Mu;
     const double grad = b->betonflaeche > 0.0 ? summe / b->betonflaeche * 0.01 : 0.0;

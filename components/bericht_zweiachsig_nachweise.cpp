@@ -692,7 +692,8 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
     Ab(f, 0.5);
     T(f);
     const double grenze = -p.spann_beton_grenze;
-    const double ende = b->summen[SUMME_BETON_LETZTER] * 0.001;
+    // the final state: the smallest concrete stress of the rows on the final areas
+    const double ende = b->summen[ZW_SUMME_SIGMA_C_MIN] * 0.001;
     std::fputs(" Anfangszustand:\n", f);
     std::fprintf(f, " %s\316\\0c\316r = %.1f N/mm\316/2\316r\n", Sigma, b->summen[SUMME_BETON_ERSTER] * 0.001);
     std::fputs(" Endzustand:\n", f);

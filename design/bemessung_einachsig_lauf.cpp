@@ -144,8 +144,10 @@ void Set_Wendel(LaufEinachsig* L)
   const double f_cd = m.Betoneintraege[0].f_cd;
   L->d_k = 2.0 * r_k * 0.01;
   L->A_k = PI * r_k * r_k * 1e-4;
+  // A_w = pi d_k A_sw / s_w, every length in m (the pitch is entered in cm),
+  // so A_w beta_Sw comes out in kN.
   const double F_w =
-      s_w > BE_NULL ? PI * L->d_k * (PI * phi_w * phi_w / 4.0 * 1e-4) / s_w * beta_sw * 1000.0 : 0.0;
+      s_w > BE_NULL ? PI * L->d_k * (PI * phi_w * phi_w / 4.0 * 1e-4) / (s_w * 0.01) * beta_sw * 1000.0 : 0.0;
   double s = R > BE_NULL ? 200.0 * b->gurtdicke_unten / R : 10.0;
   s = std::clamp(s, 10.0, 20.0);
   b->ergebnis.spirale[0] = F_w;

@@ -321,6 +321,7 @@ struct LaufZweiachsig {
   int rang[ZWEIACHSIG_GRUPPEN];        // ranks of the row being designed
   // Equivalent shear section of a polygon (cm): derived for the run only.
   double schub_b, schub_h, schub_c_o, schub_c_u, schub_c_l, schub_c_r;
+  int spannungslaeufe;  // runs of the stress check in the last computation (at most 11)
 };
 
 struct BauteilZweiachsig {

@@ -33,6 +33,7 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
   if (p.rechenmodus == 4 && K->neu && p.ermued_status && p.ermued_querkraft)
     b->summen[ZW_SUMME_S1] = b->summen[ZW_SUMME_S3] = p.buegel_min;
   const bool riss = p.riss_status, ermued = p.ermued_status, spann = p.spann_status;
+  b->lauf.spannungslaeufe = 0;
   if (!pruefen || (!riss && !ermued && !spann)) return 0;
   const int extra = K->ende >= 0 ? 1 : 0;
   // 1. Material values of the checks, and the plots of both lines.
@@ -101,6 +102,7 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
     double zeile[3];
     Querschnittszustand z{};
     for (int wiederholung = 0;;) {
+      b->lauf.spannungslaeufe = wiederholung + 1;
       Calc_Spannungsnachweis_Zweiachsig(b, &p.spann_lasten, K->n_auss, extra, K->tabelle, A, zeile, &z);
       if (A[0] < 0.0) {
         G[0].As_Zusatz_Spannung = A[0];

@@ -424,6 +424,9 @@ TEST_F(GoldenEinachsig, Din1045SpiralColumn)
     char text[64];
     std::snprintf(text, sizeof text, "%.1f kN\316r = ", grenze);
     EXPECT_TRUE(Hat(s, text)) << text;
+    // the spiral's share: A_w = pi d_k A_sw / s_w = pi 42 cm 0.785 cm² / 5 cm
+    // = 20.73 cm², A_w beta_Sw = 20.73 cm² * 50 kN/cm² = 1036.3 kN
+    EXPECT_TRUE(Hat(s, "= \316b1036.3 kN")) << s;
 }
 
 // Run mode 1: safety factors of a given reinforcement (DIN 1045 (7.88)):

@@ -107,3 +107,34 @@ void BM_Ermuedungsnachweis_Zweiachsig_Rechteck_20_Zeilen(benchmark::State& state
 BENCHMARK(BM_Ermuedungsnachweis_Zweiachsig_Rechteck_20_Zeilen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The crack-width check of a four-group rectangle with 20 rows (checks
+// only, direct calculation with adaptation and restraint).
+void BM_Rissnachweis_Zweiachsig_Rechteck_20_Zeilen(benchmark::State& state) {
+  Orvi_Test_Reset_();
+  zw_test::Bauteil t(zw_test::Norm::EC2);
+  t.Pruefrechteck();
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  for (int j = 0; j < 4; ++j) p.gruppen[j] = {0, 6.0, 30.0, 1.0, 20.0, 0.0};
+  p.riss_status = 2;
+  p.riss_verfahren = 4;
+  p.riss_wk = 0.3;
+  p.riss_art = 1;
+  p.riss_kzt = 1.0;
+  LastblockZweiachsig& e = p.riss_lasten;
+  if (Alloc_Lastzeilen_Zweiachsig(&e.zeilen, 20) == 1) state.SkipWithError("no memory");
+  e.n = 20;
+  for (int i = 0; i < 20; ++i) e.zeilen[i] = {1.0, -20.0 * (i % 3), 40.0 + 6.0 * i, 5.0 * (i % 4), 0, 0, 0, 0, 1.0, 0, 0, 0};
+  t.Zeile(1.0, 0, 100, 0);
+  int r = 0;
+  for (auto _ : state) {
+    r = Calc_Bemessung_Zweiachsig(t.b, nullptr);
+    benchmark::DoNotOptimize(r);
+  }
+  if (r != 0 || t.b->gruppenergebnis[0].As_Gesamt < 0.0 || !t.b->riss.ermittelt) state.SkipWithError("check failed");
+}
+BENCHMARK(BM_Rissnachweis_Zweiachsig_Rechteck_20_Zeilen)->Unit(benchmark::kMillisecond);
+
+}  // namespace

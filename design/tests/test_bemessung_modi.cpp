@@ -242,7 +242,10 @@ TEST_F(Modi, SpiralColumnValues) {
   t.Zeile(1.0, -2000.0, 10.0);
   ASSERT_EQ(t.Rechnen(), 0) << t.fehlertext;
   const double d_k = 0.32, A_k = pi * 0.0256;
-  EXPECT_NEAR(t.Blk().spirale[0], pi * d_k * (pi / 4 * 1e-4) / 5 * 500 * 1000, 1e-6);
+  // A_w = pi d_k A_sw / s_w = pi * 32 cm * 0.785 cm2 / 5 cm = 15.79 cm2 of
+  // equivalent longitudinal steel; A_w beta_Sw = 15.79 cm2 * 50 kN/cm2 = 789.6 kN.
+  EXPECT_NEAR(t.Blk().spirale[0], pi * 32.0 * (pi / 4) / 5.0 * 50.0, 1e-6);
+  EXPECT_NEAR(t.Blk().spirale[0], 789.6, 0.05);
   const double fcd = t.b->material.Betoneintraege[0].f_cd;
   EXPECT_NEAR(t.Blk().spirale[1], 1000 * (2.3 * pi * 0.04 - 1.4 * A_k) * 0.39 * fcd, 1e-6);
   EXPECT_NEAR(t.Blk().spirale[2], 1000 * 0.39 * 420, 1e-9);

@@ -643,6 +643,37 @@ TEST(ZweiachsigSpannungsnachweis, FailureCodes) {
   }
 }
 
+// Growth of an area on a pass by the root w of the ratio: 1.1 at most on
+// the first pass, at least 1.001, at most 1.5 once the area is above a tenth
+// of its maximum.
+TEST(ZweiachsigSpannungsnachweis, GrowthFactorsOfAnArea) {
+  struct Fall {
+    int k;
+    double w, As, Amax, f;
+  } faelle[] = {
+      {0, 1.3, 1.0, 20.0, 1.1},   {0, 1.05, 1.0, 20.0, 1.05},  {0, 1.0001, 1.0, 20.0, 1.001},
+      {3, 1.0001, 1.0, 20.0, 1.001}, {3, 1.3, 1.0, 20.0, 1.3},  {3, 2.0, 1.0, 20.0, 2.0},
+      {3, 2.0, 3.0, 20.0, 1.5},   {3, 1.4, 3.0, 20.0, 1.4},    {0, 2.0, 3.0, 20.0, 1.1},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_DOUBLE_EQ(Get_Wachstumsfaktor_Zweiachsig(f.k, f.w, f.As, f.Amax), f.f) << f.k << " " << f.w << " " << f.As;
+}
+
+// Without adaptation the limits stay exceeded: the check runs again ten
+// times after its first run and then stops; with adaptation once.
+TEST(ZweiachsigSpannungsnachweis, AtMostElevenRuns) {
+  Pruefbauteil t(5.0, 30.0);
+  t.b->parameter.spann_stahl_grenze = 250;
+  t.b->parameter.spann_merker = 0;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_EQ(t.b->lauf.spannungslaeufe, 11);
+  EXPECT_GT(t.b->spannungsergebnis[0].spannungen[6] * 0.001, 250.0);
+  Pruefbauteil a(5.0, 30.0);
+  a.b->parameter.spann_stahl_grenze = 250;
+  ASSERT_EQ(a.Rechnen(), 0) << a.text;
+  EXPECT_EQ(a.b->lauf.spannungslaeufe, 1);
+}
+
 TEST(ZweiachsigSpannungsnachweis, SingleRowLeavesTheComponent) {
   Pruefbauteil t(5.0, 30.0);
   BauteilZweiachsig* b = t.b;
@@ -684,9 +715,9 @@ TEST(ZweiachsigSpannungsnachweis, PlotOfALineFromMinusToPlusItsUltimateStrain) {
 namespace {
 
 // 300 bars in one group, more points than the engine's state lists: every
-// bar is evaluated and the group's stress is that of the hand value.
-TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
-  Bauteil t(Norm::EC2);
+// bar is evaluated and the group's stress is that of the hand value, in the
+// stress check and in the fatigue check.
+void Polygon_300_Staebe(Bauteil& t) {
   MaterialRecord& m = t.b->material;
   m.Arbeitslinie_GZG = GZG_LINEAR_ES_ECM;
   Calc_Material_Kennwerte(&m);
@@ -709,6 +740,20 @@ TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
   p.n_gruppen = 1;
   p.gruppen[0] = {0, 10.0, 10.0, 1.0, 0, 0};
   p.rechenmodus = 4;
+}
+
+// sigma_s of the cracked linear 30 x 60 section, A_s 10 cm² at d 55 cm
+double Stahl_300(const Bauteil& t, double M) {
+  const double alpha = 200000.0 / t.b->material.Betoneintraege[0].E_cm, As = 10e-4, bb = 0.3, d = 0.55;
+  const double x = (-alpha * As + std::sqrt(alpha * As * alpha * As + 2 * bb * alpha * As * d)) / bb;
+  return M / (As * (d - x / 3));
+}
+
+TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
+  Bauteil t(Norm::EC2);
+  Polygon_300_Staebe(t);
+  BauteilZweiachsig* b = t.b;
+  NachweisparameterZweiachsig& p = b->parameter;
   p.spann_status = 1;
   p.spann_stahl = p.spann_beton = 1;
   p.spann_stahl_vorgabe = p.spann_beton_vorgabe = 1;
@@ -716,12 +761,28 @@ TEST(ZweiachsigSpannungsnachweis, PolygonWithThreeHundredBars) {
   p.spann_beton_grenze = 25;
   t.Zeile(1.0, 0, 150, 0);
   ASSERT_EQ(t.Rechnen(), 0) << t.text;
-  const double alpha = 200000.0 / m.Betoneintraege[0].E_cm, As = 10e-4, bb = 0.3, d = 0.55;
-  const double x = (-alpha * As + std::sqrt(alpha * As * alpha * As + 2 * bb * alpha * As * d)) / bb;
-  const double soll = 150 / (As * (d - x / 3));
+  const double soll = Stahl_300(t, 150);
   EXPECT_NEAR(b->spannungsergebnis[0].spannungen[6], soll, 0.002 * soll);
   EXPECT_NEAR(b->spannungsergebnis[0].spannungen[8], soll, 0.002 * soll);
   EXPECT_EQ(b->gruppenergebnis[0].As_Gesamt, 10.0);
+}
+
+TEST(ZweiachsigErmuedung, PolygonWithThreeHundredBars) {
+  Bauteil t(Norm::EC2);
+  Polygon_300_Staebe(t);
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  p.ermued_status = 1;
+  p.ermued_verfahren = 0;
+  p.ermued_stahl = p.ermued_beton = 1;
+  p.ermued_dsigma_rsk = 500;
+  t.Zeile(1.0, 0, 50, 0);
+  t.Zeile(1.0, 0, 150, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double F = NadSeite_aktuell->gamma_f_fat;
+  const double* w = t.b->spannungsergebnis[0].werte;
+  EXPECT_NEAR(w[4], F * Stahl_300(t, 150), 0.002 * Stahl_300(t, 150));
+  EXPECT_NEAR(w[5], F * Stahl_300(t, 50), 0.002 * Stahl_300(t, 150));
+  EXPECT_EQ(t.b->gruppenergebnis[0].As_Gesamt, 10.0);
 }
 
 }  // namespace
@@ -775,6 +836,32 @@ TEST(ZweiachsigErmuedung, SteelRangeAndConcreteAgainstHandValues) {
   EXPECT_NEAR(t.b->summen[ZW_SUMME_U_ERMUEDUNG], U, 0.002);
   EXPECT_NEAR(t.b->summen[ZW_SUMME_SIGMA_CD_MAX], sb, 0.002 * sb);
   EXPECT_EQ(t.b->gruppenergebnis[0].As_Zusatz_Ermuedung, 0.0);
+}
+
+// EN 1992-1-1 6.8.7(2), the simplified check: E_cd,max <= 0.5 + 0.45
+// E_cd,min <= 0.9 (f_ck below 55), E = |sigma_c| / f_cd,fat; the action
+// factor is 1.  A large permanent compression puts the limit side above 0.9:
+// the check reports -1.0.
+TEST(ZweiachsigErmuedung, SimplifiedConcreteCriterionByHand) {
+  Ermuedungsbauteil t(5.0);
+  NachweisparameterZweiachsig& p = t.b->parameter;
+  p.ermued_verfahren = 1;
+  p.ermued_dsigma_s = 500;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double fcd_fat = t.b->summen[ZW_SUMME_FCD_FAT];
+  const double Emax = t.Beton(150) * 0.001 / fcd_fat, S = 0.5 + 0.45 * t.Beton(50) * 0.001 / fcd_fat;
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_KRITERIUM_1], Emax, 0.002 * Emax);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_KRITERIUM_2], S, 0.002 * S);
+  EXPECT_NEAR(t.b->summen[ZW_SUMME_U_ERMUEDUNG], Emax / S, 0.003 * Emax / S);
+  EXPECT_NEAR(t.b->spannungsergebnis[0].werte[4], t.Stahl(150), 0.002 * t.Stahl(150));
+  Ermuedungsbauteil d(5.0);
+  d.b->parameter.ermued_verfahren = 1;
+  d.b->parameter.ermued_dsigma_s = 500;
+  d.b->lasten.zeilen[0].m_y = 200;
+  d.b->lasten.zeilen[1].m_y = 210;
+  ASSERT_EQ(d.Rechnen(), 0) << d.text;
+  ASSERT_GT(0.5 + 0.45 * d.Beton(200) * 0.001 / d.b->summen[ZW_SUMME_FCD_FAT], 0.901);
+  EXPECT_EQ(d.b->summen[ZW_SUMME_U_ERMUEDUNG], -1.0);
 }
 
 TEST(ZweiachsigErmuedung, AdaptationBringsTheRangeWithinTheLimit) {

@@ -72,12 +72,6 @@ void Spaltenkoepfe(int x, int y)
 
 }  // namespace
 
-double Get_Kombinationsbeiwerte_Kopie(int l, int k)
-{
-    return l >= 0 && l < ZEILEN && k >= 0 && k < FAKTOREN ? kopie[l][k] : 0.0;
-}
-double Get_Psi1_Gleise_Kopie(int g) { return g >= 0 && g < 3 ? gleise[g] : 0.0; }
-
 void Set_Kombinationsbeiwerte_Maske(int brueckentyp, const BeiwerteTabelle& bild)
 {
     const int typ = Typ(brueckentyp);

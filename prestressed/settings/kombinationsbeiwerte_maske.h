@@ -28,8 +28,3 @@ int Edit_Psi1_Gleise();
 int Edit_Psi0_Temperatur(int brueckentyp, double* gzt, double* gzg);
 int Show_Psi1_Gleise_Abweichungen(const BeiwerteTabelle& standard);
 int Show_Psi0_Temperatur_Abweichungen(int brueckentyp, const BeiwerteTabelle& standard);
-
-// The copies of the main sheet (for the sheets that open it and tests):
-// psi factor k of row l, and the per-track psi1.
-double Get_Kombinationsbeiwerte_Kopie(int zeile, int faktor);
-double Get_Psi1_Gleise_Kopie(int gleise);

@@ -268,7 +268,9 @@ void* Edit_Lastkollektiv_Tabelle(const NachweisTyp* typ, NachweisLastkollektiv* 
     b.grenzzustand = Bitindex(k->grenzzustand[0]);
     b.kombination = Bitindex(k->kombination[0]);
     b.staendig = std::clamp<int>(k->staendig[0], 0, 2);
-    if (b.regel == 0 || b.regel == 1 || b.regel == 5) {
+    // The stored value is the leading action for the rules that have one
+    // (the bridge rules included), else the combination variant.
+    if (b.regel == 0 || b.regel == 1 || b.regel == 4 || b.regel == 5) {
         const auto it = std::find(b.leitAktionen.begin(), b.leitAktionen.end(), k->leitend[0]);
         b.leitend = it == b.leitAktionen.end() ? 0 : int(it - b.leitAktionen.begin());
     } else {
@@ -296,8 +298,8 @@ void* Edit_Lastkollektiv_Tabelle(const NachweisTyp* typ, NachweisLastkollektiv* 
     k->grenzzustand[0] = Indexbit(b.grenzzustand);
     k->kombination[0] = Indexbit(b.kombination);
     k->staendig[0] = b.staendig;
-    k->leitend[0] = b.regel <= 1 ? (b.leitend < int(b.leitAktionen.size()) ? b.leitAktionen[b.leitend] : 0)
-                                 : b.regel == 2 ? b.variante : b.leitend < int(b.leitAktionen.size()) ? b.leitAktionen[b.leitend] : 0;
+    const int aktion = b.leitend < int(b.leitAktionen.size()) ? b.leitAktionen[b.leitend] : 0;
+    k->leitend[0] = b.regel == 2 || b.regel == 3 ? b.variante : aktion;
     delete[] k->eintraege;
     k->eintraege = nullptr;
     k->anzahl = 0;

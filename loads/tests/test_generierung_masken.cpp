@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "loads/generierungsblatt.h"
 #include "loads/nachweise_block.h"
 
 using namespace lastmodell_test;
@@ -212,6 +213,80 @@ TEST_F(Masken, OverviewOfTheCollectives)
     EXPECT_NE(r.transcript.find("\x9A" "bersicht \x81" "ber alle Lastkollektive zum Nachweis: Biegung"), std::string::npos)
         << r.transcript;
     EXPECT_NE(r.transcript.find("Lastkollektiv Auto #8"), std::string::npos) << r.transcript;
+}
+
+// On the tab "Faktorisierung" (view area from (274, 268)): choosing
+// "benutzerdefiniert" and then "standard" again asks whether to reset the
+// factors; answered no, the definition stays user-defined, and the rule
+// stored keeps user-defined rows.
+TEST_F(Masken, BackToStandardAnsweredNoStaysUserDefined)
+{
+    Modell();
+    Schreibe_Arbeitsdatei();
+    const HostLauf r = Host({"generierung", "1"}, "register #3 1\ndrag 466 279 466 279\ndrag 366 279 366 279\nno\n"
+                                                  "press 2\nchoose #7 1\npress 10\n");
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== ANSWER no"), std::string::npos);
+    Lies_Arbeitsdatei();
+    const Generierungsvorschrift* g = Get_Nachweisliste().erster->ersteGenerierung;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->faktormodus, 2);
+    EXPECT_EQ(g->einwirkungZeilen, 4);
+    EXPECT_EQ(g->gefunden, 8);
+}
+
+// More than the largest count searched (twelve imposed loads): neither
+// taking over nor storing is possible, only cancel remains; the same after
+// Escape in the middle of the search, which counts as over the limit.
+TEST_F(Masken, NeitherPossiblePastTheLimitOrAfterEscape)
+{
+    Lastfall(1, Einwirkung(1, 1, 0, "G"), nullptr, "G");
+    for (int i = 2; i <= 13; ++i) Lastfall(i, Einwirkung(i, 2, 1, "Q"), nullptr, "Q");
+    Fill_Nachweis_Auswahllisten(0);
+    Neuer_Nachweis(1, 41, "Biegung");
+    Schreibe_Arbeitsdatei();
+    const std::string vorher = Slurp(ordner / "GRBI.TMP");
+    HostLauf r = Host({"generierung", "1"}, "press 2\npress 10\npress 11\npress 3\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("\x81" "ber 3000 Lastkollektive."), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("Verringern Sie die Anzahl der Lastkollektive!"), std::string::npos);
+    EXPECT_NE(r.transcript.find("refused"), std::string::npos);  // OK is inactive
+    r = Host({"generierung", "1"}, "press 2\nkey 27 after 30\npress 11\npress 3\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("> key 27 after 30"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("Verringern Sie die Anzahl der Lastkollektive!"), std::string::npos);
+    EXPECT_EQ(Slurp(ordner / "GRBI.TMP"), vorher);
+}
+
+// In process: the permanent-load factor pair of the settings chooses the
+// default of the combination list under DIN 1055-100 (ultimate); a choice
+// outside 1..3 is clamped into the list.  "DIN 18800" heads the psi
+// columns "NK" and "HK"; "alte Norm" leaves the leading actions inactive.
+TEST_F(Masken, DefaultPairAndHeadingsOfTheRules)
+{
+    Modell();
+    static NachweisTyp alle;
+    alle = *Find_NachweisTyp(1);
+    alle.regeln = REGEL_DIN1055_100 | REGEL_EUROCODE | REGEL_DIN18800 | REGEL_ALTE_NORM;
+    Get_Nachweisliste().erster->typ = &alle;
+    for (auto [staendig, paar] : {std::pair{7, "0.95 / 1.05"}, {0, "1.00 / 1.35"}, {2, "0.90 / 1.10"}}) {
+        Get_Nachweiseinstellungen().staendig = staendig;
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("dump\npress 3\n");
+        EXPECT_EQ(Edit_Generierung_Lastkollektive(nullptr), 0);
+        const std::string t = Orvi_Test_Transcript_();
+        EXPECT_NE(t.find(std::string("#10 list code=104 active value=\"\xC0(G) = ") + paar), std::string::npos) << staendig << t;
+    }
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("choose #8 2\nregister #3 1\ndump\nregister #3 0\nchoose #8 3\ndump\npress 3\n");
+    Edit_Generierung_Lastkollektive(nullptr);
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t faktoren = t.find("> register #3 1");
+    ASSERT_NE(faktoren, std::string::npos);
+    EXPECT_NE(t.find("NK", faktoren), std::string::npos);
+    EXPECT_NE(t.find("HK", faktoren), std::string::npos);
+    const size_t alt = t.find("> choose #8 3");
+    EXPECT_NE(t.find("#16 area code=120 inactive", alt), std::string::npos) << t.substr(alt);
 }
 
 }  // namespace

@@ -210,4 +210,29 @@ TEST_F(Vorschrift, StateListsAndGroupings)
     EXPECT_EQ(Get_Nachweis_Auswahltabellen().einwirkungen.eintraege[2].ausgewaehlt, 0);
 }
 
+// A rule from a damaged block: states outside 1..3 count as 3, groupings
+// outside 0..9 as none, entries of objects that are gone are skipped, a
+// settings value outside its list falls back to the first entry.
+TEST_F(Vorschrift, DamagedRuleEntriesAreHarmless)
+{
+    Generierungsvorschrift* g = New_Generierungsvorschrift(n);
+    ++n->anzahlGenerierungen;
+    g->anzahl = 4;
+    g->eintraege = new Generierungseintrag[4]{{2, 1, 9, 42}, {2, 2, -1, -5}, {2, 99, 2, 1}, {7, 1, 1, 1}};
+    g->einstellungen[0] = 17;
+    g->einstellungen[2] = -3;
+    ASSERT_EQ(Load_Generierungsvorschrift(g), 1);
+    const NachweisAuswahlTabellen& t = Get_Nachweis_Auswahltabellen();
+    EXPECT_EQ(t.lastfaelle.eintraege[0].zustand[0], 3);
+    EXPECT_EQ(t.lastfaelle.eintraege[0].zustand[2], 0);
+    EXPECT_EQ(t.lastfaelle.eintraege[1].zustand[0], 3);
+    EXPECT_EQ(t.lastfaelle.eintraege[1].zustand[2], 0);
+    EXPECT_EQ(Get_Generierungseinstellungen().regel, 0);
+    EXPECT_EQ(Get_Generierungseinstellungen().kombination, 0);
+    EXPECT_EQ(Get_Generierungslisten()[LISTE_ALLGEMEIN].anzahl, 5);
+    Init_Generierungsfaktoren();
+    Load_Generierungsfaktoren(g);
+    EXPECT_GT(Generate_Lastkollektive(), 0);
+}
+
 }  // namespace

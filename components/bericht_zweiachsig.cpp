@@ -8,6 +8,7 @@
 #include "components/bericht_einachsig.h"
 #include "components/bericht_formate.h"
 #include "components/bericht_symbole.h"
+#include "components/gewaehlt_zweiachsig.h"
 #include "design/zweiachsig_bemessung.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_pruefung.h"
@@ -414,11 +415,6 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
   OLI_restoreYPosition_(f, 3);
 }
 
-int Edit_Gewaehlte_Bewehrung_Zweiachsig_Vorlaeufig(BauteilZweiachsig* /*bauteil*/) {
-  Print_Meldung("%s", "Die Auswahl der gewählten Bewehrung ist in dieser Programmversion noch nicht verfügbar.");
-  return 1;
-}
-
 namespace {
 
 // The document of a run: head, title block, body or failure note, national
@@ -506,7 +502,7 @@ int Write_Bericht_Zweiachsig(BauteilZweiachsig* b, int mit_auswahl, Auswahl_Zwei
   const int rc = Calc_Bemessung_Zweiachsig(b, fehlerliste, nullptr);
   const int modus = b->parameter.rechenmodus;
   if (rc == 0 && mit_auswahl && (modus == 0 || modus == 4) && b->parameter.bewehrung_waehlen) {
-    const int weiter = (auswahl ? auswahl : Edit_Gewaehlte_Bewehrung_Zweiachsig_Vorlaeufig)(b);
+    const int weiter = (auswahl ? auswahl : Edit_Gewaehlte_Bewehrung_Zweiachsig)(b);
     if (weiter == 0) {
       // Cancelled: the old document stays, the component keeps its user's rows.
       Restore_Lastzeilen_Zweiachsig(b);
@@ -514,6 +510,9 @@ int Write_Bericht_Zweiachsig(BauteilZweiachsig* b, int mit_auswahl, Auswahl_Zwei
       return 1;
     }
   }
+  // The listing compares the chosen bars with the requirements of this run,
+  // also when the sheet was not opened (printing, saving).
+  if (rc == 0) (void)Refresh_Gewaehlte_Bewehrung_Zweiachsig(b);
   const int fehler = Write_File_Replacing(pfad, "~neu", [&](FILE* f) { return Schreibe_Dokument(f, b, rc, fehlerliste); });
   Schliesse_Fehlerliste(fehlerliste);
   // The component keeps only its user's rows: the rows the run appended are

@@ -221,6 +221,8 @@ void Zeige_Tab(Blatt& b)
         Draw_Funny_Text_to_PS_(x + 20, y + 95, "unabhängig, einzeln", 0x1000, 0);
         Draw_Funny_Text_to_PS_(x + 188, y + 95, "treten gleichwirkend nur gemeinsam auf", 0x1000, 0);
         Draw_Funny_Text_to_PS_(x + 20, y + 360, "Drag and Drop", 0x1000, 0);
+        static const char* const paare[8] = {"1-2", "2-3", "3-4", "4-5", "5-6", "6-7", "7-8", "8-9"};
+        for (int i = 0; i < 8; ++i) Draw_Funny_Text_to_PS_(x + 188 + 37 * i, y + 360, paare[i], 0x1000, 0);
     } else if (wirkung) {
         Apply_Generierungslisten();
         Draw_Funny_Text_to_PS_(x + 20, y + 95, "günstig und ungünstig", 0x1000, 0);
@@ -439,7 +441,7 @@ int Edit_Uebernahmemodus(int gefunden)
     const int box = Add_Logical_Button_to_PS_(x1 + 10, y1 + 100, besitztKollektive ? 1 : -1, 0, &loeschen,
                                               "bestehende Lastkollektive zum Nachweis vorher löschen",
                                               &_CHBOX_BUTTON_LAYOUT);
-    int wahl = regelWirdBearbeitet ? 1 : 0;
+    int wahl = regelWirdBearbeitet && speichernAngeboten ? 1 : 0;
     if (zuViele) wahl = 1;
     const int liste = Add_Stringlist_to_PS_(x1 + 10, y1 + 130, 1, 1, 34, 3, 99, &wahl);
     Fill_Stringlist_of_PS_(liste, zuViele ? _RED_CI : _BLACK_CI, "Generierung jetzt durchführen");
@@ -454,7 +456,7 @@ int Edit_Uebernahmemodus(int gefunden)
                               "Lastkollektive einsehen");
     if (keins) {
         wahl = 2;
-        Fill_Stringlist_of_PS_(liste, _BLACK_CI, " ");
+        while (Inquire_Stringlist_Length_(liste) < 3) Fill_Stringlist_of_PS_(liste, _BLACK_CI, " ");
         Change_Activity_PS_(liste, -1);
         Change_Activity_PS_(ok, -1);
         Change_Activity_PS_(box, -1);

@@ -608,9 +608,8 @@ TEST(BerichtZweiachsigGewaehlt, LabelsRatioLineAndStirrups) {
   g.maskendialog = 1;
   g.stabgruppen[0] = {2, 5, 0.0};  // 2 Ø16 = 4.02 cm²
   g.stabgruppen[9] = {3, 4, 0.0};  // 3 Ø14 = 4.62 cm²
-  b->max_as_gruppe[0] = 3.5;
-  b->max_as_gruppe[9] = 5.0;
-  for (int j = 1; j < 9; ++j) b->max_as_gruppe[j] = 0.0;
+  g.stabgruppen[0].erf = 3.5;  // as the driver refreshes them from the design summary
+  g.stabgruppen[9].erf = 5.0;
   g.schnittigkeit = 2;
   g.buegel = {0, 1, 0.0};  // spacing 0: no stirrup line
   double summe = 100.0;
@@ -623,7 +622,7 @@ TEST(BerichtZweiachsigGewaehlt, LabelsRatioLineAndStirrups) {
   // the provided total above the required one: the ratio line, the total becomes -1.0
   summe = 8.0;
   g.buegel = {15, 1, 0.0};  // Ø8 / 15 cm, two legs: 2 x 0.503 / 0.15 = 6.70 cm²/m
-  b->max_asbue_massg = 5.0;
+  g.buegel.erf = 5.0;
   s = Text([&](FILE* f) { Print_Gewaehlte_Bewehrung_Zweiachsig(f, b, &summe); });
   EXPECT_TRUE(Hat(s, "\262(vorh A\316\\s\316r) = 8.6 cm\316/2\316r")) << s;
   EXPECT_EQ(summe, -1.0);

@@ -72,6 +72,28 @@ TEST_F(Masken, DraggedToAlwaysUnfavourableAndGenerated)
                                            "1:1.35 2:1.05 3:1.50"}));
 }
 
+// On the tab "Lastfallgruppierungen" the general list is the left window
+// (same place as above) and grouping 1 the middle one: both permanent load
+// cases dragged there act only together.
+TEST_F(Masken, TwoLoadCasesInOneGroupingNeverDiffer)
+{
+    EinwirkungSatz* g = Einwirkung(1, 1, 0, "G");
+    Lastfall(1, g, nullptr, "G1");
+    Lastfall(2, g, nullptr, "G2");
+    Lastfall(3, Einwirkung(2, 2, 1, "Q"), nullptr, "Q");
+    Fill_Nachweis_Auswahllisten(0);
+    Neuer_Nachweis(1, 41, "Biegung");
+    Schreibe_Arbeitsdatei();
+    const HostLauf r =
+        Host({"generierung", "1"}, "register #3 2\ndrag 285 296 460 300\ndrag 285 296 460 300\npress 2\npress 10\n");
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    Lies_Arbeitsdatei();
+    std::vector<std::string> v;
+    for (const NachweisLastkollektiv* k = Get_Nachweisliste().erster->erstesLastkollektiv; k; k = k->naechste)
+        v.push_back(Text(k));
+    EXPECT_EQ(v, (std::vector<std::string>{"1:1.00 2:1.00 3:1.50", "1:1.35 2:1.35 3:1.50"}));
+}
+
 // Editing a stored rule and choosing "Generierung jetzt durchführen": the
 // message that the rule is given up, then the rule is gone and its
 // collectives follow the verification's own, all numbered from 1.

@@ -57,6 +57,16 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
     // The group has no area to give (maximum 0): the design refuses and
     // the document says so after the title block.
     EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
+    // the viewed page: well-formed, with the section drawn
+    const fs::path html = dir / "B1_07.OLI.html";
+    ASSERT_TRUE(fs::exists(html));
+    EXPECT_EQ(std::system(("xmllint --noout '" + html.string() + "' 2>/dev/null").c_str()), 0);
+    const std::string seite = Slurp(html);
+    // the outline in the window 52 x 72 (SVG y downwards: 72 - Y), and the
+    // bars numbered 5 and 6 at (41, 61) and (11, 61)
+    EXPECT_NE(seite.find("<polygon points=\"46,6 6,6 6,66 46,66\""), std::string::npos) << seite.substr(0, 4000);
+    EXPECT_NE(seite.find("<text x=\"41\" y=\"11\""), std::string::npos);
+    EXPECT_NE(seite.find("<text x=\"11\" y=\"11\""), std::string::npos);
     ASSERT_TRUE(fs::exists(Inp()));
     const std::string inp = Slurp(Inp());
     EXPECT_EQ(inp.rfind(" 97952\n", 0), 0u) << inp;

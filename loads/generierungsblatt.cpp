@@ -456,7 +456,7 @@ int Edit_Uebernahmemodus(int gefunden)
                               "Lastkollektive einsehen");
     if (keins) {
         wahl = 2;
-        Fill_Stringlist_of_PS_(liste, _BLACK_CI, " ");
+        while (Inquire_Stringlist_Length_(liste) < 3) Fill_Stringlist_of_PS_(liste, _BLACK_CI, " ");
         Change_Activity_PS_(liste, -1);
         Change_Activity_PS_(ok, -1);
         Change_Activity_PS_(box, -1);

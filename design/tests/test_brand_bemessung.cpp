@@ -539,3 +539,51 @@ TEST(BrandHeissquerschnitt, HotValuesIntoTheLines) {
 }
 
 }  // namespace
+
+#include <random>
+
+namespace {
+
+// Arbitrary fire inputs (states, sides, short durations, zones, moisture,
+// temperatures, damaged zones, arrangements, loads) never crash the run and
+// leave finite results or a recorded failure code.
+TEST(BrandBemessung, ArbitraryFireInputsNeverCrash) {
+  std::mt19937 zufall(26);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int fall = 0; fall < 30; ++fall) {
+    Stuetze t;
+    BauteilZweiachsig* b = t.b;
+    b->hoehe = 15 + 40 * u(zufall), b->stegbreite = 15 + 40 * u(zufall);
+    b->variante = static_cast<int>(3 * u(zufall));
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.brand_status = 1 + static_cast<int>(2 * u(zufall));
+    p.brand_eta_fi = u(zufall) < 0.3 ? 0.0 : u(zufall);
+    p.heissbemessung = u(zufall) < 0.8;
+    p.brand_seiten = static_cast<int>(16 * u(zufall));
+    p.brand_dauer = static_cast<int>(-5 + 40 * u(zufall));
+    p.brand_zonen = u(zufall) < 0.4 ? 0 : static_cast<int>(25 * u(zufall));
+    p.brand_tragverhalten = u(zufall) < 0.5;
+    p.brand_zuschlag = u(zufall) < 0.5, p.brand_stahl = u(zufall) < 0.5, p.brand_leitfaehigkeit = u(zufall) < 0.5;
+    p.anfangsfeuchte = -1 + 5 * u(zufall);
+    p.betontemperatur = -100 + 1500 * u(zufall);
+    for (int j = 0; j < 4; ++j) p.gruppen[j].stahltemperatur = -100 + 1500 * u(zufall);
+    p.randzone_oben = -2 + 12 * u(zufall), p.randzone_unten = 10 * u(zufall);
+    p.randzone_links = 10 * u(zufall), p.randzone_rechts = 10 * u(zufall);
+    p.brand_protokoll = u(zufall) < 0.5;
+    Brandzeile(b, 2 * u(zufall), -3000 * u(zufall), 200 * (u(zufall) - 0.5), 200 * (u(zufall) - 0.5));
+    ASSERT_EQ(t.Rechnen(), 0) << fall << t.text;
+    const BrandergebnisZweiachsig& F = b->brand;
+    for (int j = 0; j < 4; ++j) {
+      const double a = b->gruppenergebnis[j].As_Heiss;
+      EXPECT_TRUE(std::isfinite(a)) << fall;
+      EXPECT_TRUE(a >= 0.0 || (j == 0 && (a == -1.0 || a == -6.0))) << fall << " " << a;
+    }
+    if (F.gelaufen && F.fehler == 0) {
+      EXPECT_GT(F.b_fi, 0.0) << fall;
+      EXPECT_GT(F.h_fi, 0.0) << fall;
+      EXPECT_TRUE(std::isfinite(F.f_c) && F.f_c >= 0.0) << fall;
+    }
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "frame/view_area.h"
 #include "loads/nachweis_pruefung.h"
+#include "loads/nachweisbeschreibung.h"
 
 using namespace lastmodell_test;
 
@@ -233,6 +234,35 @@ TEST_F(Vorschrift, DamagedRuleEntriesAreHarmless)
     Init_Generierungsfaktoren();
     Load_Generierungsfaktoren(g);
     EXPECT_GT(Generate_Lastkollektive(), 0);
+}
+
+// The description prints the twelve collectives a rule yields (Q leading
+// with G1, G2 1.0 or 1.35, at least one of Q1, Q2), and for a search
+// past its limit a remark instead.
+TEST_F(Vorschrift, DescriptionPrintsTheCollectivesOfARule)
+{
+    Bereite({GEN_EUROCODE});
+    Apply_Generierungslisten();
+    Generate_Lastkollektive();
+    ASSERT_NE(Save_Generierungsvorschrift(n, nullptr), nullptr);
+    Reset_Lastkollektiv_Generierung();
+    auto Beschreibung = [] {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Print_Nachweisbeschreibung(f), 0);
+        std::rewind(f);
+        std::string s;
+        for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
+        std::fclose(f);
+        return s;
+    };
+    std::string d = Beschreibung();
+    EXPECT_NE(d.find("Lastkollektive der Generierungsvorschrift 1 zum Nachweis 1"), std::string::npos) << d;
+    EXPECT_NE(d.find("   12   1.35 1.35 1.50 1.50\n"), std::string::npos) << d;  // G1, G2, Q1, Q2 unfavourable
+    EXPECT_EQ(Get_Generierungsablage()->erstesLastkollektiv, nullptr);
+    Set_Lastkollektiv_Grenzen(3000, 2, 2, 2);
+    d = Beschreibung();
+    EXPECT_EQ(d.find("Lastkollektive der Generierungsvorschrift 1"), std::string::npos);
+    EXPECT_NE(d.find("Die Generierungsvorschrift 1 ergibt \x81" "ber 3 Lastkollektive."), std::string::npos) << d;
 }
 
 }  // namespace

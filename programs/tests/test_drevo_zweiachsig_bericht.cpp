@@ -123,22 +123,40 @@ TEST_F(DrevoZweiachsigBericht, SavedFileKeepsTheUserRowsAlsoAfterAFailedDesign)
     EXPECT_EQ(Zeilen_Gespeichert(), 2);
 }
 
-// The chosen-reinforcement switch on: compute and view offers the sheet
-// (here its stand-in, which says so and answers "nothing to edit"); the
-// document follows.
-TEST_F(DrevoZweiachsigBericht, ChosenReinforcementSheetIsOfferedBeforeTheDocument)
+// The chosen-reinforcement switch on: compute and view opens the sheet
+// "Gewählte Bewehrung"; confirmed, the document lists the chosen bars
+// ("gewählt:") against this run's requirements; left with cancel, the
+// document of the earlier run stays as it was and no rows are added.
+TEST_F(DrevoZweiachsigBericht, ChosenReinforcementSheetConfirmedOrCancelled)
 {
-    zw_test::Bauteil t(zw_test::Norm::EC2);
+    zw_test::Bauteil t(zw_test::Norm::DIN1045_1);
     t.Rechteck(60, 30, 5);
     t.b->variante = 1;
+    t.b->parameter.min_wert = 1;  // robustness rows during the run
+    t.b->parameter.rang_modus = 1;
     t.b->parameter.bewehrung_waehlen = 1;
+    GewaehlteBewehrungZweiachsig& g = t.b->gewaehlt;
+    g.maskendialog = 1;
+    g.drucken = 1;
+    for (int j = 0; j < 4; ++j) g.stabgruppen[j] = {-1, 5, 0.0};  // automatic counts of Ø16
     t.Zeile(1.0, 0, 200, 30);
     Schreibe(t);
-    Lauf r = Start({"B1", "21", "7", "12"}, "press 5\nok\npress 8\npress 1\n");
+    // OK on the sheet (button 36), then end with saving
+    Lauf r = Start({"B1", "21", "7", "12"}, "press 5\npress 36\npress 8\npress 1\n");
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_NE(r.transcript.find("gewählten Bewehrung"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Gew\204hlte Bewehrung\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
     EXPECT_TRUE(Wohlgeformt());
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" \316bgewählt:\316r\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" L\204ngs,  E1: "), std::string::npos) << oli;
+    EXPECT_EQ(Zeilen_Gespeichert(), 1);
+    // cancel (button 131) on the sheet, then end without saving
+    Lauf abbruch = Start({"B1", "21", "7", "12"}, "press 5\npress 131\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(abbruch.exitCode, 0) << abbruch.err << abbruch.transcript;
+    EXPECT_EQ(abbruch.transcript.find("=== VIEW"), std::string::npos) << abbruch.transcript;
+    EXPECT_EQ(Slurp(Oli()), oli);
+    EXPECT_EQ(Zeilen_Gespeichert(), 1);
 }
 
 // T-beam (type 22) and I-section (type 23) with shear: computed, viewed and

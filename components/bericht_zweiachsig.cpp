@@ -195,7 +195,7 @@ void Min_Max(FILE* f, const BauteilZweiachsig* b) {
     static const char* const regel2[4] = {"9.2.1.1", "3.4.9.4(1)", "5.4.2.1.1", "13.1.1"};
     static const char* const regel3[4] = {"9.5.2", "3.4.9.2", "5.4.1.2.1", "13.5.2"};
     static const char* const regel1[4] = {"9.2.1.1, 9.5.2", "3.4.9.4(1), 3.4.9.2", "5.4.2.1.1, 5.4.1.2.1", "13.1.1, 13.5.2"};
-    const int r = p.min_wert > 0.1 ? static_cast<int>(p.min_wert) : 0;
+    const int r = (p.min_wert > 0.1 && p.min_wert < 100.0) ? static_cast<int>(p.min_wert) : 0;
     const int s = Spalte(b);
     std::fputs(" \316bMin./Max. Bewehrung\316r\n", f);
     if (r == 2) std::fprintf(f, "   min A\316\\s\316r (%s)", regel2[s]);
@@ -339,7 +339,8 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
   const double W = (b->y_max - b->y_min) / S + 2.0 * m;
   const double H = (b->z_max - b->z_min) / S + 2.0 * m;
   const double schaetzung = (W / 2.54 * 300.0) * (H / 2.54 * 300.0) / 8.0;
-  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.1f %.1f %.1f %.1f\n", static_cast<int>(schaetzung), 0.0, S * W,
+  const int groesse = schaetzung > 0.0 && schaetzung < 2.0e9 ? static_cast<int>(schaetzung) : 0;
+  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.1f %.1f %.1f %.1f\n", groesse, 0.0, S * W,
                0.0, S * H);
   auto X = [&](const Querschnittsknoten* k) { return S * m + b->y_max - 100.0 * k->y; };
   auto Y = [&](const Querschnittsknoten* k) { return S * m + b->z_max - 100.0 * k->z; };

@@ -108,11 +108,10 @@ struct Blatt {
     int faktorArea = -1, faktorKnopf = 0;
     int tab = 0, gezeichnet = -1;
     int register_ = 0;
-    bool pfade = false;
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     std::vector<int> texte;  // the drawn texts of the tab shown
+    int knoepfe[3] = {0, 0, 0};  // generate, cancel, help
 };
-Blatt* aktuell = nullptr;
 
 int Kombinationsvorgabe(const Blatt& b)
 {
@@ -581,9 +580,9 @@ int Edit_Generierung_Lastkollektive(Generierungsvorschrift* g)
     Add_Member_to_Register_(b.register_, "Faktorisierung", TAB_FAKTOREN);
     Add_Member_to_Register_(b.register_, "Lastfallgruppierungen", TAB_GRUPPEN);
     Add_Member_to_Register_(b.register_, "Die Lastfälle wirken ...", TAB_WIRKUNG);
-    Add_Single_Button_to_PS_(b.x2 - 160, b.y2 - 40, 1, GENERIEREN, nullptr, &_SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS_(b.x2 - 110, b.y2 - 40, 1, ABBRECHEN, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS_(b.x2 - 60, b.y2 - 40, 1, HILFE, "Hilfe", "LKOM_GENERATION");
+    b.knoepfe[0] = Add_Single_Button_to_PS_(b.x2 - 160, b.y2 - 40, 1, GENERIEREN, nullptr, &_SYMBOLIC_OK_RASTER, 0);
+    b.knoepfe[1] = Add_Single_Button_to_PS_(b.x2 - 110, b.y2 - 40, 1, ABBRECHEN, nullptr, &_SYMBOLIC_BREAK_RASTER, 0);
+    b.knoepfe[2] = Add_Help_to_PS_(b.x2 - 60, b.y2 - 40, 1, HILFE, "Hilfe", "LKOM_GENERATION");
     // Tab "allgemein".
     b.nachweisListe = Add_Stringlist_to_PS_(x + 20, y + 105, 1, NACHWEISE, 36, 10, 99, &b.nachweisIndex);
     for (const Nachweis* n = liste.erster; n; n = n->naechste) {
@@ -705,7 +704,9 @@ int Edit_Generierung_Lastkollektive(Generierungsvorschrift* g)
             Generierungseinstellungen& s = Get_Generierungseinstellungen();
             s.fortschrittX = b.x1 + 20;
             s.fortschrittY = b.y1 + 385;
+            for (int k : b.knoepfe) Change_Activity_PS_(k, -1);
             const int gefunden = Generate_Lastkollektive();
+            for (int k : b.knoepfe) Change_Activity_PS_(k, 1);
             s.fortschrittX = -1;
             ergebnis = Edit_Uebernahmemodus(gefunden);
             if (ergebnis != 0) weiter = false;
@@ -754,6 +755,5 @@ int Edit_Generierung_Lastkollektive(Generierungsvorschrift* g)
         if (ergebnis == 2 && Save_Generierungsvorschrift(b.nachweis, g)) geaendert = 1;
     }
     Free_Generierungslisten();
-    aktuell = nullptr;
     return geaendert;
 }

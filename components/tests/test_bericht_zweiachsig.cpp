@@ -29,7 +29,7 @@ struct Hand {
     for (int j = 0; j < g; ++j) b->parameter.gruppen[j] = {1, 0.0, 100.0, 1.0, 16.0, 0.0};
     b->parameter.max_prozent = 1;
     b->parameter.max_wert = 4.0;
-    if (Alloc_Lastzeilen_Zweiachsig(&b->lasten.zeilen, n) != -1 || Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, n) != -1) std::abort();
+    if (n > 0 && (Alloc_Lastzeilen_Zweiachsig(&b->lasten.zeilen, n) != -1 || Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, n) != -1)) std::abort();
     b->lasten.n = n;
     for (int i = 0; i < n; ++i) b->lasten.zeilen[i] = {1.0, 0, 100.0 * (i + 1), 0, 0, 0, 0, 0, 1.0, 0, 0, 0};
   }
@@ -649,6 +649,77 @@ TEST(BerichtZweiachsigZeichnung, ScaleNoteAndCornerBars) {
   EXPECT_FALSE(Hat(s, "Maßstab 1 : 20")) << s;
   EXPECT_TRUE(Hat(s, "Maßstab 1 : ")) << s;
   EXPECT_TRUE(Hat(s, " -1\n")) << s;
+}
+
+// ---------------------------------------------------------------- robustness
+
+// Random results and switches (values not finite, negative, huge; indices
+// out of range; a polygon without its model) never crash a body, a listing
+// or a drawing, and never make a loop run away.
+TEST(BerichtZweiachsigZufall, RandomRecordsWriteWithoutFault) {
+  unsigned zustand = 12345u;
+  auto zufall = [&]() { return zustand = zustand * 1103515245u + 12345u, (zustand >> 8) & 0xffffu; };
+  const double werte[] = {0.0, -1.0, -5.0, -6.0, 1e300, -1e300, NAN, INFINITY, -INFINITY, 0.5, 12.0, 250.0};
+  auto wert = [&]() { return werte[zufall() % (sizeof werte / sizeof werte[0])]; };
+  Position pos;
+  for (int runde = 0; runde < 300; ++runde) {
+    Hand h(static_cast<int>(zufall() % 4), 1, zufall() % 3 == 0 ? Norm::DIN1045_88 : (zufall() % 2 ? Norm::DIN1045_1 : Norm::EC2));
+    BauteilZweiachsig* b = h.b;
+    NachweisparameterZweiachsig& p = b->parameter;
+    b->typ = static_cast<int>(zufall() % 5) - (zufall() % 7 == 0 ? 3 : 0);
+    b->variante = static_cast<int>(zufall() % 3);
+    p.n_gruppen = static_cast<int>(zufall() % 60) - 5;
+    p.rechenmodus = static_cast<int>(zufall() % 6);
+    p.ausgabe_lang = zufall() % 2;
+    p.schub_status = zufall() % 2;
+    p.riss_status = static_cast<int>(zufall() % 3), p.riss_verfahren = static_cast<int>(zufall() % 6), p.riss_art = static_cast<int>(zufall() % 3);
+    p.riss_klasse = static_cast<int>(zufall() % 7) - 1;
+    p.ermued_status = static_cast<int>(zufall() % 3), p.ermued_verfahren = zufall() % 2;
+    p.ermued_stahl = p.ermued_beton = p.ermued_querkraft = zufall() % 2;
+    p.spann_status = static_cast<int>(zufall() % 3), p.spann_stahl = p.spann_beton = zufall() % 2;
+    p.brand_status = zufall() % 2, p.heissbemessung = zufall() % 2;
+    p.brand_zonen = zufall() % 3 ? static_cast<int>(zufall() % 20) : 2000000000;
+    p.ausnutzung = zufall() % 2, p.ausnutzung_art = zufall() % 2;
+    p.bewehrung_waehlen = zufall() % 2;
+    p.max_wert = wert();
+    b->betonflaeche = wert();
+    b->gewaehlt.drucken = b->gewaehlt.zeichnung = zufall() % 2;
+    b->gewaehlt.maskendialog = zufall() % 2;
+    b->gewaehlt.n_zeilen = static_cast<int>(zufall() % 20) - 5;
+    b->gewaehlt.massstab = static_cast<int>(zufall() % 50) - 10;
+    b->hoehe = zufall() % 4 ? wert() : 7.0;
+    b->gurtdicke_oben = zufall() % 4 ? wert() : 60.0;
+    b->gurtdicke_unten = wert();
+    b->y_max = wert(), b->z_max = wert(), b->bezugsmass = wert();
+    for (int j = 0; j < ZWEIACHSIG_GRUPPEN; ++j) {
+      b->gruppenergebnis[j] = {wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert()};
+      p.gruppen[j] = {static_cast<int>(zufall() % 200) - 50, wert(), wert(), wert(), wert(), wert()};
+      b->spannungsergebnis[j].zeile[0] = static_cast<int>(zufall()) * (zufall() % 2 ? 40000 : -1);
+      b->riss.gruppe[j].zeile = b->spannungsergebnis[j].zeile[0];
+      b->gewaehlt.stabgruppen[j] = {static_cast<int>(zufall() % 300) - 100, static_cast<int>(zufall() % 30) - 5, wert()};
+    }
+    for (int k = 0; k < ZW_ANZAHL_SUMMEN; ++k) b->summen[k] = wert();
+    b->riss.ermittelt = zufall() % 2;
+    b->brand.gelaufen = b->brand.profil = zufall() % 2;
+    b->brand.zeile = static_cast<int>(zufall()) * 50000;
+    for (int i = 0; i < b->lasten.n; ++i) {
+      b->lasten.zeilen[i] = {wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert()};
+      ErgebnisZweiachsig& e = h.E(i);
+      e.Status = static_cast<int32_t>(zufall() << 16 | zufall());
+      e.Sicherheitsfaktor = wert(), e.Winkel = wert(), e.d = wert(), e.z = wert(), e.x = wert();
+      for (double& v : e.As) v = wert();
+      for (double& v : e.Schub_1) v = wert();
+      for (double& v : e.Schub_2) v = wert();
+      for (double& v : e.Schub_Werte) v = wert();
+    }
+    const std::string s = Inhalt(b);
+    EXPECT_LT(s.size(), 2000000u) << runde;
+    (void)Text([&](FILE* f) { Print_Gewaehlte_Bewehrung_Zweiachsig(f, b, nullptr); });
+    (void)Text([&](FILE* f) { Draw_Bewehrung_Zweiachsig(f, b); });
+    (void)Text([&](FILE* f) { Draw_Bewehrung_Polygon(f, b); });
+    (void)Text([&](FILE* f) { Print_Titelblock_Bewehrung_Zweiachsig(f, b); });
+    (void)Text([&](FILE* f) { Print_Titelblock_Querschnitt_Zweiachsig(f, b); });
+  }
 }
 
 }  // namespace

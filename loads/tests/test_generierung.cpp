@@ -213,6 +213,26 @@ TEST_F(Generator, EachCollectiveHoldsOneAccidentalAction)
     EXPECT_EQ(Generiere({GEN_EUROCODE, 0, 0, 0}), (std::vector<std::string>{"1:1.00 2:1.50", "1:1.35 2:1.50"}));
 }
 
+// Sixteen alternative folders of accidental load cases outside the
+// accidental situation: their choices change no collective, so the
+// skipping enumeration visits a handful of cases instead of 2^16 group
+// choices times the states of every acting load case.
+TEST_F(Generator, ChoicesThatChangeNothingAreNotEnumerated)
+{
+    Modell_aus({{1, 0}, {2, 1}});
+    EinwirkungSatz* a = Einwirkung(3, 6, 0, "Anprall");
+    for (int k = 0; k < 16; ++k) {
+        LastfallordnerSatz* o = Ordner(a, nullptr, ORDNER_ALTERNATIV, 0, "Richtung");
+        Lastfall(10 + 2 * k, a, o, "x");
+        Lastfall(11 + 2 * k, a, o, "y");
+    }
+    Fill_Nachweis_Auswahllisten(0);
+    Neuer_Nachweis(1, 41, "Nachweis");
+    EXPECT_EQ(Generiere({GEN_EUROCODE}), (std::vector<std::string>{"1:1.00 2:1.50", "1:1.35 2:1.50"}));
+    EXPECT_LT(Get_Generierung_Faelle(), 10);
+    EXPECT_EQ(Is_Generierung_Vollstaendig(), 1);
+}
+
 // A load case prescribed "always unfavourable" is in every collective with
 // gamma sup; two load cases of one grouping never differ in state.
 TEST_F(Generator, PrescribedStatesAndGroupings)
@@ -364,7 +384,7 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
     static NachweisTyp nichtlinear;
     const double werte[5] = {0.0, 0.5, 1.0, 1.35, 1.5};
     int mitKollektiven = 0;
-    for (int runde = 0; runde < 400; ++runde) {
+    for (int runde = 0; runde < 2000; ++runde) {
         SCOPED_TRACE(runde);
         Reset_Lastkollektiv_Generierung();
         Free_Nachweise();
@@ -377,7 +397,7 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
             const int art = arten[wurf(5)];
             e.push_back(Einwirkung(a + 1, art, art == 2 ? 1 + wurf(3) : art == 4 ? 1 : 0, "E"));
         }
-        const int nl = 1 + wurf(6);
+        const int nl = 1 + wurf(8);
         for (int i = 0; i < nl; ++i) {
             const int a = wurf(na);
             const int platz = wurf(4);
@@ -451,5 +471,5 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
         EXPECT_LE(Get_Generierung_Faelle(), faelleEinfach);
         if (Get_Generierungseinstellungen().gefunden > 0) ++mitKollektiven;
     }
-    EXPECT_GT(mitKollektiven, 200);
+    EXPECT_GT(mitKollektiven, 1000);
 }

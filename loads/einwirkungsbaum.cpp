@@ -378,6 +378,7 @@ int Handle_Einwirkungsbaum_Ereignis(TREEVIEW* b, TREEVIEW_ELEMENT* element, int 
         } else {
             Show_Einwirkung_Hinweis();
         }
+        Schalte_Knoepfe();
         if (!(ereignis & 2)) return 0;
     }
     return Default_TreeView_Check_Event_Fct_(b, element, ereignis, extra);

@@ -41,6 +41,27 @@ int knopfNeuLastfall = 0, knopfNeuOrdner = 0, knopfLoeschen = 0, knopfUebersicht
 
 EinwirkungVerwaltungParameter kopie;
 
+}  // namespace
+
+void einwirkungseditor::Schalte_Knoepfe()
+{
+    Zustand& z = Z();
+    if (!z.offen) return;
+    Einwirkungsmodell& m = Get_Einwirkungsmodell();
+    Change_Activity_PS_(knopfNeuLastfall,
+                        (z.keineLastfaelle || (z.zuordnungPflicht && !m.aktuelleEinwirkung && !m.aktuellerOrdner &&
+                                               !m.aktuellerLastfall))
+                            ? -1
+                            : 1);
+    Change_Activity_PS_(knopfNeuOrdner, z.keineOrdner ? -1 : 1);
+    Change_Activity_PS_(knopfLoeschen, z.loeschsperre ? -1 : 1);
+    Change_Activity_PS_(knopfUebersicht, m.anzahlLastfaelle > 0 ? 1 : -1);
+    Change_Activity_PS_(knopfPruefung, m.anzahlLastfaelle > 0 ? 1 : -1);
+    Change_Activity_PS_(knopfNummern, (m.anzahlLastfaelle + m.anzahlEinwirkungen + m.anzahlImperfektionen) > 0 ? 1 : -1);
+}
+
+namespace {
+
 // Rebuild after a change: the tree anew from the model, showing the item.
 void Neuaufbau(const int* element)
 {
@@ -800,16 +821,7 @@ int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter)
     }
     int code = 0;
     for (;;) {
-        Change_Activity_PS_(knopfNeuLastfall,
-                            (z.keineLastfaelle || (z.zuordnungPflicht && !m.aktuelleEinwirkung && !m.aktuellerOrdner &&
-                                                   !m.aktuellerLastfall))
-                                ? -1
-                                : 1);
-        Change_Activity_PS_(knopfNeuOrdner, z.keineOrdner ? -1 : 1);
-        Change_Activity_PS_(knopfLoeschen, z.loeschsperre ? -1 : 1);
-        Change_Activity_PS_(knopfUebersicht, m.anzahlLastfaelle > 0 ? 1 : -1);
-        Change_Activity_PS_(knopfPruefung, m.anzahlLastfaelle > 0 ? 1 : -1);
-        Change_Activity_PS_(knopfNummern, (m.anzahlLastfaelle + m.anzahlEinwirkungen + m.anzahlImperfektionen) > 0 ? 1 : -1);
+        Schalte_Knoepfe();
         code = Edit_Prop_Sheet_();
         z.x0 = x0 + dx;
         z.y0 = y0 + dy;

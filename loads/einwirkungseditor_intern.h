@@ -63,6 +63,11 @@ int& Gemerkte_Lastfallart();
 int& Gemerkte_Gruppe();
 int& Gemerkte_Ordnerart();
 
+// Switches the buttons that follow the selection (new load case, delete,
+// ...); the sheet does it before every event, the tree after a click that
+// the library handles inside the wait.
+void Schalte_Knoepfe();
+
 // Trimmed copy of a stored name, into buf.
 const char* Getrimmt(const char* name, char* buf, int groesse);
 

@@ -8,6 +8,7 @@
 #include "components/bericht_einachsig.h"
 #include "components/bericht_formate.h"
 #include "components/bericht_symbole.h"
+#include "components/gewaehlt_zweiachsig.h"
 #include "design/zweiachsig_bemessung.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_pruefung.h"
@@ -194,7 +195,7 @@ void Min_Max(FILE* f, const BauteilZweiachsig* b) {
     static const char* const regel2[4] = {"9.2.1.1", "3.4.9.4(1)", "5.4.2.1.1", "13.1.1"};
     static const char* const regel3[4] = {"9.5.2", "3.4.9.2", "5.4.1.2.1", "13.5.2"};
     static const char* const regel1[4] = {"9.2.1.1, 9.5.2", "3.4.9.4(1), 3.4.9.2", "5.4.2.1.1, 5.4.1.2.1", "13.1.1, 13.5.2"};
-    const int r = p.min_wert > 0.1 ? static_cast<int>(p.min_wert) : 0;
+    const int r = (p.min_wert > 0.1 && p.min_wert < 100.0) ? static_cast<int>(p.min_wert) : 0;
     const int s = Spalte(b);
     std::fputs(" \316bMin./Max. Bewehrung\316r\n", f);
     if (r == 2) std::fprintf(f, "   min A\316\\s\316r (%s)", regel2[s]);
@@ -338,7 +339,8 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
   const double W = (b->y_max - b->y_min) / S + 2.0 * m;
   const double H = (b->z_max - b->z_min) / S + 2.0 * m;
   const double schaetzung = (W / 2.54 * 300.0) * (H / 2.54 * 300.0) / 8.0;
-  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.1f %.1f %.1f %.1f\n", static_cast<int>(schaetzung), 0.0, S * W,
+  const int groesse = schaetzung > 0.0 && schaetzung < 2.0e9 ? static_cast<int>(schaetzung) : 0;
+  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.1f %.1f %.1f %.1f\n", groesse, 0.0, S * W,
                0.0, S * H);
   auto X = [&](const Querschnittsknoten* k) { return S * m + b->y_max - 100.0 * k->y; };
   auto Y = [&](const Querschnittsknoten* k) { return S * m + b->z_max - 100.0 * k->z; };
@@ -412,11 +414,6 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
   std::fprintf(f, "27 %.1f %.1f %%FONT%%\\ZRVkoord.OCM\n", W - 0.1, H);
   std::fputs("-1\n", f);
   OLI_restoreYPosition_(f, 3);
-}
-
-int Edit_Gewaehlte_Bewehrung_Zweiachsig_Vorlaeufig(BauteilZweiachsig* /*bauteil*/) {
-  Print_Meldung("%s", "Die Auswahl der gewählten Bewehrung ist in dieser Programmversion noch nicht verfügbar.");
-  return 1;
 }
 
 namespace {
@@ -506,7 +503,7 @@ int Write_Bericht_Zweiachsig(BauteilZweiachsig* b, int mit_auswahl, Auswahl_Zwei
   const int rc = Calc_Bemessung_Zweiachsig(b, fehlerliste, nullptr);
   const int modus = b->parameter.rechenmodus;
   if (rc == 0 && mit_auswahl && (modus == 0 || modus == 4) && b->parameter.bewehrung_waehlen) {
-    const int weiter = (auswahl ? auswahl : Edit_Gewaehlte_Bewehrung_Zweiachsig_Vorlaeufig)(b);
+    const int weiter = (auswahl ? auswahl : Edit_Gewaehlte_Bewehrung_Zweiachsig)(b);
     if (weiter == 0) {
       // Cancelled: the old document stays, the component keeps its user's rows.
       Restore_Lastzeilen_Zweiachsig(b);
@@ -514,6 +511,9 @@ int Write_Bericht_Zweiachsig(BauteilZweiachsig* b, int mit_auswahl, Auswahl_Zwei
       return 1;
     }
   }
+  // The listing compares the chosen bars with the requirements of this run,
+  // also when the sheet was not opened (printing, saving).
+  if (rc == 0) (void)Refresh_Gewaehlte_Bewehrung_Zweiachsig(b);
   const int fehler = Write_File_Replacing(pfad, "~neu", [&](FILE* f) { return Schreibe_Dokument(f, b, rc, fehlerliste); });
   Schliesse_Fehlerliste(fehlerliste);
   // The component keeps only its user's rows: the rows the run appended are

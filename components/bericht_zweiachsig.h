@@ -59,7 +59,3 @@ int Print_Gewaehlte_Bewehrung_Zweiachsig(FILE* stream, const BauteilZweiachsig* 
 // indicated at the corners) and the polygonal section.
 void Draw_Bewehrung_Zweiachsig(FILE* stream, const BauteilZweiachsig* b);
 void Draw_Bewehrung_Polygon(FILE* stream, const BauteilZweiachsig* b);
-
-// Until the chosen-reinforcement sheet of the biaxial component is in: says
-// so and answers "nothing to edit" (1).
-int Edit_Gewaehlte_Bewehrung_Zweiachsig_Vorlaeufig(BauteilZweiachsig* bauteil);

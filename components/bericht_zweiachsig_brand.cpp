@@ -2,6 +2,7 @@
 // simplified case or the zone method with its temperature profile, the
 // temperatures of zones and reinforcement, the damaged edge zones and the
 // hot design of the reinforcement with the forces it used.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -33,7 +34,8 @@ namespace zb {
 void Write_Brandschutz_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z) {
   const NachweisparameterZweiachsig& p = b->parameter;
   const BrandergebnisZweiachsig& r = b->brand;
-  const int zonen = p.brand_zonen;
+  // the sheet and the validation keep the zones far below this bound
+  const int zonen = std::clamp(p.brand_zonen, 0, 99);
   const char* zuschlag = p.brand_zuschlag ? "kalkstein" : "quarz";
   const char* stahl = p.brand_stahl ? "kaltverformt" : "warmgewalzt";
   E(f);
@@ -63,7 +65,7 @@ void Write_Brandschutz_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZu
   int code = 0;
   if (zonen > 0 && !r.profil) code = -6;
   for (int i = 0; code == 0 && i < Gruppen(b); ++i)
-    if (b->gruppenergebnis[i].As_Heiss < -0.1) code = static_cast<int>(std::lround(b->gruppenergebnis[i].As_Heiss));
+    if (b->gruppenergebnis[i].As_Heiss < -0.1) code = Fehlercode_Von(b->gruppenergebnis[i].As_Heiss);
   if (code == 0 && r.fehler < 0) code = r.fehler;
   if (code == 0 && !r.gelaufen) code = -5;
   if (code != 0) {
@@ -126,8 +128,8 @@ void Write_Brandschutz_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZu
   // The forces the hot design used: the governing row, with the factor the
   // design loads were reduced by (fire state 1).
   std::fprintf(f, "   Bemessungsgrößen:  N\316\\Ed,fi\316r = %.2lf kN  M\316\\yEd,fi\316r = %.2lf kNm  M\316\\zEd,fi\316r = %.2lf kNm\n", r.N_fi, r.My_fi, r.Mz_fi);
-  if (r.lastquelle == 1 && r.zeile >= 0)
-    std::fprintf(f, "   \316S(maßgebend LF %d, Bemessungsgrößen %s %s\316\\fi\316r = %.2lf)\n", r.zeile + 1, Mal, Eta, r.reduktionsfaktor);
+  if (r.lastquelle == 1 && Zeilennummer(r.zeile) > 0)
+    std::fprintf(f, "   \316S(maßgebend LF %d, Bemessungsgrößen %s %s\316\\fi\316r = %.2lf)\n", Zeilennummer(r.zeile), Mal, Eta, r.reduktionsfaktor);
   E(f);
   Ab(f, 0.3);
   Include_Tabelle_Zweiachsig(f, "_TVX.oli");

@@ -8,6 +8,7 @@
 #include "components/bericht_formate.h"
 #include "components/bericht_zweiachsig.h"
 #include "components/bericht_zweiachsig_teile.h"
+#include "components/gewaehlt_zweiachsig.h"
 #include "design/feuerwiderstandsklasse_wand.h"
 #include "frame/texte.h"
 #include "special/bewehrung_konstruktion.h"
@@ -36,29 +37,11 @@ void Buegelvergleich(FILE* f, int durchmesser, int abstand, double vorh, double 
                Get_Relation_Sign(static_cast<float>(vorh), static_cast<float>(erf)), erf, ende);
 }
 
-// The requirement of a group: the design's governing total of the last run
-// (the sheet's copy is only as fresh as its last opening).
-double Erf_Gruppe(const BauteilZweiachsig* b, int g) {
-  return b->max_as_gruppe[g] > -0.001 ? b->max_as_gruppe[g] : b->gewaehlt.stabgruppen[g].erf;
-}
-double Erf_Torsion(const BauteilZweiachsig* b) { return b->max_as_t > -0.001 ? b->max_as_t : b->gewaehlt.torsionslaengs.erf; }
-double Erf_Buegel(const BauteilZweiachsig* b) {
-  const GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
-  double erf = g.schnittigkeit < 0 ? b->max_asbue : b->max_asbue_massg;
-  if (!(erf > -0.001)) erf = g.buegel.erf;
-  if (b->max_asbue_ermued > erf) erf = b->max_asbue_ermued;
-  else if (b->parameter.buegel_min > erf) erf = b->parameter.buegel_min;
-  return erf;
-}
-double Erf_Torsionsbuegel(const BauteilZweiachsig* b) {
-  return b->max_asbue_t > -0.001 ? b->max_asbue_t : b->gewaehlt.torsionsbuegel.erf;
-}
-
 void Maske(FILE* f, const BauteilZweiachsig* b, double* erf_summe) {
   const GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
   const NachweisparameterZweiachsig& p = b->parameter;
   const bool torsion = p.rechenmodus == 0 && p.schub_status && g.torsionslaengs.wert > 0;
-  const int punkte = b->typ == ZWEIACHSIG_POLYGON ? std::clamp(Get_Anzahl_Einzelgruppen(b), 0, ZWEIACHSIG_GRUPPEN) : 4;
+  const int punkte = Einzelgruppen_Gewaehlt_Zweiachsig(b);
   const char* label = "Längs,";
   double summe = 0.0;
   for (int j = 0; j < Gruppen(b); ++j) {
@@ -72,7 +55,7 @@ void Maske(FILE* f, const BauteilZweiachsig* b, double* erf_summe) {
     const int d = Durchmesser_mm(e.durchmesser);
     std::fprintf(f, " %d %s %d", n, "\214", d);
     const double vorh = Calc_Stabanzahl(&n, d, 0.0);
-    Vergleich(f, vorh, Erf_Gruppe(b, j));
+    Vergleich(f, vorh, e.erf);
     summe += vorh;
     label = "      ";
   }
@@ -82,7 +65,7 @@ void Maske(FILE* f, const BauteilZweiachsig* b, double* erf_summe) {
     const int d = Durchmesser_mm(g.torsionslaengs.durchmesser);
     std::fprintf(f, " %d %s %d", n, "\214", d);
     const double vorh = Calc_Stabanzahl(&n, d, 0.0);
-    Vergleich(f, vorh, Erf_Torsion(b));
+    Vergleich(f, vorh, g.torsionslaengs.erf);
     summe += vorh;
   }
   if (summe > *erf_summe) {
@@ -101,7 +84,7 @@ void Maske(FILE* f, const BauteilZweiachsig* b, double* erf_summe) {
   std::snprintf(b2_text, sizeof b2_text, "%d-schnittig:", schenkel);
   const char* b2 = b2_text;
   if (buegel) {
-    const double erf = Erf_Buegel(b);
+    const double erf = g.buegel.erf;
     double abstand = g.buegel.wert;
     const int d = Durchmesser_mm(g.buegel.durchmesser);
     const double vorh = Calc_Stababstand(&abstand, d, schenkel, erf);
@@ -111,7 +94,7 @@ void Maske(FILE* f, const BauteilZweiachsig* b, double* erf_summe) {
     b2 = schenkel == 2 ? "            " : "2-schnittig:";
   }
   if (tbuegel) {
-    const double erf = Erf_Torsionsbuegel(b);
+    const double erf = g.torsionsbuegel.erf;
     double abstand = g.torsionsbuegel.wert;
     const int d = Durchmesser_mm(g.torsionsbuegel.durchmesser);
     const double vorh = Calc_Stababstand(&abstand, d, 1, erf);

@@ -27,7 +27,7 @@ template <class Wert>
 int Fehlercode(const BauteilZweiachsig* b, Wert wert) {
   for (int i = 0; i < Gruppen(b); ++i) {
     const double w = wert(i);
-    if (w < -0.1) return static_cast<int>(std::lround(w));
+    if (w < -0.1) return Fehlercode_Von(w);
   }
   return 0;
 }
@@ -276,7 +276,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
       std::fprintf(f, "%6.1f", r.sigma_s);
       if (verfahren >= 2) std::fprintf(f, "%6.1f ", r.verfahrenswert);
       std::fprintf(f, " %s", Format_Ergebniswert_6_1_Zweiachsig(G(b, i).As_Zusatz_Riss, 0, 1));
-      if (lf) std::fprintf(f, " %s", Format_Lastfall_Nummer_Zweiachsig(r.zeile + 1, 0));
+      if (lf) std::fprintf(f, " %s", Format_Lastfall_Nummer_Zweiachsig(Zeilennummer(r.zeile), 0));
       std::fputs("\n", f);
     }
     E(f);
@@ -668,7 +668,7 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
       const SpannungsergebnisZweiachsig& r = b->spannungsergebnis[i];
       std::fprintf(f, " %2d %7.1f %7.1f  %s", i + 1, r.werte[0] * 0.001, r.spannungen[6] * 0.001,
                    Format_Ergebniswert_6_1_Zweiachsig(G(b, i).As_Zusatz_Spannung, 0, 0));
-      if (lf) std::fprintf(f, " %s", Format_Lastfall_Nummer_Zweiachsig(r.zeile[0] + 1, 0));
+      if (lf) std::fprintf(f, " %s", Format_Lastfall_Nummer_Zweiachsig(Zeilennummer(r.zeile[0]), 0));
       std::fputs("\n", f);
     }
     E(f);

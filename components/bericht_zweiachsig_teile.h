@@ -93,6 +93,14 @@ void Summen_Werte(FILE* f, const BauteilZweiachsig* b, const char* kopf, Wert we
   for (int i = 1; i < n; ++i) std::fprintf(f, "\316b/%.1f", wert(i));
 }
 
+// The error code a negative result value stands for, kept within -99..-1.
+inline int Fehlercode_Von(double w) {
+  if (!(w > -99.0)) return -99;
+  return std::min(-1, static_cast<int>(std::lround(w)));
+}
+// A governing row number for the tables: the index + 1, or -1 for none.
+inline int Zeilennummer(int index) { return index >= 0 && index < 100000 ? index + 1 : -1; }
+
 // Error line of a check by its code; the texts every check shares.
 const char* Fehlertext_Zweiachsig(int code, const char* text_6);
 

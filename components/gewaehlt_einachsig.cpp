@@ -708,3 +708,18 @@ int Edit_Gewaehlte_Bewehrung_Platte(BauteilEinachsig* b)
     }
     return 0;
 }
+
+const char* const* Stabdurchmesser_Texte_Gewaehlt() { return Durchmessertexte; }
+
+int Stabdurchmesser_Index_Gewaehlt(const char* text) { return Durchmesser_Index(text); }
+
+void Zeichne_Bewehrungsvergleich(int x, int y, const char* vorh_format, double vorh, const char* erf_format,
+                                 double erf, const char* index, int stil)
+{
+    Vergleich_Zeichnen(x, y, vorh_format, vorh, erf_format, erf, index, stil);
+}
+
+int Add_Durchmesserliste_Gewaehlt(int x, int y, int code, int aktiv, int* auswahl)
+{
+    return Durchmesserliste(x, y, code, aktiv, auswahl);
+}

@@ -32,3 +32,13 @@ bool Refresh_Gewaehlte_Bewehrung_Stab(BauteilEinachsig* b);
 // Table polling routine of the beam sheet while it is open; nothing in text
 // mode or while no sheet is open.
 void Show_Bewehrungsvergleich_Stab();
+
+// Pieces shared with the biaxial sheet: the diameter texts of the lists
+// (" 6" ... "32"), the index of a text (0 when not in the list), a
+// comparison "Σ vorh. ... / relation erf. ..." drawn at (x, y) with its
+// subscript, and a diameter choice list.
+const char* const* Stabdurchmesser_Texte_Gewaehlt();
+int Stabdurchmesser_Index_Gewaehlt(const char* text);
+void Zeichne_Bewehrungsvergleich(int x, int y, const char* vorh_format, double vorh, const char* erf_format,
+                                 double erf, const char* index, int stil);
+int Add_Durchmesserliste_Gewaehlt(int x, int y, int code, int aktiv, int* auswahl);

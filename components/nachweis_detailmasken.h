@@ -46,8 +46,9 @@ int Riss_Klasse_Zulaessig(int norm, int klasse);
 // The permissible crack width of a class entry (mm) of the code methods.
 double Rissbreite_Klasse(int norm, int klasse);
 int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm);
-// n_e groups are named "E1", "E2", ...; up to n_gezeigt groups are shown
-// (the rest as "L1", "L2", ...), at most ZWEIACHSIG_GRUPPEN.
+// n_e groups are named "E1", "E2", ...; up to n_gezeigt groups are shown,
+// the line groups numbered on ("L3" after "E1", "E2"), at most
+// ZWEIACHSIG_GRUPPEN.
 int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, int norm);
 
 // ---- shear design and joints ---------------------------------------------------

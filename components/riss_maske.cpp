@@ -379,10 +379,8 @@ int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_
   const int spalte_name = Add_Text_Column_to_Tabel_(s.x1 + 160, s.y1 + 125, 0, tabelle, 4, namen_puffer);
   const int spalte_d = Add_Doub_Column_to_Tabel_(s.x1 + 198, s.y1 + 125, 0, tabelle, 3, "%3.0f", &vorgabe);
   for (int j = 0; j < n_gezeigt; ++j) {
-    char name[8];
-    if (j < n_e) std::snprintf(name, sizeof name, "E%d", j + 1);
-    else std::snprintf(name, sizeof name, "L%d", j - n_e + 1);
-    Fill_Text_Column_of_Tabel_(spalte_name, name);
+    // Groups numbered on over both kinds, as everywhere else (E1 E2 L3).
+    Fill_Text_Column_of_Tabel_(spalte_name, Get_Gruppenname(j, n_e));
     Fill_Doub_Column_of_Tabel_(spalte_d, p->gruppen[j].grenzdurchmesser);
   }
   Set_Tabel_to_Constant_Size_(tabelle, n_gezeigt);

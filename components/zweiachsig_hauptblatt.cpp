@@ -79,6 +79,17 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
     g.stahltemperatur = 700.0;
     g.grenzdurchmesser = 16.0;
   }
+  // A rectangle, T or I carries its four reinforcement groups from the
+  // start (the group sheets edit a fixed number of rows), designed together
+  // with the limits of a new row of the check sheet.
+  if (b->typ != ZWEIACHSIG_POLYGON) {
+    p.n_gruppen = 4;
+    for (int j = 0; j < 4; ++j) {
+      p.gruppen[j].rang = 1;
+      p.gruppen[j].a_min = 0.0;
+      p.gruppen[j].a_max = 100.0;
+    }
+  }
   p.riss_verfahren = p.riss_klasse = 1;
   p.riss_wk = 0.4;
   p.riss_art = 2;
@@ -94,6 +105,15 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.schwingbreite_querkraft = neu ? p.ermued_dsigma_rskv : 0.0;
   p.ermued_gamma_s = 1.15;
   p.ermued_gamma_c = 1.5;
+  // The chosen reinforcement of a file without it: mask dialog, every group
+  // sized automatically.
+  GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
+  g.schnittigkeit = -2;
+  g.maskendialog = 1;
+  for (Bewehrungseintrag& e : g.stabgruppen) {
+    e.wert = -1;
+    e.durchmesser = -1;  // none: the sheet offers 20 mm
+  }
   // The own load blocks with the rows of a file that does not carry them:
   // one for crack width, stresses and fire, two for fatigue.
   const struct { LastblockZweiachsig* block; int zeilen; } bloecke[4] = {

@@ -19,7 +19,8 @@ int Edit_Hauptblatt_Zweiachsig();
 
 // The values a new position starts with beyond Init_Bauteil_Zweiachsig:
 // those the input file reader gives a file that does not carry them (crack,
-// fatigue and fire parameters, group limits, maximum ratio 100 %).
+// fatigue and fire parameters, group limits, maximum ratio 100 %), and for
+// a rectangle, T or I its four reinforcement groups (rank 1, max A_s 100).
 void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b);
 
 // The title picture of the main sheet by shape and its position; none for

@@ -427,14 +427,17 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   const int el_riss_d = Add_Detailknopf(rx + 240, y1 + 160, RISS_D, "Parameter für den\nRissnachweis");
   const int el_riss_v = Add_Stringlist_to_PS_(rx + 130, y1 + 160, -1, RISS_VERFAHREN, 15, 1, 5, &riss_v);
   {
-    const char* v[4] = {"EC2 7.3.2 + 3", "EC2 7.3.3", "EC2 7.3.4", "Lit.-Verfahr."};
-    if (norm != 4) v[0] = "Mindestbew.", v[1] = "Lit.-Verfahr.1", v[2] = "Lit.-Verfahr.2", v[3] = "Tabellen";
-    for (const char* s : v) Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, s);
+    // The four methods of the beam sheet, then the permissible strains.
+    static const char* const erstes[5] = {"", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3", "EC2 7.3.2 + 3"};
+    static const char* const letztes[5] = {"", "DIN 11.2.4", "Fb 4.4.2.4", "   ---", "EC2 7.3.4"};
+    for (const char* s : {erstes[norm], "Lit.-Verfahr.1", "Lit.-Verfahr.2", letztes[norm]})
+      Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, s);
     Fill_Stringlist_of_PS_(el_riss_v, _BLUE_CI, "zul. Dehnungen ");
   }
-  const int el_riss_m = Add_Pruefschalter(rx + 20, y1 + 182, -1, RISS_MINDEST, &riss_mindest, "Mindestbewehrung");
+  const int el_riss_m = Add_Pruefschalter(rx + 20, y1 + 182, -1, RISS_MINDEST, &riss_mindest,
+                                          oe ? "überwiegend Zwang" : "Mindestbewehrung");
   const int el_riss_b = Add_Pruefschalter(rx + 130, y1 + 182, -1, RISS_BEGRENZUNG, &riss_begrenzung,
-                                          "Begrenzung der Rissbreite");
+                                          oe ? "überwiegend Last" : "Begrenzung der Rissbreite");
   pxDrawTransparentDIB_("yesbut.bmp", rx + 130, y1 + 182, rx + 146, y1 + 198, 0, -1, 192, 192, 192);
   const int el_ermued = Add_Pruefschalter(rx, y1 + 208, -1, ERMUED, &ermued, "Ermüdungsnachweis");
   const int el_ermued_d = Add_Detailknopf(rx + 240, y1 + 208, ERMUED_D, "Parameter für den\nErmüdungsnachweis");

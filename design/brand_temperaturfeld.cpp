@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "design/brand_werkstoff.h"
 #include "frame/interpolation.h"
+#include "frame/warteanzeige.h"
 #include "section/querschnitt.h"
 
 // ------------------------------------------------------------------ field
@@ -188,7 +190,15 @@ int Calc_Temperaturfeld(Temperaturfeld* f) {
   const double d2 = std::min(dx * dx, dy * dy);
   double t = 0.0, dt = 1.0;
   int status = FELD_OK;
+  Open_Warteanzeige();
+  double minute = 1.0;
   while (t < f->dauer + 0.001 && status == FELD_OK) {
+    if (t >= minute) {
+      char text[48];
+      std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", t);
+      Update_Warteanzeige(text);
+      minute = std::floor(t) + 1.0;
+    }
     if (dt < 1e-4) {
       status = FELD_FEHLER;
       break;
@@ -239,9 +249,12 @@ int Calc_Temperaturfeld(Temperaturfeld* f) {
     }
   }
   if (status != FELD_OK) {
+    Close_Warteanzeige();
     std::free(kn);
     return status;
   }
+  Update_Warteanzeige("Temperaturprofil fertig");
+  Close_Warteanzeige();
   for (int p = 0; p < n; ++p) kn[p].temperatur = R.alt[p];
   f->knoten = kn;
   f->n_knoten = n;

@@ -101,9 +101,10 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
     const int n = Get_Lastzeilen_Anzahl_Zweiachsig(block);
     double zeile[3];
     Querschnittszustand z{};
+    ZeilenspannungenZweiachsig W;
     for (int wiederholung = 0;;) {
       b->lauf.spannungslaeufe = wiederholung + 1;
-      Calc_Spannungsnachweis_Zweiachsig(b, &p.spann_lasten, K->n_auss, extra, K->tabelle, A, zeile, &z);
+      Calc_Spannungsnachweis_Zweiachsig(b, &p.spann_lasten, K->n_auss, extra, K->tabelle, A, zeile, &z, &W);
       if (A[0] < 0.0) {
         G[0].As_Zusatz_Spannung = A[0];
         ende = true;
@@ -118,7 +119,13 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
         if (block == &b->lasten && p.rechenmodus == 4 && l.faktor_zwang > 0.001)
           N += l.n_zwang, My += l.m_y_zwang, Mz += l.m_z_zwang;
         double sc = 0.0, ss[ZWEIACHSIG_GRUPPEN] = {};
-        Calc_Spannungsnachweis_Zweiachsig_Zeile(N, My, Mz, A, b, K->n_auss, extra, K->tabelle, zeile, &z, &sc, ss);
+        if (W.gueltig && r < static_cast<int>(W.beton.size())) {
+          // the check's last pass evaluated this row with these areas
+          sc = W.beton[r];
+          for (int j = 0; j < ng && j < static_cast<int>(W.stahl[r].size()); ++j) ss[j] = W.stahl[r][j];
+        } else {
+          Calc_Spannungsnachweis_Zweiachsig_Zeile(N, My, Mz, A, b, K->n_auss, extra, K->tabelle, zeile, &z, &sc, ss);
+        }
         bool ueber = false;
         for (int j = 0; j < ng; ++j) {
           SpannungsergebnisZweiachsig& s = b->spannungsergebnis[j];

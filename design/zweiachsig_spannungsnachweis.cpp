@@ -261,7 +261,9 @@ void Restore_Werkstoffwerte_Gruppen(MaterialRecord* m, Querschnittsgruppe** t, i
 }
 
 int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_auss, int extra,
-                                      Querschnittsgruppe** t, double* As, double* zeile, Querschnittszustand* z) {
+                                      Querschnittsgruppe** t, double* As, double* zeile, Querschnittszustand* z,
+                                      ZeilenspannungenZweiachsig* W) {
+  if (W) W->gueltig = false, W->beton.clear(), W->stahl.clear();
   NachweisparameterZweiachsig& p = b->parameter;
   Querschnitt* q = Get_Aktueller_Querschnitt();
   const int erste = b->typ == ZWEIACHSIG_POLYGON ? b->gruppe_einzelbewehrung : 1;
@@ -300,6 +302,7 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
     Set_Betongruppen_Zweiachsig(b, t, n_auss, extra, nullptr);
   }
   Lauf L{n, std::vector<double>(n), std::vector<double>(n), std::vector<int>(n)};
+  std::vector<double> flaechen_pass;  // areas of the pass recorded in W
   PunktspannungenZweiachsig P;
   int ergebnis = 0;
   auto fehler = [&](double code) { As[0] = code; };
@@ -321,6 +324,11 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
       Set_Gruppenfaktoren_Zweiachsig(b, t, n, As, f1, zustand1 && p.spann_querschnitt != 1 && p.spann_querschnitt != 2);
     }
     bool bewertet = false;
+    if (W) {
+      W->beton.assign(nz, 0.0);
+      W->stahl.assign(nz, std::vector<double>(n, 0.0));
+      flaechen_pass.assign(As, As + n);
+    }
     for (int j = 0; j < nz && ergebnis == 0 && As[0] > -0.5; ++j) {
       const LastzeileZweiachsig& r = zeilen->zeilen[j];
       const double g = (zeilen == &b->lasten && p.rechenmodus == 4 && r.faktor_zwang > NULLWERT) ? 1.0 : 0.0;
@@ -343,6 +351,18 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
       }
       Nimm_Spannungen(L, P, j);
       bewertet = true;
+      if (W) {
+        // the row alone, as the single-row form takes it
+        double c = GROSS;
+        for (double v : P.beton) c = std::min(c, v);
+        W->beton[j] = c;
+        for (int i = 0; i < n && i < static_cast<int>(P.stahl.size()); ++i) {
+          double s = -GROSS;
+          for (double v : P.stahl[i]) s = std::max(s, v);
+          const double ftd = m.Anzahl_Stahl > i ? m.Stahleintraege[i].f_td * 1000.0 : GROSS;
+          W->stahl[j][i] = As[i] > NULLWERT ? std::clamp(s, -ftd, ftd) : 0.0;
+        }
+      }
     }
     if (As[0] < -0.5 || !bewertet) break;
     for (int i = 0; i < n; ++i) {
@@ -428,6 +448,8 @@ int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig*
   }
   // 7. State I: the concrete gets its law back on every way out.
   if (zustand1) Set_Betongruppen_Zweiachsig(b, t, n_auss, extra, gesetz);
+  if (W && As[0] > -0.5 && !flaechen_pass.empty() && std::equal(flaechen_pass.begin(), flaechen_pass.end(), As))
+    W->gueltig = true;
   return ergebnis;
 }
 

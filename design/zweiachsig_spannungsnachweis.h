@@ -35,9 +35,19 @@ void Restore_Werkstoffwerte_Gruppen(MaterialRecord* m, Querschnittsgruppe** tabe
 // failure code goes into flaechen[0].  Every point of the section is
 // evaluated, whatever its number.  0, or 4 when a strain state failed in
 // the engine.
+// Per-row stresses of the last pass of a stress check (kN/m²): per row the
+// extreme concrete stress and per group the largest steel stress, as the
+// single-row form gives them for that row with the final areas.  `gueltig`
+// only when the check ended without failure code and the last pass saw the
+// final areas.
+struct ZeilenspannungenZweiachsig {
+  bool gueltig = false;
+  std::vector<double> beton;
+  std::vector<std::vector<double>> stahl;
+};
 int Calc_Spannungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_aussparungen,
                                       int extra, Querschnittsgruppe** tabelle, double* flaechen, double* zeile,
-                                      Querschnittszustand* z);
+                                      Querschnittszustand* z, ZeilenspannungenZweiachsig* zeilenwerte = nullptr);
 // One load: the extreme concrete stress and the largest steel stress per
 // group (kN/m²) with the given areas; the component keeps its state (the
 // last-pass results are cleared), the areas are not changed.  0.

@@ -1,5 +1,7 @@
 // Verification block "NACHWEISE-2003": read against a small catalogue, then
-// written again.
+// written again.  An "EINWIRK-2003" block before it is the load model: the
+// writer then runs every generation rule on it (with small limits, so that
+// an input stays quick).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,11 @@
 
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"
+#include "loads/auswahltabellen.h"
+#include "loads/einwirk_block.h"
+#include "loads/generierung.h"
+#include "loads/generierungsvorschrift.h"
+#include "loads/lastmodell.h"
 #include "loads/nachweise.h"
 #include "loads/nachweise_block.h"
 #include "loads/nachweistypen.h"
@@ -33,6 +40,13 @@ void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
     return true;
   }();
   (void)bereit;
+  Set_Lastkollektiv_Grenzen(50, 50, 50, 50);
+  Set_Generierung_Fallgrenze(200000);
+  if (Read_Einwirkungen_2003(f)) (void)Fill_Nachweis_Auswahllisten(0);
   if (Read_NACHWEISE_2003(f) == 1) (void)Write_NACHWEISE_2003(Fuzz_Ausgabe());
+  Reset_Lastkollektiv_Generierung();
+  Free_Generierungslisten();
   Free_Nachweise();
+  Free_Einwirkungsmodell();
+  (void)Fill_Nachweis_Auswahllisten(0);
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "components/polygon_eingabe.h"
+#include "components/polygon_austausch.h"
+#include "components/polygon_schluesseldatei.h"
 #include "components/polygon_text.h"
 #include "components/zweiachsig_inp.h"
 #include "components/zweiachsig_normalisieren.h"
@@ -227,6 +229,24 @@ int main(int argc, char** argv) {
         Write_Querschnitt(f, b.querschnitt);
         std::fclose(f);
       }
+    // The key-file record of the section: its head, then the model text.
+    if (FILE* f = Neu("schluessel_satz", namen[typ])) {
+      unsigned char kopf[SCHLUESSEL_KOPF_BYTES];
+      Pack_Polygonkopf(&b, kopf);
+      std::fwrite(kopf, 1, sizeof kopf, f);
+      if (typ == ZWEIACHSIG_POLYGON) Write_Querschnitt(f, b.querschnitt);
+      std::fclose(f);
+    }
+    // The exchange file of the polygon's outline and openings.
+    if (typ == ZWEIACHSIG_POLYGON) {
+      static Polygoneingabe t;
+      Fill_Polygontabellen(&b.parameter, &b, &t);
+      Fill_Austauschsatz("Seed", 3, 4, &t, 1.0);
+      if (FILE* f = Neu("austausch_9gl", "polygon.tmp")) {
+        Write_Austauschdatei(f);
+        std::fclose(f);
+      }
+    }
   }
   // Older material blocks, as the reader's tests have them.
   Text("material_block", "din88.txt", "-1 0 1.000000 1.000000\n-3 -2 1 0 2200.000000\n");

@@ -46,6 +46,7 @@ const NachweisEinwirkung* Einwirkung_von(int basis, int i)
 
 struct Zaehlung {
     int sonder = 0, erdbeben = 0;
+    bool kollektiv = false;  // the messages of the collective table editor
 };
 
 Zaehlung Zaehle(int basis)
@@ -111,7 +112,8 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
                 f.begleit = Psi_DIN(2);
                 std::vector<const char*> m{"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                            "eine \"außergewöhnliche Bemessungssituation\"!"};
-                if (z.sonder > 1) Mehrfach(m, "Es sind mehrere", "Sonderlastfälle");
+                if (z.sonder > 1) Mehrfach(m, z.kollektiv ? "Es sind mehr als eine" : "Es sind mehrere",
+                                           z.kollektiv ? "Sonderlasteinwirkung" : "Sonderlastfälle");
                 Meldung(m);
                 return true;
             }
@@ -120,7 +122,7 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
                 f.leit = f.begleit = Psi_DIN(2);
                 std::vector<const char*> m{"Einwirkungen vom Typ \"Erdbeben\" bewirken",
                                            "eine \"Erdbeben-Bemessungssituation\"!"};
-                if (z.erdbeben > 1) Mehrfach(m, "Es sind mehrere", "Erdbebenlastfälle");
+                if (z.erdbeben > 1) Mehrfach(m, z.kollektiv ? "Es sind mehr als eine" : "Es sind mehrere", "Erdbebenlastfälle");
                 Meldung(m);
                 return true;
             }
@@ -185,7 +187,7 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
                 f.leit = f.begleit = F("Eurocode_psi_2");
                 std::vector<const char*> m{"Einwirkungen vom Typ \"Erdbeben\" bewirken",
                                            "eine \"Erdbeben-Bemessungssituation\"!"};
-                if (z.erdbeben > 1) Mehrfach(m, "Es sind mehrere", "Erdbebenlastfälle");
+                if (z.erdbeben > 1) Mehrfach(m, z.kollektiv ? "Es sind mehr als eine" : "Es sind mehrere", "Erdbebenlastfälle");
                 Meldung(m);
                 return true;
             }
@@ -209,7 +211,10 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
             } else {
                 return false;
             }
-            if (melden && (z.sonder > 0 || z.erdbeben > 0))
+            if (melden && z.kollektiv && z.sonder > 0)
+                Meldung({"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"},
+                        "Warnung");
+            else if (melden && !z.kollektiv && (z.sonder > 0 || z.erdbeben > 0))
                 Meldung({"Sonder- und Erdbebenlasten werden", "beim Gebrauchstauglichkeitsnachweis",
                          "i.d.R. nicht angesetzt!"},
                         "Warnung");
@@ -224,7 +229,8 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
             f.leit = f.begleit = F("DIN18800_psi_H");
             std::vector<const char*> m{"Einwirkungen vom Typ \"Sonderlast\" bewirken",
                                        "eine \"außergewöhnliche Kombination\"!"};
-            if (z.sonder > 1) Mehrfach(m, "Es sind mehrere", "Sonderlastfälle");
+            if (z.sonder > 1) Mehrfach(m, z.kollektiv ? "Es sind mehr als eine" : "Es sind mehrere",
+                                       z.kollektiv ? "Sonderlasteinwirkung" : "Sonderlastfälle");
             Meldung(m);
             return true;
         }
@@ -236,7 +242,7 @@ bool Waehle(const NachweisTyp* t, int regel, int grenzzustand, int kombination, 
     }
     if (regel == REGEL_ALTE_NORM) {
         f.inf = F("gamma_altenorm_allways_inf");
-        f.sup = F(t->nummer == 1   ? "gamma_altenorm_NCHW001_sup"
+        f.sup = F(t->nummer == 1 || (z.kollektiv && t->nummer == 9) ? "gamma_altenorm_NCHW001_sup"
                   : t->nummer == 2 ? "gamma_altenorm_NCHW002_sup"
                                    : "gamma_altenorm_allways_sup");
         f.leit = f.begleit = F("DIN1045_psi_X");
@@ -285,6 +291,25 @@ bool Kollektiv_mit(const NachweisLastkollektiv* k, int gruppe)
 }
 
 }  // namespace
+
+int Get_Faktorfelder_Kollektiv(const NachweisTyp* typ, int regel, int grenzzustand, int kombination, int wahl,
+                                int sonder, int erdbeben, const double** inf, const double** sup, const double** leit,
+                                const double** begleit)
+{
+    Felder f;
+    Zaehlung z;
+    z.sonder = sonder;
+    z.erdbeben = erdbeben;
+    z.kollektiv = true;
+    if (!typ || !Waehle(typ, regel, grenzzustand, kombination, wahl, z, false, f) || !f.inf || !f.sup || !f.leit ||
+        !f.begleit)
+        return 0;
+    *inf = f.inf;
+    *sup = f.sup;
+    *leit = f.leit;
+    *begleit = f.begleit;
+    return 1;
+}
 
 Faktortabelle Calc_Faktortabelle_Vorgabe(int basis, const double* inf, const double* sup, const double* leit,
                                          const double* begleit, int alle)

@@ -21,6 +21,12 @@ struct Faktortabelle {
 // basis 0 actions, 1 load cases; alle 0 drops entries that take no part.
 Faktortabelle Calc_Faktortabelle_Vorgabe(int basis, const double* inf, const double* sup, const double* leit,
                                          const double* begleit, int alle);
+// The arrays of a rule's settings as the collective table editor chooses
+// them (with its messages about accidental and seismic actions): 1, or 0
+// when the settings have no arrays.
+int Get_Faktorfelder_Kollektiv(const NachweisTyp* typ, int regel, int grenzzustand, int kombination, int wahl,
+                                int sonder, int erdbeben, const double** inf, const double** sup, const double** leit,
+                                const double** begleit);
 // The bridge rules by folder code (sets the kept design situation).
 Faktortabelle Calc_Faktortabelle_Nachweis(const Nachweis* n, int alle);
 // The arrays of a rule's settings (permanent-factor choice 0, 1, 2).

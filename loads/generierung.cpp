@@ -59,6 +59,7 @@ struct Mitglied {
 int G = 0;
 std::vector<std::vector<Mitglied>> mitglieder;  // [1..G]
 std::vector<int> gewaehlt;                      // [1..G + 1], 1-based
+std::vector<char> traege;                       // [1..G]: the choice changes no collective (skipping only)
 std::vector<int> sonderAktionen;                // action indexes of the accidental choice
 std::vector<int> sonderMitglied;                // per load case: index in sonderAktionen, -1 none
 
@@ -102,6 +103,41 @@ void Bereite_Gruppen()
         for (size_t k = 0; k < sonderAktionen.size(); ++k)
             if (Aktion_von(t.lastfaelle.eintraege[i]) == sonderAktionen[k]) sonderMitglied[i] = int(k);
     gewaehlt.assign(G + 2, 1);
+    traege.clear();
+}
+
+double Psi(int i, int variante, double dom, double sub);
+
+// Groups whose members reach only load cases that never enter a collective
+// (no factor in either state, in no grouping, not of the leading action,
+// not prescribed unfavourable in a secondary combination):
+// every member gives the collectives of the first, so the skipping
+// enumeration keeps the first member.
+void Bestimme_Traege_Gruppen(int leitAktion, int variante, bool nebenkombination)
+{
+    NachweisAuswahlTabellen& t = T();
+    traege.assign(G + 1, 1);
+    std::vector<char> gruppiert(t.lastfaelle.anzahl, 0);
+    for (int g = 1; g <= GRUPPIERUNGEN; ++g)
+        for (int k = 0; k < listen[g].anzahl; ++k)
+            if (listen[g].posten[k].art == POSTEN_LASTFALL && listen[g].posten[k].index >= 0 &&
+                listen[g].posten[k].index < t.lastfaelle.anzahl)
+                gruppiert[listen[g].posten[k].index] = 1;
+    for (int i = 0; i < t.lastfaelle.anzahl; ++i) {
+        const NachweisLastfall& l = t.lastfaelle.eintraege[i];
+        double dom, sub, sup, inf;
+        Get_Generierungsfaktoren(i, &dom, &sub, &sup, &inf);
+        const double psi = Psi(i, variante, dom, sub);
+        const bool nichtsBei = psi * sup == 0 && psi * inf == 0;
+        // A load case prescribed unfavourable can make a secondary
+        // combination impossible: its group's choice matters.
+        const bool frei = !nebenkombination || l.zustand[0] != 2;
+        if (nichtsBei && frei && !gruppiert[i] && (leitAktion < 0 || Aktion_von(l) != leitAktion)) continue;
+        if (l.gruppe >= 1 && l.gruppe <= G) traege[l.gruppe] = 0;
+        int schritte = t.ordner.anzahl;
+        for (const NachweisOrdner* o = l.ordner; o && schritte-- >= 0; o = o->eltern)
+            if (o->gruppe >= 1 && o->gruppe <= G) traege[o->gruppe] = 0;
+    }
 }
 
 bool Gruppen_ueber_Grenze()
@@ -148,7 +184,7 @@ bool Gruppenschritt()
 {
     for (int g = 1; g <= G + 1; ++g) {
         const int anzahl = g <= G ? int(mitglieder[g].size()) : int(sonderAktionen.size());
-        if (anzahl == 0) continue;
+        if (anzahl == 0 || (g <= G && g < int(traege.size()) && traege[g])) continue;
         if (gewaehlt[g] < anzahl) {
             ++gewaehlt[g];
             Setze_Gruppenzustaende();
@@ -479,6 +515,7 @@ bool Lauf_Gruppen(const Durchlauf& d)
 bool Lauf_Ueberspringend(const Durchlauf& d)
 {
     Bereite_Gruppen();
+    Bestimme_Traege_Gruppen(d.leitAktion, d.variante, d.nebenAktion >= 0);
     const NachweisAuswahlTabellen& t = T();
     for (int i = 0; i < t.imperfektionen.anzahl; ++i) Imp_Zustand(i) = 1;
     if (!nichtlinear || t.imperfektionen.anzahl == 0) return Lauf_Gruppen(d);

@@ -83,6 +83,21 @@ int Draw_Message_() {
     return 0;
 }
 
+int Show_Message_() {
+    Ensure_Initialised();
+    Write_Box("nothing");
+    St().message.open = true;
+    return 0;
+}
+
+int Quit_Message_() {
+    Ensure_Initialised();
+    if (!St().message.open) return 0;
+    Tr("=== MESSAGE GONE");
+    St().message = Message();
+    return 0;
+}
+
 int Answer_is_Yes_(int defaultYes) {
     Ensure_Initialised();
     Write_Box(std::string("yes/no default ") + (defaultYes ? "yes" : "no"));

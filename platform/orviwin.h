@@ -350,6 +350,8 @@ int Fill_Message_(const char* line);
 int Set_Message_Title_(const char* title);
 int Set_Message_Symbol_(int symbol);
 int Draw_Message_();                 // waits for confirmation
+int Show_Message_();                 // shows the box and returns at once (it stays until Quit_Message_)
+int Quit_Message_();                 // removes a box of Show_Message_
 int Answer_is_Yes_(int defaultYes);  // non-zero = yes
 int PrintMessage_(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

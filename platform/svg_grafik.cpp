@@ -355,8 +355,10 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
                     if (k) pts += ' ';
                     pts += Svg_Number(m.U(n[3 * k])) + "," + Svg_Number(m.V(n[3 * k + 1]));
                 }
-                body += "<polygon class=\"temperatur\" points=\"" + pts + "\" fill=\"" +
-                        Svg_Temperature_Colour(mittel, n[9]) + "\"/>\n";
+                // a hairline of the fill closes the seams between neighbouring triangles
+                const std::string farbe = Svg_Temperature_Colour(mittel, n[9]);
+                body += "<polygon class=\"temperatur\" points=\"" + pts + "\" fill=\"" + farbe + "\" stroke=\"" +
+                        farbe + "\" stroke-width=\"0.01\"/>\n";
             }
             break;
         default: break;  // settings the drawing does not show

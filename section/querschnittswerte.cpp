@@ -6,6 +6,7 @@
 #include "section/element_integration.h"
 #include "section/linienabschnitte.h"
 #include "section/querschnittszustand.h"
+#include "section/schnittgroessen.h"
 
 namespace {
 
@@ -48,6 +49,45 @@ int integriere(const Integrand* tab, const Querschnittsgruppe* g, double f, Schn
   return Integrate_Gruppe_Dehnung(tab, tab->ebene.eps0, tab->ebene.kappa, g, f, I, flags);
 }
 
+// The values of a point group with the unit stress and with the stress
+// y', by the operations the element integrator does with these two tables
+// (stress offset + amplitude * shape, tangent 1), without the integrator:
+// the same numbers to the last bit.
+void punktgruppe(const Querschnittsgruppe* g, double f, int stufe, Querschnittswerte* e) {
+  const int n = g->glieder.count;
+  void* const* glieder = g->glieder.items;
+  // Unit stress: N, My, Mz; stress y': My, Mz and the stiffness by the z'-curvature.
+  double N = 0.0, My = 0.0, Mz = 0.0, Myy = 0.0, Mzy = 0.0, Mkz = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const Gruppenglied* m = static_cast<const Gruppenglied*>(glieder[i]);
+    if (!m || !m->knoten) continue;
+    const double y = m->knoten->y_bezug, z = m->knoten->z_bezug;
+    const double A = f * m->wert;
+    // A strain beyond the single segment of a unit table (not finite) adds nothing.
+    if (OFFENE_GRENZE >= 1.0 + 0.0 * y) {
+      N += A * 1.0;
+      My += A * (1.0 * z);
+      Mz -= A * (1.0 * y);
+    }
+    const double eps = 0.0 + 1.0 * y;
+    if (OFFENE_GRENZE >= eps) {
+      const double sigma = 1.0 * ((eps - 0.0) * 1.0) + 0.0;
+      Myy += A * (sigma * z);
+      Mzy -= A * (sigma * y);
+      Mkz += A * ((1.0 * z) * z);
+    }
+  }
+  e->A += N;
+  if (stufe >= 1) {
+    e->ys += -Mz;
+    e->zs += My;
+  }
+  if (stufe < 2) return;
+  e->Iz0 += -Mzy;
+  e->Iyz0 += Myy;
+  e->Iy0 += Mkz;
+}
+
 }  // namespace
 
 int Calc_Querschnittswerte_Gruppe(Querschnitt* q, Querschnittsgruppe* g, int stufe, Querschnittswerte* e) {
@@ -55,6 +95,10 @@ int Calc_Querschnittswerte_Gruppe(Querschnitt* q, Querschnittsgruppe* g, int stu
   double f = g->flaechenfaktor;
   if (f == 0.0) return 1;
   if (g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
+  if (g->art == GRUPPE_PUNKTE && Get_Schnittgroessen_Weg() == Schnittgroessen_Weg::Direkt) {
+    punktgruppe(g, f, stufe, e);
+    return 1;
+  }
   Schnittgroessenintegral I;
   if (!integriere(&Einheitsintegrand_Flaeche, g, f, &I)) return 0;
   e->A += I.w[SG_N];

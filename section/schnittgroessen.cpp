@@ -79,27 +79,43 @@ struct Drehung {
   }
 };
 
+// The working plane of a line, as Integrate_Querschnittsgruppe sets it,
+// with the strain eps0 + k y' of its groups.  Kept for the next groups of
+// the same line (one group per bar: the plane is set up once for all).
+struct Arbeitsebene {
+  const Spannungsdehnungslinie* linie = nullptr;
+  double e0 = 0.0, k = 0.0;
+  bool eigene_punktgesetze = false;
+  void setze(const Dehnungsebene& e, Spannungsdehnungslinie* l) {
+    linie = l;
+    if (l->vordehnung.kappa == 0.0 && e.kappa >= 0.0) {
+      l->arbeit.ebene = Dehnungsebene{e.alpha, e.eps0 + l->vordehnung.eps0, e.kappa};
+    } else {
+      Calc_Dehnungsebene_Summe(&e, &l->vordehnung, &l->arbeit.ebene);
+    }
+    const Dehnungsebene& w = l->arbeit.ebene;
+    k = w.alpha == e.alpha ? w.kappa : w.kappa * std::cos(w.alpha - e.alpha);
+    e0 = w.eps0;
+    eigene_punktgesetze = l->arbeit.gesetze && l->arbeit.gesetze->punktbeitrag;
+  }
+};
+
 // One group, as Integrate_Querschnittsgruppe and Integrate_Gruppe_Dehnung
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
 // own (it reads the turned model: the general path).
-[[gnu::always_inline]] inline int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g, double bemessungsfaktor,
-                  Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g,
+                                                double bemessungsfaktor, Arbeitsebene* ebene,
+                                                Schnittgroessenintegral* I, int flags) {
   if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
   Spannungsdehnungslinie* l = g->linie;
-  if (g->art == GRUPPE_PUNKTE && l->arbeit.gesetze && l->arbeit.gesetze->punktbeitrag) return -1;
-  if (l->vordehnung.kappa == 0.0 && e.kappa >= 0.0) {
-    l->arbeit.ebene = Dehnungsebene{e.alpha, e.eps0 + l->vordehnung.eps0, e.kappa};
-  } else {
-    Calc_Dehnungsebene_Summe(&e, &l->vordehnung, &l->arbeit.ebene);
-  }
+  if (ebene->linie != l) ebene->setze(e, l);
+  if (g->art == GRUPPE_PUNKTE && ebene->eigene_punktgesetze) return -1;
   double f = (Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0;
   f *= g->flaechenfaktor;
   if (f == 0.0) return 1;
-  const Dehnungsebene& w = l->arbeit.ebene;
-  const double k = w.alpha == e.alpha ? w.kappa : w.kappa * std::cos(w.alpha - e.alpha);
   const Integrand* tab = &l->arbeit;
-  const double e0 = w.eps0;
+  const double e0 = ebene->e0, k = ebene->k;
   const int n = g->glieder.count;
   void* const* glieder = g->glieder.items;
   double y1, z1, y2, z2;
@@ -155,9 +171,10 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   const double winkel = e.alpha != 0.0 ? q->bezug.winkel + e.alpha : q->bezug.winkel;
   const Drehung d{std::cos(winkel), std::sin(winkel), q->bezug.y0, q->bezug.z0};
   int ok = 1;
+  Arbeitsebene arbeitsebene;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, &summe, flags) : 0;
+    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, &arbeitsebene, &summe, flags) : 0;
     if (r < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
     if (r == 0) ok = 0;
   }
@@ -169,6 +186,8 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   *I = summe;
   return ok;
 }
+
+Schnittgroessen_Weg Get_Schnittgroessen_Weg() { return schnittgroessen_weg; }
 
 Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg) {
   Schnittgroessen_Weg alt = schnittgroessen_weg;

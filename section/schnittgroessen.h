@@ -37,11 +37,13 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
 // routine.  The direct evaluation gives its results to the last bit.
 int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                  Schnittgroessenintegral* integral, int flags);
-// Which way Calc_Schnittgroessen_Gesamt takes for the engine's own laws;
-// for comparing the two through whole searches.  Per thread; returns the
-// previous setting.
+// Which way Calc_Schnittgroessen_Gesamt takes for the engine's own laws,
+// and Calc_Querschnittswerte_Gruppe for point groups (directly, or through
+// the element integrators with unit tables); for comparing the two through
+// whole searches.  Per thread; Set returns the previous setting.
 enum class Schnittgroessen_Weg { Direkt, Gedreht };
 Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg);
+Schnittgroessen_Weg Get_Schnittgroessen_Weg();
 int Calc_ZRV_Querschnitt_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                          Schnittgroessen* kraefte);
 int Calc_Schnittgroessen_Steifigkeit(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,

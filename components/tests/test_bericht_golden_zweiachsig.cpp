@@ -48,6 +48,12 @@ std::string Werte(const BauteilZweiachsig* b, double (*wert)(const BauteilZweiac
   for (int j = 1; j < b->parameter.n_gruppen; ++j) s += "\316b/" + F1(wert(b, j));
   return s;
 }
+int Zaehle_Text(const std::string& s, const std::string& teil) {
+  int n = 0;
+  for (size_t p = s.find(teil); p != std::string::npos; p = s.find(teil, p + 1)) ++n;
+  return n;
+}
+
 double Biegung(const BauteilZweiachsig* b, int j) { return b->gruppenergebnis[j].As_Biegung; }
 double Gesamt(const BauteilZweiachsig* b, int j) { return b->gruppenergebnis[j].As_Gesamt; }
 
@@ -401,6 +407,46 @@ TEST(GoldenZweiachsig, Din1045_88WithRestraint) {
   EXPECT_TRUE(Hat(s, " \316bSchnittgrößen und erforderliche Bewehrungsquerschnitte\316r\n")) << s;
   EXPECT_TRUE(Hat(s, "  1.00    0.00   30.00    0.00")) << s;
   EXPECT_TRUE(Hat(s, "Bruttobetonfläche: A\316\\b\316r = 18.0 dm")) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing of the chosen reinforcement of the L polygon: the single bars
+// as filled circles with their group labels, the line group drawn at its bar
+// width with its label, the sketch of the shear section; the user's scale
+// only when it makes the drawing smaller.
+TEST(ZeichnungZweiachsig, PolygonWithLabelsShearSketchAndScale) {
+  Bauteil t(Norm::EC2);
+  BauteilZweiachsig* b = t.b;
+  b->typ = ZWEIACHSIG_POLYGON;
+  b->hoehe = 1, b->gurtdicke_oben = 2, b->gurtdicke_unten = 1;
+  b->querschnitt = L_Mit_Aussparungen();
+  ASSERT_EQ(Calc_Polygonquerschnitt_Kennwerte(b), 0);
+  b->parameter.schub_status = 1;
+  b->lauf.schub_b = 50, b->lauf.schub_h = 60;
+  b->lauf.schub_c_o = b->lauf.schub_c_u = b->lauf.schub_c_l = b->lauf.schub_c_r = 5;
+  GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
+  g.stabgruppen[0] = {2, 5, 0.0};  // E1: 2 Ø16
+  g.stabgruppen[2] = {4, 3, 0.0};  // L3: Ø12
+  Position pos;
+  std::string s = Text([&](FILE* f) { Draw_Bewehrung_Polygon(f, b); });
+  EXPECT_TRUE(Hat(s, "Bewehrung nur angedeutet!")) << s;
+  EXPECT_TRUE(Hat(s, "Schubquerschnitt:")) << s;
+  EXPECT_EQ(Zaehle_Text(s, "E1"), 2) << s;  // one label per bar of group 1
+  EXPECT_EQ(Zaehle_Text(s, "L3"), 2) << s;  // one label per line of group 3
+  EXPECT_FALSE(Hat(s, "E2")) << s;           // group 2 holds no chosen bars
+  EXPECT_TRUE(Hat(s, "4 1\n20 0\n21 1\n23 1 20\n7 9\n")) << s;
+  // polygon and sketch, 50 + 50 + 30 cm wide and 60 cm high, fit 16 x 22 cm
+  // at 1 : 10 at best; a user scale 1 : 5 would enlarge it and is not taken,
+  // 1 : 25 is
+  g.massstab = 5;
+  s = Text([&](FILE* f) { Draw_Bewehrung_Polygon(f, b); });
+  EXPECT_FALSE(Hat(s, "Maßstab 1 : 5\n")) << s;
+  g.massstab = 25;
+  s = Text([&](FILE* f) { Draw_Bewehrung_Polygon(f, b); });
+  EXPECT_TRUE(Hat(s, "Maßstab 1 : 25")) << s;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Hand {
     for (int j = 0; j < g; ++j) b->parameter.gruppen[j] = {1, 0.0, 100.0, 1.0, 16.0, 0.0};
     b->parameter.max_prozent = 1;
     b->parameter.max_wert = 4.0;
-    if (Alloc_Lastzeilen_Zweiachsig(&b->lasten.zeilen, n) != -1 || Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, n) != -1) std::abort();
+    if (n > 0 && (Alloc_Lastzeilen_Zweiachsig(&b->lasten.zeilen, n) != -1 || Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, n) != -1)) std::abort();
     b->lasten.n = n;
     for (int i = 0; i < n; ++i) b->lasten.zeilen[i] = {1.0, 0, 100.0 * (i + 1), 0, 0, 0, 0, 0, 1.0, 0, 0, 0};
   }
@@ -486,6 +486,239 @@ TEST(BerichtZweiachsigInhalt, RestraintColumnsOnlyUnderDin1045_88) {
     h.b->lasten.zeilen[1].faktor_zwang = 1.0;
     const std::string s = Inhalt(h.b);
     EXPECT_EQ(Hat(s, "N\316\\Zwang\316r"), norm == Norm::DIN1045_88) << s;
+  }
+}
+
+// ---------------------------------------------------------------- shear and torsion
+
+TEST(BerichtZweiachsigSchub, RowsWithoutShearStayOutOfTheShearTableButKeepTheirNumbers) {
+  Hand h(3, 1);
+  h.b->parameter.schub_status = 1;
+  h.b->lasten.zeilen[0].v_z = 80.0;
+  h.b->lasten.zeilen[2].v_y = 40.0;
+  BerichtZustandZweiachsig z = Zustand(h.b);
+  const std::string s = Text([&](FILE* f) { zb::Write_Schubbemessung_Zweiachsig(f, h.b, &z); });
+  EXPECT_TRUE(Hat(s, "\n  1  --- ")) << s;
+  EXPECT_FALSE(Hat(s, "\n  2  --- ")) << s;
+  EXPECT_TRUE(Hat(s, "\n  3  --- ")) << s;
+  // a rectangle gets neither the web note nor an equivalent section
+  EXPECT_FALSE(Hat(s, "nur der Steg")) << s;
+  EXPECT_FALSE(Hat(s, "Ersatzquerschnitt")) << s;
+}
+
+TEST(BerichtZweiachsigSchub, Din1045_88OptionTextAndInteractionSubscripts) {
+  // full coverage without further options: the assembled text loses its closing blank
+  Hand h(1, 1, Norm::DIN1045_88);
+  h.b->parameter.schub_status = 1;
+  h.b->lasten.zeilen[0].v_z = 50.0;
+  BerichtZustandZweiachsig z = Zustand(h.b);
+  std::string s = Text([&](FILE* f) { zb::Write_Schubbemessung_Zweiachsig(f, h.b, &z); });
+  EXPECT_TRUE(Hat(s, " volle Schubabdeckung\n")) << s;
+  // interaction: 0.3 tau_03 from a width of 30 cm on, else tau_02; z by the height
+  for (double breite : {30.0, 29.9}) {
+    Hand d(1, 1, Norm::DIN1045_88);
+    d.b->stegbreite = breite;
+    d.b->hoehe = 25.0;
+    d.b->lasten.zeilen[0].t = 5.0;
+    d.E(0).Schub_Werte[5] = 0.8;  // u_y
+    d.E(0).Schub_Werte[4] = 1.4;  // u_z, above 1.3
+    BerichtZustandZweiachsig zd = Zustand(d.b);
+    zd.torsion_vorhanden = zd.kombiniert = true;
+    const std::string t = Text([&](FILE* f) { zb::Write_Torsion_Zweiachsig(f, d.b, &zd); });
+    EXPECT_TRUE(Hat(t, std::string("\326\316\\0y\316r/\326\316\\0") + (breite >= 30.0 ? "3" : "2"))) << t;
+    EXPECT_TRUE(Hat(t, "\326\316\\0z\316r/\326\316\\02\316r")) << t;
+    EXPECT_TRUE(Hat(t, "= \316b1.40 > 1.3\316r")) << t;
+    EXPECT_TRUE(Hat(t, "Nachweis \316bnicht\316r erfüllt !")) << t;
+    EXPECT_TRUE(Hat(t, "Maximale Schubbewehrung nicht ermittelbar !")) << t;
+    EXPECT_TRUE(zd.fehler_gesehen);
+  }
+}
+
+TEST(BerichtZweiachsigSchub, ShearWithoutTorsionSummaryAndTorsionTotal) {
+  Hand h(1, 1);
+  h.b->lasten.zeilen[0].v_z = 80.0;
+  h.b->summen[ZW_SUMME_S3] = 3.5;
+  BerichtZustandZweiachsig z = Zustand(h.b);
+  z.schub_vorhanden = true;
+  std::string s = Text([&](FILE* f) { zb::Write_Torsion_Zweiachsig(f, h.b, &z); });
+  EXPECT_FALSE(Hat(s, "Bemessung für Torsion")) << s;
+  EXPECT_TRUE(Hat(s, "erf a\316\\s,büV\316r\316b =   3.50 cm")) << s;
+  // torsion present: A_s,T goes into the running total
+  h.b->lasten.zeilen[0].t = 10.0;
+  h.b->summen[ZW_SUMME_S4] = 4.2;
+  z = Zustand(h.b);
+  z.schub_vorhanden = z.torsion_vorhanden = true;
+  z.gesamtsumme = 6.0;
+  s = Text([&](FILE* f) { zb::Write_Torsion_Zweiachsig(f, h.b, &z); });
+  EXPECT_TRUE(Hat(s, "erf A\316\\s,T\316r\316b   =   4.2  cm")) << s;
+  EXPECT_NEAR(z.gesamtsumme, 10.2, 1e-9);
+}
+
+// ---------------------------------------------------------------- crack and fatigue tables
+
+TEST(BerichtZweiachsigNachweise, CrackTableShowsTheWidthColumnOnly) {
+  Hand h(1, 2);
+  NachweisparameterZweiachsig& p = h.b->parameter;
+  p.riss_status = 2;
+  p.riss_verfahren = 1;
+  p.riss_art = 2;
+  p.riss_wk = 0.3;
+  h.b->riss.ermittelt = 1;
+  h.b->riss.gruppe[0] = {250.0, 14.0, 0.0, 12.0, 0, 0, 0.21, 0, -1};
+  h.b->riss.gruppe[1] = {0.0, 14.0, 0.0, 0.0, 0, 0, 0.0, 0, -1};  // no tension
+  BerichtZustandZweiachsig z = Zustand(h.b);
+  const std::string s = Text([&](FILE* f) { zb::Write_Rissnachweis_Zweiachsig(f, h.b, &z); });
+  EXPECT_TRUE(Hat(s, " d\316\\sgr\316r  w   ")) << s;
+  EXPECT_FALSE(Hat(s, " s\316\\gr\316r ")) << s;
+  EXPECT_TRUE(Hat(s, "  1  16  14.0 0.21 250.0")) << s;
+  // the group without tension shows its own diameter and no width
+  EXPECT_TRUE(Hat(s, "  2  16  16.0 0.00   0.0")) << s;
+  EXPECT_TRUE(Hat(s, "keine zusätzliche Rissbewehrung !")) << s;
+}
+
+TEST(BerichtZweiachsigNachweise, FatigueLimitOfTheConcreteByStrengthAndUnusedGroups) {
+  for (double fck : {54.9, 54.8}) {
+    Hand h(1, 2);
+    h.b->material.Betoneintraege[0].f_ck = fck;
+    NachweisparameterZweiachsig& p = h.b->parameter;
+    p.ermued_status = 1;
+    p.ermued_verfahren = 1;
+    p.ermued_stahl = p.ermued_beton = 1;
+    p.gruppen[1].rang = 0;
+    h.b->spannungsergebnis[0].werte[4] = 180000.0, h.b->spannungsergebnis[0].werte[5] = 60000.0;
+    h.b->spannungsergebnis[1].werte[4] = 50000.0, h.b->spannungsergebnis[1].werte[5] = 10000.0;
+    BerichtZustandZweiachsig z = Zustand(h.b);
+    const std::string s = Text([&](FILE* f) { zb::Write_Ermuedung_Zweiachsig(f, h.b, &z); });
+    EXPECT_TRUE(Hat(s, std::string("f\316\\cd,fat\316r \363 ") + (fck >= 54.9 ? "0.8" : "0.9") + "\n")) << s;
+    // group 1: 180 - 60 = 120 N/mm²; group 2 of rank 0: range 0.00
+    EXPECT_TRUE(Hat(s, "  1 180.00   60.00  120.00  120.00")) << s;
+    EXPECT_TRUE(Hat(s, "  2  50.00   10.00    0.00    0.00")) << s;
+  }
+}
+
+// ---------------------------------------------------------------- chosen reinforcement
+
+TEST(BerichtZweiachsigGewaehlt, LabelsRatioLineAndStirrups) {
+  Hand h(1, 10);
+  BauteilZweiachsig* b = h.b;
+  b->typ = ZWEIACHSIG_POLYGON;
+  b->gurtdicke_oben = 9;   // groups 1..9 single bars, group 10 a line group
+  b->gurtdicke_unten = 1;
+  GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
+  g.maskendialog = 1;
+  g.stabgruppen[0] = {2, 5, 0.0};  // 2 Ø16 = 4.02 cm²
+  g.stabgruppen[9] = {3, 4, 0.0};  // 3 Ø14 = 4.62 cm²
+  g.stabgruppen[0].erf = 3.5;  // as the driver refreshes them from the design summary
+  g.stabgruppen[9].erf = 5.0;
+  g.schnittigkeit = 2;
+  g.buegel = {0, 1, 0.0};  // spacing 0: no stirrup line
+  double summe = 100.0;
+  std::string s = Text([&](FILE* f) { Print_Gewaehlte_Bewehrung_Zweiachsig(f, b, &summe); });
+  EXPECT_TRUE(Hat(s, " Längs,  E1: 2 \214 16 = \316u4.0 cm\316/2\316r > 3.5 cm\316/2\316r \n")) << s;
+  EXPECT_TRUE(Hat(s, "        L10: 3 \214 14 = 4.6 cm\316/2\316r < 5.0 cm\316/2\316r \n")) << s;
+  EXPECT_FALSE(Hat(s, "Bügel")) << s;
+  EXPECT_FALSE(Hat(s, "vorh A")) << s;  // 8.6 cm² below the required total
+  EXPECT_EQ(summe, 100.0);
+  // the provided total above the required one: the ratio line, the total becomes -1.0
+  summe = 8.0;
+  g.buegel = {15, 1, 0.0};  // Ø8 / 15 cm, two legs: 2 x 0.503 / 0.15 = 6.70 cm²/m
+  g.buegel.erf = 5.0;
+  s = Text([&](FILE* f) { Print_Gewaehlte_Bewehrung_Zweiachsig(f, b, &summe); });
+  EXPECT_TRUE(Hat(s, "\262(vorh A\316\\s\316r) = 8.6 cm\316/2\316r")) << s;
+  EXPECT_EQ(summe, -1.0);
+  EXPECT_TRUE(Hat(s, "Bügel, 2-schnittig: \214 8 / 15 cm = \316u6.70 cm\316/2\316r\316u/m\316r > 5.00 cm\316/2\316r/m \n")) << s;
+}
+
+// ---------------------------------------------------------------- drawings
+
+TEST(BerichtZweiachsigZeichnung, ScaleNoteAndCornerBars) {
+  Position pos;
+  Hand h(1, 4);
+  GewaehlteBewehrungZweiachsig& g = h.b->gewaehlt;
+  g.massstab = 20;
+  std::string s = Text([&](FILE* f) { Draw_Bewehrung_Zweiachsig(f, h.b); });
+  EXPECT_TRUE(Hat(s, "Maßstab 1 : 20")) << s;
+  EXPECT_FALSE(Hat(s, "Bewehrung nur angedeutet!")) << s;  // no corner group holds bars
+  // four bars of Ø20 in the bottom left corner: one circle of sqrt(4) x 2 cm = 4 cm
+  g.stabgruppen[0] = {4, 6, 0.0};
+  s = Text([&](FILE* f) { Draw_Bewehrung_Zweiachsig(f, h.b); });
+  EXPECT_TRUE(Hat(s, "Bewehrung nur angedeutet!")) << s;
+  // automatic scale: the smallest listed scale that fits 30 x 60 cm into 16 x 22 cm
+  g.massstab = 0;
+  s = Text([&](FILE* f) { Draw_Bewehrung_Zweiachsig(f, h.b); });
+  EXPECT_FALSE(Hat(s, "Maßstab 1 : 20")) << s;
+  EXPECT_TRUE(Hat(s, "Maßstab 1 : ")) << s;
+  EXPECT_TRUE(Hat(s, " -1\n")) << s;
+}
+
+// ---------------------------------------------------------------- robustness
+
+// Random results and switches (values not finite, negative, huge; indices
+// out of range; a polygon without its model) never crash a body, a listing
+// or a drawing, and never make a loop run away.
+TEST(BerichtZweiachsigZufall, RandomRecordsWriteWithoutFault) {
+  unsigned zustand = 12345u;
+  auto zufall = [&]() { return zustand = zustand * 1103515245u + 12345u, (zustand >> 8) & 0xffffu; };
+  const double werte[] = {0.0, -1.0, -5.0, -6.0, 1e300, -1e300, NAN, INFINITY, -INFINITY, 0.5, 12.0, 250.0};
+  auto wert = [&]() { return werte[zufall() % (sizeof werte / sizeof werte[0])]; };
+  Position pos;
+  for (int runde = 0; runde < 300; ++runde) {
+    Hand h(static_cast<int>(zufall() % 4), 1, zufall() % 3 == 0 ? Norm::DIN1045_88 : (zufall() % 2 ? Norm::DIN1045_1 : Norm::EC2));
+    BauteilZweiachsig* b = h.b;
+    NachweisparameterZweiachsig& p = b->parameter;
+    b->typ = static_cast<int>(zufall() % 5) - (zufall() % 7 == 0 ? 3 : 0);
+    b->variante = static_cast<int>(zufall() % 3);
+    p.n_gruppen = static_cast<int>(zufall() % 60) - 5;
+    p.rechenmodus = static_cast<int>(zufall() % 6);
+    p.ausgabe_lang = zufall() % 2;
+    p.schub_status = zufall() % 2;
+    p.riss_status = static_cast<int>(zufall() % 3), p.riss_verfahren = static_cast<int>(zufall() % 6), p.riss_art = static_cast<int>(zufall() % 3);
+    p.riss_klasse = static_cast<int>(zufall() % 7) - 1;
+    p.ermued_status = static_cast<int>(zufall() % 3), p.ermued_verfahren = zufall() % 2;
+    p.ermued_stahl = p.ermued_beton = p.ermued_querkraft = zufall() % 2;
+    p.spann_status = static_cast<int>(zufall() % 3), p.spann_stahl = p.spann_beton = zufall() % 2;
+    p.brand_status = zufall() % 2, p.heissbemessung = zufall() % 2;
+    p.brand_zonen = zufall() % 3 ? static_cast<int>(zufall() % 20) : 2000000000;
+    p.ausnutzung = zufall() % 2, p.ausnutzung_art = zufall() % 2;
+    p.bewehrung_waehlen = zufall() % 2;
+    p.max_wert = wert();
+    b->betonflaeche = wert();
+    b->gewaehlt.drucken = b->gewaehlt.zeichnung = zufall() % 2;
+    b->gewaehlt.maskendialog = zufall() % 2;
+    b->gewaehlt.n_zeilen = static_cast<int>(zufall() % 20) - 5;
+    b->gewaehlt.massstab = static_cast<int>(zufall() % 50) - 10;
+    b->hoehe = zufall() % 4 ? wert() : 7.0;
+    b->gurtdicke_oben = zufall() % 4 ? wert() : 60.0;
+    b->gurtdicke_unten = wert();
+    b->y_max = wert(), b->z_max = wert(), b->bezugsmass = wert();
+    for (int j = 0; j < ZWEIACHSIG_GRUPPEN; ++j) {
+      b->gruppenergebnis[j] = {wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert()};
+      p.gruppen[j] = {static_cast<int>(zufall() % 200) - 50, wert(), wert(), wert(), wert(), wert()};
+      b->spannungsergebnis[j].zeile[0] = static_cast<int>(zufall()) * (zufall() % 2 ? 40000 : -1);
+      b->riss.gruppe[j].zeile = b->spannungsergebnis[j].zeile[0];
+      b->gewaehlt.stabgruppen[j] = {static_cast<int>(zufall() % 300) - 100, static_cast<int>(zufall() % 30) - 5, wert()};
+    }
+    for (int k = 0; k < ZW_ANZAHL_SUMMEN; ++k) b->summen[k] = wert();
+    b->riss.ermittelt = zufall() % 2;
+    b->brand.gelaufen = b->brand.profil = zufall() % 2;
+    b->brand.zeile = static_cast<int>(zufall()) * 50000;
+    for (int i = 0; i < b->lasten.n; ++i) {
+      b->lasten.zeilen[i] = {wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert(), wert()};
+      ErgebnisZweiachsig& e = h.E(i);
+      e.Status = static_cast<int32_t>(zufall() << 16 | zufall());
+      e.Sicherheitsfaktor = wert(), e.Winkel = wert(), e.d = wert(), e.z = wert(), e.x = wert();
+      for (double& v : e.As) v = wert();
+      for (double& v : e.Schub_1) v = wert();
+      for (double& v : e.Schub_2) v = wert();
+      for (double& v : e.Schub_Werte) v = wert();
+    }
+    const std::string s = Inhalt(b);
+    EXPECT_LT(s.size(), 2000000u) << runde;
+    (void)Text([&](FILE* f) { Print_Gewaehlte_Bewehrung_Zweiachsig(f, b, nullptr); });
+    (void)Text([&](FILE* f) { Draw_Bewehrung_Zweiachsig(f, b); });
+    (void)Text([&](FILE* f) { Draw_Bewehrung_Polygon(f, b); });
+    (void)Text([&](FILE* f) { Print_Titelblock_Bewehrung_Zweiachsig(f, b); });
+    (void)Text([&](FILE* f) { Print_Titelblock_Querschnitt_Zweiachsig(f, b); });
   }
 }
 

@@ -253,7 +253,8 @@ TEST_F(Detailmaske, BiaxialCrackSheetStoresThePermissibleStrainsAsMethodZero) {
   EXPECT_TRUE(Zeigt("#8 list code=2 active value=\"zul. Dehnungen \"")) << transcript;
   // Crack control is clause 7.3 of EN 1992-1-1.
   EXPECT_TRUE(Zeigt("entries=\"EC2 7.3.2 + 3\",\"Lit.-Verfahr.1\",\"Lit.-Verfahr.2\",\"EC2 7.3.4\""));
-  EXPECT_TRUE(Zeigt("cells=\"E1\",\"E2\",\"L1\""));
+  // The line group numbered on after the single-bar groups.
+  EXPECT_TRUE(Zeigt("cells=\"E1\",\"E2\",\"L3\""));
 }
 
 TEST_F(Detailmaske, ShearSheetClampsTheAnglesAndRefusesLatticeGirders) {

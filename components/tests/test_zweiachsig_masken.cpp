@@ -402,4 +402,67 @@ TEST_F(ZweiachsigMaske, EquivalentRectangleCanBeCancelledAndStoresNoWallsWhenSol
   EXPECT_DOUBLE_EQ(p.ersatz_rand_links, p.ersatz_rand_rechts);
 }
 
+TEST_F(ZweiachsigMaske, TableSheetsReadTheirGroupsFromAControlWordFile) {
+  FILE* f = std::tmpfile();
+  std::fputs("#Berandung\n0 0 40 0 40 60 0 60\n#Einzelbewehrungsgruppe\n5 5 35 5\n"
+             "#Einzelbewehrungsgruppe\n20 55\n#Linienbewehrungszug\n5 30 35 30\n"
+             "#Punktaussparungen\n20 20 -3.0\n",
+             f);
+  b.parameter.gruppen[0].rang = 7;
+  EXPECT_EQ(Edit_Aussenberandung(&t, f), 1);
+  EXPECT_EQ(t.berandung.anzahl, 4);
+  EXPECT_EQ(Edit_Aussparungen(&t, f), 1);
+  EXPECT_EQ(t.n_aussparungen, 0);
+  EXPECT_EQ(Edit_Einzelbewehrungsgruppen(&b.parameter, &t, f), 1);
+  EXPECT_EQ(t.n_einzelgruppen, 2);
+  EXPECT_EQ(t.einzelgruppen[1].anzahl, 1);
+  // File-imported groups get the default settings.
+  EXPECT_EQ(t.einzelgruppen[0].einstellungen.rang, 0);
+  EXPECT_EQ(b.parameter.gruppen[0].rang, 0);
+  EXPECT_EQ(Edit_Linienbewehrung(&b.parameter, &b, &t, f), 1);
+  EXPECT_EQ(t.n_linienzuege, 1);
+  EXPECT_EQ(Edit_Punktaussparungen(&t, 1, f), 1);
+  EXPECT_EQ(t.punktaussparungen.anzahl, 1);
+  // A file without an outline group gives nothing.
+  std::fclose(f);
+  f = std::tmpfile();
+  std::fputs("#Einzelbewehrungsgruppe\n5 5\n", f);
+  EXPECT_EQ(Edit_Aussenberandung(&t, f), 0);
+  EXPECT_EQ(t.berandung.anzahl, 4);
+  std::fclose(f);
+}
+
+TEST_F(ZweiachsigMaske, NewerCodesStorePermissibleStrainsAsCrackMethodZero) {
+  b.typ = ZWEIACHSIG_RECHTECK;
+  ASSERT_EQ(Set_Querschnitt_Zweiachsig(&b, 0, 0, 60, 0, 0, 30, 0, 0, 5, 5, 5, 5), 0);
+  b.material.Normfamilie = 1;
+  b.material.EC2 = 1;
+  b.parameter.riss_dehnung = 1.5;
+  // Crack check on, method entry 4 "zul. Dehnungen ", OK.
+  EXPECT_EQ(Run("press 231\nchoose #43 4\npress 19\n", [] { return Edit_Nachweisparameter_Zweiachsig(&b); }), 1)
+      << transcript;
+  EXPECT_EQ(b.parameter.riss_verfahren, 0);
+  EXPECT_NE(b.parameter.riss_status, 0);
+  Run("press 17\n", [] { return Edit_Nachweisparameter_Zweiachsig(&b); });
+  EXPECT_TRUE(Zeigt("value=\"zul. Dehnungen \"")) << transcript;
+  // Cancel restores the whole block.
+  EXPECT_EQ(Run("press 231\npress 17\n", [] { return Edit_Nachweisparameter_Zweiachsig(&b); }), 0);
+  EXPECT_NE(b.parameter.riss_status, 0);
+}
+
+TEST_F(ZweiachsigMaske, RatioSheetOfDin1045AndItsCancel) {
+  int min_p = 1, max_p = 1;
+  double min_w = 0.5, max_w = 4.0;
+  Orvi_Test_Set_Script_("set #2 0.8\npress 1\n");
+  EXPECT_EQ(Edit_Bewehrungsgrade(0, 0, 0, &min_p, &min_w, &max_p, &max_w), 1);
+  EXPECT_DOUBLE_EQ(min_w, 0.8);
+  Orvi_Test_Set_Script_("set #2 0.3\npress 2\n");
+  EXPECT_EQ(Edit_Bewehrungsgrade(0, 0, 0, &min_p, &min_w, &max_p, &max_w), 0);
+  EXPECT_DOUBLE_EQ(min_w, 0.8);
+  // Newer codes: the minimum is a switch, stored as 0.8 or 0.
+  Orvi_Test_Set_Script_("press 1\n");
+  EXPECT_EQ(Edit_Bewehrungsgrade(1, 1, 0, &min_p, &min_w, &max_p, &max_w), 1);
+  EXPECT_DOUBLE_EQ(min_w, 0.8);
+}
+
 }  // namespace

@@ -349,3 +349,241 @@ TEST(ZweiachsigBemessung, RowFactorOfTheNewerCodesCountsOnce) {
 }
 
 }  // namespace
+
+#include "frame/orvi.h"
+#include "frame/warteanzeige.h"
+
+namespace {
+
+// The field shows its progress in a wait box once per minute of fire and
+// at its end; the box never waits for the user, also without any script
+// (a batch run), and the transcript records it.
+TEST(BrandTemperaturfeld, WaitBoxNeverWaits) {
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_(nullptr);
+  Temperaturfeld f;
+  Init_Temperaturfeld(&f);
+  f.breite = 20, f.hoehe = 20, f.zellen_x = 8, f.zellen_y = 8, f.raender = 1, f.dauer = 10;
+  ASSERT_EQ(Calc_Temperaturfeld(&f), FELD_OK);
+  EXPECT_EQ(Is_Warteanzeige_Offen(), 0);
+  EXPECT_GE(Get_Warteanzeige_Schritte(), 10);
+  EXPECT_LE(Get_Warteanzeige_Schritte(), 11);
+  const std::string t = Orvi_Test_Transcript_();
+  EXPECT_NE(t.find("|   Bitte      \n|   etwas      \n|   Geduld ....\n=== WAITS nothing\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("=== MESSAGE GONE"), std::string::npos);
+  Free_Temperaturfeld_Knoten(&f);
+}
+
+}  // namespace
+
+namespace {
+
+// Fire on the top face only: the outline runs from z = 5 cm to h, the bars
+// keep their cold positions (a bar inside the damaged zone stays); other
+// sections give no hot section.  The table file receives title and drawing.
+TEST(BrandHeissquerschnitt, TopZoneOnlyAndSectionsWithout) {
+  Bauteil t;
+  t.Rechteck(40, 30, 4);
+  MaterialRecord m{};
+  Copy_MaterialRecord(&t.b->material, &m);
+  ASSERT_EQ(Check_Materialzuordnung_Zweiachsig(t.b), 0);
+  Free_MaterialRecord_Eintraege(&m);
+  Copy_MaterialRecord(&t.b->material, &m);
+  int n = 0;
+  double einheit[40], temp[40];
+  Querschnitt* q = Create_Heissquerschnitt(t.b, &m, 0, 0, 5, 0, 2, 5, 0, nullptr, 0, 0, &n, einheit, temp);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(n, 4);
+  const Querschnittsgruppe* rand = Get_Querschnittsgruppe(q, 0);
+  double z_min = 1e9, z_max = -1e9;
+  for (int i = 0; i < Count_Querschnittsflaeche_Kanten(rand); ++i) {
+    const Querschnittskante* k = Get_Querschnittsflaeche_Kante(rand, i);
+    z_min = std::min(z_min, k->anfang->z), z_max = std::max(z_max, k->anfang->z);
+  }
+  EXPECT_DOUBLE_EQ(z_min, 0.05);
+  EXPECT_DOUBLE_EQ(z_max, 0.40);
+  // group 3 (P3, top right) keeps z = 4 cm inside the damaged zone
+  const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, 3);
+  ASSERT_EQ(Count_Punktgruppe_Punkte(g), 1);
+  EXPECT_DOUBLE_EQ(Get_Punktgruppe_Punkt(g, 0)->knoten->z, 0.04);
+  EXPECT_DOUBLE_EQ(Get_Punktgruppe_Punkt(g, 0)->knoten->y, -0.11);
+  char* puffer = nullptr;
+  size_t laenge = 0;
+  FILE* f = open_memstream(&puffer, &laenge);
+  Print_Querschnitt_Tabelle(f, q, 0, 4, 0, "'heißer' Querschnitt:");
+  std::fclose(f);
+  const std::string text(puffer, laenge);
+  std::free(puffer);
+  EXPECT_EQ(text.rfind("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n 'heißer' Querschnitt:\n#END_OF_TEXT\n", 0), 0u) << text;
+  EXPECT_NE(text.find("#SHOWGRAFIC\n"), std::string::npos);
+  EXPECT_NE(text.find(" 18 4\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 3), "-1\n");
+  Free_Querschnitt(q);
+  for (int typ : {ZWEIACHSIG_PLATTENBALKEN, ZWEIACHSIG_I_QUERSCHNITT, ZWEIACHSIG_POLYGON}) {
+    t.b->typ = typ;
+    EXPECT_EQ(Create_Heissquerschnitt(t.b, &m, 0, 0, 5, 0, 2, 5, 0, nullptr, 0, 0, &n, einheit, temp), nullptr);
+  }
+  t.b->typ = ZWEIACHSIG_RECHTECK;
+  // zones that leave no concrete
+  EXPECT_EQ(Create_Heissquerschnitt(t.b, &m, 15, 15, 0, 0, 2, 5, 0, nullptr, 0, 0, &n, einheit, temp), nullptr);
+  Free_MaterialRecord_Eintraege(&m);
+}
+
+// Centric tension on fixed steel: the section carries A_s·f_td at the
+// ultimate strain (DIN 1045-1 B500B: f_tk = 525, f_td = 525/1.15 = 456.5
+// N/mm², 4 × 1 cm² = 182.6 kN), so μ = N / 182.6 for a row beyond it too.
+TEST(BrandAusnutzung, CentricTensionAgainstTheSteelByHand) {
+  Bauteil t(zw_test::Norm::DIN1045_1);
+  t.Rechteck(30, 30, 5);
+  for (int j = 0; j < 4; ++j) t.b->parameter.gruppen[j] = {0, 1.0, 1.0, 1.0, 0.0, 0.0};
+  t.Zeile(1.0, 40, 0, 0);
+  t.Zeile(1.0, 5000, 0, 0);
+  t.b->parameter.ausnutzung = 1;
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  const double f_td = t.b->material.Stahleintraege[0].f_td;
+  ASSERT_NEAR(f_td, 525.0 / 1.15, 0.5);
+  const double N_Rd = 4.0 * f_td / 10.0;  // kN
+  EXPECT_NEAR(t.E(0).Brand_Kopf, 40.0 / N_Rd, 0.01 * 40.0 / N_Rd);
+  EXPECT_NEAR(t.E(1).Brand_Kopf, 5000.0 / N_Rd, 0.01 * 5000.0 / N_Rd);
+  EXPECT_DOUBLE_EQ(t.b->summen[ZW_SUMME_AUSNUTZUNG], t.E(1).Brand_Kopf);
+}
+
+}  // namespace
+
+namespace {
+
+// From C55/67 on the fire design is switched off with a report (EN 1992-1-2
+// section 6 governs high-strength concrete).
+TEST(BrandBemessung, HighStrengthConcreteIsSwitchedOffWithAReport) {
+  Stuetze t;
+  BetonEintrag& be = t.b->material.Betoneintraege[0];
+  be.Guete = BETON_ERSTE_HOCHFEST;  // C55/67
+  Calc_Material_Kennwerte(&t.b->material);
+  Brandzeile(t.b, 1.0, -2000, 0, 0);
+  ASSERT_EQ(t.Rechnen(), 0) << t.text;
+  EXPECT_NE(t.text.find(" Brandschutzbemessung - hochfester Beton (ab C55/67) ?\n Bemessung wird nicht durchgeführt !\n"),
+            std::string::npos)
+      << t.text;
+  EXPECT_EQ(t.b->brand.gelaufen, 0);
+}
+
+// Line reinforcement without a computed field takes the given group
+// temperatures (Table 3.2a at 500 °C, hot rolled: k_s = 0.78, k_p = 0.36,
+// k_E = 0.60), so the hot steel needs more area than at 20 °C.
+TEST(BrandBemessung, LineGroupsWithoutFieldTakeTheGivenTemperatures) {
+  double flaeche[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    Stuetze t;
+    t.b->variante = 2;
+    for (int j = 0; j < 4; ++j) t.b->parameter.gruppen[j].stahltemperatur = k ? 500.0 : 20.0;
+    Brandzeile(t.b, 1.0, -2000, 0, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    ASSERT_EQ(t.b->brand.fehler, 0);
+    const SpannungsergebnisZweiachsig& s = t.b->spannungsergebnis[0];
+    const double fyk = t.b->material.Stahleintraege[0].f_yk;
+    EXPECT_NEAR(s.f_y_heiss, (k ? 0.78 : 1.0) * fyk, 1e-9);
+    EXPECT_NEAR(s.f_p_heiss, (k ? 0.36 : 1.0) * fyk, 1e-9);
+    flaeche[k] = t.Heiss();
+  }
+  EXPECT_GT(flaeche[0], 1.0);
+  EXPECT_GT(flaeche[1], 1.2 * flaeche[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// The hot values written into the lines: concrete f_c,θ, ε_c1,θ, ε_cu1,θ
+// and the initial strain with curve function 2; steel with function 5
+// f_sy,θ, f_sp,θ, ε_sy,θ = 20 ‰, the ultimate strains, E_s,θ; with another
+// function the bilinear line f_y / E.
+TEST(BrandHeissquerschnitt, HotValuesIntoTheLines) {
+  Bauteil t;
+  t.Rechteck(40, 30, 4);
+  ASSERT_EQ(Check_Materialzuordnung_Zweiachsig(t.b), 0);
+  MaterialRecord m{};
+  Copy_MaterialRecord(&t.b->material, &m);
+  BetonEintrag& be = m.Betoneintraege[0];
+  be.f_cd = 22.5, be.eps_c2 = -10.0, be.eps_c2u = -32.5, be.reserviert[0] = -4.9, be.n_Exponent = 2.0;
+  for (int j = 0; j < 4; ++j) {
+    m.Stahleintraege[j].f_yk = 500.0, m.Stahleintraege[j].E_s = 200000.0;
+    Set_Stahleintrag_Heiss(&m.Stahleintraege[j], 500.0, 0);  // Table 3.2a: 0.78, 0.36, 0.60
+  }
+  int n = 0;
+  double einheit[40], temp[40];
+  Querschnitt* q = Create_Heissquerschnitt(t.b, &m, 0, 0, 0, 0, 2, 5, 0, nullptr, 0, 0, &n, einheit, temp);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(Set_Werkstoffwerte_Querschnitt(&m, q, 2, 5), 5);
+  const Spannungsdehnungslinie* bl = Get_Querschnittsgruppe(q, 0)->linie;
+  EXPECT_EQ(Linie_Funktion(bl), 2);
+  EXPECT_DOUBLE_EQ(bl->parameter[P_BETA_D], 22500.0);
+  EXPECT_DOUBLE_EQ(bl->parameter[P_EPS_D], -10.0);
+  EXPECT_DOUBLE_EQ(bl->parameter[P_EPS_U], -32.5);
+  EXPECT_DOUBLE_EQ(bl->parameter[P_EPS_V], -4.9);
+  const Spannungsdehnungslinie* sl = Get_Querschnittsgruppe(q, 2)->linie;
+  EXPECT_EQ(Linie_Funktion(sl), 5);
+  EXPECT_NEAR(sl->parameter[P_BETA_D], 390000.0, 1e-6);
+  EXPECT_NEAR(sl->parameter[P_BETA_Z], 180000.0, 1e-6);
+  EXPECT_DOUBLE_EQ(sl->parameter[P_EPS_D], 20.0);
+  EXPECT_DOUBLE_EQ(sl->parameter[P_EPS_Z], 50.0);
+  EXPECT_DOUBLE_EQ(sl->parameter[P_EPS_U], 50.0);
+  EXPECT_NEAR(sl->parameter[P_STEIGUNG], 120000.0, 1e-6);
+  // ε_s,th(500) = -2.416e-4 + 1.2e-5·500 + 0.4e-8·500² = 6.7584 ‰ (3.4)
+  EXPECT_NEAR(sl->parameter[P_EPS_V], -6.7584, 1e-9);
+  EXPECT_EQ(Set_Werkstoffwerte_Querschnitt(&m, q, 0, 0), 5);
+  EXPECT_NEAR(sl->parameter[P_EPS_Z], 390.0 * 1000.0 / 120000.0, 1e-9);
+  EXPECT_DOUBLE_EQ(sl->parameter[P_EPS_D], -sl->parameter[P_EPS_Z]);
+  EXPECT_EQ(Linie_Funktion(sl), 0);
+  Free_Querschnitt(q);
+  Free_MaterialRecord_Eintraege(&m);
+}
+
+}  // namespace
+
+#include <random>
+
+namespace {
+
+// Arbitrary fire inputs (states, sides, short durations, zones, moisture,
+// temperatures, damaged zones, arrangements, loads) never crash the run and
+// leave finite results or a recorded failure code.
+TEST(BrandBemessung, ArbitraryFireInputsNeverCrash) {
+  std::mt19937 zufall(26);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int fall = 0; fall < 30; ++fall) {
+    Stuetze t;
+    BauteilZweiachsig* b = t.b;
+    b->hoehe = 15 + 40 * u(zufall), b->stegbreite = 15 + 40 * u(zufall);
+    b->variante = static_cast<int>(3 * u(zufall));
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.brand_status = 1 + static_cast<int>(2 * u(zufall));
+    p.brand_eta_fi = u(zufall) < 0.3 ? 0.0 : u(zufall);
+    p.heissbemessung = u(zufall) < 0.8;
+    p.brand_seiten = static_cast<int>(16 * u(zufall));
+    p.brand_dauer = static_cast<int>(-5 + 40 * u(zufall));
+    p.brand_zonen = u(zufall) < 0.4 ? 0 : static_cast<int>(25 * u(zufall));
+    p.brand_tragverhalten = u(zufall) < 0.5;
+    p.brand_zuschlag = u(zufall) < 0.5, p.brand_stahl = u(zufall) < 0.5, p.brand_leitfaehigkeit = u(zufall) < 0.5;
+    p.anfangsfeuchte = -1 + 5 * u(zufall);
+    p.betontemperatur = -100 + 1500 * u(zufall);
+    for (int j = 0; j < 4; ++j) p.gruppen[j].stahltemperatur = -100 + 1500 * u(zufall);
+    p.randzone_oben = -2 + 12 * u(zufall), p.randzone_unten = 10 * u(zufall);
+    p.randzone_links = 10 * u(zufall), p.randzone_rechts = 10 * u(zufall);
+    p.brand_protokoll = u(zufall) < 0.5;
+    Brandzeile(b, 2 * u(zufall), -3000 * u(zufall), 200 * (u(zufall) - 0.5), 200 * (u(zufall) - 0.5));
+    ASSERT_EQ(t.Rechnen(), 0) << fall << t.text;
+    const BrandergebnisZweiachsig& F = b->brand;
+    for (int j = 0; j < 4; ++j) {
+      const double a = b->gruppenergebnis[j].As_Heiss;
+      EXPECT_TRUE(std::isfinite(a)) << fall;
+      EXPECT_TRUE(a >= 0.0 || (j == 0 && (a == -1.0 || a == -6.0))) << fall << " " << a;
+    }
+    if (F.gelaufen && F.fehler == 0) {
+      EXPECT_GT(F.b_fi, 0.0) << fall;
+      EXPECT_GT(F.h_fi, 0.0) << fall;
+      EXPECT_TRUE(std::isfinite(F.f_c) && F.f_c >= 0.0) << fall;
+    }
+  }
+}
+
+}  // namespace

@@ -785,6 +785,58 @@ TEST(ZweiachsigErmuedung, PolygonWithThreeHundredBars) {
   EXPECT_EQ(t.b->gruppenergebnis[0].As_Gesamt, 10.0);
 }
 
+// Shear part of the fatigue check on a polygon: without its equivalent
+// section it is not computed (-1.0); with a 30 x 60 equivalent section
+// (kind 4 of the shear design) the stirrup stresses match those of the
+// same rectangle given as a standard section.
+TEST(ZweiachsigErmuedung, ShearPartOfAPolygonOnItsEquivalentSection) {
+  auto fall = [](Bauteil& t, bool polygon) {
+    if (polygon) {
+      Polygon_300_Staebe(t);
+    } else {
+      t.Pruefrechteck();
+      t.b->parameter.n_gruppen = 1;
+      t.b->variante = 1;
+      t.b->parameter.gruppen[0] = {0, 10.0, 10.0, 1.0, 0, 0};
+    }
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.ermued_status = 2;
+    p.ermued_verfahren = 0;
+    p.ermued_stahl = p.ermued_querkraft = 1;
+    p.ermued_dsigma_rsk = 1000;
+    p.ermued_dsigma_rskv = 1e5;
+    p.buegel_min = 5.0;
+    LastblockZweiachsig& e = p.ermued_lasten;
+    ASSERT_NE(Alloc_Lastzeilen_Zweiachsig(&e.zeilen, 2), 1);
+    e.n = 2;
+    e.zeilen[0] = {1.0, 0, 100, 0, 0, 0, 0, 0, 1.0, 0, 50, 0};
+    e.zeilen[1] = {1.0, 0, 100, 0, 0, 0, 0, 0, 1.0, 0, 150, 0};
+    t.Zeile(1.0, 0, 100, 0);
+  };
+  Bauteil ohne(Norm::EC2);
+  fall(ohne, true);
+  ASSERT_EQ(ohne.Rechnen(), 0) << ohne.text;
+  EXPECT_EQ(ohne.b->summen[ZW_SUMME_ASW_ERMUEDUNG], -1.0);
+  EXPECT_EQ(ohne.b->ermued_schub.ermittelt, 0);
+
+  Bauteil poly(Norm::EC2);
+  fall(poly, true);
+  NachweisparameterZweiachsig& p = poly.b->parameter;
+  p.ersatz_b = 30, p.ersatz_h = 60;
+  p.ersatz_rand_oben = p.ersatz_rand_unten = p.ersatz_rand_links = p.ersatz_rand_rechts = 5;
+  ASSERT_EQ(poly.Rechnen(), 0) << poly.text;
+  Bauteil recht(Norm::EC2);
+  fall(recht, false);
+  ASSERT_EQ(recht.Rechnen(), 0) << recht.text;
+  const ErmuedungSchubErgebnisZweiachsig &a = poly.b->ermued_schub, &b = recht.b->ermued_schub;
+  ASSERT_EQ(a.ermittelt, 1);
+  ASSERT_EQ(b.ermittelt, 1);
+  EXPECT_GT(a.sigma_sw_z_max, 10.0);
+  EXPECT_NEAR(a.sigma_sw_z_max, b.sigma_sw_z_max, 1e-6 * b.sigma_sw_z_max);
+  EXPECT_NEAR(a.sigma_sw_z_min, b.sigma_sw_z_min, 1e-6 * b.sigma_sw_z_max);
+  EXPECT_EQ(poly.b->summen[ZW_SUMME_ASW_ERMUEDUNG], 5.0);
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "design/rissnachweis_kern.h"
 #include "design/tests/zweiachsig_hilfe.h"
@@ -336,6 +337,86 @@ TEST(ZweiachsigRiss, NegativeEnvironmentIndexOfDin1045_88) {
   EXPECT_NEAR(t.R(0).s_grenz, 7.0 + (ds - 8.0) / (12.0 - 8.0) * (10.0 - 7.0), 1e-9);
   Clear_Aktueller_Querschnitt();
   Free_Querschnitt(q);
+}
+
+}  // namespace
+
+namespace {
+
+// Arbitrary crack, fatigue and stress parameters on rectangles, T and I
+// sections: the run answers 0 or 1, and every area and result of the
+// checks is finite (no table read outside its rows, no division by zero).
+TEST(ZweiachsigRiss, ArbitraryCheckParametersStayFinite) {
+  std::mt19937 zufall(25);
+  std::uniform_real_distribution<double> u(0, 1);
+  auto ganz = [&](int n) { return static_cast<int>(u(zufall) * n) % n; };
+  int gerechnet = 0, geschert = 0;
+  for (int fall = 0; fall < 90; ++fall) {
+    const Norm norm = fall % 3 == 0 ? Norm::DIN1045_88 : fall % 3 == 1 ? Norm::DIN1045_1 : Norm::EC2;
+    Rissbauteil t(norm);
+    BauteilZweiachsig* b = t.b;
+    b->typ = ganz(3);
+    b->hoehe = 20 + 80 * u(zufall), b->stegbreite = 20 + 60 * u(zufall);
+    b->gurtdicke_oben = 5 + 10 * u(zufall), b->gurtdicke_unten = 5 + 10 * u(zufall);
+    b->gurtbreite_oben = b->stegbreite + 60 * u(zufall), b->gurtbreite_unten = b->stegbreite + 40 * u(zufall);
+    b->randabstand_oben = 2 + 6 * u(zufall), b->randabstand_unten = 2 + 6 * u(zufall);
+    b->randabstand_seitlich = 2 + 6 * u(zufall), b->randabstand_rechts = 2 + 6 * u(zufall);
+    b->betonflaeche = b->hoehe * b->stegbreite * 1e-4;
+    NachweisparameterZweiachsig& p = b->parameter;
+    p.einachsig = ganz(2) ? 1 : -1;
+    p.riss_verfahren = ganz(5);
+    p.riss_art = ganz(3);
+    p.riss_option = ganz(2);
+    p.riss_verbund = ganz(2);
+    p.riss_klasse = ganz(7) - 1;
+    p.riss_ausserhalb = ganz(2);
+    p.riss_wk = 0.1 + 0.3 * u(zufall);
+    p.riss_dehnung = 0.2 + 2 * u(zufall);
+    p.riss_erstriss = 500 * u(zufall) - 100;
+    p.riss_kzt = 0.5 + u(zufall);
+    const double ds = 6 + 26 * u(zufall);
+    t.Gruppen(20 * u(zufall), 20 * u(zufall), 20 * u(zufall), 20 * u(zufall), ds, 60 * u(zufall));
+    p.ermued_status = ganz(2) * 2;
+    p.ermued_verfahren = ganz(2);
+    p.ermued_stahl = p.ermued_beton = p.ermued_querkraft = 1;
+    p.ermued_dsigma_rsk = p.ermued_dsigma_s = 50 + 300 * u(zufall);
+    p.ermued_dsigma_rskv = p.ermued_dsigma_sv = 50 + 300 * u(zufall);
+    p.buegel_min = ganz(2) * 10 * u(zufall);
+    p.spann_status = ganz(2);
+    p.spann_stahl = p.spann_beton = 1;
+    p.spann_stahl_vorgabe = p.spann_beton_vorgabe = 1;
+    p.spann_stahl_grenze = 200 + 200 * u(zufall);
+    p.spann_beton_grenze = 10 + 20 * u(zufall);
+    LastblockZweiachsig& e = p.ermued_lasten;
+    ASSERT_NE(Alloc_Lastzeilen_Zweiachsig(&e.zeilen, 3), 1);
+    e.n = 3;
+    for (int i = 0; i < 4; ++i) {
+      const double N = 800 * u(zufall) - 500, My = 400 * u(zufall) - 200, Mz = 200 * u(zufall) - 100;
+      if (i < 3) e.zeilen[i] = {1.0, N, My, Mz, 0, 0, 0, 0, 1.0, 100 * u(zufall) - 50, 200 * u(zufall) - 100, 0};
+      t.Risszeile(N, My, Mz);
+      t.Zeile(1.0, N, My, Mz);
+    }
+    const int r = t.Rechnen();
+    EXPECT_TRUE(r == 0 || r == 1) << fall;
+    gerechnet += b->riss.ermittelt;
+    geschert += b->ermued_schub.ermittelt;
+    for (int j = 0; j < 4; ++j) {
+      const GruppenergebnisZweiachsig& g = b->gruppenergebnis[j];
+      for (double v : {g.Riss_1, g.Riss_2, g.As_Zusatz_Riss, g.As_Zusatz_Ermuedung, g.As_Zusatz_Spannung, g.As_Gesamt})
+        EXPECT_TRUE(std::isfinite(v)) << fall << " " << j;
+      const RissergebnisZweiachsig& q = t.R(j);
+      for (double v : {q.sigma_s, q.ds_grenz, q.verfahrenswert, q.s_grenz, q.faktor, q.A_ct, q.w, q.k})
+        EXPECT_TRUE(std::isfinite(v)) << fall << " " << j;
+      EXPECT_LE(q.ds_grenz, 60.0);
+    }
+    const ErmuedungSchubErgebnisZweiachsig& s = b->ermued_schub;
+    for (double v : {s.sigma_sw_y_max, s.sigma_sw_z_max, s.wert_max, s.widerstand_max, s.ausnutzung, b->riss.fct_eff,
+                     b->summen[ZW_SUMME_ASW_ERMUEDUNG]})
+      EXPECT_TRUE(std::isfinite(v)) << fall;
+  }
+  // most cases reach the checks
+  EXPECT_GT(gerechnet, 30);
+  EXPECT_GT(geschert, 8);
 }
 
 }  // namespace

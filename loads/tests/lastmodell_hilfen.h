@@ -144,6 +144,39 @@ struct HostLauf {
     std::string transcript;
 };
 
+// Runs the test host in the folder dir with DRAM dir/dram and a script.
+inline HostLauf Starte_Host(const fs::path& dir, const std::vector<std::string>& args, const std::string& script)
+{
+    const fs::path scriptFile = dir / "script.txt";
+    Schreibe(scriptFile, script);
+    fs::remove(dir / "transcript.txt");
+    const fs::path errFile = dir / "stderr.txt";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(126);
+        ::clearenv();
+        ::setenv("PATH", "/usr/bin:/bin", 1);
+        ::setenv("DRAM", (dir / "dram").c_str(), 1);
+        ::setenv("ORVI_SCRIPT", scriptFile.c_str(), 1);
+        ::setenv("ORVI_TRANSCRIPT", (dir / "transcript.txt").c_str(), 1);
+        if (!std::freopen("/dev/null", "w", stdout)) ::_exit(126);
+        if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
+        if (!std::freopen("/dev/null", "r", stdin)) ::_exit(126);
+        std::vector<char*> argv{const_cast<char*>(LASTMODELL_HOST)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(LASTMODELL_HOST, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    HostLauf r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = Slurp(errFile);
+    r.transcript = Slurp(dir / "transcript.txt");
+    return r;
+}
+
 class HostOrdner : public ::testing::Test {
 protected:
     void SetUp() override
@@ -154,37 +187,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    HostLauf Start(const std::vector<std::string>& args, const std::string& script)
-    {
-        const fs::path scriptFile = dir / "script.txt";
-        Schreibe(scriptFile, script);
-        fs::remove(dir / "transcript.txt");
-        const fs::path errFile = dir / "stderr.txt";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0) ::_exit(126);
-            ::clearenv();
-            ::setenv("PATH", "/usr/bin:/bin", 1);
-            ::setenv("DRAM", (dir / "dram").c_str(), 1);
-            ::setenv("ORVI_SCRIPT", scriptFile.c_str(), 1);
-            ::setenv("ORVI_TRANSCRIPT", (dir / "transcript.txt").c_str(), 1);
-            if (!std::freopen("/dev/null", "w", stdout)) ::_exit(126);
-            if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
-            if (!std::freopen("/dev/null", "r", stdin)) ::_exit(126);
-            std::vector<char*> argv{const_cast<char*>(LASTMODELL_HOST)};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(LASTMODELL_HOST, argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        HostLauf r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.err = Slurp(errFile);
-        r.transcript = Slurp(dir / "transcript.txt");
-        return r;
-    }
+    HostLauf Start(const std::vector<std::string>& args, const std::string& script) { return Starte_Host(dir, args, script); }
 
     fs::path dir;
 };

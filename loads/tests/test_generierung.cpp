@@ -48,6 +48,9 @@ protected:
 //  6.15b frequent: psi1 Q 0.5, snow 0.2; psi2 Q 0.3, snow 0 -> G + 0.5 Q;
 //        G + 0.2 S; G + 0.2 S + 0.3 Q -> 3.
 //  6.16b quasi-permanent: psi2 Q 0.3, snow 0 -> G + 0.3 Q; G -> 2.
+//  6.12b, seismic: gamma 1.0, the earthquake 1.0, Q with psi2 0.3 -> 1.
+//  DIN 1055-100 (14), Table A.3: G 1.35 / 1.0 (or the pair 1.10 / 0.90),
+//        Q 1.5 -> 2.
 //  DIN 18800-1 (710)-(712): main combinations all variable actions with
 //        psi 0.9 x 1.5 = 1.35, G 1.35 / 1.0; secondary combinations one
 //        variable action with 1.5 -> 8 + 2 + 2 = 12.
@@ -59,6 +62,9 @@ const Handfall handfaelle[] = {
      {"1:1.00 2:1.50", "1:1.35 2:1.50", "1:1.00 2:1.50 3:0.90", "1:1.35 2:1.50 3:0.90", "1:1.00 3:1.50",
       "1:1.35 3:1.50", "1:1.00 2:1.05 3:1.50", "1:1.35 2:1.05 3:1.50"}},
     {"Eurocode 6.11b", 41, {{1, 0}, {2, 1}, {6, 0}}, {GEN_EUROCODE, 0, 0, 1}, {"1:1.00 2:0.50 3:1.00"}},
+    {"Eurocode 6.12b", 41, {{1, 0}, {2, 1}, {7, 0}}, {GEN_EUROCODE, 0, 0, 2}, {"1:1.00 2:0.30 3:1.00"}},
+    {"DIN 1055-100 (14)", 1, {{1, 0}, {2, 1}}, {GEN_DIN1055_100, 0, 0}, {"1:1.00 2:1.50", "1:1.35 2:1.50"}},
+    {"DIN 1055-100 (14), 0.90 / 1.10", 1, {{1, 0}, {2, 1}}, {GEN_DIN1055_100, 0, 1}, {"1:0.90 2:1.50", "1:1.10 2:1.50"}},
     {"Eurocode 6.14b",
      44,
      {{1, 0}, {2, 1}, {2, 7}},
@@ -205,6 +211,26 @@ TEST_F(Generator, EachCollectiveHoldsOneAccidentalAction)
     }
     // Outside the accidental situation they take no part at all.
     EXPECT_EQ(Generiere({GEN_EUROCODE, 0, 0, 0}), (std::vector<std::string>{"1:1.00 2:1.50", "1:1.35 2:1.50"}));
+}
+
+// Sixteen alternative folders of accidental load cases outside the
+// accidental situation: their choices change no collective, so the
+// skipping enumeration visits a handful of cases instead of 2^16 group
+// choices times the states of every acting load case.
+TEST_F(Generator, ChoicesThatChangeNothingAreNotEnumerated)
+{
+    Modell_aus({{1, 0}, {2, 1}});
+    EinwirkungSatz* a = Einwirkung(3, 6, 0, "Anprall");
+    for (int k = 0; k < 16; ++k) {
+        LastfallordnerSatz* o = Ordner(a, nullptr, ORDNER_ALTERNATIV, 0, "Richtung");
+        Lastfall(10 + 2 * k, a, o, "x");
+        Lastfall(11 + 2 * k, a, o, "y");
+    }
+    Fill_Nachweis_Auswahllisten(0);
+    Neuer_Nachweis(1, 41, "Nachweis");
+    EXPECT_EQ(Generiere({GEN_EUROCODE}), (std::vector<std::string>{"1:1.00 2:1.50", "1:1.35 2:1.50"}));
+    EXPECT_LT(Get_Generierung_Faelle(), 10);
+    EXPECT_EQ(Is_Generierung_Vollstaendig(), 1);
 }
 
 // A load case prescribed "always unfavourable" is in every collective with
@@ -358,7 +384,7 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
     static NachweisTyp nichtlinear;
     const double werte[5] = {0.0, 0.5, 1.0, 1.35, 1.5};
     int mitKollektiven = 0;
-    for (int runde = 0; runde < 400; ++runde) {
+    for (int runde = 0; runde < 2000; ++runde) {
         SCOPED_TRACE(runde);
         Reset_Lastkollektiv_Generierung();
         Free_Nachweise();
@@ -371,7 +397,7 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
             const int art = arten[wurf(5)];
             e.push_back(Einwirkung(a + 1, art, art == 2 ? 1 + wurf(3) : art == 4 ? 1 : 0, "E"));
         }
-        const int nl = 1 + wurf(6);
+        const int nl = 1 + wurf(8);
         for (int i = 0; i < nl; ++i) {
             const int a = wurf(na);
             const int platz = wurf(4);
@@ -445,5 +471,5 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
         EXPECT_LE(Get_Generierung_Faelle(), faelleEinfach);
         if (Get_Generierungseinstellungen().gefunden > 0) ++mitKollektiven;
     }
-    EXPECT_GT(mitKollektiven, 200);
+    EXPECT_GT(mitKollektiven, 1000);
 }

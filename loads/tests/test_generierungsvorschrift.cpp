@@ -6,6 +6,7 @@
 
 #include "frame/view_area.h"
 #include "loads/nachweis_pruefung.h"
+#include "loads/nachweisbeschreibung.h"
 
 using namespace lastmodell_test;
 
@@ -208,6 +209,60 @@ TEST_F(Vorschrift, StateListsAndGroupings)
     EXPECT_EQ(Get_Nachweis_Auswahltabellen().einwirkungen.eintraege[0].ausgewaehlt, 0);
     EXPECT_EQ(Get_Nachweis_Auswahltabellen().einwirkungen.eintraege[1].ausgewaehlt, 1);
     EXPECT_EQ(Get_Nachweis_Auswahltabellen().einwirkungen.eintraege[2].ausgewaehlt, 0);
+}
+
+// A rule from a damaged block: states outside 1..3 count as 3, groupings
+// outside 0..9 as none, entries of objects that are gone are skipped, a
+// settings value outside its list falls back to the first entry.
+TEST_F(Vorschrift, DamagedRuleEntriesAreHarmless)
+{
+    Generierungsvorschrift* g = New_Generierungsvorschrift(n);
+    ++n->anzahlGenerierungen;
+    g->anzahl = 4;
+    g->eintraege = new Generierungseintrag[4]{{2, 1, 9, 42}, {2, 2, -1, -5}, {2, 99, 2, 1}, {7, 1, 1, 1}};
+    g->einstellungen[0] = 17;
+    g->einstellungen[2] = -3;
+    ASSERT_EQ(Load_Generierungsvorschrift(g), 1);
+    const NachweisAuswahlTabellen& t = Get_Nachweis_Auswahltabellen();
+    EXPECT_EQ(t.lastfaelle.eintraege[0].zustand[0], 3);
+    EXPECT_EQ(t.lastfaelle.eintraege[0].zustand[2], 0);
+    EXPECT_EQ(t.lastfaelle.eintraege[1].zustand[0], 3);
+    EXPECT_EQ(t.lastfaelle.eintraege[1].zustand[2], 0);
+    EXPECT_EQ(Get_Generierungseinstellungen().regel, 0);
+    EXPECT_EQ(Get_Generierungseinstellungen().kombination, 0);
+    EXPECT_EQ(Get_Generierungslisten()[LISTE_ALLGEMEIN].anzahl, 5);
+    Init_Generierungsfaktoren();
+    Load_Generierungsfaktoren(g);
+    EXPECT_GT(Generate_Lastkollektive(), 0);
+}
+
+// The description prints the twelve collectives a rule yields (Q leading
+// with G1, G2 1.0 or 1.35, at least one of Q1, Q2), and for a search
+// past its limit a remark instead.
+TEST_F(Vorschrift, DescriptionPrintsTheCollectivesOfARule)
+{
+    Bereite({GEN_EUROCODE});
+    Apply_Generierungslisten();
+    Generate_Lastkollektive();
+    ASSERT_NE(Save_Generierungsvorschrift(n, nullptr), nullptr);
+    Reset_Lastkollektiv_Generierung();
+    auto Beschreibung = [] {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Print_Nachweisbeschreibung(f), 0);
+        std::rewind(f);
+        std::string s;
+        for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
+        std::fclose(f);
+        return s;
+    };
+    std::string d = Beschreibung();
+    EXPECT_NE(d.find("Lastkollektive der Generierungsvorschrift 1 zum Nachweis 1"), std::string::npos) << d;
+    EXPECT_NE(d.find("   12   1.35 1.35 1.50 1.50\n"), std::string::npos) << d;  // G1, G2, Q1, Q2 unfavourable
+    EXPECT_EQ(Get_Generierungsablage()->erstesLastkollektiv, nullptr);
+    Set_Lastkollektiv_Grenzen(3000, 2, 2, 2);
+    d = Beschreibung();
+    EXPECT_EQ(d.find("Lastkollektive der Generierungsvorschrift 1"), std::string::npos);
+    EXPECT_NE(d.find("Die Generierungsvorschrift 1 ergibt \x81" "ber 3 Lastkollektive."), std::string::npos) << d;
 }
 
 }  // namespace

@@ -22,7 +22,14 @@
 // "nachweispruefung" (state checks of the verifications), "einstellungen"
 // (general verification settings), "editor" (the actions editor with a
 // parameter record as the prestressed and footing programs pass it; the ids
-// it hands back are reported as a print message "ids A L I").
+// it hands back are reported as a print message "ids A L I"),
+// "generierung V [R]" (generation sheet for
+// verification number V, for its generation rule number R or a new
+// generation), "extremierung V R" and "kollektiv V K" (the editors of
+// extremisation rule R and load collective K of verification V; the blocks
+// are written back), "uebersicht V" (the collective overview of V),
+// "generieren V R OUT" (the collectives rule R of V yields, as the engine
+// section writes them, into OUT).
 //
 // Exit code: what the sheet returned (0 or 1); 2 for a wrong call or a
 // file that cannot be read or written.
@@ -44,6 +51,12 @@
 #include "loads/auswahltabellen.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweis_pruefung.h"
+#include "loads/extremierung_editor.h"
+#include "loads/generierungsblatt.h"
+#include "loads/lastkollektiv_tabelle.h"
+#include "loads/lastkollektiv_uebersicht.h"
+#include "loads/nachweise.h"
+#include "loads/nachweise_kern.h"
 #include "frame/texte.h"
 
 namespace {
@@ -72,6 +85,23 @@ int Schreibe_Bloecke(FILE* f)
 {
     if (Write_Einwirkungen_2003(f)) return 1;
     return mitNachweisen ? Write_NACHWEISE_2003(f) : 0;
+}
+
+Nachweis* Nachweis_Nummer(const char* text)
+{
+    const int nummer = text ? std::atoi(text) : 0;
+    for (Nachweis* n = Get_Nachweisliste().erster; n; n = n->naechste)
+        if (n->nummer == nummer) return n;
+    return nullptr;
+}
+
+template <typename T>
+T* Kind_Nummer(T* erstes, const char* text)
+{
+    const int nummer = text ? std::atoi(text) : 0;
+    for (T* k = erstes; k; k = k->naechste)
+        if (k->nummer == nummer) return k;
+    return nullptr;
 }
 
 }  // namespace
@@ -144,6 +174,40 @@ int main(int argc, char** argv)
         if (mitZaehler) Set_Lastbildzaehler(Lastbilder);
         ergebnis = Edit_Verwaltung_der_Einwirkungen(&parameter);
         PrintMessage_("ids %d %d %d", parameter.einwirkungId, parameter.lastfallId, parameter.imperfektionId);
+    } else if (befehl == "generierung" || befehl == "extremierung" || befehl == "kollektiv" || befehl == "uebersicht" ||
+               befehl == "generieren") {
+        Nachweis* n = Nachweis_Nummer(ausgabe);
+        const char* zweites = i + 3 < argc ? argv[i + 3] : nullptr;
+        if (!n) return Fehler("no verification ", ausgabe ? ausgabe : "");
+        Nachweisliste& l = Get_Nachweisliste();
+        l.aktuellerNachweis = n;
+        if (befehl == "generierung") {
+            Generierungsvorschrift* g = zweites ? Kind_Nummer(n->ersteGenerierung, zweites) : nullptr;
+            if (zweites && !g) return Fehler("no generation rule ", zweites);
+            ergebnis = Edit_Generierung_Lastkollektive(g);
+        } else if (befehl == "extremierung") {
+            Extremierungsvorschrift* r = Kind_Nummer(n->ersteExtremierung, zweites);
+            if (!r) return Fehler("no extremisation rule ", zweites ? zweites : "");
+            Edit_Extremierungsvorschrift(n, r);
+            ergebnis = 1;
+        } else if (befehl == "kollektiv") {
+            NachweisLastkollektiv* k = Kind_Nummer(n->erstesLastkollektiv, zweites);
+            if (!k) return Fehler("no load collective ", zweites ? zweites : "");
+            Edit_Lastkollektiv_Tabelle(n->typ, k);
+            ergebnis = 1;
+        } else if (befehl == "uebersicht") {
+            l.aktuellesLastkollektiv = n->erstesLastkollektiv;
+            Show_Lastkollektiv_Uebersicht();
+        } else {
+            const Generierungsvorschrift* g = Kind_Nummer(n->ersteGenerierung, zweites);
+            const char* ziel = i + 4 < argc ? argv[i + 4] : nullptr;
+            if (!g || !ziel) return Fehler("generieren needs a rule and an output file");
+            if (Write_File_Replacing(ziel, "~", [&](FILE* out) {
+                    (void)Write_Generierte_Lastkollektive_Block(n, g, out);
+                    return std::ferror(out) ? 1 : 0;
+                }))
+                return Fehler("cannot write ", ziel);
+        }
     } else if (befehl == "block") {
         ergebnis = 1;
     } else {

@@ -142,7 +142,7 @@ TEST(SvgBlock, TemperatureTrianglesTakeTheColourOfTheirBand) {
     // (100 + 650 + 250) / 3 = 333 °C: the 300 °C band
     const orvi::GrafikSvg g = Draw("0 10 0 10", "45 1.00 1.00 100 5.00 1.00 650 1.00 5.00 250 100\n");
     ASSERT_TRUE(g.ok) << g.message;
-    EXPECT_TRUE(Has(g.svg, "<polygon class=\"temperatur\" points=\"1,9 5,9 1,5\" fill=\"#fecc5c\"/>")) << g.svg;
+    EXPECT_TRUE(Has(g.svg, "<polygon class=\"temperatur\" points=\"1,9 5,9 1,5\" fill=\"#fecc5c\" stroke=\"#fecc5c\" stroke-width=\"0.01\"/>")) << g.svg;
     EXPECT_EQ(orvi::Svg_Temperature_Colour(0.0, 100.0), "#ffffcc");
     EXPECT_EQ(orvi::Svg_Temperature_Colour(1199.0, 100.0), orvi::Svg_Temperature_Colour(1100.0, 0.0));
     EXPECT_EQ(orvi::Svg_Temperature_Colour(5000.0, 100.0), "#800026");

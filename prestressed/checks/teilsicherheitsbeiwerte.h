@@ -22,3 +22,16 @@ enum Nachweissituation : int {
 // (5, 6, ..., negative ones) the earthquake row.  The caller hands in the
 // block it works with (read only): the run copy or the live settings.
 double Get_Gamma_Stahl(int situation, const BeiwerteTabelle& block);
+
+// The run copy of the global bridge settings that the checks work with
+// (taken when the check data are loaded); Get_Gamma_Beton reads it, so a
+// change of the live settings during a run does not reach the checks.
+extern BeiwerteTabelle Nachweislauf_Brueckeneinstellungen;
+// Takes the block as the run copy (start of a check run).
+void Set_Nachweislauf_Brueckeneinstellungen(const BeiwerteTabelle& block);
+
+// gamma_c of the concrete from the run copy: 0 gives 1.0; 1 and 3 the basic
+// combination; 2 the accidental; 4 fatigue; 5 the fixed 1.8 of plain
+// concrete in tension (shear with torsion); every other code, negative ones
+// included, the earthquake row.
+double Get_Gamma_Beton(int situation);

@@ -45,3 +45,28 @@ TEST(GammaStahl, EveryDesignSituationCode)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GammaBeton, EveryDesignSituationCodeFromTheRunCopy)
+{
+    BeiwerteTabelle b = Standardbild_Brueckeneinstellungen;
+    b.gamma_c[0] = 1.5;   // basic combination
+    b.gamma_c[1] = 1.3;   // accidental
+    b.gamma_c[2] = 1.4;   // fatigue
+    b.gamma_c[3] = 1.35;  // earthquake
+    Set_Nachweislauf_Brueckeneinstellungen(b);
+    struct Fall {
+        int code;
+        double soll;
+    } const faelle[] = {{0, 1.0}, {1, 1.5}, {2, 1.3}, {3, 1.5}, {4, 1.4},
+                        {5, 1.8}, {6, 1.35}, {-1, 1.35}, {INT_MIN, 1.35}};
+    for (const Fall& f : faelle) EXPECT_EQ(Get_Gamma_Beton(f.code), f.soll) << f.code;
+    // A change of the live settings does not reach the run copy.
+    BRIDGE_GLOBAL_BRIDGE_OPTIONS.gamma_c[0] = 9.0;
+    EXPECT_EQ(Get_Gamma_Beton(1), 1.5);
+    BRIDGE_GLOBAL_BRIDGE_OPTIONS = Standardbild_Brueckeneinstellungen;
+    Set_Nachweislauf_Brueckeneinstellungen(Standardbild_Brueckeneinstellungen);
+}
+
+}  // namespace

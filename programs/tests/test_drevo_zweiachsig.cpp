@@ -57,6 +57,16 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
     // The group has no area to give (maximum 0): the design refuses and
     // the document says so after the title block.
     EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
+    // the viewed page: well-formed, with the section drawn
+    const fs::path html = dir / "B1_07.OLI.html";
+    ASSERT_TRUE(fs::exists(html));
+    EXPECT_EQ(std::system(("xmllint --noout '" + html.string() + "' 2>/dev/null").c_str()), 0);
+    const std::string seite = Slurp(html);
+    // the outline in the window 52 x 72 (SVG y downwards: 72 - Y), and the
+    // bars numbered 5 and 6 at (41, 61) and (11, 61)
+    EXPECT_NE(seite.find("<polygon points=\"46,6 6,6 6,66 46,66\""), std::string::npos) << seite.substr(0, 4000);
+    EXPECT_NE(seite.find("<text x=\"41\" y=\"11\""), std::string::npos);
+    EXPECT_NE(seite.find("<text x=\"11\" y=\"11\""), std::string::npos);
     ASSERT_TRUE(fs::exists(Inp()));
     const std::string inp = Slurp(Inp());
     EXPECT_EQ(inp.rfind(" 97952\n", 0), 0u) << inp;
@@ -130,4 +140,30 @@ TEST_F(DrevoZweiachsig, RefusedSectionKeepsTheSheetAndNothingIsSavedWithoutConse
     EXPECT_NE(r.transcript.find("Fehler: Stahlrandabst"), std::string::npos) << r.transcript;
     EXPECT_FALSE(fs::exists(Inp()));
     EXPECT_FALSE(fs::exists(Oli()));
+}
+
+TEST_F(DrevoZweiachsig, NewRectangleDesignsItsFourGroupsAndOffersTheChosenBars)
+{
+    // 60 x 30, edge distances 5; one row N -500, M_y 120, M_z 40 (table #25,
+    // columns 1 factor, 2 N, 3 M_y, 4 M_z).
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const std::string last = "press 4\ncell #25 0 2 -500\ncell #25 0 3 120\ncell #25 0 4 40\npress 1\n";
+    // Compute and view: the chosen-reinforcement sheet of the four groups,
+    // each sized for its own requirement; group 2 set to 3 bars.
+    const std::string waehlen = "press 5\ndump\ncell #2 1 1 3\npress 36\n";
+    Lauf r = Start({"B1", "21", "7", "12"}, rechteck + last + waehlen + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("cells=\"E1\",\"E2\",\"E3\",\"E4\""), std::string::npos);
+    EXPECT_EQ(r.transcript.find("Unbewehrt"), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_07.OLI\""), std::string::npos);
+    // The restart shows the chosen group 2 with its 3 bars.
+    Lauf zweiter = Start({"B1", "21", "7", "12"}, "press 5\ndump\npress 131\n" + std::string(Verwerfen));
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err << zweiter.transcript;
+    const size_t blatt = zweiter.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\"");
+    ASSERT_NE(blatt, std::string::npos) << zweiter.transcript;
+    const size_t anzahl = zweiter.transcript.find("#4 column code=2071 active table=#2 cells=", blatt);
+    ASSERT_NE(anzahl, std::string::npos);
+    const std::string zeile = zweiter.transcript.substr(anzahl, zweiter.transcript.find('\n', anzahl) - anzahl);
+    EXPECT_NE(zeile.find("cells=\" 4\",\" 3\",\" 4\",\" 4\""), std::string::npos) << zeile;  // 9.8 cm² with 20 mm: 4 bars
 }

@@ -14,6 +14,7 @@
 #include "section/bemessungssuche.h"
 #include "section/dehnungssuche.h"
 #include "section/hybrid_solver.h"
+#include "section/querschnittswerte.h"
 #include "section/querschnittszustand.h"
 #include "section/sicherheit.h"
 #include "section/tests/querschnitt_bau.h"
@@ -258,6 +259,38 @@ TEST(Schnellpfade, DirectEvaluationGivesTheTurnedModelsForcesAndStiffnessToTheLa
     }
   }
   EXPECT_GT(verglichen, 1000);
+}
+
+bool gleich(const Querschnittswerte& a, const Querschnittswerte& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Section values of every selection and level, in the model's system and in
+// one turned and moved, with bars at zero coordinates, area factors and a
+// bar with a non-finite coordinate.
+TEST(Schnellpfade, PointGroupValuesGiveTheIntegratorsValuesToTheLastBit) {
+  int verglichen = 0;
+  for (int n = 0; n < 7; ++n) {
+    Modell q(n < 6 ? abschnitt(n)
+                   : bau::modell(bau::rechteck(0.4, 0.4), linie("C30/37"), {0.0, -0.0, 0.1, 1e300, std::nan("")},
+                                 {-0.0, 0.0, -0.1, 0.1, 0.05}, {2e-4, 3e-4, 1e-4, 1e-4, 1e-4},
+                                 linie("BSt 500 SA")));
+    for (int fall = 0; fall < 3; ++fall) {
+      if (fall == 1) Set_Bezugssystem_Werte(q.get(), 0.11, -0.07, 0.4, 0);
+      if (fall == 2) Get_Querschnittsgruppe(q.get(), Count_Querschnittsgruppen(q.get()) - 1)->flaechenfaktor = 0.6;
+      for (int maske : {int(QW_ALLE), int(QW_STAHL_BEMESSUNG), int(QW_STAHL_FEST | QW_BETON)})
+        for (int stufe : {0, 1, 2}) {
+          Querschnittswerte a, b;
+          int ra = Calc_Querschnittswerte(q.get(), maske, stufe, &a);
+          Schnittgroessen_Weg alt = Set_Schnittgroessen_Weg(Schnittgroessen_Weg::Gedreht);
+          int rb = Calc_Querschnittswerte(q.get(), maske, stufe, &b);
+          Set_Schnittgroessen_Weg(alt);
+          EXPECT_EQ(ra, rb);
+          EXPECT_TRUE(gleich(a, b)) << n << " " << fall << " " << maske << " " << stufe << ": " << a.A << " " << b.A
+                                    << " " << a.Iy0 << " " << b.Iy0;
+          ++verglichen;
+        }
+    }
+  }
+  EXPECT_EQ(verglichen, 7 * 3 * 3 * 3);
 }
 
 // A line with a prestrain plane that has a curvature of its own turns the

@@ -1,0 +1,135 @@
+// Chosen reinforcement of the biaxial component: each automatic group
+// sized for its own requirement, the sheet's group labels, what OK stores
+// and the cases without a sheet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "components/gewaehlt_zweiachsig.h"
+#include "components/polygon_eingabe.h"
+#include "design/zweiachsig_init.h"
+#include "frame/orvi.h"
+#include "section/querschnitt.h"
+
+namespace {
+
+class GewaehltZweiachsig : public ::testing::Test {
+ protected:
+  static inline BauteilZweiachsig b;
+  void SetUp() override {
+    Orvi_Test_Reset_();
+    Init_Bauteil_Zweiachsig(&b);
+    b.typ = ZWEIACHSIG_RECHTECK;
+    b.parameter.n_gruppen = 4;
+    b.gewaehlt.maskendialog = 1;
+    for (int i = 0; i < 4; ++i) {
+      b.gewaehlt.stabgruppen[i].wert = -1;
+      b.gewaehlt.stabgruppen[i].durchmesser = 5;  // 16 mm
+    }
+    b.max_as_gruppe[0] = 6.0;
+    b.max_as_gruppe[1] = 2.0;
+    b.max_as_gruppe[2] = 0.0;
+    b.max_as_gruppe[3] = 4.1;
+  }
+  void TearDown() override {
+    Free_Querschnitt(b.querschnitt);
+    b.querschnitt = nullptr;
+  }
+  int Run(const std::string& script) {
+    Orvi_Test_Set_Script_(script.c_str());
+    const int r = Edit_Gewaehlte_Bewehrung_Zweiachsig(&b);
+    transcript = Orvi_Test_Transcript_();
+    return r;
+  }
+  bool Zeigt(const std::string& s) const { return transcript.find(s) != std::string::npos; }
+  std::string transcript;
+};
+
+}  // namespace
+
+TEST_F(GewaehltZweiachsig, EachAutomaticGroupIsSizedForItsOwnRequirement) {
+  // A_s of one bar: 16 mm 2.011 cm², 12 mm 1.131 cm².
+  int anzahl[3] = {-1, -1, -1};
+  const int d[3] = {5, 3, 5};
+  const double erf[3] = {6.0, 2.0, 0.0};
+  double vorh[3];
+  const double summe = Calc_Gruppen_Vorh_As(anzahl, d, erf, vorh, 3);
+  EXPECT_EQ(anzahl[0], 3);  // 6.0 / 2.011 = 2.98 -> 3 bars, 6.03 cm²
+  EXPECT_NEAR(vorh[0], 3 * M_PI / 4 * 1.6 * 1.6, 1e-9);
+  EXPECT_NEAR(vorh[0], 6.03, 0.005);
+  EXPECT_EQ(anzahl[1], 2);  // 2.0 / 1.131 = 1.77 -> 2 bars, 2.26 cm², not reduced by group 1's surplus
+  EXPECT_NEAR(vorh[1], 2.26, 0.005);
+  EXPECT_EQ(anzahl[2], 0);  // nothing required: no bars
+  EXPECT_NEAR(summe, vorh[0] + vorh[1], 1e-12);
+  // A given count stands as it is.
+  int fest[1] = {4};
+  const int d1[1] = {5};
+  const double e1[1] = {20.0};
+  EXPECT_NEAR(Calc_Gruppen_Vorh_As(fest, d1, e1, vorh, 1), 8.04, 0.005);
+  EXPECT_EQ(fest[0], 4);
+}
+
+TEST_F(GewaehltZweiachsig, RectangleSheetLabelsAndWhatOkStores) {
+  EXPECT_EQ(Run("dump\npress 36\n"), 1) << transcript;
+  EXPECT_TRUE(Zeigt("cells=\"E1\",\"E2\",\"E3\",\"E4\"")) << transcript;
+  EXPECT_TRUE(Zeigt("cells=\" 3\",\" 1\",\" 0\",\" 3\"")) << transcript;  // 4.1 / 2.011 -> 3
+  EXPECT_TRUE(Zeigt("label \"L: Linienbewehrungen\"")) << transcript;
+  const GewaehlteBewehrungZweiachsig& g = b.gewaehlt;
+  EXPECT_EQ(g.stabgruppen[0].wert, 3);
+  EXPECT_EQ(g.stabgruppen[0].durchmesser, 5);
+  EXPECT_EQ(g.stabgruppen[1].wert, 1);
+  EXPECT_EQ(g.stabgruppen[2].wert, 0);
+  EXPECT_NEAR(g.vorh_as_summe, 7 * M_PI / 4 * 1.6 * 1.6, 1e-9);
+  // Rows beyond the groups are cleared.
+  EXPECT_EQ(g.stabgruppen[4].wert, 0);
+  EXPECT_EQ(g.stabgruppen[4].durchmesser, -1);
+}
+
+TEST_F(GewaehltZweiachsig, TypedCountAndDiameterOfARow) {
+  // Row 1: 12 mm; row 3: 2 bars typed.
+  EXPECT_EQ(Run("cell #2 1 2 12\ncell #2 3 1 2\npress 36\n"), 1) << transcript;
+  EXPECT_EQ(b.gewaehlt.stabgruppen[1].durchmesser, 3);
+  EXPECT_EQ(b.gewaehlt.stabgruppen[1].wert, 2);  // 2.0 / 1.131 -> 2
+  EXPECT_EQ(b.gewaehlt.stabgruppen[3].wert, 2);
+}
+
+TEST_F(GewaehltZweiachsig, PolygonGroupsRunOnOverBothKinds) {
+  // A polygon with 2 single-bar groups and 3 line runs.
+  static Polygoneingabe t;
+  Fill_Polygontabellen(nullptr, nullptr, &t);
+  auto setze = [](Polygontabelle* p, std::initializer_list<std::pair<double, double>> q) {
+    p->anzahl = 0;
+    for (auto [y, z] : q) p->punkte[p->anzahl++] = {y, z, 0.0};
+  };
+  setze(&t.berandung, {{0, 0}, {40, 0}, {40, 60}, {0, 60}});
+  t.n_einzelgruppen = 2;
+  setze(&t.einzelgruppen[0], {{5, 5}});
+  setze(&t.einzelgruppen[1], {{35, 5}});
+  t.n_linienzuege = 3;
+  for (int r = 0; r < 3; ++r) setze(&t.linienzuege[r], {{5, 20.0 + 10 * r}, {35, 20.0 + 10 * r}});
+  b.typ = ZWEIACHSIG_POLYGON;
+  ASSERT_EQ(Build_Polygonquerschnitt(&b.parameter, &b, &t), 0);
+  EXPECT_EQ(Einzelgruppen_Gewaehlt_Zweiachsig(&b), 2);
+  EXPECT_EQ(Run("press 36\n"), 1);
+  EXPECT_TRUE(Zeigt("cells=\"E1\",\"E2\",\"L3\",\"L4\",\"L5\"")) << transcript;
+}
+
+TEST_F(GewaehltZweiachsig, NoResultGivesNoSheetAndTextModeStoresNoDrawing) {
+  b.max_asbue = -1.0;
+  b.gewaehlt.drucken = 1;
+  EXPECT_EQ(Run(""), 1);
+  EXPECT_EQ(b.gewaehlt.drucken, 0);
+  EXPECT_FALSE(Zeigt("=== SHEET"));
+  b.max_asbue = 0.0;
+  b.gewaehlt.zeichnung = 1;
+  EXPECT_EQ(Run("press 2070\ncell #2 0 0 \"4 d 16\"\npress 36\n"), 1) << transcript;
+  EXPECT_EQ(b.gewaehlt.maskendialog, 0);
+  EXPECT_EQ(b.gewaehlt.zeichnung, 0);
+  EXPECT_EQ(b.gewaehlt.n_zeilen, 1);
+  EXPECT_STREQ(b.gewaehlt.zeilen[0], "4 d 16");
+  // Cancel leaves the block.
+  b.gewaehlt.stabgruppen[0].wert = -1;
+  EXPECT_EQ(Run("press 2070\npress 131\n"), 0);
+  EXPECT_EQ(b.gewaehlt.stabgruppen[0].wert, -1);
+}

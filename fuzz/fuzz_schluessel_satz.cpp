@@ -1,0 +1,33 @@
+// A key-file record of a copied section as the editor's paste reads it: the
+// 216-byte head (refused unless its shape, counts and numbers are sound),
+// then for the polygonal section the model text, the section check and the
+// tables filled from the model.
+#include <cstdio>
+#include <cstring>
+
+#include "components/polygon_pruefung.h"
+#include "components/polygon_schluesseldatei.h"
+#include "design/zweiachsig_init.h"
+#include "frame/orvi.h"
+#include "fuzz/fuzz_rahmen.h"
+#include "section/querschnitt.h"
+#include "section/querschnitt_text.h"
+
+void Fuzz_Datei(FILE* f, const unsigned char* daten, size_t laenge) {
+  static Polygoneingabe t;
+  static BauteilZweiachsig kopf;
+  static NachweisparameterZweiachsig params;
+  Init_Bauteil_Zweiachsig(&kopf);
+  params = NachweisparameterZweiachsig{};
+  if (laenge < static_cast<size_t>(SCHLUESSEL_KOPF_BYTES)) return;
+  if (Unpack_Polygonkopf(daten, &kopf) != 0) return;
+  if (kopf.typ != ZWEIACHSIG_POLYGON) return;
+  const int n_e = Get_Polygon_Einzelgruppen(&kopf), n_l = Get_Polygon_Linienzuege(&kopf);
+  if (n_e + n_l > POLYGON_MAX_GRUPPEN || Get_Polygon_Aussparungen(&kopf) > POLYGON_MAX_AUSSPARUNGEN) __builtin_trap();
+  std::fseek(f, SCHLUESSEL_KOPF_BYTES, SEEK_SET);
+  kopf.querschnitt = Read_Querschnitt(f);
+  if (kopf.querschnitt && Fill_Polygontabellen(&params, &kopf, &t) != 0 && Check_Polygonquerschnitt(&kopf) == 0)
+    Build_Polygonquerschnitt(&params, &kopf, &t);
+  Free_Querschnitt(kopf.querschnitt);
+  kopf.querschnitt = nullptr;
+}

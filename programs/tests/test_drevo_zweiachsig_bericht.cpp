@@ -1,0 +1,187 @@
+// The biaxial result document through the real binary: a position whose
+// input file is written beforehand, computed and viewed, ended with saving.
+// The saved input file keeps the user's rows only (the run's robustness
+// rows never reach it, also after a design that failed), the HTML of the
+// document is well-formed and shows the section and the temperature profile.
+#include "drevo_lauf.h"
+
+#include "components/zweiachsig_inp.h"
+#include "design/tests/zweiachsig_hilfe.h"
+
+namespace {
+
+const char* const Ansehen_Und_Speichern = "press 5\npress 8\npress 1\n";
+
+class DrevoZweiachsigBericht : public DrevoLauf {
+protected:
+    void SetUp() override
+    {
+        DrevoLauf::SetUp();
+        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+        ASSERT_EQ(std::system(installieren.c_str()), 0);
+    }
+    fs::path Inp() const { return dir / "B1_07.INP"; }
+    fs::path Oli() const { return dir / "B1_07.OLI"; }
+    fs::path Html() const { return dir / "B1_07.OLI.html"; }
+    // The input file of t, with the values every input file carries.
+    void Schreibe(zw_test::Bauteil& t)
+    {
+        NachweisparameterZweiachsig& p = t.b->parameter;
+        // the permitted fatigue ranges (EN 1992-1-1 Table 6.3N; DIN 1045 (7.88) 180 N/mm²)
+        p.ermued_dsigma_rsk = 162.5, p.ermued_dsigma_s = 70.0;
+        p.ermued_dsigma_rskv = 119.0, p.ermued_dsigma_sv = 70.0;
+        p.schwingbreite_din1045 = 180.0;
+        p.ermued_gamma_s = 1.15, p.ermued_gamma_c = 1.5;
+        if (p.riss_verfahren < 1) p.riss_verfahren = 1;
+        if (p.riss_wk < 0.001) p.riss_wk = 0.4;
+        ASSERT_EQ(Save_INP_Zweiachsig(Inp().c_str(), t.b), 0);
+    }
+    // The design rows of the saved input file.
+    int Zeilen_Gespeichert()
+    {
+        zw_test::Bauteil r;
+        if (Load_INP_Zweiachsig(Inp().c_str(), r.b) != 0) return -1;
+        return r.b->lasten.n;
+    }
+    bool Wohlgeformt() const { return std::system(("xmllint --noout '" + Html().string() + "' 2>/dev/null").c_str()) == 0; }
+};
+
+} // namespace
+
+// Rectangle 30/30 (type 21), EN 1992-1-1: the zone method with the hot
+// design; the document includes the temperature profile and the hot section.
+TEST_F(DrevoZweiachsigBericht, RectangleWithZoneMethodShowsSectionAndProfile)
+{
+    zw_test::Bauteil t(zw_test::Norm::EC2);
+    t.Rechteck(30, 30, 5);
+    t.b->variante = 1;
+    // the newer codes read a row's factor as 1.0: the forces are the design values
+    t.Zeile(1.0, -2025, 27, 0);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    // the fire block's own row, empty: the design loads are taken (state 1)
+    ASSERT_EQ(Alloc_Lastzeilen_Zweiachsig(&p.brand_lasten.zeilen, 1), -1);
+    p.brand_lasten.n = 1;
+    p.brand_lasten.zeilen[0] = LastzeileZweiachsig{};
+    p.brand_status = 1;
+    p.brand_eta_fi = 0.7;
+    p.heissbemessung = 1;
+    p.brand_seiten = 15;
+    p.brand_dauer = 90;
+    p.brand_tragverhalten = 1;
+    p.rohdichte = 2400;
+    p.waermeuebergang = 25;
+    p.emissionswert = 0.7;
+    p.anfangsfeuchte = 1.5;
+    p.brand_zonen = 5;
+    p.brand_protokoll = 1;
+    Schreibe(t);
+    Lauf r = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("noch nicht verfügbar"), std::string::npos) << r.transcript;
+    ASSERT_TRUE(fs::exists(Html()));
+    EXPECT_TRUE(Wohlgeformt());
+    const std::string html = Slurp(Html());
+    // the section pictogram of a rectangle of layout kind 1 (newer codes: 721)
+    // and the coordinate symbol, both drawn from the shipped symbol files
+    EXPECT_NE(html.find("data-file=\"ZRV_721.OCM\""), std::string::npos) << html.substr(0, 3000);
+    EXPECT_NE(html.find("data-file=\"ZRVkoord.OCM\""), std::string::npos);
+    EXPECT_EQ(html.find("symbol missing"), std::string::npos);
+    // the temperature profile of "_TPR.oli", included into the page: its
+    // x-y diagram (the viewer shows it as a labelled box) and its heading
+    const std::string tpr = Slurp(dir / "B1_TPR.oli");
+    ASSERT_NE(tpr.find("#SHOWXYPLOT"), std::string::npos) << tpr.substr(0, 500);
+    EXPECT_NE(html.find("[x-y-Diagramm]"), std::string::npos);
+    EXPECT_NE(html.find("Temperatur"), std::string::npos);
+    EXPECT_NE(html.find("Zonenmethode"), std::string::npos) << Slurp(Oli());
+    EXPECT_EQ(Zeilen_Gespeichert(), 1);
+}
+
+// DIN 1045-1 with both minimum rules (type 21): the design appends
+// robustness rows; a row beyond the section's capacity fails.  The saved
+// file holds the user's two rows, the document the failure line.
+TEST_F(DrevoZweiachsigBericht, SavedFileKeepsTheUserRowsAlsoAfterAFailedDesign)
+{
+    zw_test::Bauteil t(zw_test::Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    t.b->variante = 1;
+    t.b->parameter.min_wert = 1;
+    t.b->parameter.rang_modus = 1;
+    t.Zeile(1.0, 0, 200, 0);
+    t.Zeile(1.0, -20000, 2000, 500);  // far beyond the section
+    Schreibe(t);
+    Lauf r = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(Zeilen_Gespeichert(), 2);
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("Maximale Biegebewehrung nicht ermittelbar !"), std::string::npos) << oli;
+    EXPECT_TRUE(Wohlgeformt());
+    // computed once more on a restart, the rows are still the user's two
+    Lauf zweiter = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+    ASSERT_EQ(zweiter.exitCode, 1) << zweiter.err << zweiter.transcript;
+    EXPECT_EQ(Zeilen_Gespeichert(), 2);
+}
+
+// The chosen-reinforcement switch on: compute and view opens the sheet
+// "Gewählte Bewehrung"; confirmed, the document lists the chosen bars
+// ("gewählt:") against this run's requirements; left with cancel, the
+// document of the earlier run stays as it was and no rows are added.
+TEST_F(DrevoZweiachsigBericht, ChosenReinforcementSheetConfirmedOrCancelled)
+{
+    zw_test::Bauteil t(zw_test::Norm::DIN1045_1);
+    t.Rechteck(60, 30, 5);
+    t.b->variante = 1;
+    t.b->parameter.min_wert = 1;  // robustness rows during the run
+    t.b->parameter.rang_modus = 1;
+    t.b->parameter.bewehrung_waehlen = 1;
+    GewaehlteBewehrungZweiachsig& g = t.b->gewaehlt;
+    g.maskendialog = 1;
+    g.drucken = 1;
+    for (int j = 0; j < 4; ++j) g.stabgruppen[j] = {-1, 5, 0.0};  // automatic counts of Ø16
+    t.Zeile(1.0, 0, 200, 30);
+    Schreibe(t);
+    // OK on the sheet (button 36), then end with saving
+    Lauf r = Start({"B1", "21", "7", "12"}, "press 5\npress 36\npress 8\npress 1\n");
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Gew\204hlte Bewehrung\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
+    EXPECT_TRUE(Wohlgeformt());
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" \316bgewählt:\316r\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" L\204ngs,  E1: "), std::string::npos) << oli;
+    EXPECT_EQ(Zeilen_Gespeichert(), 1);
+    // cancel (button 131) on the sheet, then end without saving
+    Lauf abbruch = Start({"B1", "21", "7", "12"}, "press 5\npress 131\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(abbruch.exitCode, 0) << abbruch.err << abbruch.transcript;
+    EXPECT_EQ(abbruch.transcript.find("=== VIEW"), std::string::npos) << abbruch.transcript;
+    EXPECT_EQ(Slurp(Oli()), oli);
+    EXPECT_EQ(Zeilen_Gespeichert(), 1);
+}
+
+// T-beam (type 22) and I-section (type 23) with shear: computed, viewed and
+// saved; the document names the section and the web-only shear design.
+TEST_F(DrevoZweiachsigBericht, TAndISectionsAreComputedAndViewed)
+{
+    for (const char* typ : {"22", "23"}) {
+        zw_test::Bauteil t(zw_test::Norm::EC2);
+        BauteilZweiachsig* b = t.b;
+        b->typ = typ[1] == '2' ? ZWEIACHSIG_PLATTENBALKEN : ZWEIACHSIG_I_QUERSCHNITT;
+        b->hoehe = 60, b->gurtdicke_oben = 15, b->stegbreite = 30, b->gurtbreite_oben = 90;
+        if (b->typ == ZWEIACHSIG_I_QUERSCHNITT) b->gurtdicke_unten = 15, b->gurtbreite_unten = 60;
+        b->randabstand_oben = b->randabstand_unten = b->randabstand_seitlich = b->randabstand_rechts = 5;
+        b->variante = 1;
+        b->parameter.schub_status = 1;
+        b->parameter.schub_stahl = 9;
+        t.Zeile(1.0, 0, 300, 40, 20, 150, 0);
+        Schreibe(t);
+        Lauf r = Start({"B1", typ, "7", "12"}, Ansehen_Und_Speichern);
+        ASSERT_EQ(r.exitCode, 1) << typ << r.err << r.transcript;
+        EXPECT_TRUE(Wohlgeformt()) << typ;
+        const std::string oli = Slurp(Oli());
+        EXPECT_NE(oli.find(b->typ == ZWEIACHSIG_PLATTENBALKEN ? "Plattenbalken-Querschnitt" : "Doppel-T-Querschnitt"), std::string::npos)
+            << oli;
+        EXPECT_NE(oli.find("Es wird nur der Steg bemessen"), std::string::npos) << oli;
+        EXPECT_EQ(Zeilen_Gespeichert(), 1);
+    }
+}

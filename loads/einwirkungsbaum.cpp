@@ -69,22 +69,10 @@ const char* Anzeigetext(int nummer, const char* name)
     return text;
 }
 
-// Frees every item that no longer stands in the tree (except the root).
+// Frees every item but the root's: a clear removes everything below it.
 void Freigeben_Entfernte()
 {
-    std::vector<TREEVIEW_ITEM*> lebend;
-    std::vector<int> stapel{wurzel};
-    while (!stapel.empty()) {
-        const int h = stapel.back();
-        stapel.pop_back();
-        if (h <= 0) continue;
-        if (TREEVIEW_ITEM* i = TreeView_Item_(baum, h)) lebend.push_back(i);
-        for (int k = TreeView_First_Child_(baum, h); k; k = TreeView_Next_Sibling_(baum, k)) stapel.push_back(k);
-    }
-    std::erase_if(eintraege, [&](const std::unique_ptr<Eintrag>& e) {
-        const TREEVIEW_ITEM* i = reinterpret_cast<const TREEVIEW_ITEM*>(&e->satz);
-        return e.get() != wurzelEintrag && std::find(lebend.begin(), lebend.end(), i) == lebend.end();
-    });
+    std::erase_if(eintraege, [](const std::unique_ptr<Eintrag>& e) { return e.get() != wurzelEintrag; });
 }
 
 void Baum_Fehlgeschlagen()

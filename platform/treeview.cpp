@@ -216,6 +216,9 @@ int removeTreeViewElement_(TREEVIEW* tree, int node) {
     if (node == 0) node = tree->selection;
     if (!tree->Get(node)) return -1;
     Remove_Subtree(tree, node);
+    // Removed nodes at the end are forgotten: a tree rebuilt again and
+    // again does not grow, and their handles are given out anew.
+    while (!tree->nodes.empty() && !tree->nodes.back().alive) tree->nodes.pop_back();
     if (!tree->Get(tree->selection)) tree->selection = 0;
     return 0;
 }

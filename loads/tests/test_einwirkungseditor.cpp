@@ -177,13 +177,13 @@ TEST_F(Baum, AnActionOpenedOrClosedStaysSoAfterARebuild)
 {
     Beispiel x = Bauen();
     x.g->baumzustand = BAUMZUSTAND_ZU;
-    // Opening: root 1, action 2.  Double click opens it; rename; after the
-    // rebuild the action's item is 12.
+    // Opening: root 1, action 2.  Double click opens it; rename; the
+    // rebuild numbers the items anew from 2.
     const int r = Sitzung(std::string("tree ") + BAUM + " 2 open\nset " + E_NAME + " \"Eigenlast\"\ndump\npress 12\n");
     EXPECT_EQ(r, 1);
     EXPECT_EQ(x.g->baumzustand, BAUMZUSTAND_OFFEN);
     EXPECT_EQ(Name(x.g->name), "Eigenlast");
-    EXPECT_NE(Letzter_Baum().find("  - 1: Eigenlast  [12] <0> *\n"), std::string::npos) << Letzter_Baum();
+    EXPECT_NE(Letzter_Baum().find("  - 1: Eigenlast  [2] <0> *\n"), std::string::npos) << Letzter_Baum();
 }
 
 // Cursor keys walk the visible nodes; the root and the group items change

@@ -154,3 +154,132 @@ int Calc_Linienspannung_Spann(const Spannungsdehnungslinie* l, double eps, doubl
     *spannung = Calc_Linienspannung_Parameter(l->parameter, eps);
     return 1;
 }
+
+#include "section/linienabschnitte.h"
+#include "section/querschnittszustand.h"
+
+namespace {
+
+int Form_Art(double exponent)
+{
+    if (exponent == 2.0) return ABSCHNITT_PARABEL;
+    if (exponent == 1.0) return ABSCHNITT_LINEAR;
+    return ABSCHNITT_POTENZ;
+}
+
+struct Segmente {
+    Linienabschnitt a[MAX_LINIENABSCHNITTE];
+    int n = 0;
+    Linienabschnitt& neu(double bis)
+    {
+        Linienabschnitt& s = a[n++];
+        s = Linienabschnitt{};
+        s.skala = 1.0;
+        s.art = ABSCHNITT_LEER;
+        s.bis = bis;
+        return s;
+    }
+    void konstant(double bis, double wert)
+    {
+        Linienabschnitt& s = neu(bis);
+        s.offset = wert;
+        s.art = ABSCHNITT_KONSTANT;
+    }
+    // wert0 + steigung (eps - von)
+    void linear(double bis, double von, double wert0, double steigung)
+    {
+        Linienabschnitt& s = neu(bis);
+        s.von = von;
+        s.offset = wert0;
+        s.amplitude = steigung;
+        s.parameter = 1.0;
+        s.art = ABSCHNITT_LINEAR;
+    }
+    void steigend(double bis, double amplitude, double skala, double exponent)
+    {
+        Linienabschnitt& s = neu(bis);
+        s.von = 0.0;
+        s.amplitude = amplitude;
+        s.skala = skala;
+        s.parameter = exponent;
+        s.art = Form_Art(exponent);
+    }
+};
+
+}  // namespace
+
+int Build_Linienabschnitte_Spann(Spannungsdehnungslinie* l, const Querschnittsoptionen* optionen)
+{
+    if (!l) return 0;
+    const double* p = l->parameter;
+    l->vordehnung = Dehnungsebene{0.0, p[P_EPS_V], 0.0};
+    const double bD = p[P_BETA_D], bZ = p[P_BETA_Z], eD = p[P_EPS_D], eZ = p[P_EPS_Z], k = p[P_STEIGUNG];
+    const double n = p[P_EXPONENT];
+    double lo = 0, hi = 0;
+    Get_Dehnungsgrenzen(l, &lo, &hi);
+    Segmente t;
+    if (n >= 10000.0) {
+        if (bD > 0.0) t.konstant(0.0, -bD);
+        if (bZ > 0.0) t.konstant(OFFENE_GRENZE, bZ);
+    } else {
+        if (eD < 0.0 && bD > 0.0) {
+            if (lo < eD && k != 0.0) {
+                t.konstant(lo, -bD + k * (lo - eD));
+                t.linear(eD, eD, -bD, k);
+            } else {
+                t.konstant(eD, -bD);
+            }
+            if (n != 0.0) t.steigend(0.0, -bD, 1.0 / eD, n);
+            else t.konstant(0.0, 0.0);
+        }
+        if (eZ > 0.0 && bZ > 0.0) {
+            if (n != 0.0) t.steigend(eZ, bZ, 1.0 / eZ, n);
+            else t.konstant(eZ, 0.0);
+            if (hi > eZ && k != 0.0) {
+                t.linear(hi, eZ, bZ, k);
+                t.konstant(OFFENE_GRENZE, bZ + k * (hi - eZ));
+            } else {
+                t.konstant(OFFENE_GRENZE, bZ);
+            }
+        }
+        // Minimum stiffness of the outer constant segments.
+        if (optionen && (optionen->flags & 1) && optionen->faktor > 0.0 && t.n > 0) {
+            const double summe = std::fabs(eD) + std::fabs(eZ);
+            if (summe > 0.0) {
+                const double v = optionen->faktor * (std::fabs(bD) + std::fabs(bZ)) / summe;
+                for (Linienabschnitt* s : {&t.a[0], &t.a[t.n - 1]}) {
+                    if (s->art != ABSCHNITT_KONSTANT) continue;
+                    const double grenze = s == &t.a[0] ? s->bis : (t.n > 1 ? t.a[t.n - 2].bis : 0.0);
+                    s->von = grenze;
+                    s->amplitude = v;
+                    s->parameter = 1.0;
+                    s->art = ABSCHNITT_LINEAR;
+                }
+            }
+        }
+    }
+    // Jumps of stress and slope at the upper bounds, as the engine keeps them.
+    for (int i = 0; i + 1 < t.n; ++i) {
+        double e0 = 0, e1 = 0;
+        const Integrand probe_a{{}, 1, {t.a[i]}, nullptr};
+        Integrand probe_b{{}, 1, {t.a[i + 1]}, nullptr};
+        const double x = t.a[i].bis;
+        const double s0 = Calc_Spannung_Integrand(&probe_a, x, &e0);
+        probe_b.abschnitt[0].bis = OFFENE_GRENZE;
+        const double s1 = Calc_Spannung_Integrand(&probe_b, x, &e1);
+        t.a[i].spannungssprung = s1 - s0;
+        t.a[i].steigungssprung = e1 - e0;
+    }
+    Integrand& ziel = l->arbeit;
+    for (int i = 0; i < MAX_LINIENABSCHNITTE; ++i) {
+        if (i < t.n) {
+            ziel.abschnitt[i] = t.a[i];
+        } else {
+            ziel.abschnitt[i] = Linienabschnitt{};
+            ziel.abschnitt[i].skala = 1.0;
+            ziel.abschnitt[i].art = ABSCHNITT_LEER;
+        }
+    }
+    ziel.anzahl = t.n;
+    return 1;
+}

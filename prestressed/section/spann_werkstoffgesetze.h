@@ -39,3 +39,12 @@ void Set_Spannstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], double Ep, 
 // Stress (kN/m²) of a line at a strain (per mille), from its parameters; 1.
 int Calc_Linienspannung_Spann(const Spannungsdehnungslinie* l, double eps, double* spannung);
 double Calc_Linienspannung_Parameter(const double* p, double eps);
+
+// Segment table of a line by this program's rules (in place of the
+// engine's builder): between the strain limits of the line's class the
+// same curve as Calc_Linienspannung_Spann, held at its limit values beyond
+// them; at most six segments.  The pre-strain epsV goes into the line's
+// prestrain plane.  Options bit 0 with a positive factor v: the outer
+// constant segments become linear with the slope
+// v (|betaD| + |betaZ|) / (|epsD| + |epsZ|).  1, 0 for no line.
+int Build_Linienabschnitte_Spann(Spannungsdehnungslinie* l, const Querschnittsoptionen* optionen);

@@ -142,3 +142,63 @@ TEST(Linienspannung, RigidPlasticAndPowerShape)
 }
 
 }  // namespace
+
+#include "section/linienabschnitte.h"
+#include "section/querschnittszustand.h"
+
+namespace {
+
+// The segment table gives the curve of the line between its strain limits
+// and the limit values beyond them: one way against the other.
+TEST_F(Werkstoffe, SegmentTableFollowsTheLineStress)
+{
+    struct Fall {
+        const char* name;
+        unsigned typ;
+        void (*setze)(Werkstoffe&);
+    } const faelle[] = {
+        {"BETONSTAHL", LINIE_STAHL | LINIE_EXTERN,
+         [](Werkstoffe& w) {
+             Set_Betonstahllinie_Parameter(w.p, &w.w, NORMFAMILIE_FB102, NACHWEISSITUATION_GRUNDKOMBINATION, w.b);
+         }},
+        {"SPANNSTAHL", LINIE_STAHL | LINIE_EXTERN,
+         [](Werkstoffe& w) {
+             Set_Spannstahllinie_Parameter(w.p, 195000, 1500, 1770, 4.0, 780, NORMFAMILIE_FB102,
+                                           NACHWEISSITUATION_GRUNDKOMBINATION, SPANNMODUS_VORGESPANNT, w.b);
+         }},
+        {"BETON design", LINIE_BETON | LINIE_EXTERN,
+         [](Werkstoffe& w) {
+             Set_Betonlinie_Parameter(w.p, &w.w, NORMFAMILIE_FB102, NACHWEISSITUATION_GRUNDKOMBINATION, w.b);
+         }},
+        {"BETON nonlinear", LINIE_BETON | LINIE_EXTERN,
+         [](Werkstoffe& w) {
+             w.b.zustand2_linie = BETONLINIE_ABB_4_1;
+             Set_Betonlinie_Parameter(w.p, &w.w, NORMFAMILIE_FB102, NACHWEISSITUATION_CHARAKTERISTISCH, w.b);
+         }},
+        {"BETON linear", LINIE_BETON | LINIE_EXTERN,
+         [](Werkstoffe& w) {
+             w.b.zustand2_linie = BETONLINIE_LINEAR;
+             Set_Betonlinie_Parameter(w.p, &w.w, NORMFAMILIE_FB102, NACHWEISSITUATION_CHARAKTERISTISCH, w.b);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        f.setze(*this);
+        Spannungsdehnungslinie* l = Create_Spannungsdehnungslinie(1, f.typ, f.name, p);
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(Build_Linienabschnitte_Spann(l, nullptr), 1);
+        EXPECT_LE(l->arbeit.anzahl, 6) << f.name;
+        double lo = 0, hi = 0;
+        Get_Dehnungsgrenzen(l, &lo, &hi);
+        for (double eps = -40.0; eps <= 40.0; eps += 0.0625) {
+            double e = eps;
+            if (e < lo) e = lo;
+            if (Linie_Typ(l) == LINIE_STAHL && e > hi) e = hi;
+            const double soll = Calc_Linienspannung_Parameter(p, e);
+            EXPECT_NEAR(Calc_Spannung_Integrand(&l->arbeit, eps, nullptr), soll, 1e-6 * (1 + std::fabs(soll)))
+                << f.name << " at " << eps;
+        }
+        Free_Spannungsdehnungslinie(l);
+    }
+}
+
+}  // namespace

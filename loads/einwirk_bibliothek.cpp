@@ -9,7 +9,7 @@
 #include "frame/orvi.h"
 #include "frame/texte.h"
 #include "loads/einwirk_block.h"
-#include "loads/einwirkungseditor_vorlaeufig.h"
+#include "loads/einwirkungseditor.h"
 #include "loads/lastmodell.h"
 
 namespace {
@@ -452,9 +452,11 @@ int Edit_Import_Export()
     lage.y = y1 + dy;
     Undefine_Prop_Sheet_();
     if (geladen) {
-        Clear_Einwirkungsbaum_Vorlaeufig(1);
-        Build_Einwirkungsbaum_Vorlaeufig(0);
-        Reset_Einwirkung_Panel_Vorlaeufig();
+        Clear_Einwirkungsbaum(1);
+        if (Is_Einwirkungseditor_Offen()) {
+            Build_Einwirkungsbaum(0);
+            Show_Einwirkung_Hinweis();
+        }
     }
     return geladen;
 }

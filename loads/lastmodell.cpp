@@ -7,7 +7,7 @@
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
-#include "loads/einwirkungseditor_vorlaeufig.h"
+#include "loads/einwirkungseditor.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ ImperfektionSatz* New_ImperfektionSatz()
 
 void Free_Einwirkungsmodell()
 {
-    Clear_Einwirkungsbaum_Vorlaeufig(0);
+    Clear_Einwirkungsbaum(0);
     for (EinwirkungSatz* e = modell.ersteEinwirkung; e;) {
         EinwirkungSatz* n = e->naechste;
         delete e;

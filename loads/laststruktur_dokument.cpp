@@ -4,7 +4,7 @@
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
-#include "loads/einwirkungseditor_vorlaeufig.h"
+#include "loads/einwirkungseditor.h"
 #include "loads/einwirkungstyp_texte.h"
 #include "loads/lastmodell.h"
 #include "loads/textschreiber.h"
@@ -328,6 +328,9 @@ int Edit_Darstellungsoptionen()
     if (code != 1) return 0;
     m.normfamilie = auswahl >= 0 && auswahl < familienAnzahl ? familienListe[auswahl] : 0;
     Set_Einwirkungstyp_Texte(0);
-    if (m.aktuelleEinwirkung) Refresh_Einwirkung_Panel_Vorlaeufig();
+    if (EinwirkungSatz* e = m.aktuelleEinwirkung; e && Is_Einwirkungseditor_Offen()) {
+        Hide_Einwirkung_Panel();
+        Show_Einwirkung_Panel(e);
+    }
     return 1;
 }

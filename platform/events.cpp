@@ -509,16 +509,39 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         if (w.size() != 2 || !Parse_Int(w[1], k)) return Refuse("key takes a number");
         if (s.keyBreakCode != 0 && (s.keyBreakKey == k || s.keyBreakKey == -1)) {
             Last_Break_Key() = static_cast<int>(k);
+            // The key stays pending: the program's key handler reads it.
+            St().pendingKey = static_cast<int>(k);
             return Fire(s.keyBreakCode);
         }
         return Refuse("the sheet takes no key " + w[1]);
+    }
+    if (cmd == "move") {
+        long dx = 0, dy = 0;
+        if (w.size() != 3 || !Parse_Int(w[1], dx) || !Parse_Int(w[2], dy)) return Refuse("move takes DX and DY");
+        if (s.moveCode == 0) return Refuse("the sheet cannot be moved");
+        // The sheet and its elements move; what the program draws by
+        // itself (tree views) follows only when the program moves it.
+        s.x1 += dx; s.x2 += dx; s.y1 += dy; s.y2 += dy;
+        for (int h : s.elements)
+            if (Element* e = Find(h)) {
+                e->x += dx; e->y += dy;
+                if (e->x2 || e->y2) { e->x2 += dx; e->y2 += dy; }
+                e->connectedX += dx; e->connectedY += dy;
+            }
+        for (Painted& p : s.painted) { p.x += dx; p.y += dy; }
+        for (Fill& f : s.fills) { f.x1 += dx; f.x2 += dx; f.y1 += dy; f.y2 += dy; }
+        s.dx += dx;
+        s.dy += dy;
+        if (s.dxOut) *s.dxOut = s.dx;
+        if (s.dyOut) *s.dyOut = s.dy;
+        return Fire(s.moveCode);
     }
     if (cmd == "?") {
         const char* help =
             "commands: press CODE | press #N | press \"text\" | set EL VALUE | choose EL ENTRY |\n"
             "  register EL MEMBER | cell EL ROW COL VALUE | insert EL ROW | delete EL ROW |\n"
             "  click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
-            "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | close | quit | dump\n"
+            "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | move DX DY | close | quit | dump\n"
             "  (EL is #N or \"label\")\n";
         Show(help);
         return {};
@@ -537,6 +560,7 @@ void Report_Refusal(const std::string& line, const std::string& why) {
 // when an element fired.
 bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code) {
     Tr("> " + line);
+    St().pendingKey = -1;  // a key not read by the handler of its code is gone
     int id = s.id;
     Outcome o = Apply_Sheet_Command(s, line);
     if (o.result == Result::Refused) {
@@ -713,6 +737,10 @@ int Take_Key_Line() {
 
 int hitkey_() {
     Ensure_Initialised();
+    if (int k = St().pendingKey; k >= 0) {
+        St().pendingKey = -1;
+        return k;
+    }
     return Take_Key_Line();
 }
 
@@ -720,6 +748,11 @@ int getkey_() {
     Ensure_Initialised();
     Run_Signal_Responses();
     State& st = St();
+    if (st.pendingKey >= 0) {
+        const int k = st.pendingKey;
+        st.pendingKey = -1;
+        return k;
+    }
     if (st.source == Source::Terminal) {
         std::string line;
         if (!Next_Command(line, "key")) return -1;

@@ -132,6 +132,10 @@ struct Sheet {
     int keyBreakKey = -1;
     int forcedNext = 0;
     int edits = 0;  // values changed by commands since the sheet was defined
+    int moveCode = 0;        // code of Set_MoveButton_ReturnCode_ (0: the sheet cannot be moved)
+    int dx = 0, dy = 0;      // how far the sheet was moved since its activation
+    int* dxOut = nullptr;    // ints registered with Prop_Sheet_Displacement_
+    int* dyOut = nullptr;
 };
 
 enum class Source { Script, Terminal, None };
@@ -175,6 +179,7 @@ struct State {
     std::deque<std::string> drawLog;  // bitmap cells drawn (test hook)
     size_t keyPollLine = static_cast<size_t>(-1);  // the "key N after M" line being polled
     long keyPolls = 0;                                // polls of it so far
+    int pendingKey = -1;  // the key of a sheet's key code, still there for hitkey_/getkey_
     bool buttonHeld = false;  // "down" of a program's own loop, until "up"
     bool dragPending = false;  // a drag whose button is still down
     int dragX = 0, dragY = 0;  // where it is let go

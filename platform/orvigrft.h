@@ -111,5 +111,9 @@ int TreeView_Next_Sibling_(const TREEVIEW* tree, int handle);
 const char* TreeView_Text_(const TREEVIEW* tree, int handle);
 TREEVIEW_ITEM* TreeView_Item_(const TREEVIEW* tree, int handle);
 // The visible nodes in order, one line each: depth blanks x2, "+ "/"- "/"  "
-// (closed, open, leaf), text, " *" when selected.
-std::string TreeView_Lines_(const TREEVIEW* tree);
+// (closed, open, leaf), text, "  [handle]", with symbols != 0 the item's
+// image number " <k>", " *" when selected.
+std::string TreeView_Lines_(const TREEVIEW* tree, int symbols = 0);
+// The descriptor the tree was activated or last redrawn with (area,
+// scroll position, images).
+const TREEVIEW_DESCRIPTOR* TreeView_Descriptor_(const TREEVIEW* tree);

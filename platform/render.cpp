@@ -298,7 +298,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         if (e->kind == Kind::Table) line += " rows=" + std::to_string(Inquire_Tabel_Length_(e->handle));
         if (e->kind == Kind::Tree && e->tree) {
-            std::string lines = TreeView_Lines_(e->tree);
+            // Node symbols are listed once the program gave the tree its images.
+            const TREEVIEW_DESCRIPTOR* d = TreeView_Descriptor_(e->tree);
+            std::string lines = TreeView_Lines_(e->tree, d && d->imageCount > 0);
             size_t pos = 0;
             std::string nodes;
             while (pos < lines.size()) {
@@ -306,7 +308,11 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 nodes += "\n    " + lines.substr(pos, nl - pos);
                 pos = nl + 1;
             }
-            line += " selected=" + std::to_string(getTreeViewSelection_(e->tree)) + nodes;
+            line += " selected=" + std::to_string(getTreeViewSelection_(e->tree));
+            if (d)
+                line += " area=(" + std::to_string(d->x1) + "," + std::to_string(d->y1) + ")-(" + std::to_string(d->x2) +
+                        "," + std::to_string(d->y2) + ")";
+            line += nodes;
         }
         if (e->kind == Kind::Column) {
             if (const Element* t = Find(e->table)) line += " table=#" + std::to_string(t->number);

@@ -214,6 +214,7 @@ int Activate_Prop_Sheet_() {
     Sheet* s = Current_Sheet();
     if (!s) return -1;
     s->activated = true;
+    s->dx = s->dy = 0;
     Paint_Scrollable_Areas(*s);
     return 0;
 }
@@ -228,13 +229,25 @@ int Undefine_Prop_Sheet_() {
     return 0;
 }
 
+// The library keeps the registered ints at the displacement since the
+// activation (the script's "move DX DY").
 int Prop_Sheet_Displacement_(int* dx, int* dy) {
-    if (dx) *dx = 0;
-    if (dy) *dy = 0;
+    Sheet* s = Current_Sheet();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+    if (s) {
+        s->dxOut = dx;
+        s->dyOut = dy;
+    }
     return 0;
 }
 
-int Inquire_Prop_Sheet_Displacement_(int* dx, int* dy) { return Prop_Sheet_Displacement_(dx, dy); }
+int Inquire_Prop_Sheet_Displacement_(int* dx, int* dy) {
+    Sheet* s = Current_Sheet();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+    return 0;
+}
 
 int Set_Windows_Break_Button_(int code, int, int) {
     Sheet* s = Current_Sheet();
@@ -243,7 +256,12 @@ int Set_Windows_Break_Button_(int code, int, int) {
     return 0;
 }
 
-int Set_MoveButton_ReturnCode_(int) { return 0; }
+int Set_MoveButton_ReturnCode_(int code) {
+    Sheet* s = Current_Sheet();
+    if (!s) return -1;
+    s->moveCode = code;
+    return 0;
+}
 
 int Set_KeyboardBreakEvent_to_PS_(int code, int key) {
     Sheet* s = Current_Sheet();

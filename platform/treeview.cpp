@@ -142,9 +142,21 @@ int redrawTreeView_(TREEVIEW* tree) { return tree ? 0 : -1; }
 
 int redrawTreeViewEx_(TREEVIEW* tree, const TREEVIEW_DESCRIPTOR* d) {
     if (!tree) return -1;
-    if (d) tree->descriptor = *d;
+    if (d) {
+        tree->descriptor = *d;
+        // The view is drawn where the descriptor places it.
+        for (Element& e : St().elements)
+            if (e.alive && e.kind == Kind::Tree && e.tree == tree) {
+                e.x = d->x1;
+                e.y = d->y1;
+                e.x2 = d->x2;
+                e.y2 = d->y2;
+            }
+    }
     return 0;
 }
+
+const TREEVIEW_DESCRIPTOR* TreeView_Descriptor_(const TREEVIEW* tree) { return tree ? &tree->descriptor : nullptr; }
 
 int updateTreeView_(TREEVIEW* tree, int, int, int) { return tree ? 0 : -1; }
 
@@ -204,6 +216,9 @@ int removeTreeViewElement_(TREEVIEW* tree, int node) {
     if (node == 0) node = tree->selection;
     if (!tree->Get(node)) return -1;
     Remove_Subtree(tree, node);
+    // Removed nodes at the end are forgotten: a tree rebuilt again and
+    // again does not grow, and their handles are given out anew.
+    while (!tree->nodes.empty() && !tree->nodes.back().alive) tree->nodes.pop_back();
     if (!tree->Get(tree->selection)) tree->selection = 0;
     return 0;
 }
@@ -249,7 +264,7 @@ TREEVIEW_ITEM* TreeView_Item_(const TREEVIEW* tree, int node) {
     return n ? n->item : nullptr;
 }
 
-std::string TreeView_Lines_(const TREEVIEW* tree) {
+std::string TreeView_Lines_(const TREEVIEW* tree, int symbols) {
     if (!tree) return "";
     std::vector<std::pair<int, int>> v;
     tree->Visible(0, 0, v);
@@ -259,6 +274,7 @@ std::string TreeView_Lines_(const TREEVIEW* tree) {
         out += TreeView_First_Child_(tree, h) == 0 ? "  " : (tree->Open(h) ? "- " : "+ ");
         out += TreeView_Text_(tree, h);
         out += "  [" + std::to_string(h) + "]";
+        if (symbols && TreeView_Item_(tree, h)) out += " <" + std::to_string(TreeView_Item_(tree, h)->image) + ">";
         if (h == tree->selection) out += " *";
         out += "\n";
     }

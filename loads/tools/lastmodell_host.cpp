@@ -11,12 +11,19 @@
 //   -f A,B,...   code families offered by the display options (0..5)
 //   -n FAMILY    code family set after reading (as a host does for its model)
 //   -p DIR       private data path of the object (catalogue "nachweis.def")
+//   -F FLAGS     "editor": option bits of the parameter record (decimal or 0x)
+//   -a ID -l ID  "editor": the host's current action and load case (also
+//                protected with bit 0x200)
+//   -b N         a load-picture counter that gives every load case N pictures
 //
 // Commands: "pruefung" (state checks), "bibliothek" (library of load
 // schemes), "darstellung" (display options), "struktur OUT" (document
 // "Struktur der Belastung" into OUT), "block" (writes the blocks back),
 // "nachweispruefung" (state checks of the verifications), "einstellungen"
-// (general verification settings), "generierung V [R]" (generation sheet for
+// (general verification settings), "editor" (the actions editor with a
+// parameter record as the prestressed and footing programs pass it; the ids
+// it hands back are reported as a print message "ids A L I"),
+// "generierung V [R]" (generation sheet for
 // verification number V, for its generation rule number R or a new
 // generation), "extremierung V R" and "kollektiv V K" (the editors of
 // extremisation rule R and load collective K of verification V; the blocks
@@ -36,6 +43,7 @@
 #include "frame/orvi.h"
 #include "loads/einwirk_bibliothek.h"
 #include "loads/einwirk_block.h"
+#include "loads/einwirkungseditor.h"
 #include "loads/lastmodell.h"
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
@@ -60,6 +68,8 @@ int Fehler(const char* text, const char* was = "")
 }
 
 bool mitNachweisen = false;
+int lastbilder = 0;
+int Lastbilder(int) { return lastbilder; }
 
 // The blocks of the work file, in their order: the loading, then the
 // verifications when the file holds them (their catalogue lies in the
@@ -100,6 +110,8 @@ int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
     int imperfektionen = 3, familie = -1;
+    EinwirkungVerwaltungParameter parameter;
+    bool mitZaehler = false;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         if (std::strcmp(argv[i], "-v3") == 0) {
@@ -108,6 +120,15 @@ int main(int argc, char** argv)
             imperfektionen = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-p") == 0 && i + 1 < argc) {
             ::setenv("ZEV_DATAPATH", argv[++i], 1);
+        } else if (std::strcmp(argv[i], "-F") == 0 && i + 1 < argc) {
+            parameter.flags = static_cast<int32_t>(std::strtol(argv[++i], nullptr, 0));
+        } else if (std::strcmp(argv[i], "-a") == 0 && i + 1 < argc) {
+            parameter.einwirkungId = parameter.geschuetzteEinwirkungId = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "-l") == 0 && i + 1 < argc) {
+            parameter.lastfallId = parameter.geschuetzterLastfallId = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "-b") == 0 && i + 1 < argc) {
+            lastbilder = std::atoi(argv[++i]);
+            mitZaehler = true;
         } else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
             familie = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-f") == 0 && i + 1 < argc) {
@@ -149,6 +170,10 @@ int main(int argc, char** argv)
         Show_Ueberpruefung_Nachweise();
     } else if (befehl == "einstellungen") {
         ergebnis = Edit_Allgemeine_Nachweiseinstellungen();
+    } else if (befehl == "editor") {
+        if (mitZaehler) Set_Lastbildzaehler(Lastbilder);
+        ergebnis = Edit_Verwaltung_der_Einwirkungen(&parameter);
+        PrintMessage_("ids %d %d %d", parameter.einwirkungId, parameter.lastfallId, parameter.imperfektionId);
     } else if (befehl == "generierung" || befehl == "extremierung" || befehl == "kollektiv" || befehl == "uebersicht" ||
                befehl == "generieren") {
         Nachweis* n = Nachweis_Nummer(ausgabe);

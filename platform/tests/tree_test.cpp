@@ -90,10 +90,91 @@ TEST_F(TreeTest, ScriptClicksReachTheProgramsEventRoutine) {
     EXPECT_EQ(getTreeViewSelection_(tree_), leaf_);
     std::string t = Orvi_Test_Transcript_();
     EXPECT_NE(t.find("! refused (no node 9): tree #1 9"), std::string::npos) << t;
-    EXPECT_NE(t.find("  #1 tree code=44 active selected=0\n    - Gesamte Belastung  [1]\n"),
+    EXPECT_NE(t.find("  #1 tree code=44 active selected=0 area=(10,40)-(250,500)\n    - Gesamte Belastung  [1]\n"),
               std::string::npos)
         << t;
     EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+}
+
+// Once the program gives the tree its images, the transcript lists each
+// node's symbol (the image number of its item).
+TEST_F(TreeTest, NodeSymbolsAreListedOnceTheTreeHasImages) {
+    Define_Prop_Sheet_(0, 0, 557, 529, 1, 0, "Baum", 10, 1);
+    TREEVIEW_DESCRIPTOR d{};
+    d.x1 = 10, d.y1 = 40, d.x2 = 250, d.y2 = 500;
+    d.firstCode = 44;
+    int slots[10][4] = {};
+    int pictures[10] = {};
+    setTreeViewImages_(&d, 10, slots, 10, pictures);
+    activateTreeView_(tree_, &d);
+    showTreeViewElement_(tree_, leaf_, 1);
+    Add_Single_Button_to_PS_(500, 500, 1, 8, "Ende", nullptr, 0);
+    Orvi_Test_Set_Script_("press 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("    - Gesamte Belastung  [1] <3>\n"
+                     "      - 1: Eigengewicht  [2] <0>\n"
+                     "          11: LF 1  [3] <1> *\n"
+                     "        2: Verkehr  [4] <0>\n"),
+              std::string::npos)
+        << t;
+}
+
+// A key that fires the sheet's key code stays pending for the program's key
+// handler (hitkey_, getkey_); a key nobody read is gone at the next command.
+TEST(SheetKeys, TheKeyOfAKeyCodeStaysPendingForTheHandler) {
+    Orvi_Test_Reset_();
+    Define_Prop_Sheet_(0, 0, 300, 200, 1, 0, "Tasten", 10, 1);
+    Set_KeyboardBreakEvent_to_PS_(16, -1);
+    Add_Single_Button_to_PS_(10, 150, 1, 8, "Ende", nullptr, 0);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_("key 339\npress 8\nkey 336\npress 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 16);
+    EXPECT_EQ(hitkey_(), 339);
+    EXPECT_EQ(hitkey_(), -1);  // read once (the next line is no key)
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 16);
+    EXPECT_EQ(getkey_(), 336);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    EXPECT_EQ(hitkey_(), -1);
+    Undefine_Prop_Sheet_();
+}
+
+// "move DX DY" moves the sheet: its move code fires, the registered ints
+// hold the displacement since the activation, the elements go along, and a
+// tree view stays where its descriptor puts it until the program moves it.
+TEST_F(TreeTest, MovingTheSheetFiresItsCodeAndKeepsTheDisplacement) {
+    Define_Prop_Sheet_(100, 100, 657, 629, 1, 0, "Verschieben", 10, 1);
+    TREEVIEW_DESCRIPTOR d{};
+    d.x1 = 111, d.y1 = 171, d.x2 = 352, d.y2 = 619;
+    d.firstCode = 44;
+    activateTreeView_(tree_, &d);
+    Add_Single_Button_to_PS_(600, 600, 1, 8, "Ende", nullptr, 0);
+    Activate_Prop_Sheet_();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement_(&dx, &dy);
+    Orvi_Test_Set_Script_("move 5 5\npress 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);  // no move code yet: refused
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("! refused (the sheet cannot be moved): move 5 5"),
+              std::string::npos);
+    Set_MoveButton_ReturnCode_(15);
+    Orvi_Test_Set_Script_("move 20 -10\nmove 1 1\npress 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 15);
+    EXPECT_EQ(dx, 20);
+    EXPECT_EQ(dy, -10);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("area=(111,171)-(352,619)"), std::string::npos);
+    d.x1 += 20, d.x2 += 20, d.y1 -= 10, d.y2 -= 10;  // the program moves its tree
+    redrawTreeViewEx_(tree_, &d);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 15);
+    EXPECT_EQ(dx, 21);
+    EXPECT_EQ(dy, -9);
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("area=(131,161)-(372,609)"), std::string::npos);
+    int ix = 0, iy = 0;
+    Inquire_Prop_Sheet_Displacement_(&ix, &iy);
+    EXPECT_EQ(ix, 21);
+    EXPECT_EQ(iy, -9);
+    Undefine_Prop_Sheet_();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "prestressed/section/umrissschnitt.h"
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -140,4 +142,114 @@ void Check_Mindestbewehrung_FB102(int brueckenart, double* wert, double e, doubl
     Regel(&w, 3.93, smin, iDsmin, 20.0, 2, label, "DIN FB 102", true);
     if (brueckenart == BRUECKE_EISENBAHN) Bahnregel(&w, t, smin, iDsmin, label);
     *wert = w * e;
+}
+
+
+namespace {
+
+bool Senkrecht(double a) { return std::fabs(a) < 1e-5; }
+
+// Width of the outline at the depth zs (types 1 and 2).
+double Breite_bei(int typ, double zs, const double* y, const double* z)
+{
+    double Yc[16], Zc[16], b = 0;
+    Cut_Querschnittspolygon(typ, zs, y, z, Yc, Zc, &b);
+    return b;
+}
+
+// Face geometry: false when the face fails its minimum dimensions.
+bool Flaeche_der_Seite(const Nachweisquerschnitt* q, const double* y, const double* z, int E, double* G, double* t)
+{
+    *G = *t = 0.0;
+    switch (q->typ) {
+    case QTYP_RECHTECK:
+        *G = y[1] - y[0];
+        *t = z[2] - z[1];
+        return true;
+    case QTYP_KREIS: {
+        const double r = y[0], di = q->di > 0.0 ? q->di : 0.0;
+        *G = *t = (r - di / 2.0) * 1.772454;
+        return true;
+    }
+    case QTYP_PLATTENBALKEN:
+        switch (E) {
+        case 0: *G = y[4] - y[7]; *t = z[5]; return true;
+        case 1:
+            *G = Senkrecht(y[4] - y[5]) && Senkrecht(y[7] - y[6]) ? y[5] - y[6] : Breite_bei(q->typ, q->zs, y, z);
+            *t = z[5] - z[0];
+            return y[5] - y[0] >= 6.0;
+        case 2:
+            if (!(y[7] - y[9] >= 6.0 && z[7] - z[0] >= 6.0)) return false;
+            *t = q->Af[0] / (y[7] - y[9]);
+            return true;
+        case 3:
+            if (!(y[2] - y[4] >= 6.0 && z[4] - z[0] >= 6.0)) return false;
+            *t = q->Af[1] / (y[2] - y[4]);
+            return true;
+        default: return false;
+        }
+    case QTYP_DOPPELT:
+        switch (E) {
+        case 0:
+            *G = Senkrecht(y[3] - y[4]) && Senkrecht(y[10] - y[9]) ? y[3] - y[10] : Breite_bei(q->typ, q->zs, y, z);
+            *t = z[6] - z[0];
+            return y[6] - y[0] >= 6.0;
+        case 1: *G = y[4] - y[9]; *t = z[6] - z[0]; return true;
+        case 2:
+            if (!(y[10] - y[11] >= 6.0 && z[10] - z[0] >= 6.0)) return false;
+            *t = q->Af[0] / (y[10] - y[11]);
+            return true;
+        case 3:
+            if (!(y[2] - y[3] >= 6.0 && z[3] - z[0] >= 6.0)) return false;
+            *t = q->Af[1] / (y[2] - y[3]);
+            return true;
+        case 4:
+            if (!(y[9] - y[8] >= 6.0 && z[7] - z[9] >= 6.0)) return false;
+            *t = q->Af[2] / (y[9] - y[8]);
+            return true;
+        case 5:
+            if (!(y[5] - y[4] >= 6.0 && z[6] - z[4] >= 6.0)) return false;
+            *t = q->Af[3] / (y[6] - y[4]);
+            return true;
+        default: return false;
+        }
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void Get_Normgrenzwerte_Querschnitt(int flag, int brueckenart, int betonindex, const Nachweisquerschnitt* q,
+                                    const double* y, const double* z, int n, int D, int E, char* label,
+                                    double* smin, int* iDsmin, double* asmin)
+{
+    (void)n;
+    *asmin = 2.51;
+    *smin = 20.0;
+    *iDsmin = flag == 1 ? 2 : 0;
+    if (label) label[0] = '\0';
+    double G = 0, t = 0;
+    if (!Flaeche_der_Seite(q, y, z, E, &G, &t)) return;
+    Setze_Label(label, "DIN 4227, Tab 4");
+    static const double MU[5] = {0.0, 0.08, 0.09, 0.10, 0.11};
+    const double mu = betonindex >= 1 && betonindex <= 4 ? MU[betonindex] : 0.0;
+    double wert = 0.0, e = 1.0, dicke = t;
+    if (E >= 1) {
+        const double f = D <= 3 ? 1.0 : D == 4 ? 1.5 : D == 5 ? 2.5 : 2.0;
+        wert = t * mu * f;
+    }
+    if (E == 0 || E == 1) {
+        switch (D) {
+        case 1: wert = G * mu; break;
+        case 2: wert = G * t * mu; e = G; break;
+        case 4: wert = G * 1.5 * t * mu; e = G; break;
+        case 7: if (E == 0) wert = 2.0 * mu * std::fmin(G, t); break;
+        default: break;
+        }
+    } else if (E == 10 && D == 1) {
+        wert = t * mu;
+        dicke = G;
+    }
+    Check_Mindestbewehrung_Brueckennorm(brueckenart, &wert, e, dicke, smin, iDsmin, label);
+    *asmin = wert;
 }

@@ -42,3 +42,14 @@ void Check_Mindestbewehrung_Brueckennorm(int brueckenart, double* wert, double e
                                          int* iDsmin, char* label);
 void Check_Mindestbewehrung_FB102(int brueckenart, double* wert, double e, double t, double* smin, int* iDsmin,
                                   char* label);
+
+// DIN 4227 minimum of one face (DIN 4227-1, Table 4, raised to the bridge
+// codes): defaults 2.51, 20 cm, index 2 (flag 1; 0 otherwise); face width G
+// and thickness t by the section type and the face selector E (0..5, 10 the
+// sides of a rectangle) from the full outline and the first record; the
+// value by the rule D.  A face that fails its minimum dimensions keeps the
+// defaults and an empty label.  mu (per cent): grade index 1 (B 25) 0.08,
+// 2 0.09, 3 0.10, 4 (B 55) 0.11, other indexes 0.
+void Get_Normgrenzwerte_Querschnitt(int flag, int brueckenart, int betonindex, const Nachweisquerschnitt* q,
+                                    const double* y, const double* z, int n, int D, int E, char* label,
+                                    double* smin, int* iDsmin, double* asmin);

@@ -146,3 +146,62 @@ TEST(Brueckennormen, RowsOfZTVK96DS804AndFB102)
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 4227-1, Table 4: mu = 0.08 / 0.09 / 0.10 / 0.11 % for B 25 / B 35 /
+// B 45 / B 55, raised to ZTV-K 96 (road) or DS 804 (rail).
+TEST(Normgrenzwerte, DIN4227Table4RowsAndBridgeCodes)
+{
+    Nachweisquerschnitt q{};
+    q.typ = QTYP_RECHTECK;
+    const Nachweisumriss r = querschnitt_hilfen::Rechteck(80, 120);
+    double s, a;
+    int i;
+    char label[32];
+    // Road bridge, B 35, prestressing steel low: the bottom face (D 4):
+    // 80 1.5 120 0.09 = 1296, 16.2 per metre above 3.93.
+    Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, 2, &q, r.y, r.z, r.n, 4, 0, label, &s, &i, &a);
+    EXPECT_NEAR(a, 1296.0, 1e-9);
+    EXPECT_STREQ(label, "DIN 4227, Tab 4");
+    // A side (D 1, E 10): t mu = 120 0.09 = 10.8 per metre.
+    Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, 2, &q, r.y, r.z, r.n, 1, 10, label, &s, &i, &a);
+    EXPECT_NEAR(a, 10.8, 1e-9);
+    // Every row of Table 4 on a 50 cm face (E 2, D 2: t mu), road bridge.
+    const double mu[5] = {0, 0.08, 0.09, 0.10, 0.11};
+    for (int g = 1; g <= 4; ++g) {
+        Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, g, &q, r.y, r.z, r.n, 2, 2, label, &s, &i, &a);
+        EXPECT_NEAR(a, std::fmax(120 * mu[g], 3.93), 1e-9) << g;
+    }
+    // Another grade index: only the bridge minimum remains.
+    Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, 0, &q, r.y, r.z, r.n, 2, 2, label, &s, &i, &a);
+    EXPECT_NEAR(a, 3.93, 1e-9);
+    EXPECT_STREQ(label, "ZTV-K 96");
+    // T-beam flanges: a thin road flange (20 cm, B 25): 1.6 -> 3.93.
+    Nachweisumriss t = querschnitt_hilfen::Plattenbalken();
+    Nachweisquerschnitt qt{};
+    qt.typ = QTYP_PLATTENBALKEN;
+    qt.Af[0] = qt.Af[1] = 20.0 * 130;
+    Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, 1, &qt, t.y, t.z, t.n, 2, 2, label, &s, &i, &a);
+    EXPECT_NEAR(a, 3.93, 1e-9);
+    EXPECT_STREQ(label, "ZTV-K 96");
+    // Rail bridge: 25 cm -> 5.24 (10 mm at 15), 40 -> 7.54 (12 mm), 60 -> 10.26 (14 mm).
+    const double dicke[3] = {25, 40, 60}, soll[3] = {5.24, 7.54, 10.26};
+    for (int k = 0; k < 3; ++k) {
+        qt.Af[1] = dicke[k] * 130;
+        Get_Normgrenzwerte_Querschnitt(1, BRUECKE_EISENBAHN, 1, &qt, t.y, t.z, t.n, 2, 3, label, &s, &i, &a);
+        EXPECT_NEAR(a, soll[k], 1e-9) << k;
+        EXPECT_EQ(s, 15.0);
+        EXPECT_EQ(i, 2 + k);
+        EXPECT_STREQ(label, "DS 804, Abs 354B/C");
+    }
+    // A flange narrower than 6 cm keeps the defaults and no label.
+    t.y[0] = t.y[8] = t.y[9] = 125;
+    Get_Normgrenzwerte_Querschnitt(1, BRUECKE_STRASSE, 1, &qt, t.y, t.z, t.n, 2, 2, label, &s, &i, &a);
+    EXPECT_EQ(a, 2.51);
+    EXPECT_EQ(s, 20.0);
+    EXPECT_EQ(i, 2);
+    EXPECT_STREQ(label, "");
+}
+
+}  // namespace

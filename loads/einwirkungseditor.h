@@ -1,0 +1,227 @@
+// The actions editor: the sheet "Verwaltung der Einwirkungen" on which the
+// user builds the load structure of a position, its tree of the load model
+// (the `Einwirkungsbaum`), the property panels of actions, folders, load
+// cases and imperfections, the editing operations behind the buttons and
+// fields, and the small tools of the sheet (load-case overview, renumbering,
+// names of the alternative groups, note on existing verifications).
+//
+// The editor works on the one load model of the program run in place
+// (loads/lastmodell.h); reading and writing the model are the host's
+// business.  Everything runs inside the sheet's event loop.
+//
+// Ownership: the tree items are the editor's; `Clear_Einwirkungsbaum`
+// frees every item it removes (the records keep only the handle).  The
+// tree itself lives until the next opening builds a new one.
+#pragma once
+
+#include <cstdint>
+
+struct EinwirkungSatz;
+struct LastfallordnerSatz;
+struct LastfallSatz;
+struct ImperfektionSatz;
+struct TREEVIEW;
+struct TREEVIEW_ELEMENT;
+
+// Option bits of the parameter record.
+enum EinwirkungVerwaltungFlag : int32_t {
+    EINWV_KEIN_SPEICHERN = 0x1,        // "speichern und laden" inactive
+    EINWV_KEINE_EINWIRKUNGEN = 0x2,    // no new actions; actions not deleted
+    EINWV_KEINE_LASTFAELLE = 0x4,      // no new load cases; load cases not deleted
+    EINWV_KEINE_IMPERFEKTIONEN = 0x8,  // no new imperfections; not deleted
+    EINWV_FAMILIEN = 0x20,             // the family list is taken over
+    EINWV_LASTFALLARTEN = 0x40,        // the load-case kinds are taken over
+    EINWV_ZUORDNUNG_PFLICHT = 0x80,    // every load case belongs to an action
+    EINWV_GESCHUETZT = 0x200,          // the protected ids are taken over
+    EINWV_KEINE_ORDNER = 0x400,        // no new folders; folders not deleted
+    EINWV_ORDNERARTEN = 0x800,         // the folder kinds are taken over
+};
+
+// What the host hands to the editor.  The list pointers have pointer width
+// (the caller's arrays of int32_t; they are read, never kept beyond the
+// sitting).
+struct EinwirkungVerwaltungParameter {
+    int32_t flags = 0;
+    int32_t einwirkungId = -1;       // on return with result 1: the current ids
+    int32_t lastfallId = -1;
+    int32_t imperfektionId = -1;
+    int32_t geschuetzteEinwirkungId = -1;
+    int32_t geschuetzterLastfallId = -1;
+    int32_t geschuetzteImperfektionId = -1;
+    int32_t familienAnzahl = 0;
+    const int32_t* familien = nullptr;
+    int32_t lastfallartenAnzahl = 0;
+    const int32_t* lastfallarten = nullptr;
+    int32_t ordnerartenAnzahl = 0;
+    const int32_t* ordnerarten = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// The sheet.
+
+// 1 when the user ended with "Bearbeitung\nbeenden" (fields 2 to 4 of the
+// record then receive the current ids), else 0 (the record stays).  The
+// model keeps every change whatever the result.
+int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter);
+int Edit_Verwaltung_der_Einwirkungen_Standard();
+
+int Get_Aktuelle_Einwirkung_Id();
+int Get_Aktueller_Lastfall_Id();
+int Get_Aktuelle_Imperfektion_Id();
+// Each returns the previous id.
+int Set_Aktuelle_Einwirkung_Id(int id);
+int Set_Aktueller_Lastfall_Id(int id);
+int Set_Aktuelle_Imperfektion_Id(int id);
+
+// true while the sheet is open (its tree and panels exist).
+bool Is_Einwirkungseditor_Offen();
+
+// The key handler of the sheet (Del, cursor up and down).
+void Handle_Einwirkungsbaum_Taste();
+
+// ---------------------------------------------------------------------------
+// The tree.
+
+enum Einwirkungsknoten : int {
+    KNOTEN_EINWIRKUNG = 0,
+    KNOTEN_LASTFALL = 1,
+    KNOTEN_IMPERFEKTION = 2,
+    KNOTEN_WURZEL = 3,
+    KNOTEN_LASTFALL_OHNE_EINWIRKUNG = 4,
+    KNOTEN_ORDNER = 5,
+    KNOTEN_UNBENUTZT = 6,
+    KNOTEN_GRUPPE_IMPERFEKTIONEN = 7,
+    KNOTEN_GRUPPE_OHNE_NACHWEIS = 8,
+    KNOTEN_LASTFALL_KENNUNG = 9,
+};
+inline constexpr int EINWIRKUNGSKNOTEN_ARTEN = 10;
+
+// The item handed to the tree view: the library's fields first (text,
+// flags, object, symbol = node kind), then the kind and object again.
+struct EinwirkungsbaumEintrag {
+    const char* text;
+    int flags;
+    void* objekt;
+    int art;
+    int art2;
+    void* objekt2;
+};
+
+// neu != 0: a new tree; 0: the items are added to the tree that exists.
+void Build_Einwirkungsbaum(int neu);
+// Removes and frees the items (the root stays); redraw != 0 redraws.
+void Clear_Einwirkungsbaum(int redraw);
+void Add_Lastfallordner_Zweig(TREEVIEW* baum, int eltern, LastfallordnerSatz* ordner);
+void Init_Einwirkungsbaum_Ansicht(int x1, int y1, int x2, int y2);
+void Move_Einwirkungsbaum(int x, int y);
+int Handle_Einwirkungsbaum_Ereignis(TREEVIEW* baum, TREEVIEW_ELEMENT* element, int ereignis, int extra);
+void Show_Einwirkungsbaum_Auswahl(TREEVIEW* baum);
+// Null when out of memory.  The editor owns it until the next clear.
+EinwirkungsbaumEintrag* New_EinwirkungsbaumEintrag(const char* text, int flags, int art, void* objekt);
+void Set_Einwirkungsbaum_Bildindex(int art, int a, int b, int c, int d);
+void Set_Einwirkungsbaum_Bild(int art, int bild);
+void Init_Einwirkungsbaum_Symbole();
+// The tree of the editor (null before the first build or after a failed one).
+TREEVIEW* Get_Einwirkungsbaum();
+// How many items the editor holds (root included): every item stands in
+// the tree; what a clear removes is freed.
+int Count_Einwirkungsbaum_Eintraege();
+// Clear, build again, redraw (after a host's import or a loaded scheme).
+void Refresh_Einwirkungsbaum();
+// The picture numbers of the action symbol and of the flagged load case.
+int Get_Einwirkung_Baumbild();
+int Get_Lastfall_Kennung_Baumbild();
+
+// ---------------------------------------------------------------------------
+// Choice lists and the delete question.
+
+// Fills a list with "kein Lastfallordner" and the folders of the action
+// except ausgenommen and what lies below it; the listed folders get the
+// numbers 1..n, every other folder 0.
+void Fill_Lastfallordner_Auswahl(int liste, const LastfallordnerSatz* ausgenommen, const EinwirkungSatz* einwirkung);
+// 1 delete, 0 keep (the current load case).
+int Confirm_Lastfall_Loeschen();
+// kind 1 load cases, 2 imperfections; -> the count (0 and nothing for other kinds).
+int Fill_Lastobjekt_Liste(int art, int liste, int aktivitaet);
+int Fill_Lastobjekt_Nummernliste(int art, int liste, int aktivitaet, int mitNeu);
+
+// ---------------------------------------------------------------------------
+// Panels.
+
+void Add_Einwirkung_Felder(int x, int y);
+void Add_Lastfallordner_Felder(int x, int y);
+void Add_Lastfall_Felder(int x, int y);
+void Add_Imperfektion_Felder(int x, int y);
+void Show_Einwirkung_Panel(EinwirkungSatz* e);
+void Show_Lastfallordner_Panel(LastfallordnerSatz* o);
+void Show_Lastfall_Panel(LastfallSatz* l);
+void Show_Imperfektion_Panel(ImperfektionSatz* p);
+void Hide_Einwirkung_Panel();
+void Hide_Lastfallordner_Panel();
+void Hide_Lastfall_Panel();
+void Hide_Imperfektion_Panel();
+void Show_Lastfaelle_ohne_Nachweis_Info();
+void Show_Einwirkung_Hinweis();
+
+void Set_Einwirkungsart();
+void Set_Einwirkung_Kategorie();
+void Set_Einwirkung_Ermuedungsrelevanz();
+void Show_Ermuedung_Info();
+void Set_Lastfallordnertyp();
+void Set_Lastfallordner_Brueckentyp();
+void Set_Lastfalltyp();
+void Set_Lastfall_Alternativgruppe();
+void Set_Imperfektionstyp();
+void Set_Imperfektion_Zahlenwert(int code);
+void Set_Imperfektion_Lastkollektiv();
+void Set_Ermuedungsoption(int an);
+
+int Check_Wert_erlaubt(int wert, const int32_t* liste, int anzahl);
+int Find_Wert_Index(int wert, const int32_t* liste, int anzahl);
+struct WertText {
+    int wert;
+    const char* text;
+};
+int Fill_Werte_Stringliste(int liste, const WertText* tabelle, int tabellengroesse, const int32_t* erlaubt,
+                           int erlaubtAnzahl, int aktuell);
+void Fill_Einwirkungen_Stringliste(int liste);
+
+// ---------------------------------------------------------------------------
+// Editing operations (event codes of the sheet).
+
+void New_Einwirkung();
+void New_Lastfall();
+void New_Imperfektion();
+void New_Lastfallordner();
+void Rename_Einwirkung();
+void Rename_Lastfallordner();
+void Rename_Lastfall();
+void Rename_Imperfektion();
+void Set_Einwirkung_Nummer();
+void Set_Lastfall_Nummer();
+void Set_Imperfektion_Nummer();
+void Sort_Einwirkungen();
+void Sort_Lastfaelle();
+void Sort_Imperfektionen();
+void Move_Lastfallordner_zu_Einwirkung();
+void Move_Lastfallordner_in_Ordner();
+void Move_Lastfall_zu_Einwirkung();
+void Set_Lastfall_ohne_Einwirkung();
+void Move_Lastfall_in_Ordner();
+void Propagate_Ordner_Einwirkung(LastfallordnerSatz* ordner);
+void Delete_Aktuelles_Lastobjekt();
+void Delete_Ordner_Inhalt(LastfallordnerSatz* ordner);
+
+// ---------------------------------------------------------------------------
+// Tools of the sheet.
+
+void Show_Lastfall_Uebersicht();
+void Edit_Objekte_neu_durchnumerieren();
+void Renumber_Lastfaelle_im_Ordner(LastfallordnerSatz* ordner, int* zaehler);
+void Edit_Alternativgruppen_Bezeichnungen();
+void Draw_Hinweis_Nachweise_vorhanden(int x, int y);
+// The renumbering itself (what OK of the sheet does).
+void Renumber_Lastobjekte(int einwirkungen, int lastfaelle, int imperfektionen);
+// Cuts a group entry ("A: " and the name) from the end until it fits 250
+// pixels in the normal font.
+void Kuerze_Gruppenname(char* eintrag);

@@ -1,0 +1,3 @@
+#include "loads/laststrukturierung_vorlaeufig.h"
+
+void Run_Assistent_Laststrukturierung_Vorlaeufig() {}

@@ -3,7 +3,7 @@
 # (lower ones never include higher ones):
 #
 #   frame <- graphics, materials <- section <- design <- components, special
-#   <- loads <- prestressed, footing, punching <- programs, fuzz
+#   <- loads <- prestressed, footing, punching, definitionen <- programs, fuzz
 #
 # and only frame/ includes platform/ (frame/orvi.h is the one wrapper of the
 # layer).  kit/ sits on frame and below prestressed, footing and punching and
@@ -24,7 +24,7 @@ declare -A schicht=(
   [design]=4
   [components]=5 [special]=5
   [loads]=6 [kit]=6
-  [prestressed]=7 [footing]=7 [punching]=7
+  [prestressed]=7 [footing]=7 [punching]=7 [definitionen]=7
   [programs]=8 [fuzz]=8
 )
 # Folders whose includes are named one by one instead of by layer.

@@ -121,15 +121,7 @@ LastzeileStab Vorgabe_Lastzeile_Stab(int neuere_norm) {
   return z;
 }
 
-void Show_Importhinweis_Einachsig() {
-  char zeile[80];
-  std::snprintf(zeile, sizeof zeile, "Es werden maximal %d Lastkombinationen", MAX_ZEILEN);
-  Init_Message_();
-  Fill_Message_("Steuerwort #Schnittgrößen");
-  Fill_Message_(zeile);
-  Fill_Message_("mit je 4 Werten (N, M, V, T) eingelesen.");
-  Draw_Message_();
-}
+void Show_Importhinweis_Einachsig() { Show_Importhinweis_Schnittgroessen(MAX_ZEILEN, "mit je 4 Werten (N, M, V, T) eingelesen."); }
 
 int Store_Bemessungslasten_Stab(BauteilEinachsig* b, const LastzeileStab* zeilen, int k) {
   LastblockEinachsig& l = b->lasten;

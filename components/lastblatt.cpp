@@ -1,5 +1,7 @@
 #include "components/lastblatt.h"
 
+#include <cstdio>
+
 #include "frame/orvi.h"
 
 void Draw_Erlaeuterung_Lastgruppe(int x, int y, const char* const* texte, int* elemente, int maximum) {
@@ -25,5 +27,15 @@ void Show_Keine_Schnittgroessen() {
   Init_Message_();
   Fill_Message_("Es wurden keine Schnittgrößenkombinationen eingelesen.");
   Fill_Message_("Bitte überprüfen Sie das Dateiformat.");
+  Draw_Message_();
+}
+
+void Show_Importhinweis_Schnittgroessen(int max_zeilen, const char* werte) {
+  char zeile[80];
+  std::snprintf(zeile, sizeof zeile, "Es werden maximal %d Lastkombinationen", max_zeilen);
+  Init_Message_();
+  Fill_Message_("Steuerwort #Schnittgrößen");
+  Fill_Message_(zeile);
+  Fill_Message_(werte);
   Draw_Message_();
 }

@@ -9,3 +9,6 @@ void Draw_Erlaeuterung_Lastgruppe(int x, int y, const char* const* texte, int* e
 void Zeige_Erlaeuterung_Lastgruppe(const int* elemente, int gruppen, int maximum, int gruppe);
 // The message of an import that found no rows.
 void Show_Keine_Schnittgroessen();
+// The hint before an import of the control word "#Schnittgrößen": at most
+// max_zeilen combinations, each with the values named by werte.
+void Show_Importhinweis_Schnittgroessen(int max_zeilen, const char* werte);

@@ -118,15 +118,7 @@ LastzeileZweiachsig Vorgabe_Lastzeile_Zweiachsig(int neuere_norm) {
   return z;
 }
 
-void Show_Importhinweis_Zweiachsig() {
-  char zeile[80];
-  std::snprintf(zeile, sizeof zeile, "Es werden maximal %d Lastkombinationen", MAX_ZEILEN);
-  Init_Message_();
-  Fill_Message_("Steuerwort #Schnittgrößen");
-  Fill_Message_(zeile);
-  Fill_Message_("mit je 6 Werten (N, My, Mz, Vy, Vz, T) eingelesen.");
-  Draw_Message_();
-}
+void Show_Importhinweis_Zweiachsig() { Show_Importhinweis_Schnittgroessen(MAX_ZEILEN, "mit je 6 Werten (N, My, Mz, Vy, Vz, T) eingelesen."); }
 
 int Store_Bemessungslasten_Zweiachsig(BauteilZweiachsig* b, const LastzeileZweiachsig* zeilen, int k) {
   LastblockZweiachsig& l = b->lasten;

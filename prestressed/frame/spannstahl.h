@@ -13,6 +13,10 @@
 // never by assignment of the record (that would share the arrays).
 #pragma once
 
+#include <cstdio>
+
+#include "prestressed/settings/brueckeneinstellungen.h"
+
 // Rows of the prestressing-steel sheet: the most layers a member can hold.
 inline constexpr int SPANNSTAHL_MAX_LAGEN = 50;
 // Text fields of the tendon type (manufacturer, type, duct) and of the
@@ -128,3 +132,44 @@ void Free_Spannstahl_Felder(Spannstahldaten* daten);
 // Deep copy: ziel's arrays are released first, then ziel becomes a copy of
 // quelle with arrays of its own.  ziel == quelle does nothing.
 void Copy_Spannstahldaten(Spannstahldaten* ziel, const Spannstahldaten* quelle);
+
+// ---- the "SPANNSTAHL" section of the input file and of "BrAp.tmp" ------------
+//
+//   SPANNSTAHL 1
+//   n Vorgabeart
+// and four lines per entry: manufacturer, tendon type, duct, layer.  A text
+// is one token: its blanks are written as the byte 0xFE.  The layer line
+// carries the force and the steel stress of its pre-strain, computed on
+// writing with gamma 1.0 (DIN 4227) or gamma_s of the basic combination
+// (DIN-Fachbericht 102).  On reading, the fatigue stress ranges of every
+// tendon type are derived with gamma_s of fatigue.
+
+inline constexpr unsigned char SPANNSTAHL_LEERZEICHEN = 0xFE;
+
+// In place: every blank (and any other white space) becomes 0xFE, resp.
+// every 0xFE a blank.  Null-safe.
+void Code_Leerzeichen(char* text);
+void Decode_Leerzeichen(char* text);
+
+// Reads the section into the record (its arrays are replaced): 0 done, also
+// when the file holds no section (the record stays as it was); otherwise
+// the code of the "Datenfehler !!!" box (103) and the rest is not read: a
+// missing field, a count outside 0..SPANNSTAHL_MAX_LAGEN, a whole number
+// that does not fit, a number that is not finite, a layer naming a type
+// outside the section.  Texts longer than their field are cut.  A tendon
+// type without positive area or modulus is reported (and kept).
+[[nodiscard]] int Read_Spannstahl(FILE* datei, Spannstahldaten* daten,
+                                  const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+// Writes the section: 0, or the code of the "Datenfehler !!!" box when a
+// write fails.  normfamilie is the Normfamilie of the component.
+[[nodiscard]] int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, int normfamilie,
+                                   const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+
+// The section as a work file under the component prefix ("BrAp.tmp"):
+// 1 when the file cannot be opened (the record stays untouched), else 0
+// after reading (the reader's result is not passed on) resp. 1 when the
+// writing failed.
+int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten,
+                          const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, int normfamilie,
+                           const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);

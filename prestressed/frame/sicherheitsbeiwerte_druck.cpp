@@ -6,6 +6,7 @@
 #include "frame/oli.h"
 #include "kit/symbolliste.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
+#include "prestressed/settings/einstellungsmasken.h"
 
 namespace {
 
@@ -279,11 +280,7 @@ void Print_Relaxation(FILE* f, const BeiwerteTabelle& b)
 
 }  // namespace
 
-bool Differs_Beiwert(double a, double b)
-{
-    const double d = a - b;
-    return !(d > -1e-5 && d < 1e-5);
-}
+bool Differs_Beiwert(double a, double b) { return Is_Abweichung(a, b); }
 
 int Count_Abweichungen_Material(const BeiwerteTabelle& b, const BeiwerteTabelle& s)
 {

@@ -1,6 +1,6 @@
 #include "definitionen/def_nachweise.h"
 
-#include "kit/tests/textdatei.h"
+#include "definitionen/tests/def_testmodell.h"
 #include "kit/werteliste.h"
 
 #include <gtest/gtest.h>
@@ -9,31 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::string Inhalt(FILE* f)
-{
-    std::rewind(f);
-    return Rest(f);
-}
-
-// The actions the rows refer to: G (id 1) with g1 (id 1), Q (id 2) with
-// load cases 2 and 3, the imperfection container with imperfection 50001.
-EinwirkungslistePtr Aktionen()
-{
-    EinwirkungslistePtr l(Create_Einwirkungsliste());
-    DefEinwirkung* g = Create_Einwirkung(0, 1, 1, 1, 1, "G", 0, nullptr);
-    DefEinwirkung* q = Create_Einwirkung(1, 5, 1, 2, 2, "Q", 0, nullptr);
-    DefEinwirkung* imp = Create_Einwirkung(1, 0, 0, 9999999, 9999999, "Imperfektionen", 0, nullptr);
-    imp->flags2 |= EINWIRKUNG_FLAG_IMPERFEKTION;
-    EXPECT_EQ(Add_Lastfall(g, Create_Lastfall(1, 1, 1, "g1", 0, nullptr, g, nullptr)), 1);
-    EXPECT_EQ(Add_Lastfall(q, Create_Lastfall(1, 2, 2, "q2", 0, nullptr, q, nullptr)), 1);
-    EXPECT_EQ(Add_Lastfall(q, Create_Lastfall(31, 3, 3, "q3", 0, nullptr, q, nullptr)), 1);
-    EXPECT_EQ(Add_Lastfall(imp, Create_Lastfall(1, 50001, 50001, "Schief", 0, nullptr, imp, nullptr)), 1);
-    EXPECT_EQ(Add_Einwirkung(l.get(), g), 1);
-    EXPECT_EQ(Add_Einwirkung(l.get(), q), 1);
-    EXPECT_EQ(Add_Einwirkung(l.get(), imp), 1);
-    return l;
-}
 
 DefKopf* Lastfall(const DefEinwirkungsliste* l, int32_t id) { return &Find_Lastfall_By_Id(l, id)->kopf; }
 DefKopf* Aktion(const DefEinwirkungsliste* l, int32_t id) { return &Find_Einwirkung_By_Id(l, id)->kopf; }
@@ -110,7 +85,7 @@ const std::string GOLDEN =
 
 TEST(DefNachweise, GoldenTextAndRoundTrip)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     auto l = Beispiel(a.get());
     EXPECT_EQ(Geschrieben(l.get()), GOLDEN);
     auto m = Gelesen(GOLDEN, a.get());
@@ -160,7 +135,7 @@ TEST(DefNachweise, GoldenTextAndRoundTrip)
 // read, and the next write is the current form.
 TEST(DefNachweise, OlderForms)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     const std::string typdaten = "0\n0\n0 0\n0 0\n";
     const std::string alt = "0x3 5 \xAE" "Alt\xAF 1\n7\n" + typdaten +
                             "0\n1\n0x2 9 \xAE" "LK\xAF 9\n1\n2 3\n1.0 1.5\n";
@@ -205,7 +180,7 @@ TEST(DefNachweise, OlderForms)
 // or extremisation stays.
 TEST(DefNachweise, RowsOfMissingObjectsAreDropped)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     auto l = Beispiel(a.get());
     const std::string text = Geschrieben(l.get());
     // Load case 2 and action 1 are gone from the actions the file is read
@@ -225,7 +200,7 @@ TEST(DefNachweise, RowsOfMissingObjectsAreDropped)
 
 TEST(DefNachweise, DamagedFilesAreRefused)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     const std::string kopf = "1 0\n0x0 0 \xAE\xAF 0\n0x10000000 1 \xAE" "N\xAF 1\n1\n0\n0\n0 0\n0 0\n";
     struct Fall {
         const char* name;
@@ -273,7 +248,7 @@ TEST(DefNachweise, DamagedFilesAreRefused)
 
 TEST(DefNachweise, WritersFailOnFailedPrintsAndBrokenRows)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     auto l = Beispiel(a.get());
     FILE* nur_lesen = std::fopen("/dev/null", "r");
     ASSERT_NE(nur_lesen, nullptr);
@@ -308,7 +283,7 @@ const DefTyphandler* Probe_Getter(int) { return &PROBE; }
 
 TEST(DefNachweise, ReferenceRemovalReachesEveryRowAndGroup)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     auto l = Beispiel(a.get());
     // A second verification using the same objects.
     DefNachweis* n2 = Get_Nachweis(l.get(), 1);
@@ -342,7 +317,7 @@ TEST(DefNachweise, ReferenceRemovalReachesEveryRowAndGroup)
 
 TEST(DefNachweise, WalkerAndLists)
 {
-    auto a = Aktionen();
+    auto a = Testaktionen();
     auto l = Beispiel(a.get());
     EXPECT_EQ(ForEach_Nachweis(nullptr, [](DefNachweis*, int, void*) { return 1; }, nullptr), 0);
     int besucht = 0;

@@ -15,6 +15,9 @@
 //   -a ID -l ID  "editor": the host's current action and load case (also
 //                protected with bit 0x200)
 //   -b N         a load-picture counter that gives every load case N pictures
+//   -t A,B,...   "editor": the templates the load-structuring assistant
+//                offers (enable flags of entries 0..9, as the programs set them)
+//   -w N         "editor": the template preselected with -t (default 0)
 //
 // Commands: "pruefung" (state checks), "bibliothek" (library of load
 // schemes), "darstellung" (display options), "struktur OUT" (document
@@ -47,6 +50,7 @@
 #include "loads/lastmodell.h"
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
+#include "loads/laststrukturierung.h"
 #include "loads/nachweise_block.h"
 #include "loads/auswahltabellen.h"
 #include "loads/nachweis_einstellungen.h"
@@ -112,6 +116,8 @@ int main(int argc, char** argv)
     int imperfektionen = 3, familie = -1;
     EinwirkungVerwaltungParameter parameter;
     bool mitZaehler = false;
+    int32_t vorlagen[LASTSTRUKTUR_VORLAGEN] = {};
+    int vorlagenAnzahl = 0, vorwahl = 0;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         if (std::strcmp(argv[i], "-v3") == 0) {
@@ -129,6 +135,13 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "-b") == 0 && i + 1 < argc) {
             lastbilder = std::atoi(argv[++i]);
             mitZaehler = true;
+        } else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
+            vorlagenAnzahl = 0;
+            for (char* t = std::strtok(argv[++i], ","); t && vorlagenAnzahl < LASTSTRUKTUR_VORLAGEN;
+                 t = std::strtok(nullptr, ","))
+                vorlagen[vorlagenAnzahl++] = std::atoi(t);
+        } else if (std::strcmp(argv[i], "-w") == 0 && i + 1 < argc) {
+            vorwahl = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
             familie = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-f") == 0 && i + 1 < argc) {
@@ -172,6 +185,7 @@ int main(int argc, char** argv)
         ergebnis = Edit_Allgemeine_Nachweiseinstellungen();
     } else if (befehl == "editor") {
         if (mitZaehler) Set_Lastbildzaehler(Lastbilder);
+        if (vorlagenAnzahl > 0) (void)Set_Laststrukturierung_Vorlagen(vorlagen, vorwahl, vorlagenAnzahl);
         ergebnis = Edit_Verwaltung_der_Einwirkungen(&parameter);
         PrintMessage_("ids %d %d %d", parameter.einwirkungId, parameter.lastfallId, parameter.imperfektionId);
     } else if (befehl == "generierung" || befehl == "extremierung" || befehl == "kollektiv" || befehl == "uebersicht" ||

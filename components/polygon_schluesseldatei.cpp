@@ -15,35 +15,7 @@
 #include "section/querschnitt.h"
 #include "section/querschnitt_text.h"
 
-const char SCHLUESSEL_PARKNAME[] = "\n\r\t";
-int (*Schluesseldatei_Schreiben)(ZEV_KEY_CURSOR* cursor, const void* daten, int laenge) = ZEVKeyFileWrite_;
-
 namespace {
-
-void Int_Schreiben(unsigned char* p, int32_t w) {
-  const uint32_t u = static_cast<uint32_t>(w);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-int32_t Int_Lesen(const unsigned char* p) {
-  uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(p[i]) << (8 * i);
-  return static_cast<int32_t>(u);
-}
-
-void Double_Schreiben(unsigned char* p, double w) {
-  uint64_t u;
-  std::memcpy(&u, &w, 8);
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
-}
-
-double Double_Lesen(const unsigned char* p) {
-  uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(p[i]) << (8 * i);
-  double w;
-  std::memcpy(&w, &u, 8);
-  return w;
-}
 
 // Offsets of the stored head.
 constexpr int O_TYP = 0, O_VARIANTE = 4, O_MASSE = 8, O_REFERENZ = 88, O_UMKEHRUNG = 92, O_GRUPPEN = 116,
@@ -73,16 +45,6 @@ std::string Temporaere_Datei() {
   return Native_Dateiname(name);
 }
 
-// The parked record back under its name, the new one removed.
-int Schreibfehler(int datei, int typ, const char* name, bool geparkt, bool neu, FILE* f, const std::string& tmp) {
-  if (f) std::fclose(f);
-  if (!tmp.empty()) std::remove(tmp.c_str());
-  if (neu) ZEVKeyFileDelete_(datei, typ, name, 0);
-  if (geparkt) ZEVKeyFileRename_(datei, typ, SCHLUESSEL_PARKNAME, name);
-  Show_Schreibfehler();
-  return -1;
-}
-
 int Lesefehler(FILE* f, const std::string& tmp) {
   if (f) std::fclose(f);
   if (!tmp.empty()) std::remove(tmp.c_str());
@@ -95,39 +57,39 @@ int Lesefehler(FILE* f, const std::string& tmp) {
 void Pack_Polygonkopf(const BauteilZweiachsig* kopf, unsigned char b[SCHLUESSEL_KOPF_BYTES]) {
   std::memset(b, 0, SCHLUESSEL_KOPF_BYTES);
   BauteilZweiachsig* k = const_cast<BauteilZweiachsig*>(kopf);
-  Int_Schreiben(b + O_TYP, k->typ);
-  if (k->typ != ZWEIACHSIG_POLYGON) Int_Schreiben(b + O_VARIANTE, k->variante);
+  Schluessel_Int_Schreiben(b + O_TYP, k->typ);
+  if (k->typ != ZWEIACHSIG_POLYGON) Schluessel_Int_Schreiben(b + O_VARIANTE, k->variante);
   const int masse = k->typ == ZWEIACHSIG_POLYGON ? 3 : 10;
-  for (int i = 0; i < masse; ++i) Double_Schreiben(b + O_MASSE + 8 * i, *Masse(k, i));
-  Int_Schreiben(b + O_REFERENZ, 0);
+  for (int i = 0; i < masse; ++i) Schluessel_Double_Schreiben(b + O_MASSE + 8 * i, *Masse(k, i));
+  Schluessel_Int_Schreiben(b + O_REFERENZ, 0);
   if (k->typ == ZWEIACHSIG_POLYGON) {
-    for (int i = 0; i < ZWEIACHSIG_UMKEHRUNGEN; ++i) Int_Schreiben(b + O_UMKEHRUNG + 4 * i, k->umkehrung[i]);
-    for (int i = 0; i < 5; ++i) Int_Schreiben(b + O_GRUPPEN + 4 * i, *Gruppen(k, i));
+    for (int i = 0; i < ZWEIACHSIG_UMKEHRUNGEN; ++i) Schluessel_Int_Schreiben(b + O_UMKEHRUNG + 4 * i, k->umkehrung[i]);
+    for (int i = 0; i < 5; ++i) Schluessel_Int_Schreiben(b + O_GRUPPEN + 4 * i, *Gruppen(k, i));
   }
-  for (int i = 0; i < 4; ++i) Double_Schreiben(b + O_BOX + 8 * i, *Box(k, i));
-  Double_Schreiben(b + O_BEZUG, k->bezugsmass);
-  Double_Schreiben(b + O_FLAECHE, k->betonflaeche);
+  for (int i = 0; i < 4; ++i) Schluessel_Double_Schreiben(b + O_BOX + 8 * i, *Box(k, i));
+  Schluessel_Double_Schreiben(b + O_BEZUG, k->bezugsmass);
+  Schluessel_Double_Schreiben(b + O_FLAECHE, k->betonflaeche);
 }
 
 int Unpack_Polygonkopf(const unsigned char b[SCHLUESSEL_KOPF_BYTES], BauteilZweiachsig* kopf) {
   BauteilZweiachsig k;
   std::memcpy(&k, kopf, offsetof(BauteilZweiachsig, material));
-  k.typ = Int_Lesen(b + O_TYP);
+  k.typ = Schluessel_Int_Lesen(b + O_TYP);
   if (k.typ < 0 || k.typ > 3) return 1;
   const bool polygon = k.typ == ZWEIACHSIG_POLYGON;
-  k.variante = polygon ? 0 : Int_Lesen(b + O_VARIANTE);
+  k.variante = polygon ? 0 : Schluessel_Int_Lesen(b + O_VARIANTE);
   if (k.variante < 0 || k.variante > 2) return 1;
   for (int i = 0; i < 10; ++i) {
-    const double w = i < 3 || !polygon ? Double_Lesen(b + O_MASSE + 8 * i) : 0.0;
+    const double w = i < 3 || !polygon ? Schluessel_Double_Lesen(b + O_MASSE + 8 * i) : 0.0;
     if (!std::isfinite(w)) return 1;
     *Masse(&k, i) = w;
   }
   k.querschnitt = nullptr;
-  for (int i = 0; i < ZWEIACHSIG_UMKEHRUNGEN; ++i) k.umkehrung[i] = polygon ? Int_Lesen(b + O_UMKEHRUNG + 4 * i) : 0;
-  for (int i = 0; i < 5; ++i) *Gruppen(&k, i) = polygon ? Int_Lesen(b + O_GRUPPEN + 4 * i) : 0;
-  for (int i = 0; i < 4; ++i) *Box(&k, i) = Double_Lesen(b + O_BOX + 8 * i);
-  k.bezugsmass = Double_Lesen(b + O_BEZUG);
-  k.betonflaeche = Double_Lesen(b + O_FLAECHE);
+  for (int i = 0; i < ZWEIACHSIG_UMKEHRUNGEN; ++i) k.umkehrung[i] = polygon ? Schluessel_Int_Lesen(b + O_UMKEHRUNG + 4 * i) : 0;
+  for (int i = 0; i < 5; ++i) *Gruppen(&k, i) = polygon ? Schluessel_Int_Lesen(b + O_GRUPPEN + 4 * i) : 0;
+  for (int i = 0; i < 4; ++i) *Box(&k, i) = Schluessel_Double_Lesen(b + O_BOX + 8 * i);
+  k.bezugsmass = Schluessel_Double_Lesen(b + O_BEZUG);
+  k.betonflaeche = Schluessel_Double_Lesen(b + O_FLAECHE);
   for (int i = 0; i < 4; ++i)
     if (!std::isfinite(*Box(&k, i))) return 1;
   if (!std::isfinite(k.bezugsmass) || !std::isfinite(k.betonflaeche)) return 1;
@@ -147,42 +109,37 @@ int Unpack_Polygonkopf(const unsigned char b[SCHLUESSEL_KOPF_BYTES], BauteilZwei
 
 int Write_Polygonquerschnitt_Schluesseldatei(const BauteilZweiachsig* kopf, int datei, int typ, const char* name) {
   if (!kopf || !name) return -1;
-  ZEV_KEY_CURSOR cursor{};
-  // A record of the name is parked first; a record left under the temporary
-  // key by an earlier failure is removed so that parking can succeed.
-  bool geparkt = false;
-  if (ZEVKeyFileSearch_(datei, typ, name, &cursor) == 0) {
-    ZEV_KEY_CURSOR alt{};
-    if (ZEVKeyFileSearch_(datei, typ, SCHLUESSEL_PARKNAME, &alt) == 0) ZEVKeyFileDelete_(datei, typ, SCHLUESSEL_PARKNAME, 0);
-    if (ZEVKeyFileRename_(datei, typ, name, SCHLUESSEL_PARKNAME) != 0) return Schreibfehler(datei, typ, name, false, false, nullptr, {});
-    geparkt = true;
-  }
-  if (ZEVKeyFileNew_(datei, typ, name, &cursor) != 0) return Schreibfehler(datei, typ, name, geparkt, false, nullptr, {});
+  Schluesselersatz e;
+  if (Schluesselersatz_Beginnen(&e, datei, typ, name) != 0) return -1;
   unsigned char bytes[SCHLUESSEL_KOPF_BYTES];
   Pack_Polygonkopf(kopf, bytes);
-  if (Schluesseldatei_Schreiben(&cursor, bytes, SCHLUESSEL_KOPF_BYTES) != SCHLUESSEL_KOPF_BYTES)
-    return Schreibfehler(datei, typ, name, geparkt, true, nullptr, {});
+  if (Schluesseldatei_Schreiben(&e.cursor, bytes, SCHLUESSEL_KOPF_BYTES) != SCHLUESSEL_KOPF_BYTES)
+    return Schluesselersatz_Verwerfen(&e);
   if (kopf->typ == ZWEIACHSIG_POLYGON) {
     const std::string tmp = Temporaere_Datei();
+    auto verwerfen = [&](FILE* f) {
+      if (f) std::fclose(f);
+      if (!tmp.empty()) std::remove(tmp.c_str());
+      return Schluesselersatz_Verwerfen(&e);
+    };
     FILE* f = tmp.empty() ? nullptr : std::fopen(tmp.c_str(), "w");
     bool ok = f && kopf->querschnitt && Write_Querschnitt(f, kopf->querschnitt) == 1;
     if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) return Schreibfehler(datei, typ, name, geparkt, true, nullptr, tmp);
+    if (!ok) return verwerfen(nullptr);
     f = std::fopen(tmp.c_str(), "rb");
-    if (!f) return Schreibfehler(datei, typ, name, geparkt, true, nullptr, tmp);
+    if (!f) return verwerfen(nullptr);
     unsigned char stueck[SCHLUESSEL_STUECK];
     for (;;) {
       const int n = static_cast<int>(std::fread(stueck, 1, sizeof stueck, f));
       if (n <= 0) break;
-      if (Schluesseldatei_Schreiben(&cursor, stueck, n) != n)
-        return Schreibfehler(datei, typ, name, geparkt, true, f, tmp);
+      if (Schluesseldatei_Schreiben(&e.cursor, stueck, n) != n) return verwerfen(f);
     }
     const bool lesefehler = std::ferror(f) != 0;
     std::fclose(f);
     std::remove(tmp.c_str());
-    if (lesefehler) return Schreibfehler(datei, typ, name, geparkt, true, nullptr, {});
+    if (lesefehler) return Schluesselersatz_Verwerfen(&e);
   }
-  if (geparkt) ZEVKeyFileDelete_(datei, typ, SCHLUESSEL_PARKNAME, 0);
+  Schluesselersatz_Abschliessen(&e);
   return 0;
 }
 

@@ -10,13 +10,13 @@
 #pragma once
 
 #include "components/polygon_eingabe.h"
+#include "components/schluesseldatei.h"
 #include "design/zweiachsig_bauteil.h"
 #include "frame/orvi.h"
 
 constexpr int SCHLUESSEL_TYP_QUERSCHNITT = 3008;
 constexpr int SCHLUESSEL_KOPF_BYTES = 216;
 constexpr int SCHLUESSEL_STUECK = 200;
-extern const char SCHLUESSEL_PARKNAME[];  // "\n\r\t"
 
 // The head of the record (typ ... betonflaeche) into / from the 216 bytes.
 void Pack_Polygonkopf(const BauteilZweiachsig* kopf, unsigned char bytes[SCHLUESSEL_KOPF_BYTES]);
@@ -36,6 +36,3 @@ int Read_Polygonquerschnitt_Schluesseldatei(BauteilZweiachsig* kopf, int datei, 
 // tables.  Nothing happens without "DRAM" or when the key file cannot be
 // opened.
 void Kopiere_Polygonquerschnitt(NachweisparameterZweiachsig* params, BauteilZweiachsig* kopf, Polygoneingabe* t);
-
-// Write routine of the key file (tests put a failing one in its place).
-extern int (*Schluesseldatei_Schreiben)(ZEV_KEY_CURSOR* cursor, const void* daten, int laenge);

@@ -1,10 +1,13 @@
 // A key-file record of a copied section as the editor's paste reads it: the
 // 216-byte head (refused unless its shape, counts and numbers are sound),
 // then for the polygonal section the model text, the section check and the
-// tables filled from the model.
+// tables filled from the model.  The same bytes are also read as the
+// 240-byte section record of the uniaxial component.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "components/einachsig_schluesseldatei.h"
 #include "components/polygon_pruefung.h"
 #include "components/polygon_schluesseldatei.h"
 #include "design/zweiachsig_init.h"
@@ -19,6 +22,13 @@ void Fuzz_Datei(FILE* f, const unsigned char* daten, size_t laenge) {
   static NachweisparameterZweiachsig params;
   Init_Bauteil_Zweiachsig(&kopf);
   params = NachweisparameterZweiachsig{};
+  if (laenge >= static_cast<size_t>(SCHLUESSEL_EINACHSIG_BYTES)) {
+    static BauteilEinachsig b;
+    b = BauteilEinachsig{};
+    if (Unpack_Querschnitt_Einachsig(daten, &b) == 0 &&
+        (b.typ == 4 || b.typ < 0 || b.typ > 7 || !std::isfinite(b.hoehe) || !std::isfinite(b.y_p)))
+      __builtin_trap();
+  }
   if (laenge < static_cast<size_t>(SCHLUESSEL_KOPF_BYTES)) return;
   if (Unpack_Polygonkopf(daten, &kopf) != 0) return;
   if (kopf.typ != ZWEIACHSIG_POLYGON) return;

@@ -14,7 +14,7 @@
 #include "loads/lastmodell.h"
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
-#include "loads/laststrukturierung_vorlaeufig.h"
+#include "loads/laststrukturierung.h"
 
 using namespace einwirkungseditor;
 
@@ -816,8 +816,10 @@ int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter)
     Prop_Sheet_Displacement_(&dx, &dy);
     Show_Einwirkungsbaum_Auswahl(Get_Einwirkungsbaum());
     if (!m.ersteEinwirkung) {
-        Run_Assistent_Laststrukturierung_Vorlaeufig();
+        Run_Assistent_Laststrukturierung();
         Set_Einwirkungstyp_Texte(0);
+        // What the assistant built: the hint now points into the tree.
+        if (m.ersteEinwirkung) Show_Einwirkungsbaum_Auswahl(Get_Einwirkungsbaum());
     }
     int code = 0;
     for (;;) {
@@ -899,5 +901,10 @@ int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter)
 }
 
 bool Is_Einwirkungseditor_Offen() { return Z().offen; }
+
+bool Is_Neue_Imperfektion_Erlaubt()
+{
+    return !Z().keineImperfektionen && (Get_Einwirkungsmodell().imperfektionstypen & 3) != 0;
+}
 
 int Edit_Verwaltung_der_Einwirkungen_Standard() { return Edit_Verwaltung_der_Einwirkungen(nullptr); }

@@ -75,6 +75,9 @@ int Set_Aktuelle_Imperfektion_Id(int id);
 
 // true while the sheet is open (its tree and panels exist).
 bool Is_Einwirkungseditor_Offen();
+// true when new imperfections may be made: the sheet's parameter does not
+// forbid them and the program has imperfections at all.
+bool Is_Neue_Imperfektion_Erlaubt();
 
 // The key handler of the sheet (Del, cursor up and down).
 void Handle_Einwirkungsbaum_Taste();

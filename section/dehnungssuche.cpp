@@ -1,13 +1,17 @@
 #include "section/dehnungssuche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "section/hybrid_solver.h"
+#include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 #include "section/sicherheit.h"
 
 static const double PI = 4.0 * std::atan(1.0);
+// Newton steps before the hybrid method takes over.
+static const int NEWTON_SCHRITTE = 12;
 
 void Ebene_zu_Variablen(const Dehnungsebene& e, double x[3]) {
   x[0] = -e.eps0;
@@ -91,7 +95,7 @@ void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroesse
 void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec, double* fjac, int ldfjac,
                               int* anfrage) {
   Suchkontext* k = static_cast<Suchkontext*>(kontext);
-  if (*anfrage != 1 && *anfrage != 2) return;
+  if (*anfrage != 1 && *anfrage != 2 && *anfrage != NEWTON_ANFRAGE) return;
   Dehnungsebene e = Variablen_zu_Ebene(x);
   if (*anfrage == 1) {
     Schnittgroessen R;
@@ -110,7 +114,19 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
   if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) fjac[i + j * ldfjac] = 0.0;
+    if (*anfrage == NEWTON_ANFRAGE) *anfrage = 0;
     return;
+  }
+  if (*anfrage == NEWTON_ANFRAGE) {
+    Schnittgroessen R{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]};
+    Transform_Schnittgroessen_Gewichtet(k, &R);
+    fvec[0] = R.N - k->ziel->N;
+    fvec[1] = R.My - k->ziel->My;
+    fvec[2] = R.Mz - k->ziel->Mz;
+    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2) {
+      *anfrage = -1;
+      return;
+    }
   }
   for (int j = 0; j < 3; ++j) {
     Schnittgroessen s{K.w[SG_N_E + 3 * j], K.w[SG_MY_E + 3 * j], K.w[SG_MZ_E + 3 * j]};
@@ -120,6 +136,16 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
     fjac[1 + j * ldfjac] = v * s.My;
     fjac[2 + j * ldfjac] = v * s.Mz;
   }
+}
+
+namespace {
+thread_local Dehnungssuche_Verfahren verfahren = Dehnungssuche_Verfahren::Newton_dann_Hybrid;
+}
+
+Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl) {
+  Dehnungssuche_Verfahren alt = verfahren;
+  verfahren = wahl;
+  return alt;
 }
 
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double bemessungsfaktor,
@@ -144,9 +170,23 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   }
   double x[3], fvec[3], fjac[9], wa[24];
   Ebene_zu_Variablen(ebene->ebene(), x);
-  int schritte = 0;
-  int info = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, 0.001 * o.toleranz, o.iterationen, wa,
-                          24, &schritte);
+  // Newton's method first; when it gives up, the hybrid method from the
+  // same start, as if Newton had not been tried.
+  const double start[3] = {x[0], x[1], x[2]};
+  const int grenze = o.iterationen > 0 ? o.iterationen : 200;
+  int newton = 0, schritte = 0, info = -1;
+  Newton_Ausgang a = Newton_Ausgang::Eingabe;
+  if (verfahren == Dehnungssuche_Verfahren::Newton_dann_Hybrid)
+    a = Loese_Newton(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, std::min(NEWTON_SCHRITTE, grenze - 1),
+                     &newton);
+  if (a == Newton_Ausgang::Konvergiert) {
+    schritte = newton;
+  } else {
+    for (int i = 0; i < 3; ++i) x[i] = start[i];
+    info = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, 0.001 * o.toleranz, o.iterationen, wa,
+                        24, &schritte);
+    schritte += newton;
+  }
   ebene->status = info + 1;
   ebene->residuum = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2]);
   if (info == 0) ebene->residuum = 0.0;

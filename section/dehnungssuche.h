@@ -57,8 +57,19 @@ struct Suchkontext {
 void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 
 // flags bit 0: start from the plane in the record.  1 when converged.
+// Newton's method (newton_solver.h) first, at most 12 steps and never more
+// evaluations than the step limit; when it gives up, the hybrid method from
+// the same start, with the outcome the hybrid method alone gives and the
+// Newton evaluations added to the step count.  Both meet the same residual
+// test, so their planes differ only within the tolerance.
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
+// How the strain-state solve runs: Newton first (the default), or the
+// hybrid method alone; for comparing the two through whole searches.  Per
+// thread; returns the previous setting.
+enum class Dehnungssuche_Verfahren { Newton_dann_Hybrid, Nur_Hybrid };
+Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl);
+
 // With retry from the failure state; flags bit 1: no retry.
 int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                  const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
@@ -71,6 +82,8 @@ void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroesse
 void Calc_Residuengewichte(Suchkontext* k, const Schnittgroessen* kraefte);
 Schnittgroessen* Transform_Schnittgroessen_Bezugspunkt(const Suchkontext* k, Schnittgroessen* kraefte);
 Schnittgroessen* Transform_Schnittgroessen_Gewichtet(const Suchkontext* k, Schnittgroessen* kraefte);
+// Answers the request codes 1 to 3 of the hybrid method and the Newton
+// request (both at once; 0 when the plane cannot be evaluated).
 void Residuum_Dehnungszustand(void* kontext, int n, const double* x, double* fvec, double* fjac, int ldfjac,
                               int* anfrage);
 

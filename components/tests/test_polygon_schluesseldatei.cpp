@@ -20,6 +20,7 @@
 #include "design/zweiachsig_init.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
+#include "components/tests/schluessel_bytes.h"
 #include "frame/prozessdateien.h"
 #include "section/querschnitt.h"
 #include "section/querschnitt_text.h"
@@ -28,19 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The fixture generator: bytes in the stored layout, written independently
-// of the packer (little-endian, 4-byte ints, 8-byte doubles).
-struct Bytes {
-  std::vector<unsigned char> b = std::vector<unsigned char>(216, 0);
-  void Int(int at, int32_t w) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(static_cast<uint32_t>(w) >> (8 * i));
-  }
-  void Double(int at, double w) {
-    uint64_t u;
-    std::memcpy(&u, &w, 8);
-    for (int i = 0; i < 8; ++i) b[at + i] = static_cast<unsigned char>(u >> (8 * i));
-  }
-};
 
 using Punkte = std::vector<std::pair<double, double>>;
 void Setze(Polygontabelle* t, const Punkte& p) {
@@ -151,7 +139,7 @@ class Schluesseldatei : public ::testing::Test {
 
 TEST_F(Schluesseldatei, HeadBytesEqualTheFixture) {
   Polygon();
-  Bytes f;
+  Bytes f(216);
   f.Int(0, 3);
   f.Double(8, 1.0);   // openings
   f.Double(16, 1.0);  // single-bar groups
@@ -175,7 +163,7 @@ TEST_F(Schluesseldatei, HeadBytesEqualTheFixture) {
   kopf.querschnitt = nullptr;
   Init_Bauteil_Zweiachsig(&kopf);
   Rechteck();
-  Bytes r;
+  Bytes r(216);
   r.Int(0, 0);
   r.Int(4, 1);
   const double masse[10] = {60, 0, 0, 30, 0, 0, 5, 5, 4, 6};
@@ -286,21 +274,20 @@ TEST_F(Schluesseldatei, DamagedRecordsAreRefusedWithAReadError) {
     std::string text;
   };
   std::vector<Fall> faelle;
-  Bytes g = {std::vector<unsigned char>(gepackt, gepackt + 216)};
+  Bytes g{std::vector<unsigned char>(gepackt, gepackt + 216)};
   g.Double(16, 60.0);  // 60 single-bar groups
   faelle.push_back({"sechzig", g.b, text});
-  Bytes z = {std::vector<unsigned char>(gepackt, gepackt + 216)};
+  Bytes z{std::vector<unsigned char>(gepackt, gepackt + 216)};
   z.Double(16, 30.0);  // 30 + 30 groups
   z.Double(24, 30.0);
   faelle.push_back({"zusammen", z.b, text});
-  Bytes n = {std::vector<unsigned char>(gepackt, gepackt + 216)};
+  Bytes n{std::vector<unsigned char>(gepackt, gepackt + 216)};
   n.Double(144, std::numeric_limits<double>::quiet_NaN());
   faelle.push_back({"nan", n.b, text});
   faelle.push_back({"abgeschnitten", std::vector<unsigned char>(gepackt, gepackt + 216), text.substr(0, text.size() / 2)});
   faelle.push_back({"kurz", std::vector<unsigned char>(gepackt, gepackt + 100), ""});
   // The 240-byte section of a uniaxial plate: shape kind 5.
-  Bytes e;
-  e.b.resize(240, 0);
+  Bytes e(240);
   e.Int(0, 5);
   e.Double(8, 20.0);
   faelle.push_back({"einachsig", e.b, ""});

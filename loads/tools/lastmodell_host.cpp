@@ -15,9 +15,12 @@
 //   -a ID -l ID  "editor": the host's current action and load case (also
 //                protected with bit 0x200)
 //   -b N         a load-picture counter that gives every load case N pictures
-//   -w V,E,K,G   "nachweise": numbers of the verification, extremisation rule,
+//   -t A,B,...   "editor": the templates the load-structuring assistant
+//                offers (enable flags of entries 0..9, as the programs set them)
+//   -w N         "editor": the template preselected with -t (default 0)
+//   -W V,E,K,G   "nachweise": numbers of the verification, extremisation rule,
 //                collective and generation rule to select (-F: its flags)
-//   -t A,B,...   "nachweise": the check types admitted by the type filter
+//   -T A,B,...   "nachweise": the check types admitted by the type filter
 //   -o ART,N     N objects of kind ART in the object tables ("Punkt i")
 //
 // Commands: "pruefung" (state checks), "bibliothek" (library of load
@@ -53,6 +56,7 @@
 #include "loads/lastmodell.h"
 #include "loads/laststruktur_dokument.h"
 #include "loads/laststruktur_pruefung.h"
+#include "loads/laststrukturierung.h"
 #include "loads/nachweise_block.h"
 #include "loads/auswahltabellen.h"
 #include "loads/nachweis_einstellungen.h"
@@ -78,7 +82,7 @@ bool mitNachweisen = false;
 int lastbilder = 0;
 int Lastbilder(int) { return lastbilder; }
 
-// The check types the host admits ("-t"); none given: every type.
+// The check types the host admits ("-T"); none given: every type.
 int zugelassen[32], zugelasseneAnzahl = -1;
 int Typfilter(int nummer)
 {
@@ -138,6 +142,8 @@ int main(int argc, char** argv)
     NachweisVerwaltungParameter nachweisParameter;
     int objekte[2] = {-1, 0};
     bool mitZaehler = false;
+    int32_t vorlagen[LASTSTRUKTUR_VORLAGEN] = {};
+    int vorlagenAnzahl = 0, vorwahl = 0;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         if (std::strcmp(argv[i], "-v3") == 0) {
@@ -149,14 +155,14 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "-F") == 0 && i + 1 < argc) {
             parameter.flags = static_cast<int32_t>(std::strtol(argv[++i], nullptr, 0));
             nachweisParameter.flags = parameter.flags;
-        } else if (std::strcmp(argv[i], "-w") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "-W") == 0 && i + 1 < argc) {
             int w[4] = {-1, -1, -1, -1};
             Nummern(argv[++i], w, 4);
             nachweisParameter.nachweis = w[0];
             nachweisParameter.extremierung = w[1];
             nachweisParameter.lastkollektiv = w[2];
             nachweisParameter.generierung = w[3];
-        } else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "-T") == 0 && i + 1 < argc) {
             Nummern(argv[++i], zugelassen, 32, &zugelasseneAnzahl);
             nachweisParameter.typfilter = Typfilter;
         } else if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
@@ -168,6 +174,13 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "-b") == 0 && i + 1 < argc) {
             lastbilder = std::atoi(argv[++i]);
             mitZaehler = true;
+        } else if (std::strcmp(argv[i], "-t") == 0 && i + 1 < argc) {
+            vorlagenAnzahl = 0;
+            for (char* t = std::strtok(argv[++i], ","); t && vorlagenAnzahl < LASTSTRUKTUR_VORLAGEN;
+                 t = std::strtok(nullptr, ","))
+                vorlagen[vorlagenAnzahl++] = std::atoi(t);
+        } else if (std::strcmp(argv[i], "-w") == 0 && i + 1 < argc) {
+            vorwahl = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
             familie = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-f") == 0 && i + 1 < argc) {
@@ -219,6 +232,7 @@ int main(int argc, char** argv)
         ergebnis = Edit_Allgemeine_Nachweiseinstellungen();
     } else if (befehl == "editor") {
         if (mitZaehler) Set_Lastbildzaehler(Lastbilder);
+        if (vorlagenAnzahl > 0) (void)Set_Laststrukturierung_Vorlagen(vorlagen, vorwahl, vorlagenAnzahl);
         ergebnis = Edit_Verwaltung_der_Einwirkungen(&parameter);
         PrintMessage_("ids %d %d %d", parameter.einwirkungId, parameter.lastfallId, parameter.imperfektionId);
     } else if (befehl == "generierung" || befehl == "extremierung" || befehl == "kollektiv" || befehl == "uebersicht" ||

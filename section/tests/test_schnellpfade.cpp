@@ -2,7 +2,9 @@
 // sections and load cases: the fixed-size solver blocks against MINPACK's
 // and the direct evaluation of the forces against the one through the
 // turned model must give the same planes, forces, stiffness and step counts
-// to the last bit.
+// to the last bit.  Newton's method ahead of the hybrid one in the
+// strain-state solve must give the hybrid method's states within its
+// tolerance, and exactly its outcome where Newton gives up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "section/bemessungssuche.h"
+#include "section/dehnungsgrenzen.h"
 #include "section/dehnungssuche.h"
 #include "section/hybrid_solver.h"
 #include "section/querschnittswerte.h"
@@ -210,6 +213,76 @@ TEST(Schnellpfade, SearchesGiveTheGeneralPathsResultsToTheLastBit) {
   }
   // The table exercises the searches, not their failures.
   EXPECT_GE(konvergiert, faelle - 3);
+}
+
+Ergebnisse nur_hybrid(Querschnitt* q, const Schnittgroessen& F) {
+  Dehnungssuche_Verfahren alt = Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren::Nur_Hybrid);
+  Ergebnisse e = suchen(q, F, Hybrid_Bausteine::Fest);
+  Set_Dehnungssuche_Verfahren(alt);
+  return e;
+}
+
+// Newton's method before the hybrid one meets the same residual test, so
+// the planes, and the factors the safety and design searches build on them,
+// agree with those of the hybrid method alone within its tolerance; and the
+// plane found is in equilibrium with the load.
+TEST(Schnellpfade, NewtonFirstGivesTheHybridMethodsStatesWithinTheTolerance) {
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    for (size_t i = 0; i < lasten.size(); ++i) {
+      SCOPED_TRACE(std::string(ABSCHNITTE[n]) + ", load case " + std::to_string(i));
+      const Schnittgroessen& F = lasten[i];
+      Ergebnisse a = suchen(q.get(), F, Hybrid_Bausteine::Fest);
+      Ergebnisse b = nur_hybrid(q.get(), F);
+      ASSERT_GE(a.dz_ok, b.dz_ok);
+      if (!b.dz_ok) continue;
+      EXPECT_LE(a.dz_res, STANDARD_LOESEROPTIONEN.toleranz);
+      // Equilibrium: the forces of the plane are the load, to 1e-5 of the
+      // section's squash load and of that load on a lever of the section's size.
+      Schnittgroessen R = kraefte(q.get(), a.dz);
+      const double Nu = std::fabs(kraefte(q.get(), Dehnungsebene{0, -2.0, 0}).N), Mu = Nu * std::sqrt(w.A);
+      EXPECT_NEAR(R.N, F.N, 1e-5 * Nu);
+      EXPECT_NEAR(R.My, F.My, 1e-5 * Mu);
+      EXPECT_NEAR(R.Mz, F.Mz, 1e-5 * Mu);
+      // Strains at the extreme concrete fibres and bars, in per mille.
+      Randdehnungen ra{}, rb{};
+      ASSERT_TRUE(Calc_Randdehnungen(q.get(), &a.dz, &ra) && Calc_Randdehnungen(q.get(), &b.dz, &rb));
+      EXPECT_NEAR(ra.beton_min, rb.beton_min, 1e-4);
+      EXPECT_NEAR(ra.beton_max, rb.beton_max, 1e-4);
+      EXPECT_NEAR(ra.stahl_max, rb.stahl_max, 1e-4);
+      EXPECT_EQ(a.s_ok, b.s_ok);
+      EXPECT_NEAR(a.s_sicherheit, b.s_sicherheit, 1e-6 * std::fabs(b.s_sicherheit));
+      EXPECT_EQ(a.b_ok, b.b_ok);
+      EXPECT_EQ(a.b_flags, b.b_flags);
+      EXPECT_NEAR(a.b_faktor, b.b_faktor, 1e-6 * std::fabs(b.b_faktor));
+    }
+  }
+}
+
+// Beyond the resistance Newton's method gives up and the search ends as the
+// hybrid method alone ends it, to the last bit, with the Newton evaluations
+// added to its steps.
+TEST(Schnellpfade, WhenNewtonGivesUpTheHybridMethodAloneDecides) {
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    for (size_t i = 0; i + 1 < lasten.size(); ++i) {
+      SCOPED_TRACE(std::string(ABSCHNITTE[n]) + ", load case " + std::to_string(i));
+      Schnittgroessen F = mal(lasten[i], 3.0);
+      Dehnungsebene_Loesung a{}, b{};
+      EXPECT_EQ(Calc_Dehnungszustand_Polygon(q.get(), &F, 1.0, nullptr, &a, 2), 0);
+      Dehnungssuche_Verfahren alt = Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren::Nur_Hybrid);
+      EXPECT_EQ(Calc_Dehnungszustand_Polygon(q.get(), &F, 1.0, nullptr, &b, 2), 0);
+      Set_Dehnungssuche_Verfahren(alt);
+      EXPECT_EQ(a.status, b.status);
+      EXPECT_TRUE(gleich(a.alpha, b.alpha) && gleich(a.eps0, b.eps0) && gleich(a.kappa, b.kappa));
+      EXPECT_TRUE(gleich(a.residuum, b.residuum));
+      EXPECT_GT(a.iterationen, b.iterationen);
+    }
+  }
 }
 
 bool gleich(const Schnittgroessenintegral& a, const Schnittgroessenintegral& b) {

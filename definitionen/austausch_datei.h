@@ -1,0 +1,28 @@
+// The exchange file "GRBI.TMP" of the position for the length of one
+// editing run: opened, reopened in another mode, closed, and deleted when
+// the run ends (also after a failure).
+#pragma once
+
+#include "definitionen/def_wurzeln.h"
+
+#include <cstdio>
+
+class Austauschdatei {
+public:
+    Austauschdatei();   // builds the name with the position prefix
+    ~Austauschdatei();  // closes and deletes the file
+    Austauschdatei(const Austauschdatei&) = delete;
+    Austauschdatei& operator=(const Austauschdatei&) = delete;
+
+    // Closes the open stream and opens the file anew; none when the name
+    // did not fit, the close failed or the file cannot be opened.
+    FILE* Oeffnen(const char* modus);
+    // true when there was no stream or it had no error and closed.
+    bool Schliessen();
+    const char* Name() const { return name_; }
+
+private:
+    char name_[DEF_DATEINAME_MAX] = "";
+    bool ok_ = false;
+    FILE* f_ = nullptr;
+};

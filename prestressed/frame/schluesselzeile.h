@@ -1,0 +1,19 @@
+// Keyword sections of the prestressed input file: the line that begins with
+// a keyword, found from the start of the file, and the number written
+// behind the keyword.
+#pragma once
+
+#include <cstdio>
+
+// Rewinds and reads the file line by line (lines of any length; only the
+// start of a line is compared) up to the first line that begins with the
+// keyword; the stream then stands at the start of the next line.  When
+// zahl is given and a whole number follows the keyword on its line, it is
+// stored there (otherwise zahl stays).  1 found, 0 not found (also for a
+// null file or an empty keyword).
+int Find_Schluesselzeile(FILE* datei, const char* schluessel, int* zahl);
+
+// Skips white space and reads one word (up to the next white space) into
+// puffer, cut to feld - 1 characters (the rest of the word is consumed).
+// false at the end of the file.
+[[nodiscard]] bool Lies_Wort(FILE* datei, char* puffer, int feld);

@@ -1,0 +1,175 @@
+// The prestressing steel of a prestressed member: the tendon layers of the
+// section, each with its tendon system taken from the tendon library, and
+// the way the prestress of the layers is given.  Entry k of the layers
+// belongs to tendon type k; the two counts are equal wherever the program
+// fills the record.
+//
+// Units: positions in cm, areas in cm², E and strengths in N/mm² (MN/m²),
+// permissible forces in MN, pre-strains in per mille, forces in kN.
+//
+// The record owns its two arrays.  They are allocated by
+// Alloc_Spannstahl_Felder (zero-filled) and released by
+// Free_Spannstahl_Felder; a record is copied deep with Copy_Spannstahldaten,
+// never by assignment of the record (that would share the arrays).
+#pragma once
+
+#include <cstdio>
+
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+// Rows of the prestressing-steel sheet: the most layers a member can hold.
+inline constexpr int SPANNSTAHL_MAX_LAGEN = 50;
+// Text fields of the tendon type (manufacturer, type, duct) and of the
+// layer name, terminator included: at most 21 and 29 characters.
+inline constexpr int SPANNGLIED_TEXTFELD = 22;
+inline constexpr int SPANNLAGE_NAMENSFELD = 30;
+
+// How the prestress of the layers is given on the sheet.
+enum Vorgabeart : int {
+    VORGABE_VORDEHNUNG = 1,        // pre-strain (per mille)
+    VORGABE_SPANNKRAFT = 2,        // prestressing force P (kN)
+    VORGABE_STAHLSPANNUNG = 3,     // steel stress (N/mm²)
+    VORGABE_KRAFTVERHAELTNIS = 4,  // P / P_zul
+};
+
+// Bond of a tendon system.  The section models count 1 and 2 as bonded.
+enum Verbundart : int {
+    VERBUND_TEILWEISE = 0,      // "teilweise"
+    VERBUND_SOFORTIG = 1,       // "sofortiger" (pretensioned)
+    VERBUND_NACHTRAEGLICH = 2,  // "nachträgl." (post-tensioned, grouted)
+    VERBUND_OHNE = 3,           // "ohne"
+    VERBUND_EXTERN = 4,         // "extern"
+};
+
+// Kind of the prestressing steel.
+enum Spannstahlart : int {
+    SPANNSTAHL_BUENDEL = 0,          // "Bündelspannglied"
+    SPANNSTAHL_LITZE_7 = 1,          // "7-dräht. Einzellitze"
+    SPANNSTAHL_LITZE_3 = 2,          // "3-dräht. Einzellitze"
+    SPANNSTAHL_DRAHT_GERIPPT = 3,    // "gerippte Drähte"
+    SPANNSTAHL_DRAHT_GLATT = 4,      // "glatte Drähte"
+    SPANNSTAHL_STAB_GERIPPT = 5,     // "gerippte Stäbe"
+};
+
+// Shape of the duct (second duct form key).
+enum Huellrohrform : int {
+    HUELLROHR_KEINES = 0,
+    HUELLROHR_KREIS = 1,     // "Kreis"
+    HUELLROHR_OVAL = 2,      // "oval"
+    HUELLROHR_RECHTECK = 3,  // "Rechteck"
+};
+
+// One tendon system.  The keys, the library ints and values, the second
+// duct form key aside, are the tendon library's; this program carries them.
+struct Spanngliedtyp {
+    int hersteller_schluessel[3];
+    char hersteller[SPANNGLIED_TEXTFELD];  // manufacturer name
+    int typ_schluessel[3];
+    char typname[SPANNGLIED_TEXTFELD];     // tendon type name
+    double P_zul;           // permissible prestressing force after DIN 4227, MN ("zul V(DIN 4227)")
+    double P_zul_FB102;     // permissible force after DIN-Fachbericht 102, MN ("zul V(FB)")
+    double E;               // modulus Ep, N/mm²
+    double fp01k;           // f_p0.1k (beta_S), N/mm²
+    double fpk;             // f_pk (beta_Z), N/mm²
+    double A_p;             // steel area of one tendon, cm²
+    double dsigma_Rsk[2];   // fatigue stress ranges at N = 10^6 and 10^8, N/mm² (derived on reading)
+    double d_p;             // tendon diameter, mm
+    int ermuedung_reduziert;  // 1: the ranges are reduced (approval after DIN 4227)
+    int bibliothek_int[2];
+    double bibliothek_wert;   // set to 0 when the type is taken from the library
+    int verbundart;           // Verbundart
+    int stahlart;             // Spannstahlart
+    int buendel;              // 1: a bundle tendon
+    int bibliothek_int3;
+    int huellrohr_schluessel[2];
+    char huellrohr[SPANNGLIED_TEXTFELD];   // duct name
+    int huellrohr_form[2];    // [1] is the Huellrohrform
+    double huellrohr_wert[2];
+    double beta_0;            // unintended angular displacement, °/m
+    double A_huellrohr;       // duct area of one tendon, cm²
+    double b;                 // duct width or diameter, cm
+    double r_min_schwach;     // minimum radius about the weak axis, m
+    double mu_schwach;        // friction coefficient about the weak axis
+    double h;                 // duct height, cm
+    double r_min_stark;       // minimum radius about the strong axis, m
+    double mu_stark;          // friction coefficient about the strong axis
+};
+
+// One layer of tendons in the section.
+struct Spanngliedlage {
+    int typ;                // index of its tendon type (equals the entry index)
+    double y, z;            // position, cm (relative to reference point 1 of the sheet)
+    double h;               // height: section height minus z, for circles the edge distance of the tendon ring, cm
+    double position[2];     // two further position values of the sheet
+    double exzentrizitaet;  // added to z in the section models, cm
+    double anzahl;          // number of tendons
+    double vordehnung;      // pre-strain, per mille
+    double V_o;             // prestressing force, kN (derived on writing)
+    double sigma_v0;        // steel stress, N/mm² (derived on writing)
+    char name[SPANNLAGE_NAMENSFELD];  // "Lage %d" by default
+};
+
+struct Spannstahldaten {
+    int typ_anzahl;       // tendon types
+    int lagen_anzahl;     // tendon layers
+    int zwangsflags;      // restraint-flag word of the minimum reinforcement; 0 as built
+    int vorgabeart;       // Vorgabeart (second number of the section's head line)
+    int spannrand;        // index 0..3 of the corner edge facing the tendons
+    double ys, zs;        // tendon centroid, cm
+    double E_mittel;      // mean modulus of the prestressing steel, N/mm²
+    Spanngliedlage* lagen;  // lagen_anzahl entries, or null
+    Spanngliedtyp* typen;   // typ_anzahl entries, or null
+};
+
+// Allocates the arrays for the counts in the record, zero-filled, after
+// releasing those it held: none (both null) when the layer count is below
+// 1; else lagen_anzahl layers and typ_anzahl types (none for a type count
+// below 1).  Running out of memory is the fatal message 9901.
+void Alloc_Spannstahl_Felder(Spannstahldaten* daten);
+// Releases both arrays and nulls the pointers; the counts stay.  Null-safe,
+// and a second call does nothing.
+void Free_Spannstahl_Felder(Spannstahldaten* daten);
+// Deep copy: ziel's arrays are released first, then ziel becomes a copy of
+// quelle with arrays of its own.  ziel == quelle does nothing.
+void Copy_Spannstahldaten(Spannstahldaten* ziel, const Spannstahldaten* quelle);
+
+// ---- the "SPANNSTAHL" section of the input file and of "BrAp.tmp" ------------
+//
+//   SPANNSTAHL 1
+//   n Vorgabeart
+// and four lines per entry: manufacturer, tendon type, duct, layer.  A text
+// is one token: its blanks are written as the byte 0xFE.  The layer line
+// carries the force and the steel stress of its pre-strain, computed on
+// writing with gamma 1.0 (DIN 4227) or gamma_s of the basic combination
+// (DIN-Fachbericht 102).  On reading, the fatigue stress ranges of every
+// tendon type are derived with gamma_s of fatigue.
+
+inline constexpr unsigned char SPANNSTAHL_LEERZEICHEN = 0xFE;
+
+// In place: every blank (and any other white space) becomes 0xFE, resp.
+// every 0xFE a blank.  Null-safe.
+void Code_Leerzeichen(char* text);
+void Decode_Leerzeichen(char* text);
+
+// Reads the section into the record (its arrays are replaced): 0 done, also
+// when the file holds no section (the record stays as it was); otherwise
+// the code of the "Datenfehler !!!" box (103) and the rest is not read: a
+// missing field, a count outside 0..SPANNSTAHL_MAX_LAGEN, a whole number
+// that does not fit, a number that is not finite, a layer naming a type
+// outside the section.  Texts longer than their field are cut.  A tendon
+// type without positive area or modulus is reported (and kept).
+[[nodiscard]] int Read_Spannstahl(FILE* datei, Spannstahldaten* daten,
+                                  const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+// Writes the section: 0, or the code of the "Datenfehler !!!" box when a
+// write fails.  normfamilie is the Normfamilie of the component.
+[[nodiscard]] int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, int normfamilie,
+                                   const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+
+// The section as a work file under the component prefix ("BrAp.tmp"):
+// 1 when the file cannot be opened (the record stays untouched), else 0
+// after reading (the reader's result is not passed on) resp. 1 when the
+// writing failed.
+int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten,
+                          const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, int normfamilie,
+                           const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);

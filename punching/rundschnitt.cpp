@@ -1,0 +1,479 @@
+#include "punching/rundschnitt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/numerik.h"
+#include "graphics/polygon2d.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double SCHRITT = 0.01;  // step of the walk along a perimeter with openings
+
+Durchstanzzustand zustand;
+
+double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
+
+struct Kette {
+  std::vector<int> art;
+  std::vector<Punkt2> anfang, ende, mitte;
+  void Gerade(Punkt2 a, Punkt2 e) { Add(SEGMENT_GERADE, a, e, {0.0, 0.0}); }
+  void Bogen(Punkt2 a, Punkt2 e, Punkt2 m) { Add(SEGMENT_BOGEN, a, e, m); }
+  void Add(int k, Punkt2 a, Punkt2 e, Punkt2 m) {
+    art.push_back(k);
+    anfang.push_back(a);
+    ende.push_back(e);
+    mitte.push_back(m);
+  }
+};
+
+// Angle of an arc from start to end, counter-clockwise about its centre, in
+// (0, 2 pi].
+double Bogenwinkel(Punkt2 a, Punkt2 e, Punkt2 m) {
+  const double wa = std::atan2(a.y - m.y, a.x - m.x), we = std::atan2(e.y - m.y, e.x - m.x);
+  double w = we - wa;
+  while (w <= 1e-12) w += 2.0 * PI;
+  while (w > 2.0 * PI + 1e-12) w -= 2.0 * PI;
+  return w;
+}
+
+double Segmentlaenge(int art, Punkt2 a, Punkt2 e, Punkt2 m) {
+  if (art == SEGMENT_GERADE) return std::hypot(e.x - a.x, e.y - a.y);
+  if (art == SEGMENT_BOGEN) return std::hypot(a.x - m.x, a.y - m.y) * Bogenwinkel(a, e, m);
+  return 0.0;
+}
+
+// The point at arc length s along the segment.
+Punkt2 Segmentpunkt(int art, Punkt2 a, Punkt2 e, Punkt2 m, double s, double laenge) {
+  if (art == SEGMENT_GERADE) {
+    const double t = laenge > 0.0 ? s / laenge : 0.0;
+    return {a.x + t * (e.x - a.x), a.y + t * (e.y - a.y)};
+  }
+  const double rad = std::hypot(a.x - m.x, a.y - m.y);
+  const double w = std::atan2(a.y - m.y, a.x - m.x) + (rad > 0.0 ? s / rad : 0.0);
+  return {m.x + rad * std::cos(w), m.y + rad * std::sin(w)};
+}
+
+// The rectangle (shapes 0, 2, 4): 12 segments counter-clockwise from the
+// middle of the side at +y.
+void Rechteck(Kette* k, double p, double q, double r) {
+  k->Gerade({p, q + r}, {0.0, q + r});
+  k->Gerade({0.0, q + r}, {-p, q + r});
+  k->Bogen({-p, q + r}, {-p - r, q}, {-p, q});
+  k->Gerade({-p - r, q}, {-p - r, 0.0});
+  k->Gerade({-p - r, 0.0}, {-p - r, -q});
+  k->Bogen({-p - r, -q}, {-p, -q - r}, {-p, -q});
+  k->Gerade({-p, -q - r}, {0.0, -q - r});
+  k->Gerade({0.0, -q - r}, {p, -q - r});
+  k->Bogen({p, -q - r}, {p + r, -q}, {p, -q});
+  k->Gerade({p + r, -q}, {p + r, 0.0});
+  k->Gerade({p + r, 0.0}, {p + r, q});
+  k->Bogen({p + r, q}, {p, q + r}, {p, q});
+}
+
+void Rechteck_Rand(Kette* k, int lage, double p, double q, double e_x, double e_y) {
+  auto entfaellt = [&](int von, int bis) {
+    for (int s = von; s <= bis; ++s) k->art[s] = SEGMENT_ENTFAELLT;
+  };
+  if (lage == RS_RAND_Y) {
+    entfaellt(5, 8);
+    k->ende[4].y = -(q + e_y);
+    k->anfang[9].y = -(q + e_y);
+  } else if (lage == RS_RAND_X) {
+    entfaellt(2, 5);
+    k->ende[1].x = -(p + e_x);
+    k->anfang[6].x = -(p + e_x);
+  } else if (lage == RS_ECKE) {
+    entfaellt(2, 8);
+    k->ende[1].x = -(p + e_x);
+    k->anfang[9].y = -(q + e_y);
+  }
+}
+
+// The circle: four quarter arcs about the centre, radius R = r + c.
+void Kreis(Kette* k, int lage, double c, double r, double e_x, double e_y) {
+  const double R = r + c;
+  const Punkt2 o{0.0, 0.0};
+  k->Bogen({0.0, R}, {-R, 0.0}, o);
+  k->Bogen({-R, 0.0}, {0.0, -R}, o);
+  k->Bogen({0.0, -R}, {R, 0.0}, o);
+  k->Bogen({R, 0.0}, {0.0, R}, o);
+  const double ry = -(c + e_y), rx = -(c + e_x);
+  if (lage == RS_RAND_Y) {
+    k->art[1] = k->art[2] = SEGMENT_GERADE;
+    k->anfang[1] = {-R, 0.0};
+    k->ende[1] = {-R, ry};
+    k->anfang[2] = {R, ry};
+    k->ende[2] = {R, 0.0};
+  } else if (lage == RS_RAND_X) {
+    k->art[0] = k->art[1] = SEGMENT_GERADE;
+    k->anfang[0] = {0.0, R};
+    k->ende[0] = {rx, R};
+    k->anfang[1] = {rx, -R};
+    k->ende[1] = {0.0, -R};
+  } else if (lage == RS_ECKE) {
+    k->art[0] = SEGMENT_GERADE;
+    k->anfang[0] = {0.0, R};
+    k->ende[0] = {rx, R};
+    k->art[1] = SEGMENT_ENTFAELLT;
+    k->art[2] = SEGMENT_GERADE;
+    k->anfang[2] = {R, ry};
+    k->ende[2] = {R, 0.0};
+  }
+}
+
+// The column outline of a footing offset by r, its corners closed by
+// chords of 6 equal steps about the vertex.
+void Polygon(Kette* k, const Durchstanzpolygon& s, double r) {
+  const int n = s.n;
+  if (n < 3 || !s.x || !s.y) return;
+  // Orientation: the outward normal lies to the right of a clockwise run.
+  double flaeche = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    flaeche += s.x[i] * s.y[j] - s.x[j] * s.y[i];
+  }
+  const double vz = flaeche >= 0.0 ? 1.0 : -1.0;  // counter-clockwise: normal (dy, -dx)
+  auto normale = [&](int i) {
+    const int j = (i + 1) % n;
+    const double dx = s.x[j] - s.x[i], dy = s.y[j] - s.y[i], l = std::hypot(dx, dy);
+    return l > 0.0 ? Punkt2{vz * dy / l, -vz * dx / l} : Punkt2{0.0, 0.0};
+  };
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const Punkt2 nv = normale(i), nn = normale(j);
+    k->Gerade({s.x[i] + r * nv.x, s.y[i] + r * nv.y}, {s.x[j] + r * nv.x, s.y[j] + r * nv.y});
+    // Corner at vertex j from the normal of edge i to that of edge j.
+    double w0 = std::atan2(nv.y, nv.x), w1 = std::atan2(nn.y, nn.x);
+    double dw = w1 - w0;
+    while (dw > PI) dw -= 2.0 * PI;
+    while (dw < -PI) dw += 2.0 * PI;
+    if (dw * vz <= 1e-9) continue;  // a concave or straight vertex: the offsets meet
+    Punkt2 vorher{s.x[j] + r * nv.x, s.y[j] + r * nv.y};
+    for (int t = 1; t <= 6; ++t) {
+      const double w = w0 + dw * t / 6.0;
+      const Punkt2 p{s.x[j] + r * std::cos(w), s.y[j] + r * std::sin(w)};
+      k->Gerade(vorher, p);
+      vorher = p;
+    }
+  }
+}
+
+// Length of the closed chain (straight pieces only) inside the footing
+// outline; without an outline the whole chain.
+double Polygon_Laenge_Innerhalb(const Kette& k, const Durchstanzpolygon& fundament) {
+  const int n = static_cast<int>(k.art.size());
+  if (n == 0) return 0.0;
+  if (fundament.n < 3 || !fundament.x || !fundament.y) {
+    double u = 0.0;
+    for (int s = 0; s < n; ++s) u += Segmentlaenge(k.art[s], k.anfang[s], k.ende[s], k.mitte[s]);
+    return u;
+  }
+  std::vector<double> x(n), y(n);
+  for (int s = 0; s < n; ++s) {
+    x[s] = k.anfang[s].x;
+    y[s] = k.anfang[s].y;
+  }
+  return Calc_Polyline_Length_Inside(n, x.data(), y.data(), fundament.n, fundament.x, fundament.y);
+}
+
+// The non-governing sections of a large loaded area: the middle part of
+// each long side beyond its governing length is removed.
+void Nicht_Massgebend(Kette* k, Rundschnitt* rs, double b_x, double b_y, double d) {
+  const double a = std::max(b_x, b_y), b = std::min(b_x, b_y);
+  if (!(2.0 * a + 2.0 * b > 11.0 * d || (b > 0.0 && R(a / b - 2.0, 3) > 0.0))) return;
+  const double b1 = std::min(b, 2.8 * d);
+  const double a1 = std::min({a, 2.0 * b, 5.6 * d - b1});
+  rs->a = a;
+  rs->b = b;
+  rs->a1 = a1;
+  rs->b1 = b1;
+  const bool x_lang = b_x >= b_y;
+  const double halb_x = 0.5 * ((x_lang ? a : b) - (x_lang ? a1 : b1));  // sides along x
+  const double halb_y = 0.5 * ((x_lang ? b : a) - (x_lang ? b1 : a1));  // sides along y
+  // Each half-side segment is shortened from the side's middle.
+  if (halb_x > 0.0) {
+    k->ende[0].x = halb_x;
+    k->anfang[1].x = -halb_x;
+    k->ende[6].x = -halb_x;
+    k->anfang[7].x = halb_x;
+  }
+  if (halb_y > 0.0) {
+    k->ende[3].y = halb_y;
+    k->anfang[4].y = -halb_y;
+    k->ende[9].y = -halb_y;
+    k->anfang[10].y = halb_y;
+  }
+  if (halb_x > 0.005) rs->nicht_massgebend_x = 1;
+  if (halb_y > 0.005) rs->nicht_massgebend_y = 1;
+}
+
+int Lage(const DurchstanzGeometrie* g, int form, double e_x, double e_y, double r) {
+  if (form == FORM_WANDENDE || form == FORM_WAND) return RS_RAND_X;
+  if (form == FORM_WANDECKE) return RS_ECKE;
+  if (g->bauteil == static_cast<int>(Durchstanzbauteil::Fundament)) return RS_INNEN;
+  const double t = 2.0 * r;
+  if (e_x > t && e_y > t) return RS_INNEN;
+  if (e_x > t) return RS_RAND_Y;
+  if (e_y > t) return RS_RAND_X;
+  return RS_ECKE;
+}
+
+bool Ist_Rechteckig(int form) { return form == FORM_RECHTECKSTUETZE || form == FORM_WANDENDE || form == FORM_WAND; }
+
+// Point within `abstand` of the loaded area (half widths p, q; a circle as
+// its enclosing square with rounded corners).
+bool Innerhalb(double p, double q, double abstand, double x, double y) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  if (!(ax < abstand + p && ay < abstand + q)) return false;
+  if (ax < p || ay < q) return true;
+  return std::hypot(ax - p, ay - q) < abstand;
+}
+
+double Halbbreite_y() { return zustand.form == FORM_RUNDSTUETZE ? 0.5 * zustand.b_x : 0.5 * zustand.b_y; }
+
+}  // namespace
+
+Durchstanzzustand& Get_Durchstanzzustand() { return zustand; }
+
+double Calc_Polarwinkel(double x, double y) {
+  if (std::fabs(x) < 1e-5) return y >= 0.0 ? 0.5 * PI : 1.5 * PI;
+  double w = std::atan(y / x);
+  if (x < 0.0)
+    w += PI;
+  else if (y < 0.0)
+    w += 2.0 * PI;
+  if (w >= 2.0 * PI) w -= 2.0 * PI;
+  return w;
+}
+
+int Ist_Beschattet(double w, double anfang, double ende) {
+  if (anfang <= ende) return w > anfang && w < ende;
+  return (w < ende && w < PI) || (w > anfang && w > PI);
+}
+
+void Calc_Schatten_Aussparung(int i, const DurchstanzGeometrie* g, int art, double x, double y, double a, double b,
+                              double winkel, double* anfang, double* ende, int* ersetzt) {
+  *ersetzt = 0;
+  if (art == 2) {
+    const double c = std::hypot(x, y);
+    const double halb = c > 0.0 ? std::atan(0.5 * a / c) : PI;
+    const double mitte = Calc_Polarwinkel(x, y);
+    *anfang = mitte - halb;
+    if (*anfang < 0.0) *anfang += 2.0 * PI;
+    *ende = mitte + halb;
+    if (*ende > 2.0 * PI) *ende -= 2.0 * PI;
+    return;
+  }
+  const double p = 0.5 * g->b_x[i], q = 0.5 * (g->form[i] == FORM_RUNDSTUETZE ? g->b_x[i] : g->b_y[i]);
+  if (std::fabs(x) + 0.5 * a <= p && b > a) {
+    a = std::sqrt(a * b);
+    *ersetzt = 1;
+  } else if (std::fabs(y) + 0.5 * b <= q && a > b) {
+    b = std::sqrt(a * b);
+    *ersetzt = 1;
+  }
+  const double w = winkel * PI / 180.0, cw = std::cos(w), sw = std::sin(w);
+  double winkel_ecke[4];
+  for (int e = 0; e < 4; ++e) {
+    const double ex = x + ((e & 1) ? 0.5 : -0.5) * a, ey = y + ((e & 2) ? 0.5 : -0.5) * b;
+    winkel_ecke[e] = Calc_Polarwinkel(cw * ex - sw * ey, sw * ex + cw * ey);
+  }
+  const double kl = *std::min_element(winkel_ecke, winkel_ecke + 4);
+  const double gr = *std::max_element(winkel_ecke, winkel_ecke + 4);
+  if (gr - kl <= PI) {
+    *anfang = kl;
+    *ende = gr;
+    return;
+  }
+  // The opening lies across the +x axis: its shadow runs from the smallest
+  // angle above pi through 0 to the largest angle below pi.
+  double von = 2.0 * PI, bis = 0.0;
+  for (double we : winkel_ecke) {
+    if (we > PI) von = std::min(von, we);
+    if (we < PI) bis = std::max(bis, we);
+  }
+  *anfang = von;
+  *ende = bis;
+}
+
+double Calc_Abstand_Aussparung(int i, const DurchstanzGeometrie* g, double b_x, double b_y, int k) {
+  const int form = g->form[i];
+  if (form == FORM_WANDENDE || form == FORM_WANDECKE) return 0.0;
+  const double x = std::fabs(g->aussparung_x[k]), y = std::fabs(g->aussparung_y[k]);
+  const double a = g->aussparung_a[k], b = g->aussparung_b[k];
+  const bool rund = g->aussparung_art[k] == 2;
+  if (form != FORM_RUNDSTUETZE) {
+    const double p = 0.5 * b_x, q = 0.5 * b_y;
+    if (rund) return std::hypot(std::max(0.0, x - p), std::max(0.0, y - q)) - 0.5 * a;
+    return std::hypot(std::max(0.0, x - 0.5 * a - p), std::max(0.0, y - 0.5 * b - q));
+  }
+  const double c = 0.5 * b_x;
+  if (rund) return std::hypot(x, y) - 0.5 * a - c;
+  return std::hypot(std::max(0.0, x - 0.5 * a), std::max(0.0, y - 0.5 * b)) - c;
+}
+
+double Calc_Rundschnitt_Laenge(int n, const int* art, const Punkt2* anfang, const Punkt2* ende, const Punkt2* mitte,
+                               int n_aussparungen, const double* anfangswinkel, const double* endwinkel) {
+  double u = 0.0;
+  for (int s = 0; s < n; ++s) {
+    const double l = Segmentlaenge(art[s], anfang[s], ende[s], mitte[s]);
+    if (n_aussparungen <= 0 || l <= 0.0) {
+      u += l;
+      continue;
+    }
+    // Step by step, each step judged at its middle; the last, shorter step
+    // at its own middle.
+    for (double s0 = 0.0; s0 < l - 1e-12; s0 += SCHRITT) {
+      const double schritt = std::min(SCHRITT, l - s0);
+      const Punkt2 pm = Segmentpunkt(art[s], anfang[s], ende[s], mitte[s], s0 + 0.5 * schritt, l);
+      const double w = Calc_Polarwinkel(pm.x, pm.y);
+      bool schatten = false;
+      for (int k = 0; k < n_aussparungen && !schatten; ++k) schatten = Ist_Beschattet(w, anfangswinkel[k], endwinkel[k]);
+      if (!schatten) u += schritt;
+    }
+  }
+  return u;
+}
+
+void Build_Rundschnitt(int i, const DurchstanzGeometrie* g, const DurchstanzParameter* /*p*/, double d, double r,
+                       int nicht_massgebend, Rundschnitt* rs) {
+  const Durchstanzzustand& z = zustand;
+  if (z.kopf_l_x > 0.0 && z.kopf_l_y > 0.0 && r > z.kopf_l_x && r > z.kopf_l_y) rs->code = 1;
+  rs->wandabzug = 0.0;
+  rs->d = d;
+  rs->r = r;
+  rs->a = rs->b = rs->a1 = rs->b1 = RUNDSCHNITT_OFFEN;
+  rs->nicht_massgebend_x = rs->nicht_massgebend_y = 0;
+  for (int k = 0; k < DURCHSTANZ_MAX_AUSSPARUNGEN; ++k) {
+    rs->aussparung_anfang[k] = rs->aussparung_ende[k] = 0.0;
+    rs->aussparung_ersetzt[k] = 0;
+  }
+  const int form = z.form;
+  rs->lage = Lage(g, form, z.e_x, z.e_y, r);
+  const double p = 0.5 * z.b_x, q = 0.5 * z.b_y;
+
+  Kette k;
+  if (form == FORM_POLYGON) {
+    Polygon(&k, g->fundament[1], r);
+    rs->a = std::max(z.b_x, z.b_y);
+    rs->b = std::min(z.b_x, z.b_y);
+    rs->a1 = rs->a;
+    rs->b1 = rs->b;
+    rs->u = rs->u_ohne_aussparungen = Polygon_Laenge_Innerhalb(k, g->fundament[0]);
+  } else {
+    if (form == FORM_RUNDSTUETZE)
+      Kreis(&k, rs->lage, p, r, z.e_x, z.e_y);
+    else
+      Rechteck(&k, p, q, r);
+    if (form != FORM_RUNDSTUETZE) {
+      Rechteck_Rand(&k, rs->lage, p, q, z.e_x, z.e_y);
+      if (nicht_massgebend && Ist_Rechteckig(form)) Nicht_Massgebend(&k, rs, z.b_x, z.b_y, d);
+    }
+    int n_aussparungen = 0;
+    if (g->bauteil != static_cast<int>(Durchstanzbauteil::Fundament)) {
+      n_aussparungen = std::clamp(g->anzahl_aussparungen, 0, DURCHSTANZ_MAX_AUSSPARUNGEN);
+      for (int a = 0; a < n_aussparungen; ++a) {
+        if (Calc_Abstand_Aussparung(i, g, z.b_x, z.b_y, a) > 6.0 * d + 1e-5) continue;
+        Calc_Schatten_Aussparung(i, g, g->aussparung_art[a], g->aussparung_x[a], g->aussparung_y[a],
+                                 g->aussparung_a[a], g->aussparung_b[a], g->aussparung_winkel[a],
+                                 &rs->aussparung_anfang[a], &rs->aussparung_ende[a], &rs->aussparung_ersetzt[a]);
+      }
+    }
+    const int n = static_cast<int>(k.art.size());
+    rs->u_ohne_aussparungen =
+        Calc_Rundschnitt_Laenge(n, k.art.data(), k.anfang.data(), k.ende.data(), k.mitte.data(), 0, nullptr, nullptr);
+    rs->u = Calc_Rundschnitt_Laenge(n, k.art.data(), k.anfang.data(), k.ende.data(), k.mitte.data(), n_aussparungen,
+                                    rs->aussparung_anfang, rs->aussparung_ende);
+    if (form == FORM_WAND) {
+      const double W = g->streifenbreite;
+      if (r > 0.0 && R(0.5 * W - r, 3) <= 0.0) {
+        const double seite = rs->b1 < RUNDSCHNITT_OFFEN ? rs->b1 : std::min(z.b_x, z.b_y);
+        rs->wandabzug = 2.0 * r * std::acos(std::clamp(W / (2.0 * r), -1.0, 1.0)) + seite;
+      }
+      rs->u -= rs->wandabzug;
+    }
+  }
+  rs->n = static_cast<int>(k.art.size());
+  rs->art = std::move(k.art);
+  rs->anfang = std::move(k.anfang);
+  rs->ende = std::move(k.ende);
+  rs->mitte = std::move(k.mitte);
+}
+
+int Punkt_in_Rundschnitt(int /*i*/, const DurchstanzGeometrie* /*g*/, double abstand, double x, double y) {
+  return Innerhalb(0.5 * zustand.b_x, Halbbreite_y(), abstand, x, y) ? 1 : 0;
+}
+
+double Calc_Flaeche_Rundschnitt(int i, const DurchstanzGeometrie* g, double r) {
+  const Durchstanzzustand& z = zustand;
+  const int form = z.form;
+  if (form == FORM_WANDECKE || form == FORM_POLYGON) return 0.0;
+  const double bx = z.b_x, by = z.b_y, ex = z.e_x, ey = z.e_y;
+  const int lage = Lage(g, form, ex, ey, r);
+  double innen = 0.0, rand = 0.0;
+  if (form == FORM_RECHTECKSTUETZE) {
+    innen = bx * by + 2.0 * r * (bx + by) + PI * r * r;
+    if (lage == RS_RAND_Y)
+      rand = r * (bx + 2.0 * by + 2.0 * ey) + bx * by + PI * r * r / 2.0 + bx * ey;
+    else if (lage == RS_RAND_X)
+      rand = r * (by + 2.0 * bx + 2.0 * ex) + bx * by + PI * r * r / 2.0 + by * ex;
+    else if (lage == RS_ECKE)
+      rand = bx * by + r * (bx + by + ex + ey) + PI * r * r / 4.0 + bx * ey + by * ex + ex * ey;
+    else
+      rand = innen;
+  } else if (form == FORM_RUNDSTUETZE) {
+    const double R_ = r + 0.5 * bx;
+    innen = PI * R_ * R_;
+    if (lage == RS_RAND_Y)
+      rand = PI * R_ * R_ / 2.0 + ey * (bx + 2.0 * r);
+    else if (lage == RS_RAND_X)
+      rand = PI * R_ * R_ / 2.0 + ex * (bx + 2.0 * r);
+    else if (lage == RS_ECKE)
+      rand = (r + bx + ex) * (r + bx + ey) - r * r * (1.0 - PI / 4.0);
+    else
+      rand = innen;
+  } else {  // wall end, wall
+    innen = rand = bx * (by + 2.0 * r) + r * by + PI * r * r / 2.0;
+  }
+  // Openings inside the perimeter.
+  double abzug = 0.0;
+  const int n = std::clamp(g->anzahl_aussparungen, 0, DURCHSTANZ_MAX_AUSSPARUNGEN);
+  const double p = 0.5 * bx, q = Halbbreite_y();
+  for (int k = 0; k < n; ++k) {
+    const double x = g->aussparung_x[k], y = g->aussparung_y[k], a = g->aussparung_a[k], b = g->aussparung_b[k];
+    if (g->aussparung_art[k] == 2) {
+      const double anteil = 0.25 * Innerhalb(p, q, r - 0.5 * a, x, y) + 0.5 * Innerhalb(p, q, r, x, y) +
+                            0.25 * Innerhalb(p, q, r + 0.5 * a, x, y);
+      abzug += anteil * PI * a * a / 4.0;
+    } else {
+      static const double xi[3] = {0.112701665379, 0.5, 0.887298334621};
+      static const double gw[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
+      double anteil = 0.0;
+      for (int s = 0; s < 3; ++s)
+        for (int t = 0; t < 3; ++t)
+          if (Innerhalb(p, q, r, x + (xi[s] - 0.5) * a, y + (xi[t] - 0.5) * b)) anteil += gw[s] * gw[t];
+      abzug += anteil * a * b;
+    }
+  }
+  (void)i;
+  return std::min(rand - abzug, innen - abzug);
+}
+
+void Clear_Rundschnitt(Rundschnitt* rs) {
+  Free_Rundschnitt_Felder(rs);
+  *rs = Rundschnitt{};
+}
+
+void Free_Rundschnitt_Felder(Rundschnitt* rs) {
+  rs->art.clear();
+  rs->art.shrink_to_fit();
+  rs->anfang.clear();
+  rs->anfang.shrink_to_fit();
+  rs->ende.clear();
+  rs->ende.shrink_to_fit();
+  rs->mitte.clear();
+  rs->mitte.shrink_to_fit();
+  rs->n = 0;
+}

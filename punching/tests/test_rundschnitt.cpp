@@ -1,0 +1,278 @@
+// Punching perimeters: lengths and enclosed areas of rectangular and
+// circular columns, walls and footing outlines, derived by hand below from
+// the geometry (arcs of radius r about the corners, straight offsets of the
+// sides), with free edges, the non-governing sections of large loaded areas
+// and the shadows of openings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "punching/rundschnitt.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class Rundschnitte : public ::testing::Test {
+ protected:
+  DurchstanzGeometrie g{};
+  DurchstanzParameter p{};
+  Rundschnitt rs;
+  void SetUp() override {
+    Init_Durchstanz_Geometrie(&g);
+    Init_Durchstanz_Parameter(&p);
+    g.bauteil = static_cast<int>(Durchstanzbauteil::Deckenplatte);
+    Stuetze(FORM_RECHTECKSTUETZE, 0.4, 0.4);
+  }
+  void Stuetze(int form, double bx, double by, double ex = RUNDSCHNITT_OFFEN, double ey = RUNDSCHNITT_OFFEN) {
+    g.form[0] = form;
+    g.b_x[0] = bx;
+    g.b_y[0] = by;
+    Durchstanzzustand& z = Get_Durchstanzzustand();
+    z = Durchstanzzustand{};
+    z.form = form;
+    z.b_x = bx;
+    z.b_y = form == FORM_RUNDSTUETZE ? bx : by;
+    z.e_x = ex;
+    z.e_y = ey;
+  }
+  void Bauen(double r, int nicht_massgebend = 1, double d = 0.2) {
+    Build_Rundschnitt(0, &g, &p, d, r, nicht_massgebend, &rs);
+  }
+  void Aussparung(int k, int art, double x, double y, double a, double b = 0.0) {
+    g.anzahl_aussparungen = std::max(g.anzahl_aussparungen, k + 1);
+    g.aussparung_art[k] = art;
+    g.aussparung_x[k] = x;
+    g.aussparung_y[k] = y;
+    g.aussparung_a[k] = a;
+    g.aussparung_b[k] = b;
+  }
+};
+
+}  // namespace
+
+// Square 0.4 x 0.4, d = 0.2, r = 1.5 d = 0.3:
+//   u = 4 * 0.4 + 2 pi 0.3 = 3.484956
+//   A = 0.4² + 2 * 0.3 * 0.8 + pi 0.3² = 0.922743
+// u_0 = 1.6 < 11 d = 2.2 and a/b = 1: nothing is removed.
+TEST_F(Rundschnitte, InteriorSquareColumnKeepsAllSections) {
+  Bauen(0.3);
+  EXPECT_NEAR(rs.u, 1.6 + 0.6 * PI, 1e-9);
+  EXPECT_NEAR(rs.u_ohne_aussparungen, rs.u, 1e-12);
+  EXPECT_EQ(rs.n, 12);
+  EXPECT_EQ(rs.lage, RS_INNEN);
+  EXPECT_EQ(rs.nicht_massgebend_x + rs.nicht_massgebend_y, 0);
+  EXPECT_EQ(rs.a, RUNDSCHNITT_OFFEN);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), 0.16 + 0.48 + 0.09 * PI, 1e-9);
+  // The chain is closed: each segment starts where the one before ends.
+  for (int s = 0; s < rs.n; ++s) {
+    const Punkt2 e = rs.ende[(s + rs.n - 1) % rs.n], a = rs.anfang[s];
+    EXPECT_NEAR(e.x, a.x, 1e-12) << s;
+    EXPECT_NEAR(e.y, a.y, 1e-12) << s;
+  }
+}
+
+// Wall-like area 2.0 x 0.3, d = 0.2: u_0 = 4.6 > 2.2, so b1 = min(0.3, 0.56)
+// = 0.3, a1 = min(2.0, 0.6, 1.12 - 0.3) = 0.6; each long side keeps 0.6:
+//   u = 2 * 0.6 + 2 * 0.3 + 2 pi 0.3 = 3.684956
+TEST_F(Rundschnitte, LargeAreaLosesItsNonGoverningSections) {
+  Stuetze(FORM_RECHTECKSTUETZE, 2.0, 0.3);
+  Bauen(0.3);
+  EXPECT_DOUBLE_EQ(rs.a, 2.0);
+  EXPECT_DOUBLE_EQ(rs.b, 0.3);
+  EXPECT_DOUBLE_EQ(rs.a1, 0.6);
+  EXPECT_DOUBLE_EQ(rs.b1, 0.3);
+  EXPECT_EQ(rs.nicht_massgebend_x, 1);
+  EXPECT_EQ(rs.nicht_massgebend_y, 0);
+  EXPECT_NEAR(rs.u, 1.2 + 0.6 + 0.6 * PI, 1e-9);
+  // Without the flag the whole perimeter counts: 2 * 2.3 + 0.6 pi.
+  Bauen(0.3, 0);
+  EXPECT_NEAR(rs.u, 4.6 + 0.6 * PI, 1e-9);
+  EXPECT_EQ(rs.nicht_massgebend_x, 0);
+  // Turned by 90 degrees the sides along y lose their middle.
+  Stuetze(FORM_RECHTECKSTUETZE, 0.3, 2.0);
+  Bauen(0.3);
+  EXPECT_EQ(rs.nicht_massgebend_y, 1);
+  EXPECT_NEAR(rs.u, 1.2 + 0.6 + 0.6 * PI, 1e-9);
+}
+
+// Free edges of a 0.4 x 0.4 column at r = 0.3 (t = 2r = 0.6), edge
+// distances 0.2:
+//   edge in y: 0.4 (top) + 0.2 + 0.4 down to the edge (twice) + the two top
+//     quarter arcs 0.3 pi;  A = 0.6 * 1.0 + 0.4 * 0.3 + pi 0.09 / 2 = 0.861372
+//   corner: 0.2 + 0.4 + 0.4 + 0.2 + a quarter arc;  A = 0.9² - (0.09 - pi 0.09/4)
+TEST_F(Rundschnitte, FreeEdgesCutThePerimeterAndTheArea) {
+  struct Fall {
+    double ex, ey;
+    int lage;
+    double u, A;
+  } faelle[] = {
+      {RUNDSCHNITT_OFFEN, 0.2, RS_RAND_Y, 1.6 + 0.3 * PI, 0.6 + 0.12 + 0.045 * PI},
+      {0.2, RUNDSCHNITT_OFFEN, RS_RAND_X, 1.6 + 0.3 * PI, 0.6 + 0.12 + 0.045 * PI},
+      {0.2, 0.2, RS_ECKE, 1.2 + 0.15 * PI, 0.81 - (0.09 - 0.0225 * PI)},
+      // An edge farther than 2r does not count.
+      {0.61, 0.61, RS_INNEN, 1.6 + 0.6 * PI, 0.16 + 0.48 + 0.09 * PI},
+  };
+  for (const Fall& f : faelle) {
+    Stuetze(FORM_RECHTECKSTUETZE, 0.4, 0.4, f.ex, f.ey);
+    Bauen(0.3);
+    EXPECT_EQ(rs.lage, f.lage) << f.ex << " " << f.ey;
+    EXPECT_NEAR(rs.u, f.u, 1e-9) << f.ex << " " << f.ey;
+    EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), f.A, 1e-9) << f.ex << " " << f.ey;
+  }
+}
+
+// Circular column D = 0.4, r = 0.3, R = 0.5: u = pi, A = pi 0.25.  Edge in
+// y at 0.2 below the column: the lower half becomes two tangents of
+// c + e_y = 0.4 and the bottom is open: u = pi 0.5 + 0.8;
+// A = pi 0.25 / 2 + 0.2 (0.4 + 0.6).
+TEST_F(Rundschnitte, CircularColumn) {
+  Stuetze(FORM_RUNDSTUETZE, 0.4, 0.0);
+  Bauen(0.3);
+  EXPECT_EQ(rs.n, 4);
+  EXPECT_NEAR(rs.u, PI, 1e-9);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), 0.25 * PI, 1e-9);
+  Stuetze(FORM_RUNDSTUETZE, 0.4, 0.0, RUNDSCHNITT_OFFEN, 0.2);
+  Bauen(0.3);
+  EXPECT_EQ(rs.lage, RS_RAND_Y);
+  EXPECT_NEAR(rs.u, 0.5 * PI + 0.8, 1e-9);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), 0.125 * PI + 0.2, 1e-9);
+}
+
+// A circular opening D = 0.2 at (0.6, 0) beside the 0.4 column: clear
+// distance 0.6 - 0.2 - 0.1 = 0.3; half angle atan(0.1/0.6); on the side at
+// x = 0.5 it shadows |y| < 0.5 * 0.1/0.6 = 0.0833, walked in 1 cm steps
+// judged at their middles: 8 steps of 1 cm on each half-side.
+TEST_F(Rundschnitte, OpeningShadowsThePerimeterAcrossTheXAxis) {
+  Aussparung(0, 2, 0.6, 0.0, 0.2);
+  Bauen(0.3);
+  EXPECT_GT(rs.aussparung_anfang[0], rs.aussparung_ende[0]);  // across the +x axis
+  EXPECT_NEAR(rs.aussparung_ende[0], std::atan(0.1 / 0.6), 1e-12);
+  EXPECT_NEAR(rs.u_ohne_aussparungen, 1.6 + 0.6 * PI, 1e-9);
+  EXPECT_NEAR(rs.u, 1.6 + 0.6 * PI - 0.16, 1e-9);
+  EXPECT_NEAR(Calc_Abstand_Aussparung(0, &g, 0.4, 0.4, 0), 0.3, 1e-12);
+}
+
+// The limit of 6 d (d = 0.2: 1.2 m clear): an opening at exactly 1.2 m still
+// shadows, one 1 cm farther does not.
+TEST_F(Rundschnitte, OpeningCountsUpToSixDepths) {
+  Aussparung(0, 2, 0.2 + 1.2 + 0.1, 0.0, 0.2);
+  Bauen(0.3);
+  EXPECT_LT(rs.u, rs.u_ohne_aussparungen - 0.01);
+  Aussparung(0, 2, 0.2 + 1.21 + 0.1, 0.0, 0.2);
+  Bauen(0.3);
+  EXPECT_DOUBLE_EQ(rs.aussparung_anfang[0], 0.0);
+  EXPECT_DOUBLE_EQ(rs.aussparung_ende[0], 0.0);
+  EXPECT_NEAR(rs.u, rs.u_ohne_aussparungen, 1e-9);
+}
+
+// A far opening leaves the length whole: the walk counts its last, shorter
+// step too.
+TEST_F(Rundschnitte, WalkWithoutShadowGivesThePlainLength) {
+  const Punkt2 a[1] = {{0.0, 0.0}}, e[1] = {{0.0347, 0.0}}, m[1] = {{0.0, 0.0}};
+  const int art[1] = {SEGMENT_GERADE};
+  const double w0[1] = {0.0}, w1[1] = {0.0};
+  EXPECT_NEAR(Calc_Rundschnitt_Laenge(1, art, a, e, m, 1, w0, w1), 0.0347, 1e-12);
+}
+
+// A rectangular opening across the +x axis: its corners lie at angles near
+// 0 and near 2 pi; the shadow is the narrow range through 0, not the rest.
+TEST_F(Rundschnitte, RectangularOpeningAcrossTheXAxis) {
+  double von = 0.0, bis = 0.0;
+  int ersetzt = 0;
+  Calc_Schatten_Aussparung(0, &g, 1, 0.7, 0.0, 0.2, 0.2, 0.0, &von, &bis, &ersetzt);
+  EXPECT_NEAR(von, 2.0 * PI - std::atan(0.1 / 0.6), 1e-12);
+  EXPECT_NEAR(bis, std::atan(0.1 / 0.6), 1e-12);
+  EXPECT_EQ(ersetzt, 0);
+  EXPECT_TRUE(Ist_Beschattet(0.05, von, bis));
+  EXPECT_TRUE(Ist_Beschattet(2.0 * PI - 0.05, von, bis));
+  EXPECT_FALSE(Ist_Beschattet(1.0, von, bis));
+  EXPECT_FALSE(Ist_Beschattet(PI, von, bis));
+  // Within the column's strip in y and wider than deep: b becomes sqrt(a b).
+  Calc_Schatten_Aussparung(0, &g, 1, 0.7, 0.0, 0.3, 0.1, 0.0, &von, &bis, &ersetzt);
+  EXPECT_EQ(ersetzt, 1);
+  EXPECT_NEAR(bis, std::atan(0.5 * std::sqrt(0.03) / 0.55), 1e-12);
+}
+
+TEST(Polarwinkel, QuadrantsAndTheYAxis) {
+  struct Fall {
+    double x, y, w;
+  } faelle[] = {{1, 0, 0},         {1, 1, PI / 4},       {-1, 1, 3 * PI / 4}, {-1, -1, 5 * PI / 4},
+                {1, -1, 7 * PI / 4}, {0, 2, PI / 2},     {0, -2, 3 * PI / 2}, {1e-6, -1, 3 * PI / 2}};
+  for (const Fall& f : faelle) EXPECT_NEAR(Calc_Polarwinkel(f.x, f.y), f.w, 1e-12) << f.x << " " << f.y;
+}
+
+// Openings inside the perimeter of the 0.4 column at r = 0.3: a square
+// 0.1 x 0.1 and a circle D = 0.1 at (0.3, 0), both wholly inside.
+TEST_F(Rundschnitte, OpeningsInsideAreDeductedFromTheArea) {
+  const double A = 0.16 + 0.48 + 0.09 * PI;
+  Aussparung(0, 1, 0.3, 0.0, 0.1, 0.1);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), A - 0.01, 1e-9);
+  Aussparung(0, 2, 0.3, 0.0, 0.1);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), A - 0.0025 * PI, 1e-9);
+  // A circle on the perimeter line counts with 0.25 + 0.5 of its area:
+  // centre 0.3 from the face = r, within r + D/2 and not within r - D/2;
+  // "within r" is strict, so only the outer quarter counts.
+  Aussparung(0, 2, 0.5, 0.0, 0.1);
+  EXPECT_NEAR(Calc_Flaeche_Rundschnitt(0, &g, 0.3), A - 0.25 * 0.0025 * PI, 1e-9);
+}
+
+// A wall corner carries no area load in its perimeter.
+TEST_F(Rundschnitte, WallCornerHasNoArea) {
+  Stuetze(FORM_WANDECKE, 0.3, 0.3, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(Calc_Flaeche_Rundschnitt(0, &g, 0.3), 0.0);
+  Bauen(0.3);
+  EXPECT_EQ(rs.lage, RS_ECKE);
+}
+
+// A wall of 1.0 x 0.3 on a strip footing of width W = 0.8, open towards -x
+// (edge distance 0), r = 0.6: the perimeter is seg 0, 1, 6, 7 (0.5 each),
+// the two arcs of radius 0.6 at +x (0.6 pi) and the end face 0.3:
+// 2.3 + 0.6 pi; R3(0.4 - 0.6) <= 0, so the deduction is
+// 2 * 0.6 * acos(0.8 / 1.2) + 0.3.
+TEST_F(Rundschnitte, WallOnAStripFootingDeductsThePartsBesideTheStrip) {
+  g.bauteil = static_cast<int>(Durchstanzbauteil::Fundament);
+  g.streifenbreite = 0.8;
+  Stuetze(FORM_WAND, 1.0, 0.3, 0.0, RUNDSCHNITT_OFFEN);
+  Bauen(0.6, 0);
+  EXPECT_EQ(rs.lage, RS_RAND_X);
+  EXPECT_NEAR(rs.u_ohne_aussparungen, 2.3 + 0.6 * PI, 1e-9);
+  const double abzug = 1.2 * std::acos(0.8 / 1.2) + 0.3;
+  EXPECT_NEAR(rs.wandabzug, abzug, 1e-12);
+  EXPECT_NEAR(rs.u, 2.3 + 0.6 * PI - abzug, 1e-9);
+  // A strip wider than 2r: no deduction.
+  g.streifenbreite = 1.3;
+  Bauen(0.6, 0);
+  EXPECT_DOUBLE_EQ(rs.wandabzug, 0.0);
+}
+
+// The code slot: 1 when the perimeter lies beyond both head lengths.
+TEST_F(Rundschnitte, PerimeterOutsideTheColumnHead) {
+  Get_Durchstanzzustand().kopf_l_x = 0.25;
+  Get_Durchstanzzustand().kopf_l_y = 0.2;
+  rs.code = 0;
+  Bauen(0.2);
+  EXPECT_EQ(rs.code, 0);
+  Bauen(0.3);
+  EXPECT_EQ(rs.code, 1);
+}
+
+// A footing column outline 0.4 x 0.4 offset by 0.3 with corners of 6
+// chords: 1.6 + 24 chords of 2 * 0.3 * sin(7.5 deg); cut by a footing
+// outline |x| <= 0.45 it keeps the sides along x and the arc parts with
+// x <= 0.45 (exactly 0.8 + 4 * 0.3 * (pi/2 - acos(0.25/0.3)) on true arcs).
+TEST_F(Rundschnitte, FootingColumnOutlineIsOffsetAndCut) {
+  double sx[4] = {-0.2, 0.2, 0.2, -0.2}, sy[4] = {-0.2, -0.2, 0.2, 0.2};
+  double fx[4] = {-5, 5, 5, -5}, fy[4] = {-5, -5, 5, 5};
+  g.bauteil = static_cast<int>(Durchstanzbauteil::Fundament);
+  g.fundament[0] = {4, fx, fy};
+  g.fundament[1] = {4, sx, sy};
+  Stuetze(FORM_POLYGON, 0.4, 0.4);
+  Bauen(0.3);
+  EXPECT_NEAR(rs.u, 1.6 + 24 * 0.6 * std::sin(7.5 * PI / 180), 1e-9);
+  EXPECT_DOUBLE_EQ(rs.a1, 0.4);
+  double fx2[4] = {-0.45, 0.45, 0.45, -0.45};
+  g.fundament[0] = {4, fx2, fy};
+  Bauen(0.3);
+  EXPECT_NEAR(rs.u, 0.8 + 4 * 0.3 * (PI / 2 - std::acos(0.25 / 0.3)), 0.01);
+}

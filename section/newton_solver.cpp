@@ -1,0 +1,106 @@
+#include "section/newton_solver.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Halvings of a step that does not lower the residual norm before giving up.
+const int HALBIERUNGEN = 2;
+
+double norm2(int n, const double* f) {
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) s += f[i] * f[i];
+  return s;
+}
+
+// Solves J d = -f by elimination with partial pivoting; false when a pivot
+// is zero or d is not finite.
+bool newtonschritt(int n, const double* fjac, int ldfjac, const double* fvec, double* d) {
+  double a[NEWTON_MAX_N][NEWTON_MAX_N + 1];
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) a[i][j] = fjac[i + j * ldfjac];
+    a[i][n] = -fvec[i];
+  }
+  for (int c = 0; c < n; ++c) {
+    int p = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::fabs(a[r][c]) > std::fabs(a[p][c])) p = r;
+    if (a[p][c] == 0.0) return false;
+    if (p != c)
+      for (int j = c; j <= n; ++j) std::swap(a[c][j], a[p][j]);
+    for (int r = c + 1; r < n; ++r) {
+      double m = a[r][c] / a[c][c];
+      for (int j = c + 1; j <= n; ++j) a[r][j] -= m * a[c][j];
+    }
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    double t = a[i][n];
+    for (int j = i + 1; j < n; ++j) t -= a[i][j] * d[j];
+    d[i] = t / a[i][i];
+    if (!std::isfinite(d[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac,
+                            int ldfjac, int maxit, int* schritte) {
+  if (schritte) *schritte = 0;
+  if (!fcn || n < 1 || n > NEWTON_MAX_N || ldfjac < n || !x || !fvec || !fjac) return Newton_Ausgang::Eingabe;
+  // Two sets of point, residuals and Jacobian (leading dimension n): the
+  // accepted one and the trial; they swap when a step is taken.
+  double p[2][NEWTON_MAX_N], f[2][NEWTON_MAX_N], J[2][NEWTON_MAX_N * NEWTON_MAX_N], d[NEWTON_MAX_N];
+  int a = 0;
+  int auswertungen = 0;
+  double norm[2] = {0.0, 0.0};
+  Newton_Ausgang ausgang = Newton_Ausgang::Schrittgrenze;
+  // Evaluates set s; false when it converged or failed (ausgang says which).
+  auto auswerten = [&](int s) {
+    int anfrage = NEWTON_ANFRAGE;
+    ++auswertungen;
+    fcn(kontext, n, p[s], f[s], J[s], n, &anfrage);
+    if (anfrage < 0) {
+      ausgang = Newton_Ausgang::Konvergiert;
+      return false;
+    }
+    norm[s] = norm2(n, f[s]);
+    if (anfrage == 0 || !std::isfinite(norm[s])) {
+      ausgang = Newton_Ausgang::Auswertung;
+      return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < n; ++i) p[0][i] = x[i];
+  if (auswerten(0)) {
+    for (int schritt = 0; schritt < maxit; ++schritt) {
+      if (!newtonschritt(n, J[a], n, f[a], d)) {
+        ausgang = Newton_Ausgang::Singulaer;
+        break;
+      }
+      const int t = 1 - a;
+      bool weiter = false;
+      double lambda = 1.0;
+      for (int h = 0;; ++h, lambda *= 0.5) {
+        for (int i = 0; i < n; ++i) p[t][i] = p[a][i] + lambda * d[i];
+        weiter = auswerten(t);
+        if (!weiter || norm[t] < norm[a] || h == HALBIERUNGEN) break;
+      }
+      if (ausgang == Newton_Ausgang::Auswertung) break;
+      if (weiter && !(norm[t] < norm[a])) {
+        ausgang = Newton_Ausgang::Kein_Abstieg;
+        break;
+      }
+      a = t;
+      if (!weiter) break;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    x[i] = p[a][i];
+    fvec[i] = f[a][i];
+    for (int j = 0; j < n; ++j) fjac[i + j * ldfjac] = J[a][i + j * n];
+  }
+  if (schritte) *schritte = auswertungen;
+  return ausgang;
+}

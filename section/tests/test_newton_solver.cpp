@@ -1,0 +1,133 @@
+#include "section/newton_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// x^2 + y^2 = 4, x y = 1 (roots near (1.932, 0.518)); the routine stops on
+// its own residual test and can refuse points with x below a bound.
+struct Kreisproblem {
+  double toleranz = 1e-20;
+  double x_grenze = -1e9;
+  int auswertungen = 0;
+};
+
+void kreis(void* p, int, const double* x, double* f, double* J, int ld, int* anfrage) {
+  Kreisproblem* k = static_cast<Kreisproblem*>(p);
+  ASSERT_EQ(*anfrage, NEWTON_ANFRAGE);
+  ++k->auswertungen;
+  if (x[0] < k->x_grenze) {
+    *anfrage = 0;
+    return;
+  }
+  f[0] = x[0] * x[0] + x[1] * x[1] - 4;
+  f[1] = x[0] * x[1] - 1;
+  J[0] = 2 * x[0], J[1] = x[1], J[ld] = 2 * x[1], J[ld + 1] = x[0];
+  if (f[0] * f[0] + f[1] * f[1] <= k->toleranz) *anfrage = -1;
+}
+
+TEST(NewtonSolver, ConvergesQuadraticallyByTheRoutinesOwnTest) {
+  Kreisproblem k;
+  double x[2] = {2.5, 0.3}, f[2], J[6];
+  int schritte = 0;
+  EXPECT_EQ(Loese_Newton(kreis, &k, 2, x, f, J, 3, 20, &schritte), Newton_Ausgang::Konvergiert);
+  EXPECT_LE(f[0] * f[0] + f[1] * f[1], 1e-20);
+  EXPECT_NEAR(x[0] * x[0] + x[1] * x[1], 4, 1e-10);
+  EXPECT_NEAR(x[0] * x[1], 1, 1e-10);
+  // From 0.6 off the root, a residual of 1e-10 within a handful of steps.
+  EXPECT_LE(schritte, 7);
+  EXPECT_EQ(schritte, k.auswertungen);
+  // The Jacobian handed back is the one at x, in the caller's layout.
+  EXPECT_EQ(J[0], 2 * x[0]);
+  EXPECT_EQ(J[1], x[1]);
+  EXPECT_EQ(J[3], 2 * x[1]);
+  EXPECT_EQ(J[4], x[0]);
+}
+
+TEST(NewtonSolver, StartThatMeetsTheTestIsOneEvaluation) {
+  Kreisproblem k;
+  k.toleranz = 1.0;
+  double x[2] = {1.9, 0.5}, f[2], J[4];
+  int schritte = 0;
+  EXPECT_EQ(Loese_Newton(kreis, &k, 2, x, f, J, 2, 0, &schritte), Newton_Ausgang::Konvergiert);
+  EXPECT_EQ(schritte, 1);
+  EXPECT_EQ(x[0], 1.9);
+}
+
+// x^2 + 1 = 0 has no root: from just right of the minimum of the residual the
+// full step and its two halvings all raise it; the start is kept.
+void ohne_wurzel(void*, int, const double* x, double* f, double* J, int, int*) {
+  f[0] = x[0] * x[0] + 1;
+  J[0] = 2 * x[0];
+}
+
+// The second residual does not depend on the unknowns.
+void singulaer(void*, int, const double* x, double* f, double* J, int ld, int*) {
+  f[0] = x[0] - 1, f[1] = 2;
+  J[0] = 1, J[1] = 0, J[ld] = 0, J[ld + 1] = 0;
+}
+
+void nicht_endlich(void*, int, const double* x, double* f, double* J, int, int*) {
+  f[0] = x[0] > 1.5 ? NAN : x[0] * x[0] - 4;
+  J[0] = 2 * x[0];
+}
+
+TEST(NewtonSolver, GivesUpAndKeepsTheBestPoint) {
+  double x[2] = {1e-3, 0}, f[2], J[4];
+  int schritte = 0;
+  EXPECT_EQ(Loese_Newton(ohne_wurzel, nullptr, 1, x, f, J, 1, 20, &schritte), Newton_Ausgang::Kein_Abstieg);
+  EXPECT_EQ(x[0], 1e-3);
+  EXPECT_EQ(f[0], 1e-6 + 1);
+  EXPECT_EQ(schritte, 4);  // the start, the full step, two halvings
+
+  x[0] = 3, x[1] = 7;
+  EXPECT_EQ(Loese_Newton(singulaer, nullptr, 2, x, f, J, 2, 20, &schritte), Newton_Ausgang::Singulaer);
+  EXPECT_EQ(schritte, 1);
+  EXPECT_EQ(x[0], 3.0);
+  EXPECT_EQ(x[1], 7.0);
+
+  // 1 -> 2.5 gives NaN: the routine could not evaluate; 1 is kept.
+  x[0] = 1;
+  EXPECT_EQ(Loese_Newton(nicht_endlich, nullptr, 1, x, f, J, 1, 20, &schritte), Newton_Ausgang::Auswertung);
+  EXPECT_EQ(schritte, 2);
+  EXPECT_EQ(x[0], 1.0);
+  EXPECT_EQ(f[0], -3.0);
+
+  // A routine that refuses the trial point (the first step from x = 2.5
+  // reaches x = 2.01): the same.
+  Kreisproblem k;
+  k.x_grenze = 2.2;
+  double y[2] = {2.5, 0.3};
+  EXPECT_EQ(Loese_Newton(kreis, &k, 2, y, f, J, 2, 20, &schritte), Newton_Ausgang::Auswertung);
+  EXPECT_EQ(schritte, 2);
+  EXPECT_EQ(y[0], 2.5);
+  EXPECT_EQ(y[1], 0.3);
+}
+
+TEST(NewtonSolver, StepLimitCountsStepsAfterTheStart) {
+  Kreisproblem k;
+  double x[2] = {2.5, 0.3}, f[2], J[4];
+  int schritte = 0;
+  EXPECT_EQ(Loese_Newton(kreis, &k, 2, x, f, J, 2, 1, &schritte), Newton_Ausgang::Schrittgrenze);
+  EXPECT_EQ(schritte, 2);
+  // x is the point after the one step, fvec its residuals.
+  EXPECT_NE(x[0], 2.5);
+  EXPECT_EQ(f[0], x[0] * x[0] + x[1] * x[1] - 4);
+  EXPECT_EQ(Loese_Newton(kreis, &k, 2, x, f, J, 2, 0, &schritte), Newton_Ausgang::Schrittgrenze);
+  EXPECT_EQ(schritte, 1);
+}
+
+TEST(NewtonSolver, RejectsBadInput) {
+  double x[5] = {1, 1, 1, 1, 1}, f[5], J[25];
+  int schritte = 9;
+  EXPECT_EQ(Loese_Newton(nullptr, nullptr, 2, x, f, J, 2, 5, &schritte), Newton_Ausgang::Eingabe);
+  EXPECT_EQ(schritte, 0);
+  EXPECT_EQ(Loese_Newton(kreis, nullptr, 0, x, f, J, 2, 5, &schritte), Newton_Ausgang::Eingabe);
+  EXPECT_EQ(Loese_Newton(kreis, nullptr, NEWTON_MAX_N + 1, x, f, J, 5, 5, &schritte), Newton_Ausgang::Eingabe);
+  EXPECT_EQ(Loese_Newton(kreis, nullptr, 2, x, f, J, 1, 5, &schritte), Newton_Ausgang::Eingabe);
+  EXPECT_EQ(Loese_Newton(kreis, nullptr, 2, nullptr, f, J, 2, 5, &schritte), Newton_Ausgang::Eingabe);
+}
+
+}  // namespace

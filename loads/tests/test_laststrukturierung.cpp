@@ -246,6 +246,20 @@ TEST_F(Assistent, AModelWithTwoLoadCasesAndNoAction)
     EXPECT_EQ(Vorkommen(baum, "2: frei 2"), 1) << baum;
 }
 
+// No free view area: page 2 shows no fields, "fertig" builds from the
+// stored values.
+TEST_F(Assistent, WithoutAFreeViewAreaFertigBuildsTheStoredValues)
+{
+    Remove_All_Scrollable_View_Areas();
+    for (int i = 0; i < VIEW_AREA_MAX; ++i) ASSERT_GE(Reserve_Scrollable_View_Area(), 0);
+    Get_Stahlbau_Vorlagenwerte().verkehr = 2;
+    Anbieten({0, 0, 1}, 2);
+    EXPECT_EQ(Sitzung("press 2\npress 2\nclose\n"), 0);
+    Remove_All_Scrollable_View_Areas();
+    EXPECT_EQ(Vorkommen(Orvi_Test_Transcript_(), SEITE2), 1);
+    EXPECT_EQ(Lastfallnamen(), (std::vector<std::string>{"Verkehr (1)", "Verkehr (2)"}));
+}
+
 namespace ausfall {
 int rest = 0;
 LastfallordnerSatz* Ordner_bis_Grenze() { return rest-- > 0 ? New_LastfallordnerSatz() : nullptr; }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int BREITE = 332, HOEHE = 421;
+constexpr int VERSCHOBEN = 5;
 
 struct Vorlagentabelle {
     LaststrukturVorlage eintraege[LASTSTRUKTUR_VORLAGEN];
@@ -65,8 +66,10 @@ struct Seite {
         Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
     }
     Seite(const Seite&) = delete;
+    // Moving the page returns a code of its own, which the pages' loops pass over.
     void Aktivieren()
     {
+        Set_MoveButton_ReturnCode_(VERSCHOBEN);
         Activate_Prop_Sheet_();
         pxBuff_(puffer);
         Prop_Sheet_Displacement_(&dx, &dy);
@@ -149,6 +152,16 @@ const LaststrukturVorlage* Get_Laststruktur_Vorlage(int index)
 int Get_Laststruktur_Vorwahl() { return tabelle.vorwahl; }
 void Set_Laststruktur_Vorwahl(int vorwahl) { tabelle.vorwahl = vorwahl; }
 const LaststrukturVorlage* Get_Gewaehlte_Laststruktur_Vorlage() { return tabelle.gewaehlt; }
+void Get_Laststruktur_Mitte(int* x, int* y)
+{
+    if (x) *x = tabelle.mitteX;
+    if (y) *y = tabelle.mitteY;
+}
+void Set_Laststruktur_Mitte(int x, int y)
+{
+    tabelle.mitteX = x;
+    tabelle.mitteY = y;
+}
 
 const LaststrukturVorlage* Find_Angebotene_Vorlage(int vorwahl)
 {
@@ -221,12 +234,8 @@ int Edit_Assistent_Vorlagenwerte(int breite, int hoehe, int* cx, int* cy)
     return code == 1 ? 0 : code == 2 ? 1 : -1;
 }
 
-void Run_Assistent_Laststrukturierung()
+void Register_Laststruktur_Vorlagen()
 {
-    if (tabelle.mitteX < 0) {
-        tabelle.mitteX = _NPIXEL_X / 2;
-        tabelle.mitteY = _NPIXEL_Y / 2;
-    }
     Register_Vorlage_Hochbau_DIN1055();
     Register_Vorlage_Strassenbruecken_FB101();
     Register_Vorlage_Stahlbau_DIN18800();
@@ -235,6 +244,15 @@ void Run_Assistent_Laststrukturierung()
     Register_Vorlage_Gehwegbruecken_DIN1072();
     Register_Vorlage_Gehwegbruecken_FB101();
     Register_Vorlage_Eisenbahnbruecken_DIN1072();
+}
+
+void Run_Assistent_Laststrukturierung()
+{
+    if (tabelle.mitteX < 0) {
+        tabelle.mitteX = _NPIXEL_X / 2;
+        tabelle.mitteY = _NPIXEL_Y / 2;
+    }
+    Register_Laststruktur_Vorlagen();
     if (Anzahl_Angeboten() == 0) return;
     for (int seite = 1;;) {
         int r = 0;

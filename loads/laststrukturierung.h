@@ -55,6 +55,8 @@ void Register_Laststruktur_Vorlage(int index, const char* name, Laststruktur_Ein
                                    Laststruktur_Aufbau aufbau);
 void Register_Vorlage_Hochbau_DIN1055();
 void Register_Vorlage_Stahlbau_DIN18800();
+// The eight registrations, entries 0 to 7 in order.
+void Register_Laststruktur_Vorlagen();
 
 // The assistant: registers the templates, shows page 1 and page 2 until the
 // user cancels or finishes, then builds and rebuilds the editor's tree.
@@ -74,5 +76,8 @@ int Get_Laststruktur_Vorwahl();
 void Set_Laststruktur_Vorwahl(int vorwahl);
 // The entry page 1 chose last (null before the first choice).
 const LaststrukturVorlage* Get_Gewaehlte_Laststruktur_Vorlage();
+// The remembered centre of the pages (x negative: not yet placed).
+void Get_Laststruktur_Mitte(int* x, int* y);
+void Set_Laststruktur_Mitte(int x, int y);
 // The offered entry at position vorwahl among the offered ones (null: none).
 const LaststrukturVorlage* Find_Angebotene_Vorlage(int vorwahl);

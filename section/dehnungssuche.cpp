@@ -92,6 +92,16 @@ void Schaetze_Dehnungsebene_Elastisch(const Suchkontext* k, const Schnittgroesse
   e->eps0 = -0.0001 - e->kappa * (w.ys * std::cos(alpha) + w.zs * std::sin(alpha));
 }
 
+// Weighted residuals of the resultants R into fvec; true when they meet the
+// search's tolerance.
+static bool residuen(const Suchkontext* k, Schnittgroessen R, double* fvec) {
+  Transform_Schnittgroessen_Gewichtet(k, &R);
+  fvec[0] = R.N - k->ziel->N;
+  fvec[1] = R.My - k->ziel->My;
+  fvec[2] = R.Mz - k->ziel->Mz;
+  return fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2;
+}
+
 void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec, double* fjac, int ldfjac,
                               int* anfrage) {
   Suchkontext* k = static_cast<Suchkontext*>(kontext);
@@ -103,30 +113,18 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
       fvec[0] = fvec[1] = fvec[2] = 0.0;
       return;
     }
-    Transform_Schnittgroessen_Gewichtet(k, &R);
-    fvec[0] = R.N - k->ziel->N;
-    fvec[1] = R.My - k->ziel->My;
-    fvec[2] = R.Mz - k->ziel->Mz;
-    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2) *anfrage = -1;
+    if (residuen(k, R, fvec)) *anfrage = -1;
     return;
   }
   Schnittgroessenintegral K;
   if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) fjac[i + j * ldfjac] = 0.0;
-    if (*anfrage == NEWTON_ANFRAGE) *anfrage = 0;
-    return;
-  }
-  if (*anfrage == NEWTON_ANFRAGE) {
-    Schnittgroessen R{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]};
-    Transform_Schnittgroessen_Gewichtet(k, &R);
-    fvec[0] = R.N - k->ziel->N;
-    fvec[1] = R.My - k->ziel->My;
-    fvec[2] = R.Mz - k->ziel->Mz;
-    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2) {
-      *anfrage = -1;
-      return;
+    if (*anfrage == NEWTON_ANFRAGE) {
+      fvec[0] = fvec[1] = fvec[2] = 0.0;
+      *anfrage = 0;
     }
+    return;
   }
   for (int j = 0; j < 3; ++j) {
     Schnittgroessen s{K.w[SG_N_E + 3 * j], K.w[SG_MY_E + 3 * j], K.w[SG_MZ_E + 3 * j]};
@@ -136,6 +134,8 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
     fjac[1 + j * ldfjac] = v * s.My;
     fjac[2 + j * ldfjac] = v * s.Mz;
   }
+  if (*anfrage == NEWTON_ANFRAGE && residuen(k, Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]}, fvec))
+    *anfrage = -1;
 }
 
 namespace {

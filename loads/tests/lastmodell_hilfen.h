@@ -137,6 +137,23 @@ protected:
     }
 };
 
+// The visible nodes of the tree element baum ("#N") as the last wait of the
+// sheet showed them in the transcript, one line each.
+inline std::string Letzter_Baum(const char* baum)
+{
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t a = t.rfind(std::string("  ") + baum + " tree");
+    if (a == std::string::npos) return "";
+    size_t p = t.find('\n', a) + 1;
+    std::string r;
+    while (p < t.size() && t.compare(p, 4, "    ") == 0) {
+        const size_t e = t.find('\n', p);
+        r += t.substr(p + 4, e - p - 4) + "\n";
+        p = e + 1;
+    }
+    return r;
+}
+
 // The test host in a folder of its own, with DRAM and a script.
 struct HostLauf {
     int exitCode = -1;

@@ -42,20 +42,7 @@ protected:
         return Edit_Verwaltung_der_Einwirkungen(p);
     }
     // The visible nodes of the tree as the last wait of the sheet showed them.
-    static std::string Letzter_Baum()
-    {
-        const std::string t = Orvi_Test_Transcript_();
-        const size_t a = t.rfind(std::string("  ") + BAUM + " tree");
-        if (a == std::string::npos) return "";
-        size_t p = t.find('\n', a) + 1;
-        std::string r;
-        while (p < t.size() && t.compare(p, 4, "    ") == 0) {
-            const size_t e = t.find('\n', p);
-            r += t.substr(p + 4, e - p - 4) + "\n";
-            p = e + 1;
-        }
-        return r;
-    }
+    static std::string Letzter_Baum() { return lastmodell_test::Letzter_Baum(BAUM); }
     static std::string Baumzeile()
     {
         const std::string t = Orvi_Test_Transcript_();

@@ -364,21 +364,8 @@ TEST_F(Bruecken, AFailedConstructorStopsTheBuildAndKeepsWhatWasBuilt)
 }
 
 // The sheet "Basiskennwerte der Brücke" in a view area.
-class BrueckenBlatt : public Bruecken {
+class BrueckenBlatt : public VorlagenBlatt {
 protected:
-    void SetUp() override
-    {
-        Bruecken::SetUp();
-        Remove_All_Scrollable_View_Areas();
-        Define_Prop_Sheet_(0, 0, 640, 480, 1, 0, "TEST", 40, 1);
-        bereich = Add_Scrollable_View_Area(24, 53, 320, 363, 0, 1);
-    }
-    void TearDown() override
-    {
-        Remove_All_Scrollable_View_Areas();
-        Undefine_Prop_Sheet_();
-        Bruecken::TearDown();
-    }
     // The area's items as "kind x y text" lines.
     std::vector<std::string> Inhalt() const
     {
@@ -392,21 +379,12 @@ protected:
         }
         return r;
     }
-    // A mark that a relayout clears away.
-    void Markieren() const { Add_Mark_to_View_Area(bereich, 77); }
-    bool Markiert() const
-    {
-        for (const ViewAreaItem* it = View_Areas[bereich].firstItem; it; it = it->next)
-            if (it->kind == VAI_MARK) return true;
-        return false;
-    }
     int Felder() const
     {
         int n = 0;
         for (const ViewAreaItem* it = View_Areas[bereich].firstItem; it; it = it->next) n += it->kind == VAI_FLOAT;
         return n;
     }
-    int bereich = -1;
 };
 
 TEST_F(BrueckenBlatt, LayoutOfTheRoadSheetAfterFachbericht)

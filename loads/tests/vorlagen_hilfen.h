@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "frame/texte.h"
+#include "frame/orvi.h"
+#include "frame/view_area.h"
+#include "frame/view_area_items.h"
 #include "loads/lastmodell.h"
 #include "loads/laststrukturierung_aufbau.h"
 #include "loads/laststrukturierung_bruecken.h"
@@ -103,6 +106,33 @@ protected:
         laststrukturierung::Set_Konstruktoren(nullptr);
         Modell::TearDown();
     }
+};
+
+// An input sheet in a view area of the size of the assistant's page 2.
+class VorlagenBlatt : public Vorlagen {
+protected:
+    void SetUp() override
+    {
+        Vorlagen::SetUp();
+        Remove_All_Scrollable_View_Areas();
+        Define_Prop_Sheet_(0, 0, 640, 480, 1, 0, "TEST", 40, 1);
+        bereich = Add_Scrollable_View_Area(24, 53, 320, 363, 0, 1);
+    }
+    void TearDown() override
+    {
+        Remove_All_Scrollable_View_Areas();
+        Undefine_Prop_Sheet_();
+        Vorlagen::TearDown();
+    }
+    // A mark that a new layout clears away.
+    void Markieren() const { Add_Mark_to_View_Area(bereich, 77); }
+    bool Markiert() const
+    {
+        for (const ViewAreaItem* it = View_Areas[bereich].firstItem; it; it = it->next)
+            if (it->kind == VAI_MARK) return true;
+        return false;
+    }
+    int bereich = -1;
 };
 
 }  // namespace vorlagen_test

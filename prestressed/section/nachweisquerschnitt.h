@@ -167,8 +167,9 @@ enum Spannmodus : int {
 
 inline constexpr int SPANNLAGEN_MAX = 64;
 
-// Key of a cached model: the variant, the concrete line the build chose and
-// the prestressing mode.  A model is reused only for the same key.
+// Key of a cached model: the variant (its slot), the concrete line the build
+// chose, the prestressing mode and the partial factors of the situation.  A
+// model is reused only for the same key.
 enum Betonlinienart : int {
     BETONLINIE_BEMESSUNG = 0,       // design line (parabola-rectangle, design values)
     BETONLINIE_GEBRAUCH_LINEAR = 1, // service, linear
@@ -182,6 +183,9 @@ struct Nachweismodell {
     Querschnitt* modell;
     int betonlinie;   // Betonlinienart of the build
     int spannmodus;
+    double gamma_c;   // partial factors of the situation the lines were made for
+    double gamma_s;
+    int anzahl_spannlagen;  // tendon layers of the build (entries of spannstahl)
     Spannungsdehnungslinie* beton;      // "BETON"
     Spannungsdehnungslinie* stahl;      // "BETONSTAHL"
     Spannungsdehnungslinie* spannstahl[SPANNLAGEN_MAX];  // per tendon layer; null when unbonded

@@ -254,6 +254,12 @@ int Calc_Kreissegment(double R, double Ri, double h, double* A, double* s, doubl
             *A -= Ai;
             *s -= si;
         }
+    } else if (Ri > 0.0 && hi >= 2.0 * Ri) {
+        // The zone holds the whole hole: none of it is concrete.  Its
+        // centroid is the centre; the inner boundary passes beside it.
+        const double Ai = 3.14159265358979323846 * Ri * Ri;
+        *e = *A * *e / (*A - Ai);
+        *A -= Ai;
     }
     return 1;
 }

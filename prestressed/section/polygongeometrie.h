@@ -74,7 +74,9 @@ double Calc_Projektion_Auf_Richtung(double y0, double z0, double y, double z, do
 int Calc_Kreispolygon(int n, double D, double yc, double zc, double* y, double* z);
 // Zone of depth h from the edge of a circle of radius R with an optional
 // concentric hole Ri: area A, width s at its inner boundary, distance e of
-// its centroid from the centre.  1, or 0 (all 0) for h <= 0 or h >= 2R.
+// its centroid from the centre.  The part of the hole inside the zone is
+// taken off, the whole hole once the zone reaches beyond it.  1, or 0
+// (all 0) for h <= 0 or h >= 2R.
 int Calc_Kreissegment(double R, double Ri, double h, double* A, double* s, double* e);
 
 // y1 + (x - x1)(y2 - y1)/(x2 - x1), the mean for x2 == x1; no clamping.

@@ -225,12 +225,10 @@ void Calc_Teilflaechen_DoppelT(const Nachweisumriss* u, Nachweisquerschnitt* q, 
            Laenge(u, 10, 11);
 }
 
-void Calc_Teilflaechen_Hohlkasten(const Nachweisumriss* u, Nachweisquerschnitt* q, Stegdaten* webs)
+int Get_Hohlkasten_Gurtpolygon(const Nachweisumriss* u, int teil, Gurtpolygon* g)
 {
     const double* y = u->y;
     const double* z = u->z;
-    Gesamtflaeche(u, q);
-    q->nTeile = 6;
     const bool reduziert = u->n >= 37;
     const int s = reduziert ? 3 : 0;
     // Point of the bottom slab on the axis side of each half: the axis
@@ -239,49 +237,84 @@ void Calc_Teilflaechen_Hohlkasten(const Nachweisumriss* u, Nachweisquerschnitt* 
     const bool boden_geschnitten = reduziert && Ist_Null(z[29] - z[10]) && Ist_Null(z[30] - z[10]);
     const int achse_links = boden_geschnitten ? 29 : 10;
     const int achse_rechts = boden_geschnitten ? 30 : 10;
-    const double breite[6] = {y[18] - y[16], y[20] - y[19], y[28] - y[26], y[1] - y[0], y[4] - y[2],
-                              y[30 + s] - y[achse_rechts]};
-    if (!Ist_Null(breite[0]) && !Ist_Null(z[13] - z[18])) {
-        Teilpolygon p;
+    Teilpolygon p;
+    bool da = false;
+    switch (teil) {
+    case 0:
+        g->breite = y[18] - y[16];
+        g->tiefe = z[13] - z[18];
+        da = !Ist_Null(g->breite) && !Ist_Null(g->tiefe);
         for (int i = 13; i <= 18; ++i) p.index(u, i);
-        Setze_Gurtteil(q, 0, p, z[13] - z[18], breite[0]);
-    }
-    if (!Ist_Null(breite[1]) && !Ist_Null(z[21] - z[20])) {
-        Teilpolygon p;
+        break;
+    case 1:
+        g->breite = y[20] - y[19];
+        g->tiefe = z[23] - z[19];
+        da = !Ist_Null(g->breite) && !Ist_Null(z[21] - z[20]);
         for (int i = 19; i <= 23; ++i) p.index(u, i);
-        Setze_Gurtteil(q, 1, p, z[23] - z[19], breite[1]);
-    }
-    if (!Ist_Null(breite[2]) && !Ist_Null(z[28] - z[10])) {
-        Teilpolygon p;
+        break;
+    case 2:
+        g->breite = y[28] - y[26];
+        g->tiefe = z[10] - z[26];
+        da = !Ist_Null(g->breite) && !Ist_Null(z[28] - z[10]);
         p.index(u, 26);
         p.index(u, 27);
         p.index(u, 28);
         p.index(u, achse_links);
         p.punkt(y[26], z[10]);
-        Setze_Gurtteil(q, 2, p, z[10] - z[26], breite[2]);
-    }
-    if (!Ist_Null(breite[3]) && !Ist_Null(z[33 + s] - z[1])) {
-        Teilpolygon p;
+        break;
+    case 3:
+        g->breite = y[1] - y[0];
+        g->tiefe = z[33 + s] - z[1];
+        da = !Ist_Null(g->breite) && !Ist_Null(g->tiefe);
         p.index(u, 0);
         p.index(u, 1);
         p.index(u, 33 + s);
         p.index(u, 34 + s);
         p.index(u, 35 + s);
-        Setze_Gurtteil(q, 3, p, z[33 + s] - z[1], breite[3]);
-    }
-    if (!Ist_Null(breite[4]) && !Ist_Null(z[7] - z[2])) {
-        Teilpolygon p;
+        break;
+    case 4:
+        g->breite = y[4] - y[2];
+        g->tiefe = z[7] - z[2];
+        da = !Ist_Null(g->breite) && !Ist_Null(g->tiefe);
         for (int i = 2; i <= 7; ++i) p.index(u, i);
-        Setze_Gurtteil(q, 4, p, z[7] - z[2], breite[4]);
-    }
-    if (!Ist_Null(breite[5]) && !Ist_Null(z[28] - z[10])) {
-        Teilpolygon p;
+        break;
+    case 5:
+        g->breite = y[30 + s] - y[achse_rechts];
+        g->tiefe = z[10] - z[30 + s];
+        da = !Ist_Null(g->breite) && !Ist_Null(z[28] - z[10]);
         p.index(u, 30 + s);
         p.index(u, 29 + s);
         p.index(u, 28 + s);
         p.index(u, achse_rechts);
         p.punkt(y[30 + s], z[10]);
-        Setze_Gurtteil(q, 5, p, z[10] - z[30 + s], breite[5]);
+        break;
+    default:
+        g->n = 0;
+        return 0;
+    }
+    g->n = p.n;
+    for (int i = 0; i < p.n; ++i) {
+        g->y[i] = p.y[i];
+        g->z[i] = p.z[i];
+    }
+    return da ? 1 : 0;
+}
+
+void Calc_Teilflaechen_Hohlkasten(const Nachweisumriss* u, Nachweisquerschnitt* q, Stegdaten* webs)
+{
+    const double* y = u->y;
+    const double* z = u->z;
+    Gesamtflaeche(u, q);
+    q->nTeile = 6;
+    double breite[6];
+    for (int k = 0; k < 6; ++k) {
+        Gurtpolygon g;
+        const int da = Get_Hohlkasten_Gurtpolygon(u, k, &g);
+        breite[k] = g.breite;
+        if (!da) continue;
+        Teilpolygon p;
+        for (int i = 0; i < g.n; ++i) p.punkt(g.y[i], g.z[i]);
+        Setze_Gurtteil(q, k, p, g.tiefe, g.breite);
     }
     for (int k = 0; k < 6; ++k) q->bf[k] = breite[k];
     // Extents of this outline: the reduced records carry the reduced width.

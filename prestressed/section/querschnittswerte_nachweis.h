@@ -28,3 +28,15 @@ void Calc_Teilflaechen_Plattenbalken(const Nachweisumriss* u, Nachweisquerschnit
 void Calc_Teilflaechen_DoppelT(const Nachweisumriss* u, Nachweisquerschnitt* q, Stegdaten* webs);
 void Calc_Teilflaechen_Hohlkasten(const Nachweisumriss* u, Nachweisquerschnitt* q, Stegdaten* webs);
 void Calc_Teilflaechen_Kreis(const Nachweisumriss* u, Nachweisquerschnitt* q, Stegdaten* webs);
+
+// Polygon of flange part k (0..5) of a box girder outline, full (36
+// points) or reduced (39), as the section values take it: the cantilevers
+// 0 and 4, the top slab halves 1 and 3, the bottom slab halves 2 and 5
+// (to the outer cut point of a reduced bottom slab).  With its width and
+// its depth at the web.  1 when the part has a width and a depth, else 0.
+struct Gurtpolygon {
+    double y[8], z[8];
+    int n = 0;
+    double breite = 0.0, tiefe = 0.0;
+};
+int Get_Hohlkasten_Gurtpolygon(const Nachweisumriss* u, int teil, Gurtpolygon* g);

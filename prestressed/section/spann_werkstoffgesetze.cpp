@@ -283,3 +283,39 @@ int Build_Linienabschnitte_Spann(Spannungsdehnungslinie* l, const Querschnittsop
     ziel.anzahl = t.n;
     return 1;
 }
+
+#include "section/element_integration.h"
+#include "section/elementintegrale.h"
+
+int Integrate_Querschnittsgruppe_Spann(const Dehnungsebene* ebene, Querschnittsgruppe* g, double bemessungsfaktor,
+                                       Schnittgroessenintegral* integral, int flags)
+{
+    if (!ebene || !g || !integral || !g->linie) return 0;
+    if (g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
+    Spannungsdehnungslinie* l = g->linie;
+    l->arbeit.ebene = Dehnungsebene{ebene->alpha, ebene->eps0 + l->parameter[P_EPS_V], std::fabs(ebene->kappa)};
+    double f = (Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0;
+    f *= g->flaechenfaktor;
+    if (f == 0.0) return 1;
+    switch (g->art) {
+    case GRUPPE_PUNKTE: return Integrate_Punktgruppe(&l->arbeit, g, f, integral, flags);
+    case GRUPPE_FLAECHE: return Integrate_Querschnittsflaeche(&l->arbeit, g, f, integral, flags);
+    case GRUPPE_KREIS: return Integrate_Querschnittskreis(&l->arbeit, g, f, integral, flags);
+    default: return Integrate_Liniengruppe(&l->arbeit, g, f, integral, flags);
+    }
+}
+
+void Add_Punkt_Spannungsresultierende_Spann(const Integrand* tabelle, double eps0, double kappa,
+                                            const Gruppenglied* glied, double faktor,
+                                            Schnittgroessenintegral* integral, int flags)
+{
+    if (!tabelle || !glied || !glied->knoten || !integral) return;
+    // The engine's arithmetic of one member; this program's tables hold the
+    // kinds 0 to 3 only.
+    elementintegrale::integriere_punkt(tabelle, eps0, kappa, glied->knoten->y_bezug, glied->knoten->z_bezug,
+                                       glied->wert, faktor, integral, flags);
+}
+
+const Querschnittsgesetze Spann_Querschnittsgesetze = {Build_Linienabschnitte_Spann,
+                                                       Integrate_Querschnittsgruppe_Spann,
+                                                       Add_Punkt_Spannungsresultierende_Spann};

@@ -48,3 +48,28 @@ double Calc_Linienspannung_Parameter(const double* p, double eps);
 // constant segments become linear with the slope
 // v (|betaD| + |betaZ|) / (|epsD| + |epsZ|).  1, 0 for no line.
 int Build_Linienabschnitte_Spann(Spannungsdehnungslinie* l, const Querschnittsoptionen* optionen);
+
+struct Schnittgroessenintegral;
+struct Gruppenglied;
+
+// Group dispatcher of the integration (in place of
+// Integrate_Querschnittsgruppe): the line's working plane is the section's
+// plane with the same angle, the reference strain plus the line's epsV and
+// the absolute curvature; factor = the design factor for a steel-like line
+// of a group with the design flag, else 1, times the group's weight (0
+// skips the group); then the engine's integrator of the group kind.
+// 1 done or skipped, 0 for a missing argument or a kind outside 0..3.
+int Integrate_Querschnittsgruppe_Spann(const Dehnungsebene* ebene, Querschnittsgruppe* g, double bemessungsfaktor,
+                                       Schnittgroessenintegral* integral, int flags);
+// One point member {node, area} with the strain eps0 + kappa y' of the
+// turned model: stress of its segment (kinds 0 constant, 1 linear,
+// 2 parabola, 3 power; an empty segment or none adds nothing) times factor
+// and area into N, My, Mz (flags bit 0), the tangent stiffness with its
+// moments (bit 1).
+void Add_Punkt_Spannungsresultierende_Spann(const Integrand* tabelle, double eps0, double kappa,
+                                            const Gruppenglied* glied, double faktor,
+                                            Schnittgroessenintegral* integral, int flags);
+
+// The law table of this program's models (section/querschnitt.h): the three
+// routines above in place of the engine's.
+extern const Querschnittsgesetze Spann_Querschnittsgesetze;

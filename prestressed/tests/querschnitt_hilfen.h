@@ -9,6 +9,7 @@
 
 #include "prestressed/section/nachweisquerschnitt.h"
 #include "prestressed/section/polygongeometrie.h"
+#include "prestressed/section/querschnittswerte_nachweis.h"
 
 namespace querschnitt_hilfen {
 
@@ -120,5 +121,29 @@ inline Streifenwerte Streifenintegration(const Nachweisumriss& u)
     }
     return s;
 }
+
+// A check section of one type with its three variants, webs and
+// effective-width blocks, as the check runner hands it to the section values.
+struct Pruefling {
+    Nachweisumriss umrisse[NACHWEIS_VARIANTEN]{};
+    Nachweisquerschnitt q[NACHWEIS_VARIANTEN]{};
+    Mitwirkungsbreiten din1075{};
+    Mitwirkungsbreiten fb102{};
+    Stegdaten webs[STEGE_MAX]{};
+
+    Pruefling(int typ, const Nachweisumriss& voll, double di = 0)
+    {
+        umrisse[0] = voll;
+        q[0].typ = typ;
+        q[0].di = di;
+        webs[0].anzahl = typ == QTYP_HOHLKASTEN ? 2 : 1;
+        if (typ == QTYP_HOHLKASTEN) Hohlkastenstege(webs);
+        // No reduction unless a test asks for one: stored widths of 0 and
+        // mode 3 keep every flange whole.
+        din1075.Rechenmodus = fb102.Rechenmodus = MITWIRKUNG_GESPEICHERT;
+        for (int k = 0; k < GURTTEILE_MAX; ++k) din1075.beff[k] = fb102.beff[k] = 1e6;
+    }
+    int Rechne() { return Calc_Nachweisquerschnitt_Werte(umrisse, q, &din1075, &fb102, webs); }
+};
 
 }  // namespace querschnitt_hilfen

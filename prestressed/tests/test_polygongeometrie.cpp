@@ -146,6 +146,15 @@ TEST(Kreis, PolygonSegmentAndInterpolation)
     EXPECT_NEAR(A, pi * (R * R - 1.0) / 2, 1e-12);
     EXPECT_NEAR(s, 2 * R - 2.0, 1e-12);
     EXPECT_NEAR(e, (4 * R * R * R / 3 - 4.0 / 3) / (pi * (R * R - 1.0) / 2) / 2 * 1.0, 1e-12);
+    // A zone beyond the hole takes the whole hole off: R = 2, Ri = 1, h = 3.5
+    // is the full ring less the circle segment of depth 0.5 on the far side.
+    ASSERT_EQ(Calc_Kreissegment(2.0, 1.0, 3.5, &A, &s, &e), 1);
+    double Ar, sr, er;
+    ASSERT_EQ(Calc_Kreissegment(2.0, 0.0, 0.5, &Ar, &sr, &er), 1);
+    EXPECT_NEAR(A, pi * (4.0 - 1.0) - Ar, 1e-12);
+    EXPECT_NEAR(s, sr, 1e-12);
+    // Moments about the centre: the far segment at +er balances the zone at -e.
+    EXPECT_NEAR(A * e, Ar * er, 1e-12);
     EXPECT_EQ(Calc_Kreissegment(R, 0, 0, &A, &s, &e), 0);
     EXPECT_EQ(Calc_Kreissegment(R, 0, 2 * R, &A, &s, &e), 0);
     EXPECT_EQ(A, 0.0);

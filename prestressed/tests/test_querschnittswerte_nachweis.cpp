@@ -15,28 +15,6 @@ namespace {
 using namespace querschnitt_hilfen;
 using std::numbers::pi;
 
-struct Pruefling {
-    Nachweisumriss umrisse[NACHWEIS_VARIANTEN]{};
-    Nachweisquerschnitt q[NACHWEIS_VARIANTEN]{};
-    Mitwirkungsbreiten din1075{};
-    Mitwirkungsbreiten fb102{};
-    Stegdaten webs[STEGE_MAX]{};
-
-    Pruefling(int typ, const Nachweisumriss& voll, double di = 0)
-    {
-        umrisse[0] = voll;
-        q[0].typ = typ;
-        q[0].di = di;
-        webs[0].anzahl = typ == QTYP_HOHLKASTEN ? 2 : 1;
-        if (typ == QTYP_HOHLKASTEN) Hohlkastenstege(webs);
-        // No reduction unless a test asks for one: stored widths of 0 and
-        // mode 3 keep every flange whole.
-        din1075.Rechenmodus = fb102.Rechenmodus = MITWIRKUNG_GESPEICHERT;
-        for (int k = 0; k < GURTTEILE_MAX; ++k) din1075.beff[k] = fb102.beff[k] = 1e6;
-    }
-    int Rechne() { return Calc_Nachweisquerschnitt_Werte(umrisse, q, &din1075, &fb102, webs); }
-};
-
 TEST(Querschnittswerte, RectangleByHand)
 {
     Pruefling p(QTYP_RECHTECK, Rechteck(80, 120));

@@ -21,6 +21,7 @@
 #include "loads/nachweis_symbole.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
+#include "loads/nachweisverwaltung.h"
 
 namespace {
 
@@ -750,10 +751,16 @@ int Edit_Generierung_Lastkollektive(Generierungsvorschrift* g)
         int nummer = 0;
         for (NachweisLastkollektiv* k = n->erstesLastkollektiv; k; k = k->naechste) k->nummer = ++nummer;
         geaendert = 1;
+        g = nullptr;
     } else {
         Reset_Lastkollektiv_Generierung();
-        if (ergebnis == 2 && Save_Generierungsvorschrift(b.nachweis, g)) geaendert = 1;
+        if (ergebnis == 2) {
+            g = Save_Generierungsvorschrift(b.nachweis, g);
+            if (g) geaendert = 1;
+        }
     }
     Free_Generierungslisten();
+    // The management sheet shows the rule that exists now, else the verification.
+    if (geaendert) Show_Nachweisverwaltung_nach_Generierung(b.nachweis, g);
     return geaendert;
 }

@@ -11,6 +11,7 @@
 #include "frame/view_area_items.h"
 #include "loads/nachweis_aktualisierung.h"
 #include "loads/nachweise.h"
+#include "loads/nachweisverwaltung.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -200,6 +201,8 @@ int Edit_Allgemeine_Nachweiseinstellungen()
     if (ergebnis) {
         (void)Update_Nachweise_nach_Lastaenderung();
         (void)Show_Aktuelle_Extremierung();
+        // The description of the current verification shows the new settings.
+        if (Get_Nachweisliste().aktuellerNachweis && Is_Nachweisverwaltung_Offen()) Show_Nachweistyp_Beschreibung();
     }
     return ergebnis;
 }

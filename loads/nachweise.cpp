@@ -6,7 +6,6 @@
 #include "loads/generierung.h"
 #include "loads/generierungsvorschrift.h"
 #include "loads/lastkollektiv_uebersicht.h"
-#include "loads/nachweis_aktualisierung_vorlaeufig.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -253,11 +252,6 @@ int Compare_Extremierung_Eintraege(const Extremierungseintrag* alt, int altAnzah
             return 1;
     }
     return 0;
-}
-
-int Show_Aktuelle_Extremierung()
-{
-    return liste.aktuelleExtremierung ? Show_Extremierung_Panel_Vorlaeufig(liste.aktuelleExtremierung) : 0;
 }
 
 int Show_Generierte_Lastkollektive()

@@ -429,3 +429,12 @@ int Add_Nachweise_Zusatzknopf(const char* bitmap, const char* kommentar, Nachwei
 }
 
 int Get_Nachweise_Zusatzknopf_Anzahl() { return zusatzAnzahl; }
+
+int Get_Nachweise_Zusatzknopf(int i, const char** bitmap, const char** kommentar, Nachweis_Zusatzknopf_Routine* routine)
+{
+    if (i < 0 || i >= zusatzAnzahl) return 0;
+    if (bitmap) *bitmap = zusatz[i].bitmap;
+    if (kommentar) *kommentar = zusatz[i].kommentar;
+    if (routine) *routine = zusatz[i].routine;
+    return 1;
+}

@@ -247,6 +247,10 @@ int Set_Text_Button_to_ScrollMode_(int element, int maxLength);
 int Add_SingleStep_to_Float_(int element, double minimum, double step, double maximum);
 int Set_Float_Button_Color_(int element, int colour);
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
+// The text a number field of that format shows for the value (the field's
+// rule: one floating conversion, else "%g") -> its length, -1 when it does
+// not fit the buffer.
+int Format_Float_Field_(const char* format, double value, char* buffer, int size);
 int Short_Edit_Text_(int x, int y, char* text, int length, int flag);
 
 // Menus.  An entry's handler gets the entry's number (from 0).

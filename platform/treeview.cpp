@@ -232,7 +232,12 @@ int deleteTreeView_(TREEVIEW* tree) {
     return 0;
 }
 
-int Draw_TreeViewImage_(int, int, int, int) { return 0; }
+// Nothing is painted; the draw log records the symbol and its place.
+int Draw_TreeViewImage_(int symbol, int x, int y, int background) {
+    Log_Drawing("treeimage " + std::to_string(symbol) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                " background " + std::to_string(background));
+    return 0;
+}
 
 int TreeView_Parent_(const TREEVIEW* tree, int node) {
     const Node* n = tree ? tree->Get(node) : nullptr;

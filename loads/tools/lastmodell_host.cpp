@@ -18,6 +18,10 @@
 //   -t A,B,...   "editor": the templates the load-structuring assistant
 //                offers (enable flags of entries 0..9, as the programs set them)
 //   -w N         "editor": the template preselected with -t (default 0)
+//   -W V,E,K,G   "nachweise": numbers of the verification, extremisation rule,
+//                collective and generation rule to select (-F: its flags)
+//   -T A,B,...   "nachweise": the check types admitted by the type filter
+//   -o ART,N     N objects of kind ART in the object tables ("Punkt i")
 //
 // Commands: "pruefung" (state checks), "bibliothek" (library of load
 // schemes), "darstellung" (display options), "struktur OUT" (document
@@ -32,7 +36,9 @@
 // extremisation rule R and load collective K of verification V; the blocks
 // are written back), "uebersicht V" (the collective overview of V),
 // "generieren V R OUT" (the collectives rule R of V yields, as the engine
-// section writes them, into OUT).
+// section writes them, into OUT), "nachweise" (the management sheet of the
+// verifications with a parameter record; the numbers it hands back are
+// reported as a print message "nummern V E K").
 //
 // Exit code: what the sheet returned (0 or 1); 2 for a wrong call or a
 // file that cannot be read or written.
@@ -61,6 +67,7 @@
 #include "loads/lastkollektiv_uebersicht.h"
 #include "loads/nachweise.h"
 #include "loads/nachweise_kern.h"
+#include "loads/nachweisverwaltung.h"
 #include "frame/texte.h"
 
 namespace {
@@ -74,6 +81,23 @@ int Fehler(const char* text, const char* was = "")
 bool mitNachweisen = false;
 int lastbilder = 0;
 int Lastbilder(int) { return lastbilder; }
+
+// The check types the host admits ("-T"); none given: every type.
+int zugelassen[32], zugelasseneAnzahl = -1;
+int Typfilter(int nummer)
+{
+    for (int i = 0; i < zugelasseneAnzahl; ++i)
+        if (zugelassen[i] == nummer) return 1;
+    return 0;
+}
+
+// Up to four numbers "a,b,c,d" into werte.
+void Nummern(char* text, int* werte, int kapazitaet, int* anzahl = nullptr)
+{
+    int n = 0;
+    for (char* t = std::strtok(text, ","); t && n < kapazitaet; t = std::strtok(nullptr, ",")) werte[n++] = std::atoi(t);
+    if (anzahl) *anzahl = n;
+}
 
 // The blocks of the work file, in their order: the loading, then the
 // verifications when the file holds them (their catalogue lies in the
@@ -115,6 +139,8 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "C");
     int imperfektionen = 3, familie = -1;
     EinwirkungVerwaltungParameter parameter;
+    NachweisVerwaltungParameter nachweisParameter;
+    int objekte[2] = {-1, 0};
     bool mitZaehler = false;
     int32_t vorlagen[LASTSTRUKTUR_VORLAGEN] = {};
     int vorlagenAnzahl = 0, vorwahl = 0;
@@ -128,6 +154,19 @@ int main(int argc, char** argv)
             ::setenv("ZEV_DATAPATH", argv[++i], 1);
         } else if (std::strcmp(argv[i], "-F") == 0 && i + 1 < argc) {
             parameter.flags = static_cast<int32_t>(std::strtol(argv[++i], nullptr, 0));
+            nachweisParameter.flags = parameter.flags;
+        } else if (std::strcmp(argv[i], "-W") == 0 && i + 1 < argc) {
+            int w[4] = {-1, -1, -1, -1};
+            Nummern(argv[++i], w, 4);
+            nachweisParameter.nachweis = w[0];
+            nachweisParameter.extremierung = w[1];
+            nachweisParameter.lastkollektiv = w[2];
+            nachweisParameter.generierung = w[3];
+        } else if (std::strcmp(argv[i], "-T") == 0 && i + 1 < argc) {
+            Nummern(argv[++i], zugelassen, 32, &zugelasseneAnzahl);
+            nachweisParameter.typfilter = Typfilter;
+        } else if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
+            Nummern(argv[++i], objekte, 2);
         } else if (std::strcmp(argv[i], "-a") == 0 && i + 1 < argc) {
             parameter.einwirkungId = parameter.geschuetzteEinwirkungId = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "-l") == 0 && i + 1 < argc) {
@@ -167,6 +206,14 @@ int main(int argc, char** argv)
     std::fclose(f);
     if (lesefehler || !gelesen) return Fehler("no load structure in ", datei);
     Set_Lastmodell_Optionen(familie >= 0 ? familie : Get_Einwirkungsmodell().normfamilie, imperfektionen);
+    if (objekte[0] >= 0 && objekte[1] > 0 && objekte[1] <= 1000) {
+        Init_Auswahlobjekte(objekte[0], objekte[1]);
+        for (int k = 1; k <= objekte[1]; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Punkt %d", k);
+            Add_Auswahlobjekt(objekte[0], k, name);
+        }
+    }
 
     int ergebnis = 0;
     if (befehl == "pruefung") {
@@ -222,6 +269,11 @@ int main(int argc, char** argv)
                 }))
                 return Fehler("cannot write ", ziel);
         }
+    } else if (befehl == "nachweise") {
+        mitNachweisen = true;
+        ergebnis = Edit_Verwaltung_der_Nachweise(&nachweisParameter);
+        PrintMessage_("nummern %d %d %d", nachweisParameter.nachweis, nachweisParameter.extremierung,
+                      nachweisParameter.lastkollektiv);
     } else if (befehl == "block") {
         ergebnis = 1;
     } else {

@@ -269,3 +269,34 @@ TEST_F(Kreisspannungen, ReinforcementRing)
 }
 
 }  // namespace
+
+namespace {
+
+// Under application 53 the tendon layers of a circle are rings: fatigue
+// gives the 32 point values of each ring, the stress analysis the largest;
+// without the application the single point at (y, z + e).
+TEST_F(Kreisspannungen, TendonRingsUnderApplication53)
+{
+    lagen = {Lage(0, 0, 0, 0, 40, 5), Lage(0, 0, 0, 0, 0, 5)};
+    Spannlage(100, 20, 0, 2, Spannglied(1.5, 3.0));
+    spannlagen[0].h = 20;
+    anwendung = ANWENDUNG_ZWEI_NORMEN;
+    const Nachweismodelldaten d = Daten();
+    ASSERT_EQ(Calc_Nachweisspannungen_Ermuedung(d, &satz, -3000, 800, 0, 0, beton, stahl, spann,
+                                                NACHWEISSITUATION_CHARAKTERISTISCH),
+              SPANNUNGEN_BERECHNET);
+    double groesste = -1e21, kleinste = 1e21;
+    for (int k = 0; k < KREISRING_PUNKTE; ++k) {
+        groesste = std::max(groesste, spann[k]);
+        kleinste = std::min(kleinste, spann[k]);
+    }
+    // Bending puts the lowest ring point in tension, the highest in compression.
+    EXPECT_LT(kleinste, 0.0);
+    EXPECT_GT(groesste, kleinste + 10.0);
+    for (double& s : spann) s = NAN;
+    ASSERT_EQ(Spannungsberechnung(d, -3000, 800, 0, 0, NACHWEISSITUATION_CHARAKTERISTISCH), SPANNUNGEN_BERECHNET);
+    EXPECT_NEAR(spann[0], groesste, 1e-9);
+    EXPECT_TRUE(std::isnan(spann[1]));
+}
+
+}  // namespace

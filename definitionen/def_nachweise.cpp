@@ -3,6 +3,7 @@
 #include "frame/zahlen_lesen.h"
 #include "kit/werteliste.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
@@ -116,7 +117,10 @@ bool Wachse(int32_t*& feld, int32_t& anzahl, int32_t& kapazitaet, int breite, in
     if (i < 0 || i >= grenze) return false;
     if (i < anzahl) return true;
     if (i >= kapazitaet) {
-        const long long neue = static_cast<long long>(i) + 1 + zuwachs;
+        // At least the asked-for growth; doubled beyond it, so that a long
+        // block read entry by entry does not copy the array at every step.
+        const long long neue = std::min<long long>(
+            std::max<long long>(static_cast<long long>(i) + 1 + zuwachs, 2LL * kapazitaet), grenze);
         auto* groesser = static_cast<int32_t*>(
             std::realloc(feld, static_cast<size_t>(neue) * static_cast<size_t>(breite) * sizeof(int32_t)));
         if (!groesser) return false;

@@ -246,6 +246,21 @@ TEST_F(Assistent, AModelWithTwoLoadCasesAndNoAction)
     EXPECT_EQ(Vorkommen(baum, "2: frei 2"), 1) << baum;
 }
 
+// Page 2 lays the bridge sheet out again after the track count changed.
+TEST_F(Assistent, ATrackCountTypedOnPageTwoAddsItsRows)
+{
+    Anbieten({0, 0, 0, 0, 0, 0, 0, 1}, 7);
+    EXPECT_EQ(Sitzung("press 2\n" + Eingabe(140, 100, "3") + "dump\npress 2\nclose\n"), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t dump = t.rfind("> dump");
+    ASSERT_NE(dump, std::string::npos);
+    EXPECT_NE(t.find("Anzahl UIC71-Stellungen in Spur 3", dump), std::string::npos);
+    EXPECT_EQ(Get_Bruecken_Vorlagenwerte(BRUECKE_EISENBAHN_DIN1072).ausgelegt, 3);
+    EXPECT_NE(Ordner_Name("SW/2-Laststellungen Gleis 3"), nullptr);
+    EXPECT_EQ(Ordner_Name("Gleis 4"), nullptr);
+    EXPECT_EQ(Zaehle(), (Anzahlen{5, 19, 195, 0}));
+}
+
 // No free view area: page 2 shows no fields, "fertig" builds from the
 // stored values.
 TEST_F(Assistent, WithoutAFreeViewAreaFertigBuildsTheStoredValues)

@@ -217,6 +217,31 @@ bool Flaeche_der_Seite(const Nachweisquerschnitt* q, const double* y, const doub
     }
 }
 
+// Face geometry under DIN-Fachbericht 102: selector 0 takes the whole
+// depth from the top edge (rectangle z2, T-beam z5 with the width of its
+// web bottom face, I-beam z6 with that of its face over the web); the
+// flange selectors and the circle as under DIN 4227.
+bool Flaeche_der_Seite_FB102(const Nachweisquerschnitt* q, const double* y, const double* z, int E, double* G,
+                             double* t)
+{
+    if (E != 0 || q->typ == QTYP_KREIS) return Flaeche_der_Seite(q, y, z, E, G, t);
+    switch (q->typ) {
+    case QTYP_RECHTECK:
+        Flaeche_der_Seite(q, y, z, 0, G, t);
+        *t = z[2];
+        return true;
+    case QTYP_PLATTENBALKEN:
+        Flaeche_der_Seite(q, y, z, 1, G, t);
+        *t = z[5];
+        return y[5] >= 6.0;
+    case QTYP_DOPPELT:
+        Flaeche_der_Seite(q, y, z, 0, G, t);
+        *t = z[6];
+        return y[6] >= 6.0;
+    default: *G = *t = 0.0; return false;
+    }
+}
+
 }  // namespace
 
 void Get_Normgrenzwerte_Querschnitt(int flag, int brueckenart, int betonindex, const Nachweisquerschnitt* q,
@@ -251,5 +276,21 @@ void Get_Normgrenzwerte_Querschnitt(int flag, int brueckenart, int betonindex, c
         dicke = G;
     }
     Check_Mindestbewehrung_Brueckennorm(brueckenart, &wert, e, dicke, smin, iDsmin, label);
+    *asmin = wert;
+}
+
+void Get_Mindestbewehrung_FB102(int brueckenart, const Nachweisquerschnitt* q, const double* y, const double* z,
+                                int n, int E, char* label, double* smin, int* iDsmin, double* asmin)
+{
+    (void)n;
+    *asmin = 2.51;
+    *smin = 20.0;
+    *iDsmin = 2;
+    if (label) label[0] = '\0';
+    double G = 0, t = 0;
+    if (!Flaeche_der_Seite_FB102(q, y, z, E, &G, &t)) return;
+    Setze_Label(label, "DIN FB 102");
+    double wert = 3.93;
+    Check_Mindestbewehrung_FB102(brueckenart, &wert, 1.0, t, smin, iDsmin, label);
     *asmin = wert;
 }

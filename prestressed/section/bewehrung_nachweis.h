@@ -3,6 +3,7 @@
 // or spacing of one bar set, and the bridge-code minimums of a face.
 #pragma once
 
+#include "loads/beiwerte.h"
 #include "prestressed/section/nachweisquerschnitt.h"
 
 // Area (cm²) and centroid distance from the edge (cm) of the layers of edge
@@ -37,7 +38,6 @@ void Calc_Lage_Flaeche(int modus, double* flaeche, double* abstand, double l, in
 // 10 mm at 15), 7.54 (t <= 50, 12 mm at 15), 10.26 (14 mm at 15).  A rule
 // replaces the value, spacing, bar index and label only when the value is
 // below it.  label: at least 24 characters, may be null.
-enum Brueckenart_Mindestbewehrung : int { BRUECKE_STRASSE = 0, BRUECKE_RAD_FUSS = 1, BRUECKE_EISENBAHN = 2 };
 void Check_Mindestbewehrung_Brueckennorm(int brueckenart, double* wert, double e, double t, double* smin,
                                          int* iDsmin, char* label);
 void Check_Mindestbewehrung_FB102(int brueckenart, double* wert, double e, double t, double* smin, int* iDsmin,
@@ -53,3 +53,12 @@ void Check_Mindestbewehrung_FB102(int brueckenart, double* wert, double e, doubl
 void Get_Normgrenzwerte_Querschnitt(int flag, int brueckenart, int betonindex, const Nachweisquerschnitt* q,
                                     const double* y, const double* z, int n, int D, int E, char* label,
                                     double* smin, int* iDsmin, double* asmin);
+
+// DIN-Fachbericht 102 minimum of one face: defaults 2.51, 20 cm, index 2;
+// a face that passes its minimum dimensions gets 3.93 cm²/m ("DIN FB 102",
+// 10 mm at 20 cm), raised for rail bridges after DS 804 by the face
+// thickness.  Selector E as for DIN 4227; selector 0 is the face over the
+// whole depth (rectangle t = z2, T-beam t = z5 needing y5 >= 6, I-beam
+// t = z6 needing y6 >= 6).
+void Get_Mindestbewehrung_FB102(int brueckenart, const Nachweisquerschnitt* q, const double* y, const double* z,
+                                int n, int E, char* label, double* smin, int* iDsmin, double* asmin);

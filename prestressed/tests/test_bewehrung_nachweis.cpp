@@ -118,7 +118,7 @@ TEST(Brueckennormen, RowsOfZTVK96DS804AndFB102)
     } const faelle[] = {
         // Road bridge, thin flange, mu = 0.08 %: 20 * 0.08 = 1.6 per metre -> 3.93.
         {"ZTV-K 96 raises", false, BRUECKE_STRASSE, 1.6, 1, 20, 3.93, 20, 2, "ZTV-K 96"},
-        {"ZTV-K 96 below the value", false, BRUECKE_RAD_FUSS, 16.2, 1, 120, 16.2, 20, 2, "-"},
+        {"ZTV-K 96 below the value", false, BRUECKE_FUSS_RAD, 16.2, 1, 120, 16.2, 20, 2, "-"},
         // 1296 over G = 80 is 16.2 per metre: above every rule.
         {"over the width", false, BRUECKE_STRASSE, 1296, 80, 120, 1296, 20, 2, "-"},
         {"DS 804 t 25", false, BRUECKE_EISENBAHN, 1.6, 1, 25, 5.24, 15, 2, "DS 804, Abs 354B/C"},

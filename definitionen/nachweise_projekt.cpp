@@ -1,0 +1,35 @@
+#include "definitionen/nachweise_projekt.h"
+
+#include "definitionen/def_nachweise.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/sync_vorlaeufig.h"
+#include "loads/nachweistypen.h"
+
+namespace {
+bool eingerichtet = false;
+}  // namespace
+
+void Init_Nachweisdefinitionen()
+{
+    if (eingerichtet) return;
+    eingerichtet = true;
+    const char* katalog = Get_Def_Einstellungen().katalog;
+    Set_Nachweis_Def_Dateiname(katalog[0] ? katalog : nullptr);
+}
+
+int Write_Nachweise_Projekt(FILE* stream)
+{
+    const DefNachweisliste* l = Get_Aktuelle_Nachweisliste();
+    if (!l) return 1;
+    return Write_Nachweisliste(stream, l);
+}
+
+int Read_Nachweise_Projekt(FILE* stream)
+{
+    Init_Nachweisdefinitionen();
+    DefNachweisliste* neu = Read_Nachweisliste(stream, Get_Aktuelle_Einwirkungsliste());
+    Free_Nachweisliste(Set_Aktuelle_Nachweisliste(neu));
+    if (!neu) return 0;
+    (void)Sync_Definitionen_Editor_Vorlaeufig();
+    return 1;
+}

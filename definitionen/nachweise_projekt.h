@@ -1,0 +1,23 @@
+// The verifications in the host's project file: the wrappers of the
+// current verification root (definitionen/def_wurzeln.h) that the host
+// frame calls around its own sections, and the one-time set-up of the
+// verifications editor's check-type catalogue.
+#pragma once
+
+#include <cstdio>
+
+// Once per program run: hands the catalogue name of the model settings to
+// the verifications editor (an empty name: the editor's default
+// "nachweis.def").  Later calls do nothing.
+void Init_Nachweisdefinitionen();
+
+// Writes the current verification root in the project-file form; 1 also
+// when there is none, 0 on a failed print.
+[[nodiscard]] int Write_Nachweise_Projekt(FILE* stream);
+
+// Set-up as above, then reads a verification root against the current
+// action root.  Read: it becomes the current root (the previous one is
+// freed) and the editors are synchronised with the model.  Not read (a
+// damaged section): 0, the previous root is freed all the same and there
+// is no current root; the host treats the file as without verifications.
+[[nodiscard]] int Read_Nachweise_Projekt(FILE* stream);

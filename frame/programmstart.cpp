@@ -67,6 +67,12 @@ const ORVI_RASTER* Button_Picture(int index)
 
 } // namespace
 
+const ORVI_RASTER* Get_Hauptknopf_Bild(int index)
+{
+    const int n = static_cast<int>(sizeof g_buttonPictures / sizeof g_buttonPictures[0]);
+    return Button_Picture(((index % n) + n) % n);
+}
+
 int Env_Int_Setting(const char* name, int defaultValue)
 {
     const char* text = std::getenv(name);

@@ -48,5 +48,10 @@ void Build_Hauptknopfleiste();
 // type has no component.
 const char* Help_File_For_Check_Type(int checkType);
 
+// The program's own picture of main-bar button `index` (0..7; others wrap):
+// a 40 x 30 raster that tells the buttons apart.
+struct ORVI_RASTER;
+const ORVI_RASTER* Get_Hauptknopf_Bild(int index);
+
 // Reads an integer look setting from the environment ("%d"), else the default.
 int Env_Int_Setting(const char* name, int defaultValue);

@@ -24,6 +24,10 @@ struct Durchstanzzustand {
   double e_x = RUNDSCHNITT_OFFEN, e_y = RUNDSCHNITT_OFFEN;  // face to the free edge
   int form = FORM_RECHTECKSTUETZE;  // shape code of the check (Lastflaechenform)
   double kopf_l_x = 0.0, kopf_l_y = 0.0;  // column-head lengths of the check, 0 without
+  double kopf_h = 0.0;                    // column-head height in the effective depth
+  double neigung_x = 0.0, neigung_y = 0.0;  // h_H / l_H of a sloped head, 0 for a stepped one
+  double d = 0.0;                         // mean effective depth
+  int kopf_aussen = 0;                    // the check outside a long column head runs
 };
 Durchstanzzustand& Get_Durchstanzzustand();
 

@@ -186,6 +186,10 @@ TEST_F(Nachweisspannungen, ZeroForcesFailuresAndAngles)
     EXPECT_EQ(Spannungsberechnung(d, 5000, 0), SPANNUNGEN_KEIN_ZUSTAND);
     EXPECT_TRUE(std::isnan(beton[0]));
     EXPECT_EQ(smin, 1e9);  // the start values come before the solve
+    // Forces that are not numbers have no strain state.
+    EXPECT_EQ(Spannungsberechnung(d, NAN, 100), SPANNUNGEN_KEIN_ZUSTAND);
+    EXPECT_EQ(Spannungsberechnung(d, -100, INFINITY), SPANNUNGEN_KEIN_ZUSTAND);
+    EXPECT_TRUE(std::isnan(beton[0]));
     // A section that cannot be built gives 3 as well, and the next call tries again.
     Nachweismodelldaten leer = d;
     Nachweisumriss zwei[NACHWEIS_VARIANTEN] = {p.umrisse[0], p.umrisse[1], p.umrisse[2]};
@@ -266,6 +270,37 @@ TEST_F(Kreisspannungen, ReinforcementRing)
         EXPECT_TRUE(std::isnan(stahl[2 * k + 1]));
     }
     EXPECT_NEAR(groesste, rand[0], 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Under application 53 the tendon layers of a circle are rings: fatigue
+// gives the 32 point values of each ring, the stress analysis the largest;
+// without the application the single point at (y, z + e).
+TEST_F(Kreisspannungen, TendonRingsUnderApplication53)
+{
+    lagen = {Lage(0, 0, 0, 0, 40, 5), Lage(0, 0, 0, 0, 0, 5)};
+    Spannlage(100, 20, 0, 2, Spannglied(1.5, 3.0));
+    spannlagen[0].h = 20;
+    anwendung = ANWENDUNG_ZWEI_NORMEN;
+    const Nachweismodelldaten d = Daten();
+    ASSERT_EQ(Calc_Nachweisspannungen_Ermuedung(d, &satz, -3000, 800, 0, 0, beton, stahl, spann,
+                                                NACHWEISSITUATION_CHARAKTERISTISCH),
+              SPANNUNGEN_BERECHNET);
+    double groesste = -1e21, kleinste = 1e21;
+    for (int k = 0; k < KREISRING_PUNKTE; ++k) {
+        groesste = std::max(groesste, spann[k]);
+        kleinste = std::min(kleinste, spann[k]);
+    }
+    // Bending puts the lowest ring point in tension, the highest in compression.
+    EXPECT_LT(kleinste, 0.0);
+    EXPECT_GT(groesste, kleinste + 10.0);
+    for (double& s : spann) s = NAN;
+    ASSERT_EQ(Spannungsberechnung(d, -3000, 800, 0, 0, NACHWEISSITUATION_CHARAKTERISTISCH), SPANNUNGEN_BERECHNET);
+    EXPECT_NEAR(spann[0], groesste, 1e-9);
+    EXPECT_TRUE(std::isnan(spann[1]));
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+#include "footing/hauptmenue.h"
+
+#include "footing/berechnung.h"
+#include "footing/definitionen_fund.h"
+#include "footing/lastkollektive_maske.h"
+#include "footing/nachweise_vorlaeufig.h"
+#include "footing/projektdaten.h"
+#include "footing/temp_sicherung.h"
+#include "frame/abschluss.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/bildschirm.h"
+#include "frame/fehlerliste.h"
+#include "frame/orvi.h"
+#include "frame/programmstart.h"
+#include "frame/prozessdateien.h"
+#include "frame/signale.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int Hauptmenue_Folgeaktion = 0;
+
+namespace {
+
+// The one-bit rasters of the menu buttons (40 x 30 pixels) lie over the
+// strip bitmap; they are empty.
+const unsigned char leere_zeilen[5 * 30] = {};
+ORVI_RASTER leeres_raster{40, 30, 5, leere_zeilen};
+
+[[noreturn]] void Ende(int code)
+{
+    Exit_Prop_Sheets_();
+    Exit_Grafik_Mode_();
+    std::exit(code);
+}
+
+int Lies_Zahl(const char* text, const char* meldung)
+{
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%s", text);
+    int wert = 0;
+    if (std::sscanf(puffer, "%d", &wert) != 1) {
+        std::printf("%s", meldung);
+        std::exit(0);
+    }
+    return wert;
+}
+
+struct Knopf {
+    int code;
+    int x;  // < 0: from the right edge
+    const char* tooltip;
+};
+
+int knopf_koecher = 0;
+
+void Zeichne_Menue()
+{
+    Draw_Title_Picture("bmp12\\Untergrund.bmp", 290, 148);
+    Draw_Fundamentpiktogramm_Vorlaeufig(144, 73);
+    const bool koecher = koecherdaten.art != KOECHER_KEINER && fundamentdaten.biegebemessung &&
+                         fundamentdaten.fundamentart != FUNDAMENT_STREIFEN;
+    Change_Activity_PS_(knopf_koecher, koecher ? 1 : -1);
+    if (!koecher) pxDrawTransparentDIB_("bmp12\\MainInaktiveKoecher.bmp", 7, 3, 465, 43, 201, -1, 192, 192, 192);
+}
+
+}  // namespace
+
+int Delete_Datei(const char* name) { return std::remove(Native_Dateiname(name).c_str()); }
+
+void Exit_Programm_Abbruch()
+{
+    Undefine_Prop_Sheet_();
+    Ende(0);
+}
+
+int Ask_Bearbeitung_Abbrechen()
+{
+    Init_Message_();
+    Fill_Message_("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes_(1)) return 0;
+    Exit_Prop_Sheets_();
+    Exit_Grafik_Mode_();
+    return 0x8000;
+}
+
+int Run_Berechnung_Gesichert(int zeigen)
+{
+    // The guard cannot be written (a folder without write permission): the
+    // calculation runs all the same, it only has no copy behind it.
+    Write_Temp_Sicherung();
+    const int r = Calc_Fundament();
+    if (r <= 0) {
+        char name[260];
+        Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
+        if (zeigen)
+            Quick_OLI_View_(prozessdateien.componentId, name);
+        else
+            Quick_OLI_Print_(prozessdateien.componentId, name);
+    }
+    Clear_Temp_Sicherung();
+    return r;
+}
+
+int Run_Hauptmenue_Fundament()
+{
+    const int W = _NPIXEL_X, H = _NPIXEL_Y;
+    pxBgc_(_MENUE_CI);
+    pxCls_();
+    Define_Prop_Sheet_(0, 0, W - 1, H - 1, 0, 0, nullptr, 20, -2);
+    pxDrawTransparentDIB_("bmp12\\Mainbuttons.bmp", 7, 3, 465, 43, 201, -1, 192, 192, 192);
+    const Knopf knoepfe[9] = {
+        {MENUE_OPTIONEN, 8, "Berechnungsoptionen"},
+        {MENUE_FUNDAMENTPLATTE, 53, "Fundamentplatte"},
+        {MENUE_KOECHER, 98, "Köcher"},
+        {MENUE_BODEN, 143, "Boden und Eigenlast"},
+        {MENUE_LASTEN, 188, "Lastangaben"},
+        {MENUE_BERECHNEN_ANSEHEN, 265, "Berechnung durchführen\nErgebnisse einsehen"},
+        {MENUE_BERECHNEN_DRUCKEN, -138, "Ergebnisse drucken"},
+        {MENUE_HILFE, -93, "Hilfe"},
+        {MENUE_ENDE, -48, "Ende"},
+    };
+    int knopf[9];
+    for (int i = 0; i < 9; ++i) {
+        // The three right-hand buttons are first added in the strip, then moved.
+        knopf[i] = Add_Single_Button_to_PS_(knoepfe[i].x < 0 ? 265 + 45 * (i - 5) : knoepfe[i].x, 4, 1,
+                                            knoepfe[i].code, nullptr, &leeres_raster);
+        if (knoepfe[i].code == MENUE_KOECHER) knopf_koecher = knopf[i];
+    }
+    Add_Einwirkungen_Button_Fund(500, 4, MENUE_EINWIRKUNGEN);
+    Add_Nachweise_Button_Fund(545, 4, MENUE_NACHWEISE);
+    for (int i = 0; i < 9; ++i) Init_Single_Button(knopf[i], 1, knoepfe[i].tooltip);
+    const int vorher = pxFgc_(_MENUE_CI);
+    pxRect_(265, 3, W - 7, 40);
+    pxFgc_(vorher);
+    for (int i = 6; i < 9; ++i) Change_Position_PS_(knopf[i], W + knoepfe[i].x, 4);
+    Draw_Funny_Area_to_PS_(4, 5, 40, W - 6, H - 6, 1);
+    Init_Mouse_Position_(35, 25);
+    Activate_Prop_Sheet_();
+    Hauptmenue_Folgeaktion = 0;
+    for (;;) {
+        Zeichne_Menue();
+        int code;
+        if (Hauptmenue_Folgeaktion == 2) {
+            code = MENUE_FUNDAMENTPLATTE;
+            Hauptmenue_Folgeaktion = -1;
+        } else {
+            Hauptmenue_Folgeaktion = 0;
+            code = Edit_Prop_Sheet_();
+        }
+        switch (code) {
+        case MENUE_OPTIONEN:
+            if (Edit_Globale_Einstellungen_Vorlaeufig()) Berechnung_Veraltet = 1;
+            break;
+        case MENUE_FUNDAMENTPLATTE:
+            if (Edit_Fundamentplatte_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Hauptmenue_Folgeaktion == -1) Hauptmenue_Folgeaktion = 0;
+            break;
+        case MENUE_KOECHER:
+            Edit_Koecher_Vorlaeufig();
+            break;
+        case MENUE_BODEN:
+            if (Edit_Boden_und_Eigenlast_Vorlaeufig()) Berechnung_Veraltet = 1;
+            break;
+        case MENUE_LASTEN:
+            Edit_Lastkollektive();
+            break;
+        case MENUE_EINWIRKUNGEN:
+            Edit_Einwirkungen_Fund_Start();
+            break;
+        case MENUE_NACHWEISE:
+            Edit_Nachweise_Fund();
+            break;
+        case MENUE_BERECHNEN_ANSEHEN:
+        case MENUE_BERECHNEN_DRUCKEN:
+            Run_Berechnung_Gesichert(code == MENUE_BERECHNEN_ANSEHEN);
+            break;
+        case MENUE_HILFE:
+            Helpview_("GLOBAL_ZRV_012");
+            break;
+        case MENUE_ENDE: {
+            const int antwort = Ask_Bearbeitung_Beenden();
+            if (antwort == BEENDEN_SPEICHERN || antwort == BEENDEN_VERWERFEN) {
+                Undefine_Prop_Sheet_();
+                return antwort;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        Activate_Prop_Sheet_();
+    }
+}
+
+int Start_Fundamentprogramm(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    if (argc < 5) {
+        std::printf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n", argv[0]);
+        std::exit(0);
+    }
+    Set_Bauteil_Prefix(argv[1]);
+    Lies_Zahl(argv[2], "Nachweistyp nicht lesbar\n");  // required, selects nothing here
+    const int prozess = Lies_Zahl(argv[3], "ProzessNr nicht lesbar\n");
+    const int plot = Lies_Zahl(argv[4], "Plotfilename nicht lesbar\n");
+    Build_Prozessdateien(Get_Bauteil_Prefix(), prozess, plot);
+
+    if (Init_Grafik_Mode_(Set_Stdio_Hook()) != 0) std::exit(0);
+    Init_Mouse_Move_Restriction_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+    Init_Mouse_Position_(_NPIXEL_X / 2, _NPIXEL_Y / 2);
+    Init_RFont_();
+    Install_Signal_Handlers(Exit_Programm_Abbruch);
+    Init_Prop_Sheets_();
+    Init_Screen_Settings();
+    if (Init_ZEV_Paths() != 0) {
+        Undefine_Prop_Sheet_();
+        Ende(0);
+    }
+    // An identifier too long for its work files would lose the save.
+    if (Check_Bauteilkennung(argv[1]) != 0) Ende(0);
+    Init_Helpview_(prozessdateien.privateDataPath, "Fundament.HLP");
+    Activate_Screen_Care_Function_(1);
+    Set_Helpview_Call_Allways_Flag_(0);
+    Read_Position_Title(Get_Bauteil_Prefix());
+    ZEVSetCloseFct_(Ask_Bearbeitung_Abbrechen);
+    char titel[64];
+    std::snprintf(titel, sizeof titel, " Position %s:%s", prozessdateien.positionNumber, prozessdateien.positionTitle);
+    ZEVSetFrameTitle_(titel);
+
+    Projektdatei_Lesen_Ein = Projektdatei_Schreiben_Ein = 1;
+    Load_Projektdatei_Start();
+    Berechnung_Veraltet = 1;
+    Init_Definitionen_Fund();
+    if (Run_Hauptmenue_Fundament() != HAUPTMENUE_SPEICHERN) Ende(0);
+    if (Berechnung_Veraltet) {
+        Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
+        Calc_Fundament();
+    }
+    if (Save_Projektdatei() != 0) {
+        Show_Schreibfehler();
+        Ende(0);
+    }
+    Ende(1);
+}

@@ -1,0 +1,47 @@
+// drevofund: the start from the desktop environment and the main menu of
+// the footing program.
+//
+//   drevofund Bauteilkennung Nachweistyp ProzessNr Plotfilename
+#pragma once
+
+// Forced next action of the main menu: 2 opens the footing slab sheet
+// without waiting for a button (set by the options sheet); -1 while that
+// sheet is open; 0 none.
+extern int Hauptmenue_Folgeaktion;
+
+inline constexpr int HAUPTMENUE_SPEICHERN = 1;
+inline constexpr int HAUPTMENUE_VERWERFEN = 0;
+
+// Main menu codes.
+enum Hauptmenuecode : int {
+    MENUE_FUNDAMENTPLATTE = 1,
+    MENUE_BODEN = 2,
+    MENUE_OPTIONEN = 3,
+    MENUE_LASTEN = 4,
+    MENUE_BERECHNEN_ANSEHEN = 5,
+    MENUE_BERECHNEN_DRUCKEN = 6,
+    MENUE_HILFE = 7,
+    MENUE_ENDE = 8,
+    MENUE_EINWIRKUNGEN = 9,
+    MENUE_NACHWEISE = 10,
+    MENUE_KOECHER = 102,
+};
+
+// The whole program: exit code 1 after the project file was written at the
+// end, 0 on every other end.
+int Start_Fundamentprogramm(int argc, char** argv);
+
+// 1 leave and save, 0 leave without saving.
+int Run_Hauptmenue_Fundament();
+
+// One calculation from the menu with the crash guard around it; shows
+// (zeigen = 1) or prints (0) the document when the driver succeeded.
+// Returns the driver's result.
+int Run_Berechnung_Gesichert(int zeigen);
+
+// Abort routine of the signal handlers: closes the GUI and ends with 0.
+void Exit_Programm_Abbruch();
+// Close routine of the desktop: "Aktuelle Bearbeitung abbrechen?";
+// 0 go on, 0x8000 close without saving.
+int Ask_Bearbeitung_Abbrechen();
+int Delete_Datei(const char* name);

@@ -1,0 +1,30 @@
+// Stand-ins for the soil checks and the structural design of the footing
+// (stability, bending, punching, unreinforced slab, socket) and for the
+// input sheets that later steps of the footing program bring.  Each check
+// stand-in writes one note into the notes list of the document (the check
+// is not carried out) and answers 0; the sheets change nothing.
+#pragma once
+
+#include <cstdio>
+
+int Calc_Standsicherheitsnachweise_Vorlaeufig();
+int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
+int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
+int Check_Platte_Unbewehrt_Vorlaeufig();
+int Calc_Koecher_Glatt_Vorlaeufig();
+int Calc_Koecher_Vertikalbewehrung_Vorlaeufig();
+int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
+int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
+// The soil layers as a plain table (name, thickness, unit weights).
+void Print_Bodenschichten_Vorlaeufig(FILE* stream);
+// Mean unit weight of the soil over the depth below the surface, the
+// layers split at the groundwater level (below it the buoyant weight).
+double Calc_Mittelwert_Bodenkennwert_Vorlaeufig(double tiefe);
+
+// Sheets of the main menu: nothing is edited yet (0 = nothing changed).
+int Edit_Globale_Einstellungen_Vorlaeufig();
+int Edit_Fundamentplatte_Vorlaeufig();
+int Edit_Koecher_Vorlaeufig();
+int Edit_Boden_und_Eigenlast_Vorlaeufig();
+// The footing pictogram of the main menu.
+void Draw_Fundamentpiktogramm_Vorlaeufig(int x, int y);

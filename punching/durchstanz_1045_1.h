@@ -1,0 +1,23 @@
+// Punching shear to DIN 1045-1 (10.5) with the additions of the DAfStb
+// commentary: effective loaded area with a column head, load-increase
+// factor beta, the design load after the deduction inside the critical
+// perimeter, v_Rd,ct, v_Rd,max, the longitudinal reinforcement that makes
+// punching reinforcement unnecessary, the punching reinforcement, the
+// minimum moments.
+#pragma once
+
+#include "punching/durchstanz_ergebnis.h"
+
+// The route on the two DIN 1045-1 entries; result codes of
+// Calc_Durchstanznachweis.
+[[nodiscard]] int Calc_Durchstanz_DIN1045_1(const DurchstanzGeometrie* g, const DurchstanzLasten* l,
+                                            const DurchstanzParameter* p, DurchstanzErgebnis1045_1* e);
+// The design of one entry for the design load V_Ed,red (after deduction,
+// times beta).
+[[nodiscard]] int Calc_Durchstanz_Bemessung_1045_1(int i, const DurchstanzGeometrie* g, double V_Ed_red,
+                                                   double V_Ed_dyn, double sigma_cd_x, double sigma_cd_y,
+                                                   const DurchstanzParameter* p, DurchstanzErgebnis1045_1* e);
+// d(x) of the current check: d + (t_x + t_y)/2 with the head's height
+// t = h_H - x slope within its length, 0 beyond.
+double Calc_Nutzhoehe_Abstand(double x);
+void Clear_Ergebnis1045_1(DurchstanzErgebnis1045_1* e);

@@ -1,0 +1,33 @@
+#include "punching/durchstanz_vorlaeufig.h"
+
+int Calc_Durchstanz_DIN1045_Vorlaeufig(const DurchstanzGeometrie*, const DurchstanzLasten*,
+                                       const DurchstanzParameter*, DurchstanzErgebnis7_88* e) {
+  *e = DurchstanzErgebnis7_88{};
+  Durchstanz_Notiz(" >>> Durchstanznachweis nach DIN 1045 (7.88) ist in dieser Programmversion noch nicht verfügbar. <<<\n");
+  return DURCHSTANZ_NICHT_MOEGLICH;
+}
+
+int Calc_Durchstanz_Schubduebel_Vorlaeufig(const DurchstanzGeometrie*, const DurchstanzLasten*,
+                                           const DurchstanzParameter*, DurchstanzErgebnisDuebel* e) {
+  *e = DurchstanzErgebnisDuebel{};
+  Durchstanz_Notiz(" >>> Bemessung mit Schubdübeln ist in dieser Programmversion noch nicht verfügbar. <<<\n");
+  return DURCHSTANZ_NICHT_MOEGLICH;
+}
+
+double Calc_Sohldruck_Rundschnitt_Vorlaeufig(int, int, const DurchstanzGeometrie*, double, double, double, double,
+                                             double) {
+  return 0.0;
+}
+
+void Reset_Zwischenbereiche_Vorlaeufig() {}
+
+void Calc_Zwischenbereich_Vorlaeufig(double, int) {
+  Durchstanz_Notiz(
+      " >>> Querkraftnachweis der Bereiche zwischen den Rundschnitten ist in dieser Programmversion noch nicht "
+      "verfügbar. <<<\n");
+}
+
+void Calc_Bewehrung_Mindestmoment_Vorlaeufig(double* As, double* As2) {
+  *As = -1.0;
+  *As2 = -1.0;
+}

@@ -1,0 +1,20 @@
+// Stand-ins of the parts of the punching check that are not built yet.
+// Each answers so that no result is taken for verified: the DIN 1045
+// (7.88) and shear-stud routes refuse with a note, the soil pressure inside
+// the perimeter is not deducted (the safe side), the slab shear of the
+// sections outside a large loaded area is left unchecked and said so in a
+// note, and the reinforcement of the minimum moments is marked not
+// determined (-1.0).
+#pragma once
+
+#include "punching/durchstanz_ergebnis.h"
+
+int Calc_Durchstanz_DIN1045_Vorlaeufig(const DurchstanzGeometrie* g, const DurchstanzLasten* l,
+                                       const DurchstanzParameter* p, DurchstanzErgebnis7_88* e);
+int Calc_Durchstanz_Schubduebel_Vorlaeufig(const DurchstanzGeometrie* g, const DurchstanzLasten* l,
+                                           const DurchstanzParameter* p, DurchstanzErgebnisDuebel* e);
+double Calc_Sohldruck_Rundschnitt_Vorlaeufig(int norm, int i, const DurchstanzGeometrie* g, double abstand,
+                                             double V, double M_x, double M_y, double g_F);
+void Reset_Zwischenbereiche_Vorlaeufig();
+void Calc_Zwischenbereich_Vorlaeufig(double v_Schub, int richtung);
+void Calc_Bewehrung_Mindestmoment_Vorlaeufig(double* As, double* As2);

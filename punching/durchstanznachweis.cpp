@@ -1,0 +1,30 @@
+#include <cstdarg>
+
+#include "punching/durchstanz_1045_1.h"
+#include "punching/durchstanz_ergebnis.h"
+#include "punching/durchstanz_vorlaeufig.h"
+
+namespace {
+
+FILE* notizen = nullptr;
+
+}  // namespace
+
+FILE* Get_Durchstanz_Notizen() { return notizen; }
+void Set_Durchstanz_Notizen(FILE* f) { notizen = f; }
+
+void Durchstanz_Notiz(const char* format, ...) {
+  if (!notizen) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(notizen, format, args);
+  va_end(args);
+}
+
+int Calc_Durchstanznachweis(const DurchstanzGeometrie* g, const DurchstanzLasten* l, const DurchstanzParameter* p,
+                            DurchstanzErgebnis* e, FILE* f) {
+  notizen = f;
+  if (p->norm == static_cast<int>(Bemessungsnorm::DIN1045_1)) return Calc_Durchstanz_DIN1045_1(g, l, p, e->e1045_1);
+  if (p->duebel) return Calc_Durchstanz_Schubduebel_Vorlaeufig(g, l, p, e->duebel);
+  return Calc_Durchstanz_DIN1045_Vorlaeufig(g, l, p, e->e788);
+}

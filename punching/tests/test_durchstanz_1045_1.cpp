@@ -1,0 +1,186 @@
+// The DIN 1045-1 punching route on an interior column 45 x 45 cm of a
+// 26 cm slab (d = 22 cm), C30/37, BSt 500, V_Ed = 905.34 kN, beta = 1.05
+// (interior column), a_s = 19.5 / 19.0 cm²/m; hand values derived below
+// from DIN 1045-1 10.5.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "punching/durchstanz_1045_1.h"
+#include "frame/orvi.h"
+#include "punching/durchstanzbewehrung.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+class Durchstanz1045 : public ::testing::Test {
+ protected:
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  std::unique_ptr<DurchstanzErgebnis> e = std::make_unique<DurchstanzErgebnis>();
+  void SetUp() override {
+    Init_Durchstanz_Geometrie(&g);
+    Init_Durchstanz_Lasten(&l);
+    Init_Durchstanz_Parameter(&p);
+    p.norm = static_cast<int>(Bemessungsnorm::DIN1045_1);
+    g.bauteil = static_cast<int>(Durchstanzbauteil::Deckenplatte);
+    ASSERT_EQ(Set_Betonkennwerte(&g.beton, 4, 0, NORMALBETON_DICHTE), 1);  // C30/37
+    ASSERT_EQ(Set_Stahlkennwerte_BSt500(&g.stahl, 0), 1);
+  }
+  int Rechnen(FILE* f = nullptr) { return Calc_Durchstanznachweis(&g, &l, &p, e.get(), f); }
+  const DurchstanzErgebnis1045_1& E() const { return e->e1045_1[0]; }
+};
+
+}  // namespace
+
+// r = 1.5 d = 0.33: u = 4 * 0.45 + 2 pi 0.33 = 3.873451; V = 905.34 * 1.05
+// = 950.607; v_Ed = 245.416 kN/m.  kappa = 1 + sqrt(200/220) = 1.953463;
+// rho_l = sqrt(0.00195/0.22 * 0.0019/0.22) = 0.0087493;
+// v_Rd,ct = 0.14 kappa (100 rho 30)^(1/3) * 1000 * 0.22 = 178.808 kN/m.
+// rho_req = 0.02262 > rho_max = min(0.02, 0.4 * 30 / (1.5 * 434.8)) = 0.0184:
+// no increase; v_Rd,max = 1.5 v_Rd,ct = 268.2 > v_Ed: stirrups.
+// Rows at l = 0.11, 0.275, 0.44 (s_w = 0.75 d), kappa_s = 0.7 (d < 0.4):
+//   A_sw,0 = (381.594 - 178.808) 2.49115 * 0.22 / (0.22 * 0.7 * 434783) = 16.598 cm²
+//   A_sw,1 = 7.881 cm², A_sw,2 = 3.312 cm²;
+// the outer perimeter beyond row 2 (l = 0.77): v_a = 143.21 <
+// kappa_a v_Rd,ct = (1 - 0.29 * 0.44 / 0.77) 178.808 = 149.18: three rows.
+TEST_F(Durchstanz1045, InteriorColumnNeedsThreeStirrupRows) {
+  ASSERT_EQ(Rechnen(), 0);
+  const DurchstanzErgebnis1045_1& r = E();
+  EXPECT_NEAR(r.krit.u, 1.8 + 0.66 * PI, 1e-9);
+  EXPECT_NEAR(r.beta, 1.05, 1e-12);
+  EXPECT_NEAR(r.V_Ed_red, 950.607, 1e-6);
+  EXPECT_NEAR(r.krit.wert, 245.41603, 1e-4);
+  EXPECT_NEAR(r.krit.faktor, 1.9534626, 1e-7);
+  EXPECT_NEAR(r.rho_l, 0.0087493, 1e-7);
+  EXPECT_NEAR(r.rho_max, 0.0184, 1e-12);
+  EXPECT_NEAR(r.v_Rd_ct, 178.8079, 1e-3);
+  EXPECT_NEAR(r.sicherheit, 178.8 / 245.4, 1e-12);
+  EXPECT_DOUBLE_EQ(r.erhoehung, -1.0);
+  EXPECT_NEAR(r.rho_erf, 0.0226214, 1e-6);
+  EXPECT_DOUBLE_EQ(r.stabdurchmesser, 0.010);  // largest bar below 0.05 d = 11 mm
+  EXPECT_EQ(r.fall, FALL_DURCHSTANZBEWEHRUNG);
+  ASSERT_EQ(r.reihen, 3);
+  const double A_sw[3] = {16.5984e-4, 7.8807e-4, 3.3125e-4};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.reihe[i].flaeche_1, A_sw[i], 1e-8) << i;
+  EXPECT_NEAR(r.A_sw_gesamt, A_sw[0] + A_sw[1] + A_sw[2], 1e-8);
+  EXPECT_NEAR(r.aussen.wert, 143.2057, 1e-3);
+  EXPECT_NEAR(r.v_Rd_ct_a, 149.1769, 1e-3);
+  // The minimum moments of an interior column: 0.125 V at the top.
+  EXPECT_NEAR(r.mindestmomente.m_x_oben, 0.125 * 950.607, 1e-9);
+  EXPECT_DOUBLE_EQ(r.mindestmomente.m_x_unten, 0.0);
+  EXPECT_NEAR(r.mindestmomente.breite_x, 1.5, 1e-12);
+}
+
+// The longitudinal reinforcement instead of stirrups: with V_Ed = 700 kN
+// rho_req = ((v/d) / (0.14 kappa))³ / 3000 stays below rho_max, so the
+// increase (rho_req - rho_l) d is worked out and no rows are needed.
+TEST_F(Durchstanz1045, LongitudinalIncreaseReplacesStirrups) {
+  l.V_Ed[0] = 700.0;
+  ASSERT_EQ(Rechnen(), 0);
+  const DurchstanzErgebnis1045_1& r = E();
+  const double v = 700.0 * 1.05 / (1.8 + 0.66 * PI);
+  const double t = (0.001 * v / 0.22) / (0.14 * (1.0 + std::sqrt(200.0 / 220.0)));
+  const double rho_req = t * t * t / 3000.0;
+  EXPECT_NEAR(r.rho_erf, rho_req, 1e-9);
+  EXPECT_LT(r.rho_erf, r.rho_max);
+  EXPECT_NEAR(r.erhoehung, (rho_req - r.rho_l) * 0.22, 1e-9);
+  // Per direction over the widths b + 2r = 1.11 m.
+  EXPECT_NEAR(r.erhoehung_x, (rho_req - 0.00195 / 0.22) * 1.11 * 0.22, 1e-9);
+  EXPECT_EQ(r.fall, FALL_LAENGSBEWEHRUNG);
+}
+
+// Small loads: v_Ed below v_Rd,ct needs nothing; no load at all gives the
+// safety 1e100.
+TEST_F(Durchstanz1045, SmallLoadsNeedNoReinforcement) {
+  l.V_Ed[0] = 300.0;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(E().fall, FALL_OHNE_BEWEHRUNG);
+  EXPECT_EQ(E().reihen, 0);
+  l.V_Ed[0] = 0.0;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_DOUBLE_EQ(E().sicherheit, 1e100);
+}
+
+// Beyond v_Rd,max with no increase possible: outcome 3.
+TEST_F(Durchstanz1045, BeyondTheUpperLimit) {
+  l.V_Ed[0] = 1300.0;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_LT(E().sicherheit_max, 0.999);
+  EXPECT_DOUBLE_EQ(E().erhoehung_max, -1.0);
+  EXPECT_EQ(E().fall, FALL_VRDMAX);
+}
+
+// The area load inside the perimeter is deducted; more than the column
+// carries ends the check with its note.
+TEST_F(Durchstanz1045, AreaLoadIsDeductedAndMayLeaveNothing) {
+  const double A = 0.2025 + 2.0 * 0.33 * 0.9 + PI * 0.33 * 0.33;
+  l.q = 100.0;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_NEAR(E().A_crit, A, 1e-9);
+  EXPECT_NEAR(E().V_Ed_red, (905.34 - 100.0 * A) * 1.05, 1e-9);
+  l.q = 1000.0;
+  char* puffer = nullptr;
+  size_t laenge = 0;
+  FILE* f = open_memstream(&puffer, &laenge);
+  EXPECT_EQ(Rechnen(f), DURCHSTANZ_NICHT_MOEGLICH);
+  std::fclose(f);
+  EXPECT_NE(std::string(puffer, laenge).find("Bemessungslast kleiner Null"), std::string::npos);
+  std::free(puffer);
+  // Without a notes stream the same result, and nothing written.
+  EXPECT_EQ(Rechnen(nullptr), DURCHSTANZ_NICHT_MOEGLICH);
+}
+
+// Column heads: a short rectangular head (both lengths <= 1.5 h_H) is one
+// check around the enlarged area with shape code 0; a long one two checks,
+// the area's entry pointing to the partner inside the head.
+TEST_F(Durchstanz1045, ColumnHeads) {
+  g.kopfform[0] = KOPF_RECHTECKIG;
+  g.kopf_h[0] = 0.2;
+  g.kopf_l_x[0] = g.kopf_l_y[0] = 0.25;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(E().partner, 0);
+  EXPECT_EQ(E().form, FORM_RECHTECKSTUETZE);
+  EXPECT_NEAR(E().b_x, 0.95, 1e-12);
+  g.kopf_l_x[0] = 0.4;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(E().partner, 1);
+  EXPECT_NEAR(e->e1045_1[1].b_x, 0.45, 1e-12);
+  // Inside the head the depth grows by the head: d(0) = 0.22 + 0.2.
+  EXPECT_NEAR(e->e1045_1[1].krit.r, 1.5 * 0.42, 1e-12);
+  // A circular head makes the outer check circular whatever the column.
+  g.kopfform[0] = KOPF_RUND;
+  g.kopf_l_x[0] = 0.25;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_EQ(E().form, FORM_RUNDSTUETZE);
+}
+
+// Routing: DIN 1045-1 with the stud flag set stays DIN 1045-1; no loaded
+// area leaves the result untouched; two areas are refused.
+TEST_F(Durchstanz1045, Routing) {
+  p.duebel = 1;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_GT(E().krit.u, 0.0);
+  e->e1045_1[0].beta = 7.0;
+  g.anzahl_flaechen = 0;
+  EXPECT_EQ(Rechnen(), 0);
+  EXPECT_DOUBLE_EQ(E().beta, 7.0);
+  g.anzahl_flaechen = 2;
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("ok\n");
+  EXPECT_EQ(Rechnen(), DURCHSTANZ_MEHRERE_FLAECHEN);
+}
+
+TEST(Durchstanzbewehrung, StirrupCountsAndFactors) {
+  // 5.0 cm² with 10 mm bars (0.785 cm²): 7 bars; with 2 legs 8 bars = 4 stirrups.
+  EXPECT_EQ(Calc_Buegelanzahl(0.010, 5.0e-4, 0.0, 0.0, 1), 7);
+  EXPECT_EQ(Calc_Buegelanzahl(0.010, 5.0e-4, 0.0, 0.0, 2), 4);
+  EXPECT_EQ(Calc_Buegelanzahl(0.010, -1.0, 1.0e-4, 2.0e-4, 1), 3);  // the minimum governs
+  // kappa_a: l_w = 3.5 d gives 0.71, l_w = 0 gives 1.
+  EXPECT_NEAR(Calc_Kappa_a(0.7, 0.2, nullptr), 0.71, 1e-12);
+  EXPECT_DOUBLE_EQ(Calc_Kappa_a(0.0, 0.2, nullptr), 1.0);
+}

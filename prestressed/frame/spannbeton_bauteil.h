@@ -87,7 +87,8 @@ inline constexpr int EINGABE_ZU_NEU = 2;  // a part newer than the program: the 
 // EINGABE_ZU_NEU); the component then ends without writing, so the file
 // stays as it is.  The data read before a failure may be partial.
 [[nodiscard]] int Read_Spannbeton_Eingabe(FILE* datei, SpannbetonBauteil* b);
-// Writes the file (version 40430): 0 written, 1 when the version line
+// Writes the file (version 40430) from the stored definition sets (the
+// caller stores the current pair first, Sichere_Definitionssatz): 0 written, 1 when the version line
 // cannot be written, otherwise the code of the "Datenfehler !!!" box.
 [[nodiscard]] int Write_Spannbeton_Eingabe(FILE* datei, SpannbetonBauteil* b);
 

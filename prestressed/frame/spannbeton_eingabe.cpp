@@ -4,6 +4,7 @@
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
 #include "definitionen/einwirkungen.h"
+#include "definitionen/nachweise_projekt.h"
 #include "frame/fehlerliste.h"
 #include "frame/zahlen_lesen.h"
 #include "kit/meldung.h"
@@ -74,12 +75,18 @@ int Read_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
     if (!a) return Show_Datenfehler();
     EinwirkungslistePtr bb(Read_Einwirkungsliste(f));
     if (!bb) return Show_Datenfehler();
-    NachweislistePtr na(Read_Nachweisliste(f, a.get()));
-    if (!na) return Show_Datenfehler();
-    NachweislistePtr nb(Read_Nachweisliste(f, bb.get()));
-    if (!nb) return Show_Datenfehler();
-    Set_Aktuelle_Einwirkungsliste(nullptr);
+    // Each verification list is read with its action list current; the
+    // reader makes it the current verification root, from where it goes
+    // into its set.
     Set_Aktuelle_Nachweisliste(nullptr);
+    Set_Aktuelle_Einwirkungsliste(a.get());
+    const int gelesen_a = Read_Nachweise_Projekt(f);
+    NachweislistePtr na(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(bb.get());
+    const int gelesen_b = gelesen_a ? Read_Nachweise_Projekt(f) : 0;
+    NachweislistePtr nb(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(nullptr);
+    if (!gelesen_a || !gelesen_b || !na || !nb) return Show_Datenfehler();
     Ersetze(&b->satz[0], a.release(), na.release());
     Ersetze(&b->satz[1], bb.release(), nb.release());
 
@@ -109,7 +116,6 @@ int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
 {
     if (!f || !b) return Show_Datenfehler();
     if (std::fprintf(f, " %lf\n", SPANNBETON_VERSION) < 0) return 1;
-    Sichere_Definitionssatz();
     for (const Definitionssatz& s : b->satz)
         if (!Write_Einwirkungsliste(f, s.einwirkungen)) return Show_Datenfehler();
     for (const Definitionssatz& s : b->satz)

@@ -26,3 +26,31 @@ int Filter_Nachweisnummer(int n);
 // each without preselection.
 void Edit_Einwirkungen_Menue();
 void Edit_Nachweise_Menue();
+
+// ---- internal forces of the load cases ------------------------------------------
+
+// The six forces N, Q_y, Q_z, T, M_y, M_z of a load case: the factor record
+// of its first attachment of type 100, made with zero forces when it has
+// none.  Null for no load case or when the record cannot be made.
+double* Get_Schnittgroessen_Lastfall(DefLastfall* lastfall);
+
+// Calls fn(load case, running index from 0, its forces, data) for every
+// load case of the current action model in model order (forces null for a
+// load case without factor record).  0.
+using Schnittgroessen_Fn = void (*)(DefLastfall* lastfall, int index, const double* kraefte, void* daten);
+int ForEach_Lastfall_Schnittgroessen(Schnittgroessen_Fn fn, void* daten);
+
+// The number of load cases of the current action model (0 without model).
+int Count_Lastfaelle_Definitionen();
+
+// The internal-forces table of the sheet: one row per load case in model
+// order, its number (as a double) in the number column, its name in the
+// name column and force i in component column i for each i below the
+// component count whose column is not -1 (zeros without factor record).
+void Fill_Schnittgroessen_Tabelle(int nummernspalte, int namensspalte, int komponenten, const int* spalten);
+// Takes the table back: row r is load case r; force i from component column
+// i where it is not -1; a load case without factor record gets one.
+void Get_Schnittgroessen_aus_Tabelle(int komponenten, const int* spalten);
+
+// The text hook handed to the bridge cross-section sheet: does nothing.
+void Skip_Text_Hook(const char* text);

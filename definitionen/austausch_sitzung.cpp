@@ -176,6 +176,7 @@ int Run_Einwirkungen_Editor(DefEinwirkungssitzung* sitzung)
     }
     Free_Einwirkungsmodell();
     if (fehler) Notify_Def_Fehler(DEF_FEHLER_EINWIRKUNGEN);
+    if (ergebnis && Get_Aktuelle_Nachweisliste()) (void)Sync_Definitionen_Editor();
     return ergebnis;
 }
 

@@ -430,6 +430,8 @@ int Add_Nachweise_Zusatzknopf(const char* bitmap, const char* kommentar, Nachwei
 
 int Get_Nachweise_Zusatzknopf_Anzahl() { return zusatzAnzahl; }
 
+void Free_Nachweise_Zusatzknoepfe() { zusatzAnzahl = 0; }
+
 int Get_Nachweise_Zusatzknopf(int i, const char** bitmap, const char** kommentar, Nachweis_Zusatzknopf_Routine* routine)
 {
     if (i < 0 || i >= zusatzAnzahl) return 0;

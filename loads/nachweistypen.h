@@ -120,6 +120,8 @@ int Map_IndivNachweisProps_auf_Nummern(int typ, const int* knoepfe, int anzahl, 
 typedef void (*Nachweis_Zusatzknopf_Routine)();
 int Add_Nachweise_Zusatzknopf(const char* bitmap, const char* kommentar, Nachweis_Zusatzknopf_Routine routine);
 int Get_Nachweise_Zusatzknopf_Anzahl();
+// Forgets the registered buttons (a host that registers anew).
+void Free_Nachweise_Zusatzknoepfe();
 // Button i (0-based) of those registered: 1, or 0 outside their number.
 int Get_Nachweise_Zusatzknopf(int i, const char** bitmap, const char** kommentar, Nachweis_Zusatzknopf_Routine* routine);
 

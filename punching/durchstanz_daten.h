@@ -9,6 +9,7 @@
 // one.
 #pragma once
 
+#include "kit/werkstoffauswahl.h"
 #include "kit/werkstoffkennwerte.h"
 
 inline constexpr int DURCHSTANZ_MAX_FLAECHEN = 5;
@@ -43,18 +44,6 @@ struct Durchstanzpolygon {
   double* y;
 };
 
-// DIN 1045 (7.88) grades as the old route reads them.
-struct Beton788 {
-  double beta_WN;
-  double tau_011[2];  // [0] the higher value (anchorage 0), [1] the lower one
-  double tau_02;
-};
-
-struct Stahl788 {
-  double beta_S;
-  double alpha_s;
-};
-
 struct DurchstanzGeometrie {
   int bauteil;  // Durchstanzbauteil
   double h;     // slab thickness
@@ -85,8 +74,8 @@ struct DurchstanzGeometrie {
   double aussparung_b[DURCHSTANZ_MAX_AUSSPARUNGEN];  // side in y
   double d;  // mean effective depth
   int beton_index, stahl_index;  // 20 and 5 stand for a user-defined grade
-  Beton788 beton_788;
-  Stahl788 stahl_788;
+  Beton_DIN1045 beton_788;        // tau012 / tau011: the higher / lower tau_011 (anchorage 0 / 1)
+  Betonstahl_DIN1045 stahl_788;   // verhaeltnis: alpha_s
   BetonKennwerte beton;
   StahlKennwerte stahl;
   int bemessungssituation;  // 0 persistent, 1 accidental, other user-defined

@@ -298,6 +298,76 @@ TEST_F(Verwaltung, FlagBitsSwitchTheirButtons)
     EXPECT_EQ(t.find("=== MESSAGE"), std::string::npos);
 }
 
+// Flag bits 1, 2 and 5: no new verification (and none deleted), no new
+// extremisation rule, no generation; bit 6 withdraws the altitude section
+// of the settings for the rest of the run and sets the snow setting to 0.
+TEST_F(Verwaltung, MoreFlagBits)
+{
+    Lastmodell();
+    Neuer_Nachweis(1, 41, "Biegung");
+    Get_Nachweiseinstellungen().schnee = 1;
+    NachweisVerwaltungParameter p;
+    p.flags = NACHWV_KEINE_NACHWEISE | NACHWV_KEINE_EXTREMIERUNGEN | NACHWV_KEINE_GENERIERUNG | NACHWV_OHNE_SCHNEE;
+    p.nachweis = 1;
+    EXPECT_EQ(Sitzung("dump\nkey 339\npress 8\n", &p), 0);
+    for (const char* e : {"#2 button code=1 inactive", "#3 button code=2 inactive", "#5 button code=5 inactive",
+                          "#6 button code=6 inactive", "#4 button code=3 active"})
+        EXPECT_NE(std::string(Orvi_Test_Transcript_()).find(e), std::string::npos) << e;
+    EXPECT_EQ(Count_Nachweise(), 1);
+    EXPECT_EQ(Get_Nachweiseinstellungen().schnee, 0);
+    EXPECT_EQ(Get_Nachweiseinstellungen().abschnitte, 14);
+}
+
+// Four extra buttons of the host lie at x 454 + W to 597 + W of the sheet
+// (W = 80); a fifth is refused.  A button runs its routine and the sheet
+// stays open.
+TEST_F(Verwaltung, ExtraButtonsOfTheHost)
+{
+    static int gerufen = 0;
+    gerufen = 0;
+    Free_Nachweise_Zusatzknoepfe();
+    for (int i = 0; i < 5; ++i) Add_Nachweise_Zusatzknopf("zusatz.bmp", "Zusatz", [] { ++gerufen; });
+    EXPECT_EQ(Get_Nachweise_Zusatzknopf_Anzahl(), 4);
+    Lastmodell();
+    const int r = Sitzung("press 47\npress 49\ndump\npress 8\n");
+    Free_Nachweise_Zusatzknoepfe();
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(gerufen, 2);
+    const std::string log = Orvi_Test_Draw_Log_(0);
+    // The sheet lies at x0 = 512 - 693 / 2 = 166: buttons from 166 + 534.
+    EXPECT_NE(log.find("bitmap \"zusatz.bmp\" at 702,"), std::string::npos) << log;
+    EXPECT_NE(log.find("bitmap \"zusatz.bmp\" at 813,"), std::string::npos) << log;
+    for (int code = 46; code <= 49; ++code)
+        EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("button code=" + std::to_string(code) + " active tip=\"Zusatz\""),
+                  std::string::npos);
+}
+
+// In the prestressed program the sheet has no extra width (613 pixels:
+// the tree from x 206 + 11 to 206 + 252) and names keep their apostrophes.
+TEST_F(Verwaltung, PrestressedProgramVariant)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 41, "Biegung");
+    Set_Nachweisverwaltung_Spannbeton(1);
+    const int r = Sitzung("tree " + std::string(BAUM) + " 2\nset " + N_NAME + " \"Steg's\"\ndump\npress 8\n");
+    Set_Nachweisverwaltung_Spannbeton(0);
+    EXPECT_EQ(r, 0);
+    EXPECT_NE(Elementzeile(BAUM).find("area=(217,235)-(458,591)"), std::string::npos) << Elementzeile(BAUM);
+    EXPECT_EQ(std::string(Trim_Text(n->name)), "Steg's");
+}
+
+// The hint panel draws the verification symbol of the tree beside its text.
+TEST_F(Verwaltung, HintShowsTheVerificationSymbol)
+{
+    Lastmodell();
+    Orvi_Test_Draw_Log_(1);
+    EXPECT_EQ(Sitzung("press 8\n"), 0);
+    const std::string log = Orvi_Test_Draw_Log_(0);
+    // Panel origin x0 + W = 246, y0 = 164: the symbol at (320, 145) of it.
+    EXPECT_NE(log.find("treeimage 0 at 566,309"), std::string::npos) << log;
+    EXPECT_NE(log.find("bitmap \"infospot.bmp\""), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Deleting, keys, moving.
 
@@ -478,6 +548,7 @@ TEST_F(Verwaltung, NewVerification)
               0);
     const std::string t = Orvi_Test_Transcript_();
     EXPECT_NE(t.find("#6 float code=0 active value=\"   6\""), std::string::npos) << t;
+    EXPECT_NE(t.find("interne Nummer = 1"), std::string::npos);  // the description of the first entry
     Nachweis* n = Get_Nachweisliste().letzter->vorher;
     ASSERT_EQ(n->nummer, 6);
     EXPECT_EQ(std::string(Trim_Text(n->name)), Trim_Text(Find_NachweisTyp(41)->name));
@@ -509,6 +580,7 @@ TEST_F(Verwaltung, TypeSelectionByStructure)
     Lastmodell();
     // The dialog is centred: area from (225, 230); nodes every 14 pixels
     // from y 43 of the area (screen 273); a node's bar reaches 10 above.
+    Typ(41)->grenzzustaende = 5;  // shows nothing under "NACHWEISTYP:" and is kept as 0
     EXPECT_EQ(Sitzung("press 1\ndrag 250 270 250 270\ndump\ndrag 250 270 250 270\ndump\n"
                       "drag 250 284 250 284\ndrag 250 298 250 298\ndump\npress 1\npress 8\n"),
               0);
@@ -525,6 +597,9 @@ TEST_F(Verwaltung, TypeSelectionByStructure)
     EXPECT_EQ(blatt(2).find("Tragf\x84higkeit"), std::string::npos) << blatt(2);
     // Eurocode 2 opened, its first type chosen: OK active.
     EXPECT_NE(blatt(3).find("#3 button code=1 active"), std::string::npos) << blatt(3);
+    EXPECT_NE(blatt(3).find("BEZEICHNUNG:"), std::string::npos);
+    EXPECT_NE(blatt(3).find("interne Nummer = 41"), std::string::npos);
+    EXPECT_EQ(Typ(41)->grenzzustaende, 0);
     ASSERT_EQ(Count_Nachweise(), 1);
     EXPECT_EQ(Get_Nachweisliste().erster->typ, Find_NachweisTyp(41));
     EXPECT_EQ(Get_Nachweisliste().erster->nummer, 1);
@@ -641,7 +716,7 @@ TEST_F(Verwaltung, TableModesOfTheCollective)
     p.nachweis = 1;
     p.lastkollektiv = 1;
     const std::string c = std::string("cell ") + K_TABELLE + " 0 ";
-    EXPECT_EQ(Sitzung("press 36\n" + c + "1 0.9\npress 38\n" + c + "1 0.7\n" + c + "2 1.5\ndump\n" +
+    EXPECT_EQ(Sitzung(c + "1 0.9\npress 38\n" + c + "1 0.7\n" + c + "2 1.5\ndump\n" +
                           "press 39\n" + c + "3 0.9\ndump\npress 38\n" + c + "1 0\npress 40\n" + c + "3 1.35\n" +
                           "dump\npress 36\npress 8\n",
                       &p),
@@ -717,10 +792,12 @@ TEST_F(Verwaltung, ExtremisationRuleBackToStandard)
     NachweisVerwaltungParameter p;
     p.nachweis = 1;
     p.extremierung = 1;
-    EXPECT_EQ(Sitzung("press #27\nno\ndump\npress 8\n", &p), 0);
+    EXPECT_EQ(Sitzung("press #27\nno\ndump\ncell #30 1 3 1.6\npress 8\n", &p), 0);
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("| \"Standard\""), std::string::npos);
     EXPECT_EQ(r->art, 2);
     EXPECT_DOUBLE_EQ(r->eintraege[0].gammaSup, 2.0);
+    EXPECT_DOUBLE_EQ(r->eintraege[1].gammaSup, 1.6);  // the edited cell went into the rule
+    EXPECT_EQ(r->anzahl, standard);
     EXPECT_EQ(Sitzung("press #27\nyes\ndump\npress 8\n", &p), 0);
     EXPECT_EQ(r->art, 1);
     EXPECT_EQ(r->anzahl, standard);
@@ -798,6 +875,30 @@ TEST_F(Verwaltung, OptionsWithConditions)
     EXPECT_EQ(n->optionen[1], 1);
 }
 
+// The general settings change the standard rule (the permanent factors of
+// the standard combination 1.10 / 0.90): its panel, shown before, shows the
+// new factors at once.
+TEST_F(Verwaltung, SettingsRefreshTheShownRule)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 1, "Biegung");  // DIN 1055-100 by default
+    New_Standard_Extremierung(n);
+    Set_Nachweiseinstellungen_Optionen(8);
+    NachweisVerwaltungParameter p;
+    p.nachweis = 1;
+    p.extremierung = 1;
+    // The settings sheet at (332, 214), its area from (340, 244): the radio
+    // "1.10 / 0.90" at y 92 of the area.
+    EXPECT_EQ(Sitzung("dump\npress 4\ndrag 372 332 372 332\npress 1\ndump\npress 8\n", &p), 0);
+    EXPECT_EQ(Get_Nachweiseinstellungen().staendig, 2);
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t vorher = t.find("#34 column code=29");
+    ASSERT_NE(vorher, std::string::npos);
+    EXPECT_NE(t.substr(vorher, 80).find("cells=\"1.35\""), std::string::npos) << t.substr(vorher, 80);
+    EXPECT_NE(Elementzeile("#34").find("cells=\"1.10\""), std::string::npos) << Elementzeile("#34");
+    EXPECT_DOUBLE_EQ(n->ersteExtremierung->eintraege[0].gammaSup, 1.10);
+}
+
 // ---------------------------------------------------------------------------
 // Through the test host, as the definitions model opens the sheet.
 
@@ -844,6 +945,14 @@ TEST_F(Host, WholeSitting)
                               "press 5\npress 2\npress 10\ndump\npress 11\n");
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     EXPECT_NE(r.transcript.find("=== PRINTMESSAGE \"nummern 1 -1 -1\""), std::string::npos) << r.transcript;
+    // After the generation sheet the tree holds the taken collectives and the
+    // verification is shown again.
+    const size_t dump = r.transcript.rfind("> dump");
+    ASSERT_NE(dump, std::string::npos);
+    const std::string baum = r.transcript.substr(dump);
+    EXPECT_NE(baum.find("- 1: Biegung mit L\x84ngskraft (EC 2)  [2] <0> *"), std::string::npos) << baum;
+    EXPECT_NE(baum.find("8: Lastkollektiv Auto #8  [11] <2>"), std::string::npos) << baum;
+    EXPECT_NE(baum.find("#12 float code=13 active value=\"   1\""), std::string::npos);
     const std::string block = Slurp(ordner / "GRBI.TMP");
     const fs::path golden = fs::path(DREVO_SOURCE_DIR) / "loads/tests/golden/nachweisverwaltung_sitzung.txt";
     if (std::getenv("DREVO_GOLDEN_NEU")) Schreibe(golden, block);

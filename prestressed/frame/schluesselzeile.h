@@ -13,6 +13,14 @@
 // null file or an empty keyword).
 int Find_Schluesselzeile(FILE* datei, const char* schluessel, int* zahl);
 
+// The same for a section head: the line is the keyword, a blank and one
+// whole number (stored into zahl when given), nothing else but trailing
+// white space.  A line that merely begins with the keyword (a section name
+// of the library, say) does not count.
+int Find_Abschnittskopf(FILE* datei, const char* schluessel, int* zahl);
+// 1 when the line (without its line end) is such a head.
+int Is_Abschnittskopf(const char* zeile, const char* schluessel, int* zahl);
+
 // Skips white space and reads one word (up to the next white space) into
 // puffer, cut to feld - 1 characters (the rest of the word is consumed).
 // false at the end of the file.

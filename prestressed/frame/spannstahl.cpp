@@ -148,7 +148,7 @@ const char* Text_als_Wort(const char* text, char (&puffer)[SPANNLAGE_NAMENSFELD 
 int Read_Spannstahl(FILE* datei, Spannstahldaten* daten, const BeiwerteTabelle& einstellungen)
 {
     if (!datei || !daten) return Show_Datenfehler();
-    if (!Find_Schluesselzeile(datei, SCHLUESSEL, nullptr)) return 0;
+    if (!Find_Abschnittskopf(datei, SCHLUESSEL, nullptr)) return 0;
     int n, vorgabeart;
     if (!Lies_Ganzzahl(datei, &n, 0, SPANNSTAHL_MAX_LAGEN) || !Lies_Ganzzahl(datei, &vorgabeart))
         return Show_Datenfehler();

@@ -24,6 +24,11 @@ struct Bau {
     Querschnitt* q;
     int ergebnis = MODELL_GEBAUT;
     int nr_knoten = 0, nr_kanten = 0, nr_linien = 0, nr_gruppen = 0;
+    // One group for all straight layers, one for all bars, one for all
+    // ducts: the same integrals as a group per layer, with fewer dispatches.
+    Querschnittsgruppe* lagen = nullptr;
+    Querschnittsgruppe* staebe = nullptr;
+    Querschnittsgruppe* huellen = nullptr;
 
     explicit Bau(int nummer) : q(Create_Querschnitt(nummer, 0))
     {
@@ -125,6 +130,11 @@ struct Bau {
         if (!ok() || !g || !k || !endlich(dicke)) return;
         if (!Add_Liniengruppe_Linie(g, k, dicke)) fehler(MODELL_KEIN_SPEICHER);
     }
+    Querschnittsgruppe* gemeinsam(Querschnittsgruppe** g, Spannungsdehnungslinie* l, bool linien)
+    {
+        if (!*g) *g = linien ? liniengruppe(l) : punktgruppe(l);
+        return *g;
+    }
     Querschnitt* uebergeben()
     {
         Querschnitt* m = q;
@@ -172,11 +182,11 @@ void Add_Gerade_Lage(Bau& b, const Nachweismodelldaten& d, const NachweisLage& L
     const double t = CM * Lagenflaeche(L, v, spannmodus) / laenge;
     Querschnittsknoten* k1 = b.knoten(ya * CM, za * CM);
     Querschnittsknoten* k2 = b.knoten(ye * CM, ze * CM);
-    if (std::fabs(t) >= NULL_TOL) b.linienglied(b.liniengruppe(stahl), b.kante(k1, k2), t);
+    if (std::fabs(t) >= NULL_TOL) b.linienglied(b.gemeinsam(&b.lagen, stahl, true), b.kante(k1, k2), t);
     const double a1 = Get_Stabflaeche(L.iDs_ende1) * L.n_ende1[v];
     const double a2 = Get_Stabflaeche(L.iDs_ende2) * L.n_ende2[v];
     if (a1 > 0.0 || a2 > 0.0) {
-        Querschnittsgruppe* g = b.punktgruppe(stahl);
+        Querschnittsgruppe* g = b.gemeinsam(&b.staebe, stahl, false);
         if (a1 > 0.0) b.punkt(g, k1, a1 * CM2);
         if (a2 > 0.0) b.punkt(g, k2, a2 * CM2);
     }
@@ -188,7 +198,7 @@ void Add_Einzelstaebe(Bau& b, const Nachweismodelldaten& d, int v, Spannungsdehn
         const NachweisStab& s = d.staebe[i];
         const double A = s.n[v] * Get_Stabflaeche(s.iDs);
         if (!(A > 0.0)) continue;
-        b.punkt(b.punktgruppe(stahl), b.knoten((s.y + d.y0) * CM, (s.z + d.z0) * CM), A * CM2);
+        b.punkt(b.gemeinsam(&b.staebe, stahl, false), b.knoten((s.y + d.y0) * CM, (s.z + d.z0) * CM), A * CM2);
     }
 }
 
@@ -232,7 +242,7 @@ void Add_Spannglieder(Bau& b, const Nachweismodelldaten& d, int situation, int s
             m->spannstahl[k] = l;
         }
         Querschnittsgruppe* stahl = verbund ? b.punktgruppe(l) : nullptr;
-        Querschnittsgruppe* huelle = Ad > 0.0 ? b.punktgruppe(beton) : nullptr;
+        Querschnittsgruppe* huelle = Ad > 0.0 ? b.gemeinsam(&b.huellen, beton, false) : nullptr;
         if (ring.aktiv) {
             double y[KREISRING_PUNKTE], z[KREISRING_PUNKTE];
             const double r = ring.R - L.h;

@@ -56,6 +56,8 @@ int Loese(const Nachweismodelldaten& d, Nachweismodellsatz* satz, double N, doub
           int v, int situation, Zustand* z)
 {
     z->d = &d;
+    if (!std::isfinite(N) || !std::isfinite(My) || !std::isfinite(Mz) || !std::isfinite(winkel))
+        return SPANNUNGEN_KEIN_ZUSTAND;
     z->m = Get_Nachweismodell(d, satz, v, situation, SPANNMODUS_VORGESPANNT);
     if (!z->m || !d.querschnitte) return SPANNUNGEN_KEIN_ZUSTAND;
     if (std::fabs(winkel) >= NULL_TOL) Rotate_Momente(std::cos(winkel), std::sin(winkel), My, Mz, &My, &Mz);

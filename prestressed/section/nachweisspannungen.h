@@ -11,7 +11,8 @@
 // corner stresses of the check points use; they are moved to the model's
 // origin, the centroid of the full section.  Stresses out in N/mm².
 // Results: 0 done, 3 no strain plane in equilibrium within the strain
-// limits (also when the model cannot be built); outputs written before a
+// limits (also when the model cannot be built, or a force or the angle is
+// not a finite number); outputs written before a
 // failure stay, the rest are untouched.  All forces below 1e-5 give 0 and
 // touch nothing.
 #pragma once

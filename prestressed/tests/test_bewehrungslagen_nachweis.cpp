@@ -280,3 +280,29 @@ TEST(Bewehrungslagen, TBeamFaceCopiesUnderFB102)
 }
 
 }  // namespace
+
+namespace {
+
+// I-beam after DIN 4227, road bridge, B 45 (mu 0.10), prestressing steel low
+// (zp 120 below z4 = 110).  The face under the web: G 1.5 t mu = 20 x 1.5 x
+// 140 x 0.10 = 420 (21 per metre); over the web G t mu = 20 x 140 x 0.10 =
+// 280; the flanges (mean thickness 25) 25 x 0.10 (x 1.5 for the bottom
+// ones) stay below 3.93 and take ZTV-K 96, as do the web faces (20 x 0.10),
+// with their copies.
+TEST(Bewehrungslagen, IBeamFacesAfterDIN4227)
+{
+    Lagenpruefung t(QTYP_DOPPELT, DoppelT(), 16, 2, 3);
+    t.d.normfamilie = NORMFAMILIE_DIN4227;
+    t.d.betonindex = 3;
+    t.d.zp = 120;
+    t.Rechne();
+    EXPECT_NEAR(t.lagen[9].asmin, 420.0, 1e-9);
+    EXPECT_NEAR(t.lagen[1].asmin, 280.0, 1e-9);
+    for (int i : {0, 14, 15, 2, 3, 4, 10, 11, 12, 8, 6, 7, 5, 13}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.lagen[i].asmin, 3.93);
+    }
+    EXPECT_EQ(t.lagen[16].asmin, 0.0);
+}
+
+}  // namespace

@@ -54,8 +54,9 @@ TEST_F(Nachweismodelle, RectangleWithLayersAndBarsUnderUniformStrain)
     EXPECT_EQ(Linie_Typ(m.stahl), LINIE_STAHL);
     EXPECT_EQ(m.betonlinie, BETONLINIE_GEBRAUCH_LINEAR);
     EXPECT_EQ(Gruppen(GRUPPE_FLAECHE), 1);
-    EXPECT_EQ(Gruppen(GRUPPE_LINIEN), 2);
+    EXPECT_EQ(Gruppen(GRUPPE_LINIEN), 1);  // all straight layers in one group
     EXPECT_EQ(Gruppen(GRUPPE_PUNKTE), 1);
+    EXPECT_EQ(Count_Liniengruppe_Linien(Get_Querschnittsgruppe(m.modell, 1)), 2);
     const Schnittgroessen k = Resultierende(m.modell, -0.5);
     // -10 000 * 0.96 - 100 000 * (10 + 20 + 9.82) e-4
     EXPECT_NEAR(k.N, -9600.0 - 398.2, 1e-6);

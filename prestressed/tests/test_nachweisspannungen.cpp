@@ -186,6 +186,10 @@ TEST_F(Nachweisspannungen, ZeroForcesFailuresAndAngles)
     EXPECT_EQ(Spannungsberechnung(d, 5000, 0), SPANNUNGEN_KEIN_ZUSTAND);
     EXPECT_TRUE(std::isnan(beton[0]));
     EXPECT_EQ(smin, 1e9);  // the start values come before the solve
+    // Forces that are not numbers have no strain state.
+    EXPECT_EQ(Spannungsberechnung(d, NAN, 100), SPANNUNGEN_KEIN_ZUSTAND);
+    EXPECT_EQ(Spannungsberechnung(d, -100, INFINITY), SPANNUNGEN_KEIN_ZUSTAND);
+    EXPECT_TRUE(std::isnan(beton[0]));
     // A section that cannot be built gives 3 as well, and the next call tries again.
     Nachweismodelldaten leer = d;
     Nachweisumriss zwei[NACHWEIS_VARIANTEN] = {p.umrisse[0], p.umrisse[1], p.umrisse[2]};

@@ -69,10 +69,10 @@ protected:
             if (!std::freopen(outFile.c_str(), "w", stdout)) ::_exit(126);
             if (!std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
             if (!std::freopen("/dev/null", "r", stdin)) ::_exit(126);
-            std::vector<char*> argv{const_cast<char*>(DREVO_BINARY)};
+            std::vector<char*> argv{const_cast<char*>(programm)};
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            ::execv(DREVO_BINARY, argv.data());
+            ::execv(programm, argv.data());
             ::_exit(127);
         }
         int status = 0;
@@ -87,6 +87,7 @@ protected:
 
     fs::path dir;
     std::map<std::string, std::string> env;
+    const char* programm = DREVO_BINARY;  // the binary Start runs
 };
 
 } // namespace

@@ -1,0 +1,68 @@
+// A position folder of the footing program for the tests: a fresh folder
+// as the current directory, the component prefix "B1" and process number 1
+// (project file "B1_01.INP"), the GUI layer reset with a script.
+#pragma once
+
+#include "footing/projektdaten.h"
+#include "footing/temp_sicherung.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "frame/prozessdateien.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+class FundPosition : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        char muster[] = "/tmp/fund_position_XXXXXX";
+        ASSERT_NE(::mkdtemp(muster), nullptr);
+        ordner = muster;
+        alt = std::filesystem::current_path();
+        std::filesystem::current_path(ordner);
+        Set_Bauteil_Prefix("B1");
+        Build_Prozessdateien("B1", 1, 1);
+        std::snprintf(prozessdateien.tempPath, sizeof prozessdateien.tempPath, "%s", ordner.c_str());
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("");
+        Projektdatei_Lesen_Ein = Projektdatei_Schreiben_Ein = 1;
+        Init_Projektdaten();
+        Reset_Temp_Sicherung();
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(alt);
+        std::filesystem::remove_all(ordner);
+    }
+
+    static std::string Lies(const std::string& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Schreibe(const std::string& name, const std::string& text)
+    {
+        std::ofstream(name, std::ios::binary) << text;
+    }
+    // The project data as the writer puts them into a file.
+    static std::string Projekttext()
+    {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Write_Projektdatei(f), 0);
+        std::rewind(f);
+        std::string s;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
+        std::fclose(f);
+        return s;
+    }
+    static std::string Transcript() { return Orvi_Test_Transcript_(); }
+
+    std::string ordner;
+    std::filesystem::path alt;
+};

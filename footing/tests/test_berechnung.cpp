@@ -1,0 +1,147 @@
+// The calculation driver of the footing program on positions in a scratch
+// folder: what reaches the document, what the run changes and gives back.
+#include "footing/berechnung.h"
+#include "footing/meldungslisten.h"
+#include "fund_position.h"
+
+#include <cstring>
+
+namespace {
+
+class Berechnung : public FundPosition {
+protected:
+    void SetUp() override
+    {
+        FundPosition::SetUp();
+        Berechnung_Veraltet = 1;
+    }
+    std::string Dokument() { return Lies("B1_01.OLI"); }
+    std::string Senke() { return Lies(ordner + "/olinull.tmp"); }
+};
+
+}  // namespace
+
+TEST_F(Berechnung, DocumentShowsHeadLoadsAndDesignValues)
+{
+    fundamentlasten.kollektive[0].satz[0][LAST_N] = 1250.0;
+    ASSERT_EQ(Calc_Fundament(), 0);
+    EXPECT_EQ(Berechnung_Veraltet, 0);
+    const std::string d = Dokument();
+    EXPECT_NE(d.find(" Einzelfundament\n Stahlbetonbemessung nach DIN 1045-1 (7.01)\n Standsicherheit nach DIN 1054 (11.76)\n"),
+              std::string::npos);
+    EXPECT_NE(d.find("\256Bezeichnung der Lastkollektive\257"), std::string::npos);
+    EXPECT_NE(d.find("\256Bemessungswerte für Stahlbetonbemessung\257"), std::string::npos);
+    EXPECT_NE(d.find("   1  1250.00 "), std::string::npos);
+    EXPECT_NE(d.find("\256Bemessungswerte für Standsicherheitsnachweise\257"), std::string::npos);
+    EXPECT_NE(d.find("\256Zusammenfassung\257"), std::string::npos);
+    // The checks still to come say so in the notes.
+    EXPECT_NE(d.find("Standsicherheitsnachweise: in dieser Programmversion noch nicht geführt"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("B1_01.ERR"));
+    // Nothing changed: the next call returns at once and keeps the document.
+    Schreibe("B1_01.OLI", "alt");
+    EXPECT_EQ(Calc_Fundament(), 0);
+    EXPECT_EQ(Dokument(), "alt");
+}
+
+TEST_F(Berechnung, StripFootingIgnoresHxAndMyAndGivesThemBack)
+{
+    fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.satz[0][LAST_N] = 300.0;
+    k.satz[0][LAST_HX] = 40.0;
+    k.satz[0][LAST_MY] = 25.0;
+    fundamentlasten.bilder.resize(1);
+    k.bilder = {0};
+    for (auto& f : k.faktoren) f = {1.0};
+    const double lx = fundamentdaten.lx;
+    ASSERT_EQ(Calc_Fundament(), 0);
+    const std::string d = Dokument();
+    EXPECT_NE(d.find(" Streifenfundament\n"), std::string::npos);
+    EXPECT_NE(d.find("n\316\\W"), std::string::npos);
+    EXPECT_EQ(d.find("H\316\\St,x"), std::string::npos);
+    EXPECT_EQ(d.find("zugeh. Zusatzlastbilder"), std::string::npos);
+    EXPECT_EQ(d.find("ZLB 1"), std::string::npos);  // images are not offered for strips
+    // The input is as it was.
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[0].satz[0][LAST_HX], 40.0);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[0].satz[0][LAST_MY], 25.0);
+    EXPECT_EQ(fundamentlasten.kollektive[0].bilder.size(), 1u);
+    EXPECT_EQ(fundamentlasten.bilder.size(), 1u);
+    EXPECT_DOUBLE_EQ(fundamentdaten.lx, lx);
+    EXPECT_EQ(fundamentdaten.durchstanzen, 1);
+}
+
+TEST_F(Berechnung, EccentricColumnClearsTheHorizontalLoadSwitchOnce)
+{
+    stuetzendaten.x = 1.0;
+    Orvi_Test_Set_Script_("ok\n");
+    ASSERT_EQ(Calc_Fundament(), 0);
+    EXPECT_NE(Transcript().find("Bei exzentrischer Stützenstellung"), std::string::npos);
+    EXPECT_EQ(fundamentlasten.horizontal_unguenstig, 0);
+    Berechnung_Veraltet = 1;
+    ASSERT_EQ(Calc_Fundament(), 0);  // no second box: the script holds one answer
+}
+
+TEST_F(Berechnung, UnfavourableHorizontalLoads)
+{
+    // Centric column: e = 0.  H_x against the sign of M_y, H_y with the sign
+    // of M_x; zero moments count as positive.
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.satz[0][LAST_HX] = 10.0;
+    k.satz[0][LAST_HY] = -20.0;
+    k.satz[0][LAST_MX] = 0.0;
+    k.satz[0][LAST_MY] = -5.0;
+    ASSERT_EQ(Calc_Fundament(), 0);
+    // H_x = +10 (M_y < 0), H_y = +20 (M_x = 0).
+    EXPECT_NE(Dokument().find("   1     0.00   10.00   20.00     0.00    -5.00"), std::string::npos);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[0].satz[0][LAST_HY], -20.0);  // given back
+}
+
+TEST_F(Berechnung, DetailsOffSendTheChecksToTheSink)
+{
+    ausgabeschalter.details = 0;
+    ASSERT_EQ(Calc_Fundament(), 0);
+    const std::string d = Dokument(), s = Senke();
+    EXPECT_NE(d.find("\256Bezeichnung der Lastkollektive\257"), std::string::npos);
+    EXPECT_NE(d.find("\256Zusammenfassung\257"), std::string::npos);
+    EXPECT_NE(d.find("Anmerkungen:"), std::string::npos);
+    EXPECT_EQ(d.find("Bemessungswerte für Stahlbetonbemessung"), std::string::npos);
+    EXPECT_NE(s.find("Bemessungswerte für Stahlbetonbemessung"), std::string::npos);
+    // Without the summary the notes go to the sink too.
+    ausgabeschalter.zusammenfassung = 0;
+    Berechnung_Veraltet = 1;
+    ASSERT_EQ(Calc_Fundament(), 0);
+    EXPECT_EQ(Dokument().find("Anmerkungen:"), std::string::npos);
+    EXPECT_NE(Senke().find("Anmerkungen:"), std::string::npos);
+}
+
+TEST_F(Berechnung, RefusedRuns)
+{
+    // No collective: the stability checks need one.
+    fundamentlasten.kollektive.clear();
+    Orvi_Test_Set_Script_("ok\n");
+    EXPECT_EQ(Calc_Fundament(), 1);
+    EXPECT_EQ(Berechnung_Veraltet, 1);
+    EXPECT_NE(Transcript().find("Es ist kein Lastkollektiv definiert."), std::string::npos);
+    // A socket under tension.
+    Init_FundamentLasten(&fundamentlasten);
+    koecherdaten.art = KOECHER_VERZAHNT;
+    fundamentlasten.kollektive[0].satz[0][LAST_N] = -10.0;
+    EXPECT_EQ(Calc_Fundament(), 1);
+    EXPECT_EQ(Berechnung_Veraltet, 1);
+    // The DBV model is refused for a smooth socket: the failure in the document.
+    fundamentlasten.kollektive[0].satz[0][LAST_N] = 10.0;
+    koecherdaten.art = KOECHER_GLATT;
+    koecherdaten.modell = 1;
+    EXPECT_EQ(Calc_Fundament(), 4);
+    EXPECT_EQ(Berechnung_Veraltet, 1);
+    const std::string d = Dokument();
+    EXPECT_NE(d.find("Abbruch der Berechnung nach folgendem Fehler"), std::string::npos);
+    EXPECT_NE(d.find(" >>> Unzulässiger Paramter für Köcherbemessung"), std::string::npos);
+}
+
+TEST_F(Berechnung, UserTextsOfTheReinforcementPositionsStay)
+{
+    std::strcpy(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+    ASSERT_EQ(Calc_Fundament(), 0);
+    EXPECT_STREQ(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+}

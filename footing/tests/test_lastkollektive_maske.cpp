@@ -1,0 +1,173 @@
+// The load sheet and the image sheets driven by scripts in the process:
+// what the sheet shows after each step and what it writes back.
+#include "footing/berechnung.h"
+#include "footing/lastkollektive_maske.h"
+#include "fund_position.h"
+
+#include <cstring>
+
+namespace {
+
+// Element numbers of the load sheet (the transcript lists them).
+// #19..#23 set 1, #24..#28 set 2, #29..#33 set 3, #34..#38 set 4; #42 the
+// design situation, #44/#46 gamma_c/gamma_s, #47 set-2 switch, #49 its
+// factor, #67 attach images, #68 manage images, #79 the factor column of
+// set 1, #91 confirm.  The sheet keeps its tab between openings: every
+// script starts on set 1.
+class Lastmaske : public FundPosition {
+protected:
+    int Edit(const std::string& script)
+    {
+        const std::string mit_satz1 = "register #13 0\n" + script;
+        Orvi_Test_Set_Script_(mit_satz1.c_str());
+        Berechnung_Veraltet = 0;
+        return Edit_Lastkollektive();
+    }
+    // The state line of element #n in the last listing of the sheet.
+    std::string Zeile(int n)
+    {
+        const std::string t = Transcript();
+        const std::string key = "  #" + std::to_string(n) + " ";
+        const size_t p = t.rfind(key);
+        if (p == std::string::npos) return "";
+        return t.substr(p, t.find('\n', p) - p);
+    }
+};
+
+}  // namespace
+
+TEST_F(Lastmaske, SetTwoTakenFromSetOneWithItsFactor)
+{
+    ASSERT_EQ(Edit("set #19 100\nregister #13 1\npress \"mit Faktor\"\nset #49 1.35\ndump\npress 1002\n"), 1);
+    EXPECT_NE(Zeile(24).find("inactive value=\"  135.00\""), std::string::npos) << Zeile(24);
+    EXPECT_EQ(Berechnung_Veraltet, 1);
+    const Lastkollektiv& k = fundamentlasten.kollektive[0];
+    EXPECT_DOUBLE_EQ(k.satz[0][LAST_N], 100.0);
+    EXPECT_DOUBLE_EQ(k.satz[1][LAST_N], 135.0);
+    EXPECT_EQ(k.satz2_aus_satz1, 1);
+    EXPECT_DOUBLE_EQ(k.faktor2, 1.35);
+    // Set 3 follows set 1 with factor 1.0 (its switch is on by default).
+    EXPECT_DOUBLE_EQ(k.satz[2][LAST_N], 100.0);
+}
+
+TEST_F(Lastmaske, CancelChangesNothing)
+{
+    ASSERT_EQ(Edit("set #19 100\npress 1\npress 1000\n"), 0);
+    EXPECT_EQ(fundamentlasten.kollektive.size(), 1u);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[0].satz[0][LAST_N], 0.0);
+    EXPECT_EQ(Berechnung_Veraltet, 0);
+}
+
+TEST_F(Lastmaske, PermanentLoadsOfTheSecondCollectiveFollowTheFirst)
+{
+    // New collective 2; back to 1, set 4 N = 50; to 2: shows 50, inactive.
+    ASSERT_EQ(Edit("press 1\nchoose #3 0\nregister #13 3\nset #34 50\nchoose #3 1\ndump\npress 1002\n"), 1);
+    EXPECT_NE(Zeile(34).find("inactive value=\"   50.00\""), std::string::npos) << Zeile(34);
+    ASSERT_EQ(fundamentlasten.kollektive.size(), 2u);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[1].satz[3][LAST_N], 50.0);
+    EXPECT_EQ(fundamentlasten.kollektive[0].satz4_aus_lk1, 0);
+}
+
+TEST_F(Lastmaske, ConfirmAppliesTheTakeOversOfCollectivesNotShownAgain)
+{
+    // Collective 2 is never shown after set 4 of collective 1 changed: its
+    // set 4 is still taken from collective 1 on confirm.
+    Lastkollektiv zweites;
+    Init_Lastkollektiv(&zweites);
+    fundamentlasten.kollektive.push_back(zweites);
+    ASSERT_EQ(Edit("choose #3 0\nregister #13 3\nset #34 75\npress 1002\n"), 1);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[1].satz[3][LAST_N], 75.0);
+}
+
+TEST_F(Lastmaske, FreeDesignSituationAndBack)
+{
+    ASSERT_EQ(Edit("choose #42 2\ndump\nset #44 1.4\nchoose #42 0\ndump\npress 1002\n"), 1);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("  #44 float code=0 active value=\" 1.50\""), std::string::npos);
+    // Back to "ständig": the computed 1.5 and 1.15 (concrete up to C50/60), inactive.
+    EXPECT_NE(Zeile(44).find("inactive value=\" 1.50\""), std::string::npos) << Zeile(44);
+    EXPECT_NE(Zeile(46).find("inactive value=\" 1.15\""), std::string::npos);
+    EXPECT_DOUBLE_EQ(fundamentlasten.kollektive[0].gamma_c, 1.5);
+}
+
+TEST_F(Lastmaske, DeletingEveryCollectiveLeavesOnlyCancelAndNew)
+{
+    ASSERT_EQ(Edit("press 4\ndump\npress 1002\npress 1000\n"), 0);
+    EXPECT_NE(Zeile(91).find("button code=1002 inactive"), std::string::npos) << Zeile(91);
+    EXPECT_NE(Transcript().find("! refused"), std::string::npos);  // the inactive confirm
+    EXPECT_EQ(fundamentlasten.kollektive.size(), 1u);
+}
+
+TEST_F(Lastmaske, StripFootingShowsTheWallForcesOnly)
+{
+    fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
+    ASSERT_EQ(Edit("dump\npress 1000\n"), 0);
+    EXPECT_NE(Zeile(19).find("active"), std::string::npos);
+    EXPECT_NE(Zeile(20).find("hidden"), std::string::npos);  // H_x
+    EXPECT_NE(Zeile(21).find(" active"), std::string::npos);  // H_y
+    EXPECT_NE(Zeile(23).find("hidden"), std::string::npos);  // M_y
+    EXPECT_NE(Zeile(40).find("hidden"), std::string::npos);  // column position
+    EXPECT_NE(Zeile(67).find("inactive"), std::string::npos);
+    EXPECT_NE(Zeile(68).find("inactive"), std::string::npos);
+}
+
+TEST_F(Lastmaske, HorizontalLoadSwitchOnlyForACentricColumn)
+{
+    ASSERT_EQ(Edit("dump\npress 1000\n"), 0);
+    EXPECT_NE(Zeile(10).find("logical code=4015 active"), std::string::npos);
+    stuetzendaten.y = 1.499;
+    ASSERT_EQ(Edit("dump\npress 1000\n"), 0);
+    EXPECT_NE(Zeile(10).find("hidden"), std::string::npos);
+}
+
+TEST_F(Lastmaske, AttachingAnImageKeepsTheFactorsOfTheOthers)
+{
+    fundamentlasten.bilder.resize(2);
+    std::strcpy(fundamentlasten.bilder[0].name, "Kran");
+    std::strcpy(fundamentlasten.bilder[1].name, "Silo");
+    fundamentlasten.bilder[1].nummer = 1;
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.bilder = {0};
+    k.faktoren[0] = {1.2};
+    k.faktoren[1] = {1.0};
+    k.faktoren[2] = {1.0};
+    k.faktoren[3] = {0.9};
+    ASSERT_EQ(Edit("press 8\npress \"Silo\"\npress 3\ndump\npress 1002\n"), 1);
+    EXPECT_NE(Transcript().find("=== SHEET \"Zusatzlastbilder für LK 1 auswählen\""), std::string::npos);
+    EXPECT_NE(Zeile(79).find("cells=\"  1.20\",\"  1.00\""), std::string::npos) << Zeile(79);
+    const Lastkollektiv& n = fundamentlasten.kollektive[0];
+    ASSERT_EQ(n.bilder, (std::vector<int>{0, 1}));
+    EXPECT_DOUBLE_EQ(n.faktoren[0][0], 1.2);
+    EXPECT_DOUBLE_EQ(n.faktoren[3][0], 0.9);
+    for (int s = 0; s < LASTSAETZE; ++s) EXPECT_DOUBLE_EQ(n.faktoren[s][1], 1.0);
+}
+
+TEST_F(Lastmaske, ImageManagementRenumbersAndTheCancelledSheetKeepsNoDeletedImage)
+{
+    // Images 1 to 3; collective 1 attaches 1 and 3 (factor 1.5 and 0.8 in
+    // set 1).  On the sheet image 1 is detached, then image 1 and image 2
+    // are deleted in the management, and the load sheet is cancelled.
+    fundamentlasten.bilder.resize(3);
+    const char* namen[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        std::strcpy(fundamentlasten.bilder[i].name, namen[i]);
+        fundamentlasten.bilder[i].nummer = i;
+        fundamentlasten.bilder[i].einzellasten = {{10.0, 1.0, 1.0}};
+    }
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.bilder = {0, 2};
+    for (auto& f : k.faktoren) f = {1.5, 0.8};
+    ASSERT_EQ(Edit("press 8\npress \"A\"\npress 3\npress 9\n"
+                   "choose #3 0\npress 4\npress 4\ndump\npress 1002\n"
+                   "dump\npress 1000\n"),
+              0);
+    // The management listed "1" for image C (attached), after the deletions.
+    EXPECT_NE(Transcript().find("=== SHEET \"Verwaltung der Zusatzlastbilder\""), std::string::npos);
+    ASSERT_EQ(fundamentlasten.bilder.size(), 1u);
+    EXPECT_STREQ(fundamentlasten.bilder[0].name, "C");
+    EXPECT_EQ(fundamentlasten.bilder[0].nummer, 0);
+    // The stored collective keeps C (now image 1) with its factor and lost A.
+    const Lastkollektiv& n = fundamentlasten.kollektive[0];
+    ASSERT_EQ(n.bilder, std::vector<int>{0});
+    EXPECT_DOUBLE_EQ(n.faktoren[0][0], 0.8);
+}

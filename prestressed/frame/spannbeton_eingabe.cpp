@@ -1,0 +1,137 @@
+#include <cstring>
+#include <string>
+
+#include "definitionen/def_nachweise.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/einwirkungen.h"
+#include "definitionen/nachweise_projekt.h"
+#include "frame/fehlerliste.h"
+#include "frame/zahlen_lesen.h"
+#include "kit/meldung.h"
+#include "prestressed/frame/schluesselzeile.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+namespace {
+
+constexpr const char* BIBLIOTHEK = "BRIDGE_QUERSCHNITTS_LIB";
+constexpr const char* OPTIONEN = "OPTIONEN";
+constexpr const char* SPANNSTAHL = "SPANNSTAHL";
+
+int Zu_Neu()
+{
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
+    return EINGABE_ZU_NEU;
+}
+
+// The library block as the file holds it: from its keyword line up to the
+// head of the module options (or of the prestressing steel, or the end).
+// Empty when the file has none.
+std::string Lies_Bibliothek_Text(FILE* f)
+{
+    std::string text, zeile;
+    bool drin = false;
+    std::rewind(f);
+    for (;;) {
+        zeile.clear();
+        int c;
+        while ((c = std::fgetc(f)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
+        if (zeile.empty() && c == EOF) break;
+        if (!drin)
+            drin = Is_Abschnittskopf(zeile.c_str(), BIBLIOTHEK, nullptr) != 0;
+        else if (Is_Abschnittskopf(zeile.c_str(), OPTIONEN, nullptr) || Is_Abschnittskopf(zeile.c_str(), SPANNSTAHL, nullptr))
+            break;
+        if (drin) {
+            text += zeile;
+            if (c == '\n') text += '\n';
+        }
+        if (c == EOF) break;
+    }
+    return text;
+}
+
+void Ersetze(Definitionssatz* s, DefEinwirkungsliste* e, DefNachweisliste* n)
+{
+    Free_Nachweisliste(s->nachweise);
+    Free_Einwirkungsliste(s->einwirkungen);
+    s->einwirkungen = e;
+    s->nachweise = n;
+}
+
+}  // namespace
+
+int Read_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
+{
+    if (!f || !b) return Show_Datenfehler();
+    std::rewind(f);
+    double version = 0.0;
+    if (!Lies_Gleitzahl(f, &version)) return Show_Datenfehler();
+    if (version > SPANNBETON_VERSION) return Zu_Neu();
+
+    // The definitions: both action lists, then the verification lists
+    // against them.
+    EinwirkungslistePtr a(Read_Einwirkungsliste(f));
+    if (!a) return Show_Datenfehler();
+    EinwirkungslistePtr bb(Read_Einwirkungsliste(f));
+    if (!bb) return Show_Datenfehler();
+    // Each verification list is read with its action list current; the
+    // reader makes it the current verification root, from where it goes
+    // into its set.
+    Set_Aktuelle_Nachweisliste(nullptr);
+    Set_Aktuelle_Einwirkungsliste(a.get());
+    const int gelesen_a = Read_Nachweise_Projekt(f);
+    NachweislistePtr na(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(bb.get());
+    const int gelesen_b = gelesen_a ? Read_Nachweise_Projekt(f) : 0;
+    NachweislistePtr nb(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(nullptr);
+    if (!gelesen_a || !gelesen_b || !na || !nb) return Show_Datenfehler();
+    Ersetze(&b->satz[0], a.release(), na.release());
+    Ersetze(&b->satz[1], bb.release(), nb.release());
+
+    b->querschnittsbibliothek = Lies_Bibliothek_Text(f);
+    Set_Kontext_aus_Querschnitt_Vorlaeufig(b->modulindex);
+
+    int anzahl = 0;
+    if (Find_Abschnittskopf(f, OPTIONEN, &anzahl)) {
+        int norm = 0, system = SYSTEM_GLOBAL;
+        if (!Lies_Ganzzahl(f, &norm, 0, 1)) return Show_Datenfehler();
+        if (anzahl > 1 && !Lies_Ganzzahl(f, &system, SYSTEM_GLOBAL, SYSTEM_HAUPTACHSEN)) return Show_Datenfehler();
+        b->normfamilie = norm;
+        b->schnittgroessensystem = system;
+    }
+
+    if (const int r = Read_Spannstahl(f, &b->spannstahl)) return r;
+    // The material settings stand right behind the prestressing steel.
+    const int m = Read_Materialeinstellungen(f, b->modulindex, b->material);
+    if (m == MATERIAL_ZU_NEU) return Zu_Neu();
+    if (m != MATERIAL_GELESEN) return Show_Datenfehler();
+    if (Read_Globale_Brueckeneinstellungen(f) == BRUECKENEINSTELLUNGEN_ABGEBROCHEN) return Show_Datenfehler();
+    (void)Apply_Globale_Brueckeneinstellungen();
+    return 0;
+}
+
+int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
+{
+    if (!f || !b) return Show_Datenfehler();
+    if (std::fprintf(f, " %lf\n", SPANNBETON_VERSION) < 0) return 1;
+    for (const Definitionssatz& s : b->satz)
+        if (!Write_Einwirkungsliste(f, s.einwirkungen)) return Show_Datenfehler();
+    for (const Definitionssatz& s : b->satz)
+        if (!Write_Nachweisliste(f, s.nachweise)) return Show_Datenfehler();
+    if (!b->querschnittsbibliothek.empty() && std::fputs(b->querschnittsbibliothek.c_str(), f) < 0)
+        return Show_Datenfehler();
+    if (std::fprintf(f, "%s %d\n%d %d\n", OPTIONEN, OPTIONEN_VERSION, b->normfamilie, b->schnittgroessensystem) < 0)
+        return Show_Datenfehler();
+    if (const int r = Write_Spannstahl(f, &b->spannstahl, b->normfamilie)) return r;
+    if (Write_Materialeinstellungen(f, b->modulindex, b->material) != 0) return Show_Datenfehler();
+    // The creep-load tables follow the load cases of the editors' models;
+    // only a model brought in line with the definitions may prune them.
+    if (Update_Editormodelle_Vorlaeufig()) {
+        Update_Kriechlasttabellen(0);
+        Update_Kriechlasttabellen(1);
+    }
+    if (Write_Globale_Brueckeneinstellungen(f) != 0) return Show_Datenfehler();
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Stand-ins of the prestressed component for what later parts of the
+// program provide: the bridge cross-section sheet and its library, the
+// internal-forces sheet, the tendon sheet, the conversion of old input
+// files, the check run with its exchange files, and the editor models of
+// the check input.  Each says so on screen ("noch nicht verfügbar") where
+// the user would expect it to act, and changes no data.
+#pragma once
+
+#include <cstdio>
+
+struct SpannbetonBauteil;
+
+// "<was>\nnoch nicht verfügbar" (shown, goes on).
+void Show_Noch_Nicht_Verfuegbar(const char* was);
+
+// Cross-section sheet "BRÜCKENBAUQUERSCHNITTE": 0 (nothing changed).
+int Edit_Brueckenbauquerschnitte_Vorlaeufig(int index, int normfamilie, int betonguete);
+// Takes the library section of the index over into the check context:
+// nothing while the library is kept as text.
+void Set_Kontext_aus_Querschnitt_Vorlaeufig(int index);
+// Internal-forces sheet "SCHNITTGRÖSSEN".
+void Edit_Schnittgroessen_Vorlaeufig();
+// Prestressing-steel sheet (the hook of the cross-section sheet): 0.
+int Edit_Spannstahl_Vorlaeufig();
+// Conversion of input files older than version 40427: the message, and a
+// non-zero result so that the component ends without writing the file.
+int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE* datei, SpannbetonBauteil* b);
+// Editor models of the check input from the definitions model: 0 (not in
+// line), so that nothing that follows their load cases is pruned.
+int Update_Editormodelle_Vorlaeufig();
+// The work files of the check run: none open, none written.
+int Close_Nachweis_Arbeitsdateien_Vorlaeufig();
+int Write_Brgl_Ein_Vorlaeufig();
+int Write_Brq1_Ein_Vorlaeufig();
+int Write_Brd1_Ein_Satz_Vorlaeufig(int satz);
+// The check run: writes the output document with the head of the position,
+// the input echo of the global settings and the notice that the checks are
+// not available yet.  0 written, 1 when the document cannot be written.
+int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe);
+// The verifications editor (until the exchange of verifications exists).
+void Edit_Nachweise_Vorlaeufig();

@@ -1,0 +1,131 @@
+#include "prestressed/run/nachweismodul.h"
+
+#include <cstdio>
+
+#include "definitionen/austausch.h"
+#include "definitionen/def_typhandler.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/einwirkungen.h"
+#include "definitionen/nachweise_projekt.h"
+#include "frame/orvi.h"
+#include "loads/nachweistypen.h"
+#include "loads/nachweisverwaltung.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/frame/spannbeton_vorlaeufig.h"
+
+void Init_Nachweismodul(int /*index*/)
+{
+    DefEinstellungen& e = Get_Def_Einstellungen();
+    e = Get_Def_Einstellungen_Spann();
+    std::snprintf(e.katalog, sizeof e.katalog, "%s", NACHWEISKATALOG_SPANN);
+    Init_Nachweisdefinitionen();
+    // The type choice of the verifications editor offers what exists for
+    // the current configuration.
+    Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
+    Set_Nachweisverwaltung_Spannbeton(1);
+}
+
+int Filter_Nachweisnummer_Werte(int n, int F, int U, int S)
+{
+    if (n == 999 || (n >= 390 && n <= 399)) return 1;
+    if (F == 0 && n >= 300 && n <= 329) return 1;
+    if (F != 1 || n < 330 || n >= 390) return 0;
+    int r = 1;
+    if (n >= 351 && n <= 355)
+        r = n == 350 + U ? 1 : 0;
+    else if (n >= 371 && n <= 373)
+        r = n == 370 + U ? 1 : 0;
+    if (n == 353 && U == 4) r = 1;
+    if (S == 0 && ((n >= 371 && n <= 373) || n == 341 || n == 364 || n == 380)) r = 0;
+    return r;
+}
+
+int Filter_Nachweisnummer(int n)
+{
+    const Spannbeton_Spiegel& s = Get_Spannbeton_Spiegel();
+    return Filter_Nachweisnummer_Werte(n, s.normfamilie, s.anforderungsklasse, s.spannglied_typen);
+}
+
+void Edit_Einwirkungen_Menue()
+{
+    (void)Edit_Einwirkungen(-1, -1, nullptr, nullptr, nullptr, nullptr);
+}
+
+void Edit_Nachweise_Menue() { Edit_Nachweise_Vorlaeufig(); }
+
+// ---- internal forces -------------------------------------------------------------
+
+namespace {
+
+Faktorsatz* Faktorsatz_von(const DefLastfall* lf)
+{
+    const int n = Get_Lastfall_Zusatz_Anzahl(lf);
+    for (int i = 0; i < n; ++i) {
+        const DefZusatz* z = Get_Lastfall_Zusatz(lf, i);
+        if (z && z->daten && Get_Typhandler_Typ(z->handler) == FAKTORSATZ_TYP) return static_cast<Faktorsatz*>(z->daten);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+double* Get_Schnittgroessen_Lastfall(DefLastfall* lf)
+{
+    if (!lf) return nullptr;
+    if (Faktorsatz* f = Faktorsatz_von(lf)) return f->kraefte;
+    DefZusatz* z = Create_Lastfall_Zusatz(FAKTORSATZ_TYP, nullptr, lf);
+    if (!z) return nullptr;
+    Faktorsatz* f = Create_Faktorsatz(z, lf, lf->einwirkung);
+    if (!f) {
+        Free_Lastfall_Zusatz(z);
+        return nullptr;
+    }
+    z->daten = f;
+    if (!Add_Lastfall_Zusatz(lf, z)) {
+        Free_Lastfall_Zusatz(z);
+        return nullptr;
+    }
+    return f->kraefte;
+}
+
+int ForEach_Lastfall_Schnittgroessen(Schnittgroessen_Fn fn, void* daten)
+{
+    const DefEinwirkungsliste* w = Get_Aktuelle_Einwirkungsliste();
+    const int n = Count_Lastfaelle_Global(w);
+    for (int i = 0; fn && i < n; ++i) {
+        DefLastfall* lf = Get_Lastfall_Global(w, i);
+        const Faktorsatz* f = Faktorsatz_von(lf);
+        fn(lf, i, f ? f->kraefte : nullptr, daten);
+    }
+    return 0;
+}
+
+int Count_Lastfaelle_Definitionen() { return Count_Lastfaelle_Global(Get_Aktuelle_Einwirkungsliste()); }
+
+void Fill_Schnittgroessen_Tabelle(int nummernspalte, int namensspalte, int komponenten, const int* spalten)
+{
+    const DefEinwirkungsliste* w = Get_Aktuelle_Einwirkungsliste();
+    const int n = Count_Lastfaelle_Global(w);
+    for (int r = 0; r < n; ++r) {
+        const DefLastfall* lf = Get_Lastfall_Global(w, r);
+        const Faktorsatz* f = Faktorsatz_von(lf);
+        Fill_Doub_Column_of_Tabel_(nummernspalte, static_cast<double>(lf->kopf.nummer));
+        Fill_Text_Column_of_Tabel_(namensspalte, lf->kopf.name ? lf->kopf.name : "");
+        for (int i = 0; spalten && i < komponenten && i < FAKTORSATZ_KRAEFTE; ++i)
+            if (spalten[i] != -1) Fill_Doub_Column_of_Tabel_(spalten[i], f ? f->kraefte[i] : 0.0);
+    }
+}
+
+void Get_Schnittgroessen_aus_Tabelle(int komponenten, const int* spalten)
+{
+    const DefEinwirkungsliste* w = Get_Aktuelle_Einwirkungsliste();
+    const int n = Count_Lastfaelle_Global(w);
+    for (int r = 0; r < n; ++r) {
+        double* k = Get_Schnittgroessen_Lastfall(Get_Lastfall_Global(w, r));
+        if (!k) continue;
+        for (int i = 0; spalten && i < komponenten && i < FAKTORSATZ_KRAEFTE; ++i)
+            if (spalten[i] != -1) k[i] = Get_Doub_Column_of_Tabel_(spalten[i], r);
+    }
+}
+
+void Skip_Text_Hook(const char*) {}

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -73,6 +75,16 @@ TEST_F(Bericht1045, DefaultCaseWithStirrupRows) {
   EXPECT_FALSE(Enthaelt(t, "Konstruktiver Hinweis"));
   EXPECT_FALSE(Enthaelt(t, "NACHWEIS NICHT"));
   EXPECT_TRUE(Enthaelt(t, "Mindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit"));
+  // m_Ed,min = 0.125 * 950.61 = 118.83 kNm/m over 0.3 l = 1.50 m; top
+  // layer from the design table: mu = 0.11883 / (0.22² * 14.17) = 0.173,
+  // omega = 0.194, a_s = omega d f_cd / sigma_sd = 13.5 .. 13.9 cm²/m
+  // (sigma_sd 435 .. 446 on the inclined branch); no compression layer.
+  const size_t z = t.find(" Stütze       x     0.125   118.83      ----     ");
+  ASSERT_NE(z, std::string::npos);
+  const double a_so = std::atof(t.c_str() + z + std::strlen(" Stütze       x     0.125   118.83      ----     "));
+  EXPECT_GT(a_so, 13.3);
+  EXPECT_LT(a_so, 14.0);
+  EXPECT_TRUE(Enthaelt(t.substr(z), "      1.50\n"));
 }
 
 // A small load needs nothing: the verdict line, no reinforcement section.

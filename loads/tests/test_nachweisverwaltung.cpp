@@ -530,6 +530,23 @@ TEST_F(Verwaltung, NumberAndNameOfAVerification)
     EXPECT_EQ(Letzter_Baum(), "- Nachweise  [1] <0>\n    1: Biegung `unten`  [2] <0>\n    1: vier  [3] <0> *\n");
 }
 
+// "aktiviert" switches bit 0 of the flags; the options sheet stores a radio
+// group into its first button's value (the others 0), only on OK.
+TEST_F(Verwaltung, SwitchedOffAndRadioOptions)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 1, "Biegung");  // options: check box, radios 1 and 2 of group 2
+    n->flags = 3;
+    n->optionen[1] = 1;
+    NachweisVerwaltungParameter p;
+    p.nachweis = 1;
+    EXPECT_EQ(Sitzung("press #14\npress 17\npress #3\npress 1000\npress 17\npress #3\npress 999\npress 8\n", &p), 0);
+    EXPECT_EQ(n->flags, 2);
+    EXPECT_EQ(n->optionen[0], 0);
+    EXPECT_EQ(n->optionen[1], 2);
+    EXPECT_EQ(n->optionen[2], 0);
+}
+
 // ---------------------------------------------------------------------------
 // New objects.
 

@@ -16,7 +16,7 @@ protected:
     {
         DrevoLauf::SetUp();
         programm = DREVOSPANN_BINARY;
-        const std::string installieren = std::string(std::getenv("DREVO_SOURCE_DIR")) + "/scripts/install-data.sh '" +
+        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
                                          (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
         ASSERT_EQ(std::system(installieren.c_str()), 0);
     }
@@ -187,3 +187,36 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped example position, run as scripts/run-example.sh runs it: the
+// saved input file and the transcript are the golden ones beside it
+// (DREVO_GOLDEN_NEU=1 writes them anew).
+TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    for (const char* datei : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(quelle / datei, dir / datei);
+    const std::string vorher = Slurp(dir / "P1_01.INP");
+    Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string inp = Slurp(dir / "P1_01.INP");
+    const fs::path golden = quelle / "erwartet";
+    if (std::getenv("DREVO_GOLDEN_NEU")) {
+        std::ofstream(golden / "P1_01.INP", std::ios::binary) << inp;
+        std::ofstream(golden / "transcript.txt", std::ios::binary) << r.transcript;
+    }
+    EXPECT_TRUE(inp == Slurp(golden / "P1_01.INP")) << inp;
+    EXPECT_TRUE(r.transcript == Slurp(golden / "transcript.txt")) << r.transcript;
+    // By hand: the sheet set class B (2) and a strut inclination of 40; the
+    // rest of the file is as it was, the tendon layer with its force
+    // 0.1 * 2 * 1.4 * 975 = 273 kN at 5 per mille included.
+    EXPECT_TRUE(Hat(inp, " 40.000000 1 2\n"));
+    EXPECT_TRUE(Hat(inp, " 273.000000 975.000000\n"));
+    std::string ohne = vorher;
+    ohne.replace(ohne.find(" 30.000000 1 3\n"), 15, " 40.000000 1 2\n");
+    EXPECT_EQ(inp, ohne);
+    EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
+}
+
+}  // namespace

@@ -158,3 +158,28 @@ TEST_F(DrevoFund, CrashGuardUnderSigkillWhileADriverMessageWaits)
         EXPECT_EQ(r.transcript.find("Lesefehler"), std::string::npos);
     }
 }
+
+// The shipped example position through its session script: saved as it was
+// shipped, the document as its golden file beside it.
+TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
+    for (const char* f : {"B3_01.INP", "B3_01.TXT"}) fund::fs::copy_file(quelle / f, dir / f);
+    Lauf r = Start(Slurp(quelle / "ablauf.script"), {"B3", "1", "1", "1"});
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(" Position 3:Fundament Achse C"), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B3_01.OLI\""), std::string::npos);
+    EXPECT_TRUE(Slurp(dir / "B3_01.INP") == Slurp(quelle / "B3_01.INP"));
+    const fund::fs::path erwartet = quelle / "erwartet" / "B3_01.OLI";
+    const std::string oli = Slurp(dir / "B3_01.OLI");
+    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << oli;
+    EXPECT_TRUE(oli == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+    // Hand check of the golden document: collective 1 with N = 850 kN,
+    // H_x = 25 kN against the sign of M_y = -60 kNm (centric column: H_x
+    // positive), M_x = 40 kNm; set 4 (N = 700, H_x = 10 with M_y = 0, which
+    // counts as positive: H_x = -10) one row for both collectives.
+    EXPECT_NE(oli.find("   1   850.00   25.00    0.00    40.00   -60.00"), std::string::npos);
+    EXPECT_NE(oli.find("   2   600.00  -60.00    0.00     0.00   150.00"), std::string::npos);
+    EXPECT_NE(oli.find("  -    700.00  -10.00    0.00     0.00     0.00"), std::string::npos);
+    EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
+}

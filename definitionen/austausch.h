@@ -144,3 +144,71 @@ void* Create_Editor_Lastfall_Daten();
 void* Create_Editor_Imperfektion_Daten();
 void Free_Editor_Lastfall_Daten(void* daten);
 void Free_Editor_Imperfektion_Daten(void* daten);
+
+// ---- verifications ---------------------------------------------------------------------
+
+struct DefNachweis;
+struct DefKopf;
+
+// Bounds of an imported "NACHWEISE-2003" block beyond those of the project
+// file (definitionen/def_nachweise.h).
+inline constexpr int AUSTAUSCH_MAX_AUSWAHL = 100000;       // entries of a selection list
+inline constexpr int AUSTAUSCH_MAX_EIGENSCHAFTEN = 100000; // property values of a verification line
+inline constexpr int AUSTAUSCH_NACHWEIS_VERSION = 3;
+// Counters of the numbers of imported load collectives and groups: the
+// second one is used unless the host's predicate takes the verification.
+inline constexpr int LASTKOLLEKTIV_NUMMERN_ZWEITE = 1000000;
+
+// Writes the current verification root as "NACHWEISE-2003" (version 3):
+// per verification its line, three empty selection lists, the property
+// values in the check type's slot order, the extremisations and load
+// collectives with the ten values of their property rows (defaults
+// without one) and their rows, the type-100 groups with their rule data;
+// then "Snow:" and, with parameter data of the root, "Para:".  1 when no
+// stream error occurred.
+[[nodiscard]] int Export_Nachweise_2003(FILE* stream);
+
+// Reads the block the verifications editor wrote and, when all of it could
+// be read and every row resolved against the current action root, makes it
+// the current verification root (the old one is freed).  Refused, with the
+// old root current and the settings unchanged: no key line, a version
+// other than 3, a count, line or factor that cannot be read or is out of
+// bounds, a row whose object does not exist, a missing "Snow:" line, no
+// memory.
+[[nodiscard]] int Import_Nachweise_2003(FILE* stream);
+
+// One pass of both blocks through the editors' models without a dialog
+// (after a changed action model and after reading a project file): the
+// verifications are mapped to the new actions and their collectives
+// generated again by the editor, then read back.  1 when the
+// verifications were read back; a failure calls the host notification
+// with 3 and leaves the model as it was.
+[[nodiscard]] int Sync_Definitionen_Editor();
+
+// What the host hands to a verifications-editor run and gets back.
+struct DefNachweissitzung {
+    int32_t modus = 0;               // the editor's option bits (loads/nachweisverwaltung.h)
+    DefNachweis* nachweis = nullptr; // preselected verification; after a run the one the editor left
+    DefKopf* objekte[3] = {};        // preselected extremisation, load collective, generation rule
+    Def_Nachweiseditor_Fn callback = nullptr;
+};
+
+// Mode bit the run adds to the editor's record.
+inline constexpr int32_t NACHWEISEDITOR_MODUS = 0x80;
+
+// One run of the verifications editor through the exchange file: both
+// blocks into the editors' models, the sheet "Verwaltung der Nachweise",
+// and when it was confirmed the editor's block read back.  The file is
+// deleted in any case.  1 when the editor was confirmed and its result
+// taken; 0 cancelled or failed (a failure calls the host notification
+// with 2 and leaves the model as it was).
+[[nodiscard]] int Run_Nachweise_Editor(DefNachweissitzung* sitzung);
+// Fills the run record (mode word of the settings, the preselected
+// objects, the host callback) and runs it.
+[[nodiscard]] int Edit_Nachweise_Auswahl(DefNachweis* nachweis, DefKopf* objekt2, DefKopf* objekt3, DefKopf* objekt4);
+[[nodiscard]] int Edit_Nachweise(DefNachweis* nachweis);
+
+// The extra button "Detailnachweispunkte\nbearbeiten" of the editor (with
+// settings bit 3 and a detail-point hook): forwards to the hook; x without
+// one.
+int Call_Detailpunkt_Hook(int x);

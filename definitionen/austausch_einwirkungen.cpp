@@ -216,47 +216,12 @@ bool Lies_Ints(FILE* f, int* v, int n)
     return true;
 }
 
-bool Lies_Name(FILE* f, std::string* name)
-{
-    char puffer[GUILLEMET_TEXT_GROESSE];
-    if (Read_Einwirk_Name(f, puffer) < 0) return false;
-    Trim_Blanks(puffer, TRIM_HINTEN);
-    name->assign(puffer);
-    return true;
-}
+bool Lies_Name(FILE* f, std::string* name) { return Lies_Austausch_Name(f, name); }
 
 bool Lies_Ende(FILE* f)
 {
     int t;
     return Lies_Int(f, &t) && t == -1;
-}
-
-// The key line from the start of the stream, with its version (checked
-// digit by digit); false without one.
-bool Finde_Schluesselzeile(FILE* f, int* version)
-{
-    std::rewind(f);
-    const size_t n = std::strlen(SCHLUESSEL);
-    for (;;) {
-        // Compare the start of the line, then skip its rest.
-        size_t i = 0;
-        int c = std::fgetc(f);
-        if (c == EOF) return false;
-        while (c != EOF && c != '\n' && i < n && c == static_cast<unsigned char>(SCHLUESSEL[i])) {
-            ++i;
-            c = std::fgetc(f);
-        }
-        if (i == n) {
-            if (c != EOF) std::ungetc(c, f);
-            const bool gelesen = Lies_Int(f, version);
-            while (c != EOF && c != '\n') c = std::fgetc(f);
-            if (!gelesen) return false;
-            // The body follows the key line.
-            return true;
-        }
-        while (c != EOF && c != '\n') c = std::fgetc(f);
-        if (c == EOF) return false;
-    }
 }
 
 template <typename T, typename Key>
@@ -271,7 +236,7 @@ bool Eindeutig(const std::vector<T>& v, Key key)
 bool Lies_Einwirk_Block(FILE* f, EinwirkBlock* b)
 {
     int version = 0;
-    if (!Finde_Schluesselzeile(f, &version)) return false;
+    if (!Finde_Austausch_Schluessel(f, SCHLUESSEL, &version)) return false;
     if (version != 3 && version != 4) return false;
     // The key line was read up to its line feed; the body follows.
     int k[8];
@@ -756,10 +721,4 @@ int Import_Einwirk_2003(FILE* stream)
     (void)Check_Einwirkungsliste(wurzel, flags);
     Binde_Faktorsaetze(wurzel);
     return 1;
-}
-
-void Entferne_Def_Referenzen(DefKopf*)
-{
-    // The verifications model is not wired in yet: no verification root
-    // exists to hold rows.
 }

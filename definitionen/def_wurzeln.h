@@ -44,8 +44,10 @@ using Def_Detailpunkt_Fn = int (*)(int x);
 // Non-zero: the new verification numbers its load collectives from 0
 // (otherwise from 1000000).
 using Def_Nummerierung_Fn = int (*)(const DefNachweis* nachweis);
-// The host's callback handed to the verifications editor with its run record.
-using Def_Nachweiseditor_Fn = int (*)(void* laufsatz);
+// The host's callback handed to the verifications editor with its run
+// record: non-zero when verifications of the check type with that internal
+// number may be shown and created.
+using Def_Nachweiseditor_Fn = int (*)(int typNummer);
 
 struct DefEinstellungen {
     int32_t einwirkungsModus = 0;     // actions-editor mode word

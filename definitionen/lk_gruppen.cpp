@@ -478,7 +478,9 @@ void* Get_LKGruppe100_Element(void* gruppe, int i, const DefTyphandler* tabelle)
     return d ? Get_LKGruppe_Ergebnis_Element(d->ergebnis, i) : nullptr;
 }
 
-int Get_LKGruppe100_Art(const DefTyphandler* tabelle) { return tabelle && tabelle->typ == LKGRUPPE_TYP_100 ? LKGRUPPE100_ART : 0; }
+// No data to check: the footing program puts this slot into its copy of the
+// list table (type 0) as well, so that its collectives get the same art.
+int Get_LKGruppe100_Art(const DefTyphandler*) { return LKGRUPPE100_ART; }
 
 // ---- list table ----------------------------------------------------------------------------------
 

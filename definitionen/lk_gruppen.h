@@ -126,7 +126,7 @@ void Destroy_LKGruppe100_Daten(void* daten, const DefTyphandler* tabelle);
 void Nop_LKGruppe100(void* gruppe, void* entfernt, const DefTyphandler* tabelle);
 int Get_LKGruppe100_Anzahl(void* gruppe, const DefTyphandler* tabelle);
 void* Get_LKGruppe100_Element(void* gruppe, int i, const DefTyphandler* tabelle);
-int Get_LKGruppe100_Art(const DefTyphandler* tabelle);  // LKGRUPPE100_ART
+int Get_LKGruppe100_Art(const DefTyphandler* tabelle);  // LKGRUPPE100_ART, for any table
 
 // The slots of the list table (type 0): the data is a collection.  Write
 // gives the collectives in the kernel form that Read_LKGruppe_Ergebnis

@@ -4,6 +4,7 @@
 #include "frame/fehlerliste.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
+#include "frame/signale.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -313,4 +314,30 @@ int Check_Bauteilkennung(const char* id)
     if (id && std::strlen(id) <= size_t(BAUTEILKENNUNG_MAX)) return 0;
     Show_Fehlerzeile("Bauteilkennung zu lang (höchstens 248 Zeichen)");
     return 1;
+}
+
+int Start_Programmoberflaeche(void (*abbruch)(), int (*schliessen)(), const char* hilfedatei, const char* kennung)
+{
+    if (Init_Grafik_Mode_(Set_Stdio_Hook()) != 0) return 2;
+    Init_Mouse_Move_Restriction_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+    Init_Mouse_Position_(_NPIXEL_X / 2, _NPIXEL_Y / 2);
+    Init_RFont_();
+    Install_Signal_Handlers(abbruch);
+    Init_Prop_Sheets_();
+    Init_Screen_Settings();
+    if (Init_ZEV_Paths() != 0) {
+        Undefine_Prop_Sheet_();
+        return 1;
+    }
+    // An identifier too long for its work files would lose the save.
+    if (Check_Bauteilkennung(kennung) != 0) return 1;
+    Init_Helpview_(prozessdateien.privateDataPath, hilfedatei);
+    Activate_Screen_Care_Function_(1);
+    Set_Helpview_Call_Allways_Flag_(0);
+    Read_Position_Title(Get_Bauteil_Prefix());
+    ZEVSetCloseFct_(schliessen);
+    char titel[64];
+    std::snprintf(titel, sizeof titel, " Position %s:%s", prozessdateien.positionNumber, prozessdateien.positionTitle);
+    ZEVSetFrameTitle_(titel);
+    return 0;
 }

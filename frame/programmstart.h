@@ -53,5 +53,13 @@ const char* Help_File_For_Check_Type(int checkType);
 struct ORVI_RASTER;
 const ORVI_RASTER* Get_Hauptknopf_Bild(int index);
 
+// The common start of the programs' graphical side: graphics mode, mouse,
+// fonts, signal handlers (with the abort routine), sheets, screen settings,
+// environment folders, the check of the component identifier, the help file
+// of the private data folder, the position title, the desktop's close
+// routine and the frame title " Position %s:%s".  0 ready; 1 the program
+// must end (sheets and graphics are up); 2 the graphics could not start.
+int Start_Programmoberflaeche(void (*abbruch)(), int (*schliessen)(), const char* hilfedatei, const char* kennung);
+
 // Reads an integer look setting from the environment ("%d"), else the default.
 int Env_Int_Setting(const char* name, int defaultValue);

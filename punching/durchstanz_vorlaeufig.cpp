@@ -26,8 +26,3 @@ void Calc_Zwischenbereich_Vorlaeufig(double, int) {
       " >>> Querkraftnachweis der Bereiche zwischen den Rundschnitten ist in dieser Programmversion noch nicht "
       "verfügbar. <<<\n");
 }
-
-void Calc_Bewehrung_Mindestmoment_Vorlaeufig(double* As, double* As2) {
-  *As = -1.0;
-  *As2 = -1.0;
-}

@@ -3,8 +3,7 @@
 // (7.88) and shear-stud routes refuse with a note, the soil pressure inside
 // the perimeter is not deducted (the safe side), the slab shear of the
 // sections outside a large loaded area is left unchecked and said so in a
-// note, and the reinforcement of the minimum moments is marked not
-// determined (-1.0).
+// note.
 #pragma once
 
 #include "punching/durchstanz_ergebnis.h"
@@ -17,4 +16,3 @@ double Calc_Sohldruck_Rundschnitt_Vorlaeufig(int norm, int i, const DurchstanzGe
                                              double V, double M_x, double M_y, double g_F);
 void Reset_Zwischenbereiche_Vorlaeufig();
 void Calc_Zwischenbereich_Vorlaeufig(double v_Schub, int richtung);
-void Calc_Bewehrung_Mindestmoment_Vorlaeufig(double* As, double* As2);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "punching/durchstanz_vorlaeufig.h"
+#include "footing/werkstoffgesetze_fund.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ void Calc_Mindestmomente(int i, const DurchstanzGeometrie* g, double V_Ed_red, M
   Breitentext(m->breite_y, m->breite_y_text);
 }
 
-void Calc_Bewehrung_Mindestmoment(double, double, const BetonKennwerte*, const StahlKennwerte*, double, double, double,
-                                  double* As, double* As2) {
-  // The section design of the 1 m strip is not built yet.
-  Calc_Bewehrung_Mindestmoment_Vorlaeufig(As, As2);
+void Calc_Bewehrung_Mindestmoment(double h, double d, const BetonKennwerte* beton, const StahlKennwerte* stahl,
+                                  double gamma_c, double gamma_s, double m, double* As, double* As2) {
+  // A strip the engine cannot design keeps -1.0 (not determined) in both areas.
+  (void)Calc_Bemessung_Plattenstreifen_DIN1045_1(h, d, beton, stahl, gamma_c, gamma_s, m, As, As2);
 }

@@ -5,6 +5,8 @@
 # - data/FONT/*     -> EXEC_FOLDER/FONT/   (pictograms and symbols, %FONT%)
 # - data/HILFE/*    -> PRIVATE_DATA_FOLDER/ (help files, read from the
 #                      private data path of the current object, ZEV_DATAPATH)
+# - data/NACHWEISE/* -> PRIVATE_DATA_FOLDER/ (the check catalogues of the
+#                      programs, "NACH0035.DEF")
 # - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
 #                      national-annex database "NADs-EC2.DEF"; a database
 #                      already there holds the user's documents and is kept)
@@ -20,6 +22,7 @@ cp "$root"/data/FONT/* "$exec_dir/FONT/"
 if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"
+  if [ -d "$root/data/NACHWEISE" ]; then cp "$root"/data/NACHWEISE/* "$2/"; fi
 fi
 if [ $# -ge 3 ]; then
   mkdir -p "$3"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs drevo on the shipped example
 # positions the way the desktop environment starts it: the beam of
-# examples/position and the beam web opening of examples/traegerdurchbruch.
+# examples/position and the beam web opening of examples/traegerdurchbruch;
+# then drevospann on the prestressed member of examples/spannbeton and
+# drevofund on the single footing of examples/fundament.
 # The examples are copied to out/example first; the shipped files stay as
 # they are.
 set -euo pipefail
@@ -21,9 +23,10 @@ export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"
 export ZEV_DATAPATH="$work/zev/privat" ZEV_PROGRAM=drevo DRAM="$work/zev/dram"
 
-# run_position <example folder> <transcript name> <drevo arguments...>
+# run_position <example folder> <transcript name> <program arguments...>
+# (the program is $PROGRAM, drevo unless given)
 run_position() {
-  local folder=$1 transcript=$2
+  local folder=$1 transcript=$2 program=${PROGRAM:-drevo}
   shift 2
   local name="$1_01"
   mkdir -p "$work/$folder"
@@ -32,10 +35,10 @@ run_position() {
   export ORVI_TRANSCRIPT="$work/$transcript"
   cd "$work/$folder"
   set +e
-  "$build/programs/drevo" "$@" </dev/null
+  "$build/programs/$program" "$@" </dev/null
   local rc=$?
   set -e
-  echo "drevo $* ended with exit code $rc (0: not saved, 1: saved)"
+  echo "$program $* ended with exit code $rc (0: not saved, 1: saved)"
   echo "transcript: $ORVI_TRANSCRIPT"
   # The transcript is code page 850, as every file of the programs.
   iconv -f CP850 -t UTF-8 "$ORVI_TRANSCRIPT" 2>/dev/null || cat "$ORVI_TRANSCRIPT"
@@ -53,3 +56,5 @@ run_position() {
 
 run_position position transcript.txt B1 15 1 1
 run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1
+PROGRAM=drevospann run_position spannbeton transcript_spannbeton.txt P1 31 1
+PROGRAM=drevofund run_position fundament transcript_fundament.txt B3 1 1 1

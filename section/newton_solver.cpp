@@ -6,7 +6,9 @@
 namespace {
 
 // Halvings of a step that does not lower the residual norm before giving up.
-const int HALBIERUNGEN = 2;
+// A cracked section started from the elastic plane needs up to four: the
+// full first step overshoots where the tension zone has no stiffness.
+const int HALBIERUNGEN = 4;
 
 double norm2(int n, const double* f) {
   double s = 0.0;

@@ -28,7 +28,7 @@ enum class Newton_Ausgang {
 
 // x: start in; out the converged point, else the last point whose
 // residual norm fell (fvec and fjac hold its residuals and Jacobian).  A
-// step that does not lower the norm is halved up to twice before the method
+// step that does not lower the norm is halved up to four times before the method
 // gives up.  maxit limits the steps after the start (0 or less: only the
 // start is tested); *schritte counts the evaluations, halvings included.
 [[nodiscard]] Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec,

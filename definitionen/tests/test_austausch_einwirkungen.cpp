@@ -129,7 +129,7 @@ TEST_F(Austausch, LoadCaseMovedToAnotherActionTakesItsForcesAlong)
         m.ersteEinwirkung = e->naechste;
         m.ersteEinwirkung->vorher = nullptr;
         --m.anzahlEinwirkungen;
-        std::free(e);
+        delete e;
     });
     EXPECT_EQ(Find_Einwirkung_By_Id(wurzel(), 10), nullptr);
     DefEinwirkung* q = Find_Einwirkung_By_Id(wurzel(), 20);
@@ -157,7 +157,7 @@ TEST_F(Austausch, DeletedActionTakesItsLoadCasesAndNewObjectsArrive)
         m.ersteEinwirkung->naechste = nullptr;
         m.letzteEinwirkung = m.ersteEinwirkung;
         --m.anzahlEinwirkungen;
-        std::free(q);
+        delete q;
         EinwirkungSatz* w = New_EinwirkungSatz();
         w->id = 77;
         w->nummer = 30;

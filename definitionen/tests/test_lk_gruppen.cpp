@@ -338,6 +338,11 @@ TEST(LKGruppeTabellen, ProjectFileWithBothGroupKinds)
     EXPECT_EQ(Get_Lastkollektivgruppe_Element(gl, 0), k);
     EXPECT_EQ(Get_Lastkollektivgruppe_Art(gl), 0);
     EXPECT_EQ(Get_Lastkollektivgruppe_Art(g100), LKGRUPPE100_ART);
+    // The footing program's copy of the list table with the art slot of the
+    // type-100 table.
+    DefTyphandler kopie = *Get_LKGruppeListe_Typhandler();
+    kopie.art = Get_LKGruppe100_Art;
+    EXPECT_EQ(Call_Typ_Art(&kopie), LKGRUPPE100_ART);
 
     auto f = Textdatei("");
     ASSERT_EQ(Write_Nachweisliste(f.get(), l.get()), 1);

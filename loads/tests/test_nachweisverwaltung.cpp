@@ -4,6 +4,7 @@
 // model opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -530,6 +531,23 @@ TEST_F(Verwaltung, NumberAndNameOfAVerification)
     EXPECT_EQ(Letzter_Baum(), "- Nachweise  [1] <0>\n    1: Biegung `unten`  [2] <0>\n    1: vier  [3] <0> *\n");
 }
 
+// "aktiviert" switches bit 0 of the flags; the options sheet stores a radio
+// group into its first button's value (the others 0), only on OK.
+TEST_F(Verwaltung, SwitchedOffAndRadioOptions)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 1, "Biegung");  // options: check box, radios 1 and 2 of group 2
+    n->flags = 3;
+    n->optionen[1] = 1;
+    NachweisVerwaltungParameter p;
+    p.nachweis = 1;
+    EXPECT_EQ(Sitzung("press #14\npress 17\npress #3\npress 1000\npress 17\npress #3\npress 999\npress 8\n", &p), 0);
+    EXPECT_EQ(n->flags, 2);
+    EXPECT_EQ(n->optionen[0], 0);
+    EXPECT_EQ(n->optionen[1], 2);
+    EXPECT_EQ(n->optionen[2], 0);
+}
+
 // ---------------------------------------------------------------------------
 // New objects.
 
@@ -548,6 +566,7 @@ TEST_F(Verwaltung, NewVerification)
               0);
     const std::string t = Orvi_Test_Transcript_();
     EXPECT_NE(t.find("#6 float code=0 active value=\"   6\""), std::string::npos) << t;
+    EXPECT_NE(t.find("interne Nummer = 1"), std::string::npos);  // the description of the first entry
     Nachweis* n = Get_Nachweisliste().letzter->vorher;
     ASSERT_EQ(n->nummer, 6);
     EXPECT_EQ(std::string(Trim_Text(n->name)), Trim_Text(Find_NachweisTyp(41)->name));
@@ -715,7 +734,7 @@ TEST_F(Verwaltung, TableModesOfTheCollective)
     p.nachweis = 1;
     p.lastkollektiv = 1;
     const std::string c = std::string("cell ") + K_TABELLE + " 0 ";
-    EXPECT_EQ(Sitzung("press 36\n" + c + "1 0.9\npress 38\n" + c + "1 0.7\n" + c + "2 1.5\ndump\n" +
+    EXPECT_EQ(Sitzung(c + "1 0.9\npress 38\n" + c + "1 0.7\n" + c + "2 1.5\ndump\n" +
                           "press 39\n" + c + "3 0.9\ndump\npress 38\n" + c + "1 0\npress 40\n" + c + "3 1.35\n" +
                           "dump\npress 36\npress 8\n",
                       &p),
@@ -896,6 +915,39 @@ TEST_F(Verwaltung, SettingsRefreshTheShownRule)
     EXPECT_NE(t.substr(vorher, 80).find("cells=\"1.35\""), std::string::npos) << t.substr(vorher, 80);
     EXPECT_NE(Elementzeile("#34").find("cells=\"1.10\""), std::string::npos) << Elementzeile("#34");
     EXPECT_DOUBLE_EQ(n->ersteExtremierung->eintraege[0].gammaSup, 1.10);
+}
+
+// The buttons of the panels that open other sheets: the collectives a
+// generation rule yields (overview), the rule in the generation sheet, the
+// overview of a verification's collectives, the state check.
+TEST_F(Verwaltung, SheetsOpenedFromThePanels)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 41, "Biegung");
+    n->baumzustand = 2;
+    Kollektiv(n, 1, "eins");
+    Bereite({GEN_EUROCODE});
+    Apply_Generierungslisten();
+    (void)Generate_Lastkollektive();
+    ASSERT_NE(Save_Generierungsvorschrift(n, nullptr), nullptr);
+    Reset_Lastkollektiv_Generierung();
+    NachweisVerwaltungParameter p;
+    p.nachweis = 1;
+    p.generierung = 1;
+    EXPECT_EQ(Sitzung("press 44\nclose\npress 45\npress 3\ntree " + std::string(BAUM) + " 3\npress 35\nclose\n"
+                      "press 7\nclose\npress 11\n",
+                      &p),
+              1);
+    const std::string t = Orvi_Test_Transcript_();
+    for (const char* titel : {"=== SHEET \"\x9A\x62\x65rsicht \x81\x62\x65r die generierten Lastkollektive",
+                              "=== SHEET \"Generierung von Lastkollektiven\"",
+                              "=== SHEET \"\x9A\x62\x65rsicht \x81\x62\x65r alle Lastkollektive zum Nachweis: Biegung\"",
+                              "=== SHEET \"\x9A\x62\x65rp\x81\x66ung des aktuellen Zustandes\""})
+        EXPECT_NE(t.find(titel), std::string::npos) << titel;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+
+    EXPECT_EQ(n->anzahlGenerierungen, 1);
+    EXPECT_EQ(p.lastkollektiv, 1);
 }
 
 // ---------------------------------------------------------------------------

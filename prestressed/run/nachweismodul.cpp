@@ -8,6 +8,8 @@
 #include "definitionen/einwirkungen.h"
 #include "definitionen/nachweise_projekt.h"
 #include "frame/orvi.h"
+#include "loads/nachweistypen.h"
+#include "loads/nachweisverwaltung.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 
@@ -17,6 +19,10 @@ void Init_Nachweismodul(int /*index*/)
     e = Get_Def_Einstellungen_Spann();
     std::snprintf(e.katalog, sizeof e.katalog, "%s", NACHWEISKATALOG_SPANN);
     Init_Nachweisdefinitionen();
+    // The type choice of the verifications editor offers what exists for
+    // the current configuration.
+    Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
+    Set_Nachweisverwaltung_Spannbeton(1);
 }
 
 int Filter_Nachweisnummer_Werte(int n, int F, int U, int S)

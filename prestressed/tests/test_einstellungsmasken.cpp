@@ -402,35 +402,7 @@ protected:
         Remove_All_Scrollable_View_Areas();
         Masken::TearDown();
     }
-    // The body of the sheet at the screen centre of 1024 x 768.
-    static int Hoehe(int anwendung)
-    {
-        int h = anwendung == 53 ? 520 : 450;
-        return anwendung == 114 || anwendung == 115 ? h - 95 : h;
-    }
-    // Screen point of the radio button or picture button with that caption.
-    static std::string Klick(const char* text, int anwendung)
-    {
-        const int x1 = 512 - 255 / 2, y1 = 384 - Hoehe(anwendung) / 2;
-        const int ax = x1 + 8, ay = y1 + 30;
-        Define_Prop_Sheet_(x1, y1, x1 + 255, y1 + Hoehe(anwendung), 1, 1, "Lage", 50, 1);
-        const int area = Add_Scrollable_View_Area(ax, ay, x1 + 255 - 8, y1 + Hoehe(anwendung) - 45, 0, 0);
-        int wahl = 1;
-        Draw_Globale_Einstellungen_Liste(area, 255, Hoehe(anwendung), anwendung == 53 ? &wahl : nullptr);
-        std::string klick;
-        for (const ViewAreaItem* it = View_Areas[area].firstItem; it; it = it->next)
-            if (it->text && std::string(it->text) == text) {
-                const int x = it->kind == VAI_RADIO_BUTTON ? ax + it->x - 10 : ax + it->x + 5;
-                const int y = ay + it->y - 4;
-                klick = "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
-                        std::to_string(y) + "\n";
-                break;
-            }
-        Remove_Scrollable_View_Area(area);
-        Undefine_Prop_Sheet_();
-        EXPECT_FALSE(klick.empty()) << text;
-        return klick;
-    }
+    static std::string Klick(const char* text, int anwendung) { return Klick_Globale(text, anwendung); }
     static int Oeffnen(int* norm = nullptr, void** w = nullptr)
     {
         static void* leer[6] = {};

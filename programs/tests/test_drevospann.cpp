@@ -16,7 +16,7 @@ protected:
     {
         DrevoLauf::SetUp();
         programm = DREVOSPANN_BINARY;
-        const std::string installieren = std::string(std::getenv("DREVO_SOURCE_DIR")) + "/scripts/install-data.sh '" +
+        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
                                          (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
         ASSERT_EQ(std::system(installieren.c_str()), 0);
     }
@@ -136,6 +136,23 @@ TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
     EXPECT_TRUE(Hat(oli, "Querschnittswerte f\201r Spannungsberechnungen nach Zustand I")) << oli;
     EXPECT_TRUE(Hat(oli, "Nachweisberechnung noch nicht verf\201gbar"));
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
+    // "Ergebnisse drucken" runs the computation again, then prints.
+    fs::remove(Oli());
+    Lauf d = Typ("31", "press 6\nok\n" + std::string(Verwerfen));
+    EXPECT_EQ(d.exitCode, 0) << d.err;
+    EXPECT_TRUE(Hat(d.transcript, "| Nachweisberechnung\n| noch nicht verf\201gbar")) << d.transcript;
+    EXPECT_TRUE(Hat(d.transcript, "=== PRINT")) << d.transcript;
+    EXPECT_TRUE(fs::exists(Oli()));
+}
+
+TEST_F(Drevospann, DesktopClosesTheProgram)
+{
+    const std::string inp = Neu_Gespeichert();
+    // "no" goes on; "yes" ends without saving whatever was changed.
+    Lauf r = Typ("31", "press 2\nchoose #3 4\npress 100\nquit\nno\nquit\nyes\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Hat(r.transcript, "Aktuelle Bearbeitung abbrechen?")) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), inp);
 }
 
 TEST_F(Drevospann, FilesTheProgramMustNotWrite)
@@ -167,14 +184,16 @@ TEST_F(Drevospann, FilesTheProgramMustNotWrite)
 
 TEST_F(Drevospann, FailedSaveKeepsTheOldFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    // A file without any write permission is not replaced (by root either).
     const std::string inp = Neu_Gespeichert();
-    ::chmod(dir.c_str(), 0555);
+    ::chmod(Inp().c_str(), 0444);
     Lauf r = Typ("31", "press 2\nchoose #3 4\npress 100\n" + std::string(Speichern) + "ok\n");
-    ::chmod(dir.c_str(), 0755);
+    ::chmod(Inp().c_str(), 0644);
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_TRUE(Hat(r.transcript, "Datenfehler !!!")) << r.transcript;
     EXPECT_EQ(Slurp(Inp()), inp);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("P1_07.INP~"), std::string::npos) << "no sibling left behind";
 }
 
 TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
@@ -187,3 +206,36 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped example position, run as scripts/run-example.sh runs it: the
+// saved input file and the transcript are the golden ones beside it
+// (DREVO_GOLDEN_NEU=1 writes them anew).
+TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    for (const char* datei : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(quelle / datei, dir / datei);
+    const std::string vorher = Slurp(dir / "P1_01.INP");
+    Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string inp = Slurp(dir / "P1_01.INP");
+    const fs::path golden = quelle / "erwartet";
+    if (std::getenv("DREVO_GOLDEN_NEU")) {
+        std::ofstream(golden / "P1_01.INP", std::ios::binary) << inp;
+        std::ofstream(golden / "transcript.txt", std::ios::binary) << r.transcript;
+    }
+    EXPECT_TRUE(inp == Slurp(golden / "P1_01.INP")) << inp;
+    EXPECT_TRUE(r.transcript == Slurp(golden / "transcript.txt")) << r.transcript;
+    // By hand: the sheet set class B (2) and a strut inclination of 40; the
+    // rest of the file is as it was, the tendon layer with its force
+    // 0.1 * 2 * 1.4 * 975 = 273 kN at 5 per mille included.
+    EXPECT_TRUE(Hat(inp, " 40.000000 1 2\n"));
+    EXPECT_TRUE(Hat(inp, " 273.000000 975.000000\n"));
+    std::string ohne = vorher;
+    ohne.replace(ohne.find(" 30.000000 1 3\n"), 15, " 40.000000 1 2\n");
+    EXPECT_EQ(inp, ohne);
+    EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ TEST(NewtonSolver, StartThatMeetsTheTestIsOneEvaluation) {
 }
 
 // x^2 + 1 = 0 has no root: from just right of the minimum of the residual the
-// full step and its two halvings all raise it; the start is kept.
+// full step and its four halvings all raise it; the start is kept.
 void ohne_wurzel(void*, int, const double* x, double* f, double* J, int, int*) {
   f[0] = x[0] * x[0] + 1;
   J[0] = 2 * x[0];
@@ -80,7 +80,7 @@ TEST(NewtonSolver, GivesUpAndKeepsTheBestPoint) {
   EXPECT_EQ(Loese_Newton(ohne_wurzel, nullptr, 1, x, f, J, 1, 20, &schritte), Newton_Ausgang::Kein_Abstieg);
   EXPECT_EQ(x[0], 1e-3);
   EXPECT_EQ(f[0], 1e-6 + 1);
-  EXPECT_EQ(schritte, 4);  // the start, the full step, two halvings
+  EXPECT_EQ(schritte, 6);  // the start, the full step, four halvings
 
   x[0] = 3, x[1] = 7;
   EXPECT_EQ(Loese_Newton(singulaer, nullptr, 2, x, f, J, 2, 20, &schritte), Newton_Ausgang::Singulaer);

@@ -1,0 +1,29 @@
+// The input file of the prestressed component: read into fresh component
+// data as the component start does, then written again.
+#include <cstdio>
+#include <string>
+
+#include "frame/orvi.h"
+#include "fuzz/fuzz_rahmen.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/frame/spannstahl.h"
+
+void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
+  // Every box the reader may show is confirmed at once: one per tendon type
+  // without area, the "Datenfehler !!!" box and the settings' notice.
+  static const std::string ok = [] {
+    std::string s;
+    for (int i = 0; i < SPANNSTAHL_MAX_LAGEN + 8; ++i) s += "ok\n";
+    return s;
+  }();
+  Orvi_Test_Set_Script_(ok.c_str());
+  if (Init_Spannbeton_Bauteil(0) == 0) {
+    SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
+    if (Read_Spannbeton_Eingabe(f, &b) == 0) {
+      Aktiviere_Definitionssatz();
+      Sichere_Definitionssatz();
+      (void)Write_Spannbeton_Eingabe(Fuzz_Ausgabe(), &b);
+    }
+  }
+  Free_Spannbeton_Bauteil();
+}

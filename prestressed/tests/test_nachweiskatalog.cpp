@@ -1,0 +1,90 @@
+// The shipped check catalogue "NACH0035.DEF" read by the catalogue reader
+// of the verifications editor: every check number of the prestressed
+// checks with its name, the structure of both code families, and the type
+// choice through the check-type filter of the component.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "frame/orvi.h"
+#include "loads/nachweistypen.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/run/nachweismodul.h"
+
+namespace {
+
+class Nachweiskatalog_Spann : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("");
+        ::setenv("ZEV_DATAPATH", testhilfen::In_Quelle("data/NACHWEISE"), 1);
+        Free_Nachweise_und_Typen();
+        Set_Nachweis_Def_Dateiname(NACHWEISKATALOG_SPANN);
+    }
+    void TearDown() override
+    {
+        Set_NachweisTyp_Filter(nullptr);
+        Free_Nachweise_und_Typen();
+        Set_Nachweis_Def_Dateiname(nullptr);
+        Free_Spannbeton_Bauteil();
+        ::unsetenv("ZEV_DATAPATH");
+    }
+};
+
+TEST_F(Nachweiskatalog_Spann, EveryCheckNumberWithItsNameAndPlace)
+{
+    ASSERT_EQ(Read_Nachweis_Def(), 1) << Orvi_Test_Transcript_();
+    const Nachweiskatalog& k = Get_Nachweiskatalog();
+    const std::set<int> soll = {301, 311, 316, 317, 321, 322, 323, 324, 331, 332, 333, 336, 337, 338, 341, 342, 343,
+                                350, 351, 352, 353, 354, 355, 360, 361, 362, 363, 364, 371, 372, 373, 380, 398, 399, 999};
+    std::set<int> da;
+    for (const NachweisTyp* t = k.erster; t; t = t->naechste) {
+        da.insert(t->nummer);
+        EXPECT_GT(std::strlen(t->name), 0u) << t->nummer;
+        EXPECT_GT(std::strlen(t->beschreibung), 0u) << t->nummer;
+        EXPECT_EQ(t->anzahlListen, 1) << t->nummer;
+    }
+    EXPECT_EQ(da, soll);
+    EXPECT_EQ(k.vollstaendig, int(soll.size()));
+    ASSERT_EQ(k.strukturVorhanden, 1);
+    // Three groups: DIN 4227, DIN-Fachbericht 102, load-case results.
+    int gruppen = 0;
+    for (const NachweisStrukturKnoten* g = k.wurzel->erstesKind; g; g = g->naechster) ++gruppen;
+    EXPECT_EQ(gruppen, 3);
+    EXPECT_STREQ(k.wurzel->erstesKind->name, "Spannbeton (DIN 4227)");
+    EXPECT_EQ(std::string(Find_NachweisTyp(364)->name).rfind("Zul\204ssige Spannstahlspannungen ", 0), 0u);
+}
+
+TEST_F(Nachweiskatalog_Spann, TypeChoiceFollowsTheComponent)
+{
+    ASSERT_EQ(Init_Spannbeton_Bauteil(0), 0);
+    SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
+    b.normfamilie = 1;
+    b.material->anforderungsklasse = KLASSE_B;
+    Refresh_Spannbeton_Spiegel();
+    Init_Nachweismodul(0);
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    std::set<int> gewaehlt;
+    // Past the last admitted type the choice answers the first of all.
+    const NachweisTyp* erster = Get_Nachweiskatalog().erster;
+    for (int i = 0;; ++i) {
+        const NachweisTyp* t = Get_NachweisTyp_Gefiltert(i);
+        if (!t || gewaehlt.count(t->nummer) || (i > 0 && t == erster)) break;
+        gewaehlt.insert(t->nummer);
+    }
+    // DIN-Fachbericht 102, class B, no tendons.
+    EXPECT_TRUE(gewaehlt.count(352));
+    EXPECT_FALSE(gewaehlt.count(351));
+    EXPECT_FALSE(gewaehlt.count(372)) << "decompression needs tendons";
+    EXPECT_FALSE(gewaehlt.count(364));
+    EXPECT_FALSE(gewaehlt.count(301)) << "a DIN 4227 check";
+    EXPECT_TRUE(gewaehlt.count(399));
+    EXPECT_TRUE(gewaehlt.count(999));
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// drevostanz: punching shear of slabs and ground slabs.
+//
+// Started by the desktop environment once per opened position:
+//   drevostanz Bauteilkennung Nachweistyp ProcNr Plotfilename
+#include "punching/stanz_programm.h"
+
+int main(int argc, char** argv) { return Start_Durchstanzprogramm(argc, argv); }

@@ -1,0 +1,195 @@
+// The footing program drevofund, started as the desktop environment starts
+// it and driven by scripts: the load sheet, the image management, the ends
+// with and without saving, and the crash guard under a real SIGKILL.
+#include "fund_lauf.h"
+
+#include <string>
+
+namespace {
+
+using fund::FundLauf;
+using fund::Lauf;
+using fund::Slurp;
+
+using DrevoFund = FundLauf;
+
+const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n";
+const char* ENDE_OHNE = "press 8\npress #6\npress \"OK\"\n";
+
+size_t Anzahl(const std::string& text, const std::string& teil)
+{
+    size_t n = 0;
+    for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(DrevoFund, ArgumentsAreChecked)
+{
+    Lauf r = Start("", {"B1", "1", "1"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, std::string("usage: ") + DREVOFUND_BINARY + " Bauteilkennung Nachweistyp ProcNr Plotfilename\n");
+    r = Start("", {"B1", "x", "1", "1"});
+    EXPECT_EQ(r.out, "Nachweistyp nicht lesbar\n");
+    r = Start("", {"B1", "1", "eins", "1"});
+    EXPECT_EQ(r.out, "ProzessNr nicht lesbar\n");
+    r = Start("", {"B1", "1", "1", ""});
+    EXPECT_EQ(r.out, "Plotfilename nicht lesbar\n");
+    EXPECT_EQ(r.transcript, "");
+}
+
+TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
+{
+    // Set 1 N = 100, set 2 from set 1 with factor 1.35.
+    Lauf r = Start(std::string("press 4\nregister #13 0\nset #19 100\nset #21 12.5\nregister #13 1\n"
+                               "press \"mit Faktor\"\nset #49 1.35\ndump\npress \"bestätigen\"\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== PRINTMESSAGE \"Eingabdatei fehlerhaft oder nicht vorhanden !\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("#24 float code=201 inactive value=\"  135.00\""), std::string::npos);
+    const std::string inp = Slurp(dir / "B1_01.INP");
+    EXPECT_EQ(inp.rfind(" 2.460000 \n", 0), 0u);
+    EXPECT_NE(inp.find(" neues\214Lastkollektiv  100.000000  0.000000  12.500000 "), std::string::npos);
+    EXPECT_NE(inp.find(" 135.000000  0.000000  16.875000 "), std::string::npos);  // 1.35 x 12.5
+    // Saved after a change without a calculation: the document was made.
+    const std::string oli = Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("Bemessungswerte für Stahlbetonbemessung"), std::string::npos);
+    EXPECT_NE(oli.find("   1   100.00    0.00   12.50"), std::string::npos);
+
+    // Reopened: the values are there; calculated and viewed, left without saving.
+    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Eingabdatei fehlerhaft"), std::string::npos);
+    EXPECT_NE(r.transcript.find("#19 float code=101 active value=\"  100.00\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_01.OLI\""), std::string::npos);
+    EXPECT_NE(Slurp(dir / "B1_01.OLI").find(" Einzelfundament\n"), std::string::npos);
+    // Leaving without saving keeps the regular data; the blanked guard
+    // stays behind them, and a further run does not let the file grow.
+    const std::string danach = Slurp(dir / "B1_01.INP");
+    EXPECT_EQ(danach.substr(0, inp.size() - 2), inp.substr(0, inp.size() - 2));
+    EXPECT_EQ(danach.find("#temp"), std::string::npos);
+    r = Start(std::string("press 5\n") + ENDE_OHNE);
+    EXPECT_EQ(Slurp(dir / "B1_01.INP"), danach);
+}
+
+TEST_F(DrevoFund, NewPositionLeftWithoutSavingLeavesNoFile)
+{
+    Lauf r = Start(std::string("press 5\n") + ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
+    EXPECT_FALSE(fund::fs::exists(dir / "B1_01.INP"));
+    // The finish sheet's cancel goes back to the menu.
+    r = Start(std::string("press 8\npress \"Abbruch\"\n") + ENDE_SPEICHERN);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(fund::fs::exists(dir / "B1_01.INP"));
+}
+
+TEST_F(DrevoFund, ImageManagementRenumbersTheAttachedImages)
+{
+    const std::string bild = "cell #21 0 1 %X\ncell #21 0 2 %X\ncell #21 0 3 %Q\n";
+    auto Bild = [&](const char* name, const char* x, const char* q) {
+        std::string b = std::string("press 1\nset #4 \"") + name + "\"\n" + bild;
+        for (size_t p; (p = b.find("%X")) != std::string::npos;) b.replace(p, 2, x);
+        b.replace(b.find("%Q"), 2, q);
+        return b;
+    };
+    const std::string script = std::string("press 4\nregister #13 0\npress 9\n") + Bild("Bild A", "100", "10") +
+                               Bild("Bild B", "150", "20") + Bild("Bild C", "200", "30") +
+                               "press 1002\n"
+                               "press 8\npress \"Bild A\"\npress \"Bild C\"\npress 3\ncell #77 1 1 0.9\n"
+                               "press 9\nchoose #3 1\ndump\npress 4\nchoose #3 1\ndump\npress 1002\n"
+                               "dump\npress 1002\n" +
+                               ENDE_SPEICHERN;
+    Lauf r = Start(script);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    // The management lists "1" for image C while it is attached, nothing for B.
+    EXPECT_NE(r.transcript.find("aktuell keine Zuordnung"), std::string::npos);
+    EXPECT_EQ(Anzahl(r.transcript, "! refused"), 0u) << r.transcript;
+    // After deleting B, C is image 2: the load sheet shows the numbers 1 and 2.
+    EXPECT_NE(r.transcript.find("#71 column code=0 read-only table=#70 cells=\" 1\",\" 3\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("#71 column code=0 read-only table=#70 cells=\" 1\",\" 2\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("#79 column code=0 active table=#77 cells=\"  1.00\",\"  0.90\""), std::string::npos);
+    const std::string inp = Slurp(dir / "B1_01.INP");
+    // Point loads in memory order Q, x, y.
+    EXPECT_NE(inp.find(" 2  0  Bild\214A  1  10.000000  1.000000  1.000000  0  0.000000 "), std::string::npos);
+    EXPECT_NE(inp.find(" 1  Bild\214C  1  30.000000  2.000000  2.000000  0  0.000000 "), std::string::npos);
+    EXPECT_EQ(inp.find("Bild\214B"), std::string::npos);
+    // The collective: two attachments, positions 0 and 1, C with 0.9 in set 1.
+    EXPECT_NE(inp.find(" 2  0  1.000000  1.000000  1.000000  1.000000  1  0.900000  1.000000  1.000000  1.000000 "),
+              std::string::npos);
+    // The document draws both images.
+    const std::string oli = Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("ZLB 1: Bild A"), std::string::npos);
+    EXPECT_NE(oli.find("ZLB 2: Bild C"), std::string::npos);
+}
+
+TEST_F(DrevoFund, CrashGuardUnderSigkillWhileADriverMessageWaits)
+{
+    // A saved position with the column off the centre: the calculation asks
+    // about the horizontal loads and waits.
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    std::string inp = Slurp(dir / "B1_01.INP");
+    const std::string stuetze = " 0  0.400000  0.400000  1.500000  1.500000 ";
+    const size_t p = inp.find(stuetze);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, stuetze.size(), " 0  0.400000  0.400000  1.000000  1.500000 ");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    for (const char* antwort : {"yes", "no"}) {
+        SCOPED_TRACE(antwort);
+        std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+        bool wartet = false;
+        const std::string t = Start_Und_Toeten("press 5\n", "Bei exzentrischer", &wartet);
+        ASSERT_TRUE(wartet) << t;
+        const std::string nach_kill = Slurp(dir / "B1_01.INP");
+        ASSERT_EQ(nach_kill.substr(0, inp.size() - 2), inp.substr(0, inp.size() - 2));  // regular data intact
+        ASSERT_NE(nach_kill.find("\n#temp\n"), std::string::npos);
+        // The next start offers the copy; either answer rewrites the file.
+        Lauf r = Start(std::string(antwort) + "\n" + ENDE_OHNE);
+        EXPECT_EQ(r.exitCode, 0) << r.transcript;
+        EXPECT_NE(r.transcript.find("Es existiert noch eine temporäre Sicherung"), std::string::npos);
+        const std::string neu = Slurp(dir / "B1_01.INP");
+        EXPECT_EQ(neu.find("#temp"), std::string::npos);
+        EXPECT_NE(neu.find(" 0  0.400000  0.400000  1.000000  1.500000 "), std::string::npos);
+        // It reads whole: the next start asks nothing.
+        r = Start(ENDE_OHNE);
+        EXPECT_EQ(r.exitCode, 0) << r.transcript;
+        EXPECT_EQ(r.transcript.find("temporäre Sicherung"), std::string::npos);
+        EXPECT_EQ(r.transcript.find("Lesefehler"), std::string::npos);
+    }
+}
+
+// The shipped example position through its session script: saved as it was
+// shipped, the document as its golden file beside it.
+TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
+    for (const char* f : {"B3_01.INP", "B3_01.TXT"}) fund::fs::copy_file(quelle / f, dir / f);
+    Lauf r = Start(Slurp(quelle / "ablauf.script"), {"B3", "1", "1", "1"});
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(" Position 3:Fundament Achse C"), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B3_01.OLI\""), std::string::npos);
+    EXPECT_TRUE(Slurp(dir / "B3_01.INP") == Slurp(quelle / "B3_01.INP"));
+    const fund::fs::path erwartet = quelle / "erwartet" / "B3_01.OLI";
+    const std::string oli = Slurp(dir / "B3_01.OLI");
+    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << oli;
+    EXPECT_TRUE(oli == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+    // Hand check of the golden document: collective 1 with N = 850 kN,
+    // H_x = 25 kN against the sign of M_y = -60 kNm (centric column: H_x
+    // positive), M_x = 40 kNm; set 4 (N = 700, H_x = 10 with M_y = 0, which
+    // counts as positive: H_x = -10) one row for both collectives.
+    EXPECT_NE(oli.find("   1   850.00   25.00    0.00    40.00   -60.00"), std::string::npos);
+    EXPECT_NE(oli.find("   2   600.00  -60.00    0.00     0.00   150.00"), std::string::npos);
+    EXPECT_NE(oli.find("  -    700.00  -10.00    0.00     0.00     0.00"), std::string::npos);
+    EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
+}
+
+TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)
+{
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    Lauf r = Start(std::string("press 7\n") + ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_012\"\n| Einzel- und Streifenfundamente"), std::string::npos)
+        << r.transcript;
+}

@@ -1,0 +1,118 @@
+// drevostanz through the real binary: the command line, a new position
+// (defaults with their messages; under DIN 1045 (7.88), whose check is not
+// in this version, saving is refused), a DIN 1045-1 position computed,
+// viewed and saved, the crash guard around a calculation and the copy it
+// leaves after a run that did not come back.
+#include "drevo_lauf.h"
+
+#include <cstdio>
+
+#include "punching/stanz_datei.h"
+
+namespace {
+
+const char* const Speichern = "press 8\npress 1\n";
+const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+
+bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+class Drevostanz : public DrevoLauf {
+ protected:
+  void SetUp() override {
+    DrevoLauf::SetUp();
+    programm = DREVOSTANZ_BINARY;
+  }
+  fs::path Inp() const { return dir / "P1_07.INP"; }
+  fs::path Oli() const { return dir / "P1_07.OLI"; }
+  Lauf Typ(const char* typ, const std::string& script) { return Start({"P1", typ, "7", "1"}, script); }
+  // A data set of the defaults under DIN 1045-1 with the given load.
+  static std::string Datensatz(double V) {
+    DurchstanzGeometrie g{};
+    DurchstanzLasten l{};
+    DurchstanzParameter p{};
+    Init_Durchstanz_Defaults(&g, &l, &p);
+    p.norm = 1;
+    l.V_Ed[0] = V;
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Write_Durchstanzdaten(f, &g, &l, &p), 0);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+  }
+  void Schreibe(const std::string& text) { std::ofstream(Inp(), std::ios::binary) << text; }
+};
+
+TEST_F(Drevostanz, BadCommandLines) {
+  struct Fall {
+    std::vector<std::string> args;
+    const char* ausgabe;
+  } const faelle[] = {
+      {{}, "usage: "},
+      {{"P1", "9", "7"}, "usage: "},
+      {{"P1", "x", "7", "1"}, "Nachweistyp nicht lesbar\n"},
+      {{"P1", "8", "7", "1"}, "Durchstanztyp out of range\n"},
+      {{"P1", "11", "7", "1"}, "Durchstanztyp out of range\n"},
+      {{"P1", "9", "y", "1"}, "ProzessNr nicht lesbar\n"},
+      {{"P1", "9", "7", "z"}, "Plotfilename nicht lesbar\n"},
+  };
+  for (const Fall& f : faelle) {
+    Lauf r = Start(f.args, "");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(Hat(r.out, f.ausgabe)) << r.out;
+    EXPECT_FALSE(fs::exists(Inp()));
+  }
+}
+
+// Without input file: the two messages and the defaults (DIN 1045 (7.88));
+// its check is not in this version, so saving is refused and the program
+// goes back to the menu; leaving without saving writes nothing.
+TEST_F(Drevostanz, NewPositionUnderTheOldCodeCannotBeSaved) {
+  Lauf r = Typ("9", std::string("ok\nok\n") + Speichern + "ok\n" + Verwerfen);
+  EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "Eingabdatei fehlerhaft oder nicht vorhanden !")) << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "Daten werden auf Default Werte gesetzt!"));
+  EXPECT_TRUE(Hat(r.transcript, "Fehler im Berechnungsprozess!")) << r.transcript;
+  EXPECT_FALSE(fs::exists(Inp()));
+  EXPECT_FALSE(fs::exists(dir / "P1_07.ERR"));
+}
+
+// A DIN 1045-1 position: computed and viewed (the guard written behind the
+// data and blanked afterwards, no error list left), then saved: the input
+// file holds the data set alone and the output document is new.
+TEST_F(Drevostanz, ComputeViewAndSave) {
+  const std::string daten = Datensatz(905.34);
+  Schreibe(daten);
+  Lauf r = Typ("9", std::string("press 5\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_TRUE(fs::exists(Oli()));
+  EXPECT_TRUE(Hat(Slurp(Oli()), "Durchstanznachweis nach DIN 1045-1")) << Slurp(Oli());
+  EXPECT_FALSE(fs::exists(dir / "P1_07.ERR"));
+  EXPECT_EQ(Slurp(Inp()), daten);
+}
+
+// The guard: after a calculation the "#temp" line is blanked; a file whose
+// guard was left by a run that did not come back offers the copy: "yes"
+// loads it (the file is rewritten with it alone), "no" keeps the regular
+// data (rewritten without the copy).
+TEST_F(Drevostanz, CrashGuardOffersTheCopy) {
+  const std::string alt = Datensatz(905.34), neu = Datensatz(777.0);
+  Schreibe(alt);
+  Lauf r = Typ("9", std::string("press 5\n") + Verwerfen);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string nachher = Slurp(Inp());
+  EXPECT_EQ(nachher.substr(0, alt.size()), alt);
+  EXPECT_TRUE(Hat(nachher, "\n                 \n")) << nachher;
+  EXPECT_FALSE(Hat(nachher, "#temp"));
+
+  for (const char* antwort : {"yes", "no"}) {
+    Schreibe(alt + "\n#temp\n" + neu);
+    r = Typ("9", std::string(antwort) + "\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Es existiert noch eine temporäre Sicherung")) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), std::string(antwort) == "yes" ? neu : alt) << antwort;
+  }
+}
+
+}  // namespace

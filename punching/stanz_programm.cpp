@@ -1,0 +1,356 @@
+#include "punching/stanz_programm.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "footing/hauptmenue.h"
+#include "footing/meldungslisten.h"
+#include "footing/temp_sicherung.h"
+#include "frame/abschluss.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/bildschirm.h"
+#include "frame/fehlerliste.h"
+#include "frame/oli.h"
+#include "frame/orvi.h"
+#include "frame/programmstart.h"
+#include "frame/prozessdateien.h"
+#include "kit/meldung.h"
+#include "kit/symbolliste.h"
+#include "punching/stanz_datei.h"
+#include "punching/stanz_vorlaeufig.h"
+
+namespace {
+
+enum Menuecode : int {
+  STANZ_GEOMETRIE = 1,
+  STANZ_PARAMETER = 3,
+  STANZ_LASTEN = 4,
+  STANZ_ANSEHEN = 5,
+  STANZ_DRUCKEN = 6,
+  STANZ_HILFE = 7,
+  STANZ_ENDE = 8,
+};
+
+// The position's case (static for the whole run).
+DurchstanzGeometrie geometrie;
+DurchstanzLasten lasten;
+DurchstanzParameter parameter;
+std::unique_ptr<DurchstanzErgebnis> ergebnis;
+
+double aussenmass = 0.0;
+long sicherungsposition = 0;  // where "#temp" goes; 0 until the first calculation
+
+// The one-bit rasters of the menu buttons (40 x 30 pixels) lie over the
+// strip bitmap; they are empty.
+const unsigned char leere_zeilen[5 * 30] = {};
+ORVI_RASTER leeres_raster{40, 30, 5, leere_zeilen};
+
+[[noreturn]] void Ende(int code) {
+  Exit_Prop_Sheets_();
+  Exit_Grafik_Mode_();
+  std::exit(code);
+}
+
+int Lies_Zahl(const char* text, const char* meldung) {
+  int wert = 0;
+  if (std::sscanf(text, "%d", &wert) != 1) {
+    std::printf("%s", meldung);
+    std::exit(0);
+  }
+  return wert;
+}
+
+std::string Pfad(const char* name) { return Native_Dateiname(Get_Bauteil_Dateiname(name)); }
+
+int Schreiben(FILE* f) { return Write_Durchstanzdaten(f, &geometrie, &lasten, &parameter); }
+
+// The input file rewritten with the records in memory, complete beside the
+// old one before it replaces it.
+int Eingabedatei_Schreiben() {
+  const std::string pfad = Pfad(prozessdateien.inpName);
+  return Write_File_Replacing(pfad.c_str(), ".neu", [](FILE* f) { return Schreiben(f); });
+}
+
+void Defaults() { Init_Durchstanz_Defaults(&geometrie, &lasten, &parameter); }
+
+void Daten_Laden() {
+  const std::string pfad = Pfad(prozessdateien.inpName);
+  if (!std::filesystem::exists(pfad)) {
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Eingabdatei fehlerhaft oder nicht vorhanden !");
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Daten werden auf Default Werte gesetzt!");
+    Defaults();
+    return;
+  }
+  Defaults();
+  FILE* f = std::fopen(pfad.c_str(), "r");
+  if (!f || Read_Durchstanzdaten(f, &geometrie, &lasten, &parameter) != 0) {
+    if (f) std::fclose(f);
+    Show_Lesefehler();
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Daten werden auf Default Werte gesetzt!");
+    Defaults();
+    return;
+  }
+  if (!Find_Temp_Sentinel(f)) {
+    std::fclose(f);
+    return;
+  }
+  Init_Message_();
+  Set_Message_Symbol_(3);
+  const char* zeilen[] = {"Es existiert noch eine temporäre Sicherung, die vor",
+                          "der letzten Berechnung der Position gespeichert wurde.",
+                          "Dies läßt auf einen irregulären Abbruch während der",
+                          "Berechnung schließen.",
+                          "",
+                          "Soll die temporäre Sicherung anstelle der",
+                          "älteren regulären Sicherung geladen werden?"};
+  for (const char* z : zeilen) Fill_Message_(z);
+  if (Answer_is_Yes_(1)) {
+    // The copy is read into fresh records; a copy that cannot be read keeps
+    // the regular data, so the user loses nothing.
+    DurchstanzGeometrie g = geometrie;
+    DurchstanzLasten l = lasten;
+    DurchstanzParameter p = parameter;
+    if (Read_Durchstanzdaten(f, &g, &l, &p) != 0) {
+      std::fclose(f);
+      Show_Lesefehler();
+      return;
+    }
+    geometrie = g;
+    lasten = l;
+    parameter = p;
+  }
+  std::fclose(f);
+  if (Eingabedatei_Schreiben() != 0) Show_Schreibfehler();
+}
+
+// The case type follows the check type of the command line.
+void Setze_Fall(int typ) { geometrie.bauteil = typ - 9; }
+
+// Writes "#temp" and the current data behind the regular data; a position
+// without file gets none (the calculation runs all the same).
+void Sicherung_Schreiben() {
+  const std::string pfad = Pfad(prozessdateien.inpName);
+  FILE* f = std::fopen(pfad.c_str(), "r+");
+  if (!f) return;
+  if (sicherungsposition == 0) {
+    std::fseek(f, 0, SEEK_END);
+    sicherungsposition = std::ftell(f);
+  } else {
+    std::fseek(f, sicherungsposition, SEEK_SET);
+  }
+  std::fprintf(f, "\n%s\n", TEMP_SENTINEL);
+  (void)Write_Durchstanzdaten(f, &geometrie, &lasten, &parameter);
+  std::fclose(f);
+}
+
+void Sicherung_Loeschen() {
+  if (sicherungsposition <= 0) return;
+  const std::string pfad = Pfad(prozessdateien.inpName);
+  FILE* f = std::fopen(pfad.c_str(), "r+");
+  if (!f) return;
+  std::fseek(f, sicherungsposition, SEEK_SET);
+  std::fputs("\n                 \n", f);
+  std::fclose(f);
+}
+
+// Reinforcement found in an entry that is not replaced by a longitudinal
+// increase.
+bool Bewehrt_1045_1(const DurchstanzErgebnis1045_1& e, const DurchstanzParameter* p, bool erforderlich) {
+  const bool ersetzt = e.erhoehung != -1.0 && p->schubbewehrung_vermeiden;
+  const double schraeg = erforderlich ? e.schraeg.flaeche_1 : e.schraeg.flaeche_vorh;
+  return !ersetzt && (e.reihen > 0 || schraeg > 0.0);
+}
+
+double Aussen_1045_1(const DurchstanzErgebnis1045_1& e) { return e.aussen.r; }
+
+}  // namespace
+
+double Get_Durchstanz_Aussenmass() { return aussenmass; }
+
+int Run_Durchstanzberechnung(DurchstanzGeometrie* g, DurchstanzLasten* l, DurchstanzParameter* p,
+                             DurchstanzErgebnis* e) {
+  FILE* aus = Open_Output_Page(prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
+  if (!aus) {
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Fehler beim öffnen des Ergebnisfiles!");
+    return 1;
+  }
+  FILE* fehler = Open_Fehlerliste(prozessdateien.errName);
+  if (fehler) std::fputs(" ╬bFehler im Bemessungsprozess:\n", fehler);
+  const int code = Calc_Durchstanznachweis(g, l, p, e, fehler);
+  const bool neu = p->norm == static_cast<int>(Bemessungsnorm::DIN1045_1);
+  int bewehrung = 0, erforderlich = 0;
+  aussenmass = 0.0;
+  if (neu) {
+    const DurchstanzErgebnis1045_1& m = e->e1045_1[0];
+    const DurchstanzErgebnis1045_1* partner = m.partner > 0 ? &e->e1045_1[1] : nullptr;
+    bewehrung = Bewehrt_1045_1(m, p, false) || (partner && Bewehrt_1045_1(*partner, p, false));
+    erforderlich = Bewehrt_1045_1(m, p, true) || (partner && Bewehrt_1045_1(*partner, p, true));
+    aussenmass = Aussen_1045_1(m);
+    if (partner) aussenmass = std::max(aussenmass, Aussen_1045_1(*partner));
+  } else {
+    const DurchstanzErgebnis7_88& m = e->e788[0];
+    auto bewehrt = [&](const DurchstanzErgebnis7_88& x) {
+      const bool ersetzt = x.erhoehung != -1.0 && p->schubbewehrung_vermeiden;
+      return x.A_s > 1e-5 && !ersetzt;
+    };
+    bewehrung = bewehrt(m) || (m.partner > 0 && bewehrt(e->e788[1]));
+  }
+  Print_Durchstanz_Dokument_Vorlaeufig(aus, p->norm, -1, g, l, p, bewehrung, erforderlich);
+  int ergebnis = 0;
+  if (code > 0) {
+    OLI_setMarginsCM_(aus, 1, 0.0, 0.0);
+    if (fehler) {
+      std::fflush(fehler);
+      std::rewind(fehler);
+      Append_Text_File(aus, fehler);
+    }
+    ergebnis = 2;
+  } else {
+    Clear_Symbolliste();
+    Clear_Literaturliste();
+    if (neu)
+      Print_Durchstanznachweis_DIN1045_1_Vorlaeufig(aus, 0.0, g, l, p, e->e1045_1);
+    else
+      Print_Durchstanznachweis_DIN1045_Vorlaeufig(aus, 0.0, g, l, p, e);
+    OLI_setMarginsCM_(aus, 1, 0.0, 0.0);
+    OLI_setFlags_(aus, 0x380);
+    Print_Symbolliste(aus);
+    Print_Literaturliste(aus);
+    OLI_setFlags_(aus, 0x380);
+  }
+  if (fehler) std::fclose(fehler);
+  Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.errName));
+  std::fclose(aus);
+  return ergebnis;
+}
+
+int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, DurchstanzParameter* p,
+                              DurchstanzErgebnis* e) {
+  const int W = _NPIXEL_X, H = _NPIXEL_Y;
+  pxBgc_(_MENUE_CI);
+  pxCls_();
+  Define_Prop_Sheet_(0, 0, W - 1, H - 1, 0, 0, nullptr, 20, -2);
+  pxDrawTransparentDIB_("mainbuts_009.bmp", 7, 3, 425, 43, 201, -1, 192, 192, 192);
+  struct Knopf {
+    int code, x;
+    const char* text;
+  } const knoepfe[7] = {
+      {STANZ_PARAMETER, 8, "Nachweisparameter"},
+      {STANZ_GEOMETRIE, 53, "Geometriedaten festlegen"},
+      {STANZ_LASTEN, 98, "Lastangaben"},
+      {STANZ_ANSEHEN, 175, "Berechnung durchführen\nErgebnisse einsehen"},
+      {STANZ_DRUCKEN, -138, "Ergebnisse drucken"},
+      {STANZ_HILFE, -93, "Hilfe"},
+      {STANZ_ENDE, -48, "Ende"},
+  };
+  int knopf[7];
+  for (int i = 0; i < 7; ++i)
+    knopf[i] = Add_Single_Button_to_PS_(knoepfe[i].x < 0 ? 265 + 45 * (i - 4) : knoepfe[i].x, 4, 1, knoepfe[i].code,
+                                        nullptr, &leeres_raster);
+  for (int i = 0; i < 7; ++i) Init_Single_Button(knopf[i], 1, knoepfe[i].text);
+  const int vorher = pxFgc_(_MENUE_CI);
+  pxRect_(265, 3, W - 7, 40);
+  pxFgc_(vorher);
+  for (int i = 4; i < 7; ++i) Change_Position_PS_(knopf[i], W + knoepfe[i].x, 4);
+  Draw_Funny_Area_to_PS_(4, 5, 40, W - 6, H - 6, 1);
+  Draw_Title_Picture(g->bauteil == 1 ? "ZRVN_010" : "ZRVN_009", 160, 148);
+  Init_Mouse_Position_(35, 25);
+  Activate_Prop_Sheet_();
+  for (;;) {
+    const int code = Edit_Prop_Sheet_();
+    switch (code) {
+      case STANZ_PARAMETER:
+        Edit_Nachweisparameter_Durchstanz_Vorlaeufig(0, g, p, g->d);
+        break;
+      case STANZ_GEOMETRIE:
+        Edit_Geometrie_Durchstanz_Vorlaeufig(0, g, p->norm);
+        break;
+      case STANZ_LASTEN:
+        Edit_Lasten_Durchstanz_Vorlaeufig(g, 0, l, p->norm);
+        break;
+      case STANZ_ANSEHEN:
+      case STANZ_DRUCKEN: {
+        Sicherung_Schreiben();
+        (void)Run_Durchstanzberechnung(g, l, p, e);
+        char name[260];
+        Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
+        if (code == STANZ_ANSEHEN)
+          Quick_OLI_View_(prozessdateien.componentId, name);
+        else
+          Quick_OLI_Print_(prozessdateien.componentId, name);
+        Sicherung_Loeschen();
+        break;
+      }
+      case STANZ_HILFE:
+        Helpview_("GLOBAL_ZRV_009");
+        break;
+      case STANZ_ENDE: {
+        const int antwort = Ask_Bearbeitung_Beenden();
+        if (antwort == BEENDEN_SPEICHERN || antwort == BEENDEN_VERWERFEN) {
+          Undefine_Prop_Sheet_();
+          return antwort;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    Activate_Prop_Sheet_();
+  }
+}
+
+int Start_Durchstanzprogramm(int argc, char** argv) {
+  std::setlocale(LC_ALL, "C");
+  if (argc < 5) {
+    std::printf("usage: %s Bauteilkennung Nachweistyp ProcNr Plotfilename\n", argv[0]);
+    return 0;
+  }
+  Set_Bauteil_Prefix(argv[1]);
+  const int typ = Lies_Zahl(argv[2], "Nachweistyp nicht lesbar\n");
+  if (typ - 9 != 0 && typ - 9 != 1) {
+    std::printf("Durchstanztyp out of range\n");
+    return 0;
+  }
+  const int prozess = Lies_Zahl(argv[3], "ProzessNr nicht lesbar\n");
+  const int plot = Lies_Zahl(argv[4], "Plotfilename nicht lesbar\n");
+  Build_Prozessdateien(Get_Bauteil_Prefix(), prozess, plot);
+
+  const int start = Start_Programmoberflaeche(Exit_Programm_Abbruch, Ask_Bearbeitung_Abbrechen, "DREVO.HLP", argv[1]);
+  if (start == 2) return 0;
+  if (start != 0) Ende(0);
+  const char* immer[] = {"ZRV_009.HLP", "ZRV_000.HLP"};
+  const char* wenn[] = {"ZRV_015.HLP", "ZRV_021.HLP", "ZRV_041.HLP"};
+  char pfad[600];
+  for (const char* h : immer) {
+    std::snprintf(pfad, sizeof pfad, "%s\\%s", prozessdateien.privateDataPath, h);
+    Append_Helpfile_(pfad);
+  }
+  for (const char* h : wenn) {
+    std::snprintf(pfad, sizeof pfad, "%s\\%s", prozessdateien.privateDataPath, h);
+    if (std::filesystem::exists(Native_Dateiname(pfad))) Append_Helpfile_(pfad);
+  }
+
+  ergebnis = std::make_unique<DurchstanzErgebnis>();
+  Daten_Laden();
+  Setze_Fall(typ);
+  for (;;) {
+    if (Run_Hauptmenue_Durchstanz(&geometrie, &lasten, &parameter, ergebnis.get()) != BEENDEN_SPEICHERN) Ende(0);
+    if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) > 0) {
+      Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Fehler im Berechnungsprozess!\n -> Speichern nicht möglich!");
+      continue;
+    }
+    Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
+    if (Eingabedatei_Schreiben() != 0) {
+      Show_Schreibfehler();
+      Ende(0);
+    }
+    if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) != 0) Show_Schreibfehler();
+    Ende(1);
+  }
+}

@@ -4,6 +4,7 @@
 // model opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -914,6 +915,39 @@ TEST_F(Verwaltung, SettingsRefreshTheShownRule)
     EXPECT_NE(t.substr(vorher, 80).find("cells=\"1.35\""), std::string::npos) << t.substr(vorher, 80);
     EXPECT_NE(Elementzeile("#34").find("cells=\"1.10\""), std::string::npos) << Elementzeile("#34");
     EXPECT_DOUBLE_EQ(n->ersteExtremierung->eintraege[0].gammaSup, 1.10);
+}
+
+// The buttons of the panels that open other sheets: the collectives a
+// generation rule yields (overview), the rule in the generation sheet, the
+// overview of a verification's collectives, the state check.
+TEST_F(Verwaltung, SheetsOpenedFromThePanels)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 41, "Biegung");
+    n->baumzustand = 2;
+    Kollektiv(n, 1, "eins");
+    Bereite({GEN_EUROCODE});
+    Apply_Generierungslisten();
+    (void)Generate_Lastkollektive();
+    ASSERT_NE(Save_Generierungsvorschrift(n, nullptr), nullptr);
+    Reset_Lastkollektiv_Generierung();
+    NachweisVerwaltungParameter p;
+    p.nachweis = 1;
+    p.generierung = 1;
+    EXPECT_EQ(Sitzung("press 44\nclose\npress 45\npress 3\ntree " + std::string(BAUM) + " 3\npress 35\nclose\n"
+                      "press 7\nclose\npress 11\n",
+                      &p),
+              1);
+    const std::string t = Orvi_Test_Transcript_();
+    for (const char* titel : {"=== SHEET \"\x9A\x62\x65rsicht \x81\x62\x65r die generierten Lastkollektive",
+                              "=== SHEET \"Generierung von Lastkollektiven\"",
+                              "=== SHEET \"\x9A\x62\x65rsicht \x81\x62\x65r alle Lastkollektive zum Nachweis: Biegung\"",
+                              "=== SHEET \"\x9A\x62\x65rp\x81\x66ung des aktuellen Zustandes\""})
+        EXPECT_NE(t.find(titel), std::string::npos) << titel;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+
+    EXPECT_EQ(n->anzahlGenerierungen, 1);
+    EXPECT_EQ(p.lastkollektiv, 1);
 }
 
 // ---------------------------------------------------------------------------

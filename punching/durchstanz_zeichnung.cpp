@@ -1,0 +1,294 @@
+#include "punching/durchstanz_zeichnung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "footing/meldungslisten.h"
+#include "frame/numerik.h"
+#include "frame/polygon_integrale.h"
+#include "graphics/annotationen.h"
+#include "graphics/grafik_writer.h"
+#include "graphics/primitive.h"
+#include "punching/durchstanz_bericht_teile.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double SCHRITT = 0.001;  // length of one drawn piece (m)
+
+double massstab = 0.0;  // set by the caller; 0: fitted per drawing
+
+// Frame of the current drawing.
+double rahmen_w = 0.0, rahmen_h = 0.0;
+
+void Klasse(int n) { Write_Grafik_Int(4, n); }
+void Textklasse(int n) { Write_Grafik_Int(7, n); }
+void Gestrichelt() { Write_Grafik_Line_Pattern(2, "0.1 0.1", 0); }
+void Fein_Gestrichelt() { Write_Grafik_Line_Pattern(2, "0.03 0.05", 0); }
+void Durchgezogen() { Write_Grafik_Line_Pattern(0, " ", 0); }
+
+int Anzahl_Aussparungen(const DurchstanzGeometrie* g) {
+  return std::clamp(g->anzahl_aussparungen, 0, DURCHSTANZ_MAX_AUSSPARUNGEN);
+}
+
+bool Beschattet(double x, double y, int n, const double* a, const double* e) {
+  if (n <= 0) return false;
+  const double w = Calc_Polarwinkel(x, y);
+  for (int k = 0; k < n; ++k)
+    if (Ist_Beschattet(w, a[k], e[k])) return true;
+  return false;
+}
+
+int Kette(const Rundschnitt& rs, int n_aussparungen, double xc, double yc, int spiegeln) {
+  if (rs.n <= 0 || static_cast<int>(rs.art.size()) < rs.n) return 0;
+  return Draw_Rundschnitt_Kette(rs.n, rs.art.data(), rs.anfang.data(), rs.ende.data(), rs.mitte.data(),
+                                n_aussparungen, rs.aussparung_anfang, rs.aussparung_ende, xc, yc, spiegeln);
+}
+
+// The largest distance of a section from the loaded area's centre.
+double Ausdehnung(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* e) {
+  double r = std::max({e->krit.r, e->red.r, e->aussen.r, e->schraeg_aussen.r, e->schraeg.r});
+  for (int i = 0; i < std::min(e->reihen, DURCHSTANZ_MAX_REIHEN); ++i) r = std::max(r, e->reihe[i].r);
+  const double b = std::max(e->b_x, e->form == FORM_RUNDSTUETZE ? e->b_x : e->b_y);
+  (void)g;
+  return 0.5 * b + r;
+}
+
+}  // namespace
+
+void Set_Durchstanz_Zeichenmassstab(double S) { massstab = S; }
+double Get_Durchstanz_Zeichenmassstab() { return massstab; }
+
+double Calc_Durchstanz_Zeichenmassstab(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* e) {
+  const double a = Ausdehnung(g, e);
+  // The sections and a tenth more fill the frame of 5 units.
+  return a > 0.0 ? 5.0 / (2.2 * a) : 1.0;
+}
+
+int Draw_Rundschnitt_Kette(int n, const int* art, const Punkt2* anfang, const Punkt2* ende, const Punkt2* mitte,
+                           int n_aussparungen, const double* anfangswinkel, const double* endwinkel, double xc,
+                           double yc, int spiegeln) {
+  const double s = spiegeln ? -1.0 : 1.0;
+  int stuecke = 0;
+  auto stueck = [&](double x0, double y0, double x1, double y1) {
+    if (Beschattet(x1, y1, n_aussparungen, anfangswinkel, endwinkel)) return;
+    Draw_Grafik_Line(xc + s * x0, yc + y0, xc + s * x1, yc + y1);
+    ++stuecke;
+  };
+  for (int k = 0; k < n; ++k) {
+    const Punkt2 a = anfang[k], e = ende[k];
+    if (art[k] == SEGMENT_GERADE) {
+      const double l = std::hypot(e.x - a.x, e.y - a.y);
+      const int schritte = static_cast<int>(std::ceil(l / SCHRITT - 1e-9));
+      double x0 = a.x, y0 = a.y;
+      for (int j = 1; j <= schritte; ++j) {
+        const double t = j == schritte ? 1.0 : j * SCHRITT / l;
+        const double x1 = a.x + t * (e.x - a.x), y1 = a.y + t * (e.y - a.y);
+        stueck(x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
+      }
+    } else if (art[k] == SEGMENT_BOGEN) {
+      const Punkt2 m = mitte[k];
+      const double r = std::hypot(a.x - m.x, a.y - m.y);
+      if (!(r > 0.0)) continue;
+      const double c = std::hypot(e.x - a.x, e.y - a.y);
+      const double l = 2.0 * r * std::asin(std::min(1.0, c / (2.0 * r)));
+      const double w0 = std::atan2(a.y - m.y, a.x - m.x);
+      const int schritte = static_cast<int>(std::ceil(l / SCHRITT - 1e-9));
+      double x0 = a.x, y0 = a.y;
+      for (int j = 1; j <= schritte; ++j) {
+        const double w = w0 + (j == schritte ? l : j * SCHRITT) / r;
+        const double x1 = m.x + r * std::cos(w), y1 = m.y + r * std::sin(w);
+        stueck(x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
+      }
+    }
+  }
+  return stuecke;
+}
+
+void Draw_Aussparung_Strahlen(int n, const double* anfangswinkel, const double* endwinkel, double xc, double yc,
+                              double laenge) {
+  auto strahl = [&](double w) {
+    const double dx = std::cos(w), dy = std::sin(w);
+    double t = laenge;
+    // Moved back along the ray to the edge of the frame.
+    if (dx > 1e-12) t = std::min(t, (rahmen_w - xc) / dx);
+    if (dx < -1e-12) t = std::min(t, -xc / dx);
+    if (dy > 1e-12) t = std::min(t, (rahmen_h - yc) / dy);
+    if (dy < -1e-12) t = std::min(t, -yc / dy);
+    t = std::max(t, 0.0);
+    Draw_Grafik_Line(xc, yc, xc + t * dx, yc + t * dy);
+  };
+  for (int k = 0; k < n; ++k) {
+    if (anfangswinkel[k] == 0.0 && endwinkel[k] == 0.0) continue;  // no shadow (opening too far away)
+    strahl(anfangswinkel[k]);
+    strahl(endwinkel[k]);
+  }
+}
+
+void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, const DurchstanzParameter* p,
+                                      const DurchstanzErgebnis1045_1* e, int modus) {
+  using namespace durchstanz_bericht;
+  if (!f || !g || !p || !e) return;
+  const double S = massstab > 0.0 ? massstab : Calc_Durchstanz_Zeichenmassstab(g, e);
+  const double W = 5.0 / S, H = 5.0 / S, m = 0.3 / S, t = 0.2 / S, L = 0.6 / S;
+  rahmen_w = W;
+  rahmen_h = H;
+  const int c = modus == 1 ? 4 : 7;
+  Begin_Showgrafic(f, -m, -m, W + m, H + m + c * t, S, 0.0, nullptr);
+
+  // Title and legend texts.
+  Textklasse(7);
+  const bool schraeg = p->bewehrungsart == 1;
+  if (modus == 1) {
+    Draw_Grafik_Text_Bold(0.0, H + t, "Nachweisschnitt");
+  } else {
+    Draw_Grafik_Text_Bold(0.0, H + 4.0 * t, "Nachweisschnitte");
+    Textklasse(9);
+    Draw_Grafik_Text(L + t, H + 2.5 * t, "Kritischer Rundschnitt");
+    Draw_Grafik_Text(L + t, H + 1.5 * t, schraeg ? "Nachweisschn. für Schrägstäbe" : "Nachweisschn. der Bew.Reihen");
+    Draw_Grafik_Text(L + t, H + 0.5 * t, "Äußerer Rundschnitt");
+  }
+
+  // Member outline and the loaded area.
+  const int form = g->form[0];
+  const int lage = g->lage[0];
+  const double bx = g->b_x[0], by = form == FORM_RUNDSTUETZE ? g->b_x[0] : g->b_y[0];
+  double xc = 0.5 * W, yc = 0.5 * H;
+  if (!Ist_Fundament(g)) {
+    Klasse(1);
+    if (lage != LAGE_X_RAND && lage != LAGE_ECKE) Gestrichelt();
+    Draw_Grafik_Line(0.0, 0.0, W, 0.0);
+    Klasse(1);
+    Gestrichelt();
+    Draw_Grafik_Line(W, 0.0, W, H);
+    Draw_Grafik_Line(W, H, 0.0, H);
+    if (lage == LAGE_Y_RAND || lage == LAGE_ECKE) {
+      Klasse(1);
+      Durchgezogen();
+    }
+    Draw_Grafik_Line(0.0, H, 0.0, 0.0);
+    Klasse(1);
+    Set_Grafik_Pen(59);
+    Durchgezogen();
+    if (lage == LAGE_X_RAND || lage == LAGE_ECKE) yc = 0.5 * by + g->randabstand_y[0];
+    if (lage == LAGE_Y_RAND || lage == LAGE_ECKE) xc = 0.5 * bx + g->randabstand_x[0];
+    if (form == FORM_RECHTECKSTUETZE) {
+      Draw_Grafik_Filled_Rectangle_Centred(xc, yc, bx, by);
+      Draw_Grafik_Rectangle_Centred(xc, yc, bx, by);
+    } else if (form == FORM_RUNDSTUETZE) {
+      Draw_Grafik_Filled_Circle(xc, yc, bx);
+      Draw_Grafik_Arc(xc, yc, bx, 0.0, 360.0);
+    }
+  } else {
+    Klasse(1);
+    Durchgezogen();
+    const Durchstanzpolygon& fp = g->fundament[0];
+    const Durchstanzpolygon& sp = g->fundament[1];
+    if (fp.n >= 2 && fp.x && fp.y) {
+      if (Ist_Wand(form) && fp.n >= 4) {
+        Draw_Grafik_Polyline(-4, fp.x, fp.y);
+        Gestrichelt();
+        Draw_Grafik_Line(fp.x[3], fp.y[3], fp.x[0], fp.y[0]);
+      } else {
+        Draw_Grafik_Polyline(fp.n, fp.x, fp.y);
+      }
+    }
+    Klasse(1);
+    Set_Grafik_Pen(59);
+    Durchgezogen();
+    if (sp.n >= 3 && sp.x && sp.y) {
+      std::vector<double> x(sp.x, sp.x + sp.n), y(sp.y, sp.y + sp.n);
+      Draw_Grafik_Filled_Polygon(sp.n, x.data(), y.data());
+      Draw_Grafik_Polyline(sp.n, sp.x, sp.y);
+      Calc_Polygon_Centroid(sp.n, sp.x, sp.y, &xc, &yc);
+      if (Ist_Wand(form) && fp.n >= 1 && fp.x) {
+        const double x1 = fp.x[Find_Extremum_Index(fp.n, fp.x, 0)];
+        const double x2 = sp.x[Find_Extremum_Index(sp.n, sp.x, 0)];
+        const double h = 0.5 * g->b_y[0];
+        Draw_Grafik_Line(x1, yc - h, x2, yc - h);
+        Draw_Grafik_Line(x2, yc - h, x2, yc + h);
+        Draw_Grafik_Line(x1, yc + h, x2, yc + h);
+      }
+    }
+  }
+
+  // Column head.
+  Klasse(1);
+  Set_Grafik_Pen(59);
+  Durchgezogen();
+  if (g->kopfform[0] == KOPF_RECHTECKIG)
+    Draw_Grafik_Rectangle_Centred(xc, yc, bx + 2.0 * g->kopf_l_x[0], by + 2.0 * g->kopf_l_y[0]);
+  else if (g->kopfform[0] == KOPF_RUND)
+    Draw_Grafik_Arc(xc, yc, bx + 2.0 * g->kopf_l_x[0], 0.0, 360.0);
+
+  // Openings.
+  Klasse(1);
+  Set_Grafik_Pen(0);
+  Durchgezogen();
+  const int na = Anzahl_Aussparungen(g);
+  bool ersetzt = false;
+  for (int k = 0; k < na; ++k) {
+    const double ox = xc + g->aussparung_x[k], oy = yc + g->aussparung_y[k];
+    if (g->aussparung_art[k] == 1) {
+      Draw_Grafik_Rectangle_Centred(ox, oy, g->aussparung_a[k], g->aussparung_b[k]);
+      if (e->krit.aussparung_ersetzt[k]) {
+        Draw_Grafik_Text_Angle_Centred(ox, oy, "*");
+        ersetzt = true;
+      }
+    } else {
+      Draw_Grafik_Arc(ox, oy, g->aussparung_a[k], 0.0, 360.0);
+    }
+  }
+  if (ersetzt) {
+    Textklasse(10);
+    char text[96];
+    std::snprintf(text, sizeof text, "* Lochfläche mit l1>l2 entsprechend [%d] Bild 40", Ref(REF_DIN1045_1));
+    Draw_Grafik_Text(0.0, -t, text);
+  }
+
+  // Critical (and reduced) perimeter.
+  Klasse(2);
+  Durchgezogen();
+  if (modus == 0) Draw_Grafik_Line(0.0, H + 2.75 * t, L, H + 2.75 * t);
+  const int n_krit = g->bauteil == static_cast<int>(Durchstanzbauteil::Fundament) ? 0 : na;
+  Kette(e->krit, n_krit, xc, yc, 0);
+  if (e->reduziert) Kette(e->red, n_krit, xc, yc, 0);
+  if (Ist_Fundament(g) && form == FORM_WAND) {
+    const double xs = xc + 0.5 * bx + g->streifenbreite;
+    Kette(e->krit, n_krit, xs, yc, 1);
+    if (e->reduziert) Kette(e->red, n_krit, xs, yc, 1);
+  }
+
+  if (modus == 0) {
+    Klasse(2);
+    Gestrichelt();
+    Draw_Grafik_Line(0.0, H + 1.75 * t, L, H + 1.75 * t);
+    if (!schraeg) {
+      const int n = e->reihen > 2 ? std::min(e->reihen, DURCHSTANZ_MAX_REIHEN) : 2;
+      for (int i = 0; i < n; ++i) Kette(e->reihe[i], n_krit, xc, yc, 0);
+      Klasse(2);
+      Fein_Gestrichelt();
+      Draw_Grafik_Line(0.0, H + 0.75 * t, L, H + 0.75 * t);
+      if (e->aussen.u > 0.0) Kette(e->aussen, n_krit, xc, yc, 0);
+    } else {
+      if (e->schraeg.code == 0) Kette(e->schraeg, n_krit, xc, yc, 0);
+      Klasse(2);
+      Fein_Gestrichelt();
+      Draw_Grafik_Line(0.0, H + 0.75 * t, L, H + 0.75 * t);
+      if (e->schraeg_aussen.u > 0.0) Kette(e->schraeg_aussen, n_krit, xc, yc, 0);
+    }
+  }
+
+  // Shadow rays of the openings.
+  Klasse(1);
+  Durchgezogen();
+  const double r_max = std::max(e->krit.r, e->aussen.r);
+  Draw_Aussparung_Strahlen(n_krit, e->krit.aussparung_anfang, e->krit.aussparung_ende, xc, yc,
+                           1.1 * (0.5 * std::max(bx, by) + r_max));
+  std::fputs(" -1\n", f);
+}

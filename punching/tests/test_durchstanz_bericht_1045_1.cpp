@@ -1,0 +1,237 @@
+// The punching document after DIN 1045-1: golden documents of the main
+// routes with their values checked by hand beside each file, and the
+// pieces whose texts depend on the record (case distinction of a column
+// head, footing paragraphs, constructive hints, closing failure).
+//
+// Default case of the punching program: interior column 45 x 45 cm, slab
+// h = 26 cm, d = 22 cm, C25/30, BSt 500, a_s = 19.5 / 19.0 cm²/m,
+// V_Ed = 905.34 kN, beta = 1.05.  DIN 1045-1 10.5:
+//   u_crit = 4 * 0.45 + 2 pi 1.5 * 0.22 = 3.87 m
+//   v_Ed = 1.05 * 905.34 / 3.873 = 245.42 kN/m
+//   kappa = 1 + sqrt(200/220) = 1.953;  rho_l = sqrt(19.5 * 19.0) / 22 / 100 = 0.00875
+//   v_Rd,ct = 0.14 * 1.953463 * (100 * 0.0087493 * 25)^(1/3) * 0.22 m
+//           = 0.273485 * 2.79665 * 0.22 = 168.26 kN/m
+//   v_Rd,max = 1.5 v_Rd,ct = 252.40 kN/m > v_Ed: punching reinforcement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "punching/durchstanz_bericht.h"
+#include "punching/durchstanz_zeichnung.h"
+#include "punching/tests/bericht_hilfe.h"
+#include "testhilfen/golden.h"
+
+namespace {
+
+using bericht_test::Dokument;
+using bericht_test::Enthaelt;
+
+std::string Golden(const std::string& name) {
+  return std::string(DREVO_SOURCE_DIR) + "/punching/tests/daten/durchstanz_" + name + ".OLI";
+}
+
+class Bericht1045 : public bericht_test::Durchstanzfall {
+ protected:
+  std::string Text(int* ergebnis = nullptr) {
+    int r = 0;
+    std::string t = Dokument([&](FILE* f) { r = Print_Durchstanznachweis_DIN1045_1(f, 1.0, &g, &l, &p, e->e1045_1); });
+    if (ergebnis) *ergebnis = r;
+    return t;
+  }
+};
+
+}  // namespace
+
+// The default case: stirrup rows.  The values the document prints are the
+// hand values of the header; the rows and the outer perimeter are those of
+// the route (three rows at 0.5 d, 1.25 d and 2.0 d).
+TEST_F(Bericht1045, DefaultCaseWithStirrupRows) {
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_DURCHSTANZBEWEHRUNG);
+  int ergebnis = -1;
+  const std::string t = Text(&ergebnis);
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_buegel")));
+  // Hand values of DIN 1045-1 10.5 (header).
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = 2╬/.╬r(c╬\\x╬r+c╬\\y╬r+\310╬/.╬r1.5╬/.╬rd╬\\m╬r) = 3.87 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,cal╬r = \273╬/.╬rV╬\\Ed╬r = 950.61 kN\n"));
+  EXPECT_TRUE(Enthaelt(t, "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit╬r = 245.42 kN/m\n"));
+  EXPECT_TRUE(Enthaelt(t, "\313╬\\l╬r = (a╬\\s,x╬r╬/.╬ra╬\\s,y╬r)╬/0.5╬r/d╬\\m╬r = 0.00875\n"));
+  EXPECT_TRUE(Enthaelt(t, "= 1.953 \363 2.0\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬/1/3╬r╬/.╬rd╬\\m╬r = 168.26 kN/m\n"));
+  EXPECT_TRUE(Enthaelt(t, "v╬\\Rd,max╬r = 1.5╬/.╬rv╬\\Rd,ct╬r = 252.40 kN/m\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬_Durchstanzbewehrung erforderlich"));
+  EXPECT_TRUE(Enthaelt(t, "╬bErmittlung einer Durchstanzbewehrung aus Bügelreihen"));
+  // No column head: no load-introduction part, no suffixes, no FALL.
+  EXPECT_FALSE(Enthaelt(t, "Lasteinleitungsfläche"));
+  EXPECT_FALSE(Enthaelt(t, "FALL A"));
+  EXPECT_FALSE(Enthaelt(t, ",in╬r"));
+  // An interior column needs no edge reinforcement hint; the check holds.
+  EXPECT_FALSE(Enthaelt(t, "Konstruktiver Hinweis"));
+  EXPECT_FALSE(Enthaelt(t, "NACHWEIS NICHT"));
+  EXPECT_TRUE(Enthaelt(t, "Mindestlängsbewehrung zur Sicherstellung der Querkrafttragfähigkeit"));
+  // m_Ed,min = 0.125 * 950.61 = 118.83 kNm/m over 0.3 l = 1.50 m; top
+  // layer from the design table: mu = 0.11883 / (0.22² * 14.17) = 0.173,
+  // omega = 0.194, a_s = omega d f_cd / sigma_sd = 13.5 .. 13.9 cm²/m
+  // (sigma_sd 435 .. 446 on the inclined branch); no compression layer.
+  const size_t z = t.find(" Stütze       x     0.125   118.83      ----     ");
+  ASSERT_NE(z, std::string::npos);
+  const double a_so = std::atof(t.c_str() + z + std::strlen(" Stütze       x     0.125   118.83      ----     "));
+  EXPECT_GT(a_so, 13.3);
+  EXPECT_LT(a_so, 14.0);
+  EXPECT_TRUE(Enthaelt(t.substr(z), "      1.50\n"));
+}
+
+// A small load needs nothing: the verdict line, no reinforcement section.
+TEST_F(Bericht1045, SmallLoadNeedsNoReinforcement) {
+  l.V_Ed[0] = 400.0;
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_OHNE_BEWEHRUNG);
+  const std::string t = Text();
+  // v_Ed = 1.05 * 400 / 3.873 = 108.43 kN/m < 168.26.
+  EXPECT_TRUE(Enthaelt(t, "v╬\\Ed,crit╬r = V╬\\Ed,crit╬r/u╬\\crit╬r = 108.43 kN/m\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬bv╬\\Rd,ct╬r╬b \362 v╬\\Ed,crit╬r╬b \210 ╬_keine╬r╬b zusätzliche Bewehrung erforderlich\n"));
+  EXPECT_FALSE(Enthaelt(t, "Bügelreihen"));
+  EXPECT_FALSE(Enthaelt(t, "Maximale Querkrafttragfähigkeit"));
+}
+
+// The longitudinal increase instead of stirrups: the ratio that keeps
+// v_Rd,ct and the area per direction (2 da + a_s,x + a_s,y) / 2.
+TEST_F(Bericht1045, LongitudinalIncrease) {
+  l.V_Ed[0] = 650.0;
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_LAENGSBEWEHRUNG);
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_laengs")));
+  // v = 1.05 * 650 / 3.873 = 176.20 kN/m > 168.26;
+  // rho_erf = ((v/d) / (0.14 kappa))³ / (100 f_ck) with v, f_ck in MN.
+  const double v = E().krit.wert;
+  const double k = (0.001 * v / 0.22) / (0.14 * (1.0 + std::sqrt(200.0 / 220.0)));
+  const double rho = k * k * k / 2500.0;
+  EXPECT_NEAR(E().rho_erf, rho, 1e-9);
+  char zeile[200];
+  std::snprintf(zeile, sizeof zeile, "(100╬/.╬rf╬\\ck╬r) = %.5f\n", rho);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  std::snprintf(zeile, sizeof zeile, "a╬\\s,erf╬r = ╬u%.2f╬r cm╬/2╬r/m (je Richtung)\n",
+                ((rho - E().rho_l) * 0.22 * 2.0 + 0.00195 + 0.0019) * 0.5 * 1e4);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+}
+
+// Beyond v_Rd,max: the check fails, the document closes with the failure
+// table and leaves the minimum-moment table out.
+TEST_F(Bericht1045, BeyondTheUpperLimitFails) {
+  l.V_Ed[0] = 1500.0;
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_VRDMAX);
+  int ergebnis = 0;
+  const std::string t = Text(&ergebnis);
+  EXPECT_EQ(ergebnis, 1);
+  EXPECT_TRUE(Enthaelt(t, "╬_maximale Querkrafttragfähigkeit überschritten!\n"));
+  EXPECT_TRUE(Enthaelt(t, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n ╬b\210 NACHWEIS NICHT MÖGLICH!\n#END_OF_TEXT\n"));
+  EXPECT_FALSE(Enthaelt(t, "Mindestlängsbewehrung"));
+}
+
+// Edge and corner columns of a slab get the constructive hint when an edge
+// distance is not larger than d; the perimeter formula follows the edge.
+TEST_F(Bericht1045, EdgeColumnHintAndFormula) {
+  g.lage[0] = LAGE_X_RAND;
+  g.randabstand_y[0] = 0.10;
+  l.V_Ed[0] = 300.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "Konstruktiver Hinweis:"));
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = c╬\\x╬r+2╬/.╬r(r╬\\y╬r+c╬\\y╬r)+\310╬/.╬r1.5╬/.╬rd╬\\m╬r = "));
+  // The free edge lies within 1.5 d: u = 0.45 + 2 (0.10 + 0.45) + pi 0.33.
+  char zeile[64];
+  std::snprintf(zeile, sizeof zeile, "= %.2f m\n", 0.45 + 2.0 * 0.55 + M_PI * 0.33);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  // Beta of an edge column 1.4.
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,cal╬r = \273╬/.╬rV╬\\Ed╬r = 420.00 kN\n"));
+  // Far from the edge (more than d): no hint.
+  g.randabstand_y[0] = 0.30;
+  Rechnen();
+  EXPECT_FALSE(Enthaelt(Text(), "Konstruktiver Hinweis:"));
+}
+
+// A rectangular column head with l_H,x = 1.5 h_H exactly and l_H,y just
+// above: the case distinction with FALL A (the partner entry) and FALL B
+// (entry 0), each with its own drawing.
+TEST_F(Bericht1045, ColumnHeadCaseDistinction) {
+  g.kopfform[0] = KOPF_RECHTECKIG;
+  g.kopf_h[0] = 0.20;
+  g.kopf_l_x[0] = 0.30;
+  g.kopf_l_y[0] = 0.31;
+  l.V_Ed[0] = 700.0;
+  Rechnen();
+  ASSERT_EQ(E().partner, 1);
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_kopf")));
+  EXPECT_TRUE(Enthaelt(t, "l╬\\H,x╬r \363 1.5╬/.╬rh╬\\H╬r = 30.0 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "l╬\\H,y╬r > 1.5╬/.╬rh╬\\H╬r = 30.0 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "\210 Fallunterscheidung für kritischen Runschnitt\n"));
+  const size_t a = t.find("FALL A"), b = t.find("FALL B");
+  ASSERT_NE(a, std::string::npos);
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(a, b);
+  // FALL A: the column in the head (45 x 45, d = 22 + 20 cm); FALL B: the
+  // head of 105 x 107 cm in the slab.
+  EXPECT_TRUE(Enthaelt(t, "c╬\\x,in╬r =  45.0 cm   c╬\\y,in╬r =  45.0 cm   d╬\\m,in╬r = 42.0 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "c╬\\x,ex╬r = 105.0 cm   c╬\\y,ex╬r = 107.0 cm   d╬\\m,ex╬r = 22.0 cm\n"));
+  // One drawing per check.
+  size_t n = 0;
+  for (size_t k = t.find("#SHOWGRAFIC"); k != std::string::npos; k = t.find("#SHOWGRAFIC", k + 1)) ++n;
+  EXPECT_EQ(n, 2u);
+}
+
+// A head short enough in both directions: the ",cal" dimensions and one check.
+TEST_F(Bericht1045, ShortColumnHeadEnlargesTheArea) {
+  g.kopfform[0] = KOPF_RECHTECKIG;
+  g.kopf_h[0] = 0.20;
+  g.kopf_l_x[0] = g.kopf_l_y[0] = 0.30;
+  l.V_Ed[0] = 700.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "c╬\\x,cal╬r = c╬\\x╬r + 2╬/.╬rl╬\\H,x╬r = 105.0 cm\n"));
+  // The head of 105 x 105 cm is a large loaded area (u_0 = 4.20 m > 12 d):
+  // its governing sections b_1 = a_1 = min(1.05, 2.8 d) = 0.616 m.
+  EXPECT_TRUE(Enthaelt(t, "b╬\\1╬r = min{b, 2.8╬/.╬rd╬\\m╬r} = 0.62 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = 2╬/.╬r(a╬\\1╬r+b╬\\1╬r+\310╬/.╬r1.5╬/.╬rd╬\\m╬r) = 4.54 m\n"));
+  EXPECT_FALSE(Enthaelt(t, "FALL"));
+}
+
+// A circular head whose d_St,cal exceeds 3.5 d: the document ends with its
+// message and the failure table.
+TEST_F(Bericht1045, CircularHeadTooLarge) {
+  g.form[0] = FORM_RUNDSTUETZE;
+  g.kopfform[0] = KOPF_RUND;
+  g.kopf_h[0] = 0.30;
+  g.kopf_l_x[0] = 0.20;  // d_St,cal = 0.45 + 0.40 = 0.85 > 3.5 * 0.22 = 0.77
+  Rechnen();
+  int ergebnis = 0;
+  const std::string t = Text(&ergebnis);
+  EXPECT_EQ(ergebnis, 1);
+  EXPECT_TRUE(Enthaelt(t, "d╬\\St,cal╬r = d╬\\St╬r + 2╬/.╬rl╬\\H╬r = 85.0 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "Durchmesser der Lasteinleitungsfläche größer als nach [1], Abschn. 10.5.2, zulässig!"));
+  EXPECT_TRUE(Enthaelt(t, "NACHWEIS NICHT MÖGLICH!"));
+  EXPECT_FALSE(Enthaelt(t, "Kritischer Rundschnitt"));
+}
+
+// Lightweight concrete and a steel below 500: the two factors enter every
+// formula; the same standard stands twice in the literature list.
+TEST_F(Bericht1045, LightweightAndSteelFactors) {
+  ASSERT_EQ(Set_Betonkennwerte(&g.beton, 3, 1, 1800.0), 1);
+  g.stahl.fyk = 420000.0;
+  l.V_Ed[0] = 400.0;
+  Rechnen();
+  const std::string t = Text();
+  // eta_1 = 0.4 + 0.6 * 1800 / 2200 = 0.89; alpha_s = 0.5 (1 + 420/500) = 0.92.
+  EXPECT_TRUE(Enthaelt(t, "\301╬\\1╬r = 0.4+0.6╬/.╬r\313╬\\c╬r/2200 = 0.89\n"));
+  EXPECT_TRUE(Enthaelt(t, "\272╬\\s╬r = 0.5╬/.╬r(1+f╬\\y,k╬r[MN/m╬/2╬r]/500) = 0.92\n"));
+  EXPECT_TRUE(Enthaelt(t, "v╬\\Rd,ct╬r = 0.14╬/.╬r\301╬\\1╬r╬/.╬r\272╬\\s╬r╬/.╬r\325"));
+  EXPECT_EQ(Count_Literaturliste(), 2);
+}

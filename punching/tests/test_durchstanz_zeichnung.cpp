@@ -1,0 +1,182 @@
+// The drawing of the verification sections checked by its geometry: the
+// perimeter chains drawn in 1 mm pieces at the scale of the frame, their
+// total length the perimeter's length, gaps behind openings, the slab edges
+// of edge and corner columns, the legend of the full mode.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "graphics/grafik_writer.h"
+#include "punching/durchstanz_zeichnung.h"
+#include "punching/tests/bericht_hilfe.h"
+
+namespace {
+
+using bericht_test::Dokument;
+using bericht_test::Linie;
+using bericht_test::Linien;
+
+constexpr double PI = 3.14159265358979323846;
+
+class Zeichnung : public bericht_test::Durchstanzfall {
+ protected:
+  void SetUp() override {
+    Durchstanzfall::SetUp();
+    Set_Durchstanz_Zeichenmassstab(2.0);  // 2 units per metre: frame 2.5 m
+  }
+  // The pieces of one chain drawn alone into a block of scale S.
+  std::vector<Linie> Kette(const Rundschnitt& rs, int n_aussparungen, double S, double xc, double yc, int* anzahl) {
+    const std::string t = Dokument([&](FILE* f) {
+      Begin_Showgrafic(f, 0.0, 0.0, 5.0 / S, 5.0 / S, S, 0.0, nullptr);
+      *anzahl = Draw_Rundschnitt_Kette(rs.n, rs.art.data(), rs.anfang.data(), rs.ende.data(), rs.mitte.data(),
+                                       n_aussparungen, rs.aussparung_anfang, rs.aussparung_ende, xc, yc, 0);
+    });
+    return Linien(t);
+  }
+};
+
+double Summe(const std::vector<Linie>& l) {
+  double s = 0.0;
+  for (const Linie& a : l) s += a.Laenge();
+  return s;
+}
+
+}  // namespace
+
+// The critical perimeter of the 45 x 45 cm column at 1.5 d = 0.33 m: in
+// pieces of at most 1 mm (2 mm at S = 2), together u_crit = 3.87 m, the
+// outermost points b/2 + r = 0.555 m from the centre along the axes.
+TEST_F(Zeichnung, CriticalPerimeterInMillimetrePiecesAtScale) {
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  int n = 0;
+  const double S = 2.0, xc = 1.25, yc = 1.25;
+  const std::vector<Linie> l = Kette(k, 0, S, xc, yc, &n);
+  ASSERT_EQ(static_cast<int>(l.size()), n);
+  EXPECT_GT(n, 3800);  // 3.87 m in 1 mm pieces
+  EXPECT_NEAR(Summe(l) / S, k.u, 1e-4);
+  double x_max = -1e9, y_min = 1e9, laengste = 0.0;
+  for (const Linie& a : l) {
+    x_max = std::max({x_max, a.x1, a.x2});
+    y_min = std::min({y_min, a.y1, a.y2});
+    laengste = std::max(laengste, a.Laenge());
+  }
+  EXPECT_LE(laengste, 0.001 * S + 4e-6);  // coordinates written to 6 decimals
+  EXPECT_NEAR(x_max / S, xc + 0.225 + 0.33, 1e-5);
+  EXPECT_NEAR(y_min / S, yc - 0.225 - 0.33, 1e-5);
+}
+
+// An opening in front of the column: the chain leaves a gap where its
+// pieces end in the shadow, so that the drawn length is the effective u.
+TEST_F(Zeichnung, OpeningLeavesAGap) {
+  g.anzahl_aussparungen = 1;
+  g.aussparung_art[0] = 1;
+  g.aussparung_x[0] = 0.60;
+  g.aussparung_y[0] = 0.0;
+  g.aussparung_a[0] = 0.20;
+  g.aussparung_b[0] = 0.20;
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  ASSERT_LT(k.u, k.u_ohne_aussparungen - 0.05);
+  int n = 0;
+  const double S = 2.0;
+  const std::vector<Linie> l = Kette(k, 1, S, 1.25, 1.25, &n);
+  // The perimeter walks in 1 cm steps, the drawing in 1 mm pieces: both
+  // lengths agree within a step at each end of the gap.
+  EXPECT_NEAR(Summe(l) / S, k.u, 0.02);
+  // No piece ends on the +x axis behind the opening.
+  for (const Linie& a : l) EXPECT_FALSE(std::fabs(a.y2 / S - 1.25) < 0.01 && a.x2 / S > 1.25) << a.x2 << " " << a.y2;
+}
+
+// A shadow across the +x axis (start angle above the end angle): gaps at
+// both ends of the angle range, the rest drawn.
+TEST_F(Zeichnung, ShadowAcrossThePositiveXAxis) {
+  Rechnen();
+  Rundschnitt k = E().krit;
+  k.aussparung_anfang[0] = 2.0 * PI - 0.2;
+  k.aussparung_ende[0] = 0.2;
+  int n = 0;
+  const std::vector<Linie> l = Kette(k, 1, 1.0, 0.0, 0.0, &n);
+  for (const Linie& a : l) {
+    const double w = std::atan2(a.y2, a.x2);
+    EXPECT_FALSE(std::fabs(w) < 0.2 - 1e-3) << w;
+  }
+  // About 0.4 rad of 2 pi less than the whole perimeter is missing.
+  EXPECT_LT(Summe(l), k.u - 0.1);
+  EXPECT_GT(Summe(l), k.u - 0.5);
+}
+
+// Mirrored chains (the wall of a strip footing) run the other way in x.
+TEST_F(Zeichnung, MirroredChain) {
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  const std::string t = Dokument([&](FILE* f) {
+    Begin_Showgrafic(f, -5.0, -5.0, 5.0, 5.0, 1.0, 0.0, nullptr);
+    Draw_Rundschnitt_Kette(k.n, k.art.data(), k.anfang.data(), k.ende.data(), k.mitte.data(), 0, nullptr, nullptr,
+                           1.0, 0.0, 1);
+  });
+  const std::vector<Linie> l = Linien(t);
+  ASSERT_FALSE(l.empty());
+  // The first segment runs from (p, q + r) towards (0, q + r): mirrored from
+  // x = 1 - 0.225 towards x = 1.
+  EXPECT_NEAR(l.front().x1, 1.0 - 0.225, 1e-6);
+  EXPECT_GT(l.front().x2, l.front().x1);
+}
+
+// Plain mode: title, outlines and the critical perimeter only; the full mode
+// adds the legend samples and the rows and outer perimeter.
+TEST_F(Zeichnung, PlainAndFullMode) {
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_DURCHSTANZBEWEHRUNG);
+  const std::string eins = Dokument([&](FILE* f) { Draw_Durchstanz_Nachweisschnitte(f, &g, &p, &E(), 1); });
+  const std::string null = Dokument([&](FILE* f) { Draw_Durchstanz_Nachweisschnitte(f, &g, &p, &E(), 0); });
+  EXPECT_NE(eins.find("«Nachweisschnitt»"), std::string::npos);
+  EXPECT_EQ(eins.find("Kritischer Rundschnitt"), std::string::npos);
+  EXPECT_NE(null.find("«Nachweisschnitte»"), std::string::npos);
+  EXPECT_NE(null.find("«Nachweisschn. der Bew.Reihen»"), std::string::npos);
+  EXPECT_NE(null.find("«Äußerer Rundschnitt»"), std::string::npos);
+  // The plain drawing: 4 slab edges, 4 column edges and the critical
+  // perimeter in pieces; the full one adds the rows, the outer perimeter
+  // and 3 legend samples.
+  const double S = 2.0;
+  const std::vector<Linie> l1 = Linien(eins), l0 = Linien(null);
+  double rows = 0.0;
+  for (int i = 0; i < E().reihen; ++i) rows += E().reihe[i].u;
+  EXPECT_NEAR(Summe(l1) / S, 4.0 * 2.5 + 4.0 * 0.45 + E().krit.u, 1e-3);
+  EXPECT_NEAR(Summe(l0) / S, 4.0 * 2.5 + 4.0 * 0.45 + E().krit.u + rows + E().aussen.u + 3.0 * 0.3, 1e-3);
+  EXPECT_EQ(eins.substr(eins.size() - 4), " -1\n");
+}
+
+// Slab edges: interior columns a dashed box all round; a corner column the
+// bottom and left edges solid and the column moved to its edge distances.
+TEST_F(Zeichnung, CornerColumnSolidEdges) {
+  g.lage[0] = LAGE_ECKE;
+  g.randabstand_x[0] = 0.20;
+  g.randabstand_y[0] = 0.10;
+  l.V_Ed[0] = 200.0;
+  Rechnen();
+  const std::string t = Dokument([&](FILE* f) { Draw_Durchstanz_Nachweisschnitte(f, &g, &p, &E(), 1); });
+  // The line patterns before the four slab edges: bottom initial, right and
+  // top dashed, then solid for the left edge.
+  const size_t b = t.find(" 1  0.000000 0.000000 5.000000 0.000000");
+  ASSERT_NE(b, std::string::npos);
+  const size_t links = t.find(" 1  0.000000 5.000000 0.000000 0.000000");
+  ASSERT_NE(links, std::string::npos);
+  const std::string vor_links = t.substr(b, links - b);
+  EXPECT_NE(vor_links.rfind(" 38 0   0"), std::string::npos);
+  EXPECT_EQ(t.substr(0, b).find(" 38 2 0.1 0.1 0"), std::string::npos);
+  // Column centre (0.225 + 0.20, 0.225 + 0.10) m: its left edge at x = 0.20 m.
+  EXPECT_NE(t.find(" 1  0.400000 0.200000 0.400000 1.100000"), std::string::npos);
+  const std::string innen = [&] {
+    g.lage[0] = LAGE_INNEN;
+    Rechnen();
+    return Dokument([&](FILE* f) { Draw_Durchstanz_Nachweisschnitte(f, &g, &p, &E(), 1); });
+  }();
+  const size_t b2 = innen.find(" 1  0.000000 0.000000 5.000000 0.000000");
+  ASSERT_NE(b2, std::string::npos);
+  EXPECT_NE(innen.substr(0, b2).find(" 38 2 0.1 0.1 0"), std::string::npos);
+}

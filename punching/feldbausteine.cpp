@@ -378,10 +378,11 @@ int Add_Betonseite(int bereich, int x, int y, BetonKennwerte* b, Sortenliste* l,
   Zeile(x, d + 135, "n", "c", &b->n, 1.0, 2, nullptr);
   static int ecm_zustand = 1;
   ecm_zustand = b->zusatzwert ? -1 : 1;
-  // While automatic, Ecm follows fck (both in display units: MN/m²).
-  if (b->zusatzwert) b->Ecm = Calc_Ecm_DIN1045_1(b->fck * 1000.0) * 0.001;
   Add_Formelzeichen(x, d + 170, "E", "cm", &immer);
   const int w = Add_Zahlfeld_Einheit(x + 75, d + 170, &b->Ecm, 0.001, 8, 1, &ecm_zustand);
+  // While automatic, Ecm follows fck (both in display units, MN/m², once
+  // their fields are placed).
+  if (b->zusatzwert) b->Ecm = Calc_Ecm_DIN1045_1(b->fck * 1000.0) * 0.001;
   const int we = Add_Seitentext(x + 75 + w + 3, d + 170, "MN/m\375", &immer);
   Add_Schalter(x + 75 + w + 3 + we + 15, d + 170, "automatisch ermitteln", &b->zusatzwert, &immer);
   return d - y + 180;

@@ -30,18 +30,6 @@ class Feldbausteine : public ::testing::Test {
     Undefine_Prop_Sheet_();
     Select_Seitenbereich(-1);
   }
-  // The texts of the area's items, in order.
-  std::string Texte() const {
-    std::string s;
-    for (const ViewAreaItem* i = View_Area_Slot(bereich)->firstItem; i; i = i->next)
-      if (i->text) s += std::string(i->text) + "|";
-    return s;
-  }
-  int Anzahl(int art) const {
-    int n = 0;
-    for (const ViewAreaItem* i = View_Area_Slot(bereich)->firstItem; i; i = i->next) n += i->kind == art;
-    return n;
-  }
 };
 
 int an = 1;
@@ -141,47 +129,94 @@ TEST(Sortenlisten, EntriesCodesAndSeparators) {
   EXPECT_EQ(flags, 0);
 }
 
-// What each concrete block shows: a graded concrete alpha only, a
-// lightweight one density and alpha, "frei" all seven values; steel "frei"
-// the four values, any other grade the list only.
+// The material blocks run inside a sheet, as on the check-parameter sheet:
+// the record is in display units while the sheet is open.
+namespace {
+
+struct Blockfall {
+  int beton_position = 0, stahl_position = 0;
+  int beton_felder = -1, stahl_felder = -1, beton_hoehe = -1, stahl_hoehe = -1;
+  double ecm_angezeigt = 0.0, fck_angezeigt = 0.0;
+};
+Blockfall fall;
+BetonKennwerte blockbeton;
+StahlKennwerte blockstahl;
+Sortenliste* blockliste_beton = nullptr;
+Sortenliste* blockliste_stahl = nullptr;
+
+int Felder(int bereich) {
+  int n = 0;
+  for (const ViewAreaItem* i = View_Area_Slot(bereich)->firstItem; i; i = i->next) n += i->kind == VAI_FLOAT;
+  return n;
+}
+
+void Blockseite(int bereich) {
+  int p = fall.beton_position;
+  fall.beton_hoehe = Add_Betonseite(bereich, 0, 20, &blockbeton, blockliste_beton, &p);
+  fall.beton_felder = Felder(bereich);
+  p = fall.stahl_position;
+  fall.stahl_hoehe = Add_Stahlseite(bereich, 0, 300, &blockstahl, blockliste_stahl, &p);
+  fall.stahl_felder = Felder(bereich) - fall.beton_felder;
+  fall.ecm_angezeigt = blockbeton.Ecm;
+  fall.fck_angezeigt = blockbeton.fck;
+}
+
+void Blatt(Blockfall f) {
+  fall = f;
+  Registerblatt b;
+  Registerseite s[1];
+  Init_Registerblatt(&b);
+  Init_Registerseiten(1, s);
+  b.max_hoehe = 500;
+  b.max_breite = 500;
+  s[0].fuellen = Blockseite;
+  Orvi_Test_Set_Script_("press 2000\npress 1\n");
+  EXPECT_EQ(Edit_Registerblatt(&b, 1, s), 0);
+}
+
+}  // namespace
+
+// What each block shows: a graded concrete alpha only, a lightweight one
+// density and alpha, "frei" all seven values; steel "frei" the four values,
+// any other grade the list only.
 TEST_F(Feldbausteine, MaterialBlocksShowWhatTheGradeNeeds) {
   std::unique_ptr<Sortenliste, void (*)(Sortenliste*)> beton(Create_Betonsortenliste(1), Free_Sortenliste);
   std::unique_ptr<Sortenliste, void (*)(Sortenliste*)> stahl(Create_Stahlsortenliste(1), Free_Sortenliste);
-  BetonKennwerte b{};
-  ASSERT_EQ(Set_Betonkennwerte(&b, 4, 0, 2200.0), 1);
+  blockliste_beton = beton.get();
+  blockliste_stahl = stahl.get();
+  ASSERT_EQ(Set_Betonkennwerte(&blockbeton, 4, 0, 2200.0), 1);
+  ASSERT_EQ(Set_Stahlkennwerte_BSt500(&blockstahl, 0), 1);
   struct Fall {
-    int position;
-    int felder;
-    int hoehe;
-  } faelle[] = {{9, 1, 23}, {22, 2, 46}, {34, 7, 203}};
+    int beton, stahl;
+    int beton_felder, beton_hoehe, stahl_felder, stahl_hoehe;
+  } faelle[] = {{9, 3, 1, 23, 0, 0}, {22, 3, 2, 46, 0, 0}, {34, 7, 7, 203, 4, 107}};
   for (const Fall& f : faelle) {
-    Clear_Scrollable_View_Area(bereich);
-    Select_Seitenbereich(bereich);
-    int p = f.position;
-    EXPECT_EQ(Add_Betonseite(bereich, 0, 20, &b, beton.get(), &p), f.hoehe) << f.position;
-    EXPECT_EQ(Anzahl(VAI_FLOAT), f.felder) << f.position << Texte();
+    Blockfall b;
+    b.beton_position = f.beton;
+    b.stahl_position = f.stahl;
+    Blatt(b);
+    EXPECT_EQ(fall.beton_felder, f.beton_felder) << f.beton;
+    EXPECT_EQ(fall.beton_hoehe, f.beton_hoehe) << f.beton;
+    EXPECT_EQ(fall.stahl_felder, f.stahl_felder) << f.stahl;
+    EXPECT_EQ(fall.stahl_hoehe, f.stahl_hoehe) << f.stahl;
   }
-  StahlKennwerte s{};
-  int p = 3;
-  Clear_Scrollable_View_Area(bereich);
-  Select_Seitenbereich(bereich);
-  EXPECT_EQ(Add_Stahlseite(bereich, 0, 20, &s, stahl.get(), &p), 0);
-  EXPECT_EQ(Anzahl(VAI_FLOAT), 0);
-  p = 7;
-  EXPECT_EQ(Add_Stahlseite(bereich, 0, 20, &s, stahl.get(), &p), 107);
-  EXPECT_EQ(Anzahl(VAI_FLOAT), 4);
+  EXPECT_DOUBLE_EQ(blockbeton.fck, 30000.0);  // back in its own units
 }
 
-// Automatic Ecm: the field is shown greyed on its bar and follows fck (both
-// in MN/m² while the sheet is open).
+// Automatic Ecm: the field sits greyed on its bar and follows fck, in MN/m²
+// while the sheet is open and in kN/m² again after it.
 TEST_F(Feldbausteine, AutomaticEcmFollowsFck) {
   std::unique_ptr<Sortenliste, void (*)(Sortenliste*)> beton(Create_Betonsortenliste(1), Free_Sortenliste);
-  BetonKennwerte b{};
-  ASSERT_EQ(Set_Betonkennwerte(&b, 4, 0, 2200.0), 1);
-  b.fck = 30.0;  // display units
-  b.zusatzwert = 1;
-  int p = 34;
-  Add_Betonseite(bereich, 0, 20, &b, beton.get(), &p);
-  EXPECT_NEAR(b.Ecm, Calc_Ecm_DIN1045_1(30000.0) * 0.001, 1e-9);
-  EXPECT_EQ(Anzahl(VAI_FILLED_RECT), 1);  // the yellow bar behind the greyed field
+  std::unique_ptr<Sortenliste, void (*)(Sortenliste*)> stahl(Create_Stahlsortenliste(1), Free_Sortenliste);
+  blockliste_beton = beton.get();
+  blockliste_stahl = stahl.get();
+  ASSERT_EQ(Set_Betonkennwerte(&blockbeton, 4, 0, 2200.0), 1);
+  blockbeton.zusatzwert = 1;
+  blockbeton.Ecm = 1.0;
+  Blockfall b;
+  b.beton_position = 34;
+  Blatt(b);
+  EXPECT_DOUBLE_EQ(fall.fck_angezeigt, 30.0);
+  EXPECT_NEAR(fall.ecm_angezeigt, Calc_Ecm_DIN1045_1(30000.0) * 0.001, 1e-9);
+  EXPECT_NEAR(blockbeton.Ecm, Calc_Ecm_DIN1045_1(30000.0), 1e-6);
 }

@@ -130,6 +130,26 @@ TEST_F(Sitzung, ChoiceListsOfTheCallingSheetAreRefilled)
     Undefine_Prop_Sheet_();
 }
 
+// The current load case handed to the editor: an ordinary one by its
+// editor id, an imperfection as the editor's current imperfection.
+TEST_F(Sitzung, CurrentObjectsHandedToTheEditor)
+{
+    ASSERT_EQ(Lauf("press 12\n"), 1);  // numbers the model
+    e = Find_Einwirkung_By_Id(wurzel(), 20);
+    lf = Find_Lastfall_By_Id(wurzel(), 22);
+    ASSERT_EQ(Lauf("dump\npress 12\n"), 1);
+    EXPECT_EQ(lf, Find_Lastfall_By_Id(wurzel(), 22));
+    std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("22: Feld 2  [8] *"), std::string::npos) << t;
+    Orvi_Test_Reset_();
+    DefEinwirkung* c = Get_Einwirkung(wurzel(), 2);
+    e = c;
+    lf = Get_Lastfall(c, 0);
+    ASSERT_EQ(Lauf("dump\npress 12\n"), 1);
+    t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("1: Schief  [10] *"), std::string::npos) << t;
+}
+
 TEST_F(Sitzung, RunRecordAndEditorRecord)
 {
     DefEinwirkungssitzung s;

@@ -106,7 +106,14 @@ void Fuelle_Editorsatz(const DefEinwirkungssitzung& s, int32_t* familien, Einwir
     static const int32_t ORDNERARTEN[] = {0, 999, 1, 2};
     p->flags = s.modus | EINWIRKUNGSEDITOR_MODUS;
     p->einwirkungId = s.einwirkung ? s.einwirkung->kopf.nummer : -1;
-    p->lastfallId = s.lastfall ? s.lastfall->kopf.nummer : -1;
+    // The editor's id of an imperfection is its user number, and it keeps
+    // imperfections apart from load cases.
+    if (s.lastfall && Is_Imperfektion(&s.lastfall->kopf)) {
+        p->lastfallId = -1;
+        p->imperfektionId = Get_Imperfektion_Nummer(&s.lastfall->kopf);
+    } else {
+        p->lastfallId = s.lastfall ? s.lastfall->kopf.nummer : -1;
+    }
     int n = 0;
     if (s.modus & DEF_MODUS_ZWEITE_NUMMERIERUNG) {
         for (int b = 0; b < LASTNORM_ANZAHL; ++b)

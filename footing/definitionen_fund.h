@@ -1,20 +1,63 @@
 // The footing program's hooks into the definitions model of actions and
-// verifications: the one-time set-up of the model's settings, the main-menu
-// buttons of the two editors and their runs.
+// verifications: the one-time set-up of the model's settings, the handler
+// tables the program hands out (no type data for actions, folders and load
+// cases; the factor record for attachments; the group tables by group
+// type), the factor record of the footing program, and the runs of the two
+// editors with their main-menu buttons.
 #pragma once
 
-// Sets the model's settings once (later calls change nothing); 0.
+#include "kit/faktorsatz.h"
+
+struct DefTyphandler;
+struct DefEinwirkung;
+struct DefLastfall;
+struct Werteliste;
+
+inline constexpr int LKGRUPPE_ART_FUND = 0x10000001;  // art of collectives of type-0 groups
+
+// Sets the model's settings and installs the handler provider and the
+// group tables, once (later calls change nothing); 0.
 int Init_Definitionen_Fund();
-// The catalogue name "NACH0012.DEF" of the verification definitions, on
-// the first call only; 0.
+// The catalogue name "NACH0012.DEF", on the first call only; 0.
 int Init_Nachweisdatei_Fund();
 
-// The picture buttons of the two editors on the main menu, inactive (their
-// codes only arrive when the layer delivers them otherwise).
+// Handler tables.
+const DefTyphandler* Get_Einwirkung_Typhandler_Fund(int typ);     // none
+const DefTyphandler* Get_Lastfallordner_Typhandler_Fund(int typ); // none
+const DefTyphandler* Get_Lastfall_Typhandler_Fund(int typ);       // none
+const DefTyphandler* Get_Faktorsatz_Typhandler_Fund(int typ = 0); // type 100: create, destroy, read, write
+const DefTyphandler* Get_Nachweis_Typhandler_Fund();              // the model's table of verification type data
+// Type 0: the model's list-group table with its art 0x10000001 (copied on
+// the first request); type 100: the model's type-100 table; else none.
+const DefTyphandler* Get_Lastkollektivgruppe_Typhandler_Fund(int gruppentyp);
+
+// The factor record of a load case: id 0, the six factors of the program's
+// default table (0.0), no back pointers.  An allocation failure ends the
+// program (Check_Allocation).
+Faktorsatz* Create_Faktorsatz_Fund();
+void Init_Faktorsatz_Fund(Faktorsatz* f);
+void Free_Faktorsatz_Fund(Faktorsatz* f);  // null-safe
+
+// Grows the pair table of a verification's type data to n entries, each
+// new one the default entry; 1 when it has n entries now, 0 for none or
+// no memory.
+int Grow_Nachweistyp_Spalten_Fund(Werteliste* daten, int n);
+
+// The actions editor on the current model (and on the current action and
+// load case, when given); 1 when its result was taken.
+int Edit_Einwirkungen_Fund(DefEinwirkung* einwirkung, DefLastfall* lastfall);
+int Edit_Einwirkungen_Fund_Start();
+
+// The picture buttons of the two editors on the main menu, inactive.
 int Add_Einwirkungen_Button_Fund(int x, int y, int code);
 int Add_Nachweise_Button_Fund(int x, int y, int code);
 
-// Main-menu codes 9 and 10: stand-ins until the editors' runs are wired
-// into the footing program (nothing changes; 0).
-int Edit_Einwirkungen_Fund_Start();
-int Edit_Nachweise_Fund();
+// Main-menu codes 9 and 10: stand-ins until the definitions model is kept
+// in the footing project file (an editor run now would edit a model that
+// no save keeps).  Nothing changes; 0.
+int Edit_Einwirkungen_Fund_Start_Vorlaeufig();
+int Edit_Nachweise_Fund_Vorlaeufig();
+// The structure templates of the load-structuring assistant (enable flags
+// 1, 0, 0, 0, 0, preselection 0): recorded only until the assistant's
+// templates of the footing program exist.
+const int* Get_Laststrukturierung_Vorlagen_Fund_Vorlaeufig(int* anzahl, int* vorwahl);

@@ -168,10 +168,10 @@ int Run_Hauptmenue_Fundament()
             Edit_Lastkollektive();
             break;
         case MENUE_EINWIRKUNGEN:
-            Edit_Einwirkungen_Fund_Start();
+            Edit_Einwirkungen_Fund_Start_Vorlaeufig();
             break;
         case MENUE_NACHWEISE:
-            Edit_Nachweise_Fund();
+            Edit_Nachweise_Fund_Vorlaeufig();
             break;
         case MENUE_BERECHNEN_ANSEHEN:
         case MENUE_BERECHNEN_DRUCKEN:

@@ -106,6 +106,50 @@ TEST_F(Sitzung, NoExchangeFile)
     EXPECT_EQ(meldungen, std::vector<int>{DEF_FEHLER_EINWIRKUNGEN});
 }
 
+// From a sheet with choice lists: after the run the lists hold the actions
+// and the current action's load cases, with the current entries' indexes.
+TEST_F(Sitzung, ChoiceListsOfTheCallingSheetAreRefilled)
+{
+    Define_Prop_Sheet_(0, 0, 400, 300, 0, 0, "Schnittgroessen", 10, 0);
+    int a = 0, b = 0;
+    const int einwirkungen = Add_Stringlist_to_PS_(10, 10, -1, 0, 200, 5, 20, &a);
+    const int lastfaelle = Add_Stringlist_to_PS_(10, 110, -1, 0, 200, 5, 20, &b);
+    Orvi_Test_Set_Script_("tree #67 8\npress 12\n");
+    int ie = -1, il = -1;
+    ASSERT_EQ(Edit_Einwirkungen(einwirkungen, lastfaelle, &e, &lf, &ie, &il), 1);
+    EXPECT_EQ(e, Find_Einwirkung_By_Id(wurzel(), 20));
+    EXPECT_EQ(lf, Find_Lastfall_By_Id(wurzel(), 22));
+    ASSERT_EQ(Inquire_Stringlist_Length_(einwirkungen), 3);
+    EXPECT_STREQ(Inquire_Stringlist_Entry_(einwirkungen, 1), "20: ");
+    EXPECT_EQ(ie, 1);
+    ASSERT_EQ(Inquire_Stringlist_Length_(lastfaelle), 2);
+    EXPECT_STREQ(Inquire_Stringlist_Entry_(lastfaelle, 1), "22");
+    EXPECT_EQ(il, 1);
+    EXPECT_EQ(Inquire_Activity_PS_(einwirkungen), 1);
+    EXPECT_EQ(Inquire_Activity_PS_(lastfaelle), 1);
+    Undefine_Prop_Sheet_();
+}
+
+// The current load case handed to the editor: an ordinary one by its
+// editor id, an imperfection as the editor's current imperfection.
+TEST_F(Sitzung, CurrentObjectsHandedToTheEditor)
+{
+    ASSERT_EQ(Lauf("press 12\n"), 1);  // numbers the model
+    e = Find_Einwirkung_By_Id(wurzel(), 20);
+    lf = Find_Lastfall_By_Id(wurzel(), 22);
+    ASSERT_EQ(Lauf("dump\npress 12\n"), 1);
+    EXPECT_EQ(lf, Find_Lastfall_By_Id(wurzel(), 22));
+    std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("22: Feld 2  [8] *"), std::string::npos) << t;
+    Orvi_Test_Reset_();
+    DefEinwirkung* c = Get_Einwirkung(wurzel(), 2);
+    e = c;
+    lf = Get_Lastfall(c, 0);
+    ASSERT_EQ(Lauf("dump\npress 12\n"), 1);
+    t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("1: Schief  [10] *"), std::string::npos) << t;
+}
+
 TEST_F(Sitzung, RunRecordAndEditorRecord)
 {
     DefEinwirkungssitzung s;
@@ -166,6 +210,30 @@ TEST(Auswahllisten, EntriesNumbersAndColours)
     EXPECT_STREQ(Inquire_Stringlist_Entry_(liste, 1), "22");
     Undefine_Prop_Sheet_();
     Free_Einwirkungsliste(w);
+}
+
+}  // namespace
+
+namespace {
+
+// The two main-screen buttons of the prestressed program: picture buttons
+// of 40 x 30 pixels with their two-line captions and return codes 9, 10.
+TEST(Editorknoepfe, MainScreenButtons)
+{
+    Orvi_Test_Reset_();
+    Define_Prop_Sheet_(0, 0, 640, 480, 0, 0, "Hauptmaske", 10, 0);
+    const int a = Add_Einwirkungen_Button(98, 4, 40, 30, 1, 9);
+    const int n = Add_Nachweise_Button(188, 4, 40, 30, 1, 10);
+    EXPECT_GT(a, 0);
+    EXPECT_GT(n, 0);
+    Orvi_Test_Set_Script_("dump\npress 10\n");
+    Activate_Prop_Sheet_();
+    EXPECT_EQ(Edit_Prop_Sheet_(), 10);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("button code=9 active"), std::string::npos) << t;
+    EXPECT_NE(t.find("Einwirkungen und\\nLastf\x84lle bearbeiten"), std::string::npos) << t;
+    EXPECT_NE(t.find("Nachweise und Last-\\nkombinationen bearbeiten"), std::string::npos) << t;
+    Undefine_Prop_Sheet_();
 }
 
 }  // namespace

@@ -183,3 +183,13 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("  -    700.00  -10.00    0.00     0.00     0.00"), std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
 }
+
+TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)
+{
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    Lauf r = Start(std::string("press 7\n") + ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_012\"\n| Einzel- und Streifenfundamente"), std::string::npos)
+        << r.transcript;
+}

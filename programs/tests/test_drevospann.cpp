@@ -136,6 +136,23 @@ TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
     EXPECT_TRUE(Hat(oli, "Querschnittswerte f\201r Spannungsberechnungen nach Zustand I")) << oli;
     EXPECT_TRUE(Hat(oli, "Nachweisberechnung noch nicht verf\201gbar"));
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
+    // "Ergebnisse drucken" runs the computation again, then prints.
+    fs::remove(Oli());
+    Lauf d = Typ("31", "press 6\nok\n" + std::string(Verwerfen));
+    EXPECT_EQ(d.exitCode, 0) << d.err;
+    EXPECT_TRUE(Hat(d.transcript, "| Nachweisberechnung\n| noch nicht verf\201gbar")) << d.transcript;
+    EXPECT_TRUE(Hat(d.transcript, "=== PRINT")) << d.transcript;
+    EXPECT_TRUE(fs::exists(Oli()));
+}
+
+TEST_F(Drevospann, DesktopClosesTheProgram)
+{
+    const std::string inp = Neu_Gespeichert();
+    // "no" goes on; "yes" ends without saving whatever was changed.
+    Lauf r = Typ("31", "press 2\nchoose #3 4\npress 100\nquit\nno\nquit\nyes\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Hat(r.transcript, "Aktuelle Bearbeitung abbrechen?")) << r.transcript;
+    EXPECT_EQ(Slurp(Inp()), inp);
 }
 
 TEST_F(Drevospann, FilesTheProgramMustNotWrite)
@@ -167,14 +184,16 @@ TEST_F(Drevospann, FilesTheProgramMustNotWrite)
 
 TEST_F(Drevospann, FailedSaveKeepsTheOldFile)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    // A file without any write permission is not replaced (by root either).
     const std::string inp = Neu_Gespeichert();
-    ::chmod(dir.c_str(), 0555);
+    ::chmod(Inp().c_str(), 0444);
     Lauf r = Typ("31", "press 2\nchoose #3 4\npress 100\n" + std::string(Speichern) + "ok\n");
-    ::chmod(dir.c_str(), 0755);
+    ::chmod(Inp().c_str(), 0644);
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_TRUE(Hat(r.transcript, "Datenfehler !!!")) << r.transcript;
     EXPECT_EQ(Slurp(Inp()), inp);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("P1_07.INP~"), std::string::npos) << "no sibling left behind";
 }
 
 TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)

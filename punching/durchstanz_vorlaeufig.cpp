@@ -1,12 +1,5 @@
 #include "punching/durchstanz_vorlaeufig.h"
 
-int Calc_Durchstanz_DIN1045_Vorlaeufig(const DurchstanzGeometrie*, const DurchstanzLasten*,
-                                       const DurchstanzParameter*, DurchstanzErgebnis7_88* e) {
-  *e = DurchstanzErgebnis7_88{};
-  Durchstanz_Notiz(" >>> Durchstanznachweis nach DIN 1045 (7.88) ist in dieser Programmversion noch nicht verfügbar. <<<\n");
-  return DURCHSTANZ_NICHT_MOEGLICH;
-}
-
 int Calc_Durchstanz_Schubduebel_Vorlaeufig(const DurchstanzGeometrie*, const DurchstanzLasten*,
                                            const DurchstanzParameter*, DurchstanzErgebnisDuebel* e) {
   *e = DurchstanzErgebnisDuebel{};

@@ -1,6 +1,7 @@
 #include <cstdarg>
 
 #include "punching/durchstanz_1045_1.h"
+#include "punching/durchstanz_din1045.h"
 #include "punching/durchstanz_ergebnis.h"
 #include "punching/durchstanz_vorlaeufig.h"
 
@@ -26,5 +27,5 @@ int Calc_Durchstanznachweis(const DurchstanzGeometrie* g, const DurchstanzLasten
   notizen = f;
   if (p->norm == static_cast<int>(Bemessungsnorm::DIN1045_1)) return Calc_Durchstanz_DIN1045_1(g, l, p, e->e1045_1);
   if (p->duebel) return Calc_Durchstanz_Schubduebel_Vorlaeufig(g, l, p, e->duebel);
-  return Calc_Durchstanz_DIN1045_Vorlaeufig(g, l, p, e->e788);
+  return Calc_Durchstanz_DIN1045(g, l, p, e->e788);
 }

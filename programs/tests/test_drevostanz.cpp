@@ -1,6 +1,6 @@
 // drevostanz through the real binary: the command line, a new position
-// (defaults with their messages; under DIN 1045 (7.88), whose check is not
-// in this version, saving is refused), a DIN 1045-1 position computed,
+// (defaults with their messages, computed under DIN 1045 (7.88) and saved),
+// a DIN 1045-1 position computed,
 // viewed and saved, the crash guard around a calculation and the copy it
 // leaves after a run that did not come back.
 #include "drevo_lauf.h"
@@ -66,21 +66,18 @@ TEST_F(Drevostanz, BadCommandLines) {
 }
 
 // Without input file: the two messages and the defaults (DIN 1045 (7.88));
-// its check is not in this version, so saving is refused and the program
-// goes back to the menu; leaving without saving writes nothing.
-TEST_F(Drevostanz, NewPositionUnderTheOldCodeCannotBeSaved) {
-  Lauf r = Typ("9", std::string("ok\nok\n") + Speichern + "ok\n" + Verwerfen);
-  EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+// the check runs (the default load cannot be designed, which the document
+// says, no failure of the calculation) and the position is saved.
+TEST_F(Drevostanz, NewPositionUnderTheOldCodeIsComputedAndSaved) {
+  Lauf r = Typ("9", std::string("ok\nok\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
   EXPECT_TRUE(Hat(r.transcript, "Eingabdatei fehlerhaft oder nicht vorhanden !")) << r.transcript;
   EXPECT_TRUE(Hat(r.transcript, "Daten werden auf Default Werte gesetzt!"));
-  EXPECT_TRUE(Hat(r.transcript, "Fehler im Berechnungsprozess!")) << r.transcript;
-  EXPECT_FALSE(fs::exists(Inp()));
+  EXPECT_FALSE(Hat(r.transcript, "Fehler im Berechnungsprozess!")) << r.transcript;
+  EXPECT_TRUE(fs::exists(Inp()));
   EXPECT_FALSE(fs::exists(dir / "P1_07.ERR"));
 }
 
-// A DIN 1045-1 position: computed and viewed (the guard written behind the
-// data and blanked afterwards, no error list left), then saved: the input
-// file holds the data set alone and the output document is new.
 TEST_F(Drevostanz, ComputeViewAndSave) {
   const std::string daten = Datensatz(905.34);
   Schreibe(daten);

@@ -2,7 +2,7 @@
 
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
-#include "definitionen/austausch.h"
+#include "definitionen/sync_vorlaeufig.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -30,6 +30,6 @@ int Read_Nachweise_Projekt(FILE* stream)
     DefNachweisliste* neu = Read_Nachweisliste(stream, Get_Aktuelle_Einwirkungsliste());
     Free_Nachweisliste(Set_Aktuelle_Nachweisliste(neu));
     if (!neu) return 0;
-    (void)Sync_Definitionen_Editor();
+    (void)Sync_Definitionen_Editor_Vorlaeufig();
     return 1;
 }

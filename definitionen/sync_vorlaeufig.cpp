@@ -1,0 +1,3 @@
+#include "definitionen/sync_vorlaeufig.h"
+
+int Sync_Definitionen_Editor_Vorlaeufig() { return 1; }

@@ -35,6 +35,7 @@ std::vector<Umrechnung> umrechnungen;
 std::vector<Wertebereich> wertebereiche;
 
 int seitenbereich = -1;
+int durchgang = 0;
 int textfarbe = 0, balkenfarbe = 0;
 
 void Liste_Aufloesen(int t) {
@@ -104,10 +105,12 @@ void Clamp_Wertebereich(void* zeiger) {
 
 void Select_Seitenbereich(int bereich) {
   seitenbereich = bereich;
+  ++durchgang;
   textfarbe = _BLACK_CI;
   balkenfarbe = _WHITE_CI;
 }
 int Get_Seitenbereich() { return seitenbereich; }
+int Get_Seitendurchgang() { return durchgang; }
 int Get_Registertextfarbe() { return textfarbe; }
 int Get_Registerbalkenfarbe() { return balkenfarbe; }
 void Set_Registertextfarbe(int farbe) { textfarbe = farbe; }

@@ -61,6 +61,9 @@ void Clamp_Wertebereich(void* wert);
 // black, bar white).  The framework calls it before each fill.
 void Select_Seitenbereich(int bereich);
 int Get_Seitenbereich();
+// Counts the calls of Select_Seitenbereich: what the builders keep for the
+// items of a page lives until its next fill.
+int Get_Seitendurchgang();
 int Get_Registertextfarbe();
 int Get_Registerbalkenfarbe();
 void Set_Registertextfarbe(int farbe);

@@ -50,5 +50,3 @@ int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe)
     Show_Noch_Nicht_Verfuegbar("Nachweisberechnung");
     return r;
 }
-
-void Edit_Nachweise_Vorlaeufig() { Show_Noch_Nicht_Verfuegbar("Verwaltung der Nachweise"); }

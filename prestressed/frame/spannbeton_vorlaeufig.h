@@ -34,5 +34,3 @@ int Close_Nachweis_Arbeitsdateien_Vorlaeufig();
 // the input echo of the global settings and the notice that the checks are
 // not available yet.  0 written, 1 when the document cannot be written.
 int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe);
-// The verifications editor (until the exchange of verifications exists).
-void Edit_Nachweise_Vorlaeufig();

@@ -491,7 +491,7 @@ int Import_Nachweise_2003(FILE* stream)
     if (!Lies_Einstellungen(stream, l.get(), &schnee)) return 0;
 
     DefEinstellungen& s = Get_Def_Einstellungen();
-    if (!Parameter(l.get())) s.flags = schnee ? (s.flags | DEF_EINST_SCHNEE) : (s.flags & ~DEF_EINST_SCHNEE);
+    s.flags = schnee ? (s.flags | DEF_EINST_SCHNEE) : (s.flags & ~DEF_EINST_SCHNEE);
     Free_Nachweisliste(Set_Aktuelle_Nachweisliste(l.release()));
     return 1;
 }

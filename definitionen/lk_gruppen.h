@@ -109,13 +109,20 @@ void Free_LKGruppe100_Daten(LKGruppe100Daten* d);
 [[nodiscard]] int Write_LKGruppe100_Daten(FILE* stream, void* daten, const DefTyphandler* tabelle);
 void* Read_LKGruppe100_Daten(FILE* stream, void* gruppe, void* einwirkungen);
 
-// Generates the collectives of the group through the verifications editor
-// (until the exchange is there: a stand-in that generates nothing and
-// reports it)
-// (exchange file, the editor's generator, kernel form read back).  With
-// `alle` every other type-100 group of the current root not yet generated is
-// done from the same editor model.  1 on success; 0 leaves the group
-// without collection and generated count 0.
+// Generates the collectives of the group through the verifications editor:
+// both blocks of the current roots into the editors' models through the
+// exchange file, the editor's generator writes the rule's collectives in
+// kernel form, read back into the group (lk_generierung.cpp).  The editor's
+// rule of a group is its place among the type-100 groups with data of its
+// verification (those the export hands over).  With `alle` every other
+// type-100 group of the current root not yet generated is done from the
+// same editor model.  Already generated: 1 at once.  1 on success; 0 when
+// the group's verification is not in the current root, an exchange step or
+// the read-back fails, or the generator's search went past its limit (the
+// group is then flagged generated, without collectives): the group is left
+// without collection, "Fehler: Lastkollektivgruppe %d: Die Lastkollektive
+// wurden nicht generiert." is printed and the host notification gets 2.
+// Not re-entrant: a call during a generation gives 0.
 [[nodiscard]] int Generate_Lastkollektivgruppe(DefLastkollektivgruppe* gruppe, LKGruppe100Daten* d, int alle);
 
 // The slots of the type-100 table.  Each checks that the data (the group's

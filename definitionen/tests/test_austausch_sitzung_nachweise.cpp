@@ -126,6 +126,23 @@ TEST_F(NachweisSitzung, VerificationsEditorRun)
     EXPECT_FALSE(Datei_Da());
 }
 
+// An edit on the sheet: the collective 7 deleted (tree node 5, "aktuelles
+// Objekt löschen", code 6) is gone from the model after "Ende Nachweise";
+// the verification the editor shows last becomes the preselected one.
+TEST_F(NachweisSitzung, CollectiveDeletedOnTheVerificationsSheet)
+{
+    Orvi_Test_Set_Script_("tree #56 5\npress 6\nyes\npress 11\n");
+    DefNachweissitzung s;
+    ASSERT_EQ(Run_Nachweise_Editor(&s), 1);
+    DefNachweis* n = Get_Nachweis(nachweise(), 0);
+    EXPECT_EQ(Get_Lastkollektiv_Anzahl(n), 0);
+    EXPECT_EQ(Get_Extremierung_Anzahl(n), 2);
+    EXPECT_EQ(n->kopf.art & NACHWEIS_ART_LASTKOLLEKTIVE, 0);
+    EXPECT_EQ(Referenzen(n), (std::vector<int>{10, 20, 0, 21, 50001, 0}));
+    EXPECT_EQ(s.nachweis, n);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(NachweisSitzung, DetailPointHook)
 {
     EXPECT_EQ(Call_Detailpunkt_Hook(7), 7);

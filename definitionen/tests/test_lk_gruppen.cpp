@@ -373,9 +373,10 @@ TEST(LKGruppeTabellen, ProjectFileWithBothGroupKinds)
     EXPECT_EQ(Get_Lastkollektiv_Zeilenanzahl(mk), 1);
 }
 
-// The stand-in of the generation generates nothing and says so; the group
-// then has no collectives.
-TEST(LKGruppeTabellen, GenerationWithoutEditorReportsAndLeavesNoCollectives)
+// A group outside any current root generates nothing and says so (the
+// generation itself: test_lk_generierung.cpp); slots given data of another
+// type answer 0 and none.
+TEST(LKGruppeTabellen, NoGenerationOutsideTheRootAndForeignData)
 {
     MitGruppentabellen tabellen;
     GruppePtr g(Create_Lastkollektivgruppe(0, 44, 1000001, "Regel", 100, nullptr));

@@ -18,6 +18,7 @@
 #include "frame/zahlen_lesen.h"
 #include "kit/meldung.h"
 #include "loads/laststrukturierung.h"
+#include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/run/nachweismodul.h"
@@ -51,6 +52,13 @@ constexpr int32_t VORLAGEN_FB102[7] = {0, 1, 0, 1, 0, 0, 1};
 constexpr const char* const ARBEITSDATEIEN[] = {"Br_350.tmp", "Brqu.tmp", "BrKS00.tmp", "BrKS01.tmp", "BrfakP.tmp",
                                                 "Brq2.tmp",   "Brq1.ein", "Brgl.ein",   "BrAp.tmp"};
 
+// The library section of the module index carries the current code family.
+void Set_Querschnitt_Normfamilie(const SpannbetonBauteil& b)
+{
+    Querschnittsliste& l = Querschnittsbibliothek();
+    if (b.modulindex >= 0 && b.modulindex < l.Anzahl()) l.q[b.modulindex].normfamilie = b.normfamilie;
+}
+
 void Berechnen(int code)
 {
     SpannbetonBauteil& b = bauteil;
@@ -60,9 +68,10 @@ void Berechnen(int code)
     (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, b.normfamilie);
     char ausgabe[260];
     if (!Build_Bauteil_Dateiname(ausgabe, prozessdateien.oliName, sizeof ausgabe)) return;
-    (void)Write_Brgl_Ein_Vorlaeufig();
-    (void)Write_Brq1_Ein_Vorlaeufig();
-    (void)Write_Brd1_Ein_Satz_Vorlaeufig(0);
+    Set_Querschnitt_Normfamilie(b);
+    // Without its section file the check run would meet old or no data.
+    if (Write_Brgl_Ein() != 0 || Write_Brq1_Ein() != BRQ1_GESCHRIEBEN) return;
+    if (b.material && Write_Brd1_Ein_Satz(0, *b.material) != 0) return;
     (void)Run_Nachweisberechnung_Vorlaeufig(ausgabe);
     if (code == CODE_DRUCKEN)
         Quick_OLI_Print_(prozessdateien.componentId, ausgabe);
@@ -120,6 +129,7 @@ void Free_Spannbeton_Bauteil()
     b = SpannbetonBauteil{};
     Free_Kriechlasttabellen();
     Reset_Globale_Brueckeneinstellungen();
+    Querschnittsbibliothek().Leeren();
 }
 
 int Init_Spannbeton_Bauteil(int modulindex)
@@ -178,6 +188,7 @@ int Edit_Hauptmenue_Spannbeton()
         const int code = Edit_Prop_Sheet_();
         switch (code) {
         case CODE_GEOMETRIE:
+            Set_Querschnitt_Normfamilie(b);
             if (Edit_Brueckenbauquerschnitte_Vorlaeufig(b.modulindex, b.normfamilie,
                                                         b.material ? b.material->beton_fb102 : 0))
                 Set_Kontext_aus_Querschnitt_Vorlaeufig(b.modulindex);
@@ -247,6 +258,8 @@ int Run_Bauteil_Spannbeton(int index)
         Free_Spannbeton_Bauteil();
         return 0;
     }
+    // Every type gets a section (a new position: all five defaults).
+    Add_Querschnitt_Voreinstellungen();
     // The record keeps the module index of this run.
     b.material->modulindex[0] = b.material->modulindex[1] = modulindex;
     b.modulindex = modulindex;

@@ -46,16 +46,15 @@ struct SpannbetonBauteil {
     Spannstahldaten spannstahl{};
     Materialeinstellungen* material = nullptr;
     Definitionssatz satz[2];          // [Normfamilie]: A DIN 4227, B DIN-Fachbericht 102
-    // The cross-section library block, kept as the file holds it and written
-    // back unchanged (empty: none).
-    std::string querschnittsbibliothek;
+    // The cross-section library is the process-wide Querschnittsbibliothek()
+    // (prestressed/bridge/brueckenquerschnitt.h).
 };
 
 // The component's data (one per program run).
 SpannbetonBauteil& Get_Spannbeton_Bauteil();
 // Everything back to the start state: tendon arrays, material settings,
-// both definition sets freed (the current roots emptied), library block
-// empty, settings block at its standard values.
+// both definition sets freed (the current roots emptied), the section
+// library empty, settings block at its standard values.
 void Free_Spannbeton_Bauteil();
 // Fresh data for a component start: empty definition sets (both), the
 // material settings with their defaults and the module index, standard

@@ -8,6 +8,7 @@
 #include "frame/fehlerliste.h"
 #include "frame/zahlen_lesen.h"
 #include "kit/meldung.h"
+#include "prestressed/bridge/querschnittsbibliothek_text.h"
 #include "prestressed/frame/schluesselzeile.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* BIBLIOTHEK = "BRIDGE_QUERSCHNITTS_LIB";
 constexpr const char* OPTIONEN = "OPTIONEN";
 constexpr const char* SPANNSTAHL = "SPANNSTAHL";
 
@@ -23,32 +23,6 @@ int Zu_Neu()
 {
     Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
     return EINGABE_ZU_NEU;
-}
-
-// The library block as the file holds it: from its keyword line up to the
-// head of the module options (or of the prestressing steel, or the end).
-// Empty when the file has none.
-std::string Lies_Bibliothek_Text(FILE* f)
-{
-    std::string text, zeile;
-    bool drin = false;
-    std::rewind(f);
-    for (;;) {
-        zeile.clear();
-        int c;
-        while ((c = std::fgetc(f)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
-        if (zeile.empty() && c == EOF) break;
-        if (!drin)
-            drin = Is_Abschnittskopf(zeile.c_str(), BIBLIOTHEK, nullptr) != 0;
-        else if (Is_Abschnittskopf(zeile.c_str(), OPTIONEN, nullptr) || Is_Abschnittskopf(zeile.c_str(), SPANNSTAHL, nullptr))
-            break;
-        if (drin) {
-            text += zeile;
-            if (c == '\n') text += '\n';
-        }
-        if (c == EOF) break;
-    }
-    return text;
 }
 
 void Ersetze(Definitionssatz* s, DefEinwirkungsliste* e, DefNachweisliste* n)
@@ -90,7 +64,9 @@ int Read_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
     Ersetze(&b->satz[0], a.release(), na.release());
     Ersetze(&b->satz[1], bb.release(), nb.release());
 
-    b->querschnittsbibliothek = Lies_Bibliothek_Text(f);
+    // The cross-section library: a broken block makes the file damaged (it
+    // is then not written back over).
+    if (Read_Bridge_Querschnitts_Lib(f) != BIBLIOTHEK_GELESEN) return Show_Datenfehler();
     Set_Kontext_aus_Querschnitt_Vorlaeufig(b->modulindex);
 
     int anzahl = 0;
@@ -120,8 +96,7 @@ int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
         if (!Write_Einwirkungsliste(f, s.einwirkungen)) return Show_Datenfehler();
     for (const Definitionssatz& s : b->satz)
         if (!Write_Nachweisliste(f, s.nachweise)) return Show_Datenfehler();
-    if (!b->querschnittsbibliothek.empty() && std::fputs(b->querschnittsbibliothek.c_str(), f) < 0)
-        return Show_Datenfehler();
+    if (Write_Bridge_Querschnitts_Lib(f) != 0) return Show_Datenfehler();
     if (std::fprintf(f, "%s %d\n%d %d\n", OPTIONEN, OPTIONEN_VERSION, b->normfamilie, b->schnittgroessensystem) < 0)
         return Show_Datenfehler();
     if (const int r = Write_Spannstahl(f, &b->spannstahl, b->normfamilie)) return r;

@@ -35,9 +35,6 @@ int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE*, SpannbetonBauteil*)
 
 int Update_Editormodelle_Vorlaeufig() { return 0; }
 int Close_Nachweis_Arbeitsdateien_Vorlaeufig() { return 0; }
-int Write_Brgl_Ein_Vorlaeufig() { return 0; }
-int Write_Brq1_Ein_Vorlaeufig() { return 0; }
-int Write_Brd1_Ein_Satz_Vorlaeufig(int) { return 0; }
 
 int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe)
 {
@@ -53,5 +50,3 @@ int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe)
     Show_Noch_Nicht_Verfuegbar("Nachweisberechnung");
     return r;
 }
-
-void Edit_Nachweise_Vorlaeufig() { Show_Noch_Nicht_Verfuegbar("Verwaltung der Nachweise"); }

@@ -28,14 +28,9 @@ int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE* datei, SpannbetonBauteil* b);
 // Editor models of the check input from the definitions model: 0 (not in
 // line), so that nothing that follows their load cases is pruned.
 int Update_Editormodelle_Vorlaeufig();
-// The work files of the check run: none open, none written.
+// The work files of the check run: none open.
 int Close_Nachweis_Arbeitsdateien_Vorlaeufig();
-int Write_Brgl_Ein_Vorlaeufig();
-int Write_Brq1_Ein_Vorlaeufig();
-int Write_Brd1_Ein_Satz_Vorlaeufig(int satz);
 // The check run: writes the output document with the head of the position,
 // the input echo of the global settings and the notice that the checks are
 // not available yet.  0 written, 1 when the document cannot be written.
 int Run_Nachweisberechnung_Vorlaeufig(const char* ausgabe);
-// The verifications editor (until the exchange of verifications exists).
-void Edit_Nachweise_Vorlaeufig();

@@ -11,13 +11,13 @@
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
-#include "prestressed/frame/spannbeton_vorlaeufig.h"
 
 void Init_Nachweismodul(int /*index*/)
 {
     DefEinstellungen& e = Get_Def_Einstellungen();
     e = Get_Def_Einstellungen_Spann();
     std::snprintf(e.katalog, sizeof e.katalog, "%s", NACHWEISKATALOG_SPANN);
+    e.nachweisCallback = Filter_Nachweisnummer;  // the check-type filter of the verifications editor
     Init_Nachweisdefinitionen();
     // The type choice of the verifications editor offers what exists for
     // the current configuration.
@@ -51,7 +51,7 @@ void Edit_Einwirkungen_Menue()
     (void)Edit_Einwirkungen(-1, -1, nullptr, nullptr, nullptr, nullptr);
 }
 
-void Edit_Nachweise_Menue() { Edit_Nachweise_Vorlaeufig(); }
+void Edit_Nachweise_Menue() { (void)Edit_Nachweise(nullptr); }
 
 // ---- internal forces -------------------------------------------------------------
 

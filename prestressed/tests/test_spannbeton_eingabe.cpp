@@ -14,6 +14,7 @@
 #include "definitionen/einwirkungen.h"
 #include "frame/orvi.h"
 #include "kit/faktorsatz.h"
+#include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
@@ -100,14 +101,14 @@ TEST_F(SpannbetonEingabe, FullPositionWrittenReadAndWrittenAgain)
     b.material->beton_fb102 = 11;
     b.material->anforderungsklasse = KLASSE_D;
     BRIDGE_GLOBAL_BRIDGE_OPTIONS.gamma_c[3] = 1.25;
-    b.querschnittsbibliothek = "BRIDGE_QUERSCHNITTS_LIB 5\n1 1\nOPTIONEN\xFE" "A 0 1 0 0 4\n 0.0 0.0\n";
+    Querschnittsbibliothek().Leeren();
+    ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_RECHTECK, "OPTIONEN A"), 0);
     Aktiviere_Definitionssatz();
     const std::string text = Text(&b);
     EXPECT_EQ(text.rfind(" 40430.000000\n", 0), 0u);
     EXPECT_NE(text.find("\nOPTIONEN 2\n1 2\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nBRIDGE_QUERSCHNITTS_LIB 5\n1 1\nOPTIONEN\xFE" "A 0 1 0 0 4\n 0.0 0.0\nOPTIONEN 2\n"),
-              std::string::npos)
-        << "the library block stands as written, a section name beginning with a keyword included";
+    EXPECT_NE(text.find("\nBRIDGE_QUERSCHNITTS_LIB 5\n1 1\nOPTIONEN\xFE" "A\xFE"), std::string::npos)
+        << "the library block stands before the options, a section name beginning with a keyword included";
 
     // Into fresh data, as the component start does.
     Free_Spannbeton_Bauteil();
@@ -119,6 +120,8 @@ TEST_F(SpannbetonEingabe, FullPositionWrittenReadAndWrittenAgain)
     EXPECT_EQ(r.spannstahl.lagen_anzahl, 2);
     EXPECT_EQ(r.material->beton_fb102, 11);
     EXPECT_EQ(r.material->anforderungsklasse, KLASSE_D);
+    ASSERT_EQ(Querschnittsbibliothek().Anzahl(), 1);
+    EXPECT_EQ(std::string(Querschnittsbibliothek().q[0].name), "OPTIONEN A          ");
     EXPECT_EQ(BRIDGE_GLOBAL_BRIDGE_OPTIONS.gamma_c[3], 1.25);
     // Both definition sets, each with its own action and verification.
     for (int s = 0; s < 2; ++s) {

@@ -145,6 +145,22 @@ TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
     EXPECT_TRUE(fs::exists(Oli()));
 }
 
+TEST_F(Drevospann, EditorsOfTheDefinitionsOpenFromTheMainBar)
+{
+    // DIN 4227: the assistant offers the templates after DIN 1072; then the
+    // actions editor, left by cancelling; the verifications editor needs
+    // actions first.
+    Lauf r = Typ("31", "press 9\npress \"abbrechen\"\npress \"Bearbeitung abbrechen\"\npress 10\nok\n" +
+                           std::string(Verwerfen));
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Assistent zur Laststrukturierung\"")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "\"Stra\341enbr\201cken (DIN 1072)\"")) << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "(FB 101)"));
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Verwaltung der Einwirkungen\""));
+    EXPECT_TRUE(Hat(r.transcript, "| Einwirkungen\n| definiert!")) << r.transcript;
+    EXPECT_FALSE(fs::exists(Inp()));
+}
+
 TEST_F(Drevospann, DesktopClosesTheProgram)
 {
     const std::string inp = Neu_Gespeichert();

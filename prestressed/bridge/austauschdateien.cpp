@@ -1,0 +1,338 @@
+#include "prestressed/bridge/austauschdateien.h"
+
+#include <cstring>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "loads/beiwerte.h"
+#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+namespace {
+
+// Little-endian byte writer.
+class Bytes {
+public:
+    explicit Bytes(std::vector<unsigned char>& v) : v_(v) {}
+    void i32(int32_t x)
+    {
+        const uint32_t u = static_cast<uint32_t>(x);
+        for (int i = 0; i < 4; ++i) v_.push_back(static_cast<unsigned char>(u >> (8 * i)));
+    }
+    void f64(double x)
+    {
+        uint64_t u;
+        std::memcpy(&u, &x, 8);
+        for (int i = 0; i < 8; ++i) v_.push_back(static_cast<unsigned char>(u >> (8 * i)));
+    }
+    void f64(const double* x, int n)
+    {
+        for (int i = 0; i < n; ++i) f64(x[i]);
+    }
+    void i32(const int32_t* x, int n)
+    {
+        for (int i = 0; i < n; ++i) i32(x[i]);
+    }
+    void roh(const void* p, size_t n)
+    {
+        const auto* c = static_cast<const unsigned char*>(p);
+        v_.insert(v_.end(), c, c + n);
+    }
+    size_t size() const { return v_.size(); }
+
+private:
+    std::vector<unsigned char>& v_;
+};
+
+void Werte(Bytes& b, const Brueckenquerschnittswerte& w)
+{
+    b.f64(w.reserviert0, 2);
+    b.f64(w.u);
+    b.f64(w.phi);
+    b.f64(w.A);
+    b.f64(w.Iy);
+    b.f64(w.ys);
+    b.f64(w.reserviert1, 12);
+    b.f64(w.Iz);
+    b.f64(w.zs);
+    b.f64(w.reserviert2, 8);
+    b.f64(w.Iyz);
+    b.f64(w.e4227, 4);
+    b.f64(w.e102, 4);
+    b.f64(w.AT);
+    b.f64(w.bT);
+    b.f64(w.uT);
+    b.f64(w.Af, 6);
+    b.f64(w.yf, 6);
+    b.f64(w.zf, 6);
+    b.f64(w.hf, 6);
+    b.f64(w.h);
+    b.f64(w.b);
+    b.f64(w.di);
+    b.i32(w.teilpunkte, 6);
+    b.i32(w.kernpunkte);
+    b.i32(w.teile);
+    for (const auto& teil : w.teil)
+        for (const Punktverweis& p : teil) {
+            b.i32(p.y);
+            b.i32(p.z);
+        }
+    for (const Punktverweis& p : w.kern) {
+        b.i32(p.y);
+        b.i32(p.z);
+    }
+    b.i32(w.modus4227);
+    b.i32(w.modus102);
+    b.i32(w.modusIt);
+    b.i32(w.steg_definiert, 2);
+    b.f64(w.t4227);
+    b.f64(w.t102);
+    b.f64(w.It_faktor);
+    b.f64(w.It);
+    b.f64(w.Wt4227);
+    b.f64(w.Wt102);
+    for (const auto& s : w.steg_y) b.f64(s, 4);
+    for (const auto& s : w.steg_z) b.f64(s, 4);
+}
+
+void Kus4227(Bytes& b, const KusParameter4227& k)
+{
+    b.i32(k.lage);
+    b.i32(k.zement);
+    b.i32(k.stufen);
+    b.f64(k.phi_f0);
+    b.f64(k.eps_s0);
+    b.f64(k.d_ef);
+    b.f64(k.k_ef);
+    b.i32(k.modus, KUS_STUFEN);
+    b.f64(k.verlust, KUS_STUFEN);
+    b.f64(k.t0, KUS_STUFEN);
+    b.f64(k.t, KUS_STUFEN);
+    b.f64(k.phi, KUS_STUFEN);
+    b.f64(k.eps, KUS_STUFEN);
+}
+
+void Kus102(Bytes& b, const KusParameterFB102& k)
+{
+    b.i32(k.i0);
+    b.i32(k.aktiv, KUS_STUFEN);
+    b.i32(k.i24);
+    b.f64(k.RH);
+    b.i32(k.zement);
+    b.i32(k.i40);
+    b.i32(k.i44);
+    b.f64(k.d48);
+    b.f64(k.h0);
+    b.i32(k.i64);
+    b.i32(k.i68);
+    b.f64(k.d72);
+    b.f64(k.t_ende, KUS_STUFEN);
+    b.f64(k.d120);
+    b.f64(k.phi, KUS_STUFEN);
+    b.f64(k.eps, KUS_STUFEN);
+    b.f64(k.dauer, 20);
+    b.f64(k.temperatur, 20);
+    b.i32(k.i528);
+    b.i32(k.i532);
+    b.f64(k.d536);
+    b.f64(k.alter, KUS_STUFEN);
+}
+
+void Lage(Bytes& b, const Schlaffstahllage& l)
+{
+    b.f64(l.s);
+    b.f64(l.s_max);
+    b.f64(l.laenge);
+    b.f64(l.As);
+    b.f64(l.as_min, 2);
+    b.f64(l.As_min);
+    b.f64(l.d7);
+    b.f64(l.c);
+    b.f64(l.d9);
+    b.i32(l.iDs);
+    b.i32(l.iDs_min);
+    b.i32(l.i2);
+    b.i32(l.i3);
+    b.i32(l.i4);
+    b.i32(l.modus);
+    b.f64(l.y1);
+    b.f64(l.z1);
+    b.f64(l.y2);
+    b.f64(l.z2);
+}
+
+void Mwb1075(Bytes& b, const MitwirkendeBreiteDIN1075& m)
+{
+    b.i32(m.modus);
+    b.i32(m.system);
+    b.f64(m.l);
+    b.f64(m.s);
+    b.f64(m.b, 6);
+    b.f64(m.beff, 6);
+}
+
+void Mwb102(Bytes& b, const MitwirkendeBreiteFB102& m)
+{
+    b.i32(m.modus);
+    b.i32(m.system);
+    b.f64(m.l);
+    b.f64(m.s);
+    b.f64(m.b, 6);
+    b.f64(m.w, 6);
+    b.f64(m.beff, 6);
+}
+
+template <size_t N, typename F>
+void In_Feld(unsigned char (&ziel)[N], F&& f)
+{
+    std::vector<unsigned char> v;
+    Bytes b(v);
+    f(b);
+    std::memcpy(ziel, v.data(), N < v.size() ? N : v.size());
+}
+
+// Deletes, creates and opens the record file; the handle or -1.
+int Neu_Oeffnen(const char* name)
+{
+    char pfad[260];
+    if (!Build_Bauteil_Dateiname(pfad, name, sizeof pfad)) return -1;
+    (void)vioUnlink_(pfad);
+    if (vioCreat_(pfad, 0, 0) != 0) return -1;
+    return vioOpen_(pfad, 2, 0);
+}
+
+void Loeschen(const char* name)
+{
+    char pfad[260];
+    if (Build_Bauteil_Dateiname(pfad, name, sizeof pfad)) (void)vioUnlink_(pfad);
+}
+
+bool brd1_neu = true;
+
+}  // namespace
+
+void Pack_Brueckenquerschnittswerte(const Brueckenquerschnittswerte& w, unsigned char (&b)[BRUECKENWERTE_BYTES])
+{
+    In_Feld(b, [&](Bytes& x) { Werte(x, w); });
+}
+
+void Pack_KuS_4227(const KusParameter4227& k, unsigned char (&b)[KUS4227_BYTES])
+{
+    In_Feld(b, [&](Bytes& x) { Kus4227(x, k); });
+}
+
+void Pack_KuS_FB102(const KusParameterFB102& k, unsigned char (&b)[KUSFB102_BYTES])
+{
+    In_Feld(b, [&](Bytes& x) { Kus102(x, k); });
+}
+
+std::vector<unsigned char> Pack_Brueckenquerschnitt(const BrueckenQuerschnitt& q)
+{
+    std::vector<unsigned char> v;
+    Bytes b(v);
+    char name[QUERSCHNITTSNAME_BYTES];
+    std::memcpy(name, q.name, sizeof name);
+    for (char& c : name)
+        if (c == ' ') c = '\xFE';
+    name[QUERSCHNITTSNAME_BYTES - 1] = '\0';
+    b.roh(name, sizeof name);
+    b.roh(&q.typ, 1);
+    b.i32(q.aktiv);
+    b.i32(q.normfamilie);
+    b.i32(q.id);
+    b.i32(q.symmetrisch);
+    b.i32(q.n);
+    for (int i = 0; i < q.n; ++i) {
+        b.f64(q.y ? q.y[i] : 0.0);
+        b.f64(q.z ? q.z[i] : 0.0);
+    }
+    Werte(b, q.werte);
+    if (q.typ == QTYP_PLATTENBALKEN || q.typ == QTYP_DOPPELT || q.typ == QTYP_HOHLKASTEN)
+        for (int i = 0; i < MITWIRKUNGSPOSITIONEN; ++i) {
+            Mwb1075(b, q.mwb1075[i]);
+            Mwb102(b, q.mwb102[i]);
+        }
+    b.i32(q.anzahl_rand);
+    b.i32(q.anzahl_zusatz);
+    b.i32(q.lagenoption);
+    for (int i = 0; i < Anzahl_Lagen(q); ++i) Lage(b, q.lagen[i]);
+    Kus4227(b, q.kus4227);
+    Kus102(b, q.kus102);
+    return v;
+}
+
+int Write_Brq1_Ein_Liste(const Querschnittsliste& liste)
+{
+    const int h = Neu_Oeffnen("Brq1.ein");
+    bool ok = h >= 0;
+    if (ok) {
+        const int32_t anzahl = liste.Anzahl();
+        unsigned char kopf[4];
+        for (int i = 0; i < 4; ++i) kopf[i] = static_cast<unsigned char>(static_cast<uint32_t>(anzahl) >> (8 * i));
+        ok = vioWrite_(h, 0, kopf, 4) >= 0;
+        for (int i = 0; ok && i < anzahl; ++i) {
+            const std::vector<unsigned char> satz = Pack_Brueckenquerschnitt(liste.q[i]);
+            ok = vioWrite_(h, i + 1, satz.data(), static_cast<int>(satz.size())) >= 0;
+        }
+        if (vioClose_(h) != 0) ok = false;
+    }
+    if (!ok) {
+        Loeschen("Brq1.ein");
+        PrintMessage_("Fehler! Querschnittsdatei BRQ1 kann nicht geöffnet werden");
+        return BRQ1_NICHT_GESCHRIEBEN;
+    }
+    return BRQ1_GESCHRIEBEN;
+}
+
+int Write_Brq1_Ein() { return Write_Brq1_Ein_Liste(Querschnittsbibliothek()); }
+
+int Write_Brgl_Ein()
+{
+    const int h = Neu_Oeffnen("Brgl.ein");
+    bool ok = h >= 0;
+    if (ok) {
+        unsigned char b[BEIWERTE_TABELLE_BYTES];
+        Pack_BeiwerteTabelle(BRIDGE_GLOBAL_BRIDGE_OPTIONS, b);
+        ok = vioWrite_(h, 0, b, BEIWERTE_TABELLE_BYTES) >= 0;
+        if (vioClose_(h) != 0) ok = false;
+    }
+    if (!ok) {
+        Loeschen("Brgl.ein");
+        PrintMessage_("Fehler! Globaleinstellungsdatei Brglob kann nicht geöffnet werden");
+        return 1;
+    }
+    return 0;
+}
+
+void Reset_Brd1_Ein() { brd1_neu = true; }
+
+int Write_Brd1_Ein_Satz(int n, const Materialeinstellungen& m)
+{
+    char pfad[260];
+    int h = -1;
+    if (Build_Bauteil_Dateiname(pfad, "Brd1.ein", sizeof pfad)) {
+        if (brd1_neu || CurOb_Application_Number_() == 53 || !vioExist_(pfad)) {
+            (void)vioUnlink_(pfad);
+            if (vioCreat_(pfad, 0, 0) == 0) brd1_neu = false;
+        }
+        h = vioOpen_(pfad, 2, 0);
+    }
+    bool ok = h >= 0 && n >= 0;
+    if (ok) {
+        unsigned char b[MATERIALEINSTELLUNGEN_BYTES];
+        (void)Pack_Materialeinstellungen(m, b);
+        int32_t i8, i60, i64;
+        std::memcpy(&i8, b + 8, 4);
+        std::memcpy(&i60, b + 60, 4);
+        std::memcpy(&i64, b + 64, 4);
+        const int32_t letzter = i60 != i64 ? i8 : 0;
+        std::memcpy(b + 397, &letzter, 4);
+        ok = vioWrite_(h, n, b + 68, 61) >= 0 && vioApp_(h, n, b + 129, 272) >= 0;
+        if (vioClose_(h) != 0) ok = false;
+    }
+    if (!ok) {
+        PrintMessage_("Fehler! Materialdatei BRD1 kann nicht geoeffnet werden");
+        return 1;
+    }
+    return 0;
+}

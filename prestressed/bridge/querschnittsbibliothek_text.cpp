@@ -1,0 +1,350 @@
+#include "prestressed/bridge/querschnittsbibliothek_text.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "frame/zahlen_lesen.h"
+#include "kit/meldung.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/frame/schluesselzeile.h"
+
+namespace {
+
+// Largest coordinate or length taken from a file (cm).
+constexpr double MASS_GRENZE = 1.0e7;
+
+constexpr char FE = '\xFE';
+
+bool Hat_Breiten(int typ) { return typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT || typ == QTYP_HOHLKASTEN; }
+
+// Reading of one section; every read goes through the checked readers.
+class Leser {
+public:
+    explicit Leser(FILE* f) : f_(f) {}
+    bool I(int32_t* z, int min = INT_MIN, int max = INT_MAX)
+    {
+        int v = 0;
+        if (!Lies_Ganzzahl(f_, &v, min, max)) return false;
+        *z = v;
+        return true;
+    }
+    bool D(double* z, double grenze = 1.7976931348623157e308) { return Lies_Gleitzahl(f_, z, grenze); }
+    bool Mass(double* z) { return D(z, MASS_GRENZE); }
+    FILE* datei() const { return f_; }
+
+private:
+    FILE* f_;
+};
+
+// The next word (up to white space); false at the end of the file or when
+// it is longer than the name field holds.
+bool Lies_Name(FILE* f, char (&name)[QUERSCHNITTSNAME_BYTES])
+{
+    char wort[64];
+    if (!Lies_Wort(f, wort, sizeof wort)) return false;
+    const size_t n = std::strlen(wort);
+    if (n == 0 || n >= QUERSCHNITTSNAME_BYTES) return false;
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, wort, n);
+    return true;
+}
+
+int Lies_Abschnitt(Leser& l, int version, BrueckenQuerschnitt* q)
+{
+    // Item 1: name, type, active, id, symmetric, point count.
+    int32_t typ = 0, n = 0;
+    if (!Lies_Name(l.datei(), q->name)) return BIBLIOTHEK_KOPF;
+    if (!l.I(&typ, 0, BRUECKENQUERSCHNITT_TYPEN - 1) || !l.I(&q->aktiv, -1, 1) || !l.I(&q->id, 0) ||
+        !l.I(&q->symmetrisch, 0, 1) || !l.I(&n, 0))
+        return BIBLIOTHEK_KOPF;
+    const Brueckenquerschnitt_Typdaten& t = *Get_Brueckenquerschnitt_Typdaten(typ);
+    if (n != t.punkte) return BIBLIOTHEK_KOPF;
+    Decode_Querschnittsname(q);
+    if (Alloc_Brueckenquerschnitt(typ, q) != QUERSCHNITT_OK) return BIBLIOTHEK_KOPF;
+
+    for (int i = 0; i < q->n; ++i)
+        if (!l.Mass(&q->y[i]) || !l.Mass(&q->z[i])) return BIBLIOTHEK_PUNKT;
+
+    // Item 3.
+    Brueckenquerschnittswerte& w = q->werte;
+    int32_t teile = 0;
+    if (!l.I(&teile, 0, GURTTEILE_MAX) || teile != t.gurtteile || !l.I(&w.kernpunkte, 0, KERNPUNKTE_MAX) ||
+        !l.I(&w.modus4227, 0, 1) || !l.D(&w.t4227) || !l.D(&w.Wt4227) || !l.I(&w.modus102, 0, 1) ||
+        !l.D(&w.t102) || !l.D(&w.Wt102) || !l.I(&w.modusIt, 0, 1) || !l.D(&w.It_faktor) || !l.D(&w.It) ||
+        !l.D(&w.ys) || !l.D(&w.zs) || !l.D(&w.Iy) || !l.D(&w.Iz) || !l.D(&w.A))
+        return BIBLIOTHEK_WERTE;
+    w.teile = teile;
+    if (version >= 4) {
+        if (!l.Mass(&w.h) || !l.Mass(&w.di)) return BIBLIOTHEK_WERTE;
+    } else {
+        w.h = 2.0 * q->y[0];
+        w.di = 0.0;
+    }
+
+    // Item 4: the web corners of the box girder.
+    if (version >= 5) {
+        for (int k = 0; k < 2; ++k) {
+            if (!l.I(&w.steg_definiert[k], 0, 1)) return BIBLIOTHEK_KOPF;
+            for (int c = 0; c < 4; ++c)
+                if (!l.Mass(&w.steg_y[k][c]) || !l.Mass(&w.steg_z[k][c])) return BIBLIOTHEK_KOPF;
+        }
+    } else {
+        for (int k = 0; k < 2; ++k) {
+            w.steg_definiert[k] = 1;
+            if (typ == QTYP_HOHLKASTEN) Calc_Hohlkasten_Stegbereich(k, q->y, q->z, q->n, w.steg_y[k], w.steg_z[k]);
+        }
+    }
+
+    // Items 5 and 6: point lists of the flange parts and of the core.
+    for (int k = 0; k < w.teile; ++k) {
+        if (!l.I(&w.teilpunkte[k], 0, GURTTEILPUNKTE_MAX)) return BIBLIOTHEK_TEILANZAHL;
+        for (int i = 0; i < w.teilpunkte[k]; ++i)
+            if (!l.I(&w.teil[k][i].y, 0, q->n - 1) || !l.I(&w.teil[k][i].z, 0, q->n - 1))
+                return BIBLIOTHEK_TEILPUNKT;
+    }
+    for (int i = 0; i < w.kernpunkte; ++i)
+        if (!l.I(&w.kern[i].y, 0, q->n - 1) || !l.I(&w.kern[i].z, 0, q->n - 1)) return BIBLIOTHEK_KERNPUNKT;
+
+    // Item 7: the effective-width positions.
+    if (Hat_Breiten(typ)) {
+        for (MitwirkendeBreiteDIN1075& m : q->mwb1075) {
+            if (!l.I(&m.modus, 0, 99) || !l.I(&m.system, SYSTEM_EINFELDTRAEGER, SYSTEM_KRAGARM) || !l.Mass(&m.l) ||
+                !l.Mass(&m.s))
+                return BIBLIOTHEK_DIN1075_KOPF;
+            for (int k = 0; k < w.teile; ++k)
+                if (!l.Mass(&m.b[k]) || !l.Mass(&m.beff[k])) return BIBLIOTHEK_DIN1075_TEIL;
+        }
+        for (MitwirkendeBreiteFB102& m : q->mwb102) {
+            if (!l.I(&m.modus, 0, 99) || !l.I(&m.system, SYSTEM_EINFELDTRAEGER, SYSTEM_KRAGARM) || !l.Mass(&m.l) ||
+                !l.Mass(&m.s))
+                return BIBLIOTHEK_FB102_KOPF;
+            for (int k = 0; k < w.teile; ++k)
+                if (!l.Mass(&m.b[k]) || !l.Mass(&m.w[k]) || !l.Mass(&m.beff[k])) return BIBLIOTHEK_FB102_TEIL;
+        }
+    }
+
+    // Item 8: layer counts and the reinforcement presets.
+    int32_t rand = 0, zusatz = 0;
+    if (version == 1) {
+        if (!l.I(&rand) || !l.I(&zusatz) || !l.I(&q->lagenoption)) return BIBLIOTHEK_LAGENZAHL_V1;
+        if (rand != t.randlagen || zusatz != t.zusatzlagen) return BIBLIOTHEK_LAGENZAHL_V1;
+        q->vorgabe_flag = 1;
+        q->vorgabe_wert1 = 15.0;
+        q->vorgabe_abstand = 15.0;
+        q->vorgabe_stab = 3;
+        q->vorgabe_rand = 5.0;
+    } else {
+        if (!l.I(&rand) || !l.I(&zusatz) || !l.I(&q->lagenoption) || !l.I(&q->vorgabe_flag) ||
+            !l.D(&q->vorgabe_wert1) || !l.Mass(&q->vorgabe_abstand) || !l.I(&q->vorgabe_stab, 0, STAB_INDIZES - 1) ||
+            !l.Mass(&q->vorgabe_rand))
+            return BIBLIOTHEK_LAGENKOPF;
+        if (rand != t.randlagen || zusatz != t.zusatzlagen) return BIBLIOTHEK_LAGENKOPF;
+    }
+
+    // Item 9: the layers.
+    for (int i = 0; i < Anzahl_Lagen(*q); ++i) {
+        Schlaffstahllage& s = q->lagen[i];
+        if (!l.Mass(&s.s) || !l.Mass(&s.s_max) || !l.Mass(&s.laenge) || !l.D(&s.As) || !l.D(&s.as_min[0]) ||
+            !l.D(&s.as_min[1]) || !l.D(&s.As_min) || !l.D(&s.d7) || !l.Mass(&s.c) || !l.D(&s.d9) ||
+            !l.I(&s.iDs, 0, STAB_INDIZES - 1) || !l.I(&s.iDs_min, 0, STAB_INDIZES - 1) || !l.I(&s.i2) ||
+            !l.I(&s.i3) || !l.I(&s.i4) || !l.I(&s.modus, 0, LAGE_AS_GEGEBEN) || !l.Mass(&s.y1) || !l.Mass(&s.z1) ||
+            !l.Mass(&s.y2) || !l.Mass(&s.z2))
+            return BIBLIOTHEK_LAGE;
+        if (s.modus == 0) s.modus = LAGE_S_GEGEBEN;
+    }
+
+    // Items 10 and 11: creep and shrinkage.
+    if (version >= 3) {
+        KusParameter4227& k = q->kus4227;
+        if (!l.I(&k.lage, 0, 3) || !l.I(&k.zement, 0, 2) || !l.I(&k.stufen, 0, KUS_STUFEN) || !l.D(&k.phi_f0) ||
+            !l.D(&k.eps_s0) || !l.D(&k.d_ef) || !l.D(&k.k_ef))
+            return BIBLIOTHEK_KRIECHEN;
+        for (int i = 0; i < KUS_STUFEN; ++i)
+            if (!l.I(&k.modus[i], 0, 4) || !l.D(&k.verlust[i]) || !l.D(&k.t0[i]) || !l.D(&k.t[i]) ||
+                !l.D(&k.phi[i]) || !l.D(&k.eps[i]))
+                return BIBLIOTHEK_KRIECHEN;
+        KusParameterFB102& b = q->kus102;
+        if (!l.I(&b.i0) || !l.I(&b.i24, 0, KUS_STUFEN) || !l.D(&b.RH) || !l.I(&b.zement, 0, 2) || !l.I(&b.i40) ||
+            !l.I(&b.i44) || !l.D(&b.d48) || !l.D(&b.h0) || !l.I(&b.i64) || !l.I(&b.i68) || !l.D(&b.d72) ||
+            !l.D(&b.d120) || !l.I(&b.i528) || !l.I(&b.i532) || !l.D(&b.d536))
+            return BIBLIOTHEK_KRIECHEN;
+        for (int i = 0; i < KUS_STUFEN; ++i)
+            if (!l.I(&b.aktiv[i], 0, 1) || !l.D(&b.t_ende[i]) || !l.D(&b.phi[i]) || !l.D(&b.eps[i]) ||
+                !l.D(&b.alter[i]))
+                return BIBLIOTHEK_KRIECHEN;
+        for (int i = 0; i < 20; ++i)
+            if (!l.D(&b.dauer[i]) || !l.D(&b.temperatur[i])) return BIBLIOTHEK_KRIECHEN;
+    } else {
+        Init_KuS_4227(&q->kus4227);
+        Init_KuS_FB102(&q->kus102);
+    }
+    q->normfamilie = 0;
+    Update_Brueckenquerschnitt(q);
+    return BIBLIOTHEK_GELESEN;
+}
+
+}  // namespace
+
+int Encode_Querschnittsname(BrueckenQuerschnitt* q)
+{
+    int n = 0;
+    for (; n < QUERSCHNITTSNAME_BYTES && q->name[n]; ++n)
+        if (q->name[n] == ' ') q->name[n] = FE;
+    return n;
+}
+
+int Decode_Querschnittsname(BrueckenQuerschnitt* q)
+{
+    int n = 0;
+    for (; n < QUERSCHNITTSNAME_BYTES && q->name[n]; ++n)
+        if (q->name[n] == FE) q->name[n] = ' ';
+    return n;
+}
+
+int Read_Querschnittsliste(FILE* f, Querschnittsliste* liste)
+{
+    liste->Leeren();
+    int version = 0;
+    if (!f || !Find_Abschnittskopf(f, QUERSCHNITTSBIBLIOTHEK_SCHLUESSEL, &version)) return BIBLIOTHEK_GELESEN;
+    if (version > QUERSCHNITTSBIBLIOTHEK_VERSION) {
+        Show_Meldung(0, MELDUNGSMODUS_ZEIGEN,
+                     "Fehler! Falsche Programmversion %d < Datensatz Version %d => Programmabbruch!",
+                     QUERSCHNITTSBIBLIOTHEK_VERSION, version);
+        return BIBLIOTHEK_ZU_NEU;
+    }
+    if (version < 1) return BIBLIOTHEK_ANZAHL;
+    Leser l(f);
+    int32_t anzahl = 0, naechste = 0;
+    if (!l.I(&anzahl) || !l.I(&naechste)) return BIBLIOTHEK_ANZAHL;
+    if (anzahl < 0 || anzahl > QUERSCHNITTSBIBLIOTHEK_MAX || naechste < 0) return BIBLIOTHEK_ANZAHL;
+    if (anzahl == 0) return BIBLIOTHEK_GELESEN;
+    try {
+        liste->q.reserve(anzahl);
+    } catch (const std::bad_alloc&) {
+        Show_Speicherfehler(1);
+        return BIBLIOTHEK_KOPF;
+    }
+    liste->naechste_id = naechste;
+    for (int i = 0; i < anzahl; ++i) {
+        BrueckenQuerschnitt q{};
+        const int r = Lies_Abschnitt(l, version, &q);
+        if (r != BIBLIOTHEK_GELESEN) {
+            Free_Brueckenquerschnitt(&q);
+            return r;
+        }
+        liste->q.push_back(q);  // reserved: does not throw
+        // A new section must not take an id that is in use.
+        if (q.id >= liste->naechste_id && q.id < INT_MAX) liste->naechste_id = q.id + 1;
+    }
+    return BIBLIOTHEK_GELESEN;
+}
+
+int Read_Bridge_Querschnitts_Lib(FILE* f)
+{
+    Querschnittsliste neu;
+    bool block = false;
+    if (f) {
+        int version = 0;
+        block = Find_Abschnittskopf(f, QUERSCHNITTSBIBLIOTHEK_SCHLUESSEL, &version) != 0;
+    }
+    const int r = Read_Querschnittsliste(f, &neu);
+    if (r == BIBLIOTHEK_ZU_NEU) return r;
+    Querschnittsbibliothek() = std::move(neu);
+    if (!block) Add_Querschnitt_Voreinstellungen();
+    return r;
+}
+
+namespace {
+
+bool Z(int r) { return r >= 0; }
+
+int Schreibe_Abschnitt(FILE* f, const BrueckenQuerschnitt& quelle)
+{
+    BrueckenQuerschnitt q = quelle;  // the arrays stay the source's
+    Encode_Querschnittsname(&q);
+    char name[QUERSCHNITTSNAME_BYTES + 1] = {};
+    std::memcpy(name, q.name, QUERSCHNITTSNAME_BYTES);
+    const Brueckenquerschnittswerte& w = q.werte;
+    if (!Z(std::fprintf(f, "%s %d %d %d %d %d\n", name, q.typ, q.aktiv, q.id, q.symmetrisch, q.n))) return 1;
+    for (int i = 0; i < q.n; ++i)
+        if (!Z(std::fprintf(f, "%lf %lf\n", q.y[i], q.z[i]))) return 1;
+    if (!Z(std::fprintf(f, "%d %d %d %lf %lf %d %lf %lf %d %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", w.teile,
+                           w.kernpunkte, w.modus4227, w.t4227, w.Wt4227, w.modus102, w.t102, w.Wt102, w.modusIt,
+                           w.It_faktor, w.It, w.ys, w.zs, w.Iy, w.Iz, w.A, w.h, w.di)))
+        return 1;
+    for (int k = 0; k < 2; ++k)
+        if (!Z(std::fprintf(f, "%d %lf %lf %lf %lf %lf %lf %lf %lf\n", w.steg_definiert[k], w.steg_y[k][0],
+                               w.steg_z[k][0], w.steg_y[k][1], w.steg_z[k][1], w.steg_y[k][2], w.steg_z[k][2],
+                               w.steg_y[k][3], w.steg_z[k][3])))
+            return 1;
+    for (int k = 0; k < w.teile && k < GURTTEILE_MAX; ++k) {
+        if (!Z(std::fprintf(f, "%d ", w.teilpunkte[k]))) return 1;
+        for (int i = 0; i < w.teilpunkte[k] && i < GURTTEILPUNKTE_MAX; ++i)
+            if (!Z(std::fprintf(f, "%d %d ", w.teil[k][i].y, w.teil[k][i].z))) return 1;
+        if (!Z(std::fprintf(f, "\n"))) return 1;
+    }
+    for (int i = 0; i < w.kernpunkte && i < KERNPUNKTE_MAX; ++i)
+        if (!Z(std::fprintf(f, "%d %d ", w.kern[i].y, w.kern[i].z))) return 1;
+    if (!Z(std::fprintf(f, "\n"))) return 1;
+    if (Hat_Breiten(q.typ)) {
+        for (const MitwirkendeBreiteDIN1075& m : q.mwb1075) {
+            if (!Z(std::fprintf(f, "%d %d %lf %lf\n", m.modus, m.system, m.l, m.s))) return 1;
+            for (int k = 0; k < w.teile && k < GURTTEILE_MAX; ++k)
+                if (!Z(std::fprintf(f, "%lf %lf\n", m.b[k], m.beff[k]))) return 1;
+        }
+        for (const MitwirkendeBreiteFB102& m : q.mwb102) {
+            if (!Z(std::fprintf(f, "%d %d %lf %lf\n", m.modus, m.system, m.l, m.s))) return 1;
+            for (int k = 0; k < w.teile && k < GURTTEILE_MAX; ++k)
+                if (!Z(std::fprintf(f, "%lf %lf %lf\n", m.b[k], m.w[k], m.beff[k]))) return 1;
+        }
+    }
+    if (!Z(std::fprintf(f, "%d %d %d %d %lf %lf %d %lf\n", q.anzahl_rand, q.anzahl_zusatz, q.lagenoption,
+                           q.vorgabe_flag, q.vorgabe_wert1, q.vorgabe_abstand, q.vorgabe_stab, q.vorgabe_rand)))
+        return 1;
+    for (int i = 0; i < Anzahl_Lagen(q); ++i) {
+        const Schlaffstahllage& s = q.lagen[i];
+        if (!Z(std::fprintf(f,
+                               "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %d %d %d %d %d %lf %lf %lf %lf\n", s.s,
+                               s.s_max, s.laenge, s.As, s.as_min[0], s.as_min[1], s.As_min, s.d7, s.c, s.d9, s.iDs,
+                               s.iDs_min, s.i2, s.i3, s.i4, s.modus, s.y1, s.z1, s.y2, s.z2)))
+            return 1;
+    }
+    const KusParameter4227& k = q.kus4227;
+    int r = std::fprintf(f, " %d %d %d %lf %lf %lf %lf\n", k.lage, k.zement, k.stufen, k.phi_f0, k.eps_s0, k.d_ef,
+                         k.k_ef);
+    for (int i = 0; i < KUS_STUFEN && r >= 0; ++i)
+        r = std::fprintf(f, " %d %lf %lf %lf %lf %lf\n", k.modus[i], k.verlust[i], k.t0[i], k.t[i], k.phi[i],
+                         k.eps[i]);
+    const KusParameterFB102& b = q.kus102;
+    if (r >= 0)
+        r = std::fprintf(f, " %d %d %lf %d %d %d %lf %lf %d %d %lf %lf %d %d %lf\n", b.i0, b.i24, b.RH, b.zement,
+                         b.i40, b.i44, b.d48, b.h0, b.i64, b.i68, b.d72, b.d120, b.i528, b.i532, b.d536);
+    for (int i = 0; i < KUS_STUFEN && r >= 0; ++i)
+        r = std::fprintf(f, " %d %lf %lf %lf %lf\n", b.aktiv[i], b.t_ende[i], b.phi[i], b.eps[i], b.alter[i]);
+    for (int i = 0; i < 20 && r >= 0; ++i) r = std::fprintf(f, " %lf %lf\n", b.dauer[i], b.temperatur[i]);
+    return r >= 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int Write_Querschnittsliste(FILE* f, const Querschnittsliste& liste)
+{
+    if (!f) return 1;
+    if (std::fprintf(f, "%s %d\n", QUERSCHNITTSBIBLIOTHEK_SCHLUESSEL, QUERSCHNITTSBIBLIOTHEK_VERSION) < 0) return 1;
+    if (std::fprintf(f, "%d %d\n", liste.Anzahl(), liste.naechste_id) < 0) return 1;
+    for (const BrueckenQuerschnitt& q : liste.q)
+        if (Schreibe_Abschnitt(f, q) != 0) return 1;
+    return std::ferror(f) ? 1 : 0;
+}
+
+int Write_Bridge_Querschnitts_Lib(FILE* f)
+{
+    if (Write_Querschnittsliste(f, Querschnittsbibliothek()) != 0) return 1;
+    // A work file that cannot be written is reported by its writer; the
+    // input file is written all the same (every computation writes the
+    // work files anew and stops on that failure).
+    (void)Write_Brq1_Ein();
+    return 0;
+}

@@ -26,3 +26,13 @@ private:
     bool ok_ = false;
     FILE* f_ = nullptr;
 };
+
+// Both blocks of the current roots into the editors' models through the
+// file (opened "w+" for each): the actions through the actions editor's
+// reader, its selection tables for the verifications editor, the
+// verifications through the verifications editor's reader, and with
+// aktualisieren the editor's update (mapping to the new actions, the
+// collectives of its generation rules generated again).  The catalogue of
+// the settings is handed to the editor first.  false at the first stream
+// error or when a reader refuses.
+bool Lade_Editormodelle(Austauschdatei& datei, bool aktualisieren);

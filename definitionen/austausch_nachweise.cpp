@@ -491,7 +491,7 @@ int Import_Nachweise_2003(FILE* stream)
     if (!Lies_Einstellungen(stream, l.get(), &schnee)) return 0;
 
     DefEinstellungen& s = Get_Def_Einstellungen();
-    if (!Parameter(l.get())) s.flags = schnee ? (s.flags | DEF_EINST_SCHNEE) : (s.flags & ~DEF_EINST_SCHNEE);
+    s.flags = schnee ? (s.flags | DEF_EINST_SCHNEE) : (s.flags & ~DEF_EINST_SCHNEE);
     Free_Nachweisliste(Set_Aktuelle_Nachweisliste(l.release()));
     return 1;
 }
@@ -517,11 +517,12 @@ void Setze_Katalog()
     }
 }
 
-// Both blocks into the editors' models (the first two stages of the
-// synchronisation and of the editor run); false on a stream error.
-bool In_Die_Editoren(Austauschdatei& datei, bool aktualisieren)
+}  // namespace
+
+bool Lade_Editormodelle(Austauschdatei& datei, bool aktualisieren)
 {
     Setze_Katalog();
+    Set_Read_Einwirk_Altformat(Read_Einwirk_Altformat);
     Set_Einwirk_Schreibversion(Get_Def_Einstellungen().einwirkVersion);
     FILE* f = datei.Oeffnen("w+");
     if (!f || !Export_Einwirk_2003(f) || std::fflush(f) != 0) return false;
@@ -535,6 +536,8 @@ bool In_Die_Editoren(Austauschdatei& datei, bool aktualisieren)
     if (aktualisieren) (void)Update_Nachweise();
     return true;
 }
+
+namespace {
 
 // The editor's block written and imported.
 bool Zurueck(Austauschdatei& datei)
@@ -564,7 +567,7 @@ int Sync_Definitionen_Editor()
     bool gut;
     {
         Austauschdatei datei;
-        gut = In_Die_Editoren(datei, true) && Zurueck(datei);
+        gut = Lade_Editormodelle(datei, true) && Zurueck(datei);
     }
     if (!gut) Notify_Def_Fehler(DEF_FEHLER_SYNCHRONISATION);
     return gut ? 1 : 0;
@@ -576,7 +579,7 @@ int Run_Nachweise_Editor(DefNachweissitzung* sitzung)
     bool fehler = true;
     {
         Austauschdatei datei;
-        if (In_Die_Editoren(datei, false)) {
+        if (Lade_Editormodelle(datei, false)) {
             NachweisVerwaltungParameter p;
             if (sitzung) {
                 p.flags = sitzung->modus | NACHWEISEDITOR_MODUS;

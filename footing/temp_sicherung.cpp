@@ -76,11 +76,10 @@ int Find_Temp_Sentinel(FILE* datei)
 {
     if (!datei) return 0;
     const size_t n = std::strlen(TEMP_SENTINEL);
+    // The search starts inside the line the reader stopped in; that rest
+    // of a line is the end of the regular data, never a sentinel of its own
+    // (the sentinel is always written behind a line end).
     std::string zeile;
-    bool zeilenanfang = true;
-    // The search starts inside the line the reader stopped in: that line is
-    // the end of the regular data, not a sentinel.
-    (void)zeilenanfang;
     int c;
     while ((c = std::fgetc(datei)) != EOF) {
         if (c == '\n') {

@@ -252,8 +252,20 @@ int Print_Aeusserer_Rundschnitt(FILE* f, const DurchstanzGeometrie* g, const Dur
     std::snprintf(t, sizeof t, "(l╬\\w╬r+1.5╬/.╬rd╬\\m%s╬r)", nh);
   Print_Rundschnittlaenge(f, g, e, aussen, form, "a", t, 0);
   Add_Symbolerklaerung("u╬\\a╬r", "%s", "maßgeb. Länge des äußeren Rundschnittes");
-  if (R(std::fabs(e->beta - e->beta_red), 2) != 0.0) {
-    Print_Textzeile(f, "╗╬\\red╬r = max{╗/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", n, e->beta_red);
+  // (the rows: the last one's distance and depth; the bent-up bars: their
+  // range beyond the section at 0.5 d)
+  const Rundschnitt& letzte = n != 0 ? e->reihe[std::min(n, DURCHSTANZ_MAX_REIHEN) - 1] : e->schraeg;
+  const double d_a = letzte.d;
+  const double l_w = n != 0 ? letzte.r : aussen->r - 1.5 * d_a;
+  // beta reduced with the distance: the rows keep it in the entry; for the
+  // bent-up bars by the same rule max(1.1, beta / (1 + 0.1 l_w / d)).
+  double beta_red = e->beta_red;
+  if (n == 0) beta_red = e->beta <= 1.1 || !(d_a > 0.0) ? e->beta : std::max(1.1, e->beta / (1.0 + 0.1 * l_w / d_a));
+  if (R(std::fabs(e->beta - beta_red), 2) != 0.0) {
+    if (n != 0)
+      Print_Textzeile(f, "╗╬\\red╬r = max{╗/(1+0.1╬/.╬rl╬\\w,%d╬r/d╬\\m╬r), 1.1} = %.2f\n", n, beta_red);
+    else
+      Print_Textzeile(f, "╗╬\\red╬r = max{╗/(1+0.1╬/.╬rl╬\\w╬r/d╬\\m╬r), 1.1} = %.2f\n", beta_red);
     if (e->V_Ed_Schub > 0.001)
       Print_Textzeile(f, "v╬\\Ed,a╬r = ╗╬\\red╬r/╗╬/.╬rV╬\\Ed,crit╬r/u╬\\a╬r = %.2f kN/m\n", aussen->wert);
     else
@@ -261,12 +273,7 @@ int Print_Aeusserer_Rundschnitt(FILE* f, const DurchstanzGeometrie* g, const Dur
   } else {
     Print_Textzeile(f, "v╬\\Ed,a╬r = %s╬/.╬rV╬\\Ed╬r/u╬\\a╬r = %.2f kN/m\n", BETA, aussen->wert);
   }
-  // kappa_a: the value as computed from the row distance, limited to 0.71.
-  // (the rows: the last one's distance and depth; the bent-up bars: their
-  // range beyond the section at 0.5 d)
-  const Rundschnitt& letzte = n != 0 ? e->reihe[std::min(n, DURCHSTANZ_MAX_REIHEN) - 1] : e->schraeg;
-  const double d_a = letzte.d;
-  const double l_w = n != 0 ? letzte.r : aussen->r - 1.5 * d_a;
+  // kappa_a: the value as computed from the distance, limited to 0.71.
   const double kappa_roh = d_a > 0.0 ? 1.0 - 0.29 * l_w / (3.5 * d_a) : 0.71;
   char z[200];
   int k;

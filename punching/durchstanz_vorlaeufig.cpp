@@ -1,12 +1,5 @@
 #include "punching/durchstanz_vorlaeufig.h"
 
-int Calc_Durchstanz_Schubduebel_Vorlaeufig(const DurchstanzGeometrie*, const DurchstanzLasten*,
-                                           const DurchstanzParameter*, DurchstanzErgebnisDuebel* e) {
-  *e = DurchstanzErgebnisDuebel{};
-  Durchstanz_Notiz(" >>> Bemessung mit Schubdübeln ist in dieser Programmversion noch nicht verfügbar. <<<\n");
-  return DURCHSTANZ_NICHT_MOEGLICH;
-}
-
 double Calc_Sohldruck_Rundschnitt_Vorlaeufig(int, int, const DurchstanzGeometrie*, double, double, double, double,
                                              double) {
   return 0.0;

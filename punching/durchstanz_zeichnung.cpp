@@ -51,8 +51,16 @@ double Ausdehnung(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* 
   double r = std::max({e->krit.r, e->red.r, e->aussen.r, e->schraeg_aussen.r, e->schraeg.r});
   for (int i = 0; i < std::min(e->reihen, DURCHSTANZ_MAX_REIHEN); ++i) r = std::max(r, e->reihe[i].r);
   const double b = std::max(e->b_x, e->form == FORM_RUNDSTUETZE ? e->b_x : e->b_y);
-  (void)g;
-  return 0.5 * b + r;
+  double a = 0.5 * b + r;
+  // A footing: its outline about the column's centroid.
+  const Durchstanzpolygon& fp = g->fundament[0];
+  const Durchstanzpolygon& sp = g->fundament[1];
+  if (durchstanz_bericht::Ist_Fundament(g) && fp.n >= 2 && fp.x && fp.y) {
+    double cx = 0.0, cy = 0.0;
+    if (sp.n >= 3 && sp.x && sp.y) Calc_Polygon_Centroid(sp.n, sp.x, sp.y, &cx, &cy);
+    for (int k = 0; k < fp.n; ++k) a = std::max({a, std::fabs(fp.x[k] - cx), std::fabs(fp.y[k] - cy)});
+  }
+  return a;
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, con
   const int lage = g->lage[0];
   const double bx = g->b_x[0], by = form == FORM_RUNDSTUETZE ? g->b_x[0] : g->b_y[0];
   double xc = 0.5 * W, yc = 0.5 * H;
+  double kette_x = xc, kette_y = yc;  // origin of the perimeter chains
   if (!Ist_Fundament(g)) {
     Klasse(1);
     if (lage != LAGE_X_RAND && lage != LAGE_ECKE) Gestrichelt();
@@ -185,36 +194,59 @@ void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, con
       Draw_Grafik_Arc(xc, yc, bx, 0.0, 360.0);
     }
   } else {
-    Klasse(1);
-    Durchgezogen();
+    // The footing outlines are given about the loaded area; the column's
+    // centroid goes to the middle of the frame.
     const Durchstanzpolygon& fp = g->fundament[0];
     const Durchstanzpolygon& sp = g->fundament[1];
+    double cx = 0.0, cy = 0.0;
+    if (sp.n >= 3 && sp.x && sp.y) Calc_Polygon_Centroid(sp.n, sp.x, sp.y, &cx, &cy);
+    const double ox = 0.5 * W - cx, oy = 0.5 * H - cy;
+    kette_x = ox;
+    kette_y = oy;
+    Klasse(1);
+    Durchgezogen();
     if (fp.n >= 2 && fp.x && fp.y) {
+      std::vector<double> x(fp.n), y(fp.n);
+      for (int k = 0; k < fp.n; ++k) {
+        x[k] = fp.x[k] + ox;
+        y[k] = fp.y[k] + oy;
+      }
       if (Ist_Wand(form) && fp.n >= 4) {
-        Draw_Grafik_Polyline(-4, fp.x, fp.y);
+        Draw_Grafik_Polyline(-4, x.data(), y.data());
         Gestrichelt();
-        Draw_Grafik_Line(fp.x[3], fp.y[3], fp.x[0], fp.y[0]);
+        Draw_Grafik_Line(x[3], y[3], x[0], y[0]);
       } else {
-        Draw_Grafik_Polyline(fp.n, fp.x, fp.y);
+        Draw_Grafik_Polyline(fp.n, x.data(), y.data());
       }
     }
     Klasse(1);
     Set_Grafik_Pen(59);
     Durchgezogen();
     if (sp.n >= 3 && sp.x && sp.y) {
-      std::vector<double> x(sp.x, sp.x + sp.n), y(sp.y, sp.y + sp.n);
+      std::vector<double> x(sp.n), y(sp.n);
+      for (int k = 0; k < sp.n; ++k) {
+        x[k] = sp.x[k] + ox;
+        y[k] = sp.y[k] + oy;
+      }
       Draw_Grafik_Filled_Polygon(sp.n, x.data(), y.data());
-      Draw_Grafik_Polyline(sp.n, sp.x, sp.y);
-      Calc_Polygon_Centroid(sp.n, sp.x, sp.y, &xc, &yc);
+      Draw_Grafik_Polyline(sp.n, x.data(), y.data());
+      xc = cx + ox;
+      yc = cy + oy;
       if (Ist_Wand(form) && fp.n >= 1 && fp.x) {
-        const double x1 = fp.x[Find_Extremum_Index(fp.n, fp.x, 0)];
-        const double x2 = sp.x[Find_Extremum_Index(sp.n, sp.x, 0)];
+        const double x1 = fp.x[Find_Extremum_Index(fp.n, fp.x, 0)] + ox;
+        const double x2 = x[Find_Extremum_Index(sp.n, x.data(), 0)];
         const double h = 0.5 * g->b_y[0];
         Draw_Grafik_Line(x1, yc - h, x2, yc - h);
         Draw_Grafik_Line(x2, yc - h, x2, yc + h);
         Draw_Grafik_Line(x1, yc + h, x2, yc + h);
       }
     }
+  }
+  // The chains of a column outline polygon are in the outline's own
+  // coordinates, all others about the loaded area's centre.
+  if (!(Ist_Fundament(g) && e->form == FORM_POLYGON)) {
+    kette_x = xc;
+    kette_y = yc;
   }
 
   // Column head.
@@ -256,12 +288,12 @@ void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, con
   Durchgezogen();
   if (modus == 0) Draw_Grafik_Line(0.0, H + 2.75 * t, L, H + 2.75 * t);
   const int n_krit = g->bauteil == static_cast<int>(Durchstanzbauteil::Fundament) ? 0 : na;
-  Kette(e->krit, n_krit, xc, yc, 0);
-  if (e->reduziert) Kette(e->red, n_krit, xc, yc, 0);
+  Kette(e->krit, n_krit, kette_x, kette_y, 0);
+  if (e->reduziert) Kette(e->red, n_krit, kette_x, kette_y, 0);
   if (Ist_Fundament(g) && form == FORM_WAND) {
     const double xs = xc + 0.5 * bx + g->streifenbreite;
-    Kette(e->krit, n_krit, xs, yc, 1);
-    if (e->reduziert) Kette(e->red, n_krit, xs, yc, 1);
+    Kette(e->krit, n_krit, xs, kette_y, 1);
+    if (e->reduziert) Kette(e->red, n_krit, xs, kette_y, 1);
   }
 
   if (modus == 0) {
@@ -270,17 +302,17 @@ void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, con
     Draw_Grafik_Line(0.0, H + 1.75 * t, L, H + 1.75 * t);
     if (!schraeg) {
       const int n = e->reihen > 2 ? std::min(e->reihen, DURCHSTANZ_MAX_REIHEN) : 2;
-      for (int i = 0; i < n; ++i) Kette(e->reihe[i], n_krit, xc, yc, 0);
+      for (int i = 0; i < n; ++i) Kette(e->reihe[i], n_krit, kette_x, kette_y, 0);
       Klasse(2);
       Fein_Gestrichelt();
       Draw_Grafik_Line(0.0, H + 0.75 * t, L, H + 0.75 * t);
-      if (e->aussen.u > 0.0) Kette(e->aussen, n_krit, xc, yc, 0);
+      if (e->aussen.u > 0.0) Kette(e->aussen, n_krit, kette_x, kette_y, 0);
     } else {
-      if (e->schraeg.code == 0) Kette(e->schraeg, n_krit, xc, yc, 0);
+      if (e->schraeg.code == 0) Kette(e->schraeg, n_krit, kette_x, kette_y, 0);
       Klasse(2);
       Fein_Gestrichelt();
       Draw_Grafik_Line(0.0, H + 0.75 * t, L, H + 0.75 * t);
-      if (e->schraeg_aussen.u > 0.0) Kette(e->schraeg_aussen, n_krit, xc, yc, 0);
+      if (e->schraeg_aussen.u > 0.0) Kette(e->schraeg_aussen, n_krit, kette_x, kette_y, 0);
     }
   }
 

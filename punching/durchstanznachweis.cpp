@@ -2,6 +2,7 @@
 
 #include "punching/durchstanz_1045_1.h"
 #include "punching/durchstanz_din1045.h"
+#include "punching/durchstanz_duebel.h"
 #include "punching/durchstanz_ergebnis.h"
 #include "punching/durchstanz_vorlaeufig.h"
 
@@ -26,6 +27,6 @@ int Calc_Durchstanznachweis(const DurchstanzGeometrie* g, const DurchstanzLasten
                             DurchstanzErgebnis* e, FILE* f) {
   notizen = f;
   if (p->norm == static_cast<int>(Bemessungsnorm::DIN1045_1)) return Calc_Durchstanz_DIN1045_1(g, l, p, e->e1045_1);
-  if (p->duebel) return Calc_Durchstanz_Schubduebel_Vorlaeufig(g, l, p, e->duebel);
+  if (p->duebel) return Calc_Durchstanz_Schubduebel(g, l, p, e->duebel);
   return Calc_Durchstanz_DIN1045(g, l, p, e->e788);
 }

@@ -258,3 +258,39 @@ TEST_F(NachweisAustausch, GroupsOfType100)
 }
 
 }  // namespace
+
+namespace {
+
+// The general settings of the root's parameter data (the footing program's
+// root table): "Para:" fills them and the snow value becomes their snow
+// flag; a "Para:" line that cannot be read gives the defaults.  The
+// settings' snow bit follows the "Snow:" line either way.
+TEST_F(NachweisAustausch, ParameterDataOfTheRoot)
+{
+    const Def_Typhandler_Getter alt =
+        Set_Nachweisliste_Typhandler_Getter([](int) { return Get_Nachweis_Parameter_Typhandler(); });
+    const std::string para = "Snow: 1\nPara: 1 3 1.60 1.20 1.30 1.00 1.50 1.15 1.50 1.15\n";
+    const std::string block = GOLDEN.substr(0, GOLDEN.size() - 8) + para;
+    ASSERT_EQ(Import(block), 1);
+    auto* p = static_cast<NachweisParameter*>(nachweise()->daten);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->schnee, 1);
+    EXPECT_EQ(p->werte[0], 1);
+    EXPECT_EQ(p->werte[1], 3);
+    EXPECT_EQ(p->faktoren[0], 1.6);
+    EXPECT_EQ(p->faktoren[1], 1.2);
+    EXPECT_EQ(Get_Def_Einstellungen().flags & DEF_EINST_SCHNEE, DEF_EINST_SCHNEE);
+    EXPECT_EQ(Export(), block);
+
+    ASSERT_EQ(Import(GOLDEN.substr(0, GOLDEN.size() - 8) + "Snow: 0\nPara: 1 3 1.60\n"), 1);
+    p = static_cast<NachweisParameter*>(nachweise()->daten);
+    EXPECT_EQ(p->schnee, 0);
+    EXPECT_EQ(p->werte[0], 4);
+    EXPECT_EQ(p->werte[1], 1);
+    EXPECT_EQ(p->faktoren[0], 1.5);
+    EXPECT_EQ(p->faktoren[7], 1.15);
+    EXPECT_EQ(Get_Def_Einstellungen().flags & DEF_EINST_SCHNEE, 0);
+    Set_Nachweisliste_Typhandler_Getter(alt);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // what the sheet shows after each step and what it writes back.
 #include "footing/berechnung.h"
 #include "footing/lastkollektive_maske.h"
+#include "footing/zusatzlastbilder_maske.h"
 #include "fund_position.h"
 
 #include <cstring>
@@ -170,4 +171,96 @@ TEST_F(Lastmaske, ImageManagementRenumbersAndTheCancelledSheetKeepsNoDeletedImag
     const Lastkollektiv& n = fundamentlasten.kollektive[0];
     ASSERT_EQ(n.bilder, std::vector<int>{0});
     EXPECT_DOUBLE_EQ(n.faktoren[0][0], 0.8);
+}
+
+// The image management alone on working collectives.  Elements: #1 new,
+// #3 number list, #4 name, #5 delete, #10 line-load table (count, x_a,
+// y_a, x_e, y_e, q), #21 point-load table (count, x, y, Q), #27 move, #28
+// preview, #32 confirm.
+namespace {
+
+class Bildmaske : public FundPosition {
+protected:
+    void SetUp() override
+    {
+        FundPosition::SetUp();
+        fundamentlasten.bilder.resize(3);
+        for (int i = 0; i < 3; ++i) {
+            Zusatzlastbild& b = fundamentlasten.bilder[i];
+            b.nummer = i;
+            std::snprintf(b.name, sizeof b.name, "Bild %d", i + 1);
+            b.einzellasten = {{10.0 * (i + 1), 1.0, 1.0}};
+        }
+        arbeit.assign(3, Lastkollektiv{});
+        for (Lastkollektiv& k : arbeit) Init_Lastkollektiv(&k);
+    }
+    int Edit(const std::string& script)
+    {
+        Orvi_Test_Set_Script_(("choose #3 0\n" + script).c_str());
+        return Edit_Zusatzlastbilder(arbeit);
+    }
+    std::vector<Lastkollektiv> arbeit;
+};
+
+}  // namespace
+
+TEST_F(Bildmaske, AttachedCollectivesAreListedAndProtectTheImage)
+{
+    arbeit[0].bilder = {0};
+    arbeit[2].bilder = {0};
+    for (auto& f : arbeit[0].faktoren) f = {1.0};
+    for (auto& f : arbeit[2].faktoren) f = {1.0};
+    ASSERT_EQ(Edit("dump\nchoose #3 1\ndump\npress 1000\n"), 0);
+    const std::string t = Transcript();
+    const size_t erst = t.find("=== SHEET \"Verwaltung der Zusatzlastbilder\"");
+    const size_t zweit = t.find("> choose #3 1");
+    ASSERT_NE(zweit, std::string::npos);
+    const std::string bild1 = t.substr(erst, zweit - erst), bild2 = t.substr(zweit);
+    EXPECT_NE(bild1.find("|   1, 3\n"), std::string::npos) << bild1;
+    EXPECT_NE(bild1.find("#5 button code=4 inactive"), std::string::npos);
+    EXPECT_NE(bild2.find("aktuell keine Zuordnung"), std::string::npos);
+    EXPECT_NE(bild2.find("#5 button code=4 active"), std::string::npos);
+}
+
+TEST_F(Bildmaske, RowsWithoutLoadVanishAndMovingShiftsEveryPoint)
+{
+    // Image 1: a second point load of 0 and a line load; moved by 10 / -5 cm.
+    ASSERT_EQ(Edit("cell #21 1 1 250\ncell #21 1 2 250\ncell #21 1 3 0\n"
+                   "cell #10 0 1 50\ncell #10 0 2 60\ncell #10 0 3 150\ncell #10 0 4 160\ncell #10 0 5 8\n"
+                   "press 15\nset #2 10\nset #5 -5\npress 4089\ndump\npress 1002\n"),
+              1);
+    const Zusatzlastbild& b = fundamentlasten.bilder[0];
+    ASSERT_EQ(b.einzellasten.size(), 1u);  // the row of load 0 is gone
+    EXPECT_NEAR(b.einzellasten[0].x, 1.1, 1e-12);
+    EXPECT_NEAR(b.einzellasten[0].y, 0.95, 1e-12);
+    ASSERT_EQ(b.linienlasten.size(), 1u);
+    EXPECT_NEAR(b.linienlasten[0].xa, 0.6, 1e-12);
+    EXPECT_NEAR(b.linienlasten[0].ya, 0.55, 1e-12);
+    EXPECT_NEAR(b.linienlasten[0].xe, 1.6, 1e-12);
+    EXPECT_NEAR(b.linienlasten[0].ye, 1.55, 1e-12);
+    EXPECT_NEAR(b.linienlasten[0].q, 8.0, 1e-12);
+    EXPECT_NE(Transcript().find("=== SHEET \"Lastbild verschieben\""), std::string::npos);
+}
+
+TEST_F(Bildmaske, ALoadOutsideKeepsTheSheetOnTheImage)
+{
+    // Image 2 gets a point load outside the 3 x 3 m slab: switching away is
+    // refused with the note, confirm too; cancel leaves everything.
+    ASSERT_EQ(Edit("choose #3 1\ncell #21 0 1 350\nchoose #3 2\ndump\npress 1002\npress 1000\n"), 0);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("Einzellast Nr.1 des Lastbildes Nr.2 liegt nicht innerhalb der Fundamentabmessungen"),
+              std::string::npos);
+    const size_t dump = t.find("> dump");
+    EXPECT_NE(t.find("#3 list code=2 active value=\" 2\"", dump), std::string::npos);
+    EXPECT_DOUBLE_EQ(fundamentlasten.bilder[1].einzellasten[0].x, 1.0);
+}
+
+TEST_F(Bildmaske, PreviewWritesAFileOfItsOwn)
+{
+    Schreibe("B1_01.OLI", "Dokument");
+    ASSERT_EQ(Edit("press 16\npress 1000\n"), 0);
+    EXPECT_EQ(Lies("B1_01.OLI"), "Dokument");
+    const std::string vorschau = Lies("B1~01.TMP");
+    EXPECT_NE(vorschau.find("ZLB 1: Bild 1"), std::string::npos);
+    EXPECT_NE(Transcript().find("=== VIEW \"B1~01.TMP\""), std::string::npos);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "loads/auswahltabellen.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +65,11 @@ protected:
         Set_Read_Einwirk_Altformat(nullptr);
         Set_Einwirk_Schreibversion(4);
         for (int g = 1; g <= ALTERNATIVGRUPPEN; ++g) Set_Alternativgruppe_Name(g, "");
+        // The selection tables built from a model of an earlier test.
+        Init_Nachweis_Einwirkungsliste(0);
+        Init_Nachweis_Ordnerliste(0);
+        Init_Nachweis_Lastfallliste(0);
+        Init_Nachweis_Imperfektionsliste(0);
     }
 
     static EinwirkungSatz* Einwirkung(int nummer, int art, int unterart, const char* name)

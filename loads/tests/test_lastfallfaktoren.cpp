@@ -101,7 +101,11 @@ TEST_F(Lastfallfaktoren_, TextForm)
 TEST_F(Lastfallfaktoren_, SheetWithoutLoadCasesSaysSo)
 {
     Orvi_Test_Set_Script_("ok\n");
-    EXPECT_EQ(Edit_Lastfallfaktoren("Kriecherzeugende Lasten", nullptr), nullptr);
+    // Without load cases there is no row to edit (a table of the standard
+    // factors, when an earlier caller set them, has none either).
+    Lastfallfaktoren* t = Edit_Lastfallfaktoren("Kriecherzeugende Lasten", nullptr);
+    EXPECT_TRUE(t == nullptr || t->anzahl == 0);
+    Free_Lastfallfaktoren(t);
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("| Es sind zur Zeit keine Lastf\x84lle definiert!"),
               std::string::npos);
 }

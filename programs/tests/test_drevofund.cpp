@@ -193,3 +193,37 @@ TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)
     EXPECT_NE(r.transcript.find("=== HELP \"GLOBAL_ZRV_012\"\n| Einzel- und Streifenfundamente"), std::string::npos)
         << r.transcript;
 }
+
+TEST_F(DrevoFund, SocketButtonOnlyForASingleFootingWithSocketAndSlabDesign)
+{
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    const std::string inp = Slurp(dir / "B1_01.INP");
+    auto Mit = [&](const std::string& alt, const std::string& neu, const std::string& text) {
+        std::string t = text;
+        const size_t p = t.find(alt);
+        EXPECT_NE(p, std::string::npos) << alt;
+        if (p != std::string::npos) t.replace(p, alt.size(), neu);
+        return t;
+    };
+    const std::string koecher = Mit(" 0 \n 0  1  0.250000", " 2 \n 0  1  0.250000", inp);
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << koecher;
+    Lauf r = Start(ENDE_OHNE);
+    EXPECT_NE(r.transcript.find("#3 button code=102 active tip=\"K\x94" "cher\""), std::string::npos) << r.transcript;
+    // A strip footing: inactive, whatever the socket kind says.
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << Mit(" 1  1  1  1 \n 0  0 ", " 1  1  1  1 \n 3  0 ", koecher);
+    r = Start(ENDE_OHNE);
+    EXPECT_NE(r.transcript.find("#3 button code=102 inactive"), std::string::npos);
+    // No socket: inactive.
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    r = Start(ENDE_OHNE);
+    EXPECT_NE(r.transcript.find("#3 button code=102 inactive"), std::string::npos);
+}
+
+TEST_F(DrevoFund, EnvironmentFoldersMissing)
+{
+    env.erase("TEMP");
+    Lauf r = Start("ok\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.transcript.find("ZEV ist nicht korrekt installiert"), std::string::npos);
+    EXPECT_EQ(r.transcript.find("Lastangaben"), std::string::npos);  // no main menu
+}

@@ -31,6 +31,8 @@ namespace {
 using bericht_test::Dokument;
 using bericht_test::Enthaelt;
 
+double R2(double x) { return std::floor(x * 100.0 + 0.5) / 100.0; }
+
 std::string Golden(const std::string& name) {
   return std::string(DREVO_SOURCE_DIR) + "/punching/tests/daten/durchstanz_" + name + ".OLI";
 }
@@ -234,4 +236,84 @@ TEST_F(Bericht1045, LightweightAndSteelFactors) {
   EXPECT_TRUE(Enthaelt(t, "\272╬\\s╬r = 0.5╬/.╬r(1+f╬\\y,k╬r[MN/m╬/2╬r]/500) = 0.92\n"));
   EXPECT_TRUE(Enthaelt(t, "v╬\\Rd,ct╬r = 0.14╬/.╬r\301╬\\1╬r╬/.╬r\272╬\\s╬r╬/.╬r\325"));
   EXPECT_EQ(Count_Literaturliste(), 2);
+}
+
+// Bent-up bars instead of stirrups: the section at 0.5 d, the required
+// area (v_Ed - v_Rd,ct) u / (1.3 sin(alpha) f_yd), the minimum, the chosen
+// bars and the outer perimeter; the drawing names the bent-bar section.
+TEST_F(Bericht1045, BentUpBars) {
+  p.bewehrungsart = 1;
+  l.V_Ed[0] = 750.0;
+  Rechnen();
+  ASSERT_EQ(E().fall, FALL_DURCHSTANZBEWEHRUNG);
+  int ergebnis = -1;
+  const std::string t = Text(&ergebnis);
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_schraeg")));
+  EXPECT_TRUE(Enthaelt(t, "╬bBemessung für Schrägstäbe"));
+  EXPECT_TRUE(Enthaelt(t, "«Nachweisschn. für Schrägstäbe»"));
+  EXPECT_FALSE(Enthaelt(t, "Bügelreihen"));
+  // u at 0.5 d = 0.11 m: 1.8 + 2 pi 0.11 = 2.49 m; v_Ed = 1.05 * 750 / 2.491.
+  const Rundschnitt& b = E().schraeg;
+  EXPECT_NEAR(b.u, 1.8 + 2.0 * M_PI * 0.11, 1e-9);
+  char zeile[200];
+  std::snprintf(zeile, sizeof zeile, "v╬\\Ed╬r = \273╬/.╬rV╬\\Ed╬r/u = %.2f kN/m\n", 1.05 * 750.0 / b.u);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  const double A = (1.05 * 750.0 / b.u - E().v_Rd_ct) * b.u / (1.3 * std::sin(60.0 * M_PI / 180.0) * 500000.0 / 1.15);
+  EXPECT_NEAR(b.flaeche_1, A, 1e-9);
+  std::snprintf(zeile, sizeof zeile, "/\300╬\\s╬r) = ╬u%.2f╬r cm╬/2╬r", A * 1e4);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  // The outer perimeter at l_w + 1.5 d = 1.5 d + 1.5 d holds:
+  // kappa_a = 1 - 0.29 * 0.33 / 0.77 = 0.876.
+  EXPECT_TRUE(Enthaelt(t, "= 0.876 \362 0.71\n"));
+  EXPECT_EQ(ergebnis, 0);
+  EXPECT_FALSE(Enthaelt(t, "NACHWEIS NICHT"));
+  // Bent-up bars over 1.0 d under 800 kN: the outer perimeter fails, the
+  // check ends with the failure table.
+  p.schraegstab_bereich = 1.0;
+  l.V_Ed[0] = 800.0;
+  Rechnen();
+  ASSERT_LT(R2(E().v_Rd_ct_a_b), R2(E().schraeg_aussen.wert));
+  const std::string f = Text(&ergebnis);
+  EXPECT_EQ(ergebnis, 1);
+  EXPECT_TRUE(Enthaelt(f, " kN/m < v╬\\Ed,a╬r╬b\n"));
+  EXPECT_TRUE(Enthaelt(f, "NACHWEIS NICHT MÖGLICH!"));
+}
+
+// A footing 2.4 x 2.4 m under the 45 x 45 cm column, h = 0.60, d = 0.52:
+// the projection 0.975 m lies between 1.5 d and 3 d, a compact footing
+// checked at a_crit,red = d; no constructive edge hint; the footing's
+// reinforcement ratio over the widths of the perimeter.
+TEST_F(Bericht1045, CompactFooting) {
+  double fx[4] = {-1.2, 1.2, 1.2, -1.2}, fy[4] = {-1.2, -1.2, 1.2, 1.2};
+  double sx[4] = {-0.225, 0.225, 0.225, -0.225}, sy[4] = {-0.225, -0.225, 0.225, 0.225};
+  g.bauteil = static_cast<int>(Durchstanzbauteil::Fundament);
+  g.fundament[0] = {4, fx, fy};
+  g.fundament[1] = {4, sx, sy};
+  g.h = 0.60;
+  g.d = 0.52;
+  g.ueberstand = g.ueberstand_gross = 0.975;
+  p.fundament_rundschnitt_1d = 1;
+  p.a_s_x = p.a_s_y = 0.0030;  // 30 cm² each way in the footing
+  p.mindestbewehrung = 0;
+  l.V_Ed[0] = 1500.0;
+  Rechnen();
+  ASSERT_EQ(E().reduziert, 1);
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_fundament")));
+  EXPECT_TRUE(Enthaelt(t, "╬bRandabstand von der Stütze\n"));
+  EXPECT_TRUE(Enthaelt(t, "a╬\\R╬r = 0.97 < 3.0╬/.╬rd╬\\m╬r = 1.56 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "     bewehrung im Abstand a╬\\crit,red╬r = d╬\\m╬r = 0.52 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬bKritischer Rundschnitt im Abstand a╬\\crit,red╬r"));
+  // The widths of the perimeter are cut at the footing edges: 0.975 + 0.45
+  // + 0.975 = 2.40 m at 1.5 d, at a_crit,red = d: 0.52 + 0.45 + 0.52 = 1.49 m.
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "b╬\\y,crit╬r = %.1f cm   vorh A╬\\s,x,crit╬r = 30.00 cm╬/2╬r\n", E().breite_y * 100.0);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  EXPECT_NEAR(E().breite_y, 1.49, 1e-9);
+  EXPECT_TRUE(Enthaelt(t, "k = max{u╬\\crit╬r/u╬\\crit,red╬r, 1.2} = "));
+  EXPECT_FALSE(Enthaelt(t, "Konstruktiver Hinweis"));
+  // The drawing: the footing (half width 1.2 m, more than the sections)
+  // fills the frame, S = 5 / (2.2 * 1.2) = 1.894, W = 2.64 m; the column in
+  // the middle, the outline's bottom edge from (0.12, 0.12) to (2.52, 0.12) m.
+  EXPECT_TRUE(Enthaelt(t, " 1  0.227273 0.227273 4.772727 0.227273\n"));
 }

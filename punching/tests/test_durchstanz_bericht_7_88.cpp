@@ -234,3 +234,59 @@ TEST_F(Bericht788, FootingTable) {
   EXPECT_TRUE(Enthaelt(t, "  vorh A╬\\sx,r╬r = 20.0 cm╬/2\n"));
   EXPECT_FALSE(Enthaelt(t, "Mindestbiegebewehrung"));
 }
+
+// The route's records print the same document as the records filled by
+// hand from the clause above, for each verdict of the default column.
+TEST_F(Bericht788, RouteRecordsPrintTheHandDocument) {
+  struct Fall {
+    double V;
+    int vermeiden;
+  };
+  for (const Fall& fall : {Fall{905.34, 1}, Fall{500.0, 1}, Fall{500.0, 0}, Fall{300.0, 1}}) {
+    p.schubbewehrung_vermeiden = fall.vermeiden;
+    l.V_Ed[0] = fall.V;
+    Fuellen(fall.V);
+    const std::string hand = Text();
+    auto ergebnis = std::make_unique<DurchstanzErgebnis>();
+    p.norm = static_cast<int>(Bemessungsnorm::DIN1045_88);
+    ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
+    e[0] = ergebnis->e788[0];
+    e[1] = ergebnis->e788[1];
+    EXPECT_TRUE(golden::Gleich(Text(), hand, "route against hand values")) << fall.V << " " << fall.vermeiden;
+  }
+}
+
+// A long rectangular column head (case c: l_s = 0.80 m > 1.5 (h_m + h_s)
+// = 0.63 m): two checks, the slab outside the head and the head itself,
+// the larger shear stress underlined as governing; the ratio lines then
+// use the depth of the governing check.
+TEST_F(Bericht788, LongColumnHeadTwoChecks) {
+  g.kopfform[0] = KOPF_RECHTECKIG;
+  g.kopf_h[0] = 0.20;
+  g.kopf_l_x[0] = g.kopf_l_y[0] = 0.80;
+  l.V_Ed[0] = 700.0;
+  p.norm = static_cast<int>(Bemessungsnorm::DIN1045_88);
+  auto ergebnis = std::make_unique<DurchstanzErgebnis>();
+  ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
+  ASSERT_EQ(ergebnis->e788[0].partner, 1);
+  e[0] = ergebnis->e788[0];
+  e[1] = ergebnis->e788[1];
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("788_kopf")));
+  EXPECT_TRUE(Enthaelt(t, "  l╬\\s,x╬r > 1.5╬/.╬r(h╬\\m╬r+h╬\\s╬r) = 63.0 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "  ╬s\210 entstpricht Fall c) nach [1],\n"));
+  const size_t platte = t.find("  Schubspannung Platte\n"), kopf = t.find("  Schubspannung Verstärkung\n");
+  ASSERT_NE(platte, std::string::npos);
+  ASSERT_NE(kopf, std::string::npos);
+  EXPECT_LT(platte, kopf);
+  // Slab: the widened column 45 + 2 * 80 = 205 cm (d_cal = d, square).
+  EXPECT_TRUE(Enthaelt(t, "  b╬\\cal╬r = b + 2╬/.╬rl╬\\s╬r = 205.0 cm\n"));
+  // Head: h_r = h_m + h_s = 42 cm for a stepped head.
+  EXPECT_TRUE(Enthaelt(t, "  h╬\\r╬r = h╬\\m╬r + h╬\\s╬r = 42.0 cm\n"));
+  const bool kopf_massgebend = !(e[0].tau_r_inc > e[1].tau_r_inc);
+  size_t n = 0;
+  for (size_t k = t.find("(maßgeb.)"); k != std::string::npos; k = t.find("(maßgeb.)", k + 1)) ++n;
+  EXPECT_EQ(n, 1u);
+  EXPECT_EQ(t.find("(maßgeb.)") > kopf, kopf_massgebend);
+  EXPECT_TRUE(Enthaelt(t, kopf_massgebend ? "/(2╬/.╬rh╬\\r╬r) = " : "/(2╬/.╬rh╬\\m╬r) = "));
+}

@@ -15,6 +15,7 @@
 #include "frame/orvi.h"
 #include "footing/bewehrungswahl.h"
 #include "kit/werkstoffauswahl.h"
+#include "punching/tests/durchstanz_altnorm_fall.h"
 #include "punching/durchstanz_din1045.h"
 #include "punching/durchstanzbewehrung.h"
 
@@ -22,21 +23,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-class Durchstanz788 : public ::testing::Test {
+class Durchstanz788 : public DurchstanzAltnormFall {
  protected:
-  DurchstanzGeometrie g{};
-  DurchstanzLasten l{};
-  DurchstanzParameter p{};
-  std::unique_ptr<DurchstanzErgebnis> e = std::make_unique<DurchstanzErgebnis>();
-  void SetUp() override {
-    Init_Durchstanz_Geometrie(&g);
-    Init_Durchstanz_Lasten(&l);
-    Init_Durchstanz_Parameter(&p);
-    g.bauteil = static_cast<int>(Durchstanzbauteil::Deckenplatte);
-    Set_Beton_DIN1045(&g.beton_788, 1);      // B25
-    Set_Betonstahl_DIN1045(&g.stahl_788, 2);  // BSt 500 S
-  }
-  int Rechnen() { return Calc_Durchstanznachweis(&g, &l, &p, e.get(), nullptr); }
   const DurchstanzErgebnis7_88& E(int k = 0) const { return e->e788[k]; }
 };
 

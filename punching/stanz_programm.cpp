@@ -23,6 +23,7 @@
 #include "kit/meldung.h"
 #include "kit/symbolliste.h"
 #include "punching/stanz_datei.h"
+#include "punching/stanz_dokument.h"
 #include "punching/stanz_vorlaeufig.h"
 
 namespace {
@@ -201,7 +202,7 @@ int Run_Durchstanzberechnung(DurchstanzGeometrie* g, DurchstanzLasten* l, Durchs
     };
     bewehrung = bewehrt(m) || (m.partner > 0 && bewehrt(e->e788[1]));
   }
-  Print_Durchstanz_Dokument_Vorlaeufig(aus, p->norm, -1, g, l, p, bewehrung, erforderlich);
+  (void)Print_Durchstanz_Dokument(aus, p->norm, -1, g, l, p, bewehrung, erforderlich);
   int ergebnis = 0;
   if (code > 0) {
     OLI_setMarginsCM_(aus, 1, 0.0, 0.0);

@@ -14,6 +14,7 @@
 #include "loads/lastmodell.h"
 #include "loads/textschreiber.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -514,8 +515,13 @@ bool Bereite_Vor(const EinwirkBlock& b, DefEinwirkungsliste* wurzel, Vorbereitun
     }
 
     if (b.imperfektionenAngekuendigt) {
-        for (int i = 0; i < Get_Einwirkung_Anzahl(wurzel) && !v->container; ++i)
-            if (Ist_Container(Get_Einwirkung(wurzel, i))) v->container = Get_Einwirkung(wurzel, i);
+        // A container the block names as one of its actions becomes that
+        // action; the imperfections then go to a new container.
+        for (int i = 0; i < Get_Einwirkung_Anzahl(wurzel) && !v->container; ++i) {
+            DefEinwirkung* e = Get_Einwirkung(wurzel, i);
+            if (Ist_Container(e) && std::find(v->einwirkungen.begin(), v->einwirkungen.end(), e) == v->einwirkungen.end())
+                v->container = e;
+        }
         if (!v->container) {
             v->container = Create_Einwirkung(1, 0, 0, IMPERFEKTIONEN_NUMMER, IMPERFEKTIONEN_NUMMER,
                                              IMPERFEKTIONEN_NAME, s.importTypEinwirkung, nullptr);

@@ -223,7 +223,9 @@ DefExtremierung* Create_Extremierung(int32_t art, int32_t id, int32_t nummer, co
 DefLastkollektiv* Create_Lastkollektiv(int32_t art, int32_t id, int32_t nummer, const char* name);
 // The inner extremisation is created first; handler from the group getter;
 // without data, data = create(group) when the handler has create.  Given
-// data is owned by the group (freed when create fails).
+// data is owned by the group (freed through the handler when create
+// fails); for a group type without table no data may be given (nothing
+// could free it).
 DefLastkollektivgruppe* Create_Lastkollektivgruppe(int32_t art, int32_t id, int32_t nummer, const char* name,
                                                    int32_t gruppentyp, void* daten);
 // None when there is no object or the kind is not 1 or 2.

@@ -300,7 +300,7 @@ int Calc_Fundament()
     Init_Ueberschriften(3, 1, 0);
     Write_Kopfblock(doc, version);
     Move_Textzeilen(doc, -1);
-    if (ausgabeschalter.skizze) Print_Systemblatt_Vorlaeufig(doc);
+    Print_Systemblatt_Vorlaeufig(doc);
     Clear_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT);
     Clear_Meldungsliste(MELDUNGEN_ANMERKUNGEN);
     Clear_Meldungsliste(MELDUNGEN_FEHLER);

@@ -1,6 +1,7 @@
 #include "footing/lastkollektive_maske.h"
 
 #include "footing/berechnung.h"
+#include "footing/lastlistenkopf.h"
 #include "footing/projektdaten.h"
 #include "footing/werkstoffe_fund.h"
 #include "footing/zusatzlastbilder_maske.h"
@@ -137,15 +138,7 @@ void Store(const Felder& f, Arbeit& a, int index)
     for (int e = 0; e < SICHERHEITSBEIWERTE; ++e) k.eta[e] = f.eta[e];
 }
 
-void Fill_Liste(const Elemente& el, const Arbeit& a)
-{
-    Truncate_Stringlist_of_PS_(el.liste, 0);
-    for (size_t i = 0; i < a.lk.size(); ++i) {
-        char t[8];
-        std::snprintf(t, sizeof t, "%2d", static_cast<int>(i) + 1);
-        Fill_Stringlist_of_PS_(el.liste, _BLACK_CI, t);
-    }
-}
+void Fill_Liste(const Elemente& el, const Arbeit& a) { Fill_Nummernliste(el.liste, static_cast<int>(a.lk.size())); }
 
 void Fill_Bildtabellen(const Elemente& el, const Felder& f)
 {
@@ -175,13 +168,11 @@ Elemente Build_Sheet(Felder& f, Arbeit& a)
     Prop_Sheet_Displacement_(&sheet_dx, &sheet_dy);
     const int lx = x1 + 12;
     int y = y1 + 30;
-    el.neu = Add_Single_Button_to_PS_(lx, y, 1, LASTMASKE_NEU, "neues Lastbild\nerzeugen", nullptr);
-    Draw_Funny_Text_to_PS_(lx + 130, y + 12, "Nr.", 0x1000, 0);
-    el.liste = Add_Stringlist_to_PS_(lx + 160, y, 1, LASTMASKE_LISTE, 3, 10, LASTKOLLEKTIVE_MAX, &aktuelles_lk);
-    el.name = Add_Text_to_PS_(lx + 210, y, 40, 1, LASTMASKE_NAME, f.name);
-    Set_Text_Button_to_ScrollMode_(el.name, LASTNAME_GROESSE - 1);
-    el.loeschen = Add_Single_Button_to_PS_(lx + 560, y, 1, LASTMASKE_LOESCHEN, nullptr, &_SYMBOLIC_BREAK_RASTER);
-    Set_Comment_to_Button_PS_(el.loeschen, "aktuelles Lastbild\nlöschen");
+    const Lastlistenkopf kopf = Add_Lastlistenkopf(lx, y, LASTKOLLEKTIVE_MAX, &aktuelles_lk, f.name, LASTNAME_GROESSE - 1);
+    el.neu = kopf.neu;
+    el.liste = kopf.liste;
+    el.name = kopf.name;
+    el.loeschen = kopf.loeschen;
     y += 40;
     Draw_Funny_Text_to_PS_(lx + 210, y + 12, "Alle Angaben", 0x1000, 0);
     Draw_Funny_Text_to_PS_(lx + 210, y + 28, "in [kN, kNm]", 0x1000, 0);

@@ -2,6 +2,7 @@
 
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
+#include "footing/werkstoffe_fund.h"
 
 #include <algorithm>
 
@@ -19,5 +20,12 @@ int Print_Systemblatt_Vorlaeufig(FILE* stream)
     Calc_Systemskizze_Massstab_Vorlaeufig();
     Print_Textzeile(stream, "Fundamentplatte %.2f m x %.2f m, Dicke %.2f m", fundamentdaten.lx, fundamentdaten.ly,
                     fundamentdaten.dicke);
+    // The material tables of the system page.
+    const bool stahlbeton = fundamentdaten.biegebemessung || fundamentdaten.durchstanzen;
+    if (stahlbeton) {
+        Print_Werkstoffe(stream, &fundamentdaten.werkstoff, fundamentdaten.neue_norm, "Fundament");
+        if (koecherdaten.art != KOECHER_KEINER)
+            Print_Werkstoffe(stream, &koecherdaten.werkstoff, fundamentdaten.neue_norm, "Stütze");
+    }
     return 0;
 }

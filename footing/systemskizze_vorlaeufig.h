@@ -14,5 +14,6 @@ extern double Skizzenmassstab_Faktor;
 // else 2.0).
 void Calc_Systemskizze_Massstab_Vorlaeufig();
 
-// The system page: heading-free one-line note of the footing's size.
+// The system page: a line of the footing's size and the material tables
+// (the scaled sketch and the soil profile come with the later step).
 int Print_Systemblatt_Vorlaeufig(FILE* stream);

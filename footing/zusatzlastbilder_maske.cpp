@@ -1,6 +1,7 @@
 #include "footing/zusatzlastbilder_maske.h"
 
 #include "footing/lastbild_zeichnung.h"
+#include "footing/lastlistenkopf.h"
 #include "footing/projektdaten.h"
 #include "footing/systemskizze_vorlaeufig.h"
 #include "frame/bauteil_dateien.h"
@@ -44,15 +45,7 @@ struct Verwaltung {
 double vorgabe_linie[5] = {0, 0, 0, 0, 0};
 double vorgabe_einzel[3] = {0, 0, 0};
 
-void Fill_Liste(const Verwaltung& v)
-{
-    Truncate_Stringlist_of_PS_(v.liste, 0);
-    for (size_t i = 0; i < v.bilder.size(); ++i) {
-        char t[8];
-        std::snprintf(t, sizeof t, "%2d", static_cast<int>(i) + 1);
-        Fill_Stringlist_of_PS_(v.liste, _BLACK_CI, t);
-    }
-}
+void Fill_Liste(const Verwaltung& v) { Fill_Nummernliste(v.liste, static_cast<int>(v.bilder.size())); }
 
 void Show(Verwaltung& v)
 {
@@ -161,13 +154,10 @@ void Build(Verwaltung& v)
     Prop_Sheet_Displacement_(&verwaltung_dx, &verwaltung_dy);
     const int lx = x1 + 12;
     int y = y1 + 30;
-    Add_Single_Button_to_PS_(lx, y, 1, BILDMASKE_NEU, "neues Lastbild\nerzeugen", nullptr);
-    Draw_Funny_Text_to_PS_(lx + 130, y + 12, "Nr.", 0x1000, 0);
-    v.liste = Add_Stringlist_to_PS_(lx + 160, y, 1, BILDMASKE_LISTE, 3, 10, ZUSATZLASTBILDER_MAX, &aktuelles_bild);
-    v.feld_name = Add_Text_to_PS_(lx + 210, y, 40, 1, BILDMASKE_NAME, v.name);
-    Set_Text_Button_to_ScrollMode_(v.feld_name, LASTNAME_GROESSE - 1);
-    v.loeschen = Add_Single_Button_to_PS_(lx + 560, y, 1, BILDMASKE_LOESCHEN, nullptr, &_SYMBOLIC_BREAK_RASTER);
-    Set_Comment_to_Button_PS_(v.loeschen, "aktuelles Lastbild\nlöschen");
+    const Lastlistenkopf kopf = Add_Lastlistenkopf(lx, y, ZUSATZLASTBILDER_MAX, &aktuelles_bild, v.name, LASTNAME_GROESSE - 1);
+    v.liste = kopf.liste;
+    v.feld_name = kopf.name;
+    v.loeschen = kopf.loeschen;
     y += 60;
     Draw_Funny_Text_to_PS_(lx + 210, y, "Linienlasten", 0x1000, 0);
     Draw_Funny_Text_to_PS_(lx + 250, y + 16, "Anfangspunkt", 0x1000, 0);

@@ -13,6 +13,7 @@
 #include "punching/durchstanz_vorlaeufig.h"
 #include "punching/durchstanzbewehrung.h"
 #include "punching/mindestmomente.h"
+#include "punching/zwischenbereiche.h"
 
 namespace {
 
@@ -279,8 +280,8 @@ int Calc_Durchstanz_Bemessung_1045_1(int i, const DurchstanzGeometrie* g, double
   if (e->V_Ed_Schub > 0.001 && nicht_massgebend) {
     const double v = e->V_Ed_Schub / std::max(1e-9, mass_voll->u - mass->u);
     const int aussen = Get_Durchstanzzustand().kopf_aussen ? 2 : 0;
-    if (mass->nicht_massgebend_y) Calc_Zwischenbereich_Vorlaeufig(v, 0 + aussen);
-    if (mass->nicht_massgebend_x) Calc_Zwischenbereich_Vorlaeufig(v, 1 + aussen);
+    if (mass->nicht_massgebend_y) Calc_Zwischenbereich(0 + aussen, g, p, v, sigma_cd, p->a_s_x);
+    if (mass->nicht_massgebend_x) Calc_Zwischenbereich(1 + aussen, g, p, v, sigma_cd, p->a_s_y);
   }
   return 0;
 }
@@ -298,7 +299,7 @@ int Calc_Durchstanz_DIN1045_1(const DurchstanzGeometrie* g, const DurchstanzLast
   const int partner = 1;
   DurchstanzErgebnis1045_1* e = &entries[0];
   Clear_Ergebnis1045_1(e);
-  Reset_Zwischenbereiche_Vorlaeufig();
+  Reset_Zwischenbereiche();
   z.kopf_aussen = 0;
 
   for (int durchgang = 0; durchgang < 2; ++durchgang) {

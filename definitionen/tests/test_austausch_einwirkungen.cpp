@@ -354,13 +354,33 @@ TEST_F(Austausch, EdgeCasesOfTheImport)
     EXPECT_EQ(imp.nummer, 50004);
     EXPECT_EQ(imp.art, 1);
 
+    // A block that names the container as an ordinary action (its editor
+    // id) while it announces imperfections: the container becomes that
+    // action, the imperfections go to a new container.
+    {
+        auto f2 = Textdatei("EINWIRK-2003 3\n 1 1 0 0 1 4 0 3\n 9999999 30 2 1 2 \xAE" "X\xAF\n -1\n -1\n -1\n"
+                            " 4 2 1 0 0 0 0.0 0.0 \xAE" "Schief\xAF\n -1\n");
+        DefLastfall* imp = Get_Lastfall(c, 0);
+        ASSERT_EQ(Import_Einwirk_2003(f2.get()), 1);
+        ASSERT_EQ(Get_Einwirkung_Anzahl(w), 2);
+        EXPECT_EQ(Get_Einwirkung(w, 0), c);
+        EXPECT_EQ(c->kopf.id, 30);
+        EXPECT_EQ(c->flags2 & EINWIRKUNG_FLAG_IMPERFEKTION, 0);
+        EXPECT_EQ(Get_Lastfall_Anzahl(c), 0);
+        DefEinwirkung* neu = Get_Einwirkung(w, 1);
+        EXPECT_NE(neu, c);
+        EXPECT_EQ(neu->flags2 & EINWIRKUNG_FLAG_IMPERFEKTION, EINWIRKUNG_FLAG_IMPERFEKTION);
+        ASSERT_EQ(Get_Lastfall_Anzahl(neu), 1);
+        EXPECT_EQ(Get_Lastfall(neu, 0), imp);  // the same imperfection, moved
+        EXPECT_EQ(imp->einwirkung, neu);
+    }
+
     // A block without imperfections removes the container with them.
-    auto ohne = Textdatei("EINWIRK-2003 3\n 1 1 0 0 0 0 0 3\n 1 10 1 1 2 \xAE" "G\xAF\n -1\n -1\n -1\n -1\n -1\n");
+    auto ohne = Textdatei("EINWIRK-2003 3\n 1 1 0 0 0 0 0 3\n 9999999 10 1 1 2 \xAE" "G\xAF\n -1\n -1\n -1\n -1\n -1\n");
     ASSERT_EQ(Import_Einwirk_2003(ohne.get()), 1);
     ASSERT_EQ(Get_Einwirkung_Anzahl(w), 1);
-    EXPECT_EQ(Get_Einwirkung(w, 0), g);
-    EXPECT_EQ(Get_Lastfall_Anzahl(g), 0);
-    EXPECT_EQ(Get_Lastfallordner_Anzahl(g), 0);
+    EXPECT_EQ(Get_Einwirkung(w, 0), c);
+    EXPECT_EQ(Get_Lastfall_Anzahl(c), 0);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "definitionen/tests/editor_umgebung.h"
 #include "frame/meldungen.h"
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -75,6 +77,32 @@ TEST_F(Generierung, TwoGroupsInTwoVerificationsFromOneExport)
     EXPECT_EQ(Daten(g2)->flags & LKGRUPPE100_FLAG_GENERIERT, LKGRUPPE100_FLAG_GENERIERT);
     EXPECT_EQ(Daten(g2)->generiert, 12);
     EXPECT_EQ(benachrichtigt, 0);
+    // By hand, the characteristic combination of DIN 1055-100: G with
+    // gamma = psi = 1, one leading imposed action with psi = 1, any subset of
+    // the other two accompanying with psi_0 = 0.7 (category A), every
+    // gamma 1.0.  Three leading actions times four subsets: twelve
+    // different collectives.
+    std::set<std::pair<int, int>> faelle;
+    for (int i = 0; i < 12; ++i) {
+        const DefLastkollektiv* k = Get_Lastkollektivgruppe_Element(g1, i);
+        int leitend = 0, begleitend = 0;
+        for (int z = 0; z < Get_Lastkollektiv_Zeilenanzahl(k); ++z) {
+            const DefLastkollektivZeile* r = Get_Lastkollektiv_Zeile(k, z);
+            EXPECT_DOUBLE_EQ(r->faktoren[0], 1.0);
+            if (r->objekt->id == 1) {
+                EXPECT_DOUBLE_EQ(r->faktoren[1], 1.0);
+            } else if (r->faktoren[1] == 1.0) {
+                EXPECT_EQ(leitend, 0) << "one leading action";
+                leitend = r->objekt->id;
+            } else {
+                EXPECT_NEAR(r->faktoren[1], 0.7, 1e-6);
+                begleitend |= 1 << r->objekt->id;
+            }
+        }
+        EXPECT_NE(leitend, 0);
+        faelle.insert({leitend, begleitend});
+    }
+    EXPECT_EQ(faelle.size(), 12u);
 
     const DefEinwirkungsliste* a = Get_Aktuelle_Einwirkungsliste();
     for (DefLastkollektivgruppe* g : {g1, g2}) {

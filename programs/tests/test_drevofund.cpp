@@ -182,6 +182,10 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("   2   600.00  -60.00    0.00     0.00   150.00"), std::string::npos);
     EXPECT_NE(oli.find("  -    700.00  -10.00    0.00     0.00     0.00"), std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
+    // The materials of the system page: the defaults C25/30 and BSt 500 S(A).
+    EXPECT_NE(oli.find(" \316_Fundament:\n"), std::string::npos);
+    EXPECT_NE(oli.find(" Betonfestigkeitsklasse \316bC25/30\316r\n Betonstahlsorte \316bBSt 500 S(A)\n"),
+              std::string::npos);
 }
 
 TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)

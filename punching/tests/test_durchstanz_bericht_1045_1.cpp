@@ -22,6 +22,7 @@
 #include <string>
 
 #include "punching/durchstanz_bericht.h"
+#include "punching/durchstanz_bericht_teile.h"
 #include "punching/durchstanz_zeichnung.h"
 #include "punching/tests/bericht_hilfe.h"
 #include "testhilfen/golden.h"
@@ -316,4 +317,62 @@ TEST_F(Bericht1045, CompactFooting) {
   // fills the frame, S = 5 / (2.2 * 1.2) = 1.894, W = 2.64 m; the column in
   // the middle, the outline's bottom edge from (0.12, 0.12) to (2.52, 0.12) m.
   EXPECT_TRUE(Enthaelt(t, " 1  0.227273 0.227273 4.772727 0.227273\n"));
+}
+
+// A longitudinal compression sigma_cd = -1.0 MN/m² enters v_Rd,ct:
+// [0.14 kappa (100 rho f_ck)^(1/3) - 0.12 sigma_cd] d
+// = (0.76484 + 0.12) * 0.22 = 194.66 kN/m.
+TEST_F(Bericht1045, LongitudinalCompression) {
+  l.sigma_cd_x[0] = l.sigma_cd_y[0] = -1000.0;
+  l.V_Ed[0] = 700.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "\314╬\\cd╬r = (\314╬\\cd,x╬r+\314╬\\cd,y╬r)/2 = -1.000 MN/m╬/2╬r\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬/1/3╬r-0.12\314╬\\cd╬r]╬/.╬rd╬\\m╬r = 194.66 kN/m\n"));
+}
+
+// The stirrup table's variants: legs (the spacing picture with 1.5 d =
+// 33.0 cm), the dynamic columns, and many rows whose outer perimeter has
+// kappa_a below 0.71.
+TEST_F(Bericht1045, StirrupTableVariants) {
+  Rechnen();
+  std::string t = Text();
+  EXPECT_FALSE(Enthaelt(t, "zrv_009.OCM"));
+  EXPECT_FALSE(Enthaelt(t, "aus dynam.Belast."));
+  EXPECT_TRUE(Enthaelt(t, " 2 1 -1 -1 4\n 2.5 16.5 33.5 44.5\n"));
+
+  p.schnittigkeit = 2;
+  Rechnen();
+  t = Text();
+  EXPECT_TRUE(Enthaelt(t, "27 0 2.5 %FONT%\\zrv_009.OCM\n 2 0.600000 2.200000 «\363 33.0 cm»\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬r(2-schnittig)╬r"));
+
+  p.schnittigkeit = 1;
+  l.V_Ed_dyn[0] = 300.0;
+  Rechnen();
+  t = Text();
+  EXPECT_TRUE(Enthaelt(t, " 2 1 -1 -1 5\n 2.5 16.5 33.5 51.5 62.5\n"));
+  EXPECT_TRUE(Enthaelt(t, "aus dynam.Belast. "));
+  // Row 1: v_Ed,dyn = 300 * 1.05 / 2.491 (beta on the dynamic part too) or
+  // 300 / 2.491: the value of the record, in MN/m.
+  char zeile[64];
+  std::snprintf(zeile, sizeof zeile, "   %5.4f   ╬", E().reihe[0].wert_dyn * 0.001);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+
+  // An outer perimeter beyond 3.5 d (last row at 0.935 m): kappa_a
+  // = 1 - 0.29 * 0.935 / 0.77 = 0.648, limited to 0.71.
+  l.V_Ed_dyn[0] = 0.0;
+  Rechnen();
+  DurchstanzErgebnis1045_1 r = E();
+  r.reihe[r.reihen - 1].r = 0.935;
+  r.aussen.faktor = 0.71;
+  r.v_Rd_ct_a = 0.71 * r.v_Rd_ct;
+  int gescheitert = -1;
+  t = Dokument([&](FILE* f) {
+    gescheitert = durchstanz_bericht::Print_Aeusserer_Rundschnitt(f, &g, &r, &r.aussen, r.form, r.reihen, r.v_Rd_ct_a);
+  });
+  // 0.71 * 168.26 = 119.47 kN/m < v_Ed,a = 123.86 kN/m: the outer perimeter fails.
+  EXPECT_EQ(gescheitert, 1);
+  EXPECT_TRUE(Enthaelt(t, "/(3.5╬/.╬rd╬\\m╬r) = 0.648 < 0.71\n \210 \325╬\\a,cal╬r = 0.71╬r\n"));
+  EXPECT_TRUE(Enthaelt(t, "╬bv╬\\Rd,ct,a╬r╬b = \325╬\\a,cal╬r╬/.╬r╬bv╬\\Rd,ct╬r╬b = 119.47 kN/m < v╬\\Ed,a╬r╬b\n"));
 }

@@ -290,3 +290,20 @@ TEST_F(Bericht788, LongColumnHeadTwoChecks) {
   EXPECT_EQ(t.find("(maßgeb.)") > kopf, kopf_massgebend);
   EXPECT_TRUE(Enthaelt(t, kopf_massgebend ? "/(2╬/.╬rh╬\\r╬r) = " : "/(2╬/.╬rh╬\\m╬r) = "));
 }
+
+// The slab-thickness factors: k1 = 0.2 / 0.26 + 0.33 = 1.10 above 1.0 is
+// set to 1.00; k2 of a 2.0 m slab 0.12 / 2.0 + 0.6 = 0.66 below 0.7 is set
+// to 0.70; both enter the tau_011 product.
+TEST_F(Bericht788, SlabThicknessFactors) {
+  p.plattendicke_beiwert = 1;
+  Fuellen(300.0);
+  std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "  k╬\\1╬r = 0.2/d╬\\0╬r + 0.33 = 1.10 > 1.0\n  \210 k╬\\1╬r = 1.00\n"));
+  EXPECT_TRUE(Enthaelt(t, " \363 k╬\\1╬r╬/.╬r\325╬\\1╬r╬/.╬r\326╬\\011╬r = "));
+  p.plattendicke_beiwert = 2;
+  g.h = 2.0;
+  Fuellen(300.0);
+  t = Text();
+  EXPECT_TRUE(Enthaelt(t, "  k╬\\2╬r = 0.12/d╬\\0╬r + 0.6 = 0.66 < 0.7\n  \210 k╬\\2╬r = 0.70\n"));
+  EXPECT_TRUE(Enthaelt(t, "k╬\\2╬r╬/.╬r\325╬\\1╬r"));
+}

@@ -1,0 +1,63 @@
+// Cost of the punching documents: the DIN 1045-1 document of the punching
+// program's default case (interior column 45 x 45 cm, d = 22 cm, C25/30,
+// V_Ed = 905.34 kN: four stirrup rows) with its drawing, whose perimeters
+// are drawn in 1 mm pieces (some 28000 line commands), written into a
+// temporary file; and the DIN 1045 (7.88) document of the same column.
+// Goal: the DIN 1045-1 document with the drawing under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "footing/meldungslisten.h"
+#include "kit/symbolliste.h"
+#include "kit/werkstoffauswahl.h"
+#include "punching/durchstanz_bericht.h"
+
+namespace {
+
+struct Fall {
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  std::unique_ptr<DurchstanzErgebnis> e = std::make_unique<DurchstanzErgebnis>();
+  explicit Fall(Bemessungsnorm norm) {
+    Init_Durchstanz_Geometrie(&g);
+    Init_Durchstanz_Lasten(&l);
+    Init_Durchstanz_Parameter(&p);
+    p.norm = static_cast<int>(norm);
+    Set_Betonkennwerte(&g.beton, 3, 0, NORMALBETON_DICHTE);
+    Set_Stahlkennwerte_BSt500(&g.stahl, 0);
+    Set_Beton_DIN1045(&g.beton_788, 1);
+    Set_Betonstahl_DIN1045(&g.stahl_788, 2);
+    (void)Calc_Durchstanznachweis(&g, &l, &p, e.get(), nullptr);
+  }
+};
+
+void Dokument_DIN1045_1(benchmark::State& state) {
+  Fall fall(Bemessungsnorm::DIN1045_1);
+  FILE* f = std::tmpfile();
+  for (auto _ : state) {
+    std::rewind(f);
+    Clear_Symbolliste();
+    Clear_Literaturliste();
+    benchmark::DoNotOptimize(Print_Durchstanznachweis_DIN1045_1(f, 1.0, &fall.g, &fall.l, &fall.p, fall.e->e1045_1));
+  }
+  std::fclose(f);
+}
+BENCHMARK(Dokument_DIN1045_1)->Unit(benchmark::kMillisecond);
+
+void Dokument_DIN1045(benchmark::State& state) {
+  Fall fall(Bemessungsnorm::DIN1045_88);
+  FILE* f = std::tmpfile();
+  for (auto _ : state) {
+    std::rewind(f);
+    Clear_Symbolliste();
+    Clear_Literaturliste();
+    benchmark::DoNotOptimize(Print_Durchstanznachweis_DIN1045(f, 1.0, &fall.g, &fall.l, &fall.p, fall.e->e788));
+  }
+  std::fclose(f);
+}
+BENCHMARK(Dokument_DIN1045)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "frame/prozessdateien.h"
 #include "kit/meldung.h"
 #include "kit/symbolliste.h"
+#include "punching/durchstanz_bericht.h"
 #include "punching/stanz_datei.h"
 #include "punching/stanz_dokument.h"
 #include "punching/stanz_vorlaeufig.h"
@@ -216,9 +217,9 @@ int Run_Durchstanzberechnung(DurchstanzGeometrie* g, DurchstanzLasten* l, Durchs
     Clear_Symbolliste();
     Clear_Literaturliste();
     if (neu)
-      Print_Durchstanznachweis_DIN1045_1_Vorlaeufig(aus, 0.0, g, l, p, e->e1045_1);
+      (void)Print_Durchstanznachweis_DIN1045_1(aus, 0.0, g, l, p, e->e1045_1);
     else
-      Print_Durchstanznachweis_DIN1045_Vorlaeufig(aus, 0.0, g, l, p, e);
+      (void)Print_Durchstanznachweis_DIN1045(aus, 0.0, g, l, p, e->e788);
     OLI_setMarginsCM_(aus, 1, 0.0, 0.0);
     OLI_setFlags_(aus, 0x380);
     Print_Symbolliste(aus);

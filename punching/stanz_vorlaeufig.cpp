@@ -20,18 +20,3 @@ int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int, DurchstanzGeometrie*, Durc
 int Edit_Lasten_Durchstanz_Vorlaeufig(DurchstanzGeometrie*, int, DurchstanzLasten*, int) {
   return Nicht_Verfuegbar("Lastblatt");
 }
-
-void Print_Durchstanznachweis_DIN1045_Vorlaeufig(FILE* f, double, const DurchstanzGeometrie*, const DurchstanzLasten*,
-                                                 const DurchstanzParameter*, const DurchstanzErgebnis*) {
-  std::fputs(" Durchstanznachweis nach DIN 1045 (7.88): Ausgabe in dieser Programmversion noch nicht "
-             "verfügbar.\n",
-             f);
-}
-
-void Print_Durchstanznachweis_DIN1045_1_Vorlaeufig(FILE* f, double, const DurchstanzGeometrie*,
-                                                   const DurchstanzLasten*, const DurchstanzParameter*,
-                                                   const DurchstanzErgebnis1045_1*) {
-  std::fputs(" Durchstanznachweis nach DIN 1045-1: Ausgabe in dieser Programmversion noch nicht "
-             "verfügbar.\n",
-             f);
-}

@@ -10,9 +10,3 @@
 int Edit_Geometrie_Durchstanz_Vorlaeufig(int modus, DurchstanzGeometrie* g, int norm);
 int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int stuetze, DurchstanzGeometrie* g, DurchstanzParameter* p, double d);
 int Edit_Lasten_Durchstanz_Vorlaeufig(DurchstanzGeometrie* g, int modus, DurchstanzLasten* l, int norm);
-void Print_Durchstanznachweis_DIN1045_Vorlaeufig(FILE* f, double rand, const DurchstanzGeometrie* g,
-                                                 const DurchstanzLasten* l, const DurchstanzParameter* p,
-                                                 const DurchstanzErgebnis* e);
-void Print_Durchstanznachweis_DIN1045_1_Vorlaeufig(FILE* f, double rand, const DurchstanzGeometrie* g,
-                                                   const DurchstanzLasten* l, const DurchstanzParameter* p,
-                                                   const DurchstanzErgebnis1045_1* e);

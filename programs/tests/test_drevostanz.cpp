@@ -84,7 +84,12 @@ TEST_F(Drevostanz, ComputeViewAndSave) {
   Lauf r = Typ("9", std::string("press 5\n") + Speichern);
   EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
   EXPECT_TRUE(fs::exists(Oli()));
-  EXPECT_TRUE(Hat(Slurp(Oli()), "Durchstanznachweis nach DIN 1045-1")) << Slurp(Oli());
+  const std::string oli = Slurp(Oli());
+  // The heading with the scale, the drawings, the echo and the result tables.
+  EXPECT_TRUE(Hat(oli, " Durchstanznachweis Deckenplatte DIN 1045-1 (7.01)\n")) << oli;
+  EXPECT_TRUE(Hat(oli, " Maßstab 1:50\n")) << oli;
+  EXPECT_TRUE(Hat(oli, "  V╬\\Ed╬r = 905.34 kN\n")) << oli;
+  EXPECT_TRUE(Hat(oli, "Kritischer Rundschnitt")) << oli;
   EXPECT_FALSE(fs::exists(dir / "P1_07.ERR"));
   EXPECT_EQ(Slurp(Inp()), daten);
 }

@@ -260,8 +260,7 @@ int Run_Bauteil_Spannbeton(int index)
     }
     // Every type gets a section (a new position: all five defaults).
     Add_Querschnitt_Voreinstellungen();
-    // The record keeps the module index of this run.
-    b.material->modulindex[0] = b.material->modulindex[1] = modulindex;
+    // The material record keeps the module indexes its file gave.
     b.modulindex = modulindex;
     Refresh_Spannbeton_Spiegel();
     Aktiviere_Definitionssatz();

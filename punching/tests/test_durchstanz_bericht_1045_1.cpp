@@ -376,3 +376,32 @@ TEST_F(Bericht1045, StirrupTableVariants) {
   EXPECT_TRUE(Enthaelt(t, "/(3.5╬/.╬rd╬\\m╬r) = 0.648 < 0.71\n \210 \325╬\\a,cal╬r = 0.71╬r\n"));
   EXPECT_TRUE(Enthaelt(t, "╬bv╬\\Rd,ct,a╬r╬b = \325╬\\a,cal╬r╬/.╬r╬bv╬\\Rd,ct╬r╬b = 119.47 kN/m < v╬\\Ed,a╬r╬b\n"));
 }
+
+// An opening 40 x 10 cm in front of the column (within 6 d): the
+// ineffective length Delta u_Lf = u without openings - u in the formula;
+// its long side points at the column, so its width counts as
+// sqrt(l1 l2) = 20 cm and the drawing marks it with "*" and the note; the
+// two shadow rays start at the column centre.
+TEST_F(Bericht1045, OpeningInFrontOfTheColumn) {
+  g.anzahl_aussparungen = 1;
+  g.aussparung_art[0] = 1;
+  g.aussparung_x[0] = 0.60;
+  g.aussparung_a[0] = 0.40;
+  g.aussparung_b[0] = 0.10;
+  l.V_Ed[0] = 400.0;
+  Set_Durchstanz_Zeichenmassstab(2.0);
+  Rechnen();
+  ASSERT_EQ(E().krit.aussparung_ersetzt[0], 1);
+  const std::string t = Text();
+  char zeile[96];
+  std::snprintf(zeile, sizeof zeile, "\243u╬\\Lf╬r = %.2f m\n", E().krit.u_ohne_aussparungen - E().krit.u);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  std::snprintf(zeile, sizeof zeile, "1.5╬/.╬rd╬\\m╬r)-\243u╬\\Lf╬r = %.2f m\n", E().krit.u);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  EXPECT_TRUE(Enthaelt(t, "«* Lochfläche mit l1>l2 entsprechend [1] Bild 40»"));
+  // Rays from the column centre (1.25, 1.25) m = (2.5, 2.5) units.
+  size_t strahlen = 0;
+  for (const bericht_test::Linie& a : bericht_test::Linien(t))
+    if (a.x1 == 2.5 && a.y1 == 2.5 && a.Laenge() > 0.5) ++strahlen;
+  EXPECT_EQ(strahlen, 2u);
+}

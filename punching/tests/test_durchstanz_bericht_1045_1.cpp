@@ -405,3 +405,32 @@ TEST_F(Bericht1045, OpeningInFrontOfTheColumn) {
     if (a.x1 == 2.5 && a.y1 == 2.5 && a.Laenge() > 0.5) ++strahlen;
   EXPECT_EQ(strahlen, 2u);
 }
+
+// A long column 30 x 120 cm (a/b = 4 > 2): the middle of the long sides is
+// not governing; with a load share of 0.5 for the sections outside, the
+// load assignment V_Ed,Q = V_Ed,cal u_Q / (u_crit / 0.5 + u_Q) and the
+// slab shear of the strips beside the column follow the verdict.
+TEST_F(Bericht1045, LongColumnLoadAssignmentAndStrips) {
+  g.b_x[0] = 1.20;
+  g.b_y[0] = 0.30;
+  p.lastanteil = 0.5;
+  l.V_Ed[0] = 700.0;
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  ASSERT_TRUE(k.nicht_massgebend_x);
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_lastzuweisung")));
+  EXPECT_TRUE(Enthaelt(t, "╬bLastzuweisung Querktraftbereiche"));
+  const double uQ = E().krit_voll.u - k.u;
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "u╬\\Q╬r = u╬\\ges╬r-u╬\\crit╬r = %.2f m\n", uQ);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  const double V = E().V_Ed_red;
+  std::snprintf(zeile, sizeof zeile, "(u╬\\crit╬r/0.50+u╬\\Q╬r) = %.2f kN\n", V * uQ / (k.u / 0.5 + uQ));
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,crit╬r = (V╬\\Ed,cal╬r-V╬\\Ed,Q╬r) = "));
+  // b_1 = min(0.30, 2.8 d) = 0.30 m, a_1 = min(1.20, 0.60, 5.6 d - b_1 = 0.932) = 0.60 m.
+  EXPECT_TRUE(Enthaelt(t, "b╬\\1╬r = min{b, 2.8╬/.╬rd╬\\m╬r} = 0.30 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "a╬\\1╬r = min{a, 2╬/.╬rb, 5.6╬/.╬rd╬\\m╬r-b╬\\1╬r} = 0.60 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "Querkraftnachweis für die Zwischenbereiche nach [1], Bild 38"));
+}

@@ -2,7 +2,7 @@
 
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
-#include "definitionen/sync_vorlaeufig.h"
+#include "definitionen/austausch.h"
 #include "loads/nachweistypen.h"
 
 namespace {
@@ -30,6 +30,9 @@ int Read_Nachweise_Projekt(FILE* stream)
     DefNachweisliste* neu = Read_Nachweisliste(stream, Get_Aktuelle_Einwirkungsliste());
     Free_Nachweisliste(Set_Aktuelle_Nachweisliste(neu));
     if (!neu) return 0;
-    (void)Sync_Definitionen_Editor_Vorlaeufig();
+    // The editors know the verifications only through their catalogue: a
+    // host that has not set up the model (no catalogue in the settings) has
+    // no editors to bring up to date.
+    if (Get_Def_Einstellungen().katalog[0]) (void)Sync_Definitionen_Editor();
     return 1;
 }

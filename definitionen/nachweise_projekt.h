@@ -17,7 +17,10 @@ void Init_Nachweisdefinitionen();
 
 // Set-up as above, then reads a verification root against the current
 // action root.  Read: it becomes the current root (the previous one is
-// freed) and the editors are synchronised with the model.  Not read (a
+// freed) and, when the host has set up the model (a catalogue in the model
+// settings), the editors are synchronised with it (Sync_Definitionen_Editor,
+// whose result, an imported root, is then current; its failure is the
+// host's notification 3 and leaves the root read).  Not read (a
 // damaged section): 0, the previous root is freed all the same and there
 // is no current root; the host treats the file as without verifications.
 [[nodiscard]] int Read_Nachweise_Projekt(FILE* stream);

@@ -199,8 +199,10 @@ void Build(Verwaltung& v)
 int Select_Zusatzlastbilder(int n_bilder, int kollektiv, std::vector<int>* bilder)
 {
     n_bilder = std::min(n_bilder, static_cast<int>(fundamentlasten.bilder.size()));
-    const int spalten = 1 + (std::max(n_bilder, 1) - 1) / 20;
-    const int breite = std::max(420, 40 + 260 * spalten), hoehe = 120 + 18 * std::min(std::max(n_bilder, 1), 20);
+    // 33 boxes a column: the 99 images of the number list fit the screen.
+    constexpr int ZEILEN = 33;
+    const int spalten = 1 + (std::max(n_bilder, 1) - 1) / ZEILEN;
+    const int breite = std::max(420, 40 + 260 * spalten), hoehe = 120 + 18 * std::min(std::max(n_bilder, 1), ZEILEN);
     int x1, y1;
     Sheet_Rechteck(breite, hoehe, auswahl_dx, auswahl_dy, x1, y1);
     char titel[64];
@@ -211,7 +213,7 @@ int Select_Zusatzlastbilder(int n_bilder, int kollektiv, std::vector<int>* bilde
     for (int b : *bilder)
         if (b >= 0 && b < n_bilder) an[b] = 1;
     for (int i = 0; i < n_bilder; ++i)
-        Add_Logical_Button_to_PS_(x1 + 20 + 260 * (i / 20), y1 + 40 + 18 * (i % 20), 1, 0, &an[i],
+        Add_Logical_Button_to_PS_(x1 + 20 + 260 * (i / ZEILEN), y1 + 40 + 18 * (i % ZEILEN), 1, 0, &an[i],
                                   fundamentlasten.bilder[i].name, &_CHBOX_BUTTON_LAYOUT);
     const int abbrechen = Add_Single_Button_to_PS_(x1 + 12, y1 + hoehe - 40, 1, 1, "abbrechen", nullptr);
     Add_Help_to_PS_(x1 + breite / 2 - 20, y1 + hoehe - 40, 1, 0, nullptr, "Zusatzlastbilder_zum_Lastkollektiv_hinzufuegen");

@@ -10,7 +10,7 @@
 #include "graphics/polygon2d.h"
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
-#include "punching/durchstanz_vorlaeufig.h"
+#include "punching/sohldruck_rundschnitt.h"
 #include "punching/durchstanzbewehrung.h"
 #include "punching/mindestmomente.h"
 #include "punching/zwischenbereiche.h"
@@ -429,7 +429,7 @@ int Calc_Durchstanz_DIN1045_1(const DurchstanzGeometrie* g, const DurchstanzLast
         const double W = g->streifenbreite;
         e->A_crit -= 0.5 * (by * std::max(0.0, 2.0 * dist - W) + Calc_Circle_Overlap_Area(dist, dist, W));
       } else {
-        e->sigma_0 = Calc_Sohldruck_Rundschnitt_Vorlaeufig(p->norm, i, g, dist, V, l->M_Ed_x[i], l->M_Ed_y[i], l->g_F);
+        e->sigma_0 = Calc_Sohldruck_Rundschnitt(p->norm, i, g, dist, V, l->M_Ed_x[i], l->M_Ed_y[i], l->g_F);
       }
       Vr -= e->sigma_0 * e->A_crit * anteil;
     }

@@ -14,9 +14,9 @@
 #include "frame/orvi.h"
 #include "punching/durchstanz_bericht.h"
 #include "punching/durchstanz_bericht_teile.h"
-#include "punching/durchstanz_bericht_vorlaeufig.h"
 #include "punching/durchstanz_zeichnung.h"
 #include "punching/durchstanzbewehrung.h"
+#include "punching/zwischenbereiche.h"
 
 namespace durchstanz_bericht {
 
@@ -675,8 +675,8 @@ int Print_Durchstanznachweis_DIN1045_1(FILE* f, double linker_rand, const Durchs
       Print_VRdct_Block(f, g, p, l, eintrag);
       versagt = Print_Ergebnis(f, g, p, eintrag);
       const int streifen = fall_b ? 2 : 0;
-      Print_Zwischenbereich_Vorlaeufig(f, streifen);
-      Print_Zwischenbereich_Vorlaeufig(f, streifen + 1);
+      Print_Zwischenbereich(f, streifen);
+      Print_Zwischenbereich(f, streifen + 1);
     }
     if (!z.fallunterscheidung) break;
     // FALL B: the strengthening punching through the slab (entry 0).

@@ -7,7 +7,7 @@
 #include "footing/bewehrungswahl.h"
 #include "frame/numerik.h"
 #include "kit/meldung.h"
-#include "punching/durchstanz_vorlaeufig.h"
+#include "punching/sohldruck_rundschnitt.h"
 #include "punching/durchstanzbewehrung.h"
 
 namespace {
@@ -435,7 +435,7 @@ int Calc_Durchstanz_DIN1045(const DurchstanzGeometrie* g, const DurchstanzLasten
           continue;
         }
         e->A = Calc_Abzugsflaeche_DIN1045(i, g, LAGE_INNEN, 0.5 * e->d_k);
-        e->sigma_0 = Calc_Sohldruck_Rundschnitt_Vorlaeufig(p->norm, i, g, 0.5 * e->d_k, V, l->M_Ed_x[i], l->M_Ed_y[i],
+        e->sigma_0 = Calc_Sohldruck_Rundschnitt(p->norm, i, g, 0.5 * e->d_k, V, l->M_Ed_x[i], l->M_Ed_y[i],
                                                            l->g_F);
         last = e->A * e->sigma_0;
         break;

@@ -4,7 +4,6 @@
 #include "punching/durchstanz_din1045.h"
 #include "punching/durchstanz_duebel.h"
 #include "punching/durchstanz_ergebnis.h"
-#include "punching/durchstanz_vorlaeufig.h"
 
 namespace {
 

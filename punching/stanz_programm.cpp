@@ -25,6 +25,7 @@
 #include "punching/durchstanz_bericht.h"
 #include "punching/stanz_datei.h"
 #include "punching/stanz_dokument.h"
+#include "punching/stanz_lastblatt.h"
 #include "punching/stanz_vorlaeufig.h"
 
 namespace {
@@ -274,7 +275,7 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
         Edit_Geometrie_Durchstanz_Vorlaeufig(0, g, p->norm);
         break;
       case STANZ_LASTEN:
-        Edit_Lasten_Durchstanz_Vorlaeufig(g, 0, l, p->norm);
+        (void)Edit_Durchstanz_Lasten(g, 0, l, p->norm);
         break;
       case STANZ_ANSEHEN:
       case STANZ_DRUCKEN: {

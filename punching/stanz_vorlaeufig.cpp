@@ -16,7 +16,3 @@ int Edit_Geometrie_Durchstanz_Vorlaeufig(int, DurchstanzGeometrie*, int) { retur
 int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int, DurchstanzGeometrie*, DurchstanzParameter*, double) {
   return Nicht_Verfuegbar("Nachweisparameter");
 }
-
-int Edit_Lasten_Durchstanz_Vorlaeufig(DurchstanzGeometrie*, int, DurchstanzLasten*, int) {
-  return Nicht_Verfuegbar("Lastblatt");
-}

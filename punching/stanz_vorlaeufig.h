@@ -9,4 +9,3 @@
 
 int Edit_Geometrie_Durchstanz_Vorlaeufig(int modus, DurchstanzGeometrie* g, int norm);
 int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int stuetze, DurchstanzGeometrie* g, DurchstanzParameter* p, double d);
-int Edit_Lasten_Durchstanz_Vorlaeufig(DurchstanzGeometrie* g, int modus, DurchstanzLasten* l, int norm);

@@ -35,7 +35,9 @@ TEST_F(NachweiseProjekt, WriteAndReadTheCurrentRoot)
     const std::string text = Inhalt(f.get());
     EXPECT_EQ(text.substr(0, 4), "1 0\n");
 
-    // Reading makes the root read current.
+    // Reading makes the root read current and passes it through the
+    // editors: the verifications editor's block comes back, and with it the
+    // import's numbering of collectives from one above a million.
     std::rewind(f.get());
     ASSERT_EQ(Read_Nachweise_Projekt(f.get()), 1);
     const DefNachweisliste* jetzt = Get_Aktuelle_Nachweisliste();
@@ -43,13 +45,20 @@ TEST_F(NachweiseProjekt, WriteAndReadTheCurrentRoot)
     DefLastkollektiv* gelesen = Get_Lastkollektiv(Get_Nachweis(jetzt, 0), 0);
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(gelesen->kopf.id, 9);
-    EXPECT_EQ(gelesen->kopf.nummer, 9);
+    EXPECT_EQ(gelesen->kopf.nummer, 1000001);
     ASSERT_EQ(Get_Lastkollektiv_Zeilenanzahl(gelesen), 1);
     const DefLastkollektivZeile* z = Get_Lastkollektiv_Zeile(gelesen, 0);
     EXPECT_EQ(z->objekt, &Find_Lastfall_By_Id(a, 2)->kopf);
-    EXPECT_EQ(z->faktoren[0], static_cast<double>(1.35f));
+    EXPECT_DOUBLE_EQ(z->faktoren[0], 1.35);
     EXPECT_EQ(z->faktoren[1], 1.0);
     EXPECT_EQ(benachrichtigt, 0);
+
+    // A host that has not set up the model has no catalogue for the
+    // editors: the root read stays as read.
+    Get_Def_Einstellungen().katalog[0] = '\0';
+    std::rewind(f.get());
+    ASSERT_EQ(Read_Nachweise_Projekt(f.get()), 1);
+    EXPECT_EQ(Get_Lastkollektiv(Get_Nachweis(Get_Aktuelle_Nachweisliste(), 0), 0)->kopf.nummer, 9);
 
     // A damaged section: no root, 0.
     auto kaputt = Textdatei("1 0\n0x0 0 \xAE\xAF 0\n0x10000002 4 \xAE" "N\xAF 1\n12\n");

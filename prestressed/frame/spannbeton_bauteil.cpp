@@ -19,6 +19,7 @@
 #include "kit/meldung.h"
 #include "loads/laststrukturierung.h"
 #include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/run/nachweismodul.h"
@@ -189,8 +190,9 @@ int Edit_Hauptmenue_Spannbeton()
         switch (code) {
         case CODE_GEOMETRIE:
             Set_Querschnitt_Normfamilie(b);
-            if (Edit_Brueckenbauquerschnitte_Vorlaeufig(b.modulindex, b.normfamilie,
-                                                        b.material ? b.material->beton_fb102 : 0))
+            if (b.modulindex >= 0 && b.modulindex <= 4 &&
+                Edit_Brueckenbauquerschnitte(b.modulindex, b.modulindex, b.modulindex, b.normfamilie,
+                                             b.material ? b.material->beton_fb102 : 0))
                 Set_Kontext_aus_Querschnitt_Vorlaeufig(b.modulindex);
             Refresh_Spannbeton_Spiegel();
             break;
@@ -260,8 +262,7 @@ int Run_Bauteil_Spannbeton(int index)
     }
     // Every type gets a section (a new position: all five defaults).
     Add_Querschnitt_Voreinstellungen();
-    // The record keeps the module index of this run.
-    b.material->modulindex[0] = b.material->modulindex[1] = modulindex;
+    // The material record keeps the module indexes its file gave.
     b.modulindex = modulindex;
     Refresh_Spannbeton_Spiegel();
     Aktiviere_Definitionssatz();

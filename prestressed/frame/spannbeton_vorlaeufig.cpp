@@ -11,12 +11,6 @@ void Show_Noch_Nicht_Verfuegbar(const char* was)
     Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "%s\nnoch nicht verfügbar", was ? was : "");
 }
 
-int Edit_Brueckenbauquerschnitte_Vorlaeufig(int, int, int)
-{
-    Show_Noch_Nicht_Verfuegbar("Brückenbauquerschnitte");
-    return 0;
-}
-
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int) {}
 
 void Edit_Schnittgroessen_Vorlaeufig() { Show_Noch_Nicht_Verfuegbar("Schnittgrößen"); }

@@ -1,5 +1,5 @@
 // Stand-ins of the prestressed component for what later parts of the
-// program provide: the bridge cross-section sheet and its library, the
+// program provide: the check context of a library section, the
 // internal-forces sheet, the tendon sheet, the conversion of old input
 // files, the check run with its exchange files, and the editor models of
 // the check input.  Each says so on screen ("noch nicht verfügbar") where
@@ -13,8 +13,6 @@ struct SpannbetonBauteil;
 // "<was>\nnoch nicht verfügbar" (shown, goes on).
 void Show_Noch_Nicht_Verfuegbar(const char* was);
 
-// Cross-section sheet "BRÜCKENBAUQUERSCHNITTE": 0 (nothing changed).
-int Edit_Brueckenbauquerschnitte_Vorlaeufig(int index, int normfamilie, int betonguete);
 // Takes the library section of the index over into the check context:
 // nothing while the library is kept as text.
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int index);

@@ -3,6 +3,8 @@
 // and input files the program must not touch (newer, older, damaged).
 #include "drevo_lauf.h"
 
+#include <sstream>
+
 #include <sys/stat.h>
 
 namespace {
@@ -252,6 +254,135 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     ohne.replace(ohne.find(" 30.000000 1 3\n"), 15, " 40.000000 1 2\n");
     EXPECT_EQ(inp, ohne);
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
+}
+
+}  // namespace
+
+// The bridge cross-section sheet, opened from the main menu's geometry
+// button: sections added, copied, renamed, deleted and deactivated, a
+// T-beam and a box girder changed; cancel keeps the library, OK puts it
+// into the saved input file; faults block OK and show the data-check
+// sheet; the last section of a type stays.
+namespace {
+
+const char* const Oeffne_Querschnitte = "press 1\n";
+
+// The section heads of the library block: name (0xFE for blanks), type,
+// active, id.
+struct Kopf {
+    std::string name;
+    int typ, aktiv, id;
+};
+std::vector<Kopf> Koepfe(const std::string& inp)
+{
+    std::vector<Kopf> k;
+    std::istringstream in(inp);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        std::istringstream z(zeile);
+        Kopf x;
+        int sym = 0, n = 0;
+        std::string rest;
+        if (z >> x.name >> x.typ >> x.aktiv >> x.id >> sym >> n && !(z >> rest) && x.name.size() == 20 &&
+            (n == 4 || n == 10 || n == 12 || n == 36 || n == 32))
+            k.push_back(x);
+    }
+    return k;
+}
+
+std::string Fe(std::string s)
+{
+    for (char& c : s)
+        if (c == ' ') c = '\xFE';
+    s.resize(20, '\xFE');
+    return s;
+}
+
+TEST_F(Drevospann, QuerschnitteTBeamSectionsAddedCopiedRenamedDeactivatedAndSaved)
+{
+    const std::string script = std::string(Oeffne_Querschnitte) +
+                               // a new T-beam, its web made 160 wide
+                               "press 23\nset \"Name\" \"Zweiter PB\"\npress 4\n"
+                               "set \"d379\" 160\n"
+                               // a copy of it, renamed, deactivated
+                               "press 215\nset \"Name\" \"Kopie\"\npress 4\n"
+                               "press 86\nset \"Name\" \"Umbenannt\"\npress 4\n"
+                               "press 378\n"
+                               "press 3\n" +
+                               Speichern;
+    Lauf r = Typ("32", script);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"BR\x9A" "CKENBAUQUERSCHNITTE\"")) << r.transcript;
+    EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
+    const std::string inp = Slurp(Inp());
+    const std::vector<Kopf> k = Koepfe(inp);
+    ASSERT_EQ(k.size(), 7u) << inp;
+    // The five defaults of the new position, then the new and the copy.
+    EXPECT_EQ(k[5].name, Fe("Zweiter PB"));
+    EXPECT_EQ(k[5].typ, 1);
+    EXPECT_EQ(k[5].aktiv, 1);
+    EXPECT_EQ(k[5].id, 5);
+    EXPECT_EQ(k[6].name, Fe("Umbenannt"));
+    EXPECT_EQ(k[6].aktiv, 0);
+    EXPECT_EQ(k[6].id, 6);
+    // The web of 160: outline point 5 at y = 140 + 110 + 25 + 160 = 435.
+    EXPECT_TRUE(Hat(inp, "\n435.000000 160.000000\n")) << inp;
+    EXPECT_TRUE(Hat(inp, "BRIDGE_QUERSCHNITTS_LIB 5\n7 7\n"));
+}
+
+TEST_F(Drevospann, QuerschnitteCancelKeepsTheLibraryAndTheLastSectionStays)
+{
+    const std::string script = std::string(Oeffne_Querschnitte) +
+                               // the only T-beam cannot be deleted
+                               "press 88\nok\n"
+                               "press 23\nset \"Name\" \"Verworfen\"\npress 4\n"
+                               "press 1\n" +
+                               Oeffne_Querschnitte +
+                               // delete a second one and confirm
+                               "press 23\nset \"Name\" \"Weg\"\npress 4\n"
+                               "press 88\nyes\n"
+                               "press 3\n" +
+                               Speichern;
+    Lauf r = Typ("32", script);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "ist der letzte Querschnitt vom Typ")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Plattenbalken"));
+    EXPECT_TRUE(Hat(r.transcript, "wirklich l\x94schen ?"));
+    EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
+    const std::vector<Kopf> k = Koepfe(Slurp(Inp()));
+    ASSERT_EQ(k.size(), 5u) << Slurp(Inp());
+    // The next id went on: the cancelled section had 5, the deleted one 5
+    // again in a fresh working copy; the library keeps 6 as its next id.
+    EXPECT_TRUE(Hat(Slurp(Inp()), "BRIDGE_QUERSCHNITTS_LIB 5\n5 6\n")) << Slurp(Inp());
+}
+
+TEST_F(Drevospann, QuerschnitteFaultsBlockOkAndShowTheDataCheck)
+{
+    const std::string script = std::string(Oeffne_Querschnitte) + "set \"d380\" -4\n"
+                               "press 3\n"
+                               "close\n"
+                               "press 1\n" +
+                               Speichern;
+    Lauf r = Typ("32", script);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"\x9A" "berp\x81" "fung des aktuellen Zustandes\"")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "1 negatives Ma\xE1 eingegeben.")) << r.transcript;
+    EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
+    // Nothing of the fault reached the file: the default T-beam's flange.
+    EXPECT_TRUE(Hat(Slurp(Inp()), "\n0.000000 30.000000\n"));
+}
+
+TEST_F(Drevospann, QuerschnitteBoxGirderChangedOnItsFirstView)
+{
+    // Check type 35 is the box girder; view 1 holds the left widths.
+    const std::string script = std::string(Oeffne_Querschnitte) + "set \"d486\" 100\npress 3\n" + Speichern;
+    Lauf r = Typ("35", script);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
+    // Left cantilever tip 16 at y = -500 - 100.
+    EXPECT_TRUE(Hat(Slurp(Inp()), "\n-600.000000 1.000000\n")) << Slurp(Inp());
+    // The right side is as it was.
+    EXPECT_TRUE(Hat(Slurp(Inp()), "\n575.000000 1.000000\n"));
 }
 
 }  // namespace

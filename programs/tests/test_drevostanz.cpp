@@ -94,6 +94,28 @@ TEST_F(Drevostanz, ComputeViewAndSave) {
   EXPECT_EQ(Slurp(Inp()), daten);
 }
 
+// The load sheet in the real program: a new force and a moment entered,
+// a zero force refused first; the document shows the new values, and the
+// saved file reads back with them.
+TEST_F(Drevostanz, LoadSheetEditedComputedAndSaved) {
+  Schreibe(Datensatz(905.34));
+  Lauf r = Typ("9", std::string("press 4\nset #5 0\npress 3\nset #5 650\nset #22 40\npress 3\npress 5\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "FEHLER: Zug- oder Nullkraft nicht zulässig")) << r.transcript;
+  const std::string oli = Slurp(Oli());
+  EXPECT_TRUE(Hat(oli, "  V╬\\Ed╬r = 650.00 kN\n")) << oli;
+  EXPECT_TRUE(Hat(oli, "  M╬\\Ed,x╬r = 40.00 kNm\n")) << oli;
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  FILE* f = std::fopen(Inp().c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Read_Durchstanzdaten(f, &g, &l, &p), 0);
+  std::fclose(f);
+  EXPECT_DOUBLE_EQ(l.V_Ed[0], 650.0);
+  EXPECT_DOUBLE_EQ(l.M_Ed_x[0], 40.0);
+}
+
 // The guard: after a calculation the "#temp" line is blanked; a file whose
 // guard was left by a run that did not come back offers the copy: "yes"
 // loads it (the file is rewritten with it alone), "no" keeps the regular

@@ -376,3 +376,99 @@ TEST_F(Bericht1045, StirrupTableVariants) {
   EXPECT_TRUE(Enthaelt(t, "/(3.5╬/.╬rd╬\\m╬r) = 0.648 < 0.71\n \210 \325╬\\a,cal╬r = 0.71╬r\n"));
   EXPECT_TRUE(Enthaelt(t, "╬bv╬\\Rd,ct,a╬r╬b = \325╬\\a,cal╬r╬/.╬r╬bv╬\\Rd,ct╬r╬b = 119.47 kN/m < v╬\\Ed,a╬r╬b\n"));
 }
+
+// An opening 40 x 10 cm in front of the column (within 6 d): the
+// ineffective length Delta u_Lf = u without openings - u in the formula;
+// its long side points at the column, so its width counts as
+// sqrt(l1 l2) = 20 cm and the drawing marks it with "*" and the note; the
+// two shadow rays start at the column centre.
+TEST_F(Bericht1045, OpeningInFrontOfTheColumn) {
+  g.anzahl_aussparungen = 1;
+  g.aussparung_art[0] = 1;
+  g.aussparung_x[0] = 0.60;
+  g.aussparung_a[0] = 0.40;
+  g.aussparung_b[0] = 0.10;
+  l.V_Ed[0] = 400.0;
+  Set_Durchstanz_Zeichenmassstab(2.0);
+  Rechnen();
+  ASSERT_EQ(E().krit.aussparung_ersetzt[0], 1);
+  const std::string t = Text();
+  char zeile[96];
+  std::snprintf(zeile, sizeof zeile, "\243u╬\\Lf╬r = %.2f m\n", E().krit.u_ohne_aussparungen - E().krit.u);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  std::snprintf(zeile, sizeof zeile, "1.5╬/.╬rd╬\\m╬r)-\243u╬\\Lf╬r = %.2f m\n", E().krit.u);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  EXPECT_TRUE(Enthaelt(t, "«* Lochfläche mit l1>l2 entsprechend [1] Bild 40»"));
+  // Rays from the column centre (1.25, 1.25) m = (2.5, 2.5) units.
+  size_t strahlen = 0;
+  for (const bericht_test::Linie& a : bericht_test::Linien(t))
+    if (a.x1 == 2.5 && a.y1 == 2.5 && a.Laenge() > 0.5) ++strahlen;
+  EXPECT_EQ(strahlen, 2u);
+}
+
+// A long column 30 x 120 cm (a/b = 4 > 2): the middle of the long sides is
+// not governing; with a load share of 0.5 for the sections outside, the
+// load assignment V_Ed,Q = V_Ed,cal u_Q / (u_crit / 0.5 + u_Q) and the
+// slab shear of the strips beside the column follow the verdict.
+TEST_F(Bericht1045, LongColumnLoadAssignmentAndStrips) {
+  g.b_x[0] = 1.20;
+  g.b_y[0] = 0.30;
+  p.lastanteil = 0.5;
+  l.V_Ed[0] = 700.0;
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  ASSERT_TRUE(k.nicht_massgebend_x);
+  const std::string t = Text();
+  EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("1045_1_lastzuweisung")));
+  EXPECT_TRUE(Enthaelt(t, "╬bLastzuweisung Querktraftbereiche"));
+  const double uQ = E().krit_voll.u - k.u;
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "u╬\\Q╬r = u╬\\ges╬r-u╬\\crit╬r = %.2f m\n", uQ);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  const double V = E().V_Ed_red;
+  std::snprintf(zeile, sizeof zeile, "(u╬\\crit╬r/0.50+u╬\\Q╬r) = %.2f kN\n", V * uQ / (k.u / 0.5 + uQ));
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,crit╬r = (V╬\\Ed,cal╬r-V╬\\Ed,Q╬r) = "));
+  // b_1 = min(0.30, 2.8 d) = 0.30 m, a_1 = min(1.20, 0.60, 5.6 d - b_1 = 0.932) = 0.60 m.
+  EXPECT_TRUE(Enthaelt(t, "b╬\\1╬r = min{b, 2.8╬/.╬rd╬\\m╬r} = 0.30 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "a╬\\1╬r = min{a, 2╬/.╬rb, 5.6╬/.╬rd╬\\m╬r-b╬\\1╬r} = 0.60 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "Querkraftnachweis für die Zwischenbereiche nach [1], Bild 38"));
+}
+
+// A circular column d = 45 cm with beta from the moments (mode 2): e =
+// sqrt((60/700)² + (80/700)²) = 14.3 cm, beta = 1 + e / d_St = 1.32;
+// u_crit = 2 pi (0.225 + 0.33) = 3.49 m.
+TEST_F(Bericht1045, CircularColumnWithBetaFromMoments) {
+  g.form[0] = FORM_RUNDSTUETZE;
+  p.beta_modus = 2;
+  l.V_Ed[0] = 700.0;
+  l.M_Ed_x[0] = 60.0;
+  l.M_Ed_y[0] = 80.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "╬bBeiwert \273 für verschiebliche Systeme nach [1] "));
+  EXPECT_TRUE(Enthaelt(t, "e = {(M╬\\Ed,x╬r/V╬\\Ed╬r)╬/2╬r + (M╬\\Ed,y╬r/V╬\\Ed╬r)╬/2╬r}╬/0.5╬r = 14.3 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "\273 = 1 + e/d╬\\St╬r = 1.32\n"));
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = 2╬/.╬r\310╬/.╬r(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r) = 3.49 m\n"));
+  // Without moments: "M_Ed = 0.00 kNm => beta = 1.00".
+  l.M_Ed_x[0] = l.M_Ed_y[0] = 0.0;
+  Rechnen();
+  EXPECT_TRUE(Enthaelt(Text(), "M╬\\Ed╬r = 0.00 kNm \210 \273 = 1.00\n"));
+}
+
+// A corner column 0.10 m from both edges: u = c_x + c_y + r_x + r_y +
+// pi 1.5 d / 2 = 0.45 + 0.45 + 0.10 + 0.10 + 0.518 = 1.62 m, beta 1.5.
+TEST_F(Bericht1045, CornerColumnFormula) {
+  g.lage[0] = LAGE_ECKE;
+  g.randabstand_x[0] = g.randabstand_y[0] = 0.10;
+  l.V_Ed[0] = 150.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = c╬\\x╬r+c╬\\y╬r+r╬\\x╬r+r╬\\y╬r+\310╬/.╬r1.5╬/.╬rd╬\\m╬r/2 = 1.62 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,cal╬r = \273╬/.╬rV╬\\Ed╬r = 225.00 kN\n"));
+  EXPECT_TRUE(Enthaelt(t, "Konstruktiver Hinweis:"));
+  // The corner column's minimum moments: 0.5 V at top and bottom, both
+  // directions, per metre of slab width.
+  EXPECT_TRUE(Enthaelt(t, " Feld         x     0.500   112.50"));
+  EXPECT_TRUE(Enthaelt(t, "(je m Plattenbreite)"));
+}

@@ -307,3 +307,30 @@ TEST_F(Bericht788, SlabThicknessFactors) {
   EXPECT_TRUE(Enthaelt(t, "  k╬\\2╬r = 0.12/d╬\\0╬r + 0.6 = 0.66 < 0.7\n  \210 k╬\\2╬r = 0.70\n"));
   EXPECT_TRUE(Enthaelt(t, "k╬\\2╬r╬/.╬r\325╬\\1╬r"));
 }
+
+// An edge column (free edge along x at 0.20 m, span 5 m): the edge lies
+// nearer than 0.3 L_y = 1.5 m, red_u = 0.6 + 0.4 * 0.20 / 1.5 = 0.653,
+// u = red_u pi d_r = 0.6533 * 2.2887 = 1.495 m; with an area load the load on
+// the cut circle is deducted.
+TEST_F(Bericht788, EdgeColumnReducedSection) {
+  g.lage[0] = LAGE_X_RAND;
+  g.randabstand_y[0] = 0.20;
+  l.q = 10.0;
+  l.V_Ed[0] = 300.0;
+  p.norm = static_cast<int>(Bemessungsnorm::DIN1045_88);
+  auto ergebnis = std::make_unique<DurchstanzErgebnis>();
+  ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
+  e[0] = ergebnis->e788[0];
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "  u╬\\0╬r = \310╬/.╬rd╬\\r╬r = 2.29 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "  r╬\\y╬r < 0.3╬/.╬rL╬\\y╬r\n"));
+  EXPECT_TRUE(Enthaelt(t, "  \210 red╬\\u╬r = 0.65  ╬snach [1], Abschn. 6.5.3\n"));
+  EXPECT_TRUE(Enthaelt(t, "  u = red╬\\u╬r╬/.╬ru╬\\0╬r = 1.50 m\n"));
+  char zeile[96];
+  std::snprintf(zeile, sizeof zeile, "  A╬\\r╬r(d╬\\r╬r) = %.4f m╬/2╬r\n", e[0].A);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  std::snprintf(zeile, sizeof zeile, "  Q╬\\r╬r = N╬\\St╬r-q╬/.╬rA╬\\r╬r = %.2f kN\n", 300.0 - 10.0 * e[0].A);
+  EXPECT_TRUE(Enthaelt(t, zeile));
+  // The edge raises beta to 1.4: the raised stress names the factor.
+  EXPECT_TRUE(Enthaelt(t, "\326╬\\r,cal╬r = \325╬\\ex╬r╬/.╬r\326╬\\r╬r = "));
+}

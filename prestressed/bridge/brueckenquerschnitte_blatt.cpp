@@ -1,0 +1,848 @@
+#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "frame/orvi.h"
+#include "materials/blattmitte.h"
+#include "prestressed/bridge/arbeitsbibliothek.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/bridge/datencheck.h"
+#include "prestressed/bridge/mitwirkende_breiten.h"
+#include "prestressed/bridge/querschnitt_dialoge.h"
+#include "prestressed/bridge/querschnittsblatt.h"
+#include "prestressed/bridge/schlaffstahllagen.h"
+#include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/section/mitwirkende_breite.h"
+#include "prestressed/section/polygongeometrie.h"
+
+void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt&, int)
+{
+    Show_Noch_Nicht_Verfuegbar("Grafikvorschau des Querschnitts");
+}
+
+int Edit_KuS_4227_Vorlaeufig(KusParameter4227*, double, double)
+{
+    Show_Noch_Nicht_Verfuegbar("Kriech- und Schwindparameter n. DIN 4227");
+    return 0;
+}
+
+int Edit_KuS_FB102_Vorlaeufig(KusParameterFB102*, double, double, double, double)
+{
+    Show_Noch_Nicht_Verfuegbar("Kriech- und Schwindparameter n. FB 102");
+    return 0;
+}
+
+namespace {
+
+enum Code : int {
+    C_ABBRUCH = 1,
+    C_OK = 3,
+    C_LISTE = 10,
+    C_NEU = 23,
+    C_NAME = 86,
+    C_LOESCHEN = 88,
+    C_VORSCHAU = 214,
+    C_KOPIEREN = 215,
+    C_DATENCHECK = 253,
+    C_SPIEGELN = 377,
+    C_AKTIV = 378,
+    C_SYMMETRIE = 398,
+    C_VORBELEGEN = 399,
+    C_LAGE = 400,
+    C_BREITENMASSE = 479,
+    C_HOEHENMASSE = 480,
+    C_STEG_LINKS = 596,
+    C_STEG_RECHTS = 597,
+    C_STADIUM = 376,
+    C_KUS4227 = 625,
+    C_KUS102 = 626,
+    C_SPERRE_REGISTER = 612,
+    C_SPERRE_LISTE = 613,
+    C_SPERRE_KNOEPFE = 614,
+    C_REGISTER = 10000,
+};
+
+enum Seite : int { S_GEOMETRIE = 1, S_DIN1075 = 2, S_FB102 = 3, S_STAHL = 4, S_WERTE = 5 };
+
+constexpr int BREITE = 666, HOEHE = 509;
+constexpr int FEHLERFREI = -8;  // the library's field colour
+
+Blattmitte mitte;
+
+// One element of a page with how its activity is found.
+enum Art : int {
+    A_IMMER = 0,      // active with a section
+    A_RECHTS,         // right-side field of a symmetric pair (off while symmetric)
+    A_ANZEIGE,        // display only (-2)
+    A_B_FELD,         // width field: editable in mode 2
+    A_E_FELD,         // effective width: editable in mode 3
+    A_W_FELD,         // W_t: 254 / 255 by the code
+};
+struct Element {
+    int handle;
+    int seite;
+    int art;
+    int ansichten;    // box girder: bit (1 << view) where shown, 0 = every view
+    int norm;         // width and section-values fields: 0 DIN 4227/1075, 1 FB 102; -1 none
+};
+
+struct Zustand {
+    int typ = 0;
+    int normwahl = 1;
+    int betonguete = 0;
+    int anwendung = 0;
+    Querschnittsliste arbeit;
+    Querschnittszeilen zeilen;
+    int zeile = 0;          // bound to the list
+    int aktuell = -1;       // working-library index of the current section
+    Querschnittsblatt b{};
+    int seite = S_GEOMETRIE, gezeichnet = 0;
+    int ansicht = 0;
+    int fehler = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int liste = 0, register_ = 0, aktiv_knopf = 0, sperre[3] = {};
+    int knopf_neu = 0, knopf_loeschen = 0, knopf_kopieren = 0;
+    std::vector<Element> elemente;
+    std::map<int, int> feld;    // field code -> element
+    int fehlerfarbe = 0;
+};
+
+BrueckenQuerschnitt* Aktuell(Zustand& s)
+{
+    return s.aktuell >= 0 && s.aktuell < s.arbeit.Anzahl() ? &s.arbeit.q[s.aktuell] : nullptr;
+}
+
+bool Hat_Breiten(int typ) { return typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT || typ == QTYP_HOHLKASTEN; }
+
+bool Norm_Gilt(const Zustand& s, int norm)
+{
+    if (norm == 0) return s.anwendung == 11 || s.normwahl == 0;
+    return s.anwendung == 10 || s.normwahl == 1;
+}
+
+void Meldung(std::initializer_list<const char*> zeilen)
+{
+    Init_Message_();
+    for (const char* z : zeilen)
+        if (z && *z) Fill_Message_(z);
+    Draw_Message_();
+}
+
+int Ask_Ja_Nein(const char* zeile1, const char* zeile2, int symbol)
+{
+    Init_Message_();
+    if (zeile1 && *zeile1) Fill_Message_(zeile1);
+    if (zeile2 && *zeile2) Fill_Message_(zeile2);
+    Set_Message_Symbol_(symbol);
+    return Answer_is_Yes_(0) ? 1 : 0;
+}
+
+std::string Name_ohne_Blanks(const BrueckenQuerschnitt& q)
+{
+    std::string n(q.name, strnlen(q.name, QUERSCHNITTSNAME_BYTES));
+    while (!n.empty() && n.back() == ' ') n.pop_back();
+    return n;
+}
+
+// ---- elements ----------------------------------------------------------------
+
+int Zahlfeld(Zustand& s, int seite, int x, int y, int code, const char* format, int art, int ansichten = 0,
+             int norm = -1, const char* text = nullptr)
+{
+    char label[16];
+    if (!text) {
+        std::snprintf(label, sizeof label, "d%d", code);
+        text = label;
+    }
+    const int e = Add_Float_to_PS_(x + 40, y, 8, format, 0, code, &s.b.d[code]);
+    Add_Connected_Text_to_Button_of_PS_(e, x, y + 10, text, 0x1000, 0, _BLACK_CI, _MGREY_CI);
+    s.elemente.push_back({e, seite, art, ansichten, norm});
+    s.feld[code] = e;
+    return e;
+}
+
+bool Rechts(int typ, int code)
+{
+    static const std::vector<int> PB = {381, 383, 386, 388, 395};
+    static const std::vector<int> DT = {381, 383, 386, 388, 395, 460};
+    const std::vector<int>& v = typ == QTYP_PLATTENBALKEN ? PB : DT;
+    if (typ == QTYP_HOHLKASTEN) return (code >= 380 && code <= 460) || (code >= 558 && code <= 566);
+    for (int c : v)
+        if (c == code) return true;
+    return false;
+}
+
+int Box_Ansicht(int code)
+{
+    if (code >= 486 && code <= 497) return 1 << 1;
+    if ((code >= 545 && code <= 548) || (code >= 550 && code <= 557)) return 1 << 2;
+    if (code >= 558 && code <= 566) return 1 << 4;
+    return 1 << 3;
+}
+
+void Baue_Geometrieseite(Zustand& s)
+{
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    const std::vector<int>& felder = Get_Abmessungsfelder(s.typ);
+    int zaehler[5] = {};
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const int c = felder[i];
+        const int ansicht = s.typ == QTYP_HOHLKASTEN ? Box_Ansicht(c) : 0;
+        int slot = static_cast<int>(i);
+        if (s.typ == QTYP_HOHLKASTEN) {
+            int v = 0;
+            while (!(ansicht & (1 << v))) ++v;
+            slot = zaehler[v]++;
+        }
+        const int x = px + (slot % 3) * 150, y = py + (slot / 3) * 24;
+        const char* text = nullptr;
+        if (s.typ == QTYP_RECHTECK) text = c == 374 ? "h" : "b";
+        if (s.typ == QTYP_KREIS) text = c == 370 ? "D" : "d";
+        Zahlfeld(s, S_GEOMETRIE, x, y, c, "%6.1f", Rechts(s.typ, c) ? A_RECHTS : A_IMMER, ansicht, -1, text);
+    }
+    if (s.typ >= QTYP_PLATTENBALKEN && s.typ <= QTYP_HOHLKASTEN) {
+        const int e = Add_Logical_Button_to_PS_(px, s.y2 - 110, 0, C_SYMMETRIE, &s.b.symmetrisch,
+                                                "Symmetrischer Querschnitt", &_CHBOX_BUTTON_LAYOUT);
+        s.elemente.push_back({e, S_GEOMETRIE, A_IMMER, 0, -1});
+    }
+    if (s.typ == QTYP_HOHLKASTEN) {
+        static int masse = 1;
+        const int a = Add_Alternativ_Button_to_PS_(px + 250, s.y2 - 110, 0, C_BREITENMASSE, 3, 1, "Breitenmaße",
+                                                   &_RADIO_BUTTON_LAYOUT, &masse);
+        const int b = Add_Alternativ_Button_to_PS_(px + 360, s.y2 - 110, 0, C_HOEHENMASSE, 3, 2, "Höhenmaße",
+                                                   &_RADIO_BUTTON_LAYOUT, &masse);
+        s.elemente.push_back({a, S_GEOMETRIE, A_IMMER, 0, -1});
+        s.elemente.push_back({b, S_GEOMETRIE, A_IMMER, 0, -1});
+        // The border strips turn to the other half.
+        const int l = Add_Escape_Area_to_PS_(s.x1 + 172, py, s.x1 + 182, py + 250, 0, 616);
+        const int r = Add_Escape_Area_to_PS_(s.x2 - 20, py, s.x2 - 10, py + 250, 0, 617);
+        s.elemente.push_back({l, S_GEOMETRIE, A_IMMER, (1 << 3) | (1 << 4), -1});
+        s.elemente.push_back({r, S_GEOMETRIE, A_IMMER, (1 << 1) | (1 << 2), -1});
+    }
+}
+
+void Baue_Breitenseite(Zustand& s, int norm)
+{
+    if (!Hat_Breiten(s.typ)) return;
+    const int seite = norm == 0 ? S_DIN1075 : S_FB102;
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    if (norm == 0) {
+        // Shared by both pages.
+        const int liste = Add_Stringlist_to_PS_(px + 60, py, 0, 130, 15, 1, 4, &s.b.system);
+        for (const char* t : {"Einfeldträger  ", "Endfeld        ", "Innenfeld      ", "Kragarm        "})
+            Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+        Add_SingleStep_to_Stringlist_(liste);
+        Add_Connected_Text_to_Button_of_PS_(liste, px, py + 10, "System", 0x1000, 0, _BLACK_CI, _MGREY_CI);
+        s.elemente.push_back({liste, S_DIN1075 | 0x100, A_IMMER, 0, -1});
+        const int st = Add_Stringlist_to_PS_(px + 260, py, 0, C_STADIUM, 15, 1, 1, nullptr);
+        Fill_Stringlist_of_PS_(st, _BLACK_CI, "Endzustand");
+        s.elemente.push_back({st, S_DIN1075 | 0x100, A_IMMER, 0, -1});
+        Zahlfeld(s, S_DIN1075 | 0x100, px, py + 28, 131, "%8.2f", A_IMMER, 0, -1, "Stützweite l");
+        Zahlfeld(s, S_DIN1075 | 0x100, px + 200, py + 28, 132, "%8.2f", A_IMMER, 0, -1, "Ort bei s =");
+    }
+    int* modus = norm == 0 ? &s.b.modus1075 : &s.b.modus102;
+    const int basis = norm == 0 ? 134 : 449;
+    const char* texte[3] = {norm == 0 ? "Gemäß DIN 1075" : "Gemäß DIN FB 102", "b   vorgeben",
+                            norm == 0 ? "b   vorgeben " : "b       vorgeben"};
+    for (int m = 0; m < 3; ++m) {
+        const int e = Add_Alternativ_Button_to_PS_(px + 150 * m, py + 56, 0, basis + m, norm + 1, m + 1, texte[m],
+                                                   &_RADIO_BUTTON_LAYOUT, modus);
+        s.elemente.push_back({e, seite, A_IMMER, 0, -1});
+    }
+    const Breitenfelder f = Get_Breitenfelder(s.typ, norm);
+    for (int k = 0; k < f.teile; ++k) {
+        const int ansicht = s.typ == QTYP_HOHLKASTEN ? (k < 3 ? (1 << 1) | (1 << 2) : (1 << 3) | (1 << 4)) : 0;
+        const int slot = s.typ == QTYP_HOHLKASTEN ? k % 3 : k;
+        char tb[16], te[16];
+        std::snprintf(tb, sizeof tb, "b%d", k + 1);
+        std::snprintf(te, sizeof te, norm == 0 ? "bm%d" : "beff%d", k + 1);
+        Zahlfeld(s, seite, px, py + 90 + 24 * slot, f.b[k], "%5.1f", A_B_FELD, ansicht, norm, tb);
+        Zahlfeld(s, seite, px + 160, py + 90 + 24 * slot, f.e[k], "%5.1f", A_E_FELD, ansicht, norm, te);
+    }
+    if (s.typ == QTYP_HOHLKASTEN) {
+        const int l = Add_Escape_Area_to_PS_(s.x1 + 172, py, s.x1 + 182, py + 250, 0, norm == 0 ? 618 : 618);
+        const int r = Add_Escape_Area_to_PS_(s.x2 - 20, py, s.x2 - 10, py + 250, 0, 621);
+        s.elemente.push_back({l, seite, A_IMMER, (1 << 3) | (1 << 4), -1});
+        s.elemente.push_back({r, seite, A_IMMER, (1 << 1) | (1 << 2), -1});
+    }
+}
+
+void Baue_Stahlseite(Zustand& s)
+{
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    const auto* t = Get_Brueckenquerschnitt_Typdaten(s.typ);
+    if (s.typ != QTYP_KREIS) {
+        const int e = Add_Single_Button_to_PS_(px, s.y2 - 110, 0, C_VORBELEGEN, "Bewehrung vorbelegen", nullptr);
+        s.elemente.push_back({e, S_STAHL, A_IMMER, 0, -1});
+    }
+    const int lagen = t->randlagen + t->zusatzlagen;
+    for (int i = 0; i < lagen; ++i) {
+        // The two slit layers of the box girder carry nothing to point at.
+        if (s.typ == QTYP_HOHLKASTEN && (i == 20 || i == 35)) continue;
+        const int x = px + (i % 6) * 75, y = py + (i / 6) * 26;
+        const int e = Add_Escape_Area_to_PS_(x, y, x + 70, y + 20, 0, C_LAGE + i);
+        int ansichten = 0;
+        if (s.typ == QTYP_HOHLKASTEN)
+            ansichten = (i >= 10 && i <= 27) ? (1 << 1) | (1 << 2) : (1 << 3) | (1 << 4);
+        s.elemente.push_back({e, S_STAHL, A_IMMER, ansichten, -1});
+    }
+    if (s.typ == QTYP_HOHLKASTEN) {
+        const int l = Add_Escape_Area_to_PS_(s.x1 + 172, py, s.x1 + 182, py + 250, 0, 623);
+        const int r = Add_Escape_Area_to_PS_(s.x2 - 20, py, s.x2 - 10, py + 250, 0, 624);
+        s.elemente.push_back({l, S_STAHL, A_IMMER, (1 << 3) | (1 << 4), -1});
+        s.elemente.push_back({r, S_STAHL, A_IMMER, (1 << 1) | (1 << 2), -1});
+    }
+}
+
+void Baue_Werteseite(Zustand& s)
+{
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    const int z1 = Add_Logical_Button_to_PS_(px + 80, py + 30, 0, 514, &s.b.t_vorgeben4227, "t vorgeben",
+                                             &_CHBOX_BUTTON_LAYOUT);
+    s.elemente.push_back({z1, S_WERTE, A_IMMER, 0, 0});
+    Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t [cm] DIN 4227");
+    Zahlfeld(s, S_WERTE, px + 320, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W");
+    const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102, "t vorgeben ",
+                                             &_CHBOX_BUTTON_LAYOUT);
+    s.elemente.push_back({z2, S_WERTE, A_IMMER, 0, 1});
+    Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t [cm] FB 102");
+    Zahlfeld(s, S_WERTE, px + 320, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W ");
+    Zahlfeld(s, S_WERTE, px, py + 110, 502, "%10.3f", A_ANZEIGE, 0, -1, "IT [dm4]");
+    Zahlfeld(s, S_WERTE, px + 160, py + 110, 503, "%6.2f", A_IMMER, 0, -1, "Abminderung [-]");
+    Zahlfeld(s, S_WERTE, px + 320, py + 110, 504, "%10.3f", A_ANZEIGE, 0, -1, "IT,cal [dm4]");
+    const int k1 = Add_Single_Button_to_PS_(px, py + 160, 0, C_KUS4227, "DIN 4227       ", nullptr);
+    Set_Comment_to_Button_PS_(k1, "Kriech- und Schwind-\nparameter n. DIN 4227");
+    s.elemente.push_back({k1, S_WERTE, A_IMMER, 0, 0});
+    const int k2 = Add_Single_Button_to_PS_(px + 160, py + 160, 0, C_KUS102, "FB 102         ", nullptr);
+    Set_Comment_to_Button_PS_(k2, "Kriech- und Schwind-\nparameter n. FB 102");
+    s.elemente.push_back({k2, S_WERTE, A_IMMER, 0, 1});
+    if (s.typ == QTYP_HOHLKASTEN) {
+        const int l = Add_Single_Button_to_PS_(px, py + 200, 0, C_STEG_LINKS, "Steg links     ", nullptr);
+        Set_Comment_to_Button_PS_(l, "Stegkoordinaten\nfestlegen");
+        const int r = Add_Single_Button_to_PS_(px + 160, py + 200, 0, C_STEG_RECHTS, "Steg rechts    ", nullptr);
+        s.elemente.push_back({l, S_WERTE, A_IMMER, 0, -1});
+        s.elemente.push_back({r, S_WERTE, A_RECHTS, 0, -1});
+    }
+}
+
+// ---- pages -------------------------------------------------------------------
+
+void Breiten_Rechnen(Zustand& s, int norm)
+{
+    const int modus = norm == 0 ? s.b.modus1075 : s.b.modus102;
+    if (modus != 1 && modus != 2) return;
+    double y[UMRISS_KAPAZITAET], z[UMRISS_KAPAZITAET];
+    Brueckenquerschnittswerte w{};
+    Querschnittsblatt kopie = s.b;
+    Build_Querschnittsumriss(s.typ, &kopie, y, z, &w);
+    const int n = Get_Brueckenquerschnitt_Typdaten(s.typ)->punkte;
+    const Breitenfelder f = Get_Breitenfelder(s.typ, norm);
+    const double d = Get_Bezugshoehe_DIN1075(s.typ, z, n);
+    for (int k = 0; k < f.teile; ++k) {
+        double bi = 0, v = 0, wk = 0;
+        const int hat = Get_Gurtteil_Geometrie(s.typ, y, z, n, k, &bi, &v, &wk);
+        if (modus == 1 && hat) s.b.d[f.b[k]] = bi;
+        double* e = &s.b.d[f.e[k]];
+        if (norm == 0) {
+            double feld = 0, stuetze = 0, a1 = 0, a2 = 0, r = 0;
+            Calc_Mitwirkende_Breite_DIN1075(s.b.system, s.b.d[131], s.b.d[132], s.b.d[f.b[k]], d, &feld, &stuetze, e,
+                                            &a1, &a2, &r);
+        } else {
+            double wb = 0, feld = 0, stuetze = 0;
+            Calc_Mitwirkende_Breite_FB102(s.b.system, s.b.d[131], s.b.d[132], s.b.d[f.b[k]], v, wk, &wb, &feld,
+                                          &stuetze, e);
+        }
+    }
+}
+
+int Aktivitaet(const Zustand& s, const Element& e)
+{
+    const bool da = !s.arbeit.q.empty() && s.aktuell >= 0;
+    const int seite = e.seite & 0xFF;
+    const bool geteilt = (e.seite & 0x100) != 0;
+    const bool auf_seite = seite == s.seite || (geteilt && (s.seite == S_DIN1075 || s.seite == S_FB102));
+    if (!auf_seite) return 0;
+    if (e.ansichten && !(e.ansichten & (1 << s.ansicht))) return 0;
+    if (!da) return 255;
+    switch (e.art) {
+    case A_RECHTS: return s.b.symmetrisch ? -1 : 1;
+    case A_ANZEIGE: return -2;
+    case A_B_FELD: return (e.norm == 0 ? s.b.modus1075 : s.b.modus102) == 2 ? 1 : -2;
+    case A_E_FELD: return (e.norm == 0 ? s.b.modus1075 : s.b.modus102) >= 3 ? 1 : -2;
+    case A_W_FELD: return Norm_Gilt(s, e.norm) ? 254 : 255;
+    default: break;
+    }
+    if (s.seite == S_WERTE && e.norm >= 0) {
+        if (!Norm_Gilt(s, e.norm)) return 255;
+        // A thickness field only with its switch on.
+        const int c = e.handle == s.feld.at(498) ? 498 : e.handle == s.feld.at(537) ? 537 : 0;
+        if (c == 498 && !s.b.t_vorgeben4227) return 255;
+        if (c == 537 && !s.b.t_vorgeben102) return 255;
+    }
+    return 1;
+}
+
+void Zeige_Seite(Zustand& s)
+{
+    if (s.seite == S_DIN1075 || s.seite == S_FB102) Breiten_Rechnen(s, s.seite == S_DIN1075 ? 0 : 1);
+    if (s.seite == S_WERTE) s.b.d[504] = s.b.d[502] * s.b.d[503];
+    for (const Element& e : s.elemente) Change_Activity_PS_(e.handle, Aktivitaet(s, e));
+    // Faults of the current section keep it current until they are mended.
+    if (s.liste) Change_Activity_PS_(s.liste, s.anwendung == 53 || s.fehler ? -1 : 1);
+    if (s.aktiv_knopf) Change_Activity_PS_(s.aktiv_knopf, s.anwendung == 53 || s.aktuell < 0 ? -1 : 1);
+    // The picture of the page.
+    char bild[32];
+    const int nr = s.typ + 1;
+    switch (s.seite) {
+    case S_GEOMETRIE:
+        if (s.typ == QTYP_HOHLKASTEN) std::snprintf(bild, sizeof bild, "quer%02d_1_%1d.bmp", nr, s.ansicht);
+        else std::snprintf(bild, sizeof bild, "quer%02d_1.bmp", nr);
+        break;
+    case S_DIN1075:
+    case S_FB102:
+        if (s.typ == QTYP_HOHLKASTEN) std::snprintf(bild, sizeof bild, "quer%02d_2_%d.bmp", nr, s.ansicht <= 2 ? 1 : 2);
+        else std::snprintf(bild, sizeof bild, "quer%02d_2.bmp", nr);
+        break;
+    case S_STAHL:
+        if (s.typ == QTYP_HOHLKASTEN) std::snprintf(bild, sizeof bild, "quer%02d_4_%d.bmp", nr, s.ansicht <= 2 ? 1 : 2);
+        else std::snprintf(bild, sizeof bild, "quer%02d_4.bmp", nr);
+        break;
+    default: bild[0] = '\0'; break;
+    }
+    if (bild[0]) pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    s.gezeichnet = s.seite;
+}
+
+void Faerbe(Zustand& s)
+{
+    Feldpruefung f;
+    BrueckenQuerschnitt* q = Aktuell(s);
+    const Datencheck c = Check_Querschnitt_Felder(s.typ, s.b, q, &f);
+    s.fehler = q ? c.Summe() : 0;
+    for (int code : f.geprueft) {
+        const auto it = s.feld.find(code);
+        if (it != s.feld.end()) Set_Float_Button_Color_(it->second, FEHLERFREI);
+    }
+    for (int code : f.fehler) {
+        const auto it = s.feld.find(code);
+        if (it != s.feld.end()) Set_Float_Button_Color_(it->second, s.fehlerfarbe);
+    }
+}
+
+// ---- list --------------------------------------------------------------------
+
+void Fuelle_Liste(Zustand& s, int vorgewaehlte_id, bool oeffnen)
+{
+    s.zeilen = Fill_Querschnittsliste(s.arbeit, s.typ, vorgewaehlte_id);
+    Resize_Stringlist_of_PS_(s.liste, s.arbeit.Anzahl());
+    Truncate_Stringlist_of_PS_(s.liste, 0);
+    const int grau = Nearest_Color_Index_(128, 128, 128);
+    for (size_t i = 0; i < s.zeilen.index.size(); ++i) {
+        const BrueckenQuerschnitt& q = s.arbeit.q[s.zeilen.index[i]];
+        char name[QUERSCHNITTSNAME_BYTES + 1] = {};
+        std::memcpy(name, q.name, QUERSCHNITTSNAME_BYTES);
+        Fill_Stringlist_of_PS_(s.liste, s.zeilen.grau[i] ? grau : _BLACK_CI, name);
+    }
+    if (oeffnen && s.zeilen.vorgewaehlt >= 0) s.zeile = s.zeilen.vorgewaehlt;
+    const int zeilen = static_cast<int>(s.zeilen.index.size());
+    if (s.zeile >= zeilen) s.zeile = zeilen - 1;
+    if (s.zeile < 0) s.zeile = 0;
+    Change_Activity_PS_(s.liste, s.anwendung == 53 || s.fehler ? -1 : 1);
+}
+
+void Lade(Zustand& s, int index)
+{
+    s.aktuell = index;
+    if (BrueckenQuerschnitt* q = Aktuell(s)) Load_Querschnitt_in_Blatt(q, &s.b, 0);
+}
+
+void Lade_Zeile(Zustand& s)
+{
+    Lade(s, s.zeile >= 0 && s.zeile < static_cast<int>(s.zeilen.index.size()) ? s.zeilen.index[s.zeile] : -1);
+}
+
+void Speichere(Zustand& s)
+{
+    if (BrueckenQuerschnitt* q = Aktuell(s)) Store_Querschnitt_aus_Blatt(q, &s.b, 0);
+}
+
+void Stege_Automatisch(BrueckenQuerschnitt* q)
+{
+    if (!q || q->typ != QTYP_HOHLKASTEN) return;
+    for (int k = 0; k < 2; ++k)
+        if (q->werte.steg_definiert[k]) Calc_Hohlkasten_Stegbereich(k, q->y, q->z, q->n, q->werte.steg_y[k], q->werte.steg_z[k]);
+}
+
+// New section or copy: appended, the list refilled, the current row moved
+// down by one.  false when out of memory.
+bool Anhaengen(Zustand& s, const char* name, const BrueckenQuerschnitt* vorlage)
+{
+    Speichere(s);
+    const int alt = s.aktuell;
+    if (Add_Arbeitsquerschnitt(&s.arbeit, s.typ, name) != 0) return true;  // "Fehler 302": nothing added
+    BrueckenQuerschnitt& neu = s.arbeit.q.back();
+    if (vorlage) {
+        // The copy keeps its new id; `vorlage` may have moved with the array.
+        const BrueckenQuerschnitt& quelle = s.arbeit.q[alt];
+        if (Copy_Brueckenquerschnitt(&neu, &quelle, neu.id) != 0) return false;
+        double A = 0;
+        (void)Calc_Polygon_Flaeche_Schwerpunkt(neu.y, neu.z, neu.n, &neu.werte.ys, &neu.werte.zs, &A);
+        neu.werte.A = A / 10000.0;
+        Set_Querschnittsname(&neu, name);
+    }
+    const int zeilen_vorher = static_cast<int>(s.zeilen.index.size());
+    Fuelle_Liste(s, -1, false);
+    if (zeilen_vorher > 0 && s.zeile < static_cast<int>(s.zeilen.index.size()) - 1) ++s.zeile;
+    Lade_Zeile(s);
+    return true;
+}
+
+void Loeschen(Zustand& s)
+{
+    BrueckenQuerschnitt* q = Aktuell(s);
+    if (!q) return;
+    const std::string name = Name_ohne_Blanks(*q);
+    if (s.zeilen.index.size() <= 1) {
+        Meldung({name.c_str(), "ist der letzte Querschnitt vom Typ", Get_Brueckenquerschnitt_Typdaten(s.typ)->name,
+                 "Löschvorgang abgebrochen!"});
+        return;
+    }
+    const int stab = Find_Stab_mit_Querschnitt(q->id);
+    if (stab > 0) {
+        char zeile[64];
+        std::snprintf(zeile, sizeof zeile, "ist Stab %d zugeordnet", stab);
+        Meldung({name.c_str(), zeile, "Löschvorgang abgebrochen!"});
+        return;
+    }
+    if (!Ask_Ja_Nein(name.c_str(), "wirklich löschen ?", 2)) return;
+    q->aktiv = -1;
+    Fuelle_Liste(s, -1, false);
+    Lade_Zeile(s);
+}
+
+void Aktivieren(Zustand& s)
+{
+    BrueckenQuerschnitt* q = Aktuell(s);
+    if (!q) return;
+    if (!s.b.aktiv) {
+        const int stab = Find_Stab_mit_Querschnitt(q->id);
+        if (stab > 0) {
+            char zeile[64];
+            std::snprintf(zeile, sizeof zeile, "ist Stab %d zugeordnet", stab);
+            Meldung({Name_ohne_Blanks(*q).c_str(), zeile, "Querschnitt kann nicht deaktiviert werden!"});
+            s.b.aktiv = 1;
+            return;
+        }
+    }
+    q->aktiv = s.b.aktiv ? 1 : 0;
+    Fuelle_Liste(s, -1, false);
+}
+
+void Lage_Zeigen(Zustand& s, int code)
+{
+    BrueckenQuerschnitt* q = Aktuell(s);
+    if (!q) return;
+    Speichere(s);
+    const int lage = s.typ == QTYP_KREIS ? (code >= C_LAGE + 4 ? 1 : 0) : code - C_LAGE;
+    if (lage < 0 || lage >= Anzahl_Lagen(*q)) return;
+    Schlaffstahllage& l = q->lagen[lage];
+    char zeile[96];
+    if (l.laenge < 3.0)
+        std::snprintf(zeile, sizeof zeile, "Position %d, b = %.1lf < %.1lf cm", lage + 1, l.laenge, 3.0);
+    else
+        std::snprintf(zeile, sizeof zeile, "Position %d, b = %.1lf cm, As = %.2lf cm²", lage + 1, l.laenge, l.As);
+    Draw_Funny_Text_to_PS_(s.x1 + 190, s.y2 - 80, zeile, 0x1000, 0);
+    if (Edit_Bewehrungslage(&l, 50.0)) Calc_Schlaffstahllagen(q);
+    Update_Brueckenquerschnitt(q);
+    Load_Querschnitt_in_Blatt(q, &s.b, 0);
+    (void)Calc_Torsionstraegheitsmoment_Blatt(s.typ, &s.b);
+}
+
+void Kriechen(Zustand& s, int norm)
+{
+    BrueckenQuerschnitt* q = Aktuell(s);
+    if (!q) return;
+    Speichere(s);
+    const double A = q->werte.A * 1000000.0, u = q->werte.u * 10.0;
+    if (norm == 0) {
+        (void)Edit_KuS_4227_Vorlaeufig(&q->kus4227, A, u);
+    } else {
+        double wert = 25.0;
+        double guete = Find_Stab_Kennwert_fuer_Querschnitt(q->id, &wert);
+        if (s.anwendung == 53) {
+            guete = s.betonguete;
+            wert = 0.0;
+        }
+        (void)Edit_KuS_FB102_Vorlaeufig(&q->kus102, A, u, guete, wert);
+    }
+}
+
+bool Ist_Geometriecode(int c)
+{
+    return c == 370 || c == 371 || c == 374 || c == 375 || (c >= 379 && c <= 388) || c == 394 || c == 395 ||
+           (c >= 456 && c <= 460) || (c >= 486 && c <= 497) || (c >= 545 && c <= 566);
+}
+
+bool Ist_Breitencode(int c)
+{
+    return (c >= 130 && c <= 136) || (c >= 295 && c <= 298) || (c >= 390 && c <= 393) || (c >= 449 && c <= 451) ||
+           c == 455 || (c >= 461 && c <= 473) || (c >= 567 && c <= 584) || c == 619 || c == 620 || c == 622;
+}
+
+void Ansicht_Wechseln(Zustand& s, int schritt)
+{
+    if (s.typ != QTYP_HOHLKASTEN) return;
+    int v = s.ansicht + schritt;
+    if (v < 1 || v > 4) return;
+    s.ansicht = v;
+}
+
+// One event; false to leave the loop with the result in *ergebnis.
+bool Behandle(Zustand& s, int code, int* ergebnis)
+{
+    BrueckenQuerschnitt* q = Aktuell(s);
+    if (s.arbeit.q.empty() && code >= 4 && code != C_NEU) return true;
+    switch (code) {
+    case C_ABBRUCH: *ergebnis = QBLATT_ABBRUCH; return false;
+    case C_OK:
+        if (s.fehler) {
+            (void)Show_Datencheck_Querschnitt(s.typ, s.b, q);
+            return true;
+        }
+        Speichere(s);
+        Stege_Automatisch(Aktuell(s));
+        if (Commit_Arbeitsbibliothek(s.arbeit) != 0) {
+            *ergebnis = QBLATT_KEIN_SPEICHER;
+            return false;
+        }
+        *ergebnis = QBLATT_BESTAETIGT;
+        return false;
+    case C_LISTE: {
+        const int neu = s.zeile;
+        Speichere(s);
+        s.zeile = neu;
+        Lade_Zeile(s);
+        break;
+    }
+    case C_NEU:
+        if (s.anwendung == 53) {
+            Speichere(s);
+            (void)Edit_Spannstahl_Vorlaeufig();
+            break;
+        }
+        if (s.fehler && !s.zeilen.index.empty()) {
+            (void)Show_Datencheck_Querschnitt(s.typ, s.b, q);
+            break;
+        } else {
+            char name[QUERSCHNITTSNAME_BYTES];
+            std::snprintf(name, sizeof name, "%-20.20s", Get_Voreinstellungsname(s.typ));
+            if (Edit_Querschnittsname("NEUER QUERSCHNITT", name) && !Anhaengen(s, name, nullptr)) {
+                Show_Speicherfehler(301);
+                *ergebnis = QBLATT_KEIN_SPEICHER;
+                return false;
+            }
+        }
+        break;
+    case C_NAME:
+        if (q && Edit_Querschnittsname("NAME ÄNDERN", q->name)) Fuelle_Liste(s, -1, false);
+        break;
+    case C_LOESCHEN: Loeschen(s); break;
+    case C_VORSCHAU:
+        Speichere(s);
+        Stege_Automatisch(q);
+        if (q)
+            Show_Querschnittsbeschreibung_Vorlaeufig(*q, s.anwendung == 10 || (s.anwendung == 53 && q->normfamilie == 1));
+        break;
+    case C_KOPIEREN:
+        if (s.fehler) {
+            (void)Show_Datencheck_Querschnitt(s.typ, s.b, q);
+            break;
+        }
+        if (q) {
+            char name[QUERSCHNITTSNAME_BYTES];
+            std::memcpy(name, q->name, sizeof name);
+            if (Edit_Querschnittsname("NAME DER KOPIE", name) && !Anhaengen(s, name, q)) {
+                Show_Speicherfehler(301);
+                *ergebnis = QBLATT_KEIN_SPEICHER;
+                return false;
+            }
+        }
+        break;
+    case C_DATENCHECK:
+        (void)Calc_Torsionstraegheitsmoment_Blatt(s.typ, &s.b);
+        (void)Show_Datencheck_Querschnitt(s.typ, s.b, q);
+        break;
+    case C_SPIEGELN:
+        if (s.seite == S_GEOMETRIE) {
+            Mirror_Querschnitt_z_Achse(s.typ, &s.b);
+            Speichere(s);
+        } else {
+            Meldung({"Spiegelfunktion nur im Registerblatt \"Geometrie\" aktiv!"});
+        }
+        break;
+    case C_AKTIV: Aktivieren(s); break;
+    case C_SYMMETRIE: Apply_Symmetrie(s.typ, &s.b); break;
+    case C_BREITENMASSE: if (s.ansicht == 2 || s.ansicht == 4) Ansicht_Wechseln(s, -1); break;
+    case C_HOEHENMASSE: if (s.ansicht == 1 || s.ansicht == 3) Ansicht_Wechseln(s, 1); break;
+    case 616: case 618: case 623: if (s.ansicht >= 3) s.ansicht -= 2; break;
+    case 617: case 621: case 624: if (s.ansicht <= 2 && s.ansicht >= 1) s.ansicht += 2; break;
+    case C_VORBELEGEN:
+        if (q) {
+            Speichere(s);
+            if (Edit_Bewehrung_Vorbelegen(q)) {
+                Update_Brueckenquerschnitt(q);
+                Load_Querschnitt_in_Blatt(q, &s.b, 0);
+            }
+        }
+        break;
+    case C_STADIUM:
+        if (q) {
+            Store_Mitwirkende_Breite_DIN1075(q, s.b, 0);
+            Store_Mitwirkende_Breite_FB102(q, s.b, 0);
+        }
+        break;
+    case C_STEG_LINKS:
+    case C_STEG_RECHTS:
+        if (q) {
+            Speichere(s);
+            const int k = code == C_STEG_LINKS ? 0 : 1;
+            (void)Edit_Stegkoordinaten(k, q->y, q->z, q->n, q->werte.steg_y[k], q->werte.steg_z[k],
+                                       &q->werte.steg_definiert[k]);
+        }
+        break;
+    case C_KUS4227: Kriechen(s, 0); break;
+    case C_KUS102: Kriechen(s, 1); break;
+    case 498: case 514: case 515: case 533: case 537: case 543:
+        if (q) (void)Calc_Torsionswiderstandsmomente_Blatt(s.typ, &s.b, q->werte);
+        break;
+    case 502: case 503: case 504: (void)Calc_Torsionstraegheitsmoment_Blatt(s.typ, &s.b); break;
+    default:
+        if (code > C_REGISTER && code <= C_REGISTER + 7) {
+            const int seite = code - C_REGISTER;
+            // The width tabs of a code that does not apply cannot be chosen.
+            const bool gesperrt = (seite == S_DIN1075 || seite == S_FB102) &&
+                                  (!Hat_Breiten(s.typ) || !Norm_Gilt(s, seite == S_DIN1075 ? 0 : 1));
+            if (gesperrt) Set_Selected_Register_Member_(s.register_, s.seite - 1);
+            else s.seite = seite;
+        } else if (code >= C_LAGE && code <= C_LAGE + 34) {
+            Lage_Zeigen(s, code);
+        } else if (Ist_Geometriecode(code)) {
+            if (code == 374 || code == 375 || (code >= 379 && code <= 388) || code == 394 || code == 395)
+                (void)Calc_Torsionstraegheitsmoment_Blatt(s.typ, &s.b);
+        } else if (Ist_Breitencode(code)) {
+            // The page is computed again when it is shown.
+        }
+        break;
+    }
+    return true;
+}
+
+void Baue_Blatt(Zustand& s)
+{
+    Blatt_Rahmen(&mitte, BREITE, HOEHE, &s.x1, &s.y1, &s.x2, &s.y2);
+    Define_Prop_Sheet_(s.x1, s.y1, s.x2, s.y2, 1, 1, "BRÜCKENBAUQUERSCHNITTE", 640, 1);
+    const int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
+    char bild[32];
+    pxDrawTransparentDIB_("querbut_1.bmp", x1 + 10, y1 + 400, x1 + 160, y1 + 425, 0, -1, 255, 255, 255);
+    std::snprintf(bild, sizeof bild, "querbut_2_%d.bmp", s.typ + 1);
+    pxDrawTransparentDIB_(bild, x1 + 10, y1 + 428, x1 + 160, y1 + 453, 0, -1, 255, 255, 255);
+    pxDrawTransparentDIB_("querbut_3.bmp", x1 + 10, y1 + 456, x1 + 160, y1 + 481, 0, -1, 255, 255, 255);
+
+    s.register_ = Add_Register_to_PS_(x1 + 170, y1 + 30, x2 - 10, y2 - 50, y1 + 55);
+    Add_Member_to_Register_(s.register_, "Geometrie", C_REGISTER + 1);
+    Add_Member_to_Register_(s.register_, "Mitw.  Breiten\nDIN 1075", C_REGISTER + 2);
+    Add_Member_to_Register_(s.register_, "Mitw.  Breiten\nDIN FB 102", C_REGISTER + 3);
+    Add_Member_to_Register_(s.register_, "Schlaffstahl", C_REGISTER + 4);
+    Add_Member_to_Register_(s.register_, "Querschnittsw.\nKriechen&Schw.", C_REGISTER + 5);
+    Draw_Funny_Text_to_PS_(x2 - 170, y1 + 45, "Quer- vorspannung", 0x1002, 0);
+    Draw_Funny_Text_to_PS_(x2 - 80, y1 + 45, "Arbeitsfugen", 0x1002, 0);
+
+    s.liste = Add_Stringlist_to_PS_(x1 + 10, y1 + 60, 1, C_LISTE, 20, 18, s.arbeit.Anzahl() + 10, &s.zeile);
+    struct Knopf {
+        int code;
+        const char* kommentar;
+    };
+    const Knopf knoepfe[] = {
+        {C_NEU, s.anwendung == 53 ? "Spannstahl\neingeben" : "Neuen Querschnitt\neingeben"},
+        {C_NAME, "Name ändern"},
+        {C_LOESCHEN, "Querschnitt\nlöschen"},
+        {C_VORSCHAU, "Grafikvorschau"},
+        {C_KOPIEREN, "Querschnitt\nkopieren"},
+        {C_DATENCHECK, "Datencheck"},
+        {C_SPIEGELN, "An der z-Achse\nspiegeln"},
+    };
+    int i = 0;
+    for (const Knopf& k : knoepfe) {
+        const bool gesperrt = s.anwendung == 53 && (k.code == C_LOESCHEN || k.code == C_KOPIEREN);
+        const int e = Add_Single_Button_to_PS_(x1 + 10 + (i % 4) * 38, y1 + 400 + (i / 4) * 30, gesperrt ? -1 : 1,
+                                               k.code, nullptr, nullptr);
+        Set_Comment_to_Button_PS_(e, k.kommentar);
+        ++i;
+    }
+    s.aktiv_knopf = Add_Logical_Button_to_PS_(x1 + 10, y1 + 465, s.anwendung == 53 ? -1 : 1, C_AKTIV, &s.b.aktiv,
+                                              "aktiv", &_CHBOX_BUTTON_LAYOUT);
+    Add_Single_Button_to_PS_(x1 + 15, y2 - 35, 1, C_ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "QUER_INPUT_FB");
+    Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, C_OK, nullptr, &_SYMBOLIC_OK_RASTER);
+
+    Baue_Geometrieseite(s);
+    Baue_Breitenseite(s, 0);
+    Baue_Breitenseite(s, 1);
+    Baue_Stahlseite(s);
+    Baue_Werteseite(s);
+    s.sperre[0] = Add_Escape_Area_to_PS_(x1 + 170, y1 + 30, x2 - 10, y1 + 55, 0, C_SPERRE_REGISTER);
+    s.sperre[1] = Add_Escape_Area_to_PS_(x1 + 10, y1 + 60, x1 + 165, y1 + 395, 0, C_SPERRE_LISTE);
+    s.sperre[2] = Add_Escape_Area_to_PS_(x1 + 10, y1 + 398, x1 + 165, y1 + 460, 0, C_SPERRE_KNOEPFE);
+}
+
+}  // namespace
+
+int Edit_Brueckenbauquerschnitte(int typ, int vorgewaehlte_id, int start_index, int normwahl, int betonguete)
+{
+    if (!Get_Brueckenquerschnitt_Typdaten(typ)) return QBLATT_ABBRUCH;
+    Zustand s;
+    s.typ = typ;
+    s.normwahl = normwahl;
+    s.betonguete = betonguete;
+    s.anwendung = CurOb_Application_Number_();
+    s.ansicht = typ == QTYP_HOHLKASTEN ? 1 : 0;
+    s.b.aktiv = 1;
+    if (Load_Arbeitsbibliothek(&s.arbeit) != 0) return QBLATT_ABBRUCH;
+    s.fehlerfarbe = Nearest_Color_Index_(250, 171, 171);
+    Baue_Blatt(s);
+
+    int start = -1;
+    if (start_index >= 0 && start_index < s.arbeit.Anzahl() && s.arbeit.q[start_index].typ == typ)
+        start = start_index;
+    for (int i = 0; start < 0 && i < s.arbeit.Anzahl(); ++i)
+        if (s.arbeit.q[i].typ == typ && s.arbeit.q[i].aktiv >= 0) start = i;
+    Lade(s, start);
+    Fuelle_Liste(s, vorgewaehlte_id, true);
+    if (start < 0 && !s.zeilen.index.empty()) Lade_Zeile(s);
+    // The current row shows the current section.
+    for (size_t i = 0; i < s.zeilen.index.size(); ++i)
+        if (s.zeilen.index[i] == s.aktuell) s.zeile = static_cast<int>(i);
+    Set_Selected_Register_Member_(s.register_, 0);
+    Activate_Prop_Sheet_();
+
+    int ergebnis = QBLATT_ABBRUCH;
+    for (;;) {
+        Faerbe(s);
+        Zeige_Seite(s);
+        const bool leer = s.zeilen.index.empty();
+        Change_Activity_PS_(s.sperre[0], leer ? 1 : 0);
+        Change_Activity_PS_(s.sperre[2], leer ? 1 : 0);
+        Change_Activity_PS_(s.sperre[1], s.fehler ? 1 : 0);
+        const int code = Edit_Prop_Sheet_();
+        if (code < 0) break;
+        Faerbe(s);
+        if (!Behandle(s, code, &ergebnis)) break;
+    }
+    Blatt_Schliessen(&mitte);
+    return ergebnis;
+}

@@ -1,0 +1,31 @@
+// The sheet "BRÜCKENBAUQUERSCHNITTE": the sections of one type of the
+// position's library, listed and edited on tabbed pages (geometry,
+// effective widths after DIN 1075 and DIN FB 102, reinforcing steel,
+// section values with creep and shrinkage).  Everything is edited on a
+// working copy; the library is replaced only when the sheet is confirmed
+// and the current section has no faults.
+#pragma once
+
+#include "prestressed/bridge/brueckenquerschnitt.h"
+
+// Results of the sheet.
+enum Querschnittsblatt_Ergebnis : int {
+    QBLATT_ABBRUCH = 0,         // cancelled, or the working copy could not be built
+    QBLATT_BESTAETIGT = 1,      // the library holds the working copy
+    QBLATT_KEIN_SPEICHER = 3,   // out of memory while open: nothing committed
+};
+
+// type 0..4 (check types 31..35); the row of the active section with the
+// preselected id is selected; the record at start_index is loaded first
+// when it has the type.  normwahl: 0 DIN 4227 / DIN 1075, 1 DIN-Fachbericht
+// 102.  betonguete: the concrete grade handed to the creep sheet after
+// DIN FB 102 in application 53.
+int Edit_Brueckenbauquerschnitte(int typ, int vorgewaehlte_id, int start_index, int normwahl, int betonguete);
+
+// Stand-ins of later parts of the program, each saying so on screen.
+// The printed description of the section ("Grafikvorschau").
+void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt& q, int fb102);
+// The creep and shrinkage sheets: 0 (nothing changed).
+int Edit_KuS_4227_Vorlaeufig(KusParameter4227* k, double flaeche_mm2, double umfang_mm);
+int Edit_KuS_FB102_Vorlaeufig(KusParameterFB102* k, double flaeche_mm2, double umfang_mm, double betonguete,
+                              double wert);

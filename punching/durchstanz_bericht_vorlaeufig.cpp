@@ -1,3 +1,0 @@
-#include "punching/durchstanz_bericht_vorlaeufig.h"
-
-void Print_Zwischenbereich_Vorlaeufig(FILE*, int) {}

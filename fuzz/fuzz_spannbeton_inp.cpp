@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
@@ -17,6 +18,9 @@ void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
     return s;
   }();
   Orvi_Test_Set_Script_(ok.c_str());
+  // The library writer refreshes its exchange file under the component
+  // prefix: kept out of the working folder.
+  Set_Bauteil_Prefix("/tmp/fuzz_spannbeton_P");
   if (Init_Spannbeton_Bauteil(0) == 0) {
     SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
     if (Read_Spannbeton_Eingabe(f, &b) == 0) {

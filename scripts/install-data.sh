@@ -7,6 +7,8 @@
 #                      private data path of the current object, ZEV_DATAPATH)
 # - data/NACHWEISE/* -> PRIVATE_DATA_FOLDER/ (the check catalogues of the
 #                      programs, "NACH0035.DEF")
+# - data/BILDER/*   -> PRIVATE_DATA_FOLDER/ (the pictures of the sheets,
+#                      "quer02_1.bmp" ...)
 # - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
 #                      national-annex database "NADs-EC2.DEF"; a database
 #                      already there holds the user's documents and is kept)
@@ -23,6 +25,7 @@ if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"
   if [ -d "$root/data/NACHWEISE" ]; then cp "$root"/data/NACHWEISE/* "$2/"; fi
+  if [ -d "$root/data/BILDER" ]; then cp "$root"/data/BILDER/* "$2/"; fi
 fi
 if [ $# -ge 3 ]; then
   mkdir -p "$3"

@@ -329,3 +329,45 @@ TEST(PlattenstreifenFund, CompressionZoneLimitedToXiAndZeroMoment)
 }
 
 }  // namespace
+
+namespace {
+
+// Without a tension branch the footing laws are the engine's: the design of
+// the rectangle through the law table and without it agree for bending,
+// bending with compression and bending with tension; the design sees a
+// tension branch.
+TEST(PlattenstreifenFund, TheLawTableAgreesWithTheEngineWithoutTension)
+{
+    struct Last {
+        double N, M;
+    } lasten[] = {{0.0, 300.0}, {-800.0, 250.0}, {300.0, 150.0}, {0.0, -200.0}, {-3000.0, 50.0}};
+    for (const Last& f : lasten) {
+        Standardquerschnitt fund = Rechteck();
+        Standardquerschnitt engine = fund;
+        engine.Gesetze = nullptr;
+        Bemessungsergebnis a, b;
+        Reset_Bemessungsergebnis(&a);
+        Reset_Bemessungsergebnis(&b);
+        const int ra = Calc_Bemessung_Standardquerschnitt(&fund, f.N, f.M, 1.0, STQ_MODUS_FREI, &a);
+        const int rb = Calc_Bemessung_Standardquerschnitt(&engine, f.N, f.M, 1.0, STQ_MODUS_FREI, &b);
+        EXPECT_EQ(ra, rb) << f.N << " " << f.M;
+        EXPECT_NEAR(a.As_oben, b.As_oben, 1e-9) << f.N << " " << f.M;
+        EXPECT_NEAR(a.As_unten, b.As_unten, 1e-9) << f.N << " " << f.M;
+    }
+    Standardquerschnitt ohne = Rechteck();
+    Standardquerschnitt zug = ohne;
+    zug.Beton.f_ct = 2000.0;
+    zug.Beton.eps_ct = 0.0002;
+    zug.Beton.eps_ct_peak = 0.0001;
+    Bemessungsergebnis a, b;
+    Reset_Bemessungsergebnis(&a);
+    Reset_Bemessungsergebnis(&b);
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&ohne, 0.0, 300.0, 1.0, STQ_MODUS_FREI, &a), 0);
+    ASSERT_EQ(Calc_Bemessung_Standardquerschnitt(&zug, 0.0, 300.0, 1.0, STQ_MODUS_FREI, &b), 0);
+    // at the ultimate strains the branch acts only near the neutral axis:
+    // the design sees it, and it changes the area by little
+    EXPECT_NE(b.As_unten, a.As_unten);
+    EXPECT_NEAR(b.As_unten, a.As_unten, 0.01 * a.As_unten);
+}
+
+}  // namespace

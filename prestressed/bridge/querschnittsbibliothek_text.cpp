@@ -1,6 +1,9 @@
 #include "prestressed/bridge/querschnittsbibliothek_text.h"
 
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -19,23 +22,56 @@ constexpr char FE = '\xFE';
 
 bool Hat_Breiten(int typ) { return typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT || typ == QTYP_HOHLKASTEN; }
 
-// Reading of one section; every read goes through the checked readers.
+// Reading of one section.  Every number is one whole word of the file,
+// converted with the floating-point traps masked (for the whole read): a
+// word that is not entirely a number, an integer outside its range or
+// beyond int, and a real number that is not finite or beyond its bound
+// are refused.
 class Leser {
 public:
     explicit Leser(FILE* f) : f_(f) {}
     bool I(int32_t* z, int min = INT_MIN, int max = INT_MAX)
     {
-        int v = 0;
-        if (!Lies_Ganzzahl(f_, &v, min, max)) return false;
+        if (!Wort()) return false;
+        errno = 0;
+        char* ende = nullptr;
+        const long long v = std::strtoll(wort_, &ende, 10);
+        if (errno || *ende || ende == wort_ || v < min || v > max) return false;
+        *z = static_cast<int32_t>(v);
+        return true;
+    }
+    bool D(double* z, double grenze = 1.7976931348623157e308)
+    {
+        if (!Wort()) return false;
+        char* ende = nullptr;
+        const double v = std::strtod(wort_, &ende);
+        if (*ende || ende == wort_ || !std::isfinite(v) || std::fabs(v) > grenze) return false;
         *z = v;
         return true;
     }
-    bool D(double* z, double grenze = 1.7976931348623157e308) { return Lies_Gleitzahl(f_, z, grenze); }
     bool Mass(double* z) { return D(z, MASS_GRENZE); }
     FILE* datei() const { return f_; }
 
 private:
+    // The next word; false at the end of the file or for a word longer
+    // than any number the block holds.
+    bool Wort()
+    {
+        int c = getc_unlocked(f_);
+        while (c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f') c = getc_unlocked(f_);
+        int n = 0;
+        while (c != EOF && !(c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f')) {
+            if (n >= static_cast<int>(sizeof wort_) - 1) return false;
+            wort_[n++] = static_cast<char>(c);
+            c = getc_unlocked(f_);
+        }
+        if (c != EOF) ungetc(c, f_);
+        wort_[n] = '\0';
+        return n > 0;
+    }
     FILE* f_;
+    char wort_[64];
+    GleitkommafallenMaskiert maskiert_;
 };
 
 // The next word (up to white space); false at the end of the file or when

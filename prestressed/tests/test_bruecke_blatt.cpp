@@ -5,13 +5,19 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <numbers>
+#include <set>
+#include <sstream>
 
 #include "bruecke_hilfen.h"
+#include "frame/orvi.h"
 #include "prestressed/bridge/arbeitsbibliothek.h"
+#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/bridge/datencheck.h"
 #include "prestressed/bridge/querschnittsblatt.h"
+#include "testhilfen/pfade.h"
 
 using bruecke_test::MitBibliothek;
 using bruecke_test::Testquerschnitt;
@@ -306,4 +312,40 @@ TEST_F(MitBibliothek, WorkingLibraryCommitsWhole)
     Querschnittsliste leer;
     ASSERT_EQ(Commit_Arbeitsbibliothek(leer), 0);
     EXPECT_EQ(Querschnittsbibliothek().Anzahl(), 4);
+}
+
+// Every picture the sheet draws on its pages (and the reinforcement
+// sheets) is shipped in data/BILDER as a bitmap.
+TEST_F(MitBibliothek, EveryPictureOfTheSheetIsShipped)
+{
+    std::set<std::string> namen;
+    for (int typ = 0; typ < BRUECKENQUERSCHNITT_TYPEN; ++typ) {
+        SCOPED_TRACE(typ);
+        Querschnittsbibliothek().Leeren();
+        Add_Querschnitt_Voreinstellungen();
+        Orvi_Test_Reset_();
+        std::string script;
+        for (int seite = 1; seite < 5; ++seite) {
+            script += "register #1 " + std::to_string(seite) + "\n";
+            if (typ == QTYP_HOHLKASTEN) script += "press 617\npress 616\npress 480\n";
+        }
+        script += "press 1\n";
+        Orvi_Test_Set_Script_(script.c_str());
+        EXPECT_EQ(Edit_Brueckenbauquerschnitte(typ, typ, typ, 1, 0), 0);
+        std::istringstream log(Orvi_Test_Draw_Log_(1));
+        for (std::string zeile; std::getline(log, zeile);) {
+            const size_t a = zeile.find("bitmap \"");
+            if (a == std::string::npos) continue;
+            const size_t e = zeile.find('"', a + 8);
+            namen.insert(zeile.substr(a + 8, e - a - 8));
+        }
+    }
+    EXPECT_GE(namen.size(), 15u);
+    for (const std::string& n : namen) {
+        SCOPED_TRACE(n);
+        std::ifstream f(testhilfen::In_Quelle(("data/BILDER/" + n).c_str()), std::ios::binary);
+        char kopf[2] = {};
+        f.read(kopf, 2);
+        EXPECT_TRUE(f && kopf[0] == 'B' && kopf[1] == 'M');
+    }
 }

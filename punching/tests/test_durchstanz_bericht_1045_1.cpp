@@ -434,3 +434,41 @@ TEST_F(Bericht1045, LongColumnLoadAssignmentAndStrips) {
   EXPECT_TRUE(Enthaelt(t, "a╬\\1╬r = min{a, 2╬/.╬rb, 5.6╬/.╬rd╬\\m╬r-b╬\\1╬r} = 0.60 m\n"));
   EXPECT_TRUE(Enthaelt(t, "Querkraftnachweis für die Zwischenbereiche nach [1], Bild 38"));
 }
+
+// A circular column d = 45 cm with beta from the moments (mode 2): e =
+// sqrt((60/700)² + (80/700)²) = 14.3 cm, beta = 1 + e / d_St = 1.32;
+// u_crit = 2 pi (0.225 + 0.33) = 3.49 m.
+TEST_F(Bericht1045, CircularColumnWithBetaFromMoments) {
+  g.form[0] = FORM_RUNDSTUETZE;
+  p.beta_modus = 2;
+  l.V_Ed[0] = 700.0;
+  l.M_Ed_x[0] = 60.0;
+  l.M_Ed_y[0] = 80.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "╬bBeiwert \273 für verschiebliche Systeme nach [1] "));
+  EXPECT_TRUE(Enthaelt(t, "e = {(M╬\\Ed,x╬r/V╬\\Ed╬r)╬/2╬r + (M╬\\Ed,y╬r/V╬\\Ed╬r)╬/2╬r}╬/0.5╬r = 14.3 cm\n"));
+  EXPECT_TRUE(Enthaelt(t, "\273 = 1 + e/d╬\\St╬r = 1.32\n"));
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = 2╬/.╬r\310╬/.╬r(d╬\\St╬r/2+1.5╬/.╬rd╬\\m╬r) = 3.49 m\n"));
+  // Without moments: "M_Ed = 0.00 kNm => beta = 1.00".
+  l.M_Ed_x[0] = l.M_Ed_y[0] = 0.0;
+  Rechnen();
+  EXPECT_TRUE(Enthaelt(Text(), "M╬\\Ed╬r = 0.00 kNm \210 \273 = 1.00\n"));
+}
+
+// A corner column 0.10 m from both edges: u = c_x + c_y + r_x + r_y +
+// pi 1.5 d / 2 = 0.45 + 0.45 + 0.10 + 0.10 + 0.518 = 1.62 m, beta 1.5.
+TEST_F(Bericht1045, CornerColumnFormula) {
+  g.lage[0] = LAGE_ECKE;
+  g.randabstand_x[0] = g.randabstand_y[0] = 0.10;
+  l.V_Ed[0] = 150.0;
+  Rechnen();
+  const std::string t = Text();
+  EXPECT_TRUE(Enthaelt(t, "u╬\\crit╬r = c╬\\x╬r+c╬\\y╬r+r╬\\x╬r+r╬\\y╬r+\310╬/.╬r1.5╬/.╬rd╬\\m╬r/2 = 1.62 m\n"));
+  EXPECT_TRUE(Enthaelt(t, "V╬\\Ed,cal╬r = \273╬/.╬rV╬\\Ed╬r = 225.00 kN\n"));
+  EXPECT_TRUE(Enthaelt(t, "Konstruktiver Hinweis:"));
+  // The corner column's minimum moments: 0.5 V at top and bottom, both
+  // directions, per metre of slab width.
+  EXPECT_TRUE(Enthaelt(t, " Feld         x     0.500   112.50"));
+  EXPECT_TRUE(Enthaelt(t, "(je m Plattenbreite)"));
+}

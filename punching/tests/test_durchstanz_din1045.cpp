@@ -241,10 +241,49 @@ TEST_F(Durchstanz788, FootingOutsideTheBaseCircleAndSeveralAreas) {
   ASSERT_EQ(Rechnen(), 0);
   EXPECT_EQ(E().keine_pruefung, 0);
   EXPECT_NEAR(E().mu_g, 0.0015 / (0.22 * 0.7285), 1e-12);
+  // the final ratios too are over h_m d_r (a_s / h_m would not be a ratio)
+  EXPECT_DOUBLE_EQ(E().mu_erf_2, -1.0);
+  EXPECT_NEAR(E().mu_x_end, 0.0015 / (0.22 * 0.7285), 1e-12);
   g.anzahl_flaechen = 2;
   Orvi_Test_Reset_();
   Orvi_Test_Set_Script_("ok\n");
   EXPECT_EQ(Rechnen(), DURCHSTANZ_MEHRERE_FLAECHEN);
+}
+
+// Method 1 on a footing 0.25 beyond the column face (q = h_m / w = 0.88):
+// g = (4.65 - 3.48 q) / 2.1 = 0.75600 on kappa_1; the ratio a_s / (h_m d_r)
+// chosen as 0.875 %.  Method 2: mu_lim = 1 %, m = 1 / (1 + e / d_st), no
+// load-increase factor; at a Y-edge 0.5 away s = min(h_m / (2 e), 0.25) =
+// 0.22; tau_2 = min(sqrt(mu%) 1.6 tau_02 (1 - 1.4 s), 0.75 tau_02).
+TEST_F(Durchstanz788, FootingFactorAndAlternativeMethod) {
+  g.bauteil = static_cast<int>(Durchstanzbauteil::Fundament);
+  g.randabstand_x[0] = g.randabstand_y[0] = 0.25;
+  g.ueberstand = g.ueberstand_gross = 0.25;
+  p.a_s_x = p.a_s_y = 0.00875 * 0.22 * 0.7285;
+  p.verfahren_788 = 1;
+  ASSERT_EQ(Rechnen(), 0);
+  ASSERT_EQ(E().keine_pruefung, 0);
+  EXPECT_DOUBLE_EQ(E().k_rand, 1.0);
+  EXPECT_NEAR(E().mu_g, 0.00875, 1e-12);
+  const double gf = (4.65 - 3.48 * 0.22 / 0.25) / 2.1;
+  EXPECT_NEAR(E().kappa_1, gf * 1.702454, 1e-6);
+  EXPECT_NEAR(E().tau_1, gf * 1.702454 * 500.0, 1e-3);
+  p.verfahren_788 = 2;
+  g.bauteil = static_cast<int>(Durchstanzbauteil::Deckenplatte);
+  p.a_s_x = 0.00195;
+  p.a_s_y = 0.0019;
+  g.lage[0] = LAGE_Y_RAND;
+  g.randabstand_x[0] = 0.5;
+  g.stuetzweite_x[0] = 5.0;
+  l.M_Ed_y[0] = 90.534;  // e = 0.1
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_DOUBLE_EQ(E().beta, 1.0);
+  EXPECT_NEAR(E().mu_lim_roh, 0.01, 1e-12);
+  const double wurzel = std::sqrt(0.875), s = 0.22;
+  EXPECT_NEAR(E().tau_2, std::min(wurzel * 1.6 * 1800.0 * (1.0 - 1.4 * s), 0.75 * 1800.0), 1e-9);
+  // the strength term as the method states it, sqrt(0.04 beta_WN)
+  EXPECT_NEAR(E().tau_1, 1.0 / (1.0 + 0.1 / 0.5085) * 1.65 * wurzel * (1.0 - 1.4 * s) * std::sqrt(0.04 * 25000.0),
+              1e-9);
 }
 
 // The choice sheet: V = 500 offers the longitudinal increase alone

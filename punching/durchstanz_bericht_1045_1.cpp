@@ -130,7 +130,7 @@ void Print_Laengsbewehrung_Erf(FILE* f, const DurchstanzGeometrie* g, const Durc
   }
   if (!fall2)
     Add_Symbolerklaerung("erf dA╬\\s,crit╬r", "%s", "zusätzlich zur vorh. Biegebew. im krit. Rundschnitt erf. Längsbew.");
-  Print_Bewehrungspositionen(f, "Längsbewehrung", 2, &bewehrungspositionen.position[POSITION_LAENGS_X], erf);
+  Print_Bewehrungspositionen(f, g->stahl.name, 2, &bewehrungspositionen.position[POSITION_LAENGS_X], erf);
 }
 
 // The verdict of an entry; true when the check failed.
@@ -639,7 +639,7 @@ int Print_Durchstanznachweis_DIN1045_1(FILE* f, double linker_rand, const Durchs
   const DurchstanzErgebnis1045_1* eintrag = &e[0];
   bool fall_b = false;
   if (z.fallunterscheidung) {
-    eintrag = e[0].partner > 0 ? &e[e[0].partner] : &e[0];
+    eintrag = e[0].partner == 1 ? &e[1] : &e[0];  // the record holds one partner
     std::snprintf(z.suffix_lasteinleitung, sizeof z.suffix_lasteinleitung, ",in");
     std::snprintf(z.suffix_nutzhoehe, sizeof z.suffix_nutzhoehe, ",in");
     std::snprintf(z.suffix_ueberschrift, sizeof z.suffix_ueberschrift, "(intern)");

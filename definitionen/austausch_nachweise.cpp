@@ -12,6 +12,8 @@
 
 #include "definitionen/austausch.h"
 
+#include <algorithm>
+
 #include "definitionen/austausch_datei.h"
 #include "definitionen/austausch_intern.h"
 #include "definitionen/def_nachweise.h"
@@ -31,6 +33,7 @@
 
 #include <cctype>
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -354,7 +357,11 @@ bool Lies_Gruppe(FILE* f, DefNachweis* n, bool ersterZaehler, Zaehler& z)
     int w[10];
     std::string name;
     if (!Ints(f, w, 10) || !Name(f, &name)) return false;
-    if (w[1] < 0 || w[1] > LKGRUPPE_MAX_LASTKOLLEKTIVE || w[2] < 0 || w[2] > LKGRUPPE100_MAX_ELEMENTE) return false;
+    // The generated count is negative when the editor's search went past
+    // its limit: no collectives, and the group is kept as the editor left it.
+    if (w[1] < -LKGRUPPE_MAX_LASTKOLLEKTIVE || w[1] > LKGRUPPE_MAX_LASTKOLLEKTIVE || w[2] < 0 ||
+        w[2] > LKGRUPPE100_MAX_ELEMENTE)
+        return false;
     LKGruppe100Daten* d = Alloc_LKGruppe100_Daten(w[2], 0, 0, 0);
     if (!d) return false;
     d->generiert = w[1];
@@ -377,7 +384,7 @@ bool Lies_Gruppe(FILE* f, DefNachweis* n, bool ersterZaehler, Zaehler& z)
               Lies_Float(f, &fz.faktoren[2]) && Lies_Float(f, &fz.faktoren[3]);
     }
     int32_t nummer = 0;
-    if (!gut || !z.Naechster(ersterZaehler, &nummer) || !z.Vorruecken(ersterZaehler, w[1])) {
+    if (!gut || !z.Naechster(ersterZaehler, &nummer) || !z.Vorruecken(ersterZaehler, std::max(0, w[1]))) {
         Free_LKGruppe100_Daten(d);
         return false;
     }

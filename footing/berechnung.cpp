@@ -5,6 +5,7 @@
 #include "footing/nachweise_vorlaeufig.h"
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
+#include "footing/schichttabelle.h"
 #include "footing/systemskizze_vorlaeufig.h"
 #include "footing/werkstoffe_fund.h"
 #include "frame/bauteil_dateien.h"
@@ -166,7 +167,9 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
         const double dicke = f.dicke;
         const double deckung = std::max(bodendaten.einbindetiefe - dicke, 0.0);
         const double gamma_boden = bodendaten.verfahren == 1 && bodendaten.standsicherheit
-                                       ? Calc_Mittelwert_Bodenkennwert_Vorlaeufig(deckung)
+                                       ? Calc_Mittelwert_Bodenkennwert(static_cast<int>(bodendaten.schichten.size()),
+                                                                       bodendaten.schichten.data(),
+                                                                       bodendaten.grundwasser, deckung)
                                        : bodendaten.gamma_boden;
         const double eigenlast = dicke * bodendaten.gamma_platte + deckung * gamma_boden;
         (void)eigenlast;  // handed to the slab design when it is built
@@ -224,7 +227,8 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
     if (bodendaten.standsicherheit) {
         Set_Lastausgabe_Stream(detail);
         Print_Bemessungswerte_Standsicherheit(1);
-        if (bodendaten.verfahren == 1) Print_Bodenschichten_Vorlaeufig(detail);
+        if (bodendaten.verfahren == 1)
+            Print_Bodenschichten(detail, static_cast<int>(bodendaten.schichten.size()), bodendaten.schichten.data(), 1);
         Set_Linker_Rand(detail, 0.0);
         Clear_Symbolliste();
         if ((r = Calc_Standsicherheitsnachweise_Vorlaeufig()) > 0) return r;

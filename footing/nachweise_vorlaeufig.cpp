@@ -37,34 +37,6 @@ int Calc_Koecher_Vertikalbewehrung_Vorlaeufig() { return Nicht_Gefuehrt("Vertika
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }
 int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int) { return 0; }
 
-void Print_Bodenschichten_Vorlaeufig(FILE* stream)
-{
-    if (!stream) return;
-    std::fputs("#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n", stream);
-    for (const Bodenschicht& s : bodendaten.schichten)
-        std::fprintf(stream, " %-29s  d = %.2f m  \300 = %.1f kN/m\372  \300' = %.1f kN/m\372\n", s.name, s.dicke,
-                     s.gamma, s.gamma_auftrieb);
-    std::fputs("#END_OF_TEXT\n", stream);
-}
-
-double Calc_Mittelwert_Bodenkennwert_Vorlaeufig(double tiefe)
-{
-    if (!(tiefe > 0.0)) return bodendaten.gamma_boden;
-    double oben = 0.0, summe = 0.0;
-    for (const Bodenschicht& s : bodendaten.schichten) {
-        const double unten = std::min(oben + std::max(s.dicke, 0.0), tiefe);
-        if (unten > oben) {
-            const double gw = std::clamp(bodendaten.grundwasser, oben, unten);
-            summe += (gw - oben) * s.gamma + (unten - gw) * s.gamma_auftrieb;
-        }
-        oben += std::max(s.dicke, 0.0);
-        if (oben >= tiefe) break;
-    }
-    // Below the last layer the soil above the slab is taken.
-    if (oben < tiefe) summe += (tiefe - oben) * bodendaten.gamma_boden;
-    return summe / tiefe;
-}
-
 int Edit_Globale_Einstellungen_Vorlaeufig() { return Noch_Keine_Eingabe("Berechnungsoptionen"); }
 int Edit_Fundamentplatte_Vorlaeufig() { return Noch_Keine_Eingabe("Fundamentplatte"); }
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }

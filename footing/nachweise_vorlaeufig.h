@@ -15,11 +15,6 @@ int Calc_Koecher_Glatt_Vorlaeufig();
 int Calc_Koecher_Vertikalbewehrung_Vorlaeufig();
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
 int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
-// The soil layers as a plain table (name, thickness, unit weights).
-void Print_Bodenschichten_Vorlaeufig(FILE* stream);
-// Mean unit weight of the soil over the depth below the surface, the
-// layers split at the groundwater level (below it the buoyant weight).
-double Calc_Mittelwert_Bodenkennwert_Vorlaeufig(double tiefe);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Globale_Einstellungen_Vorlaeufig();

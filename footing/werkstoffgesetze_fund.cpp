@@ -10,8 +10,13 @@
 namespace {
 
 // Law of the single bars of the design case now running (the rank
-// distribution's table entry has no steel law of its own).
-Stahlgesetz_Fund g_stablaw;
+// distribution's table entry has no steel law of its own); the default
+// law until a design case sets it.
+Stahlgesetz_Fund g_stablaw = [] {
+    Stahlgesetz_Fund s;
+    Init_Stahlgesetz_Fund(&s);
+    return s;
+}();
 
 double Dehnung_zwischen(double z_a, double eps_a, double z_b, double eps_b, double z)
 {

@@ -639,7 +639,7 @@ int Print_Durchstanznachweis_DIN1045_1(FILE* f, double linker_rand, const Durchs
   const DurchstanzErgebnis1045_1* eintrag = &e[0];
   bool fall_b = false;
   if (z.fallunterscheidung) {
-    eintrag = e[0].partner > 0 ? &e[e[0].partner] : &e[0];
+    eintrag = e[0].partner == 1 ? &e[1] : &e[0];  // the record holds one partner
     std::snprintf(z.suffix_lasteinleitung, sizeof z.suffix_lasteinleitung, ",in");
     std::snprintf(z.suffix_nutzhoehe, sizeof z.suffix_nutzhoehe, ",in");
     std::snprintf(z.suffix_ueberschrift, sizeof z.suffix_ueberschrift, "(intern)");

@@ -303,8 +303,8 @@ int Calc_Durchstanz_Bemessung_DIN1045(int i, const DurchstanzGeometrie* g, doubl
     e->erhoehung = e->erhoehung_2 = 0.0;
     e->A_s = e->A_s_fat = 0.0;
     e->verhaeltnis_2 = 1.0;
-    e->mu_x_end = bezug > 0.0 ? p->a_s_x / bezug : 0.0;
-    e->mu_y_end = bezug > 0.0 ? p->a_s_y / bezug : 0.0;
+    e->mu_x_end = mu_x;
+    e->mu_y_end = mu_y;
     return 0;
   }
 
@@ -376,11 +376,13 @@ int Calc_Durchstanz_Bemessung_DIN1045(int i, const DurchstanzGeometrie* g, doubl
     zusatz = e->erhoehung;
   else if (e->erhoehung_2 > 1e-5)
     zusatz = e->erhoehung_2;
+  // (increase + (a_s,x + a_s,y) / 2) / h_m for a slab; a footing's areas
+  // are totals, its ratios those over h_m d_r
   if (zusatz > 0.0 && h_m > 0.0) {
-    e->mu_x_end = e->mu_y_end = (zusatz + 0.5 * (p->a_s_x + p->a_s_y)) / h_m;
+    e->mu_x_end = e->mu_y_end = e->mu_g + zusatz / h_m;
   } else {
-    e->mu_x_end = h_m > 0.0 ? p->a_s_x / h_m : 0.0;
-    e->mu_y_end = h_m > 0.0 ? p->a_s_y / h_m : 0.0;
+    e->mu_x_end = mu_x;
+    e->mu_y_end = mu_y;
   }
   return 0;
 }

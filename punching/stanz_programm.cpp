@@ -26,6 +26,7 @@
 #include "punching/stanz_datei.h"
 #include "punching/stanz_dokument.h"
 #include "punching/stanz_lastblatt.h"
+#include "punching/stanz_parameterblatt.h"
 #include "punching/stanz_vorlaeufig.h"
 
 namespace {
@@ -269,7 +270,7 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
     const int code = Edit_Prop_Sheet_();
     switch (code) {
       case STANZ_PARAMETER:
-        Edit_Nachweisparameter_Durchstanz_Vorlaeufig(0, g, p, g->d);
+        (void)Edit_Nachweisparameter(g->lage[0], g, p, g->d);
         break;
       case STANZ_GEOMETRIE:
         Edit_Geometrie_Durchstanz_Vorlaeufig(0, g, p->norm);

@@ -12,7 +12,3 @@ int Nicht_Verfuegbar(const char* was) {
 }  // namespace
 
 int Edit_Geometrie_Durchstanz_Vorlaeufig(int, DurchstanzGeometrie*, int) { return Nicht_Verfuegbar("Geometrieblatt"); }
-
-int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int, DurchstanzGeometrie*, DurchstanzParameter*, double) {
-  return Nicht_Verfuegbar("Nachweisparameter");
-}

@@ -8,4 +8,3 @@
 #include "punching/durchstanz_ergebnis.h"
 
 int Edit_Geometrie_Durchstanz_Vorlaeufig(int modus, DurchstanzGeometrie* g, int norm);
-int Edit_Nachweisparameter_Durchstanz_Vorlaeufig(int stuetze, DurchstanzGeometrie* g, DurchstanzParameter* p, double d);

@@ -246,6 +246,16 @@ TEST_F(NachweisAustausch, GroupsOfType100)
     EXPECT_EQ(d->flags & LKGRUPPE100_FLAG_GENERIERT, 0);
     EXPECT_EQ(Export(), mit);
 
+    // A rule whose search went past the editor's limit comes back with a
+    // negative count: the block is taken (the user's edits are kept) and
+    // the count stays as the editor left it.
+    const std::string ueber = Ersetzt(mit, "2 3 2 -1 -1 -1", "2 -3 2 -1 -1 -1");
+    ASSERT_EQ(Import(ueber), 1);
+    d = static_cast<LKGruppe100Daten*>(Get_Lastkollektivgruppe(Get_Nachweis(nachweise(), 1), 0)->daten);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->generiert, -3);
+    EXPECT_EQ(Export(), ueber);
+
     Set_Lastkollektivgruppe_Typhandler_Getter(alt);
     ASSERT_EQ(Import(mit), 1);
     g = Get_Lastkollektivgruppe(Get_Nachweis(nachweise(), 1), 0);

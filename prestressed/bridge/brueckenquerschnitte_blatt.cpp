@@ -1,5 +1,6 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -543,6 +544,45 @@ void Aktivieren(Zustand& s)
     Fuelle_Liste(s, -1, false);
 }
 
+// The info box of a layer: placed on the outer side of the section
+// picture next to the mouse and kept inside the sheet.
+void Zeige_Lageninfo(const Zustand& s, const Schlaffstahllage& l, int nummer)
+{
+    std::vector<std::string> zeilen;
+    char z[128];
+    const bool kurz = l.laenge < 3.0;
+    if (kurz) {
+        std::snprintf(z, sizeof z, "Position %d, b = %.1lf < %.1lf cm", nummer, l.laenge, 3.0);
+        zeilen.push_back(z);
+    } else {
+        std::snprintf(z, sizeof z, "Position %d, b = %.1lf cm", nummer, l.laenge);
+        zeilen.push_back(z);
+        zeilen.push_back("  \x8C / a      As  min\x8C max a");
+        zeilen.push_back("/  mm/cm      cm\xFD  mm    cm");
+        std::snprintf(z, sizeof z, " \x8C%d/%.1lf %6.2f %3d  %5.2lf", static_cast<int>(STAB_DURCHMESSER_MM[l.iDs]), l.s,
+                      l.As, static_cast<int>(STAB_DURCHMESSER_MM[l.iDs_min]), l.s_max);
+        zeilen.push_back(z);
+    }
+    int breite = 0;
+    for (const std::string& t : zeilen) breite = std::max(breite, pxTextExtent_(t.c_str(), static_cast<int>(t.size())));
+    breite += 10;
+    const int hoehe = static_cast<int>(zeilen.size()) * (_RFONT_HEIGHT + 3) + 10;
+    const int mx = _M_XPOS, my = _M_YPOS;
+    int x = mx > (s.x1 + s.x2) / 2 ? mx + 20 : mx - 235;
+    int y = my > (s.y1 + s.y2) / 2 ? my + 10 : my - 80;
+    if (x < s.x1 + 6) x = s.x1 + 6;
+    else if (x + breite > s.x2 - 6) x = s.x2 - 6 - breite;
+    else if (y < s.y1 + 5) y = s.y1 + 5;
+    if (y + hoehe > s.y2 - 5) y = s.y2 - 5 - hoehe;
+    Save_Screen_Rectangle_(x, y, x + breite, y + hoehe);
+    pxFgc_(_WHITE_CI);
+    pxRect_(x, y, x + breite, y + hoehe);
+    pxFgc_(kurz ? _RED_CI : _BLUE_CI);
+    for (size_t i = 0; i < zeilen.size(); ++i)
+        pxText_(x + 5, y + 5 + static_cast<int>(i) * (_RFONT_HEIGHT + 3), zeilen[i].c_str(),
+                static_cast<int>(zeilen[i].size()));
+}
+
 void Lage_Zeigen(Zustand& s, int code)
 {
     BrueckenQuerschnitt* q = Aktuell(s);
@@ -550,14 +590,19 @@ void Lage_Zeigen(Zustand& s, int code)
     Speichere(s);
     const int lage = s.typ == QTYP_KREIS ? (code >= C_LAGE + 4 ? 1 : 0) : code - C_LAGE;
     if (lage < 0 || lage >= Anzahl_Lagen(*q)) return;
+    Calc_Schlaffstahllagen(q);
     Schlaffstahllage& l = q->lagen[lage];
-    char zeile[96];
-    if (l.laenge < 3.0)
-        std::snprintf(zeile, sizeof zeile, "Position %d, b = %.1lf < %.1lf cm", lage + 1, l.laenge, 3.0);
-    else
-        std::snprintf(zeile, sizeof zeile, "Position %d, b = %.1lf cm, As = %.2lf cm²", lage + 1, l.laenge, l.As);
-    Draw_Funny_Text_to_PS_(s.x1 + 190, s.y2 - 80, zeile, 0x1000, 0);
-    if (Edit_Bewehrungslage(&l, 50.0)) Calc_Schlaffstahllagen(q);
+    char bild[32];
+    std::snprintf(bild, sizeof bild, "quer%02d_4_%02d.bmp", s.typ + 1, lage);
+    if (s.typ != QTYP_HOHLKASTEN)
+        pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    Zeige_Lageninfo(s, l, lage + 1);
+    // The area reports a click (or the mouse moving in with the button
+    // down): the layer is opened.
+    const int bestaetigt = Edit_Bewehrungslage(&l, 50.0);
+    Restore_Screen_Rectangle_();
+    Calc_Schlaffstahllagen(q);
+    if (bestaetigt) Calc_Schlaffstahllagen(q);
     Update_Brueckenquerschnitt(q);
     Load_Querschnitt_in_Blatt(q, &s.b, 0);
     (void)Calc_Torsionstraegheitsmoment_Blatt(s.typ, &s.b);

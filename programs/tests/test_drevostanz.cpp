@@ -116,6 +116,20 @@ TEST_F(Drevostanz, LoadSheetEditedComputedAndSaved) {
   EXPECT_DOUBLE_EQ(l.M_Ed_x[0], 40.0);
 }
 
+// The check-parameter sheet in the real program: a new position under
+// DIN 1045 (7.88) shows the rows of that code; OK keeps the grades, and the
+// document after the calculation names them beside the sections.
+TEST_F(Drevostanz, ParameterSheetOfANewPosition) {
+  Lauf r = Typ("9", std::string("ok\nok\npress 3\ndump\npress 2\npress 5\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Nachweisparameter\"")) << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "Beiwert für Plattendicke")) << r.transcript;
+  EXPECT_FALSE(Hat(r.transcript, "noch nicht verfügbar")) << r.transcript;
+  const std::string oli = Slurp(Oli());
+  EXPECT_TRUE(Hat(oli, "  ╬bB25\n  ╬bBSt 500 S\n")) << oli;
+  EXPECT_TRUE(Hat(oli, " Durchstanznachweis Deckenplatte DIN 1045 (7.88)\n")) << oli;
+}
+
 // The guard: after a calculation the "#temp" line is blanked; a file whose
 // guard was left by a run that did not come back offers the copy: "yes"
 // loads it (the file is rewritten with it alone), "no" keeps the regular

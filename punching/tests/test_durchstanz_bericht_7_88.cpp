@@ -17,7 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "footing/bewehrungswahl.h"
 #include "kit/werkstoffauswahl.h"
+#include "punching/durchstanzbewehrung.h"
 #include "punching/durchstanz_bericht.h"
 #include "punching/tests/bericht_hilfe.h"
 #include "testhilfen/golden.h"
@@ -333,4 +335,25 @@ TEST_F(Bericht788, EdgeColumnReducedSection) {
   EXPECT_TRUE(Enthaelt(t, zeile));
   // The edge raises beta to 1.4: the raised stress names the factor.
   EXPECT_TRUE(Enthaelt(t, "\326╬\\r,cal╬r = \325╬\\ex╬r╬/.╬r\326╬\\r╬r = "));
+}
+
+// With the interactive choice the chosen bars follow the verdict: the
+// shear reinforcement position 17 bars of 10 mm = 13.35 cm² (printed 13.3)
+// against the required 13.125 cm².
+TEST_F(Bericht788, InteractiveChoicePrintsTheChosenBars) {
+  p.schubbewehrung_vermeiden = 0;
+  p.interaktiv = 1;
+  Fuellen(500.0);
+  Init_Bewehrungspositionen(&bewehrungspositionen);
+  Bewehrungsposition& b = bewehrungspositionen.position[POSITION_SCHRAEG];
+  std::snprintf(b.name, sizeof b.name, "Schubbewehrung aus lotrechten Bügeln");
+  b.stabanzahl = 17;
+  b.durchmesserindex = 2;  // 10 mm
+  b.schnittigkeit = 1;
+  const std::string t = Text();
+  const size_t ende = t.find(" ╬b\210 Schubbewehrung erforderlich\n");
+  ASSERT_NE(ende, std::string::npos);
+  const std::string danach = t.substr(ende);
+  EXPECT_TRUE(Enthaelt(danach, "Schubbewehrung aus lotrechten Bügeln"));
+  EXPECT_TRUE(Enthaelt(danach, "17 \214 10╬r╬u = 13.3 > 13.1 cm")) << danach;
 }

@@ -241,6 +241,9 @@ TEST_F(Durchstanz788, FootingOutsideTheBaseCircleAndSeveralAreas) {
   ASSERT_EQ(Rechnen(), 0);
   EXPECT_EQ(E().keine_pruefung, 0);
   EXPECT_NEAR(E().mu_g, 0.0015 / (0.22 * 0.7285), 1e-12);
+  // the final ratios too are over h_m d_r (a_s / h_m would not be a ratio)
+  EXPECT_DOUBLE_EQ(E().mu_erf_2, -1.0);
+  EXPECT_NEAR(E().mu_x_end, 0.0015 / (0.22 * 0.7285), 1e-12);
   g.anzahl_flaechen = 2;
   Orvi_Test_Reset_();
   Orvi_Test_Set_Script_("ok\n");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -179,4 +180,28 @@ TEST_F(Zeichnung, CornerColumnSolidEdges) {
   const size_t b2 = innen.find(" 1  0.000000 0.000000 5.000000 0.000000");
   ASSERT_NE(b2, std::string::npos);
   EXPECT_NE(innen.substr(0, b2).find(" 38 2 0.1 0.1 0"), std::string::npos);
+}
+
+// While a plot file is open every drawn piece is one line entity there too.
+TEST_F(Zeichnung, PlotFileGetsOneLinePerPiece) {
+  Rechnen();
+  const Rundschnitt& k = E().krit;
+  FILE* plot = std::tmpfile();
+  ASSERT_NE(plot, nullptr);
+  int n = 0;
+  const std::string t = Dokument([&](FILE* f) {
+    Begin_Showgrafic(f, 0.0, 0.0, 2.5, 2.5, 2.0, 0.0, nullptr);
+    grafik.plot.stream = plot;
+    n = Draw_Rundschnitt_Kette(k.n, k.art.data(), k.anfang.data(), k.ende.data(), k.mitte.data(), 0, nullptr, nullptr,
+                               1.25, 1.25, 0);
+    grafik.plot.stream = nullptr;
+  });
+  std::rewind(plot);
+  int linien = 0;
+  char zeile[256];
+  while (std::fgets(zeile, sizeof zeile, plot))
+    if (std::strncmp(zeile, "-line ", 6) == 0) ++linien;
+  std::fclose(plot);
+  EXPECT_EQ(linien, n);
+  EXPECT_EQ(static_cast<int>(Linien(t).size()), n);
 }

@@ -1,0 +1,61 @@
+// Factors of the vertical failure load of a footing after DIN 4017 Teil 1
+// and Teil 2 (8.79): the depth of the failure body below the base with the
+// mean friction angle over it, the bearing-capacity factors N_c, N_d, N_b,
+// the shape factors ν, the depth factors d, the load-inclination factors κ
+// for a horizontal force along the shorter effective side b' or along a',
+// and the failure load V_b.
+//
+// Units: m, kN (a strip per metre), kN/m³, kN/m²; angles in degrees.
+#pragma once
+
+struct Schichttabelle;
+
+// Depth d_s of the failure body below the base at depth t, for the effective
+// width b' under the horizontal force H and the vertical force N, and the
+// mean friction angle φ_m (degrees) over t .. t + d_s of the layer table.
+// The last layer of the table is lengthened when the body reaches below it
+// (the table then reaches 1 m below t + d_s).  At most 1000 passes.
+double Calc_Gleitscholle(double b_, double H, double N, double t, Schichttabelle* tabelle, double* phi_m);
+
+struct Tragfaehigkeitsbeiwerte {
+    double N_c, N_d, N_b;
+};
+// DIN 4017 Teil 1 Table 2, linear in φ (extended linearly outside 0..42.5°).
+Tragfaehigkeitsbeiwerte Calc_Tragfaehigkeitsbeiwerte(double phi);
+
+struct Formbeiwerte {
+    double nu_c, nu_d, nu_b;
+};
+// DIN 4017 Teil 1 Table 3; a' < 1e-5 is a strip (all 1).
+Formbeiwerte Calc_Formbeiwerte(double a_, double b_, double phi, double N_d);
+
+struct Tiefenbeiwerte {
+    double d_c, d_d;
+};
+// Depth factors d_c = d_d.  Always 1: no raise of the failure load with the
+// founding depth is taken (index 1 the soil above the base, 2 below it).
+Tiefenbeiwerte Calc_Tiefenbeiwerte(double b_, double t, double gamma1, double phi1, double c1, double gamma2,
+                                   double phi2, double c2);
+
+struct Lastneigungsbeiwerte {
+    double kappa_d, kappa_b, kappa_c;
+};
+enum LastneigungCode : int {
+    LASTNEIGUNG_OK = 0,
+    LASTNEIGUNG_KEINE_SCHERPARAMETER = 1,  // neither φ nor c usable: all factors 0
+    LASTNEIGUNG_H_UEBER_AC = 2,            // φ = 0 and H > A'·c: κ_d = 1, κ_b = κ_c = 0
+};
+// Horizontal force H along b' under the vertical force V on the area A'.
+[[nodiscard]] LastneigungCode Calc_Lastneigungsbeiwerte_b(double phi, double c, double H, double V, double A_,
+                                                          Lastneigungsbeiwerte* k);
+// Horizontal force along a', r = a'/b' (1 .. 2 interpolates between the
+// factors for a force along b' and along a').  On a code above 0 the
+// output is left as it was.
+[[nodiscard]] LastneigungCode Calc_Lastneigungsbeiwerte_a(double phi, double c, double H, double V, double A_,
+                                                          double r, Lastneigungsbeiwerte* k);
+
+// V_b = A'·ξ·(c·N_c·ν_c·κ_c·d_c + γ1·t·N_d·ν_d·κ_d·d_d + γ2·b'·N_b·ν_b·κ_b);
+// a strip passes A' = b' and gets V_b per metre.
+double Calc_Grundbruchlast(double b_, double A_, double t, double c, double gamma1, double gamma2,
+                           const Tragfaehigkeitsbeiwerte& N, const Formbeiwerte& nu, const Tiefenbeiwerte& d,
+                           const Lastneigungsbeiwerte& k, double xi);

@@ -1,0 +1,167 @@
+// Bearing-capacity factors after DIN 4017 against the standard's own
+// formulas, the shape and inclination factors worked by hand, the failure
+// body of a uniform and a layered soil, and a centric rectangle 3.0 x 2.0 m
+// worked to V_b by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "footing/grundbruchbeiwerte.h"
+#include "footing/projektdaten.h"
+#include "footing/schichttabelle.h"
+
+namespace {
+
+constexpr double GRAD = std::numbers::pi / 180.0;
+
+// DIN 4017 Teil 1 Table 2 holds N_d = e^(π tan φ) tan²(45° + φ/2),
+// N_c = (N_d - 1) cot φ, N_b = (N_d - 1) tan φ rounded to half units (a
+// little up at small angles); the table must stay within 0.5 + 1 %.
+TEST(Grundbruchbeiwerte, TableAgainstTheFormulasOfTheStandard) {
+  for (double phi : {5.0, 10.0, 15.0, 20.0, 22.5, 25.0, 27.5, 30.0, 32.5, 35.0, 37.5, 40.0, 42.5}) {
+    const double tn = std::tan(phi * GRAD);
+    const double N_d = std::exp(std::numbers::pi * tn) * std::pow(std::tan((45.0 + phi / 2.0) * GRAD), 2);
+    const double N_c = (N_d - 1.0) / tn, N_b = (N_d - 1.0) * tn;
+    const Tragfaehigkeitsbeiwerte N = Calc_Tragfaehigkeitsbeiwerte(phi);
+    EXPECT_NEAR(N.N_d, N_d, 0.5 + 0.01 * N_d) << phi;
+    EXPECT_NEAR(N.N_c, N_c, 0.5 + 0.01 * N_c) << phi;
+    EXPECT_NEAR(N.N_b, N_b, 0.5 + 0.01 * N_b) << phi;
+  }
+  const Tragfaehigkeitsbeiwerte N0 = Calc_Tragfaehigkeitsbeiwerte(0.0);
+  EXPECT_EQ(N0.N_c, 5.0);
+  EXPECT_EQ(N0.N_d, 1.0);
+  EXPECT_EQ(N0.N_b, 0.0);
+  // Between rows linear; beyond 42.5° the last interval goes on (9.6/°).
+  EXPECT_NEAR(Calc_Tragfaehigkeitsbeiwerte(31.25).N_d, 21.5, 1e-12);
+  EXPECT_NEAR(Calc_Tragfaehigkeitsbeiwerte(45.0).N_c, 123.0, 1e-9);
+}
+
+TEST(Grundbruchbeiwerte, ShapeFactorsOfTable3) {
+  // a' = 3, b' = 2, φ = 30°: ν_d = 1 + 2/3 · 0.5, ν_b = 1 - 0.3 · 2/3,
+  // ν_c = (ν_d N_d - 1)/(N_d - 1) = (4/3 · 18 - 1)/17 = 23/17.
+  Formbeiwerte nu = Calc_Formbeiwerte(3.0, 2.0, 30.0, 18.0);
+  EXPECT_NEAR(nu.nu_d, 4.0 / 3.0, 1e-12);
+  EXPECT_NEAR(nu.nu_b, 0.8, 1e-12);
+  EXPECT_NEAR(nu.nu_c, 23.0 / 17.0, 1e-12);
+  // φ = 0: ν_c = 1 + 0.2 b'/a'.
+  nu = Calc_Formbeiwerte(3.0, 2.0, 0.0, 1.0);
+  EXPECT_NEAR(nu.nu_c, 1.0 + 0.2 * 2.0 / 3.0, 1e-12);
+  EXPECT_NEAR(nu.nu_d, 1.0, 1e-12);
+  // A strip: all 1.
+  nu = Calc_Formbeiwerte(0.0, 2.0, 30.0, 18.0);
+  EXPECT_EQ(nu.nu_c, 1.0);
+  EXPECT_EQ(nu.nu_d, 1.0);
+  EXPECT_EQ(nu.nu_b, 1.0);
+}
+
+TEST(Grundbruchbeiwerte, DepthFactorsStayOne) {
+  const Tiefenbeiwerte d = Calc_Tiefenbeiwerte(1.0, 30.0, 20.0, 35.0, 10.0, 18.0, 30.0, 0.0);
+  EXPECT_EQ(d.d_c, 1.0);
+  EXPECT_EQ(d.d_d, 1.0);
+}
+
+TEST(Grundbruchbeiwerte, InclinationFactorsOfTeil2) {
+  Lastneigungsbeiwerte k;
+  // φ = 30°, c = 0, H/V = 0.1 along b': κ_d = 0.93³, κ_b = 0.9³.
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(30.0, 0.0, 100.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
+  EXPECT_NEAR(k.kappa_d, 0.804357, 1e-6);
+  EXPECT_NEAR(k.kappa_b, 0.729, 1e-12);
+  EXPECT_EQ(k.kappa_c, 0.0);
+  // Along a' with a'/b' >= 2: κ_d = κ_b = 1 - H/V; at 1.5 halfway; below 1 as 1.
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_a(30.0, 0.0, 100.0, 1000.0, 6.0, 3.0, &k), LASTNEIGUNG_OK);
+  EXPECT_NEAR(k.kappa_d, 0.9, 1e-12);
+  EXPECT_NEAR(k.kappa_b, 0.9, 1e-12);
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_a(30.0, 0.0, 100.0, 1000.0, 6.0, 1.5, &k), LASTNEIGUNG_OK);
+  EXPECT_NEAR(k.kappa_d, (0.804357 + 0.9) / 2.0, 1e-6);
+  EXPECT_NEAR(k.kappa_b, (0.729 + 0.9) / 2.0, 1e-12);
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_a(30.0, 0.0, 100.0, 1000.0, 6.0, 0.5, &k), LASTNEIGUNG_OK);
+  EXPECT_NEAR(k.kappa_d, 0.804357, 1e-6);
+  // φ = 30°, c = 10, A' = 6: V' = 1000 + 60 cot 30° = 1103.92;
+  // κ_d = (1 - 70/1103.92)³, κ_c = κ_d - (1 - κ_d)/17.
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(30.0, 10.0, 100.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
+  const double V_ = 1000.0 + 60.0 * std::sqrt(3.0);
+  const double kd = std::pow(1.0 - 70.0 / V_, 3);
+  EXPECT_NEAR(k.kappa_d, kd, 1e-12);
+  EXPECT_NEAR(k.kappa_b, std::pow(1.0 - 100.0 / V_, 3), 1e-12);
+  EXPECT_NEAR(k.kappa_c, kd - (1.0 - kd) / 17.0, 1e-12);
+  // φ = 0, c = 50, A' = 6, H = 100: κ_c = 0.5 + 0.5 √(1 - 1/3).
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(0.0, 50.0, 100.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
+  EXPECT_EQ(k.kappa_d, 1.0);
+  EXPECT_NEAR(k.kappa_c, 0.5 + 0.5 * std::sqrt(2.0 / 3.0), 1e-12);
+  // H above A'·c: code 2, κ_d = 1; no shear parameters: code 1, all 0.
+  EXPECT_EQ(Calc_Lastneigungsbeiwerte_b(0.0, 50.0, 400.0, 1000.0, 6.0, &k), LASTNEIGUNG_H_UEBER_AC);
+  EXPECT_EQ(k.kappa_d, 1.0);
+  EXPECT_EQ(k.kappa_c, 0.0);
+  EXPECT_EQ(Calc_Lastneigungsbeiwerte_b(0.0, 0.0, 100.0, 1000.0, 6.0, &k), LASTNEIGUNG_KEINE_SCHERPARAMETER);
+  EXPECT_EQ(k.kappa_d, 0.0);
+  // A horizontal force beyond V/0.7 leaves no share, never a negative one.
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(30.0, 0.0, 1500.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
+  EXPECT_EQ(k.kappa_d, 0.0);
+  EXPECT_EQ(k.kappa_b, 0.0);
+}
+
+Bodenschicht Schicht(double d, double g, double ga, double phi, double c)
+{
+  Bodenschicht s{};
+  s.dicke = d;
+  s.gamma = g;
+  s.gamma_auftrieb = ga;
+  s.phi = phi;
+  s.kohaesion = c;
+  s.Es = 10000.0;
+  return s;
+}
+
+TEST(Grundbruchbeiwerte, FailureBodyOfAUniformSoil) {
+  const Bodenschicht s[1] = {Schicht(5.0, 19.0, 11.0, 30.0, 0.0)};
+  Schichttabelle tab;
+  Calc_Schichttabelle(1, s, 50.0, 100.0, &tab);
+  double phi_m;
+  // No horizontal force: ϑ = 45° + φ/2 = 60°, d_s = b' sin ϑ e^(ϑ tan φ).
+  const double d_s = Calc_Gleitscholle(2.0, 0.0, 1000.0, 1.5, &tab, &phi_m);
+  EXPECT_NEAR(d_s, 2.0 * std::sin(60.0 * GRAD) * std::exp(60.0 * GRAD * std::tan(30.0 * GRAD)), 1e-9);
+  EXPECT_NEAR(phi_m, 30.0, 1e-9);
+  // φ = 0 and no horizontal force: ϑ = 45°, d_s = 0.707 b'; with a
+  // horizontal force ϑ = -90° and d_s = 0; φ_m = 0 ends on the test.
+  const Bodenschicht ton[1] = {Schicht(5.0, 19.0, 11.0, 0.0, 40.0)};
+  Calc_Schichttabelle(1, ton, 50.0, 100.0, &tab);
+  EXPECT_NEAR(Calc_Gleitscholle(2.0, 0.0, 1000.0, 1.5, &tab, &phi_m), std::sqrt(2.0), 1e-9);
+  EXPECT_EQ(phi_m, 0.0);
+  EXPECT_EQ(Calc_Gleitscholle(2.0, 50.0, 1000.0, 1.5, &tab, &phi_m), 0.0);
+  EXPECT_EQ(phi_m, 0.0);
+}
+
+TEST(Grundbruchbeiwerte, FailureBodyOfALayeredSoilAndTheLengthenedTable) {
+  // Sand 30° to 2 m, gravel 35° below; base at t = 1.5.  The mean angle
+  // over t .. t + d_s must be the weighted mean for the d_s returned.
+  const Bodenschicht s[2] = {Schicht(2.0, 19.0, 11.0, 30.0, 0.0), Schicht(3.0, 20.0, 12.0, 35.0, 0.0)};
+  Schichttabelle tab;
+  Calc_Schichttabelle(2, s, 50.0, 4.0, &tab);
+  double phi_m;
+  const double d_s = Calc_Gleitscholle(2.0, 100.0, 1000.0, 1.5, &tab, &phi_m);
+  ASSERT_GT(d_s, 0.5);
+  EXPECT_NEAR(phi_m, (0.5 * 30.0 + (d_s - 0.5) * 35.0) / d_s, 0.01 * phi_m);
+  // A wide footing reaches below the table of 5 m: the last layer grows
+  // to 1 m below t + d_s.
+  const double tief = Calc_Gleitscholle(20.0, 0.0, 1000.0, 1.5, &tab, &phi_m);
+  EXPECT_NEAR(tab.dicke[0] + tab.dicke[1], 1.5 + tief + 1.0, 1e-9);
+}
+
+TEST(Grundbruchbeiwerte, CentricRectangleWorkedByHand) {
+  // 3.0 x 2.0 m, t = 1.5 m, sand φ = 30°, c = 0, γ1 = 18, γ2 = 10 (water
+  // at the base), centric, no horizontal force:
+  // V_b = a' b' (γ1 t N_d ν_d + γ2 b' N_b ν_b)
+  //     = 6 (18 · 1.5 · 18 · 4/3 + 10 · 2 · 10 · 0.8) = 6 · 808 = 4848 kN.
+  const Tragfaehigkeitsbeiwerte N = Calc_Tragfaehigkeitsbeiwerte(30.0);
+  const Formbeiwerte nu = Calc_Formbeiwerte(3.0, 2.0, 30.0, N.N_d);
+  const Tiefenbeiwerte d = Calc_Tiefenbeiwerte(2.0, 1.5, 18.0, 30.0, 0.0, 10.0, 30.0, 0.0);
+  Lastneigungsbeiwerte k;
+  ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(30.0, 0.0, 0.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
+  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 6.0, 1.5, 0.0, 18.0, 10.0, N, nu, d, k, 1.0), 4848.0, 1e-9);
+  // A strip 2 m wide, same soil, per metre: 2 (18 · 1.5 · 18 + 10 · 2 · 10) = 1372 kN/m.
+  const Formbeiwerte eins = Calc_Formbeiwerte(0.0, 2.0, 30.0, N.N_d);
+  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 2.0, 1.5, 0.0, 18.0, 10.0, N, eins, d, k, 1.0), 1372.0, 1e-9);
+}
+
+}  // namespace

@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs drevo on the shipped example
 # positions the way the desktop environment starts it: the beam of
 # examples/position and the beam web opening of examples/traegerdurchbruch;
-# then drevospann on the prestressed member of examples/spannbeton and
-# drevofund on the single footing of examples/fundament.
+# then drevospann on the prestressed member of examples/spannbeton,
+# drevofund on the single footing of examples/fundament and drevostanz on
+# the flat-slab column of examples/durchstanzen.
 # The examples are copied to out/example first; the shipped files stay as
 # they are.
 set -euo pipefail
@@ -58,3 +59,4 @@ run_position position transcript.txt B1 15 1 1
 run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1
 PROGRAM=drevospann run_position spannbeton transcript_spannbeton.txt P1 31 1
 PROGRAM=drevofund run_position fundament transcript_fundament.txt B3 1 1 1
+PROGRAM=drevostanz run_position durchstanzen transcript_durchstanzen.txt P4 9 1 1

@@ -32,6 +32,7 @@ class Drevostanz : public DrevoLauf {
     DurchstanzParameter p{};
     Init_Durchstanz_Defaults(&g, &l, &p);
     p.norm = 1;
+    g.beton_index = 8;  // C25/30, the grade of the defaults' DIN 1045-1 record
     l.V_Ed[0] = V;
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Durchstanzdaten(f, &g, &l, &p), 0);
@@ -154,3 +155,34 @@ TEST_F(Drevostanz, CrashGuardOffersTheCopy) {
 }
 
 }  // namespace
+
+// The shipped example position through its session script: saved as it was
+// shipped, the document as its golden file beside it.
+TEST_F(Drevostanz, ShippedExampleSessionSavesTheSamePosition) {
+  const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "durchstanzen";
+  for (const char* f : {"P4_01.INP", "P4_01.TXT"}) fs::copy_file(quelle / f, dir / f);
+  Lauf r = Start({"P4", "9", "1", "1"}, Slurp(quelle / "ablauf.script"));
+  ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "=== VIEW \"P4_01.OLI\"")) << r.transcript;
+  EXPECT_TRUE(Slurp(dir / "P4_01.INP") == Slurp(quelle / "P4_01.INP"));
+  const fs::path erwartet = quelle / "erwartet" / "P4_01.OLI";
+  const std::string oli = Slurp(dir / "P4_01.OLI");
+  if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << oli;
+  EXPECT_TRUE(oli == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+  // Hand check of the golden document.  Scale: at 1:25 (W = 1.25 m) the
+  // opening reaches 0.625 + 0.75 + 0.125 = 1.50 m > W, so 1:50.  The plan
+  // is 5.6 + 1.2 = 6.8 cm wide.  Echo: V_Ed = 760 kN, p_Ed = 11.5 kN/m²,
+  // beta = 1.05 for the interior column; s_w = 0.75·d = 0.75·24 = 18.00 cm;
+  // d_s,max = 10 mm.  C30/37 with BSt 500 S(A): the short material text,
+  // gamma_c = 1.50, gamma_s = 1.15.
+  EXPECT_TRUE(Hat(oli, " Rechteckstütze im Innenbereich mit Aussparung\n")) << oli;
+  EXPECT_TRUE(Hat(oli, " Maßstab 1:50\n"));
+  EXPECT_TRUE(Hat(oli, "  V╬\\Ed╬r = 760.00 kN\n"));
+  EXPECT_TRUE(Hat(oli, "  p╬\\Ed╬r = 11.50 kN/m╬/2╬r\n"));
+  EXPECT_TRUE(Hat(oli, "  \xBB = 1.05 (für Innenstütze)\n"));
+  EXPECT_TRUE(Hat(oli, "  s╬\\w╬r = 0.75╬/.╬rd╬\\m╬r = 18.00 cm\n"));
+  EXPECT_TRUE(Hat(oli, " Betonfestigkeitsklasse ╬bC30/37╬r\n Betonstahlsorte ╬bBSt 500 S(A)\n"));
+  EXPECT_TRUE(Hat(oli, "Materialsicherheitsbeiwerte \xC0╬\\c╬r = 1.50, \xC0╬\\s╬r = 1.15\n"));
+  EXPECT_TRUE(Hat(oli, "Durchstanzbewehrung erforderlich"));
+  EXPECT_TRUE(Hat(oli, "Ermittlung einer Durchstanzbewehrung aus Bügelreihen"));
+}

@@ -130,7 +130,7 @@ void Print_Laengsbewehrung_Erf(FILE* f, const DurchstanzGeometrie* g, const Durc
   }
   if (!fall2)
     Add_Symbolerklaerung("erf dA╬\\s,crit╬r", "%s", "zusätzlich zur vorh. Biegebew. im krit. Rundschnitt erf. Längsbew.");
-  Print_Bewehrungspositionen(f, "Längsbewehrung", 2, &bewehrungspositionen.position[POSITION_LAENGS_X], erf);
+  Print_Bewehrungspositionen(f, g->stahl.name, 2, &bewehrungspositionen.position[POSITION_LAENGS_X], erf);
 }
 
 // The verdict of an entry; true when the check failed.

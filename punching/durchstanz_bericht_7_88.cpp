@@ -434,7 +434,7 @@ int Print_Durchstanznachweis_DIN1045(FILE* f, double linker_rand, const Durchsta
       Print_Mu_Erf(f, mass, faktor, false, true);
       Print_Erf_dA(f, mass, false);
       const double erf[2] = {e[0].erhoehung_x, e[0].erhoehung_y};
-      Print_Bewehrungspositionen(f, "Längsbewehrung", 2, &pos[POSITION_LAENGS_X], erf);
+      Print_Bewehrungspositionen(f, g->stahl_788.name, 2, &pos[POSITION_LAENGS_X], erf);
       Abstand(f, 1.0);
     } else {
       Roh(f, " ╬b%s Erhöhung der Längsbewehrung\n", PFEIL);
@@ -470,7 +470,7 @@ int Print_Durchstanznachweis_DIN1045(FILE* f, double linker_rand, const Durchsta
       Roh(f, "#END_OF_TEXT\n");
       if (interaktiv) {
         Abstand(f, 0.5);
-        Print_Bewehrungsposition(f, "Durchstanzbewehrung", &pos[POSITION_SCHRAEG], e[0].A_s);
+        Print_Bewehrungsposition(f, g->stahl_788.name, &pos[POSITION_SCHRAEG], e[0].A_s);
         Abstand(f, 1.0);
       }
     } else {
@@ -501,7 +501,7 @@ int Print_Durchstanznachweis_DIN1045(FILE* f, double linker_rand, const Durchsta
         Copy_Bewehrungsposition(&drei[1], &pos[POSITION_LAENGS_Y]);
         Copy_Bewehrungsposition(&drei[2], &pos[POSITION_SCHRAEG]);
         const double erf[3] = {e[0].erhoehung_2_x, e[0].erhoehung_2_y, e[0].A_s};
-        Print_Bewehrungspositionen(f, "Durchstanzbewehrung", 3, drei, erf);
+        Print_Bewehrungspositionen(f, g->stahl_788.name, 3, drei, erf);
         Copy_Bewehrungsposition(&pos[POSITION_LAENGS_X], &drei[0]);
         Copy_Bewehrungsposition(&pos[POSITION_LAENGS_Y], &drei[1]);
         Copy_Bewehrungsposition(&pos[POSITION_SCHRAEG], &drei[2]);

@@ -32,6 +32,7 @@ class Drevostanz : public DrevoLauf {
     DurchstanzParameter p{};
     Init_Durchstanz_Defaults(&g, &l, &p);
     p.norm = 1;
+    g.beton_index = 8;  // C25/30, the grade of the defaults' DIN 1045-1 record
     l.V_Ed[0] = V;
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Durchstanzdaten(f, &g, &l, &p), 0);

@@ -354,6 +354,7 @@ TEST_F(Bericht788, InteractiveChoicePrintsTheChosenBars) {
   const size_t ende = t.find(" ╬b\210 Schubbewehrung erforderlich\n");
   ASSERT_NE(ende, std::string::npos);
   const std::string danach = t.substr(ende);
-  EXPECT_TRUE(Enthaelt(danach, "Schubbewehrung aus lotrechten Bügeln"));
+  // The steel grade labels the chosen position.
+  EXPECT_TRUE(Enthaelt(danach, "╬u ╬bBSt 500 S╬r╬u,  Schubbewehrung aus lotrechten Bügeln"));
   EXPECT_TRUE(Enthaelt(danach, "17 \214 10╬r╬u = 13.3 > 13.1 cm")) << danach;
 }

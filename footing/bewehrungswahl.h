@@ -12,7 +12,7 @@
 
 #include "footing/bewehrungspositionen.h"
 
-inline constexpr int BEWEHRUNGSWAHL_MAX_POSITIONEN = 10;
+inline constexpr int BEWEHRUNGSWAHL_MAX_POSITIONEN = 15;  // the stirrup rows of a punching check
 inline constexpr int BEWEHRUNGSWAHL_ABSTAND = 2;        // mode flag: spacing mode
 inline constexpr int BEWEHRUNGSWAHL_EINHEITLICH = 1;    // mode flag: uniform reinforcement forced
 inline constexpr int BEWEHRUNGSWAHL_ABGEBROCHEN = 999;  // "Bemessung abbrechen"
@@ -29,7 +29,7 @@ int Calc_Stabanzahl_Fund(double A, double d);
 // The largest table diameter strictly below the limit; -1.0 when none is.
 double Find_Stabdurchmesser_Unter(double grenze);
 
-// The choice sheet for n positions (1..10, else 999 and nothing changed).
+// The choice sheet for n positions (1..15, else 999 and nothing changed).
 // 0 after "bestätigen" (the positions hold the choice and its provided
 // area), 999 after "Bemessung abbrechen" (positions unchanged; comments
 // edited meanwhile stay).  The position's `wert` is the largest

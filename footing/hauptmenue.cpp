@@ -2,6 +2,7 @@
 
 #include "footing/berechnung.h"
 #include "footing/definitionen_fund.h"
+#include "footing/globale_einstellungen.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
 #include "footing/projektdaten.h"
@@ -152,7 +153,7 @@ int Run_Hauptmenue_Fundament()
         }
         switch (code) {
         case MENUE_OPTIONEN:
-            if (Edit_Globale_Einstellungen_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Globale_Einstellungen()) Berechnung_Veraltet = 1;
             break;
         case MENUE_FUNDAMENTPLATTE:
             if (Edit_Fundamentplatte_Vorlaeufig()) Berechnung_Veraltet = 1;

@@ -152,7 +152,8 @@ int Calc_Durchstanz_Bemessung_1045_1(int i, const DurchstanzGeometrie* g, double
   e->krit.faktor_roh = d0 > 0.0 ? 1.0 + std::sqrt(200.0 / (1000.0 * d0)) : 2.0;
   e->krit.faktor = std::min(e->krit.faktor_roh, 2.0);
   const double f_yd = fyk / g->gamma_s;
-  e->rho_max = f_yd > 0.0 ? std::min(0.02, 0.40 * fck / (g->gamma_c * f_yd)) : 0.02;
+  // DIN 1045-1 10.5.4: rho_l <= 0.40 f_cd / f_yd with f_cd = alpha f_ck / gamma_c.
+  e->rho_max = f_yd > 0.0 ? std::min(0.02, 0.40 * g->beton.alpha * fck / (g->gamma_c * f_yd)) : 0.02;
 
   // Longitudinal reinforcement ratio over the widths of the perimeter.
   const double abstand = e->reduziert ? e->reduzierter_abstand : r;
@@ -203,7 +204,8 @@ int Calc_Durchstanz_Bemessung_1045_1(int i, const DurchstanzGeometrie* g, double
       }
     }
     // Minimum ratio and bar diameter of the punching reinforcement.
-    e->rho_w_min = fyk > 0.0 ? 0.6 * 0.16 * e->eta_1 * Calc_fctm_DIN1045_1(fck, g->beton.dichte) / fyk : 0.0;
+    // f_ctm carries the density factor eta_1 of lightweight concrete already.
+    e->rho_w_min = fyk > 0.0 ? 0.6 * 0.16 * Calc_fctm_DIN1045_1(fck, g->beton.dichte) / fyk : 0.0;
     e->stabgrenze = 0.05 * d0;
     const double stab = Find_Stabdurchmesser_Unter(e->stabgrenze);
     if (stab < 0.0) {
@@ -261,6 +263,8 @@ int Calc_Durchstanz_Bemessung_1045_1(int i, const DurchstanzGeometrie* g, double
           Durchstanz_Notiz(" >>> Max. Anz. von Bewehrungsreihen (%d) reicht nicht aus ! <<<\n", DURCHSTANZ_MAX_REIHEN);
           return code;
         }
+      } else if (code == BUEGELREIHEN_ZU_WENIG_GEWAEHLT) {
+        return DURCHSTANZ_NICHT_MOEGLICH;
       } else if (code > 0) {
         return code;
       }
@@ -335,6 +339,14 @@ int Calc_Durchstanz_DIN1045_1(const DurchstanzGeometrie* g, const DurchstanzLast
       const double lx = g->kopf_l_x[i], ly = rund ? g->kopf_l_x[i] : g->kopf_l_y[i];
       const bool kurz = lx <= 1.5 * hH && ly <= 1.5 * hH;
       if (durchgang == 0) {
+        // A circular loaded area may not be wider than 3.5 d (DIN 1045-1
+        // 10.5.2): with a short circular head, d_St + 2 l_H.
+        if (rund && kurz && g->b_x[i] + 2.0 * lx > 3.5 * g->d + 1e-5) {
+          Durchstanz_Notiz(
+              " >>> Durchmesser der Lasteinleitungsfläche größer als nach DIN 1045-1, Abschn. 10.5.2, zulässig ! "
+              "<<<\n");
+          return DURCHSTANZ_NICHT_MOEGLICH;
+        }
         // The check outside the head (for a short head the only one).
         bx += 2.0 * lx;
         by += 2.0 * ly;

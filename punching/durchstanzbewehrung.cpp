@@ -64,6 +64,20 @@ void Reihe_Bemessen(int i, const DurchstanzGeometrie* g, const DurchstanzParamet
   rs->flaeche_vorh = Calc_Stabflaeche_Fund(schnitte * rs->anzahl, d_s);
 }
 
+// A choice confirmed below the requirement of a row is a failed check,
+// never silent (areas compared in cm² to 2 decimals).
+bool Gewaehlt_Genuegt(int n, const Rundschnitt* reihen) {
+  for (int r = 0; r < n; ++r) {
+    const Rundschnitt& rs = reihen[r];
+    const double erf = std::max({rs.flaeche_1, rs.flaeche_2, rs.flaeche_3});
+    if (R(rs.flaeche_vorh * 1e4, 2) < R(erf * 1e4, 2)) {
+      Durchstanz_Notiz(" >>> !! gewählte Durchstanzbewehrung der %d. Reihe kleiner als erforderlich ! <<<\n", r + 1);
+      return false;
+    }
+  }
+  return true;
+}
+
 double Beta_Reduziert(double beta, double l, double d) {
   if (beta <= 1.1) return beta;
   return std::max(1.1, beta / (1.0 + 0.1 * l / d));
@@ -160,7 +174,7 @@ int Calc_Buegelreihen(int i, const DurchstanzGeometrie* g, const DurchstanzParam
   if (!interaktiv || ergebnis != 0) return ergebnis;
   // The interactive choice, when punching reinforcement is what is built.
   if (!(R(e->erhoehung, 8) < 0.0) || !(e->sicherheit_max >= 0.999 || e->erhoehung_max != -1.0)) return 0;
-  const int n = std::min(e->reihen, BEWEHRUNGSWAHL_MAX_POSITIONEN);
+  const int n = e->reihen;  // at most 15 rows, as the sheet holds
   Bewehrungsposition* pos = &bewehrungspositionen.position[POSITION_REIHEN];
   double erf[BEWEHRUNGSWAHL_MAX_POSITIONEN];
   for (int r = 0; r < n; ++r) {
@@ -185,7 +199,7 @@ int Calc_Buegelreihen(int i, const DurchstanzGeometrie* g, const DurchstanzParam
   }
   e->stabdurchmesser = d_neu;
   e->schnittigkeit = k;
-  return 0;
+  return Gewaehlt_Genuegt(n, e->reihe) ? 0 : BUEGELREIHEN_ZU_WENIG_GEWAEHLT;
 }
 
 int Calc_Schraegstaebe(int i, const DurchstanzGeometrie* g, double V_crit, double V_dyn_crit, double v_Rd_ct,
@@ -218,6 +232,7 @@ int Calc_Schraegstaebe(int i, const DurchstanzGeometrie* g, double V_crit, doubl
     e->stabdurchmesser = d_s;
   }
   b->flaeche_vorh = Calc_Stabflaeche_Fund(b->anzahl * schnitte, d_s);
+  if (p->interaktiv && R(e->erhoehung, 8) < 0.0 && !Gewaehlt_Genuegt(1, b)) return DURCHSTANZ_NICHT_MOEGLICH;
   // The outer perimeter of the bent-up bars.
   const double l_w = p->schraegstab_bereich * d_b;
   const double a = 1.5 * d_b + l_w;

@@ -13,13 +13,17 @@ inline constexpr int POSITION_LAENGS_Y = 28;
 inline constexpr int POSITION_SCHRAEG = 32;
 inline constexpr int POSITION_REIHEN = 33;  // 33 .. 47, one per row
 
-// 0 done; 1 more than 15 rows would be needed (the rows so far kept); or
-// the positive code of the choice sheet.
+// A choice confirmed below a row's requirement (the note says which row).
+inline constexpr int BUEGELREIHEN_ZU_WENIG_GEWAEHLT = 3;
+
+// 0 done; 1 more than 15 rows would be needed (the rows so far kept);
+// BUEGELREIHEN_ZU_WENIG_GEWAEHLT; or the positive code of the choice sheet.
 [[nodiscard]] int Calc_Buegelreihen(int i, const DurchstanzGeometrie* g, const DurchstanzParameter* p, double V_crit,
                                     double V_dyn_crit, double v_Rd_ct, int erste_modus, double erste_faktor,
                                     double s_w, double d_s, int schnitte, double schwingbreite, int interaktiv,
                                     DurchstanzErgebnis1045_1* e);
-// 0 done, or the positive code of the choice sheet.
+// 0 done, 1 a choice confirmed below the requirement, or the positive code
+// of the choice sheet.
 [[nodiscard]] int Calc_Schraegstaebe(int i, const DurchstanzGeometrie* g, double V_crit, double V_dyn_crit,
                                      double v_Rd_ct, Rundschnitt* schraeg, const DurchstanzParameter* p,
                                      DurchstanzErgebnis1045_1* e);

@@ -18,6 +18,7 @@
 #include "prestressed/bridge/querschnittsblatt.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/section/polygongeometrie.h"
 
@@ -160,7 +161,8 @@ int Zahlfeld(Zustand& s, int seite, int x, int y, int code, const char* format, 
         std::snprintf(label, sizeof label, "d%d", code);
         text = label;
     }
-    const int e = Add_Float_to_PS_(x + 40, y, 8, format, 0, code, &s.b.d[code]);
+    const int abstand = std::max(40, 8 * static_cast<int>(std::strlen(text)) + 8);
+    const int e = Add_Float_to_PS_(x + abstand, y, 8, format, 0, code, &s.b.d[code]);
     Add_Connected_Text_to_Button_of_PS_(e, x, y + 10, text, 0x1000, 0, _BLACK_CI, _MGREY_CI);
     s.elemente.push_back({e, seite, art, ansichten, norm});
     s.feld[code] = e;
@@ -240,7 +242,8 @@ void Baue_Breitenseite(Zustand& s, int norm)
         Add_SingleStep_to_Stringlist_(liste);
         Add_Connected_Text_to_Button_of_PS_(liste, px, py + 10, "System", 0x1000, 0, _BLACK_CI, _MGREY_CI);
         s.elemente.push_back({liste, S_DIN1075 | 0x100, A_IMMER, 0, -1});
-        const int st = Add_Stringlist_to_PS_(px + 260, py, 0, C_STADIUM, 15, 1, 1, nullptr);
+        static int stadium = 0;
+        const int st = Add_Stringlist_to_PS_(px + 260, py, 0, C_STADIUM, 15, 1, 1, &stadium);
         Fill_Stringlist_of_PS_(st, _BLACK_CI, "Endzustand");
         s.elemente.push_back({st, S_DIN1075 | 0x100, A_IMMER, 0, -1});
         Zahlfeld(s, S_DIN1075 | 0x100, px, py + 28, 131, "%8.2f", A_IMMER, 0, -1, "Stützweite l");
@@ -256,6 +259,17 @@ void Baue_Breitenseite(Zustand& s, int norm)
         s.elemente.push_back({e, seite, A_IMMER, 0, -1});
     }
     const Breitenfelder f = Get_Breitenfelder(s.typ, norm);
+    if (norm == 0) {
+        // The flange part whose span diagram is drawn (shared by both pages).
+        const int teile = s.typ == QTYP_PLATTENBALKEN ? 2 : s.typ == QTYP_DOPPELT ? 4 : 3;
+        for (int k = 0; k < teile; ++k) {
+            char t[8];
+            std::snprintf(t, sizeof t, "%d", k + 1);
+            const int e = Add_Alternativ_Button_to_PS_(px + 330 + 30 * k, py + 90, 0, 295 + k, 4, k + 1, t,
+                                                       &_RADIO_BUTTON_LAYOUT, &s.b.wahl);
+            s.elemente.push_back({e, S_DIN1075 | 0x100, A_IMMER, 0, -1});
+        }
+    }
     for (int k = 0; k < f.teile; ++k) {
         const int ansicht = s.typ == QTYP_HOHLKASTEN ? (k < 3 ? (1 << 1) | (1 << 2) : (1 << 3) | (1 << 4)) : 0;
         const int slot = s.typ == QTYP_HOHLKASTEN ? k % 3 : k;
@@ -306,26 +320,26 @@ void Baue_Werteseite(Zustand& s)
     const int z1 = Add_Logical_Button_to_PS_(px + 80, py + 30, 0, 514, &s.b.t_vorgeben4227, "t vorgeben",
                                              &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z1, S_WERTE, A_IMMER, 0, 0});
-    Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t [cm] DIN 4227");
-    Zahlfeld(s, S_WERTE, px + 320, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W");
+    Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t1 [cm]");
+    Zahlfeld(s, S_WERTE, px + 330, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W1 [cm3]");
     const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102, "t vorgeben ",
                                              &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z2, S_WERTE, A_IMMER, 0, 1});
-    Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t [cm] FB 102");
-    Zahlfeld(s, S_WERTE, px + 320, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W ");
+    Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t2 [cm]");
+    Zahlfeld(s, S_WERTE, px + 330, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W2 [cm3]");
     Zahlfeld(s, S_WERTE, px, py + 110, 502, "%10.3f", A_ANZEIGE, 0, -1, "IT [dm4]");
-    Zahlfeld(s, S_WERTE, px + 160, py + 110, 503, "%6.2f", A_IMMER, 0, -1, "Abminderung [-]");
-    Zahlfeld(s, S_WERTE, px + 320, py + 110, 504, "%10.3f", A_ANZEIGE, 0, -1, "IT,cal [dm4]");
-    const int k1 = Add_Single_Button_to_PS_(px, py + 160, 0, C_KUS4227, "DIN 4227       ", nullptr);
+    Zahlfeld(s, S_WERTE, px + 200, py + 110, 503, "%6.2f", A_IMMER, 0, -1, "Abminderung [-]");
+    Zahlfeld(s, S_WERTE, px, py + 130, 504, "%10.3f", A_ANZEIGE, 0, -1, "IT,cal [dm4]");
+    const int k1 = Add_Single_Button_to_PS_(px, py + 175, 0, C_KUS4227, "DIN 4227       ", nullptr);
     Set_Comment_to_Button_PS_(k1, "Kriech- und Schwind-\nparameter n. DIN 4227");
     s.elemente.push_back({k1, S_WERTE, A_IMMER, 0, 0});
-    const int k2 = Add_Single_Button_to_PS_(px + 160, py + 160, 0, C_KUS102, "FB 102         ", nullptr);
+    const int k2 = Add_Single_Button_to_PS_(px + 160, py + 175, 0, C_KUS102, "FB 102         ", nullptr);
     Set_Comment_to_Button_PS_(k2, "Kriech- und Schwind-\nparameter n. FB 102");
     s.elemente.push_back({k2, S_WERTE, A_IMMER, 0, 1});
     if (s.typ == QTYP_HOHLKASTEN) {
-        const int l = Add_Single_Button_to_PS_(px, py + 200, 0, C_STEG_LINKS, "Steg links     ", nullptr);
+        const int l = Add_Single_Button_to_PS_(px, py + 215, 0, C_STEG_LINKS, "Steg links     ", nullptr);
         Set_Comment_to_Button_PS_(l, "Stegkoordinaten\nfestlegen");
-        const int r = Add_Single_Button_to_PS_(px + 160, py + 200, 0, C_STEG_RECHTS, "Steg rechts    ", nullptr);
+        const int r = Add_Single_Button_to_PS_(px + 160, py + 215, 0, C_STEG_RECHTS, "Steg rechts    ", nullptr);
         s.elemente.push_back({l, S_WERTE, A_IMMER, 0, -1});
         s.elemente.push_back({r, S_WERTE, A_RECHTS, 0, -1});
     }
@@ -361,6 +375,96 @@ void Breiten_Rechnen(Zustand& s, int norm)
     }
 }
 
+void Draw_Stabsymbole_Hohlkasten(const Zustand& s, int hervor);
+
+// Numbers and span diagram of the effective-width pages: the reduction
+// b - e of every part, and for the selected part the rule's field and
+// support widths over b, the transition lengths and the lines marking s.
+void Draw_Mitwirkende_Breiten_Werte(const Zustand& s, int norm)
+{
+    const Breitenfelder f = Get_Breitenfelder(s.typ, norm);
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    const int gx = px + 330, gy = py + 120, gb = 130, gh = 90;
+    pxFgc_(_WHITE_CI);
+    pxRect_(px + 280, py + 88, s.x2 - 12, gy + gh + 40);
+    const bool box = s.typ == QTYP_HOHLKASTEN;
+    const int erster = box && s.ansicht >= 3 ? 3 : 0, letzter = box ? erster + 3 : f.teile;
+    char t[64];
+    pxFgc_(_BLACK_CI);
+    for (int k = erster; k < letzter; ++k) {
+        std::snprintf(t, sizeof t, "%5.1f", s.b.d[f.b[k]] - s.b.d[f.e[k]]);
+        pxText_(px + 285, py + 92 + 24 * (k - erster), t, static_cast<int>(std::strlen(t)));
+    }
+    int k = std::clamp(s.b.wahl - 1, 0, std::max(0, letzter - erster - 1)) + erster;
+    if (k >= f.teile) return;
+    // The highlight of the selected part.
+    pxFgc_(Nearest_Color_Index_(235, 245, 225));
+    pxRect_(px + 275, py + 88 + 24 * (k - erster), px + 325, py + 106 + 24 * (k - erster));
+    const double l = s.b.d[131], x = s.b.d[132], b = s.b.d[f.b[k]];
+    double feld = 0, stuetze = 0, bx = 0, a1 = 0, a2 = 0, r = 0;
+    if (norm == 0) {
+        double y[UMRISS_KAPAZITAET], z[UMRISS_KAPAZITAET];
+        Brueckenquerschnittswerte w{};
+        Querschnittsblatt kopie = s.b;
+        Build_Querschnittsumriss(s.typ, &kopie, y, z, &w);
+        const double d = Get_Bezugshoehe_DIN1075(s.typ, z, Get_Brueckenquerschnitt_Typdaten(s.typ)->punkte);
+        Calc_Mitwirkende_Breite_DIN1075(s.b.system, l, x, b, d, &feld, &stuetze, &bx, &a1, &a2, &r);
+    }
+    pxFgc_(_BLACK_CI);
+    pxLine_(gx, gy + gh, gx + gb, gy + gh);
+    if (norm == 0 && b > 0.0) {
+        std::snprintf(t, sizeof t, "%6.2f", feld / b);
+        pxText_(gx + gb / 2 - 20, gy - 2, t, static_cast<int>(std::strlen(t)));
+        std::snprintf(t, sizeof t, "%6.2f", stuetze / b);
+        pxText_(gx - 10, gy + gh / 2, t, static_cast<int>(std::strlen(t)));
+        if (s.b.system <= SYSTEM_INNENFELD) {
+            std::snprintf(t, sizeof t, "%5.0f", a1);
+            pxText_(gx, gy + gh + 4, t, static_cast<int>(std::strlen(t)));
+            std::snprintf(t, sizeof t, "%6.0f", a2);
+            pxText_(gx + gb - 40, gy + gh + 4, t, static_cast<int>(std::strlen(t)));
+        }
+    }
+    // Green lines: where s lies in a transition (DIN 1075) or outside
+    // 0.15 l .. 0.85 l (DIN FB 102); fixed lines for the cantilever.
+    pxFgc_(Nearest_Color_Index_(0, 160, 0));
+    auto strich = [&](double anteil) {
+        const int xs = gx + static_cast<int>(gb * std::clamp(anteil, 0.0, 1.0));
+        pxLine_(xs, gy, xs, gy + gh);
+    };
+    if (s.b.system == SYSTEM_KRAGARM) {
+        strich(0.15);
+        strich(0.85);
+    } else if (l > 0.0) {
+        const bool rand = norm == 0 ? (x < a1 || x > l - a2) : (x < 0.15 * l || x > 0.85 * l);
+        if (rand) strich(x / l);
+    }
+}
+
+// The texts of the section-values page: each row in the normal style
+// when its code applies, else pale.
+void Draw_Werteseite(const Zustand& s)
+{
+    const int px = s.x1 + 190, py = s.y1 + 95;
+    pxFgc_(_WHITE_CI);
+    pxRect_(px, py - 10, px + 75, py + 210);
+    const struct {
+        int y;
+        const char* text;
+        int norm;
+    } zeilen[] = {{py - 5, "Torsionswiderstandsmoment für Bemessung", -1}, {py + 35, "DIN 4227", 0},
+                  {py + 65, "FB 102", 1},
+                  {py + 95, "Torsionsträgheitsmoment für Schnittgrößen", -1},
+                  {py + 158, "Kriechen und Schwinden", -1}};
+    for (const auto& z : zeilen) {
+        pxFgc_(z.norm < 0 || Norm_Gilt(s, z.norm) ? _BLACK_CI : _MGREY_CI);
+        pxText_(px, z.y, z.text, static_cast<int>(std::strlen(z.text)));
+    }
+    if (s.typ == QTYP_HOHLKASTEN) {
+        pxFgc_(_BLACK_CI);
+        pxText_(px, py + 200, "Stegkoordinaten", 15);
+    }
+}
+
 int Aktivitaet(const Zustand& s, const Element& e)
 {
     const bool da = !s.arbeit.q.empty() && s.aktuell >= 0;
@@ -392,6 +496,9 @@ void Zeige_Seite(Zustand& s)
 {
     if (s.seite == S_DIN1075 || s.seite == S_FB102) Breiten_Rechnen(s, s.seite == S_DIN1075 ? 0 : 1);
     if (s.seite == S_WERTE) s.b.d[504] = s.b.d[502] * s.b.d[503];
+    // What the previous page painted goes.
+    pxFgc_(_WHITE_CI);
+    pxRect_(s.x1 + 185, s.y1 + 80, s.x2 - 12, s.y2 - 115);
     for (const Element& e : s.elemente) Change_Activity_PS_(e.handle, Aktivitaet(s, e));
     // Faults of the current section keep it current until they are mended.
     if (s.liste) Change_Activity_PS_(s.liste, s.anwendung == 53 || s.fehler ? -1 : 1);
@@ -416,6 +523,15 @@ void Zeige_Seite(Zustand& s)
     default: bild[0] = '\0'; break;
     }
     if (bild[0]) pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    if (Hat_Breiten(s.typ) && (s.seite == S_DIN1075 || s.seite == S_FB102)) {
+        char system[32];
+        std::snprintf(system, sizeof system, s.seite == S_DIN1075 ? "MWB_1075_%02d.bmp" : "MWB_FB102_%02d.bmp",
+                      std::clamp(s.b.system, 0, 3) + 1);
+        pxDrawTransparentDIB_(system, s.x1 + 520, s.y1 + 215, s.x2 - 12, s.y1 + 300, 0, -1, 255, 255, 255);
+        Draw_Mitwirkende_Breiten_Werte(s, s.seite == S_DIN1075 ? 0 : 1);
+    }
+    if (s.seite == S_WERTE) Draw_Werteseite(s);
+    if (s.seite == S_STAHL && s.typ == QTYP_HOHLKASTEN) Draw_Stabsymbole_Hohlkasten(s, -1);
     s.gezeichnet = s.seite;
 }
 
@@ -544,6 +660,45 @@ void Aktivieren(Zustand& s)
     Fuelle_Liste(s, -1, false);
 }
 
+// Bar symbols "Bew1_%d.bmp" of the box girder's layers along their lines
+// on the page picture: 5 by 5 pixels at both ends and count - 1 points
+// between; the slit layers have none.  The visible half only; the layer
+// `hervor` highlighted.
+void Draw_Stabsymbole(int anzahl, int y0, int z0, int y1, int z1, int hervor)
+{
+    if (anzahl < 0) return;
+    const char* bild = hervor ? "Bew1_1.bmp" : "Bew1_0.bmp";
+    for (int i = 0; i <= anzahl; ++i) {
+        const int y = anzahl > 0 ? y0 + (y1 - y0) * i / anzahl : y0;
+        const int z = anzahl > 0 ? z0 + (z1 - z0) * i / anzahl : z0;
+        pxDrawTransparentDIB_(bild, y - 2, z - 2, y + 2, z + 2, 0, -1, 255, 255, 255);
+    }
+}
+
+void Draw_Stabsymbole_Hohlkasten(const Zustand& s, int hervor)
+{
+    const BrueckenQuerschnitt* q = s.aktuell >= 0 && s.aktuell < s.arbeit.Anzahl() ? &s.arbeit.q[s.aktuell] : nullptr;
+    if (!q || !q->lagen) return;
+    // The layer lines scaled into the picture rectangle.
+    const int bx0 = s.x1 + 190, by0 = s.y1 + 330, bx1 = s.x2 - 20, by1 = s.y2 - 120;
+    double ymin = q->y[0], ymax = q->y[0], zmax = q->z[0];
+    for (int i = 1; i < q->n; ++i) {
+        ymin = std::min(ymin, q->y[i]);
+        ymax = std::max(ymax, q->y[i]);
+        zmax = std::max(zmax, q->z[i]);
+    }
+    const double m = std::min((bx1 - bx0) / std::max(1.0, ymax - ymin), (by1 - by0) / std::max(1.0, zmax));
+    for (int i = 0; i < Anzahl_Lagen(*q); ++i) {
+        if (i == 20 || i == 35) continue;
+        const bool links = i >= 10 && i <= 27;
+        if (links != (s.ansicht <= 2)) continue;
+        const Schlaffstahllage& l = q->lagen[i];
+        const int anzahl = std::clamp(static_cast<int>(l.laenge / 50.0), 1, 8);
+        Draw_Stabsymbole(anzahl, bx0 + static_cast<int>((l.y1 - ymin) * m), by0 + static_cast<int>(l.z1 * m),
+                         bx0 + static_cast<int>((l.y2 - ymin) * m), by0 + static_cast<int>(l.z2 * m), i == hervor);
+    }
+}
+
 // The info box of a layer: placed on the outer side of the section
 // picture next to the mouse and kept inside the sheet.
 void Zeige_Lageninfo(const Zustand& s, const Schlaffstahllage& l, int nummer)
@@ -596,6 +751,8 @@ void Lage_Zeigen(Zustand& s, int code)
     std::snprintf(bild, sizeof bild, "quer%02d_4_%02d.bmp", s.typ + 1, lage);
     if (s.typ != QTYP_HOHLKASTEN)
         pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    else
+        Draw_Stabsymbole_Hohlkasten(s, lage);
     Zeige_Lageninfo(s, l, lage + 1);
     // The area reports a click (or the mouse moving in with the button
     // down): the layer is opened.
@@ -615,7 +772,7 @@ void Kriechen(Zustand& s, int norm)
     Speichere(s);
     const double A = q->werte.A * 1000000.0, u = q->werte.u * 10.0;
     if (norm == 0) {
-        (void)Edit_KuS_4227_Vorlaeufig(&q->kus4227, A, u);
+        (void)Edit_KuS_4227(&q->kus4227, A, u);
     } else {
         double wert = 25.0;
         double guete = Find_Stab_Kennwert_fuer_Querschnitt(q->id, &wert);

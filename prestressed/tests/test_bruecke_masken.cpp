@@ -3,6 +3,7 @@
 // sheet; and the work files Brgl.ein and Brd1.ein.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/querschnitt_dialoge.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
+#include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/frame/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
@@ -177,4 +179,22 @@ TEST_F(BrueckenMasken, WorkFilesOfTheSettingsAndTheMaterials)
     EXPECT_EQ(std::memcmp(r0.data(), gepackt + 68, 61), 0);
     EXPECT_EQ(std::memcmp(r0.data() + 61, gepackt + 129, 268), 0);
     (void)vioClose_(h);
+}
+
+// The DIN 1075 page of the default T-beam: b = 250, the effective width
+// of the rule at midspan of a single span of 30 m (the field width), the
+// reduction b - e painted beside the part, and the span-system picture.
+TEST_F(BrueckenMasken, WidthPageShowsReductionAndSpanSystem)
+{
+    std::string t = Lauf(QTYP_PLATTENBALKEN, "register #1 1\ndump\npress 1\n", 0);
+    double feld = 0, stuetze = 0, bx = 0, a1 = 0, a2 = 0, r = 0;
+    Calc_Mitwirkende_Breite_DIN1075(SYSTEM_EINFELDTRAEGER, 3000, 1500, 250, 160, &feld, &stuetze, &bx, &a1, &a2, &r);
+    char erwartet[32];
+    std::snprintf(erwartet, sizeof erwartet, "value=\"%5.1f\"", bx);
+    EXPECT_TRUE(Hat(Feldzeile(t, 393), erwartet)) << t;
+    std::snprintf(erwartet, sizeof erwartet, "%5.1f", 250.0 - bx);
+    EXPECT_TRUE(Hat(t.substr(t.rfind("> dump")), erwartet)) << t;
+    std::snprintf(erwartet, sizeof erwartet, "%6.2f", feld / 250.0);
+    EXPECT_TRUE(Hat(t.substr(t.rfind("> dump")), erwartet));
+    EXPECT_TRUE(Hat(Orvi_Test_Draw_Log_(0), "MWB_1075_01.bmp"));
 }

@@ -41,7 +41,7 @@ class Durchstanz1045 : public ::testing::Test {
 // = 950.607; v_Ed = 245.416 kN/m.  kappa = 1 + sqrt(200/220) = 1.953463;
 // rho_l = sqrt(0.00195/0.22 * 0.0019/0.22) = 0.0087493;
 // v_Rd,ct = 0.14 kappa (100 rho 30)^(1/3) * 1000 * 0.22 = 178.808 kN/m.
-// rho_req = 0.02262 > rho_max = min(0.02, 0.4 * 30 / (1.5 * 434.8)) = 0.0184:
+// rho_req = 0.02262 > rho_max = min(0.02, 0.4 * 0.85 * 30 / (1.5 * 434.8)) = 0.01564:
 // no increase; v_Rd,max = 1.5 v_Rd,ct = 268.2 > v_Ed: stirrups.
 // Rows at l = 0.11, 0.275, 0.44 (s_w = 0.75 d), kappa_s = 0.7 (d < 0.4):
 //   A_sw,0 = (381.594 - 178.808) 2.49115 * 0.22 / (0.22 * 0.7 * 434783) = 16.598 cm²
@@ -57,7 +57,7 @@ TEST_F(Durchstanz1045, InteriorColumnNeedsThreeStirrupRows) {
   EXPECT_NEAR(r.krit.wert, 245.41603, 1e-4);
   EXPECT_NEAR(r.krit.faktor, 1.9534626, 1e-7);
   EXPECT_NEAR(r.rho_l, 0.0087493, 1e-7);
-  EXPECT_NEAR(r.rho_max, 0.0184, 1e-12);
+  EXPECT_NEAR(r.rho_max, 0.4 * 0.85 * 30.0 / (1.5 * 500.0 / 1.15), 1e-12);
   EXPECT_NEAR(r.v_Rd_ct, 178.8079, 1e-3);
   EXPECT_NEAR(r.sicherheit, 178.8 / 245.4, 1e-12);
   EXPECT_DOUBLE_EQ(r.erhoehung, -1.0);
@@ -152,11 +152,48 @@ TEST_F(Durchstanz1045, ColumnHeads) {
   EXPECT_NEAR(e->e1045_1[1].b_x, 0.45, 1e-12);
   // Inside the head the depth grows by the head: d(0) = 0.22 + 0.2.
   EXPECT_NEAR(e->e1045_1[1].krit.r, 1.5 * 0.42, 1e-12);
-  // A circular head makes the outer check circular whatever the column.
+  // A circular head makes the outer check circular whatever the column:
+  // 0.30 + 2 * 0.20 = 0.70 <= 3.5 d = 0.77.
+  g.b_x[0] = g.b_y[0] = 0.30;
   g.kopfform[0] = KOPF_RUND;
-  g.kopf_l_x[0] = 0.25;
+  g.kopf_l_x[0] = 0.20;
   ASSERT_EQ(Rechnen(), 0);
   EXPECT_EQ(E().form, FORM_RUNDSTUETZE);
+  EXPECT_NEAR(E().b_x, 0.70, 1e-12);
+  // Wider than 3.5 d (DIN 1045-1 10.5.2): the check fails with its note.
+  g.kopf_l_x[0] = 0.25;
+  EXPECT_EQ(Rechnen(), DURCHSTANZ_NICHT_MOEGLICH);
+}
+
+// The punching program's default case: C25/30, d = 0.22, a_s 19.5 / 19.0
+// cm²/m, V_Ed = 905.34 kN, beta 1.05.  v_Rd,ct = 0.14 * 1.9535 *
+// (100 * 0.0087493 * 25)^(1/3) * 1000 * 0.22 = 168.26 kN/m; v_Rd,max =
+// 1.5 v_Rd,ct = 252.40 > v_Ed = 245.42: stirrup rows.  With a_s 40 cm²/m
+// both ways rho_l = 0.01818 is capped at 0.4 * 0.85 * 25 / (1.5 * 434.78)
+// = 0.01303.
+TEST_F(Durchstanz1045, DefaultCaseOfThePunchingProgram) {
+  ASSERT_EQ(Set_Betonkennwerte(&g.beton, 3, 0, NORMALBETON_DICHTE), 1);  // C25/30
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_NEAR(E().v_Rd_ct, 168.26, 0.01);
+  EXPECT_NEAR(E().krit.wert, 245.42, 0.01);
+  EXPECT_NEAR(E().v_Rd_max, 252.40, 0.01);
+  EXPECT_EQ(E().fall, FALL_DURCHSTANZBEWEHRUNG);
+  EXPECT_GT(E().reihen, 0);
+  p.a_s_x = p.a_s_y = 0.0040;
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_NEAR(E().rho_l, 0.0040 / 0.22, 1e-12);
+  EXPECT_NEAR(E().rho_l_used, 0.4 * 0.85 * 25.0 / (1.5 * 500.0 / 1.15), 1e-12);
+  EXPECT_NEAR(E().rho_l_used, 0.0130, 5e-5);
+}
+
+// rho_w,min = 0.6 * 0.16 f_ctm / f_yk, f_ctm with the density factor of
+// lightweight concrete once: LC25/28 at 1800 kg/m³, f_ctm = 2.6 * (0.4 +
+// 0.6 * 1800 / 2200) = 2.316 N/mm².
+TEST_F(Durchstanz1045, MinimumPunchingReinforcementTakesTheDensityFactorOnce) {
+  ASSERT_EQ(Set_Betonkennwerte(&g.beton, 3, 1, 1800.0), 1);
+  ASSERT_EQ(Rechnen(), 0);
+  EXPECT_NEAR(E().rho_w_min, 0.6 * 0.16 * Calc_fctm_DIN1045_1(g.beton.fck, 1800.0) / 500000.0, 1e-15);
+  EXPECT_NEAR(E().eta_1, 0.4 + 0.6 * 1800.0 / 2200.0, 1e-12);
 }
 
 // Routing: DIN 1045-1 with the stud flag set stays DIN 1045-1; no loaded
@@ -183,4 +220,27 @@ TEST(Durchstanzbewehrung, StirrupCountsAndFactors) {
   // kappa_a: l_w = 3.5 d gives 0.71, l_w = 0 gives 1.
   EXPECT_NEAR(Calc_Kappa_a(0.7, 0.2, nullptr), 0.71, 1e-12);
   EXPECT_DOUBLE_EQ(Calc_Kappa_a(0.0, 0.2, nullptr), 1.0);
+}
+
+// The interactive choice: stirrups confirmed below a row's requirement are a
+// failed check with its note, never silent.  Row 1 needs 16.6 cm²; one bar
+// per row is raised to the tangential minimum of 8 (6.28 cm²), still less.
+TEST_F(Durchstanz1045, ChoiceBelowTheRequirementFailsTheCheck) {
+  p.interaktiv = 1;
+  Orvi_Test_Reset_();
+  // The choice sheet of the rows (24 drawn headings, then five elements per
+  // row): the count of row 1 set to 1 bar, confirmed.
+  Orvi_Test_Set_Script_("set #26 1\npress 45\n");
+  char* puffer = nullptr;
+  size_t laenge = 0;
+  FILE* f = open_memstream(&puffer, &laenge);
+  EXPECT_EQ(Rechnen(f), DURCHSTANZ_NICHT_MOEGLICH);
+  std::fclose(f);
+  EXPECT_NE(std::string(puffer, laenge).find("1. Reihe kleiner als erforderlich"), std::string::npos)
+      << std::string(puffer, laenge);
+  std::free(puffer);
+  // Confirmed as offered, the rows carry their requirement.
+  Orvi_Test_Reset_();
+  Orvi_Test_Set_Script_("press 45\n");
+  EXPECT_EQ(Rechnen(), 0);
 }

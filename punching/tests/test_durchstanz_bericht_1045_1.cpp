@@ -214,7 +214,8 @@ TEST_F(Bericht1045, CircularHeadTooLarge) {
   g.kopfform[0] = KOPF_RUND;
   g.kopf_h[0] = 0.30;
   g.kopf_l_x[0] = 0.20;  // d_St,cal = 0.45 + 0.40 = 0.85 > 3.5 * 0.22 = 0.77
-  Rechnen();
+  // The check itself fails, so that a program refuses to save it.
+  EXPECT_EQ(Calc_Durchstanznachweis(&g, &l, &p, e.get(), nullptr), DURCHSTANZ_NICHT_MOEGLICH);
   int ergebnis = 0;
   const std::string t = Text(&ergebnis);
   EXPECT_EQ(ergebnis, 1);

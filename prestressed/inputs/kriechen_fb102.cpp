@@ -1,0 +1,260 @@
+#include "prestressed/inputs/kriechen_fb102.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NAHE_NULL = 0.00001;
+constexpr double NAN_WERT = std::numeric_limits<double>::quiet_NaN();
+
+// f_ck of C12/15 .. C100/115.
+constexpr double FCK_C[15] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90, 100};
+
+double Gewicht_Temperatur(double T) { return std::exp(-(4000.0 / (273.0 + T) - 13.65)); }
+
+bool Endlich(double x) { return std::isfinite(x); }
+
+}  // namespace
+
+double Get_fck_FB102(int guete, double fck_gegeben)
+{
+    if (guete < 0) return NAN_WERT;
+    if (guete < 5) return (15.0 + 10.0 * guete) * 0.78125;
+    if (guete < KUS_GUETE_EIGENE) return FCK_C[guete - 5];
+    return fck_gegeben;
+}
+
+KuSFB102_Alpha Calc_Alpha_FB102(int guete, double fck_gegeben)
+{
+    KuSFB102_Alpha a{NAN_WERT, NAN_WERT, NAN_WERT, NAN_WERT};
+    const double fck = Get_fck_FB102(guete, fck_gegeben);
+    if (!Endlich(fck) || fck + 8.0 <= 0.0) return a;
+    a.fcm = fck + 8.0;
+    const double q = 35.0 / a.fcm;
+    a.a1 = std::pow(q, 0.7);
+    a.a2 = std::pow(q, 0.2);
+    a.a3 = std::pow(q, 0.5);
+    return a;
+}
+
+double Calc_h0(double A, double u) { return std::fabs(u) < NAHE_NULL ? 0.0 : 2.0 * A / u; }
+
+double Calc_Wirksames_Alter_Temperatur(int n, const double* dt, const double* T)
+{
+    double s = 0.0;
+    for (int i = 0; i < n; ++i) s += Gewicht_Temperatur(T[i]) * dt[i];
+    return s;
+}
+
+double Calc_t0_Zementart(double alpha, double t0)
+{
+    return std::max(t0 * std::pow(9.0 / (2.0 + std::pow(t0, 1.2)) + 1.0, alpha), 0.5);
+}
+
+double Calc_Beta_t0(double t0_eff) { return 1.0 / (0.1 + std::pow(t0_eff, 0.2)); }
+
+double Calc_Beta_fcm(double fcm) { return std::fabs(fcm) < NAHE_NULL ? 0.0 : 16.8 / std::sqrt(fcm); }
+
+double Calc_Phi_RH(double RH, double h0, double a1, double a2)
+{
+    if (std::fabs(h0) < NAHE_NULL) return 1.0;
+    return (1.0 + (1.0 - 0.01 * RH) / (0.1 * std::pow(h0, 0.3333333)) * a1) * a2;
+}
+
+double Calc_Beta_H(double RH, double h0, double a3)
+{
+    return std::min(1.5 * (1.0 + std::pow(0.012 * RH, 18.0)) * h0 + 250.0 * a3, 1500.0 * a3);
+}
+
+double Calc_Beta_c(double t, double t0, double beta_H)
+{
+    if (t < t0) return 0.0;
+    const double d = t - t0;
+    if (beta_H + d <= 0.0) return 0.0;
+    return std::pow(d / (beta_H + d), 0.3);
+}
+
+double Calc_Phi0(double phi_RH, double beta_fcm, double beta_t0) { return phi_RH * beta_fcm * beta_t0; }
+
+KuSFB102_Zementbeiwerte Get_Zement_Beiwerte(int zement)
+{
+    constexpr KuSFB102_Zementbeiwerte B[3] = {{800.0, 3.0, 0.13}, {700.0, 4.0, 0.12}, {600.0, 6.0, 0.12}};
+    return B[std::clamp(zement, 1, 3) - 1];
+}
+
+double Calc_eps_cas0(double fcm, double alpha_as) { return -alpha_as * std::pow(fcm / (60.0 + fcm), 2.5) * 1e-6; }
+
+double Calc_beta_as(double t) { return t < 0.0 ? 0.0 : 1.0 - std::exp(-0.2 * std::sqrt(t)); }
+
+double Calc_eps_cds0(double fcm, double alpha_ds1, double alpha_ds2)
+{
+    return (220.0 + 110.0 * alpha_ds1) * std::exp(-alpha_ds2 * 0.1 * fcm) * 1e-6;
+}
+
+double Calc_beta_RH(double RH, double fcm)
+{
+    const double bs1 = std::fabs(fcm) < NAHE_NULL ? 0.0 : std::min(std::pow(35.0 / fcm, 0.1), 1.0);
+    if (RH < 99.0 * bs1) return -1.55 * (1.0 - std::pow(RH / 100.0, 3.0));
+    return 0.25;
+}
+
+double Calc_beta_ds(double t, double ts, double h0)
+{
+    if (t < ts || std::fabs(h0) < NAHE_NULL) return 0.0;
+    return std::sqrt((t - ts) / (0.035 * h0 * h0 + t - ts));
+}
+
+double Calc_Schwinden_FB102(int zement, double fcm, double RH, double h0, double t, double ts)
+{
+    const KuSFB102_Zementbeiwerte z = Get_Zement_Beiwerte(zement);
+    return Calc_eps_cas0(fcm, z.alpha_as) * Calc_beta_as(t) +
+           Calc_eps_cds0(fcm, z.alpha_ds1, z.alpha_ds2) * Calc_beta_RH(RH, fcm) * Calc_beta_ds(t, ts, h0);
+}
+
+void Load_KuS_FB102_Stufe(const KusParameterFB102& k, int stufe, KuSFB102_Stufe* w)
+{
+    if (stufe < 0 || stufe >= KUS_STUFEN) return;
+    w->stufen = k.i0;
+    w->modus = k.aktiv[stufe];
+    w->rh_wahl = k.i24;
+    w->RH = k.RH;
+    w->zement = k.zement;
+    w->guete = k.i40;
+    w->alpha_gegeben = k.i44;
+    w->alpha = k.d48;
+    w->h0 = k.h0;
+    w->h0_gegeben = k.i64;
+    w->temperaturkorrektur = k.i68;
+    w->t0 = k.d72;
+    w->t = k.t_ende[stufe];
+    w->ts = k.d120;
+    w->phi = k.phi[stufe];
+    w->eps = k.eps[stufe];
+    w->verlust = k.alter[stufe];
+    w->intervalle = k.i528;
+    for (int i = 0; i < KUS_TEMPERATURINTERVALLE; ++i) {
+        w->dauer[i] = k.dauer[i];
+        w->temperatur[i] = k.temperatur[i];
+    }
+}
+
+void Store_KuS_FB102_Stufe(KusParameterFB102* k, int stufe, const KuSFB102_Stufe& w)
+{
+    if (stufe < 0 || stufe >= KUS_STUFEN) return;
+    k->i0 = w.stufen;
+    k->aktiv[stufe] = w.modus;
+    k->i24 = w.rh_wahl;
+    k->RH = w.rh_wahl == 5 && Endlich(w.RH) ? std::clamp(w.RH, 40.0, 100.0) : w.RH;
+    k->zement = w.zement;
+    k->i40 = w.guete;
+    k->i44 = w.alpha_gegeben;
+    k->d48 = w.alpha;
+    k->h0 = w.h0;
+    k->i64 = w.h0_gegeben;
+    k->i68 = w.temperaturkorrektur;
+    k->d72 = w.t0;
+    k->t_ende[stufe] = w.t;
+    k->d120 = w.ts;
+    k->phi[stufe] = w.phi;
+    k->eps[stufe] = w.eps;
+    k->alter[stufe] = w.verlust;
+    k->i528 = w.intervalle;
+    for (int i = 0; i < KUS_TEMPERATURINTERVALLE; ++i) {
+        k->dauer[i] = w.dauer[i];
+        k->temperatur[i] = w.temperatur[i];
+    }
+}
+
+KuSFB102_Status Calc_KuS_FB102_Stufe(const KuSFB102_Alpha& a, double A, double u, KuSFB102_Stufe* w)
+{
+    if (w->modus != KUSFB_NACH_NORM) return KuSFB102_Status::OK;
+    if (!(a.fcm > 0.0) || !Endlich(a.fcm)) return KuSFB102_Status::GUETE_UNGUELTIG;
+    if (!(w->t0 >= 0.0) || !(w->t >= 0.0) || !(w->ts >= 0.0) || !Endlich(w->t0) || !Endlich(w->t) ||
+        !Endlich(w->ts))
+        return KuSFB102_Status::ALTER_NEGATIV;
+    if (w->h0_gegeben && !(w->h0 > 0.0 && Endlich(w->h0))) return KuSFB102_Status::H0_UNGUELTIG;
+    if (!Endlich(A) || !Endlich(u) || (w->alpha_gegeben && !Endlich(w->alpha)) ||
+        (w->rh_wahl == 5 && !Endlich(w->RH)))
+        return KuSFB102_Status::WERT_UNGUELTIG;
+
+    // 1.-2. Ages, adjusted for the temperature of the intervals.
+    double tT = w->t, t0T = w->t0;
+    if (w->temperaturkorrektur) {
+        if (w->intervalle < 0 || w->intervalle > KUS_TEMPERATURINTERVALLE)
+            return KuSFB102_Status::TEMPERATUR_UNGUELTIG;
+        for (int i = 0; i < w->intervalle; ++i)
+            if (!(w->temperatur[i] > -273.0) || !Endlich(w->temperatur[i]) || !(w->dauer[i] >= 0.0) ||
+                !Endlich(w->dauer[i]))
+                return KuSFB102_Status::TEMPERATUR_UNGUELTIG;
+        // The whole list counts for t; for t0 only what lies before t0
+        // (an interval reaching past t0 is cut there).
+        double summe = 0.0, gewichtet = 0.0, summe0 = 0.0, gewichtet0 = 0.0;
+        for (int i = 0; i < w->intervalle; ++i) {
+            const double g = Gewicht_Temperatur(w->temperatur[i]);
+            const double vor_t0 = std::clamp(w->t0 - summe, 0.0, w->dauer[i]);
+            summe += w->dauer[i];
+            gewichtet += g * w->dauer[i];
+            summe0 += vor_t0;
+            gewichtet0 += g * vor_t0;
+        }
+        tT = (w->t - summe) + gewichtet;
+        t0T = (w->t0 - summe0) + gewichtet0;
+    }
+    w->t_T = tT;
+    w->t0_T = t0T;
+
+    // 3. Cement exponent and effective age at loading.
+    if (!w->alpha_gegeben) w->alpha = w->zement == 1 ? -1.0 : (w->zement == 3 ? 1.0 : 0.0);
+    w->t0_eff = Calc_t0_Zementart(w->alpha, std::max(t0T, 0.0));
+
+    // 4.-5. Humidity and notional size.
+    constexpr double RH_WAHL[4] = {100.0, 90.0, 70.0, 50.0};
+    const double RH = w->rh_wahl >= 1 && w->rh_wahl <= 4 ? RH_WAHL[w->rh_wahl - 1] : std::clamp(w->RH, 40.0, 100.0);
+    if (!w->h0_gegeben) w->h0 = Calc_h0(A, u);
+    w->RH_wirksam = RH;
+    w->h0_wirksam = w->h0;
+
+    // 6. Creep.
+    const double phiRH = Calc_Phi_RH(RH, w->h0, a.a1, a.a2);
+    const double phi0 = Calc_Phi0(phiRH, Calc_Beta_fcm(a.fcm), Calc_Beta_t0(w->t0_eff));
+    const double betaH = Calc_Beta_H(RH, w->h0, a.a3);
+    w->phi = phi0 * Calc_Beta_c(tT, t0T, betaH);
+
+    // 7. Shrinkage, with the ages as given.
+    w->eps = Calc_Schwinden_FB102(w->zement, a.fcm, RH, w->h0, w->t, w->ts) * 100000.0;
+    return KuSFB102_Status::OK;
+}
+
+KuSFB102_Status Calc_KuS_FB102_Stufen(KusParameterFB102* k, double A, double u, int guete, double fck_gegeben)
+{
+    const int g = guete == KUS_GUETE_DES_SATZES ? k->i40 : guete;
+    const KuSFB102_Alpha a = Calc_Alpha_FB102(g, fck_gegeben);
+    const int n = std::clamp<int>(k->i0, 0, KUS_STUFEN);
+    KuSFB102_Status erster = KuSFB102_Status::OK;
+    for (int i = 0; i < n; ++i) {
+        KuSFB102_Stufe w;
+        Load_KuS_FB102_Stufe(*k, i, &w);
+        const KuSFB102_Status s = Calc_KuS_FB102_Stufe(a, A, u, &w);
+        if (s == KuSFB102_Status::OK) {
+            Store_KuS_FB102_Stufe(k, i, w);
+        } else if (erster == KuSFB102_Status::OK) {
+            erster = s;
+        }
+    }
+    return erster;
+}
+
+const char* Text_KuS_FB102_Status(KuSFB102_Status s)
+{
+    switch (s) {
+    case KuSFB102_Status::OK: return "";
+    case KuSFB102_Status::ALTER_NEGATIV: return "Betonalter ungültig";
+    case KuSFB102_Status::H0_UNGUELTIG: return "h0 muß größer 0 sein";
+    case KuSFB102_Status::TEMPERATUR_UNGUELTIG: return "Temperaturintervalle ungültig";
+    case KuSFB102_Status::GUETE_UNGUELTIG: return "Betongüte ungültig";
+    case KuSFB102_Status::WERT_UNGUELTIG: return "Eingabewert ungültig";
+    }
+    return "";
+}

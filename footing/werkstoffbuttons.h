@@ -25,3 +25,21 @@ void Refresh_Stahlbutton(int i);
 void Disable_Stahlbutton(int i);
 void Fill_Stahlbutton_Liste(int i);
 void Handle_Stahlbutton_Ereignis(int i, int code);
+
+// Concrete: art -1 no kind list, 0 normal, 1 lightweight; grade index as
+// in Werkstoffauswahl (0..4 old grades, 5..19 the DIN 1045-1 grades of the
+// kind, 20 free); density kg/m³ (lightweight held in 800..2000).
+void Alloc_Betonbuttons(int n);
+void Free_Betonbuttons();
+int Add_Betonbutton(int x, int dx, int y, int dy, int neue_norm, int art, int index, double dichte,
+                    const Beton_DIN1045* alt, const BetonKennwerte* neu);
+void Set_Betonbutton_Daten(int i, int neue_norm, int art, int index, double dichte, const Beton_DIN1045* alt,
+                           const BetonKennwerte* neu);
+void Get_Betonbutton_Daten(int i, int* index, Beton_DIN1045* alt, BetonKennwerte* neu);
+void Refresh_Betonbutton(int i, int x, int y);
+void Disable_Betonbutton(int i);
+void Fill_Betonbutton_Liste(int i);
+void Handle_Betonbutton_Ereignis(int i, int code);
+// The kind flag and density a button holds now (after its refresh).
+int Get_Betonbutton_Art(int i);
+double Get_Betonbutton_Dichte(int i);

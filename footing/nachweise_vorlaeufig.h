@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-int Calc_Standsicherheitsnachweise_Vorlaeufig();
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 int Check_Platte_Unbewehrt_Vorlaeufig();
@@ -22,3 +21,10 @@ int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
 // The footing pictogram of the main menu.
 void Draw_Fundamentpiktogramm_Vorlaeufig(int x, int y);
+
+// Soil checks still to come: the allowable soil pressure of the standard
+// cases, bearing capacity, sliding and settlement (a note each, answer 0).
+int Check_Zulaessige_Bodenpressung_Vorlaeufig(FILE* stream, int kippen_erfuellt);
+int Calc_Grundbruchnachweis_Vorlaeufig(FILE* stream);
+int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
+int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

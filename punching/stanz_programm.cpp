@@ -25,9 +25,9 @@
 #include "punching/durchstanz_bericht.h"
 #include "punching/stanz_datei.h"
 #include "punching/stanz_dokument.h"
+#include "punching/stanz_geometrieblatt.h"
 #include "punching/stanz_lastblatt.h"
 #include "punching/stanz_parameterblatt.h"
-#include "punching/stanz_vorlaeufig.h"
 
 namespace {
 
@@ -273,7 +273,7 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
         (void)Edit_Nachweisparameter(g->lage[0], g, p, g->d);
         break;
       case STANZ_GEOMETRIE:
-        Edit_Geometrie_Durchstanz_Vorlaeufig(0, g, p->norm);
+        (void)Edit_Durchstanz_Geometrie(0, g, p->norm);
         break;
       case STANZ_LASTEN:
         (void)Edit_Durchstanz_Lasten(g, 0, l, p->norm);

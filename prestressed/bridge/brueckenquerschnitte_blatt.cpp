@@ -19,6 +19,7 @@
 #include "prestressed/bridge/querschnittsblatt.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/section/polygongeometrie.h"
 
@@ -896,7 +897,7 @@ void Kriechen(Zustand& s, int norm)
     Speichere(s);
     const double A = q->werte.A * 1000000.0, u = q->werte.u * 10.0;
     if (norm == 0) {
-        (void)Edit_KuS_4227_Vorlaeufig(&q->kus4227, A, u);
+        (void)Edit_KuS_4227(&q->kus4227, A, u);
     } else {
         double wert = 25.0;
         double guete = Find_Stab_Kennwert_fuer_Querschnitt(q->id, &wert);

@@ -1,11 +1,11 @@
 #include "prestressed/frame/spannstahlgesetze.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double HAERTUNG_DEHNUNG = 25.0;  // per mille, pace of the hardening branch
-constexpr int FIXPUNKT_SCHRITTE = 10;
 constexpr double FLAECHE_NULL = 0.00001;
 
 bool Is_Gesetz_Brauchbar(double E, double gamma)
@@ -18,16 +18,19 @@ double Fliessdehnung(double E, double fp01k, double gamma)
     return 1000.0 * fp01k / (gamma * E);
 }
 
-// Strain of the hardening branch at a stress above fp01k / gamma.
+// Strain of the hardening branch at a stress above fp01k / gamma, in closed
+// form: with r = (sigma - fp01k / gamma) / A_p the branch gives
+// e - e_y = 25 r / (1 - r).  At or above the asymptote fpk / gamma (r >= 1)
+// there is no strain: NaN.
 double Dehnung_Verfestigung(double sigma, double E, double fp01k, double fpk, double gamma)
 {
     const double e_y = Fliessdehnung(E, fp01k, gamma);
     const double A_p = (fpk - fp01k) / gamma;
     if (!(A_p > 0.0)) return e_y;
-    double eps = 0.0;
-    for (int i = 0; i < FIXPUNKT_SCHRITTE; ++i)
-        eps = e_y + (sigma - fp01k / gamma) * (eps - e_y + HAERTUNG_DEHNUNG) / A_p;
-    return eps;
+    const double r = (sigma - fp01k / gamma) / A_p;
+    // (r within rounding of 1 counts as the asymptote itself)
+    if (!(r < 1.0 - 1e-12)) return std::numeric_limits<double>::quiet_NaN();
+    return e_y + HAERTUNG_DEHNUNG * r / (1.0 - r);
 }
 
 }  // namespace

@@ -10,20 +10,23 @@
 //
 // A law without a usable modulus or factor (E <= 0, gamma <= 0, not finite)
 // gives 0: a tendon type with such values is reported when it is read and
-// kept in the data, and its layers carry no force.  The inverse laws have
-// no solution at or above fpk / gamma; their ten fixed-point steps then
-// give a value without meaning, as on the sheet.
+// kept in the data, and its layers carry no force.  The inverse laws solve
+// the hardening branch in closed form; at or above fpk / gamma (or for a
+// non-finite value) they have no solution and give NaN: a caller refuses
+// such a stress or force (std::isfinite) and keeps what it had.
 #pragma once
 
 double Calc_Spannstahlspannung(double eps, double E, double fp01k, double fpk, double gamma);
 double Calc_Spannkraft_aus_Dehnung(double eps, double E, double A, double fp01k, double fpk, double gamma);
 
-// Strain from the stress: elastic up to fp01k / gamma, above it ten
-// fixed-point steps from 0.  Without hardening (fpk <= fp01k) a stress
-// above the yield stress gives e_y.
+// Strain from the stress: elastic up to fp01k / gamma, above it
+// e_y + 25 r / (1 - r), r = (sigma - fp01k / gamma) / A_p; NaN at or above
+// fpk / gamma.  Without hardening (fpk <= fp01k) a stress above the yield
+// stress gives e_y.
 double Calc_Dehnung_aus_Spannung(double sigma, double E, double fp01k, double fpk, double gamma);
 // Strain from the force: 0 for |A| < 0.00001; elastic up to the force at
-// e_y, above it as the strain from the stress 10 P / A.
+// e_y, above it as the strain from the stress 10 P / A (NaN at or above
+// the force of fpk / gamma).
 double Calc_Dehnung_aus_Spannkraft(double P, double E, double A, double fp01k, double fpk, double gamma);
 
 // Compositions: stress -> strain -> force, force -> strain -> stress.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/orvi.h"
+#include "materials/blattmitte.h"
 #include "prestressed/section/polygongeometrie.h"
+#include "prestressed/settings/einstellungsmasken.h"
 
 namespace {
 
@@ -186,4 +189,172 @@ void Calc_KuS_4227_Alle_Stufen(KusParameter4227* k, double A, double u)
         Calc_KuS_4227_Stufe(A, u, &w);
         Store_KuS_4227_Stufe(k, i, w);
     }
+}
+
+// ---- the sheet "KRIECHEN UND SCHWINDEN" -------------------------------------
+
+namespace {
+
+Blattmitte mitte4227;
+
+enum Code4227 : int {
+    C_ABBRUCH = 1,
+    C_OK = 3,
+    C_MODUS1 = 186, C_MODUS2 = 188, C_MODUS3 = 190, C_MODUS4 = 246,
+    C_LAGE1 = 157,  // .. 160
+    C_Z1 = 177, C_Z2 = 173, C_Z3 = 170,
+    C_T0 = 179, C_T = 180,
+    C_STUFE1 = 254, C_STUFE2 = 256,
+    C_DEF = 197, C_PHIF0 = 198, C_EPSS0 = 199, C_KEF = 200,
+    C_PHI = 209, C_EPS = 210, C_VERLUST = 247,
+};
+
+bool Rechnet_Neu(int c)
+{
+    return (c >= 157 && c <= 160) || c == 170 || c == 173 || c == 177 || c == 179 || c == 180 || c == 186 ||
+           c == 188 || c == 190 || (c >= 197 && c <= 200) || c == 209 || c == 210;
+}
+
+constexpr int EDIT = 1, ZEIGEN = -2, AUS = -1, VERSTECKT = 0;
+
+}  // namespace
+
+int Edit_KuS_4227(KusParameter4227* k, double A, double u)
+{
+    if (!k) return 0;
+    const KusParameter4227 sicherung = *k;
+    int stufe = 0;
+    KuS4227_Stufe w;
+    Load_KuS_4227_Stufe(*k, A, u, stufe, &w);
+    Calc_KuS_4227_Stufe(A, u, &w);
+
+    int x1, y1, x2, y2;
+    Blatt_Rahmen(&mitte4227, 580, 380, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "KRIECHEN UND SCHWINDEN", 60, 1);
+    const int xl = x1 + 15, xm = x1 + 250, xr = x1 + 420;
+
+    Add_Maskentext(xl, y1 + 40, "Rechenmodus", 0x11000);
+    const int modus[4] = {
+        Add_Alternativ_Button_to_PS_(xl, y1 + 48, 1, C_MODUS1, 1, 1, "Gemäß DIN 4227", &_RADIO_BUTTON_LAYOUT, &w.modus),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 66, 1, C_MODUS2, 1, 2, "Grundwerte vorgeben", &_RADIO_BUTTON_LAYOUT,
+                                     &w.modus),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 84, 1, C_MODUS3, 1, 3, "eps und phi vorgeben", &_RADIO_BUTTON_LAYOUT,
+                                     &w.modus),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 102, 1, C_MODUS4, 1, 4, "Spannkraftverlust vorgeben",
+                                     &_RADIO_BUTTON_LAYOUT, &w.modus),
+    };
+    (void)modus;
+    const int verlust = Add_Float_to_PS_(xl + 30, y1 + 122, 6, "%6.2f", AUS, C_VERLUST, &w.verlust);
+    Add_Maskentext(xl + 90, y1 + 134, "[%]");
+
+    Add_Maskentext(xl, y1 + 166, "Lage des Bauteils", 0x11000);
+    static const char* const LAGEN[4] = {"Im Wasser", "In feuchter Luft", "Im Freien", "In trockener Luft"};
+    int lage[4];
+    for (int i = 0; i < 4; ++i)
+        lage[i] = Add_Alternativ_Button_to_PS_(xl, y1 + 174 + 18 * i, 1, C_LAGE1 + i, 2, i, LAGEN[i],
+                                               &_RADIO_BUTTON_LAYOUT, &w.lage);
+    Add_Maskentext(xl, y1 + 264, "Zementgüte", 0x11000);
+    const int zement[3] = {
+        Add_Alternativ_Button_to_PS_(xl, y1 + 272, 1, C_Z1, 3, 0, "Z25, Z35L, Z45L", &_RADIO_BUTTON_LAYOUT, &w.zement),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 290, 1, C_Z2, 3, 1, "Z35F, Z45F", &_RADIO_BUTTON_LAYOUT, &w.zement),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 308, 1, C_Z3, 3, 2, "Z55", &_RADIO_BUTTON_LAYOUT, &w.zement),
+    };
+
+    Add_Maskentext(xm, y1 + 40, "Wirksames Betonalter", 0x11000);
+    Add_Maskentext(xm, y1 + 62, "beim Aufbringen");
+    Add_Maskentext_Index(xm, y1 + 80, "der Belastung t", "o");
+    const int t0 = Add_Float_to_PS_(xm + 130, y1 + 68, 6, "%6.0f", 1, C_T0, &w.t0);
+    Add_Maskentext(xm + 185, y1 + 80, "[Tage]");
+    Add_Maskentext(xm, y1 + 104, "t");
+    const int t = Add_Float_to_PS_(xm + 130, y1 + 92, 6, "%6.0f", 1, C_T, &w.t);
+    Add_Maskentext(xm + 185, y1 + 104, "[Tage]");
+    Add_Single_Button_to_PS_(xm, y1 + 120, 1, C_STUFE1, "Verkehrsübergabe", nullptr);
+    Add_Single_Button_to_PS_(xm + 140, y1 + 120, 1, C_STUFE2, "t = unendlich", nullptr);
+
+    Add_Maskentext_Index(xm, y1 + 180, "d", "ef");
+    const int d_ef = Add_Float_to_PS_(xm + 60, y1 + 168, 6, "%6.1f", ZEIGEN, C_DEF, &w.d_ef);
+    Add_Maskentext(xm + 115, y1 + 180, "[cm]");
+    Add_Maskentext_Index(xm, y1 + 204, "phi", "f0");
+    const int phi_f0 = Add_Float_to_PS_(xm + 60, y1 + 192, 6, "%6.2f", 1, C_PHIF0, &w.phi_f0);
+    Add_Maskentext_Index(xm, y1 + 228, "eps", "s0");
+    const int eps_s0 = Add_Float_to_PS_(xm + 60, y1 + 216, 6, "%6.2f", 1, C_EPSS0, &w.eps_s0);
+    Add_Maskentext_Index(xm + 115, y1 + 228, "x 10", "-5");
+    Add_Maskentext_Index(xm, y1 + 252, "k", "ef");
+    const int k_ef = Add_Float_to_PS_(xm + 60, y1 + 240, 6, "%6.2f", 1, C_KEF, &w.k_ef);
+    Add_Maskentext(xm, y1 + 280, "Kriechzahl");
+    const int phi = Add_Float_to_PS_(xm + 100, y1 + 268, 6, "%6.2f", 1, C_PHI, &w.phi);
+    Add_Maskentext(xm, y1 + 304, "Schwindmaß");
+    const int eps = Add_Float_to_PS_(xm + 100, y1 + 292, 6, "%6.2f", 1, C_EPS, &w.eps);
+    Add_Maskentext_Index(xm + 155, y1 + 304, "x 10", "-5");
+
+    // The coefficients of the computed stage (shown in modes 1 and 2).
+    static const char* const BEIWERTE[5][2] = {{"k", "f,t0"}, {"k", "f,t"}, {"k", "v"}, {"k", "s,t0"}, {"k", "s,t"}};
+    double* const beiwert[5] = {&w.kf_t0, &w.kf_t, &w.kv, &w.ks_t0, &w.ks_t};
+    int box[5];
+    for (int i = 0; i < 5; ++i) {
+        Add_Maskentext_Index(xr, y1 + 180 + 24 * i, BEIWERTE[i][0], BEIWERTE[i][1]);
+        box[i] = Add_Float_to_PS_(xr + 60, y1 + 168 + 24 * i, 6, "%6.2f", ZEIGEN, 0, beiwert[i]);
+    }
+    Add_Single_Button_to_PS_(x1 + 15, y2 - 35, 1, C_ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "KUS_PARA_4227");
+    Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, C_OK, nullptr, &_SYMBOLIC_OK_RASTER);
+
+    auto aktualisiere = [&] {
+        const int m = w.modus;
+        const bool keine = w.stufen < 1;
+        auto setze = [&](int el, int a) { Change_Activity_PS_(el, keine ? AUS : a); };
+        for (int el : lage) setze(el, m == KUS4227_NACH_NORM ? EDIT : AUS);
+        for (int el : zement) setze(el, m <= KUS4227_GRUNDWERTE ? EDIT : AUS);
+        setze(t0, m <= KUS4227_GRUNDWERTE ? EDIT : AUS);
+        setze(t, EDIT);
+        const int grund = m == KUS4227_NACH_NORM ? ZEIGEN : (m == KUS4227_GRUNDWERTE ? EDIT : AUS);
+        setze(phi_f0, grund);
+        setze(eps_s0, grund);
+        setze(k_ef, grund);
+        const int erg = m <= KUS4227_GRUNDWERTE ? ZEIGEN : (m == KUS4227_ERGEBNISSE ? EDIT : AUS);
+        setze(phi, erg);
+        setze(eps, erg);
+        setze(verlust, m == KUS4227_VERLUST ? EDIT : AUS);
+        if (keine) Change_Activity_PS_(d_ef, AUS);
+        for (int el : box) setze(el, m <= KUS4227_GRUNDWERTE ? ZEIGEN : VERSTECKT);
+    };
+    auto wechsle = [&](int neu) {
+        if (w.stufen < 1) return;
+        if (neu < 0) neu = w.stufen - 1;
+        if (neu >= std::min(w.stufen, KUS_STUFEN)) neu = 0;
+        Store_KuS_4227_Stufe(k, stufe, w);
+        stufe = neu;
+        Load_KuS_4227_Stufe(*k, A, u, stufe, &w);
+        Calc_KuS_4227_Stufe(A, u, &w);
+    };
+
+    aktualisiere();
+    Activate_Prop_Sheet_();
+    int ergebnis = 0;
+    for (;;) {
+        const int code = Edit_Prop_Sheet_();
+        if (code == C_ABBRUCH || code <= 0) {
+            *k = sicherung;
+            break;
+        }
+        if (code == C_OK) {
+            Store_KuS_4227_Stufe(k, stufe, w);
+            Calc_KuS_4227_Alle_Stufen(k, A, u);
+            ergebnis = 1;
+            break;
+        }
+        if (Rechnet_Neu(code)) {
+            Calc_KuS_4227_Stufe(A, u, &w);
+        } else if (code == C_MODUS4) {
+            if (w.verlust < 0.0) w.verlust = 0.0;
+            wechsle(stufe);
+        } else if (code == C_STUFE1) {
+            wechsle(0);
+        } else if (code == C_STUFE2) {
+            wechsle(1);
+        }
+        aktualisiere();
+    }
+    Blatt_Schliessen(&mitte4227);
+    return ergebnis;
 }

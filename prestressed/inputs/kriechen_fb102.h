@@ -1,7 +1,7 @@
 // Creep and shrinkage of a bridge cross-section after DIN-Fachbericht 102,
 // Annex A: the formula functions, the computation of a time stage
-// (optionally with temperature-adjusted ages), and the sheet
-// "KRIECHEN UND SCHWINDEN" that edits the section's `KusParameterFB102`.
+// (optionally with temperature-adjusted ages) of the section's
+// `KusParameterFB102` record.
 //
 // Field use of `KusParameterFB102` (named by its place in the block):
 // i0 stages in use, aktiv[] mode per stage, i24 RH choice, RH, zement,
@@ -99,6 +99,3 @@ void Store_KuS_FB102_Stufe(KusParameterFB102* k, int stufe, const KuSFB102_Stufe
 
 // Message text of a refusal ("" for OK).
 const char* Text_KuS_FB102_Status(KuSFB102_Status s);
-
-// The sheet: 1 OK, 0 cancel (record as it was).  guete −1: the record's.
-int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A, double u);

@@ -43,21 +43,26 @@ TEST(Spannstahlgesetze, HandCaseOfTheStrand)
 
 TEST(Spannstahlgesetze, InverseLawsReturnTheStrain)
 {
-    // Elastic branch exactly, hardening branch up to the error of ten steps.
-    for (double eps : {-1.0, 0.0, 2.0, 5.0, 6.5}) {
+    // Both branches exactly: the hardening branch is inverted in closed form
+    // (1 -> 2 -> 1 and 1 -> 3 -> 1), and stress -> strain -> stress (3 -> 1 -> 3).
+    for (double eps : {-1.0, 0.0, 2.0, 5.0, 6.5, 7.0, 10.0, 15.0, 80.0, 400.0}) {
         const double s = Calc_Spannstahlspannung(eps, E, FP01K, FPK, GAMMA);
         const double p = Calc_Spannkraft_aus_Dehnung(eps, E, A, FP01K, FPK, GAMMA);
-        EXPECT_NEAR(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA), eps, 1e-12) << eps;
-        EXPECT_NEAR(Calc_Dehnung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), eps, 1e-12) << eps;
-    }
-    for (double eps : {7.0, 10.0, 15.0}) {
-        const double s = Calc_Spannstahlspannung(eps, E, FP01K, FPK, GAMMA);
-        const double p = Calc_Spannkraft_aus_Dehnung(eps, E, A, FP01K, FPK, GAMMA);
-        EXPECT_NEAR(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA), eps, 0.02) << eps;
-        EXPECT_NEAR(Calc_Dehnung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), eps, 0.02) << eps;
+        EXPECT_NEAR(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA), eps, 1e-9 * (1.0 + eps)) << eps;
+        EXPECT_NEAR(Calc_Dehnung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), eps, 1e-9 * (1.0 + eps)) << eps;
+        EXPECT_NEAR(Calc_Spannstahlspannung(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA), E, FP01K, FPK, GAMMA),
+                    s, 1e-9) << eps;
         // The compositions are the round trips of force and stress.
-        EXPECT_NEAR(Calc_Spannkraft_aus_Spannung(s, E, A, FP01K, FPK, GAMMA), p, 0.01) << eps;
-        EXPECT_NEAR(Calc_Spannung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), s, 0.01) << eps;
+        EXPECT_NEAR(Calc_Spannkraft_aus_Spannung(s, E, A, FP01K, FPK, GAMMA), p, 1e-9) << eps;
+        EXPECT_NEAR(Calc_Spannung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), s, 1e-9) << eps;
+    }
+    // Near the asymptote the strain grows without bound; at or above it the
+    // stress (force) cannot be reached: NaN, for the caller to refuse.
+    const double asymptote = FPK / GAMMA;
+    EXPECT_GT(Calc_Dehnung_aus_Spannung(asymptote - 0.01, E, FP01K, FPK, GAMMA), 1000.0);
+    for (double s : {asymptote, asymptote + 1.0, 5000.0, std::nan("")}) {
+        EXPECT_TRUE(std::isnan(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA))) << s;
+        EXPECT_TRUE(std::isnan(Calc_Dehnung_aus_Spannkraft(0.1 * A * s, E, A, FP01K, FPK, GAMMA))) << s;
     }
     EXPECT_EQ(Calc_Dehnung_aus_Spannkraft(100.0, E, 0.000009, FP01K, FPK, GAMMA), 0.0);
 }

@@ -43,6 +43,14 @@ class Drevostanz : public DrevoLauf {
     return s;
   }
   void Schreibe(const std::string& text) { std::ofstream(Inp(), std::ios::binary) << text; }
+  // The saved input file read back: true when it reads whole.
+  bool Lies_Inp(DurchstanzGeometrie* g, DurchstanzLasten* l, DurchstanzParameter* p) const {
+    FILE* f = std::fopen(Inp().c_str(), "r");
+    if (!f) return false;
+    const bool gelesen = Read_Durchstanzdaten(f, g, l, p) == 0;
+    std::fclose(f);
+    return gelesen;
+  }
 };
 
 TEST_F(Drevostanz, BadCommandLines) {
@@ -109,10 +117,7 @@ TEST_F(Drevostanz, LoadSheetEditedComputedAndSaved) {
   DurchstanzGeometrie g{};
   DurchstanzLasten l{};
   DurchstanzParameter p{};
-  FILE* f = std::fopen(Inp().c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Read_Durchstanzdaten(f, &g, &l, &p), 0);
-  std::fclose(f);
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
   EXPECT_DOUBLE_EQ(l.V_Ed[0], 650.0);
   EXPECT_DOUBLE_EQ(l.M_Ed_x[0], 40.0);
 }
@@ -129,6 +134,26 @@ TEST_F(Drevostanz, ParameterSheetOfANewPosition) {
   const std::string oli = Slurp(Oli());
   EXPECT_TRUE(Hat(oli, "  ╬bB25\n  ╬bBSt 500 S\n")) << oli;
   EXPECT_TRUE(Hat(oli, " Durchstanznachweis Deckenplatte DIN 1045 (7.88)\n")) << oli;
+}
+
+// The geometry sheet in the real program: the visual check writes its own
+// document (the output document is left alone), a new column width is
+// computed and saved.
+TEST_F(Drevostanz, GeometrySheetVisualCheckAndSave) {
+  Schreibe(Datensatz(905.34));
+  Lauf r = Typ("9", std::string("press 1\nregister #1 0\npress 100\nset #1 50\npress 7\npress 3\npress 5\n") +
+                        Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"GEOMETRIE\"")) << r.transcript;
+  EXPECT_TRUE(fs::exists(dir / "P1_07K.OLI")) << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "P1_07K.OLI")) << r.transcript;
+  EXPECT_TRUE(Hat(Slurp(dir / "P1_07K.OLI"), "#SHOWGRAFIC"));
+  EXPECT_TRUE(Hat(Slurp(Oli()), " Durchstanznachweis Deckenplatte DIN 1045-1 (7.01)\n"));
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
+  EXPECT_DOUBLE_EQ(g.b_x[0], 0.5);
 }
 
 // The guard: after a calculation the "#temp" line is blanked; a file whose

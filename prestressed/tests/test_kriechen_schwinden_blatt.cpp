@@ -1,0 +1,80 @@
+// The two creep and shrinkage sheets driven by scripts: cancel, OK with
+// the recomputation, the stage buttons, given modes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "frame/orvi.h"
+#include "prestressed/inputs/kriechen_4227.h"
+#include "prestressed/inputs/kriechen_fb102.h"
+
+namespace {
+
+void Skript(const std::string& s)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_(s.c_str());
+}
+
+std::string Transcript() { return Orvi_Test_Transcript_(); }
+
+KusParameter4227 Satz4227()
+{
+    KusParameter4227 k{};
+    Init_KuS_4227(&k);
+    k.k_ef = 1.0;
+    return k;
+}
+
+constexpr double A = 100000.0, U = 1000.0;  // 2A/u = 200 mm
+
+TEST(KuSBlatt4227, CancelLeavesTheRecordBitForBit)
+{
+    KusParameter4227 k = Satz4227();
+    const KusParameter4227 vorher = k;
+    Skript("press \"Im Wasser\"\npress 256\npress \"Grundwerte vorgeben\"\nset \"t\" 1000\npress 1\n");
+    EXPECT_EQ(Edit_KuS_4227(&k, A, U), 0) << Transcript();
+    EXPECT_EQ(std::memcmp(&k, &vorher, sizeof k), 0);
+}
+
+TEST(KuSBlatt4227, OkRecomputesEveryStageWithTheSheetsPosition)
+{
+    // In water: stage 2 swells by 10 · (0.7 − 0.0052) = 6.948 · 1e-5.
+    KusParameter4227 k = Satz4227();
+    Skript("press \"Im Wasser\"\npress 3\n");
+    EXPECT_EQ(Edit_KuS_4227(&k, A, U), 1) << Transcript();
+    EXPECT_EQ(k.lage, 0);
+    EXPECT_NEAR(k.eps[1], 6.948, 1e-9);
+    EXPECT_GT(k.eps[0], 0.0);
+}
+
+TEST(KuSBlatt4227, GivenStagesAreStoredAsTypedAndStageButtonsWrap)
+{
+    // Stage 1 given results, stage 2 a given loss; OK does not change either.
+    KusParameter4227 k = Satz4227();
+    Skript("press \"eps und phi vorgeben\"\nset \"Kriechzahl\" 1.5\nset \"Schwindma\xe1\" -9\n"
+           "press 256\npress \"Spannkraftverlust vorgeben\"\nset #6 12\npress 3\n");
+    EXPECT_EQ(Edit_KuS_4227(&k, A, U), 1) << Transcript();
+    EXPECT_EQ(k.modus[0], KUS4227_ERGEBNISSE);
+    EXPECT_DOUBLE_EQ(k.phi[0], 1.5);
+    EXPECT_DOUBLE_EQ(k.eps[0], -9.0);
+    EXPECT_EQ(k.modus[1], KUS4227_VERLUST);
+    EXPECT_DOUBLE_EQ(k.verlust[1], 12.0);
+    EXPECT_NEAR(k.phi[1], 2.558, 1e-9);  // as computed when the stage was shown
+
+    // One stage in use: the t = ∞ button falls back to stage 1 (365 days).
+    KusParameter4227 e = Satz4227();
+    e.stufen = 1;
+    Skript("press 256\nset \"t\" 400\npress 3\n");
+    EXPECT_EQ(Edit_KuS_4227(&e, A, U), 1) << Transcript();
+    EXPECT_DOUBLE_EQ(e.t[0], 400.0);
+    EXPECT_DOUBLE_EQ(e.t[1], 36500.0);
+    // Mode 1 results are shown only, not typed over.
+    KusParameter4227 g = Satz4227();
+    Skript("set \"Kriechzahl\" 9\npress 1\n");
+    EXPECT_EQ(Edit_KuS_4227(&g, A, U), 0);
+    EXPECT_NE(Transcript().find("refused"), std::string::npos);
+}
+
+}  // namespace

@@ -20,5 +20,3 @@ int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 int Edit_Fundamentplatte_Vorlaeufig();
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
-// The footing pictogram of the main menu.
-void Draw_Fundamentpiktogramm_Vorlaeufig(int x, int y);

@@ -6,6 +6,7 @@
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
 #include "footing/schichttabelle.h"
+#include "footing/standsicherheitsnachweise.h"
 #include "footing/systemskizze_vorlaeufig.h"
 #include "footing/werkstoffe_fund.h"
 #include "frame/bauteil_dateien.h"
@@ -231,7 +232,7 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
             Print_Bodenschichten(detail, static_cast<int>(bodendaten.schichten.size()), bodendaten.schichten.data(), 1);
         Set_Linker_Rand(detail, 0.0);
         Clear_Symbolliste();
-        if ((r = Calc_Standsicherheitsnachweise_Vorlaeufig()) > 0) return r;
+        if ((r = Calc_Standsicherheitsnachweise(detail)) > 0) return r;
         Print_Symbolliste(detail);
     }
     if (ausgabeschalter.zusammenfassung) {

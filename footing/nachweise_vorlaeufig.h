@@ -7,7 +7,6 @@
 
 #include <cstdio>
 
-int Calc_Standsicherheitsnachweise_Vorlaeufig();
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 int Check_Platte_Unbewehrt_Vorlaeufig();
@@ -20,3 +19,9 @@ int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 int Edit_Fundamentplatte_Vorlaeufig();
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
+// Soil checks still to come: the allowable soil pressure of the standard
+// cases, bearing capacity, sliding and settlement (a note each, answer 0).
+int Check_Zulaessige_Bodenpressung_Vorlaeufig(FILE* stream, int kippen_erfuellt);
+int Calc_Grundbruchnachweis_Vorlaeufig(FILE* stream);
+int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
+int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -1,0 +1,153 @@
+// Tilting and uplift checks against hand values of DIN 1054 (11.76): the
+// core limits 1/6 and 1/9 (1/3 for a strip) with their rounding to two
+// decimals, the polygon's corner stresses, and the uplift ratio.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "footing/auftrieb.h"
+#include "footing/kippen.h"
+#include "footing/meldungslisten.h"
+#include "footing/tests/fund_testdatei.h"
+#include "frame/meldungen.h"
+
+namespace {
+
+// No dead load and no buoyancy (γ_A < 0): N_0 = N.
+Standsicherheitsdaten Rechteck(double a, double b)
+{
+  Standsicherheitsdaten d;
+  d.form = SOHLE_RECHTECK;
+  d.x = {a};
+  d.y = {b};
+  d.d = 0.5;
+  d.t = 1.0;
+  d.t_w = 50.0;
+  d.gamma_A = -1.0;
+  return d;
+}
+
+Standsicherheitsdaten Streifen(double b)
+{
+  Standsicherheitsdaten d = Rechteck(1.0, b);
+  d.form = SOHLE_STREIFEN;
+  d.kraft = 'n';
+  d.moment = 'm';
+  return d;
+}
+
+class Kippen : public ::testing::Test {
+ protected:
+  int vorher = 0;
+  void SetUp() override {
+    vorher = Get_Meldungsstapel()->mode;
+    Set_Meldungsausgabe(MELDUNG_VERWERFEN);
+    Clear_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT);
+  }
+  void TearDown() override { Set_Meldungsausgabe(vorher); }
+};
+
+TEST_F(Kippen, PermanentLoadInTheFirstCore) {
+  Testdatei f;
+  const Standsicherheitsdaten d = Rechteck(2.95, 2.0);
+  const Kippparameter p;
+  // e_x = 500/1000 = 0.5, v = 0.5/2.95 = 0.1695; v - 1/6 rounds to 0.00:
+  // holds, the ratio 0.983 is raised to 1.
+  EXPECT_EQ(Check_Kippen_Staendig(f.get(), 3, &d, {1000.0, 0, 0, 0.0, 500.0, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT), 1.0);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 0);
+  EXPECT_NE(f.Text().find("= 0.17 = 1/6"), std::string::npos);
+  // e_x = 0.6: v = 0.2034 fails; ratio (1/6)/0.2034 = 0.819 and the note.
+  EXPECT_NEAR(Check_Kippen_Staendig(f.get(), 3, &d, {1000.0, 0, 0, 0.0, 600.0, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT),
+              (1.0 / 6.0) / (0.6 / 2.95), 1e-9);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
+  // No moment: 999 and the line that the check is not needed.
+  Testdatei g;
+  EXPECT_EQ(Check_Kippen_Staendig(g.get(), 3, &d, {1000.0, 0, 0, 0, 0, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT), 999.0);
+  EXPECT_NE(g.Text().find("Keine ausmittige Beanspruchung vorhanden"), std::string::npos);
+}
+
+TEST_F(Kippen, TotalLoadInTheSecondCore) {
+  const Kippparameter p;
+  // Strip b = 2: e/b = 0.34 (m = 0.68 · 100) fails: 0.34 - 0.3333 rounds to 0.01.
+  Standsicherheitsdaten s = Streifen(2.0);
+  Sohlfugenlast l[2] = {{100.0, 0, 0, 10.0, 0, 0, 0}, {100.0, 0, 0, 68.0, 0, 0, 0}};
+  double r[2];
+  Testdatei f;
+  EXPECT_NEAR(Check_Kippen_Gesamt(f.get(), 3, &s, 2, l, &p, MELDUNGEN_NICHT_ERFUELLT, r), (1.0 / 3.0) / 0.34, 1e-9);
+  EXPECT_LT(r[1], 1.0);
+  EXPECT_GE(r[0], 1.0);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
+  // Rectangle 3 x 2: e_x = 0.6, e_y = 0.4: (0.2)² + (0.2)² = 0.08 <= 1/9.
+  Standsicherheitsdaten d = Rechteck(3.0, 2.0);
+  Sohlfugenlast q[1] = {{1000.0, 0, 0, 400.0, 600.0, 0, 0}};
+  EXPECT_NEAR(Check_Kippen_Gesamt(f.get(), 3, &d, 1, q, &p, MELDUNGEN_NICHT_ERFUELLT, r), (1.0 / 9.0) / 0.08, 1e-9);
+  // N_0 close to 0 with a moment: eccentricities of 1e100, a failed check.
+  Sohlfugenlast null[1] = {{0.0, 0, 0, 10.0, 0, 0, 0}};
+  EXPECT_LT(Check_Kippen_Gesamt(f.get(), 3, &d, 1, null, &p, MELDUNGEN_NICHT_ERFUELLT, r), 1.0);
+  // Dead load and buoyancy enter N_0 = N + G - F_A: 3 x 2 m, d = 0.5,
+  // γ_E = 25, t = 0.5 (no cover): G = 75; the water at the base: F_A = 0.
+  d.gamma_A = 19.0;
+  d.t = 0.5;
+  d.t_w = 0.5;
+  Testdatei g;
+  Sohlfugenlast m[1] = {{25.0, 0, 0, 0.0, 10.0, 0, 0}};
+  Check_Kippen_Gesamt(g.get(), 3, &d, 1, m, &p, MELDUNGEN_NICHT_ERFUELLT, r);
+  EXPECT_NE(g.Text().find("   100.00"), std::string::npos);
+  EXPECT_NE(g.Text().find("   0.10"), std::string::npos);  // e_x = 10/100
+}
+
+TEST_F(Kippen, PolygonGetsItsStressesAndAVerdict) {
+  // The 2 x 2 square as a polygon: N = 400, M_y = 100 (e_x = 0.25 <
+  // 1/3): linear p = 100 ± 100 · 1 / (4/3) · ... = 100 ± 75, all pressed.
+  Standsicherheitsdaten d = Rechteck(2.0, 2.0);
+  d.form = 4;
+  d.x = {-1.0, 1.0, 1.0, -1.0};
+  d.y = {-1.0, -1.0, 1.0, 1.0};
+  const Kippparameter p;
+  Testdatei f;
+  EXPECT_EQ(Check_Kippen_Staendig(f.get(), 3, &d, {400.0, 0, 0, 0.0, 100.0, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT), 1.0);
+  const std::string t = f.Text();
+  EXPECT_NE(t.find("-175.00"), std::string::npos);
+  EXPECT_NE(t.find("-25.00"), std::string::npos);
+  // e_x = 0.5 beyond the core: a corner pulls.
+  EXPECT_EQ(Check_Kippen_Staendig(f.get(), 3, &d, {400.0, 0, 0, 0.0, 200.0, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT), 0.0);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
+  // Total load: e_x = 0.5 gapes but not past the centroid; e_x = 0.9 does.
+  Sohlfugenlast l[2] = {{400.0, 0, 0, 0.0, 200.0, 0, 0}, {400.0, 0, 0, 0.0, 360.0, 0, 0}};
+  double r[2];
+  EXPECT_EQ(Check_Kippen_Gesamt(f.get(), 3, &d, 2, l, &p, MELDUNGEN_NICHT_ERFUELLT, r), 0.0);
+  EXPECT_EQ(r[0], 1.0);
+  EXPECT_EQ(r[1], 0.0);
+}
+
+TEST_F(Kippen, Uplift) {
+  // 3 x 3 m, d = 1.0, t = 1.0, water 0 m below ground: F_A = 9 · 1 · 10 = 90.
+  // G_A = γ_E,A · d · A = 23 · 9 = 207 (no cover).  N = 41 "LF 1":
+  // V = 248, η_vorh = 2.756, r = 2.505.
+  Standsicherheitsdaten d = Rechteck(3.0, 3.0);
+  d.d = 1.0;
+  d.t = 1.0;
+  d.t_w = 0.0;
+  d.gamma_A = 19.0;
+  Auftriebsparameter p;
+  p.gamma_E_A = 23.0;
+  Sohlfugenlast l[2] = {{41.0, 0, 0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0, 0, 0}};
+  Sicherheitsbeiwerte eta[2] = {{2.0, 1.25, 2.0, 1.5, 1.1}, {2.0, 1.25, 2.0, 1.5, 1.1}};
+  double r[2];
+  Testdatei f;
+  EXPECT_EQ(Check_Auftrieb(f.get(), 2, &d, 2, l, eta, nullptr, &p, MELDUNGEN_NICHT_ERFUELLT, r), 0);
+  EXPECT_NEAR(r[0], 248.0 / 90.0 / 1.1, 1e-9);
+  // An upward N holds with less: V = 57, r = 0.576: fails with the note.
+  EXPECT_NEAR(r[1], 57.0 / 90.0 / 1.1, 1e-9);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
+  EXPECT_NE(f.Text().find("Keine aussreichende Sicherheit gegen Auftrieb"), std::string::npos);
+  EXPECT_NE(f.Text().find("23.00 kN/m"), std::string::npos);
+  // The water at the base: no output, every result 999.
+  d.t_w = 1.0;
+  Testdatei g;
+  EXPECT_EQ(Check_Auftrieb(g.get(), 2, &d, 2, l, eta, nullptr, &p, MELDUNGEN_NICHT_ERFUELLT, r), 0);
+  EXPECT_EQ(r[0], 999.0);
+  EXPECT_EQ(g.Text(), "");
+}
+
+}  // namespace

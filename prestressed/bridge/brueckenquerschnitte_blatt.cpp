@@ -19,6 +19,7 @@
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/inputs/kriechen_4227.h"
+#include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/section/polygongeometrie.h"
 
@@ -780,7 +781,7 @@ void Kriechen(Zustand& s, int norm)
             guete = s.betonguete;
             wert = 0.0;
         }
-        (void)Edit_KuS_FB102_Vorlaeufig(&q->kus102, A, u, guete, wert);
+        (void)Edit_KuS_FB102(&q->kus102, static_cast<int>(guete), wert, A, u);
     }
 }
 

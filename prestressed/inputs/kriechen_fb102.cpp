@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "frame/orvi.h"
+#include "materials/blattmitte.h"
+#include "prestressed/settings/einstellungsmasken.h"
+
 namespace {
 
 constexpr double NAHE_NULL = 0.00001;
@@ -257,4 +261,184 @@ const char* Text_KuS_FB102_Status(KuSFB102_Status s)
     case KuSFB102_Status::WERT_UNGUELTIG: return "Eingabewert ungültig";
     }
     return "";
+}
+
+// ---- the sheet "KRIECHEN UND SCHWINDEN" -------------------------------------
+
+namespace {
+
+Blattmitte mitteFB102;
+
+enum CodeFB : int {
+    CF_ABBRUCH = 1,
+    CF_OK = 3,
+    CF_NEU = 10,         // any input: recompute
+    CF_VERLUST = 11,     // the loss mode
+    CF_STUFE1 = 254,
+    CF_STUFE2 = 256,
+};
+
+const char* const GUETEN[KUS_GUETE_EIGENE + 1] = {
+    "B15",    "B25",    "B35",    "B45",    "B55",    "C12/15", "C16/20", "C20/25",  "C25/30",  "C30/37",  "C35/45",
+    "C40/50", "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115", "frei"};
+
+void Meldung(const char* text)
+{
+    Init_Message_();
+    Set_Message_Title_("KRIECHEN UND SCHWINDEN");
+    Fill_Message_(text);
+    Draw_Message_();
+}
+
+}  // namespace
+
+int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A, double u)
+{
+    if (!k) return 0;
+    const KusParameterFB102 sicherung = *k;
+    int stufe = 0;
+    KuSFB102_Stufe w;
+    Load_KuS_FB102_Stufe(*k, stufe, &w);
+    int blattguete = std::clamp(guete == KUS_GUETE_DES_SATZES ? k->i40 : guete, 0, KUS_GUETE_EIGENE);
+    double fck = fck_gegeben;
+
+    int x1, y1, x2, y2;
+    Blatt_Rahmen(&mitteFB102, 600, 430, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "KRIECHEN UND SCHWINDEN", 80, 1);
+    const int xl = x1 + 15, xr = x1 + 315;
+
+    Add_Maskentext(xl, y1 + 40, "Rechenmodus", 0x11000);
+    const int modus[3] = {
+        Add_Alternativ_Button_to_PS_(xl, y1 + 48, 1, CF_NEU, 1, 1, "Gemäß DIN FB 102", &_RADIO_BUTTON_LAYOUT, &w.modus),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 66, 1, CF_NEU, 1, 2, "eps u. phi(t,t0) vorgeben", &_RADIO_BUTTON_LAYOUT,
+                                     &w.modus),
+        Add_Alternativ_Button_to_PS_(xl, y1 + 84, 1, CF_VERLUST, 1, 3, "Spannkraftverlust vorg.", &_RADIO_BUTTON_LAYOUT,
+                                     &w.modus),
+    };
+    (void)modus;
+    const int verlust = Add_Float_to_PS_(xl + 200, y1 + 84, 6, "%6.2f", 1, CF_NEU, &w.verlust);
+    Add_Maskentext(xl + 255, y1 + 96, "[%]");
+
+    Add_Maskentext(xl, y1 + 130, "Beton");
+    const int liste = Add_Stringlist_to_PS_(xl + 60, y1 + 118, 1, CF_NEU, 9, 6, KUS_GUETE_EIGENE + 1, &blattguete);
+    for (const char* g : GUETEN) Fill_Stringlist_of_PS_(liste, _BLACK_CI, g);
+    Add_Maskentext_Index(xl + 150, y1 + 130, "f", "ck");
+    const int fck_feld = Add_Float_to_PS_(xl + 180, y1 + 118, 6, "%6.1f", 1, CF_NEU, &fck);
+
+    Add_Maskentext(xl, y1 + 164, "Betonalter", 0x11000);
+    Add_Maskentext_Index(xl, y1 + 188, "Schwindbeginn t", "s");
+    const int ts = Add_Float_to_PS_(xl + 150, y1 + 176, 6, "%6.0f", 1, CF_NEU, &w.ts);
+    Add_Maskentext_Index(xl, y1 + 212, "Belastungsbeginn t", "0");
+    const int t0 = Add_Float_to_PS_(xl + 150, y1 + 200, 6, "%6.0f", 1, CF_NEU, &w.t0);
+    Add_Maskentext(xl, y1 + 236, "t");
+    const int t = Add_Float_to_PS_(xl + 150, y1 + 224, 6, "%6.0f", 1, CF_NEU, &w.t);
+    for (int y : {188, 212, 236}) Add_Maskentext(xl + 205, y1 + y, "[Tage]");
+    Add_Single_Button_to_PS_(xl, y1 + 246, 1, CF_STUFE1, "Verkehrsübergabe", nullptr);
+    Add_Single_Button_to_PS_(xl + 150, y1 + 246, 1, CF_STUFE2, "t = unendlich", nullptr);
+    const int tk = Add_Logical_Button_to_PS_(xl, y1 + 280, 1, CF_NEU, &w.temperaturkorrektur,
+                                             "Betonalter gem.A.1.10 korr.", &_CHBOX_BUTTON_LAYOUT);
+    (void)tk;
+    Add_Maskentext_Index(xl + 20, y1 + 320, "t", "0,T");
+    const int t0T = Add_Float_to_PS_(xl + 60, y1 + 308, 5, "%5.1f", -2, 0, &w.t0_T);
+    Add_Maskentext_Index(xl + 130, y1 + 320, "t", "T");
+    const int tT = Add_Float_to_PS_(xl + 160, y1 + 308, 6, "%6.0f", -2, 0, &w.t_T);
+
+    Add_Maskentext_Index(xr, y1 + 52, "h", "0");
+    const int h0 = Add_Float_to_PS_(xr + 40, y1 + 40, 6, "%6.1f", 1, CF_NEU, &w.h0);
+    Add_Maskentext(xr + 95, y1 + 52, "[mm]");
+    Add_Logical_Button_to_PS_(xr + 140, y1 + 40, 1, CF_NEU, &w.h0_gegeben, "h0 vorgeben", &_CHBOX_BUTTON_LAYOUT);
+    Add_Maskentext(xr, y1 + 86, "RH (relative Feuchte)", 0x11000);
+    static const char* const RH_TEXTE[5] = {"100 % (Im Wasser)", " 90 % (In feuchter Luft)", " 70 % (Im Freien)",
+                                            " 50 % (In trockener Luft)", "RH ="};
+    for (int i = 0; i < 5; ++i)
+        Add_Alternativ_Button_to_PS_(xr, y1 + 94 + 18 * i, 1, CF_NEU, 2, i + 1, RH_TEXTE[i], &_RADIO_BUTTON_LAYOUT,
+                                     &w.rh_wahl);
+    const int rh = Add_Float_to_PS_(xr + 70, y1 + 166, 3, "%3.0f", 1, CF_NEU, &w.RH);
+    Add_SingleStep_to_Float_(rh, 40.0, 1.0, 100.0);
+    Add_Maskentext(xr + 105, y1 + 178, "%");
+    Add_Maskentext(xr, y1 + 212, "alpha (Zementart)", 0x11000);
+    static const char* const ZEMENTE[3] = {"-1 SL", " 0 N,R", " 1 RS"};
+    for (int i = 0; i < 3; ++i)
+        Add_Alternativ_Button_to_PS_(xr + 80 * i, y1 + 220, 1, CF_NEU, 3, i + 1, ZEMENTE[i], &_RADIO_BUTTON_LAYOUT,
+                                     &w.zement);
+    Add_Logical_Button_to_PS_(xr, y1 + 242, 1, CF_NEU, &w.alpha_gegeben, "alpha vorgeben (für Gl. A.1.9)",
+                              &_CHBOX_BUTTON_LAYOUT);
+    const int alpha = Add_Float_to_PS_(xr + 40, y1 + 262, 5, "%5.2f", 1, CF_NEU, &w.alpha);
+    Add_Maskentext_Index(xr + 110, y1 + 274, "t", "0,eff");
+    const int t0eff = Add_Float_to_PS_(xr + 160, y1 + 262, 5, "%5.1f", -2, 0, &w.t0_eff);
+    Add_Maskentext(xr, y1 + 310, "Kriechzahl");
+    const int phi = Add_Float_to_PS_(xr + 110, y1 + 298, 6, "%6.2f", 1, CF_NEU, &w.phi);
+    Add_Maskentext(xr, y1 + 334, "Schwindmaß");
+    const int eps = Add_Float_to_PS_(xr + 110, y1 + 322, 6, "%6.2f", 1, CF_NEU, &w.eps);
+    Add_Maskentext_Index(xr + 165, y1 + 334, "[10", "-5]");
+    Add_Single_Button_to_PS_(x1 + 15, y2 - 35, 1, CF_ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
+    Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "KUS_PARA_FB");
+    Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, CF_OK, nullptr, &_SYMBOLIC_OK_RASTER);
+
+    KuSFB102_Status status = KuSFB102_Status::OK;
+    auto rechne = [&] {
+        w.guete = blattguete;
+        KuSFB102_Stufe probe = w;
+        status = Calc_KuS_FB102_Stufe(Calc_Alpha_FB102(blattguete, fck), A, u, &probe);
+        if (status == KuSFB102_Status::OK) w = probe;  // refused data is not taken into the results
+    };
+    auto aktualisiere = [&] {
+        const bool keine = w.stufen < 1;
+        const int m = w.modus;
+        auto setze = [&](int el, int a) { Change_Activity_PS_(el, keine ? -1 : a); };
+        setze(verlust, m == KUSFB_VERLUST ? 1 : -1);
+        const int norm = m == KUSFB_NACH_NORM ? 1 : -1;
+        setze(fck_feld, m == KUSFB_NACH_NORM && blattguete >= KUS_GUETE_EIGENE ? 1 : -1);
+        setze(h0, m == KUSFB_NACH_NORM && w.h0_gegeben ? 1 : -2);
+        setze(rh, m == KUSFB_NACH_NORM && w.rh_wahl == 5 ? 1 : -1);
+        setze(alpha, m == KUSFB_NACH_NORM && w.alpha_gegeben ? 1 : -1);
+        for (int el : {ts, t0}) setze(el, norm);
+        setze(t, m == KUSFB_VERLUST ? -1 : 1);
+        for (int el : {t0T, tT}) setze(el, m == KUSFB_NACH_NORM && w.temperaturkorrektur ? -2 : 0);
+        setze(t0eff, m == KUSFB_NACH_NORM ? -2 : 0);
+        setze(phi, m == KUSFB_NACH_NORM ? -2 : (m == KUSFB_ERGEBNISSE ? 1 : -1));
+        setze(eps, m == KUSFB_NACH_NORM ? -2 : (m == KUSFB_ERGEBNISSE ? 1 : -1));
+        const bool alter = status == KuSFB102_Status::ALTER_NEGATIV;
+        for (int el : {ts, t0, t}) Set_Float_Button_Color_(el, alter ? _RED_CI : _BLACK_CI);
+        Set_Float_Button_Color_(h0, status == KuSFB102_Status::H0_UNGUELTIG ? _RED_CI : _BLACK_CI);
+        Set_Float_Button_Color_(fck_feld, status == KuSFB102_Status::GUETE_UNGUELTIG ? _RED_CI : _BLACK_CI);
+    };
+    auto wechsle = [&](int neu) {
+        if (w.stufen < 1) return;
+        if (neu >= std::min(w.stufen, KUS_STUFEN)) neu = 0;
+        Store_KuS_FB102_Stufe(k, stufe, w);
+        stufe = neu;
+        Load_KuS_FB102_Stufe(*k, stufe, &w);
+    };
+
+    rechne();
+    aktualisiere();
+    Activate_Prop_Sheet_();
+    int ergebnis = 0;
+    for (;;) {
+        const int code = Edit_Prop_Sheet_();
+        if (code == CF_ABBRUCH || code <= 0) {
+            *k = sicherung;
+            break;
+        }
+        if (code == CF_OK) {
+            rechne();
+            if (status != KuSFB102_Status::OK) {
+                Meldung(Text_KuS_FB102_Status(status));
+                aktualisiere();
+                continue;
+            }
+            Store_KuS_FB102_Stufe(k, stufe, w);
+            (void)Calc_KuS_FB102_Stufen(k, A, u, blattguete, fck);
+            ergebnis = 1;
+            break;
+        }
+        if (code == CF_VERLUST && w.verlust < 0.0) w.verlust = 0.0;
+        if (code == CF_STUFE1) wechsle(0);
+        if (code == CF_STUFE2) wechsle(1);
+        rechne();
+        aktualisiere();
+    }
+    Blatt_Schliessen(&mitteFB102);
+    return ergebnis;
 }

@@ -99,3 +99,11 @@ void Store_KuS_FB102_Stufe(KusParameterFB102* k, int stufe, const KuSFB102_Stufe
 
 // Message text of a refusal ("" for OK).
 const char* Text_KuS_FB102_Status(KuSFB102_Status s);
+
+// The sheet "KRIECHEN UND SCHWINDEN" (help "KUS_PARA_FB"): 1 OK (the record
+// stored and every stage recomputed with the sheet's grade), 0 cancel (the
+// record as it was).  guete −1: the record's own grade.  Data the
+// computation refuses marks its field red and is not taken: OK then gives
+// the message and the sheet stays open.  The stored temperature intervals
+// apply with their switch; the sheet shows the adjusted ages.
+int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A, double u);

@@ -28,6 +28,7 @@ KusParameter4227 Satz4227()
 }
 
 constexpr double A = 100000.0, U = 1000.0;  // 2A/u = 200 mm
+constexpr int C35_GUETE = 10;
 
 TEST(KuSBlatt4227, CancelLeavesTheRecordBitForBit)
 {
@@ -75,6 +76,54 @@ TEST(KuSBlatt4227, GivenStagesAreStoredAsTypedAndStageButtonsWrap)
     Skript("set \"Kriechzahl\" 9\npress 1\n");
     EXPECT_EQ(Edit_KuS_4227(&g, A, U), 0);
     EXPECT_NE(Transcript().find("refused"), std::string::npos);
+}
+
+KusParameterFB102 SatzFB()
+{
+    KusParameterFB102 k{};
+    Init_KuS_FB102(&k);
+    return k;
+}
+
+TEST(KuSBlattFB102, OkRecomputesWithTheRecordsGradeAndCancelRestores)
+{
+    // The hand case of Annex A: C35/45, h0 = 2A/u = 125 mm: φ 2.2096, ε_cs −47.70.
+    KusParameterFB102 k = SatzFB();
+    Skript("press 3\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 1) << Transcript();
+    EXPECT_NEAR(k.phi[1], 2.2096, 5e-5);
+    EXPECT_NEAR(k.eps[1], -47.70, 5e-3);
+
+    KusParameterFB102 c = SatzFB();
+    const KusParameterFB102 vorher = c;
+    Skript("press \"100 % (Im Wasser)\"\npress 256\nset \"t\" 500\npress 1\n");
+    EXPECT_EQ(Edit_KuS_FB102(&c, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 0) << Transcript();
+    EXPECT_EQ(std::memcmp(&c, &vorher, sizeof c), 0);
+}
+
+TEST(KuSBlattFB102, RefusedAgesAreMarkedAndNotTaken)
+{
+    // A negative loading age: the field turns red, OK gives the message and the sheet stays;
+    // after the mend OK stores the stage.
+    KusParameterFB102 k = SatzFB();
+    Skript("set #18 -3\npress 3\nok\nset #18 10\npress 3\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 1) << Transcript();
+    EXPECT_NE(Transcript().find("Betonalter ung"), std::string::npos) << Transcript();
+    EXPECT_NE(Transcript().find("value=\"    -3\" label=\"0\" colour=12"), std::string::npos) << Transcript();
+    EXPECT_DOUBLE_EQ(k.d72, 10.0);
+    EXPECT_NEAR(k.phi[1], 2.2096, 5e-5);
+}
+
+TEST(KuSBlattFB102, GivenResultsAndTheLossModeAreKept)
+{
+    KusParameterFB102 k = SatzFB();
+    Skript("press 256\npress \"eps u. phi(t,t0) vorgeben\"\nset \"Kriechzahl\" 1.9\npress 254\n"
+           "press \"Spannkraftverlust vorg.\"\nset #5 6.5\npress 3\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, C35_GUETE, 0.0, 62500.0, 1000.0), 1) << Transcript();
+    EXPECT_EQ(k.aktiv[1], KUSFB_ERGEBNISSE);
+    EXPECT_DOUBLE_EQ(k.phi[1], 1.9);
+    EXPECT_EQ(k.aktiv[0], KUSFB_VERLUST);
+    EXPECT_DOUBLE_EQ(k.alter[0], 6.5);
 }
 
 }  // namespace

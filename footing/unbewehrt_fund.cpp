@@ -1,0 +1,67 @@
+#include "footing/unbewehrt_fund.h"
+
+#include "frame/numerik.h"
+#include "kit/werkstoffkennwerte.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// DAfStb Heft 240, Tafel 2.8: min(d/a) by beta_WN (rows) and sigma_bm
+// (columns), in the form of Interpolate_Table_2D.
+constexpr double TAFEL_2_8[] = {
+    0.0,     100.0, 200.0, 300.0, 400.0, 500.0,  //
+    15000.0, 1.0,   1.3,   1.6,   1.8,   2.0,    //
+    25000.0, 1.0,   1.0,   1.2,   1.4,   1.6,    //
+    35000.0, 1.0,   1.0,   1.0,   1.2,   1.3,    //
+    45000.0, 1.0,   1.0,   1.0,   1.0,   1.0,
+};
+
+}  // namespace
+
+double Calc_fctd_Unbewehrt(double fck, double dichte, double gamma_c)
+{
+    return Calc_fctk005_DIN1045_1(fck, dichte) / (1.2 * gamma_c);
+}
+
+double Calc_Hoehe_Unbewehrt_1045_1(double a, double sigma_bm, double f_ctd)
+{
+    if (!(sigma_bm > 0.0) || !(f_ctd > 0.0)) return a;
+    return a * std::max(1.0, std::sqrt(3.0 * sigma_bm / f_ctd));
+}
+
+bool Is_Tafel28_Ueberschritten(double sigma_bm) { return Runden_Dezimalstellen(sigma_bm - 500.0, 3) > 0.0; }
+
+double Calc_Tafel28_min_d_a(double beta_WN, double sigma_bm)
+{
+    const double x = std::clamp(beta_WN, 15000.0, 45000.0);
+    const double y = std::clamp(sigma_bm, 100.0, 500.0);
+    return Interpolate_Table_2D(TAFEL_2_8, 4, 5, x, y, 0);
+}
+
+double Calc_Teilflaechenlast_1045_1(double A_c1, double A_c2, double f_cd, int leichtbeton, double dichte)
+{
+    if (!(A_c1 > 0.0)) return 0.0;
+    const double verhaeltnis = std::max(A_c2, A_c1) / A_c1;
+    if (leichtbeton)
+        return std::min(A_c1 * f_cd * std::pow(verhaeltnis, dichte / 4800.0), dichte / 800.0 * f_cd * A_c1);
+    return std::min(A_c1 * f_cd * std::sqrt(verhaeltnis), 3.0 * f_cd * A_c1);
+}
+
+double Calc_Teilflaechenpressung_1045_88(double A_1, double A_2, double beta_R)
+{
+    if (!(A_1 > 0.0)) return 0.0;
+    return std::min(beta_R / 2.1 * std::sqrt(std::max(A_2, A_1) / A_1), 1.4 * beta_R);
+}
+
+void Calc_Belastungsflaeche_Effektiv(int kreis, double b_x, double b_y, double e_x, double e_y, double* breite_x,
+                                     double* breite_y)
+{
+    if (kreis) {
+        *breite_x = *breite_y = b_x - 2.0 * std::hypot(e_x, e_y);
+        return;
+    }
+    *breite_x = b_x - 2.0 * std::fabs(e_x);
+    *breite_y = b_y - 2.0 * std::fabs(e_y);
+}

@@ -1,0 +1,36 @@
+// Rules of the plain-concrete footing slab: the required height after
+// DIN 1045-1 (plain slab, h >= a sqrt(3 sigma_bm/f_ctd)), the lower limit of
+// d/a after DAfStb Heft 240, Tafel 2.8 (DIN 1045 (7.88)), and the partial-
+// area load under the column (DIN 1045-1 10.7, DIN 1045 (7.88) 17.3.3).
+//
+// Units: lengths in m, stresses in kN/m², forces in kN.
+#pragma once
+
+// f_ctd = f_ctk;0.05/(1.2 gamma_c) of the concrete (kN/m²).
+double Calc_fctd_Unbewehrt(double fck, double dichte, double gamma_c);
+
+// h_erf = a max(1, sqrt(3 sigma_bm/f_ctd)); a for sigma_bm <= 0 or f_ctd <= 0.
+double Calc_Hoehe_Unbewehrt_1045_1(double a, double sigma_bm, double f_ctd);
+
+// min(d/a) of Tafel 2.8 at beta_WN and sigma_bm (kN/m²), the keys clamped to
+// the table's border (100..500 kN/m², 15000..45000 kN/m²).
+double Calc_Tafel28_min_d_a(double beta_WN, double sigma_bm);
+// Whether sigma_bm lies beyond the table (above 500 kN/m² at 3 decimals).
+bool Is_Tafel28_Ueberschritten(double sigma_bm);
+
+// Partial-area resistance.  Normal concrete after DIN 1045-1 10.7:
+// F_Rdu = A_c1 f_cd sqrt(A_c2/A_c1) <= 3.0 f_cd A_c1; lightweight:
+// F_Rdu = A_c1 f_cd (A_c2/A_c1)^(rho/4800) <= rho/800 f_cd A_c1.  0 for
+// A_c1 <= 0.
+double Calc_Teilflaechenlast_1045_1(double A_c1, double A_c2, double f_cd, int leichtbeton, double dichte);
+// DIN 1045 (7.88) 17.3.3: zul sigma_1 = beta_R/2.1 sqrt(A_2/A_1) <= 1.4 beta_R
+// (kN/m²); 0 for A_1 <= 0.
+double Calc_Teilflaechenpressung_1045_88(double A_1, double A_2, double beta_R);
+
+// The effective loaded area of a column with the load at the eccentricities
+// e_x, e_y: rectangle (b_x - 2|e_x|)(b_y - 2|e_y|) (the load at its centre,
+// as DIN 1045-1 10.7 needs), circle of diameter b_x - 2 sqrt(e_x² + e_y²).
+// Widths into *breite_x, *breite_y (the circle: both the diameter); a
+// negative width means the load lies outside the column (not checkable).
+void Calc_Belastungsflaeche_Effektiv(int kreis, double b_x, double b_y, double e_x, double e_y, double* breite_x,
+                                     double* breite_y);

@@ -136,7 +136,17 @@ int Read_Durchstanz_Geometrie(DurchstanzGeometrie* g, int norm) {
       Set_Betonstahl_DIN1045(&g->stahl_788, code);
     }
   }
-  return R(&g->bemessungssituation, 0, 2) ? 1 : 0;
+  if (R(&g->bemessungssituation, 0, 2)) return 1;
+  // Values the check cannot take: no thickness, depth or width, a depth
+  // above the thickness, alpha outside (0, 1], a density outside the
+  // sheet's range.
+  if (!(g->h > 0.0) || !(g->d > 0.0) || g->d > g->h + 1e-9 || !(g->b_x[k] > 0.0) ||
+      (g->form[k] != FORM_RUNDSTUETZE && !(g->b_y[k] > 0.0)))
+    return 1;
+  if (Neu(norm) && (!(g->beton.alpha > 0.0) || g->beton.alpha > 1.0 || g->beton.dichte < 500.0 ||
+                    g->beton.dichte > 2200.0))
+    return 1;
+  return 0;
 }
 
 int Write_Durchstanz_Lasten(const DurchstanzLasten* l) {

@@ -1,6 +1,7 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -113,6 +114,7 @@ struct Zustand {
     std::vector<Element> elemente;
     std::map<int, int> feld;    // field code -> element
     int fehlerfarbe = 0;
+    int lagenbereich[36][4] = {};  // the hit rectangle of each layer's area
 };
 
 BrueckenQuerschnitt* Aktuell(Zustand& s)
@@ -288,20 +290,119 @@ void Baue_Breitenseite(Zustand& s, int norm)
     }
 }
 
+}  // namespace
+
+namespace {
+
+// How the page pictures show a section: 440 by 200 pixels, the outline
+// fitted inside a 28-pixel margin and centred, drawn into a screen
+// rectangle (stretched when that is not 440 by 200).
+struct Bildabbildung {
+    double ymin = 0, zmin = 0, m = 1, ry = 0, rz = 0, sx = 1, sz = 1;
+    int x0 = 0, y0 = 0;
+    Bildabbildung(const BrueckenQuerschnitt& q, int bx0, int by0, int bx1, int by1) : x0(bx0), y0(by0)
+    {
+        constexpr double W = 440.0, H = 200.0, RAND = 28.0;
+        double ymax = q.n > 0 ? q.y[0] : 0, zmax = q.n > 0 ? q.z[0] : 0;
+        ymin = ymax;
+        zmin = zmax;
+        for (int i = 1; i < q.n; ++i) {
+            ymin = std::min(ymin, q.y[i]);
+            ymax = std::max(ymax, q.y[i]);
+            zmin = std::min(zmin, q.z[i]);
+            zmax = std::max(zmax, q.z[i]);
+        }
+        breite = ymax - ymin > 0 ? ymax - ymin : 1.0;
+        const double hoehe = zmax - zmin > 0 ? zmax - zmin : 1.0;
+        m = std::min((W - 2 * RAND) / breite, (H - 2 * RAND) / hoehe);
+        ry = (W - breite * m) / 2;
+        rz = (H - hoehe * m) / 2;
+        sx = (bx1 - bx0) / W;
+        sz = (by1 - by0) / H;
+    }
+    double breite = 1;
+    int X(double y) const { return x0 + static_cast<int>(std::lround((ry + (y - ymin) * m) * sx)); }
+    int Z(double z) const { return y0 + static_cast<int>(std::lround((rz + (z - zmin) * m) * sz)); }
+};
+
+}  // namespace
+
+// Each area is its layer's line of the default section, 3 pixels around
+// (layers 5 cm apart stay apart on the picture).
+int Lagenbereiche_im_Bild(int typ, int x0, int y0, int x1, int y1, int r[36][4])
+{
+    constexpr int UM = 3;
+    BrueckenQuerschnitt q{};
+    if (Init_Brueckenquerschnitt(typ, &q, 0) != 0 || !q.y || !q.z || q.n < 1) {
+        Free_Brueckenquerschnitt(&q);
+        return 0;
+    }
+    Calc_Schlaffstahllagen(&q);
+    const Bildabbildung b(q, x0, y0, x1, y1);
+    auto setze = [&](int k, int a, int c, int d, int e) {
+        r[k][0] = std::min(a, d) - UM;
+        r[k][1] = std::min(c, e) - UM;
+        r[k][2] = std::max(a, d) + UM;
+        r[k][3] = std::max(c, e) + UM;
+    };
+    int anzahl = 0;
+    if (typ == QTYP_KREIS) {
+        // The layers of the picture: the outer at 34/40, the inner at 10/40
+        // of the radius.
+        const double ym = b.ymin + b.breite / 2, zm = b.zmin + b.breite / 2, ra = b.breite / 2;
+        const int cx = b.X(ym), cz = b.Z(zm);
+        const int ay = b.X(ym + 0.85 * ra) - cx, az = b.Z(zm + 0.85 * ra) - cz;
+        const int wy = b.X(ym + 0.6 * ra) - cx, wz = b.Z(zm + 0.6 * ra) - cz;
+        const int iy = b.X(ym + 0.25 * ra) - cx, iz = b.Z(zm + 0.25 * ra) - cz;
+        setze(0, cx - wy, cz - az, cx + wy, cz - az);  // top
+        setze(1, cx + ay, cz - wz, cx + ay, cz + wz);  // right
+        setze(2, cx - wy, cz + az, cx + wy, cz + az);  // bottom
+        setze(3, cx - ay, cz - wz, cx - ay, cz + wz);  // left
+        setze(4, cx - iy, cz - iz, cx + iy, cz + iz);  // inner layer
+        anzahl = 5;
+    } else if (q.lagen) {
+        anzahl = std::min(Anzahl_Lagen(q), 36);
+        for (int i = 0; i < anzahl; ++i) {
+            const Schlaffstahllage& l = q.lagen[i];
+            setze(i, b.X(l.y1), b.Z(l.z1), b.X(l.y2), b.Z(l.z2));
+        }
+    }
+    Free_Brueckenquerschnitt(&q);
+    return anzahl;
+}
+
+namespace {
+
+// The reinforcing-steel page shows its picture at its own size, so that
+// the layers can be pointed at.
+void Stahlbild(const Zustand& s, int* x0, int* y0, int* x1, int* y1)
+{
+    *x0 = s.x1 + 198;
+    *y0 = s.y1 + 125;
+    *x1 = *x0 + 440;
+    *y1 = *y0 + 200;
+}
+
 void Baue_Stahlseite(Zustand& s)
 {
     const int px = s.x1 + 190, py = s.y1 + 95;
-    const auto* t = Get_Brueckenquerschnitt_Typdaten(s.typ);
     if (s.typ != QTYP_KREIS) {
         const int e = Add_Single_Button_to_PS_(px, s.y2 - 110, 0, C_VORBELEGEN, "Bewehrung vorbelegen", nullptr);
         s.elemente.push_back({e, S_STAHL, A_IMMER, 0, -1});
     }
-    const int lagen = t->randlagen + t->zusatzlagen;
-    for (int i = 0; i < lagen; ++i) {
+    int bereiche[36][4] = {};
+    int bx0, by0, bx1, by1;
+    Stahlbild(s, &bx0, &by0, &bx1, &by1);
+    const int anzahl = Lagenbereiche_im_Bild(s.typ, bx0, by0, bx1, by1, bereiche);
+    for (int i = 0; i < anzahl; ++i) {
         // The two slit layers of the box girder carry nothing to point at.
         if (s.typ == QTYP_HOHLKASTEN && (i == 20 || i == 35)) continue;
-        const int x = px + (i % 6) * 75, y = py + (i / 6) * 26;
-        const int e = Add_Escape_Area_to_PS_(x, y, x + 70, y + 20, 0, C_LAGE + i);
+        const int* r = bereiche[i];
+        const int e = Add_Escape_Area_to_PS_(r[0], r[1], r[2], r[3], 0, C_LAGE + i);
+        // The area reports the mouse moving into it, so pointing shows the
+        // layer's data before any click.
+        (void)Set_Escape_Area_to_MouseMoveEvent_(e);
+        std::memcpy(s.lagenbereich[i], r, sizeof s.lagenbereich[i]);
         int ansichten = 0;
         if (s.typ == QTYP_HOHLKASTEN)
             ansichten = (i >= 10 && i <= 27) ? (1 << 1) | (1 << 2) : (1 << 3) | (1 << 4);
@@ -318,13 +419,15 @@ void Baue_Stahlseite(Zustand& s)
 void Baue_Werteseite(Zustand& s)
 {
     const int px = s.x1 + 190, py = s.y1 + 95;
-    const int z1 = Add_Logical_Button_to_PS_(px + 80, py + 30, 0, 514, &s.b.t_vorgeben4227, "t vorgeben",
-                                             &_CHBOX_BUTTON_LAYOUT);
+    // The label "t vorgeben" sits on the switch of the code the application
+    // works to: the first under application 11, the second under 10.
+    const int z1 = Add_Logical_Button_to_PS_(px + 80, py + 30, 0, 514, &s.b.t_vorgeben4227,
+                                             s.anwendung == 11 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z1, S_WERTE, A_IMMER, 0, 0});
     Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t1 [cm]");
     Zahlfeld(s, S_WERTE, px + 330, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W1 [cm3]");
-    const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102, "t vorgeben ",
-                                             &_CHBOX_BUTTON_LAYOUT);
+    const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102,
+                                             s.anwendung == 10 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z2, S_WERTE, A_IMMER, 0, 1});
     Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t2 [cm]");
     Zahlfeld(s, S_WERTE, px + 330, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W2 [cm3]");
@@ -523,7 +626,13 @@ void Zeige_Seite(Zustand& s)
         break;
     default: bild[0] = '\0'; break;
     }
-    if (bild[0]) pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    if (bild[0] && s.seite == S_STAHL) {
+        int bx0, by0, bx1, by1;
+        Stahlbild(s, &bx0, &by0, &bx1, &by1);
+        pxDrawTransparentDIB_(bild, bx0, by0, bx1, by1, 0, -1, 255, 255, 255);
+    } else if (bild[0]) {
+        pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+    }
     if (Hat_Breiten(s.typ) && (s.seite == S_DIN1075 || s.seite == S_FB102)) {
         char system[32];
         std::snprintf(system, sizeof system, s.seite == S_DIN1075 ? "MWB_1075_%02d.bmp" : "MWB_FB102_%02d.bmp",
@@ -680,23 +789,17 @@ void Draw_Stabsymbole_Hohlkasten(const Zustand& s, int hervor)
 {
     const BrueckenQuerschnitt* q = s.aktuell >= 0 && s.aktuell < s.arbeit.Anzahl() ? &s.arbeit.q[s.aktuell] : nullptr;
     if (!q || !q->lagen) return;
-    // The layer lines scaled into the picture rectangle.
-    const int bx0 = s.x1 + 190, by0 = s.y1 + 330, bx1 = s.x2 - 20, by1 = s.y2 - 120;
-    double ymin = q->y[0], ymax = q->y[0], zmax = q->z[0];
-    for (int i = 1; i < q->n; ++i) {
-        ymin = std::min(ymin, q->y[i]);
-        ymax = std::max(ymax, q->y[i]);
-        zmax = std::max(zmax, q->z[i]);
-    }
-    const double m = std::min((bx1 - bx0) / std::max(1.0, ymax - ymin), (by1 - by0) / std::max(1.0, zmax));
+    // The layer lines placed as the picture shows the section.
+    int bx0, by0, bx1, by1;
+    Stahlbild(s, &bx0, &by0, &bx1, &by1);
+    const Bildabbildung b(*q, bx0, by0, bx1, by1);
     for (int i = 0; i < Anzahl_Lagen(*q); ++i) {
         if (i == 20 || i == 35) continue;
         const bool links = i >= 10 && i <= 27;
         if (links != (s.ansicht <= 2)) continue;
         const Schlaffstahllage& l = q->lagen[i];
         const int anzahl = std::clamp(static_cast<int>(l.laenge / 50.0), 1, 8);
-        Draw_Stabsymbole(anzahl, bx0 + static_cast<int>((l.y1 - ymin) * m), by0 + static_cast<int>(l.z1 * m),
-                         bx0 + static_cast<int>((l.y2 - ymin) * m), by0 + static_cast<int>(l.z2 * m), i == hervor);
+        Draw_Stabsymbole(anzahl, b.X(l.y1), b.Z(l.z1), b.X(l.y2), b.Z(l.z2), i == hervor);
     }
 }
 
@@ -748,18 +851,40 @@ void Lage_Zeigen(Zustand& s, int code)
     if (lage < 0 || lage >= Anzahl_Lagen(*q)) return;
     Calc_Schlaffstahllagen(q);
     Schlaffstahllage& l = q->lagen[lage];
+    int bx0, by0, bx1, by1;
+    Stahlbild(s, &bx0, &by0, &bx1, &by1);
     char bild[32];
     std::snprintf(bild, sizeof bild, "quer%02d_4_%02d.bmp", s.typ + 1, lage);
     if (s.typ != QTYP_HOHLKASTEN)
-        pxDrawTransparentDIB_(bild, s.x1 + 190, s.y1 + 330, s.x2 - 20, s.y2 - 120, 0, -1, 255, 255, 255);
+        pxDrawTransparentDIB_(bild, bx0, by0, bx1, by1, 0, -1, 255, 255, 255);
     else
         Draw_Stabsymbole_Hohlkasten(s, lage);
     Zeige_Lageninfo(s, l, lage + 1);
-    // The area reports a click (or the mouse moving in with the button
-    // down): the layer is opened.
-    const int bestaetigt = Edit_Bewehrungslage(&l, 50.0);
+    // Wait while the mouse stays inside the area: a press of the left
+    // button there opens the layer, leaving the area leaves it as it is.
+    // An area entered by a click is opened at once.
+    const int* r = s.lagenbereich[std::clamp(code - C_LAGE, 0, 35)];
+    bool oeffnen = _M_LEFT != 0;
+    ZEV_EVENT ereignis{};
+    for (int warte = 0; !oeffnen && warte < 100000; ++warte) {
+        GetZEVMessage_(0x22, &ereignis);
+        if (_M_XPOS < r[0] || _M_XPOS > r[2] || _M_YPOS < r[1] || _M_YPOS > r[3]) break;
+        if (_M_LEFT) oeffnen = true;
+    }
     Restore_Screen_Rectangle_();
-    Calc_Schlaffstahllagen(q);
+    int bestaetigt = 0;
+    if (oeffnen) {
+        bestaetigt = Edit_Bewehrungslage(&l, 50.0);
+        Calc_Schlaffstahllagen(q);
+    }
+    // The highlight goes: the page picture again, or the box girder's
+    // symbols in their normal form.
+    if (s.typ != QTYP_HOHLKASTEN) {
+        std::snprintf(bild, sizeof bild, "quer%02d_4.bmp", s.typ + 1);
+        pxDrawTransparentDIB_(bild, bx0, by0, bx1, by1, 0, -1, 255, 255, 255);
+    } else {
+        Draw_Stabsymbole_Hohlkasten(s, -1);
+    }
     if (bestaetigt) Calc_Schlaffstahllagen(q);
     Update_Brueckenquerschnitt(q);
     Load_Querschnitt_in_Blatt(q, &s.b, 0);

@@ -22,6 +22,16 @@ enum Querschnittsblatt_Ergebnis : int {
 // DIN FB 102 in application 53.
 int Edit_Brueckenbauquerschnitte(int typ, int vorgewaehlte_id, int start_index, int normwahl, int betonguete);
 
+// The hit rectangles (x1, y1, x2, y2, screen pixels) of the layers on the
+// reinforcing-steel page picture of the type, drawn into the screen
+// rectangle (x0, y0)-(x1, y1): row i is the area of code 400 + i.  The
+// pictures show the default section of the type; each area lies over its
+// layer's line.  The circular ring has five areas: 400..403 over its outer
+// layer (top, right, bottom, left), 404 inside over the inner layer.
+// Returns the number of rows filled (0 for an unknown type or out of
+// memory).
+int Lagenbereiche_im_Bild(int typ, int x0, int y0, int x1, int y1, int r[36][4]);
+
 // Stand-ins of later parts of the program, each saying so on screen.
 // The printed description of the section ("Grafikvorschau").
 void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt& q, int fb102);

@@ -60,6 +60,9 @@ protected:
         if (ergebnis) *ergebnis = r;
         return Orvi_Test_Transcript_();
     }
+    // The layer areas of the reinforcing-steel page where a first run of
+    // the sheet drew its picture; the number of areas, 0 without picture.
+    int Bereiche_der_Seite(int typ, int r[36][4]);
 };
 
 }  // namespace
@@ -197,4 +200,122 @@ TEST_F(BrueckenMasken, WidthPageShowsReductionAndSpanSystem)
     std::snprintf(erwartet, sizeof erwartet, "%6.2f", feld / 250.0);
     EXPECT_TRUE(Hat(t.substr(t.rfind("> dump")), erwartet));
     EXPECT_TRUE(Hat(Orvi_Test_Draw_Log_(0), "MWB_1075_01.bmp"));
+}
+
+TEST_F(BrueckenMasken, TorsionSwitchLabelFollowsTheApplication)
+{
+    // Application 11 works to DIN 4227: the label sits on the first switch;
+    // application 10 (DIN FB 102) on the second; elsewhere on neither.
+    const struct {
+        const char* anwendung;
+        bool erster, zweiter;
+    } faelle[] = {{"11", true, false}, {"10", false, true}, {"53", false, false}};
+    for (const auto& f : faelle) {
+        Orvi_Test_Reset_();
+        ::setenv("ZEV_APPNUMBER", f.anwendung, 1);
+        const std::string t = Lauf(QTYP_RECHTECK, "register #1 4\ndump\npress 1\n", 1);
+        EXPECT_EQ(Hat(Feldzeile(t, 514), "t vorgeben"), f.erster) << f.anwendung << "\n" << Feldzeile(t, 514);
+        EXPECT_EQ(Hat(Feldzeile(t, 533), "t vorgeben"), f.zweiter) << f.anwendung << "\n" << Feldzeile(t, 533);
+    }
+}
+
+// The screen rectangle the page picture of the type was drawn into, from
+// the draw log of a run that showed the reinforcing-steel page.
+static bool Bildrechteck(const std::string& log, int typ, int* x0, int* y0, int* x1, int* y1)
+{
+    char name[40];
+    std::snprintf(name, sizeof name, "bitmap \"quer%02d_4.bmp\" at ", typ + 1);
+    const size_t p = log.find(name);
+    return p != std::string::npos && std::sscanf(log.c_str() + p + std::strlen(name), "%d,%d-%d,%d", x0, y0, x1, y1) == 4;
+}
+
+int BrueckenMasken::Bereiche_der_Seite(int typ, int r[36][4])
+{
+    Lauf(typ, "register #1 3\npress 1\n");
+    int x0, y0, x1, y1;
+    if (!Bildrechteck(Orvi_Test_Draw_Log_(1), typ, &x0, &y0, &x1, &y1)) return 0;
+    Orvi_Test_Reset_();
+    return Lagenbereiche_im_Bild(typ, x0, y0, x1, y1, r);
+}
+
+TEST_F(BrueckenMasken, LayerAreasLieOnThePicture)
+{
+    // Each layer's area lies over its line on the picture of the default
+    // section (80 x 120, layers 5 cm inside the edges, the two extra layers
+    // on the top and bottom edges), inside the picture.
+    int r[36][4] = {};
+    ASSERT_EQ(Lagenbereiche_im_Bild(QTYP_RECHTECK, 100, 100, 540, 300, r), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(r[i][0], 100 - 6) << i;
+        EXPECT_LE(r[i][2], 540 + 6) << i;
+        EXPECT_GE(r[i][1], 100 - 6) << i;
+        EXPECT_LE(r[i][3], 300 + 6) << i;
+    }
+    // Picture scale: min(384/80, 144/120) = 1.2 px/cm, outline centred:
+    // y from 220 - 48 to 220 + 48, z from 28 to 172.
+    EXPECT_LT(r[0][3], r[2][1]) << "top layer above the bottom layer";
+    EXPECT_LT(r[3][2], r[1][0]) << "left layer left of the right layer";
+    EXPECT_NEAR((r[0][0] + r[0][2]) / 2.0, 100 + 220, 2.0);
+    EXPECT_NEAR(r[0][1] + 3, 100 + 28 + 1.2 * 5.0, 1.0) << "axis distance 5 cm below the top";
+    EXPECT_LE(r[4][3], r[0][1] + 1) << "the extra top layer (at the edge) stays apart from layer 1";
+    // The ring: the inner area inside the four outer ones, none overlapping it.
+    ASSERT_EQ(Lagenbereiche_im_Bild(QTYP_KREIS, 100, 100, 540, 300, r), 5);
+    for (int k = 0; k < 4; ++k) {
+        const bool getrennt = r[k][2] < r[4][0] || r[k][0] > r[4][2] || r[k][3] < r[4][1] || r[k][1] > r[4][3];
+        EXPECT_TRUE(getrennt) << k;
+    }
+    EXPECT_EQ(Lagenbereiche_im_Bild(7, 100, 100, 540, 300, r), 0);
+}
+
+TEST_F(BrueckenMasken, PointingAtALayerShowsItsDataAndAClickOpensIt)
+{
+    int r[36][4] = {};
+    ASSERT_EQ(Bereiche_der_Seite(QTYP_RECHTECK, r), 6);
+    const int mx = (r[0][0] + r[0][2]) / 2, my = (r[0][1] + r[0][3]) / 2;
+    char zeile[160];
+    // Pointing: the box with the layer's data, the highlighted picture; the
+    // mouse leaves without a click: the box goes, no input opens.
+    Orvi_Test_Reset_();
+    std::snprintf(zeile, sizeof zeile, "register #1 3\nhover %d %d\ndump\nmouse %d %d\ndump\npress 1\n", mx, my, mx,
+                  r[0][3] + 40);
+    std::string t = Lauf(QTYP_RECHTECK, zeile);
+    const size_t erster = t.find("> dump"), zweiter = t.find("> dump", erster + 1);
+    ASSERT_NE(zweiter, std::string::npos) << t;
+    EXPECT_TRUE(Hat(t.substr(erster, zweiter - erster), "Position 1, b = ")) << t;
+    EXPECT_FALSE(Hat(t.substr(zweiter), "Position 1, b = ")) << t.substr(zweiter);
+    EXPECT_FALSE(Hat(t, "BEWEHRUNG, b =")) << t;
+    const std::string log = Orvi_Test_Draw_Log_(0);
+    EXPECT_TRUE(Hat(log, "quer01_4_00.bmp")) << log;
+    EXPECT_GT(log.rfind("quer01_4.bmp"), log.find("quer01_4_00.bmp")) << "the plain picture comes back";
+    // Pointing, then a click inside the area: the layer input opens; OK
+    // stores the spacing typed.
+    Orvi_Test_Reset_();
+    std::snprintf(zeile, sizeof zeile, "register #1 3\nhover %d %d\nclick %d %d\nset \"s\" 12.5\npress 3\npress 3\n", mx, my,
+                  mx, my);
+    int ergebnis = 0;
+    t = Lauf(QTYP_RECHTECK, zeile, 1, &ergebnis);
+    EXPECT_TRUE(Hat(t, "BEWEHRUNG, b =")) << t;
+    ASSERT_EQ(ergebnis, QBLATT_BESTAETIGT) << t;
+    bool gefunden = false;
+    for (const auto& q : Querschnittsbibliothek().q)
+        if (q.typ == QTYP_RECHTECK && q.lagen) gefunden = gefunden || q.lagen[0].s == 12.5;
+    EXPECT_TRUE(gefunden) << "spacing of layer 1 stored";
+}
+
+TEST_F(BrueckenMasken, RingInnerAreaShowsTheInnerLayer)
+{
+    int r[36][4] = {};
+    ASSERT_EQ(Bereiche_der_Seite(QTYP_KREIS, r), 5);
+    const struct {
+        int bereich;
+        const char* text;
+    } faelle[] = {{1, "Position 1, b = "}, {4, "Position 2, b = "}};
+    for (const auto& f : faelle) {
+        Orvi_Test_Reset_();
+        char zeile[120];
+        std::snprintf(zeile, sizeof zeile, "register #1 3\nhover %d %d\ndump\npress 1\n",
+                      (r[f.bereich][0] + r[f.bereich][2]) / 2, (r[f.bereich][1] + r[f.bereich][3]) / 2);
+        const std::string t = Lauf(QTYP_KREIS, zeile);
+        EXPECT_TRUE(Hat(t, f.text)) << f.bereich << "\n" << t;
+    }
 }

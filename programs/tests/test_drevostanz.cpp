@@ -179,6 +179,27 @@ TEST_F(Drevostanz, CrashGuardOffersTheCopy) {
   }
 }
 
+// A new position computed without a file: the guard gets a file of its
+// own, removed after the calculation; a run that did not come back leaves
+// that file, and the next start offers its copy ("yes": the position
+// starts from it and the file holds it alone; "no": the file goes).
+TEST_F(Drevostanz, CrashGuardOfANewPosition) {
+  Lauf r = Typ("9", std::string("ok\nok\npress 5\n") + Verwerfen);
+  EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+  EXPECT_FALSE(fs::exists(Inp()));
+  const std::string kopie = Datensatz(777.0);
+  for (const char* antwort : {"yes", "no"}) {
+    Schreibe("\n#temp\n" + kopie);
+    r = Typ("9", std::string(antwort) + "\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Es existiert noch eine temporäre Sicherung")) << r.transcript;
+    if (std::string(antwort) == "yes")
+      EXPECT_EQ(Slurp(Inp()), kopie);
+    else
+      EXPECT_FALSE(fs::exists(Inp()));
+  }
+}
+
 }  // namespace
 
 // The shipped example position through its session script: saved as it was

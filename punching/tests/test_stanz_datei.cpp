@@ -188,6 +188,9 @@ TEST_F(Stanzdatei, DamagedFilesAreRefused) {
       {3, "-0.26"},   // h
       {5, "nan"},     // c_x
       {19, "21"},     // concrete code
+      {3, "0.20"},    // h below d
+      {5, "0"},       // c_x
+      {18, "0"},      // d
       {18, "-0.22"},  // d
       {1, "2"},       // standard
   };

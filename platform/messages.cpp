@@ -1,3 +1,5 @@
+#include <cctype>
+#include <filesystem>
 // Message boxes, the help viewer, the calculator and menus.
 #include <cstdarg>
 #include <algorithm>
@@ -140,6 +142,26 @@ namespace {
 // The text of a topic in the help files: the lines after "#TOPIC name" up
 // to the next "#TOPIC" line. Files are searched in the order they were
 // given (the file of Init_Helpview_ in its folder, then the appended ones).
+// The help file as the desktop's file system finds it: names there do not
+// tell upper from lower case, so "ZRV_000.HLP" is the shipped "ZRV_000.hlp".
+bool Read_Help_File(const std::string& path, std::string& text) {
+    if (Read_Whole_File(path, text)) return true;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path ordner = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string name = p.filename().string();
+    for (const fs::directory_entry& e : fs::directory_iterator(ordner, ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() == name.size() &&
+            std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return Read_Whole_File(e.path().string(), text);
+    }
+    return false;
+}
+
 bool Find_Help_Text(const std::string& topic, std::vector<std::string>& lines) {
     std::vector<std::string> files;
     const State& st = St();
@@ -148,7 +170,7 @@ bool Find_Help_Text(const std::string& topic, std::vector<std::string>& lines) {
     files.insert(files.end(), st.helpFiles.begin(), st.helpFiles.end());
     for (const std::string& f : files) {
         std::string text;
-        if (!Read_Whole_File(Native_Path(f.c_str()), text)) continue;
+        if (!Read_Help_File(Native_Path(f.c_str()), text)) continue;
         bool in = false;
         for (const std::string& l : Text_Lines(text)) {
             if (l.compare(0, 7, "#TOPIC ") == 0) {

@@ -156,3 +156,14 @@ TEST(HelpTest, TopicTextComesFromTheFirstFileThatHoldsIt) {
               "=== HELP \"C\"\n| C: \xC0 = 1.35\n"
               "=== HELP \"D\"\n| (kein Hilfetext zum Thema \"D\")\n");
 }
+
+// The desktop's file names do not tell upper from lower case: a program
+// that names "ZRV_000.HLP" finds the shipped "ZRV_000.hlp".
+TEST(HelpTest, HelpFileNamesIgnoreCase) {
+    Orvi_Test_Reset_();
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("orvi_hilfe_gross");
+    std::ofstream(dir + "/zrv_000.hlp", std::ios::binary) << "#TOPIC X\nklein geschrieben\n";
+    Init_Helpview_(dir.c_str(), "ZRV_000.HLP");
+    Helpview_("X");
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()), "=== HELP \"X\"\n| klein geschrieben\n");
+}

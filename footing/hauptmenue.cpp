@@ -2,6 +2,7 @@
 
 #include "footing/berechnung.h"
 #include "footing/definitionen_fund.h"
+#include "footing/fundamentpiktogramm.h"
 #include "footing/globale_einstellungen.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -60,7 +61,7 @@ int knopf_koecher = 0;
 void Zeichne_Menue()
 {
     Draw_Title_Picture("bmp12\\Untergrund.bmp", 290, 148);
-    Draw_Fundamentpiktogramm_Vorlaeufig(144, 73);
+    Draw_Fundamentpiktogramm(144, 73, 0, stuetzendaten.form == STUETZE_KREIS);
     const bool koecher = koecherdaten.art != KOECHER_KEINER && fundamentdaten.biegebemessung &&
                          fundamentdaten.fundamentart != FUNDAMENT_STREIFEN;
     Change_Activity_PS_(knopf_koecher, koecher ? 1 : -1);

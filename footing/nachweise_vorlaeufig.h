@@ -19,9 +19,6 @@ int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 int Edit_Fundamentplatte_Vorlaeufig();
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
-// The footing pictogram of the main menu.
-void Draw_Fundamentpiktogramm_Vorlaeufig(int x, int y);
-
 // Soil checks still to come: the allowable soil pressure of the standard
 // cases, bearing capacity, sliding and settlement (a note each, answer 0).
 int Check_Zulaessige_Bodenpressung_Vorlaeufig(FILE* stream, int kippen_erfuellt);

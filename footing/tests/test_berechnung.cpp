@@ -4,6 +4,8 @@
 #include "footing/meldungslisten.h"
 #include "fund_position.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -148,4 +150,37 @@ TEST_F(Berechnung, UserTextsOfTheReinforcementPositionsStay)
     std::strcpy(bewehrungspositionen.position[40].kommentar, "Zulage unten");
     ASSERT_EQ(Calc_Fundament(), 0);
     EXPECT_STREQ(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+}
+
+TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
+{
+    // A strip footing, direct method, water 0.3 m above the base, a large
+    // moment under total load: the layer table, the header with the
+    // buoyancy per metre n_a = b·γ_w·(t - t_w), the tilting checks with n
+    // and m, the failed check in the summary list, the checks still to
+    // come in the notes.
+    fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
+    bodendaten.standsicherheit = 1;
+    bodendaten.verfahren = 1;
+    bodendaten.setzung = 1;
+    bodendaten.auftrieb = 1;
+    bodendaten.grundwasser = bodendaten.einbindetiefe - 0.3;
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    for (auto& s : k.satz) s[LAST_N] = 300.0;
+    k.satz2_aus_satz1 = k.satz3_aus_satz1 = k.satz4_aus_lk1 = 0;
+    k.satz[2][LAST_MX] = 700.0;  // total load: e far outside the second core
+    ASSERT_EQ(Calc_Fundament(), 0);
+    const std::string d = Dokument();
+    EXPECT_NE(d.find("Bezeichnung und Kennwerte der Bodenschichten"), std::string::npos);
+    const double b = fundamentdaten.ly, h = std::min(fundamentdaten.dicke, 0.3);
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile, " = %.2f kN/m\n", b * 10.0 * h);
+    const size_t a = d.find("Auftriebskraft: n\316\\a\316r");
+    ASSERT_NE(a, std::string::npos);
+    EXPECT_EQ(d.find(zeile, a), d.find('\n', a) - std::strlen(zeile) + 1);
+    EXPECT_NE(d.find("(e/b)\316\\max\316r = \316b"), std::string::npos);
+    EXPECT_NE(d.find("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."), std::string::npos);
+    for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
+        EXPECT_NE(d.find(s), std::string::npos) << s;
+    EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

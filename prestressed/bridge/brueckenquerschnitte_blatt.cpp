@@ -29,18 +29,6 @@ void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt&, int)
     Show_Noch_Nicht_Verfuegbar("Grafikvorschau des Querschnitts");
 }
 
-int Edit_KuS_4227_Vorlaeufig(KusParameter4227*, double, double)
-{
-    Show_Noch_Nicht_Verfuegbar("Kriech- und Schwindparameter n. DIN 4227");
-    return 0;
-}
-
-int Edit_KuS_FB102_Vorlaeufig(KusParameterFB102*, double, double, double, double)
-{
-    Show_Noch_Nicht_Verfuegbar("Kriech- und Schwindparameter n. FB 102");
-    return 0;
-}
-
 namespace {
 
 enum Code : int {

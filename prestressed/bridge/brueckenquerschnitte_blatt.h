@@ -35,7 +35,3 @@ int Lagenbereiche_im_Bild(int typ, int x0, int y0, int x1, int y1, int r[36][4])
 // Stand-ins of later parts of the program, each saying so on screen.
 // The printed description of the section ("Grafikvorschau").
 void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt& q, int fb102);
-// The creep and shrinkage sheets: 0 (nothing changed).
-int Edit_KuS_4227_Vorlaeufig(KusParameter4227* k, double flaeche_mm2, double umfang_mm);
-int Edit_KuS_FB102_Vorlaeufig(KusParameterFB102* k, double flaeche_mm2, double umfang_mm, double betonguete,
-                              double wert);

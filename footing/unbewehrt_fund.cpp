@@ -1,6 +1,7 @@
 #include "footing/unbewehrt_fund.h"
 
 #include "frame/numerik.h"
+#include "graphics/polygon2d.h"
 #include "kit/werkstoffkennwerte.h"
 
 #include <algorithm>
@@ -64,4 +65,36 @@ void Calc_Belastungsflaeche_Effektiv(int kreis, double b_x, double b_y, double e
     }
     *breite_x = b_x - 2.0 * std::fabs(e_x);
     *breite_y = b_y - 2.0 * std::fabs(e_y);
+}
+
+void Calc_Fundamentueberstand_Polygon(int n, const double* px, const double* py, int m, const double* ux,
+                                      const double* uy, double* a_min, double* a_max)
+{
+    *a_min = 1e100;
+    *a_max = 0.0;
+    if (n < 2 || m < 1) {
+        *a_min = 0.0;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        double naechster = 1e100;
+        for (int k = 0; k < m; ++k)
+            naechster = std::min(naechster, Calc_Point_Line_Distance(ux[k], uy[k], px[i], py[i], px[j], py[j]));
+        *a_min = std::min(*a_min, naechster);
+        *a_max = std::max(*a_max, naechster);
+    }
+}
+
+void Calc_Fundamentueberstand_Streifen(double l_y, double y_c, double b_y, int variante, double p, double* a_min,
+                                       double* a_max)
+{
+    const double a_1 = y_c - b_y / 2.0;
+    const double a_2 = l_y - (y_c + b_y / 2.0);
+    *a_min = std::min(a_1, a_2);
+    *a_max = std::max(a_1, a_2);
+    if (variante == 2) {
+        *a_min = std::min(*a_min, p);
+        *a_max = std::max(*a_max, p);
+    }
 }

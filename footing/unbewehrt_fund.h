@@ -34,3 +34,15 @@ double Calc_Teilflaechenpressung_1045_88(double A_1, double A_2, double beta_R);
 // negative width means the load lies outside the column (not checkable).
 void Calc_Belastungsflaeche_Effektiv(int kreis, double b_x, double b_y, double e_x, double e_y, double* breite_x,
                                      double* breite_y);
+
+// Projection of the slab beyond the column outline: per edge of the closed
+// base polygon the distance of the nearest outline point from the line
+// through the edge; a_min and a_max over the edges.  Both 0 without a base
+// edge or an outline point.
+void Calc_Fundamentueberstand_Polygon(int n, const double* px, const double* py, int m, const double* ux,
+                                      const double* uy, double* a_min, double* a_max);
+// Strip footing of width l_y under a wall of thickness b_y at y_c: the two
+// projections y_c - b_y/2 and l_y - (y_c + b_y/2); with a wall gap
+// (variant 2) the wall parameter p joins them.
+void Calc_Fundamentueberstand_Streifen(double l_y, double y_c, double b_y, int variante, double p, double* a_min,
+                                       double* a_max);

@@ -72,3 +72,28 @@ TEST(Unbewehrt, EffectiveLoadedArea)
     Calc_Belastungsflaeche_Effektiv(0, 0.4, 0.4, 0.21, 0.0, &bx, &by);
     EXPECT_LT(bx, 0.0);
 }
+
+TEST(Unbewehrt, ProjectionBeyondTheColumn)
+{
+    // Base 3.0 x 2.0, column 0.4 x 0.4 at (1.0, 1.2): projections to the
+    // edges x = 0: 0.8, x = 3: 1.8, y = 0: 1.0, y = 2: 0.6.
+    const double px[] = {0.0, 3.0, 3.0, 0.0}, py[] = {0.0, 0.0, 2.0, 2.0};
+    const double ux[] = {0.8, 1.2, 1.2, 0.8}, uy[] = {1.0, 1.0, 1.4, 1.4};
+    double a_min, a_max;
+    Calc_Fundamentueberstand_Polygon(4, px, py, 4, ux, uy, &a_min, &a_max);
+    EXPECT_NEAR(a_min, 0.6, 1e-12);
+    EXPECT_NEAR(a_max, 1.8, 1e-12);
+    // A triangle: the distance is taken from the line through each edge.
+    const double tx[] = {0.0, 4.0, 0.0}, ty[] = {0.0, 0.0, 4.0};
+    const double sx[] = {1.0}, sy[] = {1.0};
+    Calc_Fundamentueberstand_Polygon(3, tx, ty, 1, sx, sy, &a_min, &a_max);
+    EXPECT_NEAR(a_min, 1.0, 1e-12);
+    EXPECT_NEAR(a_max, 2.0 / std::sqrt(2.0), 1e-12);
+    // Strip of width 2.0, wall 0.3 at the edge: a_min = 0; the wall gap's p joins.
+    Calc_Fundamentueberstand_Streifen(2.0, 0.15, 0.3, 0, 0.0, &a_min, &a_max);
+    EXPECT_NEAR(a_min, 0.0, 1e-12);
+    EXPECT_NEAR(a_max, 1.7, 1e-12);
+    Calc_Fundamentueberstand_Streifen(2.0, 1.0, 0.3, 2, 2.5, &a_min, &a_max);
+    EXPECT_NEAR(a_min, 0.85, 1e-12);
+    EXPECT_NEAR(a_max, 2.5, 1e-12);
+}

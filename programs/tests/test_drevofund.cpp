@@ -231,3 +231,24 @@ TEST_F(DrevoFund, EnvironmentFoldersMissing)
     EXPECT_NE(r.transcript.find("ZEV ist nicht korrekt installiert"), std::string::npos);
     EXPECT_EQ(r.transcript.find("Lastangaben"), std::string::npos);  // no main menu
 }
+
+// The options sheet in the real program: a socket chosen and DIN 1045
+// (7.88) with its grade notices; saved, the file holds the socket and the
+// old grades.  (View area of the sheet from (351, 249), see the sheet's
+// own tests: "mit Köcher" at content (130, 80), DIN 1045 (7.88) on the
+// tab "Bemessung" at (130, 60).)
+TEST_F(DrevoFund, OptionsSheetSocketAndOldCode)
+{
+    Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\nregister #1 1\ndrag 471 305 471 305\ndump\n"
+                               "press 41\nok\nok\nok\nok\nok\nok\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Globale Einstellungen\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("(Platte) wird in B"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("(Biegebew. Platte) wird in BSt 500 S"), std::string::npos);
+    // Reopened and confirmed again: the stored grades are old ones already,
+    // nothing more to convert.
+    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find("wird in"), std::string::npos) << r.transcript;
+}

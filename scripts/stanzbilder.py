@@ -127,7 +127,20 @@ def lastbild(name, boden):
     b.schreibe(name)
 
 
+def menueleiste():
+    """The main bar of the program (mainbuts_009.bmp, 418 x 40): the seven
+    button frames of 40 x 30 at their places, labelled."""
+    b = Bild(418, 40)
+    # Labels in the glyphs the picture font has: parameters, geometry, loads,
+    # compute, print, help, end.
+    for x, name in ((1, "1"), (46, "2"), (91, "3"), (168, "4"), (258, "5"), (303, "?"), (348, "ENDE")):
+        rechteck(b, x, 1, x + 39, 30)
+        b.text(x + 4, 12, name)
+    b.schreibe("mainbuts_009.bmp")
+
+
 def main():
+    menueleiste()
     draufsicht("b009d.bmp", False)
     draufsicht("b010d.bmp", True)
     ueberlagerung("b009drx.bmp", lambda b: b.linie(PX0, PY1, PX1, PY1, 3))

@@ -9,6 +9,7 @@
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
+#include "loads/baumansicht.h"
 #include "loads/einwirkungseditor.h"
 #include "loads/einwirkungseditor_intern.h"
 #include "loads/lastmodell.h"
@@ -275,56 +276,11 @@ void Clear_Einwirkungsbaum(int redraw)
 void Init_Einwirkungsbaum_Ansicht(int x1, int y1, int x2, int y2)
 {
     Init_Einwirkungsbaum_Symbole();
-    const bool behalten = ansicht.flags & 1;
-    const int sx = ansicht.scrollX, sy = ansicht.scrollY;
-    ansicht = {};
-    ansicht.flags = 0x4AC60;
-    setTreeViewImages_(&ansicht, EINWIRKUNGSKNOTEN_ARTEN, symbolSlots, EINWIRKUNGSKNOTEN_ARTEN, symbolBilder);
-    ansicht.x1 = x1;
-    ansicht.y1 = y1;
-    ansicht.x2 = x2;
-    ansicht.y2 = y2;
-    ansicht.centreX = (x1 + x2) / 2;
-    ansicht.centreY = (y1 + y2) / 2;
-    ansicht.eventFct = Handle_Einwirkungsbaum_Ereignis;
-    ansicht.firstCode = 44;
-    ansicht.flags |= 0x8000;
-    if (behalten) {
-        ansicht.scrollX = std::clamp(sx, x1, x2);
-        ansicht.scrollY = std::clamp(sy, y1, y2);
-    } else {
-        ansicht.scrollX = ansicht.centreX;
-        ansicht.scrollY = ansicht.centreY;
-    }
-    TREEVIEW_COLOURS farben{};
-    getTreeViewColours_(&farben);
-    farben.colour[0] = farben.colour[2] = Nearest_Color_Index_(255, 251, 240);
-    farben.colour[7] = -4;
-    setTreeViewColours_(&farben);
-    if (!baum) return;
-    activateTreeView_(baum, &ansicht);
-    setTreeViewActivity_(baum, 1);
+    Init_Baumansicht(ansicht, baum, x1, y1, x2, y2, Handle_Einwirkungsbaum_Ereignis, 44, EINWIRKUNGSKNOTEN_ARTEN,
+                     symbolSlots, symbolBilder);
 }
 
-void Move_Einwirkungsbaum(int x, int y)
-{
-    const int dx = x - ansicht.x1, dy = y - ansicht.y1;
-    ansicht.x1 += dx;
-    ansicht.x2 += dx;
-    ansicht.y1 += dy;
-    ansicht.y2 += dy;
-    ansicht.centreX = (ansicht.x1 + ansicht.x2) / 2;
-    ansicht.centreY = (ansicht.y1 + ansicht.y2) / 2;
-    ansicht.flags &= ~0x8000;
-    if (ansicht.flags & 1) {
-        ansicht.scrollX = std::clamp(ansicht.scrollX + dx, ansicht.x1, ansicht.x2);
-        ansicht.scrollY = std::clamp(ansicht.scrollY + dy, ansicht.y1, ansicht.y2);
-    } else {
-        ansicht.scrollX = ansicht.centreX;
-        ansicht.scrollY = ansicht.centreY;
-    }
-    if (baum) redrawTreeViewEx_(baum, &ansicht);
-}
+void Move_Einwirkungsbaum(int x, int y) { Move_Baumansicht(ansicht, baum, x, y, true); }
 
 namespace {
 

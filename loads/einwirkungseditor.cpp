@@ -7,6 +7,7 @@
 
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
+#include "loads/baumansicht.h"
 #include "loads/einwirk_bibliothek.h"
 #include "loads/einwirkungseditor.h"
 #include "loads/einwirkungseditor_intern.h"
@@ -103,50 +104,6 @@ void Aushaengen(T* r, T*& erster, T*& letzter, int32_t& anzahl)
     --anzahl;
 }
 
-// Exchanges the places of two records of one list.
-template <class T>
-void Tauschen(T* a, T* b, T*& erster, T*& letzter)
-{
-    if (a == b) return;
-    if (a->naechste == b) {
-        T* v = a->vorher;
-        T* n = b->naechste;
-        if (v) v->naechste = b; else erster = b;
-        if (n) n->vorher = a; else letzter = a;
-        b->vorher = v;
-        b->naechste = a;
-        a->vorher = b;
-        a->naechste = n;
-        return;
-    }
-    if (b->naechste == a) return Tauschen(b, a, erster, letzter);
-    T* av = a->vorher; T* an = a->naechste;
-    T* bv = b->vorher; T* bn = b->naechste;
-    if (av) av->naechste = b; else erster = b;
-    if (an) an->vorher = b; else letzter = b;
-    if (bv) bv->naechste = a; else erster = a;
-    if (bn) bn->vorher = a; else letzter = a;
-    a->vorher = bv; a->naechste = bn;
-    b->vorher = av; b->naechste = an;
-}
-
-// The first pair (r, s), s later, with s's number below r's, exchanged,
-// from the front again, until there is none.  Equal numbers never swap
-// directly.
-template <class T>
-void Sortieren(T*& erster, T*& letzter)
-{
-    for (bool getauscht = true; getauscht;) {
-        getauscht = false;
-        for (T* r = erster; r && !getauscht; r = r->naechste)
-            for (T* s = r->naechste; s; s = s->naechste)
-                if (s->nummer < r->nummer) {
-                    Tauschen(r, s, erster, letzter);
-                    getauscht = true;
-                    break;
-                }
-    }
-}
 
 void Lastfall_Freigeben(LastfallSatz* l)
 {
@@ -361,17 +318,17 @@ void Rename_Imperfektion()
 void Sort_Einwirkungen()
 {
     Einwirkungsmodell& m = Get_Einwirkungsmodell();
-    Sortieren(m.ersteEinwirkung, m.letzteEinwirkung);
+    Sortiere_nach_Nummer(m.ersteEinwirkung, m.letzteEinwirkung);
 }
 void Sort_Lastfaelle()
 {
     Einwirkungsmodell& m = Get_Einwirkungsmodell();
-    Sortieren(m.ersterLastfall, m.letzterLastfall);
+    Sortiere_nach_Nummer(m.ersterLastfall, m.letzterLastfall);
 }
 void Sort_Imperfektionen()
 {
     Einwirkungsmodell& m = Get_Einwirkungsmodell();
-    Sortieren(m.ersteImperfektion, m.letzteImperfektion);
+    Sortiere_nach_Nummer(m.ersteImperfektion, m.letzteImperfektion);
 }
 
 void Set_Einwirkung_Nummer()

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "components/bericht_abschnitte_einachsig.h"
-#include "components/hauptblatt.h"
 #include "components/bericht_einachsig.h"
 #include "components/einachsig_geometrie_maske.h"
 #include "components/einachsig_inp.h"

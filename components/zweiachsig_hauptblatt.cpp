@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "components/hauptblatt.h"
 #include "components/zweiachsig_geometrie_maske.h"
 #include "components/zweiachsig_inp.h"
 #include "components/zweiachsig_lasten_maske.h"

@@ -94,14 +94,7 @@ int Run_Berechnung_Gesichert(int zeigen)
     // calculation runs all the same, it only has no copy behind it.
     Write_Temp_Sicherung();
     const int r = Calc_Fundament();
-    if (r <= 0) {
-        char name[260];
-        Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
-        if (zeigen)
-            Quick_OLI_View_(prozessdateien.componentId, name);
-        else
-            Quick_OLI_Print_(prozessdateien.componentId, name);
-    }
+    if (r <= 0) Zeige_Bauteildokument(zeigen ? 0 : 1);
     Clear_Temp_Sicherung();
     return r;
 }
@@ -182,14 +175,9 @@ int Run_Hauptmenue_Fundament()
         case MENUE_HILFE:
             Helpview_("GLOBAL_ZRV_012");
             break;
-        case MENUE_ENDE: {
-            const int antwort = Ask_Bearbeitung_Beenden();
-            if (antwort == BEENDEN_SPEICHERN || antwort == BEENDEN_VERWERFEN) {
-                Undefine_Prop_Sheet_();
-                return antwort;
-            }
+        case MENUE_ENDE:
+            if (const int antwort = Hauptblatt_Beenden(); antwort >= 0) return antwort;
             break;
-        }
         default:
             break;
         }

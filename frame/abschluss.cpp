@@ -1,6 +1,8 @@
 #include "frame/abschluss.h"
 
+#include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
+#include "frame/prozessdateien.h"
 
 namespace {
 
@@ -30,4 +32,22 @@ int Ask_Bearbeitung_Beenden()
     } while (code != Code_OK && code != Code_Abbruch);
     Undefine_Prop_Sheet_();
     return code == Code_OK ? (save ? BEENDEN_SPEICHERN : BEENDEN_VERWERFEN) : BEENDEN_WEITER;
+}
+
+int Hauptblatt_Beenden()
+{
+    const int antwort = Ask_Bearbeitung_Beenden();
+    if (antwort == BEENDEN_WEITER) return -1;
+    Undefine_Prop_Sheet_();
+    return antwort == BEENDEN_SPEICHERN ? 1 : 0;
+}
+
+void Zeige_Bauteildokument(int drucken)
+{
+    char name[260];
+    if (!Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name)) return;
+    if (drucken)
+        Quick_OLI_Print_(prozessdateien.componentId, name);
+    else
+        Quick_OLI_View_(prozessdateien.componentId, name);
 }

@@ -8,3 +8,11 @@ inline constexpr int BEENDEN_WEITER = -1;
 
 // 1 = save, 0 = do not save, -1 = back to the main sheet.
 int Ask_Bearbeitung_Beenden();
+
+// The finish sheet over a main sheet: -1 go on editing, else the answer (1
+// save, 0 do not save) with the main sheet removed.
+int Hauptblatt_Beenden();
+
+// The position's output document _NN.OLI shown (drucken 0) or printed (1);
+// nothing when its name does not fit.
+void Zeige_Bauteildokument(int drucken);

@@ -384,26 +384,16 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
       case STANZ_DRUCKEN: {
         Sicherung_Schreiben();
         (void)Run_Durchstanzberechnung(g, l, p, e);
-        char name[260];
-        Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name);
-        if (code == STANZ_ANSEHEN)
-          Quick_OLI_View_(prozessdateien.componentId, name);
-        else
-          Quick_OLI_Print_(prozessdateien.componentId, name);
+        Zeige_Bauteildokument(code == STANZ_DRUCKEN);
         Sicherung_Loeschen();
         break;
       }
       case STANZ_HILFE:
         Helpview_("GLOBAL_ZRV_009");
         break;
-      case STANZ_ENDE: {
-        const int antwort = Ask_Bearbeitung_Beenden();
-        if (antwort == BEENDEN_SPEICHERN || antwort == BEENDEN_VERWERFEN) {
-          Undefine_Prop_Sheet_();
-          return antwort;
-        }
+      case STANZ_ENDE:
+        if (const int antwort = Hauptblatt_Beenden(); antwort >= 0) return antwort;
         break;
-      }
       default:
         break;
     }

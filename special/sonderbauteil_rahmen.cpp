@@ -197,21 +197,13 @@ int Edit_Hauptmenue_Sonderbauteil(const Sonderbauteil& t)
       case ANSEHEN:
       case DRUCKEN: {
         if (Write_Bericht_Sonderbauteil(t.bericht, b, code == ANSEHEN ? 1 : 0) != 0) break;
-        char name[260];
-        if (!Build_Bauteil_Dateiname(name, prozessdateien.oliName, sizeof name)) break;
-        if (code == ANSEHEN)
-          Quick_OLI_View_(prozessdateien.componentId, name);
-        else
-          Quick_OLI_Print_(prozessdateien.componentId, name);
+        Zeige_Bauteildokument(code == DRUCKEN);
         break;
       }
       case HILFE: Helpview_(t.hilfethema); break;
-      case ENDE: {
-        const int antwort = Ask_Bearbeitung_Beenden();
-        if (antwort == BEENDEN_WEITER) break;
-        Undefine_Prop_Sheet_();
-        return antwort == BEENDEN_SPEICHERN ? 1 : 0;
-      }
+      case ENDE:
+        if (const int antwort = Hauptblatt_Beenden(); antwort >= 0) return antwort;
+        break;
       default: break;
     }
   }

@@ -18,8 +18,6 @@ int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 int Edit_Fundamentplatte_Vorlaeufig();
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
-// Soil checks still to come: bearing capacity, sliding and settlement (a
-// note each, answer 0).
-int Calc_Grundbruchnachweis_Vorlaeufig(FILE* stream);
+// Soil checks still to come: sliding and settlement (a note each, answer 0).
 int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
 int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -55,6 +55,12 @@ public:
     {
         FILE* f = std::tmpfile();
         EXPECT_EQ(Write_Projektdatei(f), 0);
+        return Lies_Und_Schliesse(f);
+    }
+    // What was written into the temporary stream; closes it.
+    static std::string Lies_Und_Schliesse(FILE* f)
+    {
+        std::fflush(f);
         std::rewind(f);
         std::string s;
         int c;

@@ -31,7 +31,6 @@ int Calc_Koecher_Vertikalbewehrung_Vorlaeufig() { return Nicht_Gefuehrt("Vertika
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }
 int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int) { return 0; }
 
-int Edit_Fundamentplatte_Vorlaeufig() { return Noch_Keine_Eingabe("Fundamentplatte"); }
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
 int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
 int Calc_Grundbruchnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Grundbruchnachweis"); }

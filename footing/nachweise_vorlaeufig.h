@@ -15,7 +15,6 @@ int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
 int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
-int Edit_Fundamentplatte_Vorlaeufig();
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
 // Soil checks still to come: bearing capacity, sliding and settlement (a

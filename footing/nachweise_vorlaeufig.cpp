@@ -31,10 +31,7 @@ int Check_Platte_Unbewehrt_Vorlaeufig()
     Nicht_Gefuehrt("Nachweis der unbewehrten Platte");
     return 0;  // the slab is designed as reinforced
 }
-int Calc_Koecher_Glatt_Vorlaeufig() { return Nicht_Gefuehrt("Köcherbemessung (glatt)"); }
-int Calc_Koecher_Vertikalbewehrung_Vorlaeufig() { return Nicht_Gefuehrt("Vertikalbewehrung des Köchers"); }
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }
-int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int) { return 0; }
 
 int Edit_Fundamentplatte_Vorlaeufig() { return Noch_Keine_Eingabe("Fundamentplatte"); }
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }

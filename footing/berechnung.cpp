@@ -10,6 +10,7 @@
 #include "footing/schichttabelle.h"
 #include "footing/standsicherheitsnachweise.h"
 #include "footing/systemskizze_vorlaeufig.h"
+#include "footing/unbewehrt_pruefung.h"
 #include "footing/werkstoffe_fund.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/fehlerliste.h"
@@ -213,7 +214,7 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
         int unbewehrt = 0;
         if (f.unbewehrt_pruefen && koecherdaten.art == KOECHER_KEINER) {
             Clear_Symbolliste();
-            unbewehrt = Check_Platte_Unbewehrt_Vorlaeufig();
+            unbewehrt = Check_Platte_Unbewehrt(detail, fundamentlasten);
             if (unbewehrt > 0 && unbewehrt != 1) return unbewehrt;
             Print_Symbolliste(detail);
         }

@@ -36,12 +36,12 @@ TEST_F(Berechnung, DocumentShowsHeadLoadsAndDesignValues)
     EXPECT_NE(d.find("   1  1250.00 "), std::string::npos);
     EXPECT_NE(d.find("\256Bemessungswerte für Standsicherheitsnachweise\257"), std::string::npos);
     EXPECT_NE(d.find("\256Zusammenfassung\257"), std::string::npos);
-    // The stability chapter with its tilting checks; the checks still to
-    // come say so in the notes.
+    // The stability chapter with its tilting checks and the standard case.
     EXPECT_NE(d.find("\256Standsicherheitsnachweise\257"), std::string::npos);
     EXPECT_NE(d.find("\256Kippen\257"), std::string::npos);
-    EXPECT_NE(d.find("Nachweis der zulässigen Bodenpressung: in dieser Programmversion noch nicht geführt"),
-              std::string::npos);
+    // The default soil (non-cohesive, settlement-sensitive) by the tables.
+    EXPECT_NE(d.find("\256Ermittlung der zulässigen Bodenpressung\257"), std::string::npos);
+    EXPECT_NE(d.find("Die zulässige Bodenpressung wird eingehalten."), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("B1_01.ERR"));
     // Nothing changed: the next call returns at once and keeps the document.
     Schreibe("B1_01.OLI", "alt");

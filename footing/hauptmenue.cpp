@@ -3,6 +3,7 @@
 #include "footing/berechnung.h"
 #include "footing/definitionen_fund.h"
 #include "footing/fundamentpiktogramm.h"
+#include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -150,7 +151,7 @@ int Run_Hauptmenue_Fundament()
             if (Edit_Globale_Einstellungen()) Berechnung_Veraltet = 1;
             break;
         case MENUE_FUNDAMENTPLATTE:
-            if (Edit_Fundamentplatte_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Fundamentplatte()) Berechnung_Veraltet = 1;
             if (Hauptmenue_Folgeaktion == -1) Hauptmenue_Folgeaktion = 0;
             break;
         case MENUE_KOECHER:

@@ -6,6 +6,7 @@
 #include "footing/projektdaten.h"
 #include "footing/temp_sicherung.h"
 #include "frame/bauteil_dateien.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 
@@ -71,4 +72,33 @@ public:
 
     std::string ordner;
     std::filesystem::path alt;
+};
+
+// The same with the messages of the run collected (not shown), so that
+// their texts can be read back.
+class FundPositionMeldungen : public FundPosition {
+public:
+    void SetUp() override
+    {
+        FundPosition::SetUp();
+        vorher_ = Get_Meldungsstapel()->mode;
+        Set_Meldungsausgabe(MELDUNG_SAMMELN);
+        Open_Meldungsebene();
+    }
+    void TearDown() override
+    {
+        Set_Meldungsausgabe(vorher_);
+        FundPosition::TearDown();
+    }
+    static std::string Meldungen()
+    {
+        const Meldungsstapel* m = Get_Meldungsstapel();
+        const Meldungsebene& e = m->levels[m->currentLevel];
+        std::string s;
+        for (int i = 0; i < e.count; ++i) s += e.lines + static_cast<size_t>(i) * MELDUNG_ZEILE;
+        return s;
+    }
+
+private:
+    int vorher_ = 0;
 };

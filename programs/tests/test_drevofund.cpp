@@ -266,3 +266,20 @@ TEST_F(DrevoFund, OptionsSheetSocketAndOldCode)
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_EQ(r.transcript.find("wird in"), std::string::npos) << r.transcript;
 }
+
+// The slab sheet in the real program: values entered and confirmed are
+// saved in the project file and shown again at the next start; the
+// preview writes its own file and leaves no document behind.
+TEST_F(DrevoFund, SlabSheetEnteredSavedAndShownAgain)
+{
+    Lauf r = Start(std::string("press 1\nset \"Platte x\" 250\nset \"Höhe\" 70\nset \"Position x\" 125\n"
+                               "press 2000\npress 1002\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1~01.TMP\""), std::string::npos) << r.transcript;
+    r = Start(std::string("press 1\ndump\npress 1000\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\" 250.0\" label=\"Platte x\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\" 70.0\" label=\"H\x94he\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("value=\" 125.0\" label=\"Position x\""), std::string::npos);
+}

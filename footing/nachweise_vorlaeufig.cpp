@@ -30,5 +30,4 @@ int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwe
 
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
 int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
-int Calc_Gleitnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Gleitsicherheitsnachweis"); }
 int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

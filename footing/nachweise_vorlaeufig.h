@@ -14,6 +14,5 @@ int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
 int Edit_Boden_und_Eigenlast_Vorlaeufig();
-// Soil checks still to come: sliding and settlement (a note each, answer 0).
-int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
+// Soil check still to come: settlement (a note, answer 0).
 int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -6,6 +6,7 @@
 #include "footing/projektdaten.h"
 #include "footing/temp_sicherung.h"
 #include "frame/bauteil_dateien.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 
@@ -54,6 +55,12 @@ public:
     {
         FILE* f = std::tmpfile();
         EXPECT_EQ(Write_Projektdatei(f), 0);
+        return Lies_Und_Schliesse(f);
+    }
+    // What was written into the temporary stream; closes it.
+    static std::string Lies_Und_Schliesse(FILE* f)
+    {
+        std::fflush(f);
         std::rewind(f);
         std::string s;
         int c;
@@ -65,4 +72,33 @@ public:
 
     std::string ordner;
     std::filesystem::path alt;
+};
+
+// The same with the messages of the run collected (not shown), so that
+// their texts can be read back.
+class FundPositionMeldungen : public FundPosition {
+public:
+    void SetUp() override
+    {
+        FundPosition::SetUp();
+        vorher_ = Get_Meldungsstapel()->mode;
+        Set_Meldungsausgabe(MELDUNG_SAMMELN);
+        Open_Meldungsebene();
+    }
+    void TearDown() override
+    {
+        Set_Meldungsausgabe(vorher_);
+        FundPosition::TearDown();
+    }
+    static std::string Meldungen()
+    {
+        const Meldungsstapel* m = Get_Meldungsstapel();
+        const Meldungsebene& e = m->levels[m->currentLevel];
+        std::string s;
+        for (int i = 0; i < e.count; ++i) s += e.lines + static_cast<size_t>(i) * MELDUNG_ZEILE;
+        return s;
+    }
+
+private:
+    int vorher_ = 0;
 };

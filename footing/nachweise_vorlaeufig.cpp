@@ -29,6 +29,5 @@ int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehr
 
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
 int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
-int Calc_Grundbruchnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Grundbruchnachweis"); }
 int Calc_Gleitnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Gleitsicherheitsnachweis"); }
 int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

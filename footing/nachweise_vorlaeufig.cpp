@@ -32,7 +32,6 @@ int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwe
 int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int) { return 0; }
 
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
-int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
 int Calc_Grundbruchnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Grundbruchnachweis"); }
 int Calc_Gleitnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Gleitsicherheitsnachweis"); }
 int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

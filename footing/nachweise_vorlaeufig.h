@@ -16,7 +16,6 @@ int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int block);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
-int Edit_Boden_und_Eigenlast_Vorlaeufig();
 // Soil checks still to come: bearing capacity, sliding and settlement (a
 // note each, answer 0).
 int Calc_Grundbruchnachweis_Vorlaeufig(FILE* stream);

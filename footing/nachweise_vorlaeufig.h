@@ -9,7 +9,6 @@
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
-int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();

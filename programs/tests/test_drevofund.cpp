@@ -255,14 +255,14 @@ TEST_F(DrevoFund, OptionsSheetSocketAndOldCode)
 {
     Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\nregister #1 1\ndrag 471 305 471 305\ndump\n"
                                "press 41\nok\nok\nok\nok\nok\nok\n") +
-                   ENDE_SPEICHERN);
+                   ENDE_SPEICHERN + "press 45\n");  // the socket's reinforcement choice of the last run
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"Globale Einstellungen\""), std::string::npos);
     EXPECT_NE(r.transcript.find("(Platte) wird in B"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("(Biegebew. Platte) wird in BSt 500 S"), std::string::npos);
     // Reopened and confirmed again: the stored grades are old ones already,
     // nothing more to convert.
-    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN);
+    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_EQ(r.transcript.find("wird in"), std::string::npos) << r.transcript;
 }

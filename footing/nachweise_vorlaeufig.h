@@ -12,7 +12,6 @@ int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoe
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
-int Edit_Boden_und_Eigenlast_Vorlaeufig();
 // Soil checks still to come: sliding and settlement (a note each, answer 0).
 int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
 int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

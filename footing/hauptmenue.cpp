@@ -1,8 +1,10 @@
 #include "footing/hauptmenue.h"
 
 #include "footing/berechnung.h"
+#include "footing/boden_blatt.h"
 #include "footing/definitionen_fund.h"
 #include "footing/fundamentpiktogramm.h"
+#include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -72,13 +74,13 @@ void Zeichne_Menue()
 
 int Delete_Datei(const char* name) { return std::remove(Native_Dateiname(name).c_str()); }
 
-void Exit_Programm_Abbruch()
+void Exit_Programm_Fund()
 {
     Undefine_Prop_Sheet_();
     Ende(0);
 }
 
-int Ask_Bearbeitung_Abbrechen()
+int Confirm_Abort_Bearbeitung_Fund()
 {
     Init_Message_();
     Fill_Message_("Aktuelle Bearbeitung abbrechen?");
@@ -150,14 +152,14 @@ int Run_Hauptmenue_Fundament()
             if (Edit_Globale_Einstellungen()) Berechnung_Veraltet = 1;
             break;
         case MENUE_FUNDAMENTPLATTE:
-            if (Edit_Fundamentplatte_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Fundamentplatte()) Berechnung_Veraltet = 1;
             if (Hauptmenue_Folgeaktion == -1) Hauptmenue_Folgeaktion = 0;
             break;
         case MENUE_KOECHER:
             Edit_Koecher_Vorlaeufig();
             break;
         case MENUE_BODEN:
-            if (Edit_Boden_und_Eigenlast_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Boden_und_Eigenlast()) Berechnung_Veraltet = 1;
             break;
         case MENUE_LASTEN:
             Edit_Lastkollektive();
@@ -202,7 +204,7 @@ int Start_Fundamentprogramm(int argc, char** argv)
     Init_Mouse_Move_Restriction_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
     Init_Mouse_Position_(_NPIXEL_X / 2, _NPIXEL_Y / 2);
     Init_RFont_();
-    Install_Signal_Handlers(Exit_Programm_Abbruch);
+    Install_Signal_Handlers(Exit_Programm_Fund);
     Init_Prop_Sheets_();
     Init_Screen_Settings();
     if (Init_ZEV_Paths() != 0) {
@@ -215,7 +217,7 @@ int Start_Fundamentprogramm(int argc, char** argv)
     Activate_Screen_Care_Function_(1);
     Set_Helpview_Call_Allways_Flag_(0);
     Read_Position_Title(Get_Bauteil_Prefix());
-    ZEVSetCloseFct_(Ask_Bearbeitung_Abbrechen);
+    ZEVSetCloseFct_(Confirm_Abort_Bearbeitung_Fund);
     char titel[64];
     std::snprintf(titel, sizeof titel, " Position %s:%s", prozessdateien.positionNumber, prozessdateien.positionTitle);
     ZEVSetFrameTitle_(titel);

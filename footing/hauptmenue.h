@@ -40,8 +40,8 @@ int Run_Hauptmenue_Fundament();
 int Run_Berechnung_Gesichert(int zeigen);
 
 // Abort routine of the signal handlers: closes the GUI and ends with 0.
-void Exit_Programm_Abbruch();
+void Exit_Programm_Fund();
 // Close routine of the desktop: "Aktuelle Bearbeitung abbrechen?";
 // 0 go on, 0x8000 close without saving.
-int Ask_Bearbeitung_Abbrechen();
+int Confirm_Abort_Bearbeitung_Fund();
 int Delete_Datei(const char* name);

@@ -29,11 +29,15 @@ bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
     return !out.empty();
 }
 
-// "k h -1 -1 [n]"
+// "k h -1 -1 [n]"; the comment lines of the footing and punching documents
+// close their one-line table with "0 0 0 0", the same line with its two
+// column marks 0 instead of -1.
 bool Is_Layout_Line(const std::string& line, int& tabCount) {
     std::vector<double> v;
     if (!Parse_Numbers(line, v) || v.size() < 4 || v.size() > 5) return false;
-    if (v[2] != -1 || v[3] != -1) return false;
+    for (int k = 0; k < 4; ++k)
+        if (v[k] != static_cast<int>(v[k])) return false;
+    if ((v[2] != -1 && v[2] != 0) || (v[3] != -1 && v[3] != 0)) return false;
     tabCount = v.size() == 5 ? static_cast<int>(v[4]) : 0;
     return tabCount >= 0 && tabCount <= 64;
 }
@@ -302,7 +306,13 @@ OliTable Parse_Table(const std::vector<std::string>& lines) {
     for (size_t j = i; j < lines.size() && j <= limit; ++j) {
         int tabs = 0;
         if (!Is_Layout_Line(lines[j], tabs)) continue;
-        for (size_t k = i; k < j; ++k) t.header.push_back(lines[k]);
+        // A count line among the header lines (the punching title writes
+        // " 0 0 0" before its layout line) is structure, not text.
+        for (size_t k = i; k < j; ++k) {
+            std::vector<double> c;
+            if (Parse_Numbers(lines[k], c) && c.size() == 3 && c[0] == 0 && c[1] == 0 && c[2] == 0) continue;
+            t.header.push_back(lines[k]);
+        }
         t.hasLayout = true;
         i = j + 1;
         if (tabs > 0 && i < lines.size() && Parse_Numbers(lines[i], v)) {

@@ -417,7 +417,7 @@ int Start_Durchstanzprogramm(int argc, char** argv) {
   const int plot = Lies_Zahl(argv[4], "Plotfilename nicht lesbar\n");
   Build_Prozessdateien(Get_Bauteil_Prefix(), prozess, plot);
 
-  const int start = Start_Programmoberflaeche(Exit_Programm_Abbruch, Ask_Bearbeitung_Abbrechen, "DREVO.HLP", argv[1]);
+  const int start = Start_Programmoberflaeche(Exit_Programm_Fund, Confirm_Abort_Bearbeitung_Fund, "DREVO.HLP", argv[1]);
   if (start == 2) return 0;
   if (start != 0) Ende(0);
   const char* immer[] = {"ZRV_009.HLP", "ZRV_000.HLP"};

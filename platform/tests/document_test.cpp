@@ -115,6 +115,20 @@ TEST(MarkupTable, HeaderLayoutAndBody) {
     orvi::OliTable p = orvi::Parse_Table({"0 0 0", "0 0 -1 -1", " Zeile"});
     EXPECT_TRUE(p.header.empty());
     ASSERT_EQ(p.body.size(), 1u);
+    // A comment line: one heading line closed by "0 0 0 0"; the closing line
+    // is layout, never shown as text.
+    orvi::OliTable c = orvi::Parse_Table({" 0 0 1", " Schnittgroessen aus Stuetzenlast", " 0 0 0 0"});
+    EXPECT_TRUE(c.hasLayout);
+    ASSERT_EQ(c.header.size(), 1u);
+    EXPECT_TRUE(c.body.empty());
+    // An empty count line among the header lines is not shown.
+    orvi::OliTable h = orvi::Parse_Table({"1 1 1", " Titel", " Untertitel", " 0 0 0", "0 0 -1 -1"});
+    ASSERT_EQ(h.header.size(), 2u);
+    EXPECT_EQ(h.header[1], " Untertitel");
+    // A numeric body row after the layout line stays body.
+    orvi::OliTable n = orvi::Parse_Table({"0 0 0", "0 0 -1 -1", " 0 0 0 0", " 1.5 0 0 0"});
+    ASSERT_EQ(n.body.size(), 2u);
+    EXPECT_EQ(n.body[0], " 0 0 0 0");
 }
 
 const char* kDocument =

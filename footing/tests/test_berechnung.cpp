@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -180,7 +181,10 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     EXPECT_EQ(d.find(zeile, a), d.find('\n', a) - std::strlen(zeile) + 1);
     EXPECT_NE(d.find("(e/b)\316\\max\316r = \316b"), std::string::npos);
     EXPECT_NE(d.find("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."), std::string::npos);
-    for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
-        EXPECT_NE(d.find(s), std::string::npos) << s;
+    if (std::getenv("FUND_DOKUMENT")) Schreibe(std::getenv("FUND_DOKUMENT"), d);
+    EXPECT_NE(d.find("\256Grundbruch\257"), std::string::npos);
+    EXPECT_NE(d.find("(v\316\\zul\316r/v\316\\vorh\316r)\316\\min\316r = "), std::string::npos);
+    EXPECT_NE(d.find("\256Gleiten\257"), std::string::npos);
+    EXPECT_NE(d.find("Setzungsnachweis: in dieser"), std::string::npos);
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

@@ -6,37 +6,13 @@
 #include <string>
 
 #include "footing/meldungslisten.h"
+#include "footing/tests/fund_nachweis.h"
 #include "footing/tests/fund_testdatei.h"
 #include "footing/zulaessige_bodenpressung.h"
-#include "frame/meldungen.h"
 
 namespace {
 
-// No dead load and no buoyancy (γ_A < 0): N_0 = N.
-Standsicherheitsdaten Grundriss(int form, double a, double b, double t, double t_w)
-{
-    Standsicherheitsdaten d;
-    d.form = form;
-    d.x = {form == SOHLE_STREIFEN ? 1.0 : a};
-    d.y = {b};
-    d.d = 0.5;
-    d.t = t;
-    d.t_w = t_w;
-    d.gamma_A = -1.0;
-    return d;
-}
-
-class Regelfall : public ::testing::Test {
-protected:
-    int vorher = 0;
-    void SetUp() override
-    {
-        vorher = Get_Meldungsstapel()->mode;
-        Set_Meldungsausgabe(MELDUNG_VERWERFEN);
-        Clear_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT);
-    }
-    void TearDown() override { Set_Meldungsausgabe(vorher); }
-};
+using Regelfall = FundNachweis;
 
 }  // namespace
 

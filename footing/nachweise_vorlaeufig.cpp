@@ -28,4 +28,3 @@ int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("D
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehrt("Biegebemessung der Fundamentplatte"); }
 
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
-int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

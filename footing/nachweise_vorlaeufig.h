@@ -12,5 +12,3 @@ int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoe
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
-// Soil check still to come: settlement (a note, answer 0).
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

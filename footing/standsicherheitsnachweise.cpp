@@ -1,6 +1,7 @@
 #include "footing/standsicherheitsnachweise.h"
 
 #include "footing/auftrieb.h"
+#include "footing/gleiten.h"
 #include "footing/grundbruch.h"
 #include "footing/kippen.h"
 #include "footing/meldungslisten.h"
@@ -131,7 +132,14 @@ int Calc_Standsicherheitsnachweise(FILE* stream)
         if ((r = Calc_Grundbruchnachweis(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(),
                                          faktoren.data(), faktoren.data(), &grundbruch, LISTE, ergebnis.data())) > 0)
             return r;
-        if ((r = Calc_Gleitnachweis_Vorlaeufig(stream)) > 0) return r;
+        Gleitparameter gleiten;
+        gleiten.delta_s = bodendaten.sohlreibungswinkel;
+        gleiten.delta_w = bodendaten.wandreibungswinkel;
+        gleiten.K = bodendaten.erdwiderstand;
+        gleiten.f_Red = bodendaten.stuetzanteil;
+        if ((r = Check_Gleiten(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(), faktoren.data(),
+                               faktoren.data(), faktoren.data(), &gleiten, LISTE, ergebnis.data())) > 0)
+            return r;
         if (bodendaten.setzung && (r = Calc_Setzungsnachweis_Vorlaeufig(stream)) > 0) return r;
     }
     if (bodendaten.auftrieb)

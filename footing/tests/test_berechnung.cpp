@@ -184,7 +184,7 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     if (std::getenv("FUND_DOKUMENT")) Schreibe(std::getenv("FUND_DOKUMENT"), d);
     EXPECT_NE(d.find("\256Grundbruch\257"), std::string::npos);
     EXPECT_NE(d.find("(v\316\\zul\316r/v\316\\vorh\316r)\316\\min\316r = "), std::string::npos);
-    for (const char* s : {"Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
-        EXPECT_NE(d.find(s), std::string::npos) << s;
+    EXPECT_NE(d.find("\256Gleiten\257"), std::string::npos);
+    EXPECT_NE(d.find("Setzungsnachweis: in dieser"), std::string::npos);
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

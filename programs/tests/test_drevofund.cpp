@@ -312,3 +312,22 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
 }
+
+// The soil sheet in the real program: the direct method chosen in its view,
+// a layer renamed on the layer sheet, the embedment depth changed; saved
+// and shown again at the next start.
+TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
+{
+    // The view of the soil sheet from (504, 225): below the standard-case
+    // options "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 2\ndrag 524 487 524 487\npress 1008\ncell #1 0 1 Kies\npress 17\n"
+                               "set \"Einbindetiefe\" 2.0\npress 1002\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Bodenschichten\""), std::string::npos) << r.transcript;
+    EXPECT_NE(fund::Slurp(dir / "B1_01.INP").find("Kies"), std::string::npos);
+    r = Start(std::string("press 2\ndump\npress 1000\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
+}

@@ -10,5 +10,3 @@
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 
-// Soil check still to come: settlement (a note, answer 0).
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -2,6 +2,7 @@
 
 #include "footing/koecher_bemessung.h"
 #include "footing/koecher_heft411.h"
+#include "footing/koecher_stabwerk.h"
 #include "footing/lastausgabe.h"
 #include "footing/meldungslisten.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -246,7 +247,7 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
             Clear_Symbolliste();
             const std::vector<Lastsatz> saetze = Get_Koecherlasten();
             if ((r = Calc_Koecher_Stuetzenzugkraefte(n, saetze.data(), block)) > 0) return Koecher_Abbruch(r);
-            if ((r = Calc_Blockfundament_Stabwerk_Vorlaeufig(block)) > 0) return r;
+            if ((r = Calc_Blockfundament_Stabwerk(detail, block)) > 0) return r;
             Print_Symbolliste(detail);
         }
     }

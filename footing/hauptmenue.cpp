@@ -1,6 +1,7 @@
 #include "footing/hauptmenue.h"
 
 #include "footing/berechnung.h"
+#include "footing/boden_blatt.h"
 #include "footing/definitionen_fund.h"
 #include "footing/fundamentpiktogramm.h"
 #include "footing/fundamentplatte_blatt.h"
@@ -158,7 +159,7 @@ int Run_Hauptmenue_Fundament()
             Edit_Koecher_Vorlaeufig();
             break;
         case MENUE_BODEN:
-            if (Edit_Boden_und_Eigenlast_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Boden_und_Eigenlast()) Berechnung_Veraltet = 1;
             break;
         case MENUE_LASTEN:
             Edit_Lastkollektive();

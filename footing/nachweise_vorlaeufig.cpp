@@ -26,9 +26,5 @@ int Noch_Keine_Eingabe(const char* blatt)
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("Durchstanznachweis"); }
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehrt("Biegebemessung der Fundamentplatte"); }
-int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }
 
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
-int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
-int Calc_Gleitnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Gleitsicherheitsnachweis"); }
-int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

@@ -9,11 +9,6 @@
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
-int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
-int Edit_Boden_und_Eigenlast_Vorlaeufig();
-// Soil checks still to come: sliding and settlement (a note each, answer 0).
-int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

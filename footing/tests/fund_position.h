@@ -17,6 +17,15 @@
 #include <string>
 #include <unistd.h>
 
+// A click on a switch or radio of a view area whose top-left corner stands
+// at (x0, y0) on the screen: the item at content (x, y) (its box) is hit at
+// (x0 + x - 10, y0 + y - 4); the button stays down, as a real press leaves it.
+inline std::string Klick_Ansicht(int x0, int y0, int x, int y)
+{
+    const std::string p = std::to_string(x0 + x - 10) + " " + std::to_string(y0 + y - 4);
+    return "drag " + p + " " + p + "\n";
+}
+
 class FundPosition : public ::testing::Test {
 public:
     void SetUp() override

@@ -20,12 +20,7 @@ constexpr double PI = 3.14159265358979323846;
 // the option views from (526, 243).  A switch or radio of a view at
 // content (x, y) is hit at (526 + x - 10, 243 + y - 4); its box stands at
 // 30 + 20 k for indentation level k, rows 20 apart from 20.
-std::string Klick_Ansicht(int x, int y)
-{
-    const int sx = 526 + x - 10, sy = 243 + y - 4;
-    return "drag " + std::to_string(sx) + " " + std::to_string(sy) + " " + std::to_string(sx) + " " +
-           std::to_string(sy) + "\n";
-}
+std::string Klick(int x, int y) { return Klick_Ansicht(526, 243, x, y); }
 
 class Plattenblatt : public FundPositionMeldungen {
 protected:
@@ -230,7 +225,7 @@ TEST_F(Plattenblatt, OptionCodings)
 {
     // DIN 1045-1 punching view: heading 20, notes 40, condition 60, its
     // radios 80 and 100, two texts 120 and 140, the beta radios from 160.
-    ASSERT_EQ(Edit("register #1 2\n" + Klick_Ansicht(50, 220) + "press 302\npress 1002\n"), 1) << Transcript();
+    ASSERT_EQ(Edit("register #1 2\n" + Klick(50, 220) + "press 302\npress 1002\n"), 1) << Transcript();
     if (std::getenv("FM2_DUMP")) std::fputs(Transcript().c_str(), stderr);
     const FundamentDaten& f = fundamentdaten;
     EXPECT_EQ(f.beta_modus, 3);

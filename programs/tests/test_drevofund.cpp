@@ -255,14 +255,14 @@ TEST_F(DrevoFund, OptionsSheetSocketAndOldCode)
 {
     Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\nregister #1 1\ndrag 471 305 471 305\ndump\n"
                                "press 41\nok\nok\nok\nok\nok\nok\n") +
-                   ENDE_SPEICHERN);
+                   ENDE_SPEICHERN + "press 45\n");  // the socket's reinforcement choice of the last run
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"Globale Einstellungen\""), std::string::npos);
     EXPECT_NE(r.transcript.find("(Platte) wird in B"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("(Biegebew. Platte) wird in BSt 500 S"), std::string::npos);
     // Reopened and confirmed again: the stored grades are old ones already,
     // nothing more to convert.
-    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN);
+    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_EQ(r.transcript.find("wird in"), std::string::npos) << r.transcript;
 }
@@ -282,4 +282,23 @@ TEST_F(DrevoFund, SlabSheetEnteredSavedAndShownAgain)
     EXPECT_NE(r.transcript.find("value=\" 250.0\" label=\"Platte x\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("value=\" 70.0\" label=\"H\x94he\""), std::string::npos);
     EXPECT_NE(r.transcript.find("value=\" 125.0\" label=\"Position x\""), std::string::npos);
+}
+
+// The soil sheet in the real program: the direct method chosen in its view,
+// a layer renamed on the layer sheet, the embedment depth changed; saved
+// and shown again at the next start.
+TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
+{
+    // The view of the soil sheet from (504, 225): below the standard-case
+    // options "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 2\ndrag 524 487 524 487\npress 1008\ncell #1 0 1 Kies\npress 17\n"
+                               "set \"Einbindetiefe\" 2.0\npress 1002\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Bodenschichten\""), std::string::npos) << r.transcript;
+    EXPECT_NE(fund::Slurp(dir / "B1_01.INP").find("Kies"), std::string::npos);
+    r = Start(std::string("press 2\ndump\npress 1000\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
 }

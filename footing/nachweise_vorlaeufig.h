@@ -10,5 +10,3 @@
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 
-// Sheets of the main menu: nothing is edited yet (0 = nothing changed).
-int Edit_Koecher_Vorlaeufig();

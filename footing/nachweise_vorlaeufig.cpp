@@ -25,7 +25,6 @@ int Noch_Keine_Eingabe(const char* blatt)
 }  // namespace
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("Durchstanznachweis"); }
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehrt("Biegebemessung der Fundamentplatte"); }
 int Calc_Koecher_Glatt_Vorlaeufig() { return Nicht_Gefuehrt("Köcherbemessung (glatt)"); }
 int Calc_Koecher_Vertikalbewehrung_Vorlaeufig() { return Nicht_Gefuehrt("Vertikalbewehrung des Köchers"); }
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }

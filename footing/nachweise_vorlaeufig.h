@@ -8,7 +8,6 @@
 #include <cstdio>
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 int Calc_Koecher_Glatt_Vorlaeufig();
 int Calc_Koecher_Vertikalbewehrung_Vorlaeufig();
 int Calc_Blockfundament_Stabwerk_Vorlaeufig(int block);

@@ -54,16 +54,12 @@ int Check_Auftrieb(FILE* stream, int ebene, const Standsicherheitsdaten* daten, 
     OliTablle(stream, 5, n, &sp, 0, -5, 0, nullptr);
     Alloc_OliTablle_Spalten(0, &sp);
     const bool ok = Runden_Dezimalstellen(r_min - 1.0, 2) >= 0.0;
-    char pruef[160], text[256];
+    char pruef[160];
     std::snprintf(pruef, sizeof pruef, "(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2g %c 1.0", SYM_ETA, SYM_ETA,
                   ok ? "" : "\316b", r_min, Get_Vergleichszeichen(r_min, 1.0, 2));
-    if (ok) {
-        Print_Textzeile(stream, "%s  \316b%s Sicherheit gegen Auftrieb ausreichend", pruef, SYM_FOLGE);
-    } else {
-        std::snprintf(text, sizeof text, "%s  \316b%s Keine aussreichende Sicherheit gegen Auftrieb", pruef, SYM_FOLGE);
-        Print_Textzeile_Markiert(stream, text, 0);
-        Add_Meldung(liste, "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
-    }
+    Print_Nachweisurteil(stream, pruef, ok, "Sicherheit gegen Auftrieb ausreichend",
+                         "Keine aussreichende Sicherheit gegen Auftrieb", liste,
+                         "Keine aussreichende Sicherheit gegen Auftrieb vorhanden.");
     if (ergebnis) std::copy(r.begin(), r.end(), ergebnis);
     return 0;
 }

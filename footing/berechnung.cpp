@@ -1,6 +1,9 @@
 #include "footing/berechnung.h"
 
 #include "footing/biegebemessung_fund.h"
+#include "footing/koecher_bemessung.h"
+#include "footing/koecher_heft411.h"
+#include "footing/koecher_stabwerk.h"
 #include "footing/lastausgabe.h"
 #include "footing/meldungslisten.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -26,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int Berechnung_Veraltet = 1;
 Bewehrungspositionen bewehrungspositionen_eingabe;
@@ -137,6 +141,21 @@ void Set_Lastpunkte_und_Beiwerte()
     }
 }
 
+// The first load set of every collective, for the socket design.
+std::vector<Lastsatz> Get_Koecherlasten()
+{
+    std::vector<Lastsatz> saetze;
+    for (const Lastkollektiv& k : fundamentlasten.kollektive) saetze.push_back(Get_Lastsatz(k, 0));
+    return saetze;
+}
+
+// A socket step that failed before its chapter: the results it allocated go.
+int Koecher_Abbruch(int r)
+{
+    Free_Koecher_Ergebnisse();
+    return r;
+}
+
 void Write_Kopfblock(FILE* doc, const char* version)
 {
     const FundamentDaten& f = fundamentdaten;
@@ -184,15 +203,13 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
                                               "glatte Koecherbemessung zulässig");
                 return 4;
             }
-            if (koecherdaten.modell == 1) {
-                const int block = R3(koecherdaten.hoehe_oben - 0.1) < 0.0 ? 1 : 0;
-                if ((r = Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(block)) > 0) return r;
-                if ((r = Calc_Blockfundament_Stabwerk_Vorlaeufig(block)) > 0) return r;
-            } else {
-                if ((r = Calc_Koecher_Vertikalbewehrung_Vorlaeufig()) > 0) return r;
-                if ((r = Calc_Koecher_Glatt_Vorlaeufig()) > 0) return r;
+            if (koecherdaten.modell != 1) {
+                Clear_Symbolliste();
+                const std::vector<Lastsatz> saetze = Get_Koecherlasten();
+                if ((r = Calc_Koecher_Vertikalbewehrung(n, saetze.data())) > 0) return Koecher_Abbruch(r);
+                if ((r = Calc_Koecher_Glatt(detail)) > 0) return r;
+                Print_Symbolliste(detail);
             }
-            Print_Symbolliste(detail);
         }
         Set_Linker_Rand(detail, 0.0);
         Print_Ueberschrift(detail, 1, "Bemessung der Fundamentplatte");
@@ -227,6 +244,14 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
                 if ((r = Calc_Durchstanznachweis_Fundament_Vorlaeufig(n)) > 0) return r;
                 Print_Symbolliste(detail);
             }
+        }
+        if (koecherdaten.art != KOECHER_KEINER && koecherdaten.modell == 1) {
+            const int block = R3(koecherdaten.hoehe_oben - 0.1) < 0.0 ? 1 : 0;
+            Clear_Symbolliste();
+            const std::vector<Lastsatz> saetze = Get_Koecherlasten();
+            if ((r = Calc_Koecher_Stuetzenzugkraefte(n, saetze.data(), block)) > 0) return Koecher_Abbruch(r);
+            if ((r = Calc_Blockfundament_Stabwerk(detail, block)) > 0) return r;
+            Print_Symbolliste(detail);
         }
     }
     if (bodendaten.standsicherheit) {

@@ -99,6 +99,60 @@ int Add_Optische_Kontrolle_Button(int x, int y, int code)
     return h;
 }
 
+namespace {
+constexpr int ANSICHT_FONT = 4096;
+}
+
+int Get_Zahlenfarbe() { return Nearest_Color_Index_(64, 128, 192); }
+
+void Ansichtsaufbau::Text(int stufe, const char* text)
+{
+    const int x = Get_Einzug_X(stufe);
+    Add_Text_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, Get_Einzugsfarbe(x), 0);
+    y_ += zeile_;
+}
+
+void Ansichtsaufbau::Text_Farbe(int stufe, const char* text, int farbe)
+{
+    Add_Text_to_View_Area(bereich_, Get_Einzug_X(stufe), y_, text, ANSICHT_FONT, farbe, 0);
+    y_ += zeile_;
+}
+
+void Ansichtsaufbau::Schalter(int stufe, const char* text, int* wert)
+{
+    const int x = Get_Einzug_X(stufe) + 20;
+    Add_Check_Box_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, Get_Einzugsfarbe(x), wert, nullptr);
+    y_ += zeile_;
+}
+
+void Ansichtsaufbau::Auswahl(int stufe, const char* text, int eigen, int* variable)
+{
+    const int x = Get_Einzug_X(stufe) + 20;
+    Add_Radio_Button_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, Get_Einzugsfarbe(x), eigen, variable, nullptr);
+    y_ += zeile_;
+}
+
+void Ansichtsaufbau::Text_mit_Zahl(int stufe, const char* text, int abstand, double* zahl, const char* format,
+                                   int zahlfarbe, int textfarbe)
+{
+    const int x = Get_Einzug_X(stufe);
+    Add_Text_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, textfarbe >= 0 ? textfarbe : Get_Einzugsfarbe(x), 0);
+    Add_Float_to_View_Area(bereich_, x + abstand, y_, zahl, format, ANSICHT_FONT,
+                           zahlfarbe >= 0 ? zahlfarbe : Get_Zahlenfarbe(), nullptr);
+    y_ += zeile_;
+}
+
+void Ansichtsaufbau::Bild(const char* datei, int x, int dx, int dy)
+{
+    Add_Picture_to_View_Area(bereich_, datei, x, y_ - 14, x + dx, y_ - 14 + dy, 1);
+}
+
+void Ansichtsaufbau::Linie(int x2)
+{
+    Add_Line_to_View_Area(bereich_, 5, y_ - 8, x2, y_ - 8, _DGREY_CI);
+    y_ += 10;
+}
+
 int Get_Einzug_X(int stufe) { return static_cast<int>(stufe * einzug_w + einzug_x0); }
 void Set_Einzug_Start(double x0) { einzug_x0 = x0; }
 void Reset_Einzugsraster()

@@ -32,6 +32,35 @@ int Get_Einzugsfarbe_B(int x);
 void Set_Einzugsfarbe(int index, int farbe);  // index 3 or more sets entry 2
 void Init_Einzugsfarben();
 
+// Lines of a view area from top to bottom on the indentation grid: texts,
+// switches, radios and number items at an indentation level, each taking
+// one row (20 pixels unless given).  Colours by indentation (set A).
+class Ansichtsaufbau {
+public:
+    explicit Ansichtsaufbau(int bereich, int y = 20, int zeile = 20) : bereich_(bereich), y_(y), zeile_(zeile) {}
+    void Text(int stufe, const char* text);
+    void Text_Farbe(int stufe, const char* text, int farbe);
+    void Schalter(int stufe, const char* text, int* wert);
+    void Auswahl(int stufe, const char* text, int eigen, int* variable);
+    // A text and, at `abstand` pixels behind its start, an editable number
+    // (colour (64, 128, 192) unless given).
+    void Text_mit_Zahl(int stufe, const char* text, int abstand, double* zahl, const char* format,
+                       int zahlfarbe = -1, int textfarbe = -1);
+    void Bild(const char* datei, int x, int dx, int dy);
+    void Linie(int x2);
+    void Abstand(int pixel) { y_ += pixel; }
+    int Y() const { return y_; }
+    void Set_Y(int y) { y_ = y; }
+    int Bereich() const { return bereich_; }
+
+private:
+    int bereich_;
+    int y_;
+    int zeile_;
+};
+// The colour of the editable numbers of the view areas, (64, 128, 192).
+int Get_Zahlenfarbe();
+
 // A zeroed bit set of n bits.
 struct Bitfeld {
     int anzahl = 0;

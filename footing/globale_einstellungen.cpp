@@ -19,8 +19,6 @@ namespace {
 constexpr int BREITE_HALB = 173, HOEHE_HALB = 195;
 constexpr int CODE_ABBRECHEN = 39, CODE_BESTAETIGEN = 41;
 constexpr int CODE_BEREICH[3] = {43, 46, 48};
-constexpr int ZEILE = 20;
-constexpr int FONT = 4096;
 
 // Memory of the program run.
 struct Laufzustand {
@@ -43,41 +41,13 @@ struct Blatt {
     int komplet = 1, skizze = 1, kommentare = 1, zusammenfassung = 1, details = 1;
 };
 
-// Texts and switches of one tab, from top to bottom.
-class Aufbau {
+// Texts and switches of one tab, from top to bottom, with the tab's
+// pictures at the left edge.
+class Aufbau : public Ansichtsaufbau {
 public:
-    Aufbau(int bereich) : bereich_(bereich) {}
-    void Text(int stufe, const char* text)
-    {
-        const int x = Get_Einzug_X(stufe);
-        Add_Text_to_View_Area(bereich_, x, y_, text, FONT, Get_Einzugsfarbe(x), 0);
-        y_ += ZEILE;
-    }
-    void Schalter(int stufe, const char* text, int* wert)
-    {
-        const int x = Get_Einzug_X(stufe) + 20;
-        Add_Check_Box_to_View_Area(bereich_, x, y_, text, FONT, Get_Einzugsfarbe(x), wert, nullptr);
-        y_ += ZEILE;
-    }
-    void Auswahl(int stufe, const char* text, int eigen, int* variable)
-    {
-        const int x = Get_Einzug_X(stufe) + 20;
-        Add_Radio_Button_to_View_Area(bereich_, x, y_, text, FONT, Get_Einzugsfarbe(x), eigen, variable, nullptr);
-        y_ += ZEILE;
-    }
-    void Bild(const char* datei)
-    {
-        Add_Picture_to_View_Area(bereich_, datei, 10, y_ - 14, 75, y_ + 51, 1);
-    }
-    void Linie()
-    {
-        Add_Line_to_View_Area(bereich_, 5, y_ - 8, 300, y_ - 8, _DGREY_CI);
-        y_ += 10;
-    }
-    int y_ = 20;
-
-private:
-    int bereich_;
+    explicit Aufbau(int bereich) : Ansichtsaufbau(bereich) {}
+    void Bild(const char* datei) { Ansichtsaufbau::Bild(datei, 10, 65, 65); }
+    void Linie() { Ansichtsaufbau::Linie(300); }
 };
 
 void Tab_Fundamenttyp(Aufbau& a, Blatt& b)
@@ -85,7 +55,7 @@ void Tab_Fundamenttyp(Aufbau& a, Blatt& b)
     if (b.art == 1) {
         a.Bild("bmp12\\OptionPlatteRechteck.bmp");
         Aufbau bild = a;
-        bild.y_ += 70;
+        bild.Abstand(70);
         bild.Bild(b.anschluss == 2 ? "bmp12\\OptionStuetzeBetonKoecher.bmp"
                                    : "bmp12\\OptionStuetzeBetonMonolithisch.bmp");
     } else {
@@ -130,7 +100,7 @@ void Tab_Bemessung(Aufbau& a, Blatt& b)
             }
         }
     }
-    a.y_ = std::max(a.y_, 90);
+    a.Set_Y(std::max(a.Y(), 90));
     a.Linie();
     a.Bild("bmp12\\OptionStandsicherheit.bmp");
     a.Schalter(0, "Standsicherheit berechnen", &b.standsicherheit);

@@ -1,8 +1,10 @@
 #include "footing/hauptmenue.h"
 
 #include "footing/berechnung.h"
+#include "footing/boden_blatt.h"
 #include "footing/definitionen_fund.h"
 #include "footing/fundamentpiktogramm.h"
+#include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
@@ -150,14 +152,14 @@ int Run_Hauptmenue_Fundament()
             if (Edit_Globale_Einstellungen()) Berechnung_Veraltet = 1;
             break;
         case MENUE_FUNDAMENTPLATTE:
-            if (Edit_Fundamentplatte_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Fundamentplatte()) Berechnung_Veraltet = 1;
             if (Hauptmenue_Folgeaktion == -1) Hauptmenue_Folgeaktion = 0;
             break;
         case MENUE_KOECHER:
             Edit_Koecher_Vorlaeufig();
             break;
         case MENUE_BODEN:
-            if (Edit_Boden_und_Eigenlast_Vorlaeufig()) Berechnung_Veraltet = 1;
+            if (Edit_Boden_und_Eigenlast()) Berechnung_Veraltet = 1;
             break;
         case MENUE_LASTEN:
             Edit_Lastkollektive();

@@ -25,15 +25,6 @@ int Noch_Keine_Eingabe(const char* blatt)
 }  // namespace
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("Durchstanznachweis"); }
-int Calc_Koecher_Glatt_Vorlaeufig() { return Nicht_Gefuehrt("Köcherbemessung (glatt)"); }
-int Calc_Koecher_Vertikalbewehrung_Vorlaeufig() { return Nicht_Gefuehrt("Vertikalbewehrung des Köchers"); }
-int Calc_Blockfundament_Stabwerk_Vorlaeufig(int) { return Nicht_Gefuehrt("Stabwerkmodell des Köchers"); }
-int Calc_Koecher_Stuetzenzugkraefte_Vorlaeufig(int) { return 0; }
 
-int Edit_Fundamentplatte_Vorlaeufig() { return Noch_Keine_Eingabe("Fundamentplatte"); }
 int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
-int Edit_Boden_und_Eigenlast_Vorlaeufig() { return Noch_Keine_Eingabe("Boden und Eigenlast"); }
-int Check_Zulaessige_Bodenpressung_Vorlaeufig(FILE*, int) { return Nicht_Gefuehrt("Nachweis der zulässigen Bodenpressung"); }
-int Calc_Grundbruchnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Grundbruchnachweis"); }
-int Calc_Gleitnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Gleitsicherheitsnachweis"); }
 int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

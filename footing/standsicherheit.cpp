@@ -1,5 +1,6 @@
 #include "footing/standsicherheit.h"
 
+#include "footing/meldungslisten.h"
 #include "footing/oli_tablle.h"
 #include "footing/schichttabelle.h"
 #include "frame/numerik.h"
@@ -107,6 +108,28 @@ double Calc_Auftriebskraft(FILE* stream)
     std::snprintf(symbol, sizeof symbol, "%s\316\\w\316r", SYM_GAMMA);
     Add_Symbolerklaerung(symbol, "Wichte Wasser (%.1f kN/m\316/3\316r)", GAMMA_WASSER);
     return F_A;
+}
+
+void Print_Nachweisurteil(FILE* stream, const char* pruef, bool ok, const char* erfuellt, const char* nicht_erfuellt,
+                          int liste, const char* meldung)
+{
+    if (ok) {
+        Print_Textzeile(stream, "%s  \316b%s %s", pruef, SYM_FOLGE, erfuellt);
+        return;
+    }
+    char text[512];
+    std::snprintf(text, sizeof text, "%s  \316b%s %s", pruef, SYM_FOLGE, nicht_erfuellt);
+    Print_Textzeile_Markiert(stream, text, 0);
+    Add_Meldung(liste, meldung);
+}
+
+void Print_Ersatzbreite_Null(FILE* stream, int lk, int liste, const char* meldung)
+{
+    Print_Textzeile(stream, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", lk + 1);
+    char text[120];
+    std::snprintf(text, sizeof text, "\316b%s Nachweis kann nicht geführt werden.", SYM_FOLGE);
+    Print_Textzeile_Markiert(stream, text, 0);
+    if (meldung) Add_Meldung(liste, meldung);
 }
 
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste)

@@ -71,6 +71,16 @@ double Calc_Auftriebskraft(FILE* stream);
 // The chapter header; returns 0.
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste);
 
+// The verdict line of a check: the check text (such as "η_min = 1.20 > 1.0"),
+// two blanks, the bold conclusion sign and the text of the outcome; a failed
+// check is marked and its message goes to the list.
+void Print_Nachweisurteil(FILE* stream, const char* pruef, bool ok, const char* erfuellt, const char* nicht_erfuellt,
+                          int liste, const char* meldung);
+
+// The lines of a check that cannot be shown because collective lk (from 0)
+// leaves no effective width; the message goes to the list when it is set.
+void Print_Ersatzbreite_Null(FILE* stream, int lk, int liste, const char* meldung);
+
 // Symbol texts of the output font.
 inline constexpr const char* SYM_ALPHA = "\272";
 inline constexpr const char* SYM_BETA = "\273";

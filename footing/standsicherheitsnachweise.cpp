@@ -1,11 +1,14 @@
 #include "footing/standsicherheitsnachweise.h"
 
 #include "footing/auftrieb.h"
+#include "footing/gleiten.h"
+#include "footing/grundbruch.h"
 #include "footing/kippen.h"
 #include "footing/meldungslisten.h"
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
 #include "footing/schnittgroessen_fund.h"
+#include "footing/zulaessige_bodenpressung.h"
 #include "footing/nachweise_vorlaeufig.h"
 #include "frame/meldungen.h"
 #include "frame/numerik.h"
@@ -23,6 +26,19 @@ constexpr int LISTE = MELDUNGEN_NICHT_ERFUELLT;
 Sohlfugenlast Sohlfuge(const Lastsatz& s) { return {s.N, s.Hx, s.Hy, s.Mx, s.My, 0.0, 0.0}; }
 
 bool Kippen_Erfuellt(double r) { return Runden_Dezimalstellen(r - 1.0, 2) >= 0.0; }
+
+Regelfallparameter Build_Regelfallparameter(const Bodendaten& b)
+{
+    Regelfallparameter p;
+    p.sigma_zul = b.druckquelle == 1 ? b.zul_sohldruck : -1.0;
+    p.bodenart = b.bodenart;
+    p.setzungsempfindlich = b.setzungsempfindlich;
+    p.zusammensetzung = b.zusammensetzung;
+    p.konsistenz = b.konsistenz;
+    p.lagerung = b.felslagerung;
+    p.zustand = b.felszustand;
+    return p;
+}
 
 }  // namespace
 
@@ -106,10 +122,24 @@ int Calc_Standsicherheitsnachweise(FILE* stream)
     auftrieb.gamma_E_A = bodendaten.gamma_auftrieb;
     if (daten.verfahren == 0) {
         const int erfuellt = Kippen_Erfuellt(r_staendig) && Kippen_Erfuellt(r_gesamt);
-        if ((r = Check_Zulaessige_Bodenpressung_Vorlaeufig(stream, erfuellt)) > 0) return r;
+        const Regelfallparameter regelfall = Build_Regelfallparameter(bodendaten);
+        if ((r = Check_Zulaessige_Bodenpressung(stream, 2, &daten, n, gesamt.data(), &regelfall, erfuellt, LISTE,
+                                                ergebnis.data())) > 0)
+            return r;
     } else {
-        if ((r = Calc_Grundbruchnachweis_Vorlaeufig(stream)) > 0) return r;
-        if ((r = Calc_Gleitnachweis_Vorlaeufig(stream)) > 0) return r;
+        Grundbruchparameter grundbruch;
+        grundbruch.bezug = bodendaten.grundbruch_bezug;
+        if ((r = Calc_Grundbruchnachweis(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(),
+                                         faktoren.data(), faktoren.data(), &grundbruch, LISTE, ergebnis.data())) > 0)
+            return r;
+        Gleitparameter gleiten;
+        gleiten.delta_s = bodendaten.sohlreibungswinkel;
+        gleiten.delta_w = bodendaten.wandreibungswinkel;
+        gleiten.K = bodendaten.erdwiderstand;
+        gleiten.f_Red = bodendaten.stuetzanteil;
+        if ((r = Check_Gleiten(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(), faktoren.data(),
+                               faktoren.data(), faktoren.data(), &gleiten, LISTE, ergebnis.data())) > 0)
+            return r;
         if (bodendaten.setzung && (r = Calc_Setzungsnachweis_Vorlaeufig(stream)) > 0) return r;
     }
     if (bodendaten.auftrieb)

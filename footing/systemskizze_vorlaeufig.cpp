@@ -14,12 +14,19 @@ void Calc_Systemskizze_Massstab_Vorlaeufig()
     Skizzenmassstab_Faktor = groesste <= 4.0 ? 4.0 : 2.0;
 }
 
+int Draw_Systemskizze_Vorlaeufig(FILE* stream)
+{
+    if (!stream) return 0;
+    Print_Textzeile(stream, "Fundamentplatte %.2f m x %.2f m, Dicke %.2f m", fundamentdaten.lx, fundamentdaten.ly,
+                    fundamentdaten.dicke);
+    return 0;
+}
+
 int Print_Systemblatt_Vorlaeufig(FILE* stream)
 {
     if (!stream) return 0;
     Calc_Systemskizze_Massstab_Vorlaeufig();
-    Print_Textzeile(stream, "Fundamentplatte %.2f m x %.2f m, Dicke %.2f m", fundamentdaten.lx, fundamentdaten.ly,
-                    fundamentdaten.dicke);
+    (void)Draw_Systemskizze_Vorlaeufig(stream);
     // The material tables of the system page.
     const bool stahlbeton = fundamentdaten.biegebemessung || fundamentdaten.durchstanzen;
     if (stahlbeton) {

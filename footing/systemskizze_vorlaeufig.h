@@ -17,3 +17,6 @@ void Calc_Systemskizze_Massstab_Vorlaeufig();
 // The system page: a line of the footing's size and the material tables
 // (the scaled sketch and the soil profile come with the later step).
 int Print_Systemblatt_Vorlaeufig(FILE* stream);
+
+// The sketch of the preview of the slab sheet: the line of the footing's size.
+int Draw_Systemskizze_Vorlaeufig(FILE* stream);

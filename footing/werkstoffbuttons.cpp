@@ -127,6 +127,14 @@ void Disable_Stahlbutton(int i)
     Change_Activity_PS_(b->frei, -2);
 }
 
+void Hide_Stahlbutton(int i)
+{
+    Stahlbutton* b = Stahl(i);
+    if (!b) return;
+    Change_Activity_PS_(b->liste, 0);
+    Change_Activity_PS_(b->frei, 0);
+}
+
 void Handle_Stahlbutton_Ereignis(int i, int code)
 {
     Stahlbutton* b = Stahl(i);
@@ -321,6 +329,14 @@ void Disable_Betonbutton(int i)
     if (b->dichte_feld) Change_Activity_PS_(b->dichte_feld, -2);
     Change_Activity_PS_(b->liste, -2);
     Change_Activity_PS_(b->frei, -2);
+}
+
+void Hide_Betonbutton(int i)
+{
+    Betonbutton* b = Beton(i);
+    if (!b) return;
+    for (int el : {b->art_liste, b->dichte_feld, b->liste, b->frei})
+        if (el) Change_Activity_PS_(el, 0);
 }
 
 void Handle_Betonbutton_Ereignis(int i, int code)

@@ -23,6 +23,8 @@ void Set_Stahlbutton_Daten(int i, int neue_norm, int index, const Betonstahl_DIN
 void Get_Stahlbutton_Daten(int i, int* index, Betonstahl_DIN1045* alt, StahlKennwerte* neu);
 void Refresh_Stahlbutton(int i);
 void Disable_Stahlbutton(int i);
+// Hidden (a tab of the sheet that does not show it); the refresh shows it again.
+void Hide_Stahlbutton(int i);
 void Fill_Stahlbutton_Liste(int i);
 void Handle_Stahlbutton_Ereignis(int i, int code);
 
@@ -38,6 +40,7 @@ void Set_Betonbutton_Daten(int i, int neue_norm, int art, int index, double dich
 void Get_Betonbutton_Daten(int i, int* index, Beton_DIN1045* alt, BetonKennwerte* neu);
 void Refresh_Betonbutton(int i, int x, int y);
 void Disable_Betonbutton(int i);
+void Hide_Betonbutton(int i);
 void Fill_Betonbutton_Liste(int i);
 void Handle_Betonbutton_Ereignis(int i, int code);
 // The kind flag and density a button holds now (after its refresh).

@@ -18,7 +18,9 @@ rm -rf "$work"
 mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
 # The shipped data (pictograms, help texts, national-annex database) where
 # the programs look.
-"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram"
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram" "$work/zev/data"
+# The test double of the tendon-system editor, where drevospann starts it.
+cp "$build/prestressed/VFEDT.EXE" "$work/zev/exec/VFEDT.EXE"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"

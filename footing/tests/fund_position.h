@@ -8,6 +8,7 @@
 #include "footing/projektdaten.h"
 #include "footing/temp_sicherung.h"
 #include "frame/bauteil_dateien.h"
+#include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 #include "kit/symbolliste.h"
@@ -18,6 +19,15 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+// A click on a switch or radio of a view area whose top-left corner stands
+// at (x0, y0) on the screen: the item at content (x, y) (its box) is hit at
+// (x0 + x - 10, y0 + y - 4); the button stays down, as a real press leaves it.
+inline std::string Klick_Ansicht(int x0, int y0, int x, int y)
+{
+    const std::string p = std::to_string(x0 + x - 10) + " " + std::to_string(y0 + y - 4);
+    return "drag " + p + " " + p + "\n";
+}
 
 class FundPosition : public ::testing::Test {
 public:
@@ -83,4 +93,33 @@ public:
 
     std::string ordner;
     std::filesystem::path alt;
+};
+
+// The same with the messages of the run collected (not shown), so that
+// their texts can be read back.
+class FundPositionMeldungen : public FundPosition {
+public:
+    void SetUp() override
+    {
+        FundPosition::SetUp();
+        vorher_ = Get_Meldungsstapel()->mode;
+        Set_Meldungsausgabe(MELDUNG_SAMMELN);
+        Open_Meldungsebene();
+    }
+    void TearDown() override
+    {
+        Set_Meldungsausgabe(vorher_);
+        FundPosition::TearDown();
+    }
+    static std::string Meldungen()
+    {
+        const Meldungsstapel* m = Get_Meldungsstapel();
+        const Meldungsebene& e = m->levels[m->currentLevel];
+        std::string s;
+        for (int i = 0; i < e.count; ++i) s += e.lines + static_cast<size_t>(i) * MELDUNG_ZEILE;
+        return s;
+    }
+
+private:
+    int vorher_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -40,12 +41,12 @@ TEST_F(Berechnung, DocumentShowsHeadLoadsAndDesignValues)
     EXPECT_NE(d.find("   1  1250.00 "), std::string::npos);
     EXPECT_NE(d.find("\256Bemessungswerte für Standsicherheitsnachweise\257"), std::string::npos);
     EXPECT_NE(d.find("\256Zusammenfassung\257"), std::string::npos);
-    // The stability chapter with its tilting checks; the checks still to
-    // come say so in the notes.
+    // The stability chapter with its tilting checks and the standard case.
     EXPECT_NE(d.find("\256Standsicherheitsnachweise\257"), std::string::npos);
     EXPECT_NE(d.find("\256Kippen\257"), std::string::npos);
-    EXPECT_NE(d.find("Nachweis der zulässigen Bodenpressung: in dieser Programmversion noch nicht geführt"),
-              std::string::npos);
+    // The default soil (non-cohesive, settlement-sensitive) by the tables.
+    EXPECT_NE(d.find("\256Ermittlung der zulässigen Bodenpressung\257"), std::string::npos);
+    EXPECT_NE(d.find("Die zulässige Bodenpressung wird eingehalten."), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists("B1_01.ERR"));
     // Nothing changed: the next call returns at once and keeps the document.
     Schreibe("B1_01.OLI", "alt");
@@ -191,7 +192,10 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     EXPECT_EQ(d.find(zeile, a), d.find('\n', a) - std::strlen(zeile) + 1);
     EXPECT_NE(d.find("(e/b)\316\\max\316r = \316b"), std::string::npos);
     EXPECT_NE(d.find("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."), std::string::npos);
-    for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
-        EXPECT_NE(d.find(s), std::string::npos) << s;
+    if (std::getenv("FUND_DOKUMENT")) Schreibe(std::getenv("FUND_DOKUMENT"), d);
+    EXPECT_NE(d.find("\256Grundbruch\257"), std::string::npos);
+    EXPECT_NE(d.find("(v\316\\zul\316r/v\316\\vorh\316r)\316\\min\316r = "), std::string::npos);
+    EXPECT_NE(d.find("\256Gleiten\257"), std::string::npos);
+    EXPECT_NE(d.find("Setzungsnachweis: in dieser"), std::string::npos);
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

@@ -40,31 +40,7 @@ Plattenblatt_Pruefwerte Vorgabe()
     return w;
 }
 
-// Messages are collected, so the checks' texts can be read back.
-class Eingabepruefung : public FundPosition {
-protected:
-    void SetUp() override
-    {
-        FundPosition::SetUp();
-        vorher_ = Get_Meldungsstapel()->mode;
-        Set_Meldungsausgabe(MELDUNG_SAMMELN);
-        Open_Meldungsebene();
-    }
-    void TearDown() override
-    {
-        Set_Meldungsausgabe(vorher_);
-        FundPosition::TearDown();
-    }
-    static std::string Meldungen()
-    {
-        const Meldungsstapel* m = Get_Meldungsstapel();
-        const Meldungsebene& e = m->levels[m->currentLevel];
-        std::string s;
-        for (int i = 0; i < e.count; ++i) s += e.lines + static_cast<size_t>(i) * MELDUNG_ZEILE;
-        return s;
-    }
-    int vorher_ = 0;
-};
+using Eingabepruefung = FundPositionMeldungen;
 
 }  // namespace
 

@@ -13,12 +13,7 @@ namespace {
 // (351, 249).  A check box or radio of the tab at content (x, y) is hit
 // at (351 + x - 10, 249 + y - 4): texts at level k stand at 90 + 20 k,
 // their boxes 20 further right, rows 20 apart from 20.
-std::string Klick(int x, int y)
-{
-    const int sx = 351 + x - 10, sy = 249 + y - 4;
-    return "drag " + std::to_string(sx) + " " + std::to_string(sy) + " " + std::to_string(sx) + " " +
-           std::to_string(sy) + "\n";
-}
+std::string Klick(int x, int y) { return Klick_Ansicht(351, 249, x, y); }
 
 class Einstellungen : public FundPosition {
 protected:

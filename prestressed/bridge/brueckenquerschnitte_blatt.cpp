@@ -18,16 +18,13 @@
 #include "prestressed/bridge/querschnitt_dialoge.h"
 #include "prestressed/bridge/querschnittsblatt.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
+#include "prestressed/documents/querschnittsbeschreibung.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/inputs/spannstahl_blatt.h"
 #include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/section/polygongeometrie.h"
-
-void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt&, int)
-{
-    Show_Noch_Nicht_Verfuegbar("Grafikvorschau des Querschnitts");
-}
 
 namespace {
 
@@ -948,7 +945,10 @@ bool Behandle(Zustand& s, int code, int* ergebnis)
     case C_NEU:
         if (s.anwendung == 53) {
             Speichere(s);
-            (void)Edit_Spannstahl_Vorlaeufig();
+            if (BrueckenQuerschnitt* aktuell = Aktuell(s)) {
+                Update_Brueckenquerschnitt(aktuell);
+                (void)Edit_Spannstahl(aktuell, 0);
+            }
             break;
         }
         if (s.fehler && !s.zeilen.index.empty()) {
@@ -972,7 +972,7 @@ bool Behandle(Zustand& s, int code, int* ergebnis)
         Speichere(s);
         Stege_Automatisch(q);
         if (q)
-            Show_Querschnittsbeschreibung_Vorlaeufig(*q, s.anwendung == 10 || (s.anwendung == 53 && q->normfamilie == 1));
+            (void)Show_Querschnittsbeschreibung(s.anwendung == 10 || (s.anwendung == 53 && q->normfamilie == 1) ? 1 : 0, *q);
         break;
     case C_KOPIEREN:
         if (s.fehler) {

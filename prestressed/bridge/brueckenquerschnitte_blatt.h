@@ -32,6 +32,3 @@ int Edit_Brueckenbauquerschnitte(int typ, int vorgewaehlte_id, int start_index, 
 // memory).
 int Lagenbereiche_im_Bild(int typ, int x0, int y0, int x1, int y1, int r[36][4]);
 
-// Stand-ins of later parts of the program, each saying so on screen.
-// The printed description of the section ("Grafikvorschau").
-void Show_Querschnittsbeschreibung_Vorlaeufig(const BrueckenQuerschnitt& q, int fb102);

@@ -185,6 +185,20 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("   1   850.00   25.00    0.00    40.00   -60.00"), std::string::npos);
     EXPECT_NE(oli.find("   2   600.00  -60.00    0.00     0.00   150.00"), std::string::npos);
     EXPECT_NE(oli.find("  -    700.00  -10.00    0.00     0.00     0.00"), std::string::npos);
+    // The standard case (non-cohesive, settlement-sensitive, t = 3.0 m,
+    // water 0.5 m above the base of the 3 × 3 m slab).  Collective 1: N_0 =
+    // 850 + 549.51 - 45 = 1354.51, M_y = -60 - 25·0.8 = -80: a = 3 -
+    // 2·80/1354.51 = 2.882, b = 3 - 2·40/1354.51 = 2.941, so a' = 2.94,
+    // b' = 2.88 and H_x = 25 across b'.  Sensitive table at (2.0, 2.88):
+    // 310 - 30·0.763 = 287.09 with 1.2 for the compact base, σ_vorh =
+    // 1354.51/8.475 = 159.82, η = 1.2·287.09/159.82 = 2.16; the table for
+    // insensitive structures would give 700·1.2·0.6·(1 - 25/1354.51)² =
+    // 485.6 > 344.5.  Collective 2: N_0 = 1104.51, M_y = 198: a' = 3.00,
+    // b' = 2.64, 301.51, 139.38, η = 2.60.
+    EXPECT_NE(oli.find("   1  1354.51    40.00   -80.00   2.94   2.88    0.00   25.00  1.20   287.09   159.82 \316u  2.16\316r"),
+              std::string::npos);
+    EXPECT_NE(oli.find("   2  1104.51     0.00   198.00   3.00   2.64    0.00  -60.00  1.20   301.51   139.38   2.60"),
+              std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
     // The materials of the system page: the defaults C25/30 and BSt 500 S(A).
     EXPECT_NE(oli.find(" \316_Fundament:\n"), std::string::npos);
@@ -245,14 +259,50 @@ TEST_F(DrevoFund, OptionsSheetSocketAndOldCode)
 {
     Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\nregister #1 1\ndrag 471 305 471 305\ndump\n"
                                "press 41\nok\nok\nok\nok\nok\nok\n") +
-                   ENDE_SPEICHERN);
+                   ENDE_SPEICHERN + "press 45\n");  // the socket's reinforcement choice of the last run
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"Globale Einstellungen\""), std::string::npos);
     EXPECT_NE(r.transcript.find("(Platte) wird in B"), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("(Biegebew. Platte) wird in BSt 500 S"), std::string::npos);
     // Reopened and confirmed again: the stored grades are old ones already,
     // nothing more to convert.
-    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN);
+    r = Start(std::string("press 3\npress 41\n") + ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_EQ(r.transcript.find("wird in"), std::string::npos) << r.transcript;
+}
+
+// The slab sheet in the real program: values entered and confirmed are
+// saved in the project file and shown again at the next start; the
+// preview writes its own file and leaves no document behind.
+TEST_F(DrevoFund, SlabSheetEnteredSavedAndShownAgain)
+{
+    Lauf r = Start(std::string("press 1\nset \"Platte x\" 250\nset \"Höhe\" 70\nset \"Position x\" 125\n"
+                               "press 2000\npress 1002\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1~01.TMP\""), std::string::npos) << r.transcript;
+    r = Start(std::string("press 1\ndump\npress 1000\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\" 250.0\" label=\"Platte x\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\" 70.0\" label=\"H\x94he\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("value=\" 125.0\" label=\"Position x\""), std::string::npos);
+}
+
+// The soil sheet in the real program: the direct method chosen in its view,
+// a layer renamed on the layer sheet, the embedment depth changed; saved
+// and shown again at the next start.
+TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
+{
+    // The view of the soil sheet from (504, 225): below the standard-case
+    // options "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 2\ndrag 524 487 524 487\npress 1008\ncell #1 0 1 Kies\npress 17\n"
+                               "set \"Einbindetiefe\" 2.0\npress 1002\n") +
+                   ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Bodenschichten\""), std::string::npos) << r.transcript;
+    EXPECT_NE(fund::Slurp(dir / "B1_01.INP").find("Kies"), std::string::npos);
+    r = Start(std::string("press 2\ndump\npress 1000\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
 }

@@ -1,0 +1,254 @@
+// The strut-and-tie chapter of the socket footing and its anchorage and lap
+// checks: golden documents of a keyed socket and of a block foundation with
+// their hand values, the choice cancelled and a choice without bars, the
+// secured cover of the grout for the column bars under both codes (block
+// only), ratios over column faces without bars, and the governing stirrup
+// position.
+#include "footing/koecher_stabwerk.h"
+
+#include "footing/berechnung.h"
+#include "footing/bewehrungswahl.h"
+#include "footing/koecher_verankerung.h"
+#include "koecher_fall.h"
+#include "testhilfen/golden.h"
+
+namespace {
+
+const char* BESTAETIGEN = "press 45\n";
+
+std::string Golden(const std::string& name)
+{
+    return std::string(DREVO_SOURCE_DIR) + "/footing/tests/golden/koecher_" + name + ".OLI";
+}
+
+class Stabwerk : public KoecherFall {
+protected:
+    void SetUp() override
+    {
+        KoecherFall::SetUp();
+        koecherdaten.modell = 1;
+    }
+    void Block()
+    {
+        koecherdaten.hoehe_oben = 0.05;
+        koecherdaten.tiefe_unten = 0.8;
+    }
+    // The second socket step of the driver.
+    std::string Kapitel(const std::vector<Lastsatz>& s, int block, const char* script = BESTAETIGEN,
+                        int* ergebnis = nullptr)
+    {
+        Orvi_Test_Set_Script_(script);
+        int r = Calc_Koecher_Stuetzenzugkraefte(static_cast<int>(s.size()), s.data(), block);
+        EXPECT_EQ(r, 0);
+        const std::string d = Dokument([&](FILE* f) { r = Calc_Blockfundament_Stabwerk(f, block); });
+        if (ergebnis) *ergebnis = r;
+        EXPECT_EQ(koecherergebnisse.n, 0);
+        return d;
+    }
+};
+
+}  // namespace
+
+// Keyed socket with walls, DIN 1045-1, defaults (h = 1.00, t = 0, j_F = 0.05,
+// c_nom,St,u = 0.03, column 40/40 with 25.1 cm² per face):
+//   a = d1,St + j_x + d1,K + s_L/2 = 5 + 15 + 4 + 7.5 = 31.5 cm (two legs)
+//   a_w,x = 0.40 + 2 * 0.15 + 0.25 = 0.95 m, a_w,y = 0.40 + 0.20 + 0.25 = 0.85 m
+//   z = max(0.9 * 35, 40 - 10) = 31.5 cm
+//   LK 1: T_h1,x = 80, T_v1,x = 80 * 0.95/0.95 = 80.0 kN, T_v1,y = 30 * 0.95/0.85 = 33.5 kN
+//   T_v2 = F_s * 31.5/63.0 = F_s/2, T_h2 = T_v2 (theta = 45 degrees)
+//   vorh l_b = 1.00 - 0.05 - 0.03 = 92.0 cm, vorh l_s = 92.0 - 3.5 = 88.5 cm
+TEST_F(Stabwerk, KeyedSocketDocument)
+{
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}, {800.0, -40.0, 0.0, 0.0, 150.0}});
+    const std::string d = Kapitel(s, 0);
+    EXPECT_TRUE(golden::Vergleiche_Datei(d, Golden("dbv_koecher")));
+    EXPECT_TRUE(Enthaelt(d, "a = d\316\\1,St\316r + t\316\\F,x\316r + d\316\\w,x\316r/2 = 31.5 cm"));
+    EXPECT_TRUE(Enthaelt(d, "= 0.95 m"));
+    EXPECT_TRUE(Enthaelt(d, "= 0.85 m"));
+    EXPECT_TRUE(Enthaelt(d, ") } = 31.5 cm"));
+    EXPECT_TRUE(Enthaelt(d, "vorh l\316\\b\316r = t - c\316\\nom,St,u\316r = 92.0 cm"));
+    EXPECT_TRUE(Enthaelt(d, "= 88.5 cm"));
+    EXPECT_TRUE(Enthaelt(d, "Köcherbemessung mit einem Stabwerksmodell für ausgeprägte Momentenbeanspruchung nach [1]:"));
+    EXPECT_TRUE(Enthaelt(d, "Bild 36 a) aus [2]."));
+    EXPECT_TRUE(Enthaelt(d, "Verankerung der lotrechten Bügel"));
+    // No secured cover for the column bars of a socket.
+    EXPECT_FALSE(Enthaelt(d, "durch die Vergussfuge"));
+    EXPECT_EQ(koecherdaten.arbeitswert, 2);
+    EXPECT_EQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL].schnittigkeit, -2);
+    EXPECT_STREQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL + 2].name, "horizontal je Köcherseitenwand");
+}
+
+// Block foundation: h_K = 0.05 < 0.1 m, t_K = 0.80 m: no horizontal forces,
+// a = 5 + 15 + 4 = 24.0 cm (one leg), T_v = F_s * 31.5/55.5, and the
+// embedment t_b = t_K - j_F = 0.75 m without h_K: vorh l_b = 72.0 cm.
+TEST_F(Stabwerk, BlockFoundationDocument)
+{
+    Block();
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    const std::string d = Kapitel(s, 1);
+    EXPECT_TRUE(golden::Vergleiche_Datei(d, Golden("dbv_block")));
+    EXPECT_TRUE(Enthaelt(d, "Kraftübertragung von der Stütze auf das Blockfundament"));
+    EXPECT_TRUE(Enthaelt(d, "a = d\316\\1,St\316r + t\316\\F,x\316r + d\316\\1,K\316r = 24.0 cm"));
+    EXPECT_TRUE(Enthaelt(d, "vorh l\316\\b\316r = t - c\316\\nom,St,u\316r = 72.0 cm"));
+    EXPECT_TRUE(Enthaelt(d, "ocm12\\BlockDBV.ocm"));
+    EXPECT_FALSE(Enthaelt(d, "T\316\\h1"));
+    // The grout of the pocket secures the cover of the column bars.
+    EXPECT_TRUE(Enthaelt(d, "durch die Vergussfuge ist diese Betondeckung gesichert"));
+    EXPECT_TRUE(Enthaelt(d, "(konstruktiv)"));
+    EXPECT_EQ(koecherdaten.arbeitswert, 1);
+    const Bewehrungsposition& h = bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL + 2];
+    EXPECT_STREQ(h.name, "horizontale Umfassungsbügel");
+    EXPECT_EQ(h.stabanzahl, 1);
+}
+
+TEST_F(Stabwerk, CancelledChoiceSkipsTheAnchorage)
+{
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    int r = 0;
+    const std::string d = Kapitel(s, 0, "press 43\n", &r);
+    EXPECT_EQ(r, BEWEHRUNGSWAHL_ABGEBROCHEN);
+    EXPECT_TRUE(Enthaelt(d, "Wahl der Köcherbewehrung"));
+    EXPECT_FALSE(Enthaelt(d, "Verankerung der Stützenlängsbewehrung"));
+}
+
+// Only compression in the column: nothing to design, the anchorage is
+// skipped; a choice of no bars at all is no successful design.
+TEST_F(Stabwerk, UnloadedSocketAndAChoiceWithoutBars)
+{
+    Block();
+    const auto s = Lasten({{1000.0, 0.0, 0.0, 0.0, 0.0}});
+    const std::string d = Kapitel(s, 1, "set #26 0\nset #31 0\nset #36 0\npress 45\n");
+    EXPECT_TRUE(Enthaelt(d, "Keine Belastung des Köchers in dieser Richtung."));
+    EXPECT_TRUE(Enthaelt(d, "Keine Bewehrung für der den Köcher gewählt."));
+    EXPECT_TRUE(Gemeldet(MELDUNGEN_NICHT_ERFUELLT, "Keine Bewehrung für der den Köcher gewählt."));
+    EXPECT_FALSE(Enthaelt(d, "Verankerung der Stützenlängsbewehrung"));
+}
+
+// The column bars' basic anchorage length for d_s = 20 mm, good bond:
+//   DIN 1045-1, C25/30, BSt 500 S: f_bd = 2.25 * 1.82/1.5 = 2.73 N/mm²,
+//   l_b = 20/4 * 434.8/2.73 = 79.6 cm; secured cover 1.5 f_bd: 53.1 cm.
+//   DIN 1045 (7.88), B 25, BSt 500 S: zul tau_1 = 1.8 N/mm² (zone I),
+//   l_0 = 2.0 * 500/(4 * 1.75 * 1.8) = 79.4 cm; raised by 50 %: 52.9 cm.
+// The raise belongs to the block foundation under both codes.
+TEST_F(Stabwerk, SecuredCoverOfTheColumnBarsInABlockOnly)
+{
+    struct Fall {
+        int neue_norm, block;
+        const char* laenge;
+        bool notiz;
+    } faelle[] = {{1, 0, ") = 79.6 cm", false}, {1, 1, ") = 53.1 cm", true},
+                  {0, 0, "/1.75 = 79.4 cm", false}, {0, 1, "/1.75 = 52.9 cm", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.neue_norm * 10 + f.block);
+        koecherdaten.neue_norm = f.neue_norm;
+        for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+            Init_Werkstoffauswahl(w, f.neue_norm);
+        if (f.block) Block();
+        const auto s = Lasten({{1000.0, 0.0, 0.0, 0.0, 300.0}});
+        ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), f.block), 0);
+        const std::string d = Dokument([&](FILE* st) { Check_Stuetzenbewehrung_Verankerung(st, 0.9, 0.1, 0.8, f.block); });
+        EXPECT_TRUE(Enthaelt(d, f.laenge)) << d;
+        EXPECT_EQ(Enthaelt(d, "durch die Vergussfuge ist diese Betondeckung gesichert"), f.notiz);
+        Free_Koecher_Ergebnisse();
+    }
+}
+
+// Faces without bars (the sheet accepts 0) where nothing is required: the
+// ratios are 0, never 0/0.
+TEST_F(Stabwerk, RatiosOverFacesWithoutBars)
+{
+    EXPECT_EQ(Calc_Koecher_Verhaeltnis(0.0, 0.0), 0.0);
+    EXPECT_EQ(Calc_Koecher_Verhaeltnis(1e-4, 0.0), 999.0);
+    EXPECT_DOUBLE_EQ(Calc_Koecher_Verhaeltnis(1e-4, 4e-4), 0.25);
+    for (int norm : {0, 1}) {
+        SCOPED_TRACE(norm);
+        koecherdaten.neue_norm = norm;
+        for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+            Init_Werkstoffauswahl(w, norm);
+        koecherdaten.As[2] = koecherdaten.As[3] = 0.0;
+        const auto s = Lasten({{1000.0, 0.0, 0.0, 0.0, 300.0}});
+        ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
+        const std::string d = Kapitel(s, 0);
+        EXPECT_FALSE(Enthaelt(d, "nan")) << d;
+        EXPECT_TRUE(Enthaelt(d, "Ungünstigstes Verhältnis von erf A\316\\s"));
+    }
+}
+
+// Only compression bars required: the tension anchorage and the lap say
+// "Nicht erforderlich".
+TEST_F(Stabwerk, CompressionBarsOnly)
+{
+    koecherdaten.As[0] = koecherdaten.As[1] = koecherdaten.As[2] = koecherdaten.As[3] = 0.0025;
+    const auto s = Lasten({{3000.0, 0.0, 0.0, 0.0, 20.0}});
+    ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
+    ASSERT_GT(koecherergebnisse.x.max_Druck, 0.0);
+    ASSERT_EQ(koecherergebnisse.x.max_Zug, -1.0);
+    const std::string d = Dokument([&](FILE* st) { Check_Stuetzenbewehrung_Verankerung(st, 0.9, 0.1, 0.8, 0); });
+    const size_t zug = d.find("Verankerung als Biegezugbewehrung");
+    ASSERT_NE(zug, std::string::npos);
+    EXPECT_NE(d.find("Nicht erforderlich", zug), std::string::npos);
+    const size_t stoss = d.find("Übergreifungslänge der Biegezugbewehrung");
+    ASSERT_NE(stoss, std::string::npos);
+    EXPECT_NE(d.find("Nicht erforderlich", stoss), std::string::npos);
+    EXPECT_NE(d.substr(0, zug).find("Ungünstigstes Verhältnis von erf A\316\\s,Druck"), std::string::npos);
+}
+
+// The governing stirrup position: by the larger diameter while the two
+// differ (whatever the areas), by the larger ratio erf/vorh when they are
+// equal.  The line of the basic length shows the diameter.
+TEST_F(Stabwerk, GoverningStirrupPosition)
+{
+    const auto s = Lasten({{1000.0, 0.0, 0.0, 200.0, 300.0}});
+    ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
+    const double ax = koecherergebnisse.x.erf_Asv[0], ay = koecherergebnisse.y.erf_Asv[0];
+    ASSERT_GT(ax, ay);
+    Bewehrungsposition p[2];
+    Init_Positionen(2, p);
+    struct Fall {
+        int ix, iy;
+        double fx, fy;
+        const char* verhaeltnis;
+    } faelle[] = {
+        {5, 6, 2 * ax, 2 * ay, "= 0.50"},        // 20 mm in y governs: ay / (2 ay)
+        {6, 5, 4 * ax, 1.01 * ay, "= 0.25"},     // 20 mm in x: ax / (4 ax)
+        {5, 5, 4 * ax, 1.25 * ay, "= 0.80"},     // equal: the larger ratio, y
+        {5, 5, 1.25 * ax, 4 * ay, "= 0.80"},     // equal: x
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verhaeltnis);
+        p[0].durchmesserindex = f.ix;
+        p[1].durchmesserindex = f.iy;
+        p[0].flaeche = f.fx;
+        p[1].flaeche = f.fy;
+        p[0].schnittigkeit = p[1].schnittigkeit = -2;
+        const std::string d = Dokument([&](FILE* st) { Check_Koecher_Buegelstoss(st, p[0], p[1], 0.1, 0.8, 0); });
+        EXPECT_TRUE(Enthaelt(d, std::string("A\316\\s,erf\316r/A\316\\s,vorh\316r ") + f.verhaeltnis)) << d;
+    }
+}
+
+// Through the driver: the model runs after the slab chapters; a second
+// calculation of the same input gives the same document (the leg count is
+// set from the shape, not taken over from the last run).
+TEST_F(Stabwerk, DriverRunsTheSecondSocketStepAndRepeatsItself)
+{
+    koecherdaten.arbeitswert = 1;  // as a fresh position stores it
+    fundamentdaten.biegebemessung = 0;  // the slab's own choice sheets are tested with the slab design
+    Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    Berechnung_Veraltet = 1;
+    ASSERT_EQ(Calc_Fundament(), 0) << Transcript();
+    const std::string erst = Lies("B1_01.OLI");
+    const size_t stabwerk = erst.find("Kraftübertragung von der Stütze auf das Blockfundament");
+    ASSERT_NE(stabwerk, std::string::npos);
+    EXPECT_GT(stabwerk, erst.find("Bemessung der Fundamentplatte"));
+    EXPECT_NE(erst.find("a = d\316\\1,St\316r + t\316\\F,x\316r + d\316\\w,x\316r/2 = 31.5 cm"), std::string::npos);
+    Berechnung_Veraltet = 1;
+    ASSERT_EQ(Calc_Fundament(), 0) << Transcript();
+    EXPECT_TRUE(golden::Gleich(Lies("B1_01.OLI"), erst, "second calculation"));
+
+    // A smooth socket is refused for this model.
+    koecherdaten.art = KOECHER_GLATT;
+    Berechnung_Veraltet = 1;
+    EXPECT_EQ(Calc_Fundament(), 4);
+    EXPECT_NE(Lies("B1_01.OLI").find("Modell nach DBV nicht fuer glatte Koecherbemessung"), std::string::npos);
+}

@@ -11,5 +11,3 @@ int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 
 // Sheets of the main menu: nothing is edited yet (0 = nothing changed).
 int Edit_Koecher_Vorlaeufig();
-// Soil check still to come: settlement (a note, answer 0).
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

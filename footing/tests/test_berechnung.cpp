@@ -168,8 +168,8 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     // A strip footing, direct method, water 0.3 m above the base, a large
     // moment under total load: the layer table, the header with the
     // buoyancy per metre n_a = b·γ_w·(t - t_w), the tilting checks with n
-    // and m, the failed check in the summary list, the checks still to
-    // come in the notes.
+    // and m, the failed checks in the summary list, then bearing capacity,
+    // sliding and settlement.
     fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
     bodendaten.standsicherheit = 1;
     bodendaten.verfahren = 1;
@@ -196,6 +196,8 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     EXPECT_NE(d.find("\256Grundbruch\257"), std::string::npos);
     EXPECT_NE(d.find("(v\316\\zul\316r/v\316\\vorh\316r)\316\\min\316r = "), std::string::npos);
     EXPECT_NE(d.find("\256Gleiten\257"), std::string::npos);
-    EXPECT_NE(d.find("Setzungsnachweis: in dieser"), std::string::npos);
+    EXPECT_NE(d.find("\256Setzung\257"), std::string::npos);
+    for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
+        EXPECT_EQ(d.find(s), std::string::npos) << s;
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

@@ -9,5 +9,3 @@
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
 
-// Sheets of the main menu: nothing is edited yet (0 = nothing changed).
-int Edit_Koecher_Vorlaeufig();

@@ -288,6 +288,35 @@ TEST_F(DrevoFund, SlabSheetEnteredSavedAndShownAgain)
     EXPECT_NE(r.transcript.find("value=\" 125.0\" label=\"Position x\""), std::string::npos);
 }
 
+// The socket sheet in the real program: the height changed and confirmed,
+// the calculation runs the socket chapter with its reinforcement choice;
+// "Bemessung abbrechen" in that choice ends the calculation with the
+// program's message; the values are saved and shown again.
+TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
+{
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    std::string inp = Slurp(dir / "B1_01.INP");
+    const std::string kein = " 0 \n 0  1  0.250000";
+    const size_t p = inp.find(kein);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\npress 45\n"
+                               "press 102\nset #17 10\npress 1002\npress 5\npress 43\n") +
+                   ENDE_SPEICHERN + "press 45\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cherbewehrung\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_01.OLI\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("Bemessung durch Benutzer abgebrochen!"), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(dir / "B1_01.INP").find(" 0.900000  0.100000 "), std::string::npos);
+    const std::string oli = Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament"), std::string::npos);
+    r = Start(std::string("press 102\ndump\npress 1000\n") + ENDE_OHNE);
+    EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
+}
+
 // The soil sheet in the real program: the direct method chosen in its view,
 // a layer renamed on the layer sheet, the embedment depth changed; saved
 // and shown again at the next start.

@@ -301,8 +301,8 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     ASSERT_NE(p, std::string::npos);
     inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
     std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
-    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\npress 45\n"
-                               "press 102\nset #17 10\npress 1002\npress 5\npress 43\n") +
+    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
+                               "press 102\nset #17 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
                    ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);

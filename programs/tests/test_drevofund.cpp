@@ -13,7 +13,11 @@ using fund::Slurp;
 
 using DrevoFund = FundLauf;
 
-const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n";
+// The bottom bars in x and y of the slab design, which a calculation of the
+// default footing asks for (its minimum moment needs them).
+#define WAHL_PLATTE "press 45\npress 45\n"
+// Saving an uncalculated position calculates it.
+const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n" WAHL_PLATTE;
 const char* ENDE_OHNE = "press 8\npress #6\npress \"OK\"\n";
 
 size_t Anzahl(const std::string& text, const std::string& teil)
@@ -58,7 +62,7 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     EXPECT_NE(oli.find("   1   100.00    0.00   12.50"), std::string::npos);
 
     // Reopened: the values are there; calculated and viewed, left without saving.
-    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n" WAHL_PLATTE) + ENDE_OHNE);
     ASSERT_EQ(r.exitCode, 0) << r.transcript;
     EXPECT_EQ(r.transcript.find("Eingabdatei fehlerhaft"), std::string::npos);
     EXPECT_NE(r.transcript.find("#19 float code=101 active value=\"  100.00\""), std::string::npos);
@@ -69,13 +73,13 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     const std::string danach = Slurp(dir / "B1_01.INP");
     EXPECT_EQ(danach.substr(0, inp.size() - 2), inp.substr(0, inp.size() - 2));
     EXPECT_EQ(danach.find("#temp"), std::string::npos);
-    r = Start(std::string("press 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(Slurp(dir / "B1_01.INP"), danach);
 }
 
 TEST_F(DrevoFund, NewPositionLeftWithoutSavingLeavesNoFile)
 {
-    Lauf r = Start(std::string("press 5\n") + ENDE_OHNE);
+    Lauf r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
     EXPECT_FALSE(fund::fs::exists(dir / "B1_01.INP"));
@@ -297,8 +301,8 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     ASSERT_NE(p, std::string::npos);
     inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
     std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
-    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\npress 45\n"
-                               "press 102\nset #17 10\npress 1002\npress 5\npress 43\n") +
+    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
+                               "press 102\nset #17 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
                    ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);

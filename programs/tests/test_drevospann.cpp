@@ -129,20 +129,26 @@ TEST_F(Drevospann, LeavingWithoutSavingTouchesNothingSavingDeletesTheDocument)
     EXPECT_FALSE(fs::exists(Oli())) << "saving deletes the output document first";
 }
 
-TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
+TEST_F(Drevospann, ComputeRunsTheCheckEngineAndLeavesNoWorkFiles)
 {
-    Lauf r = Typ("31", "press 5\nok\n" + std::string(Verwerfen));
+    Lauf r = Typ("31", "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
     const std::string oli = Slurp(Oli());
-    EXPECT_TRUE(Hat(oli, "Querschnittswerte f\201r Spannungsberechnungen nach Zustand I")) << oli;
-    EXPECT_TRUE(Hat(oli, "Nachweisberechnung noch nicht verf\201gbar"));
+    EXPECT_TRUE(Hat(oli, "#CONTENTS\n POS. ")) << oli;
+    EXPECT_FALSE(Hat(oli, "noch nicht verf\201gbar")) << oli;
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
+    // The check input and the exchange files are gone after the run.
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
+        EXPECT_EQ(n.find("NWDP"), std::string::npos) << n;
+        EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
+    }
     // "Ergebnisse drucken" runs the computation again, then prints.
     fs::remove(Oli());
-    Lauf d = Typ("31", "press 6\nok\n" + std::string(Verwerfen));
+    Lauf d = Typ("31", "press 6\n" + std::string(Verwerfen));
     EXPECT_EQ(d.exitCode, 0) << d.err;
-    EXPECT_TRUE(Hat(d.transcript, "| Nachweisberechnung\n| noch nicht verf\201gbar")) << d.transcript;
     EXPECT_TRUE(Hat(d.transcript, "=== PRINT")) << d.transcript;
     EXPECT_TRUE(fs::exists(Oli()));
 }
@@ -252,7 +258,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(inp, " 273.000000 975.000000\n"));
     std::string ohne = vorher;
     ohne.replace(ohne.find(" 30.000000 1 3\n"), 15, " 40.000000 1 2\n");
-    EXPECT_EQ(inp, ohne);
+    // Compute brought the creep-load table of the code family in line with
+    // the (no) load cases: an empty table of the standard kind ("0 1") at
+    // the end of the settings block.
+    std::string ohne_kriechlasten = inp;
+    const size_t k = ohne_kriechlasten.rfind("\n 0 1\n");
+    ASSERT_NE(k, std::string::npos);
+    ohne_kriechlasten.erase(k + 1, 5);
+    EXPECT_EQ(ohne_kriechlasten, ohne);
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
 }
 

@@ -1,10 +1,12 @@
 #include "footing/gleitbeiwerte.h"
 
 #include "footing/schichttabelle.h"
+#include "graphics/polygon2d.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -43,4 +45,33 @@ double Calc_Erdwiderstand_Schichten(const Schichttabelle& tabelle, double K, dou
         oben = unten;
     }
     return summe;
+}
+
+double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, double b1, double b2, double z1, double z2, double H_x,
+                                   double H_y, double K, double f)
+{
+    const double H = std::hypot(H_x, H_y);
+    if (!(H > 0.0)) return 0.0;
+    return Calc_Erdwiderstand_Schichten(tabelle, K, z1, z2) * f * (std::fabs(H_y) * b1 + std::fabs(H_x) * b2) / H;
+}
+
+double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, int n, const double* x, const double* y, double N,
+                                  double M_x, double M_y, double z1, double z2, double H_x, double H_y, double K, double f,
+                                  double* A_)
+{
+    if (A_) *A_ = 0.0;
+    if (n < 3 || (N > -1.0e-5 && N < 1.0e-5)) return 0.0;
+    // The resultant at (e_x, e_y) = (-M_y/N, M_x/N).
+    const double dx = -2.0 * M_y / N, dy = 2.0 * M_x / N;
+    std::vector<double> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) {
+        xs[i] = dx - x[i];
+        ys[i] = dy - y[i];
+    }
+    double flaeche = 0.0, w1 = 0.0, w2 = 0.0;
+    Calc_Polygon_Overlap_Area(n, x, y, n, xs.data(), ys.data(), flaeche, w1, w2);
+    if (A_) *A_ = flaeche;
+    const double H = std::hypot(H_x, H_y);
+    if (!(H > 0.0) || !(flaeche > 0.0)) return 0.0;
+    return Calc_Erdwiderstand_Schichten(tabelle, K, z1, z2) * f * (std::fabs(H_y) * w1 + std::fabs(H_x) * w2) / H;
 }

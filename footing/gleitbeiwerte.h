@@ -19,3 +19,18 @@ double Calc_Erdruhedruckbeiwert(double alpha, double beta, double delta_max, dou
 
 // Σ K·γ_i·(z_b² - z_t²)/2 over the parts of the layers inside [z1, z2].
 double Calc_Erdwiderstand_Schichten(const Schichttabelle& tabelle, double K, double z1, double z2);
+
+// The passive force on the face across the horizontal load (H_x, H_y):
+// Σ·f·(|H_y|·b1 + |H_x|·b2)/H with b1 the face length along x, b2 along y;
+// 0 without horizontal load.
+double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, double b1, double b2, double z1, double z2, double H_x,
+                                   double H_y, double K, double f);
+
+// The same on a polygonal base about its centroid: the faces are the
+// extents of the effective area, the common area of the base and its image
+// mirrored about the resultant (for a centrally symmetric base the base
+// moved by twice the eccentricity).  The effective area goes to A_ (may be
+// null).
+double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, int n, const double* x, const double* y, double N,
+                                  double M_x, double M_y, double z1, double z2, double H_x, double H_y, double K, double f,
+                                  double* A_);

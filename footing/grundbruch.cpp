@@ -490,11 +490,7 @@ int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten
 
     // Verdict.
     if (null_breite >= 0) {
-        Print_Textzeile(stream, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", null_breite + 1);
-        char text[120];
-        std::snprintf(text, sizeof text, "\316b%s Nachweis kann nicht geführt werden.", SYM_FOLGE);
-        Print_Textzeile_Markiert(stream, text, 0);
-        Add_Meldung(liste, "Nachweis gegen Grundbruch konnte nicht geführt werden.");
+        Print_Ersatzbreite_Null(stream, null_breite, liste, "Nachweis gegen Grundbruch konnte nicht geführt werden.");
     } else if (n > 0) {
         const bool ok = R(eta_min - 1.0, 2) >= 0.0;
         char pruef[160];

@@ -8,10 +8,4 @@
 #include <cstdio>
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 
-// Sheets of the main menu: nothing is edited yet (0 = nothing changed).
-int Edit_Koecher_Vorlaeufig();
-// Soil checks still to come: sliding and settlement (a note each, answer 0).
-int Calc_Gleitnachweis_Vorlaeufig(FILE* stream);
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -123,6 +123,15 @@ void Print_Nachweisurteil(FILE* stream, const char* pruef, bool ok, const char* 
     Add_Meldung(liste, meldung);
 }
 
+void Print_Ersatzbreite_Null(FILE* stream, int lk, int liste, const char* meldung)
+{
+    Print_Textzeile(stream, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", lk + 1);
+    char text[120];
+    std::snprintf(text, sizeof text, "\316b%s Nachweis kann nicht geführt werden.", SYM_FOLGE);
+    Print_Textzeile_Markiert(stream, text, 0);
+    if (meldung) Add_Meldung(liste, meldung);
+}
+
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste)
 {
     Init_Standsicherheitsgroessen(stream, daten, 0, liste);

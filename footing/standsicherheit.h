@@ -77,6 +77,10 @@ int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsda
 void Print_Nachweisurteil(FILE* stream, const char* pruef, bool ok, const char* erfuellt, const char* nicht_erfuellt,
                           int liste, const char* meldung);
 
+// The lines of a check that cannot be shown because collective lk (from 0)
+// leaves no effective width; the message goes to the list when it is set.
+void Print_Ersatzbreite_Null(FILE* stream, int lk, int liste, const char* meldung);
+
 // Symbol texts of the output font.
 inline constexpr const char* SYM_ALPHA = "\272";
 inline constexpr const char* SYM_BETA = "\273";

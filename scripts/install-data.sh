@@ -12,6 +12,8 @@
 # - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
 #                      national-annex database "NADs-EC2.DEF"; a database
 #                      already there holds the user's documents and is kept)
+# - data/DATA/*     -> DATA_FOLDER/ (the system tendon library "SPANN_02")
+#   scripts/install-data.sh EXEC PRIVATE DRAM DATA_FOLDER
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 1 ]; then
@@ -32,4 +34,8 @@ if [ $# -ge 3 ]; then
   for f in "$root"/data/DRAM/*; do
     [ -e "$3/$(basename "$f")" ] || cp "$f" "$3/"
   done
+fi
+if [ $# -ge 4 ] && [ -d "$root/data/DATA" ]; then
+  mkdir -p "$4"
+  cp "$root"/data/DATA/* "$4/"
 fi

@@ -18,7 +18,9 @@ rm -rf "$work"
 mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
 # The shipped data (pictograms, help texts, national-annex database) where
 # the programs look.
-"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram"
+"$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram" "$work/zev/data"
+# The test double of the tendon-system editor, where drevospann starts it.
+cp "$build/prestressed/VFEDT.EXE" "$work/zev/exec/VFEDT.EXE"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"
@@ -57,6 +59,6 @@ run_position() {
 
 run_position position transcript.txt B1 15 1 1
 run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1
-PROGRAM=drevospann run_position spannbeton transcript_spannbeton.txt P1 31 1
+PROGRAM=drevospann ZEV_APPNUMBER=53 run_position spannbeton transcript_spannbeton.txt P1 31 1
 PROGRAM=drevofund run_position fundament transcript_fundament.txt B3 1 1 1
 PROGRAM=drevostanz run_position durchstanzen transcript_durchstanzen.txt P4 9 1 1

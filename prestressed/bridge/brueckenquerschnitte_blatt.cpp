@@ -22,6 +22,7 @@
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/inputs/spannstahl_blatt.h"
 #include "prestressed/section/mitwirkende_breite.h"
 #include "prestressed/section/polygongeometrie.h"
 
@@ -944,7 +945,10 @@ bool Behandle(Zustand& s, int code, int* ergebnis)
     case C_NEU:
         if (s.anwendung == 53) {
             Speichere(s);
-            (void)Edit_Spannstahl_Vorlaeufig();
+            if (BrueckenQuerschnitt* aktuell = Aktuell(s)) {
+                Update_Brueckenquerschnitt(aktuell);
+                (void)Edit_Spannstahl(aktuell, 0);
+            }
             break;
         }
         if (s.fehler && !s.zeilen.index.empty()) {

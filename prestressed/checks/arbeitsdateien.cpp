@@ -5,6 +5,7 @@
 
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
+#include "prestressed/checks/laufzustand.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ int Close_Nachweis_Arbeitsdateien()
         }
         e.handle = ARBEITSDATEI_ZU;
     }
+    Reset_Laufzustand_Punkte();
     return geschlossen;
 }
 

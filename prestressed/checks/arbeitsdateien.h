@@ -49,6 +49,8 @@ int Open_Nachweis_Arbeitsdatei(int index, int anlegen, int modus);
 int Exists_Nachweis_Arbeitsdatei(int index);
 // Closes every open file (failure values are not handed to the platform)
 // and sets every entry back to ARBEITSDATEI_ZU; the number of files closed.
+// A new run begins: what the run kept in memory is read again on its next
+// use (laufzustand.h).
 int Close_Nachweis_Arbeitsdateien();
 
 enum Arbeitsdatei_Lesen : int {

@@ -101,6 +101,11 @@ double Calc_Spannung_Querschnittspunkt(int art, double y, double z, double N, do
     return 0.001 * N / A + 0.1 * (a_z * (z - w.zs) + a_y * (y - w.ys));
 }
 
+Querschnittswerte_Art Get_Querschnittswerte_Art(double A, double Iy, double Iz, double Iyz, double ys, double zs)
+{
+    return {A * 1e-4, Iy * 1e-4, ys, Iz * 1e-4, zs, Iyz * 1e-4};
+}
+
 Nachweismodelldaten Get_Nachweismodelldaten(const Nachweiskontext& k)
 {
     Nachweismodelldaten d;

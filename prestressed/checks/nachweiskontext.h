@@ -53,6 +53,10 @@ struct Querschnittswerte_Art {
     double zs;   // cm
     double Iyz;  // dm⁴, + integral of (y - ys)(z - zs)
 };
+// The values in cm (A cm², moments cm⁴ about the centroid, as the polygon
+// and element routines of the bridge section give them) in the units of
+// the kinds.
+Querschnittswerte_Art Get_Querschnittswerte_Art(double A, double Iy, double Iz, double Iyz, double ys, double zs);
 struct Querschnittswerte_Arten {
     Querschnittswerte_Art art[QUERSCHNITTSARTEN];  // [kind - 1]
 };

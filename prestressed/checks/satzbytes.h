@@ -101,8 +101,13 @@ public:
     double f64()
     {
         unsigned char b[8];
-        return roh(b, 8) ? Lies_F64(b) : 0.0;
+        if (!roh(b, 8)) return 0.0;
+        const double x = Lies_F64(b);
+        if (!(x - x == 0.0)) endlich_ = false;
+        return x;
     }
+    // false once a real number read was not finite.
+    bool endlich() const { return endlich_; }
     void f64(double* x, int n)
     {
         for (int i = 0; i < n; ++i) x[i] = f64();
@@ -128,6 +133,7 @@ private:
     size_t n_;
     size_t pos_ = 0;
     bool ok_ = true;
+    bool endlich_ = true;
 };
 
 }  // namespace satzbytes

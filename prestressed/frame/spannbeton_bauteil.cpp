@@ -22,6 +22,7 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/settings/globale_einstellungen.h"
@@ -208,7 +209,7 @@ int Edit_Hauptmenue_Spannbeton()
             Globale_Einstellungen();
             Refresh_Spannbeton_Spiegel();
             break;
-        case CODE_LASTEN: Edit_Schnittgroessen_Vorlaeufig(); break;
+        case CODE_LASTEN: (void)Edit_Schnittgroessen(); break;
         case CODE_ANSEHEN:
         case CODE_DRUCKEN: Berechnen(code); break;
         case CODE_HILFE: Helpview_("GLOBAL_ZRV_035"); break;

@@ -13,14 +13,6 @@ void Show_Noch_Nicht_Verfuegbar(const char* was)
 
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int) {}
 
-void Edit_Schnittgroessen_Vorlaeufig() { Show_Noch_Nicht_Verfuegbar("Schnittgrößen"); }
-
-int Edit_Spannstahl_Vorlaeufig()
-{
-    Show_Noch_Nicht_Verfuegbar("Spannstahl");
-    return 0;
-}
-
 int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE*, SpannbetonBauteil*)
 {
     Show_Noch_Nicht_Verfuegbar("Umwandlung alter Eingabedateien");

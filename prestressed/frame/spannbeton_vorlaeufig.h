@@ -16,10 +16,6 @@ void Show_Noch_Nicht_Verfuegbar(const char* was);
 // Takes the library section of the index over into the check context:
 // nothing while the library is kept as text.
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int index);
-// Internal-forces sheet "SCHNITTGRÖSSEN".
-void Edit_Schnittgroessen_Vorlaeufig();
-// Prestressing-steel sheet (the hook of the cross-section sheet): 0.
-int Edit_Spannstahl_Vorlaeufig();
 // Conversion of input files older than version 40427: the message, and a
 // non-zero result so that the component ends without writing the file.
 int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE* datei, SpannbetonBauteil* b);

@@ -125,15 +125,6 @@ bool Lies_Lage(FILE* f, Spanngliedlage* l, int n)
                        &l->position[1], &l->V_o, &l->sigma_v0);
 }
 
-void Set_Ermuedungsspannungen(Spanngliedtyp* t, double gamma_fat)
-{
-    const double* basis = t->verbundart == VERBUND_SOFORTIG ? DSIGMA_SOFORTIG : DSIGMA_NACHTRAEGLICH;
-    for (int i = 0; i < 2; ++i) {
-        t->dsigma_Rsk[i] = basis[i] / gamma_fat;
-        if (t->ermuedung_reduziert == 1) t->dsigma_Rsk[i] *= DSIGMA_REDUKTION * gamma_fat;
-    }
-}
-
 // The text as one token: blanks as 0xFE; an empty text as one 0xFE, so that
 // the reader does not take the next field for it.
 const char* Text_als_Wort(const char* text, char (&puffer)[SPANNLAGE_NAMENSFELD + 1])
@@ -144,6 +135,16 @@ const char* Text_als_Wort(const char* text, char (&puffer)[SPANNLAGE_NAMENSFELD 
 }
 
 }  // namespace
+
+void Set_Ermuedungsspannungen(Spanngliedtyp* t, double gamma_fat)
+{
+    if (!t) return;
+    const double* basis = t->verbundart == VERBUND_SOFORTIG ? DSIGMA_SOFORTIG : DSIGMA_NACHTRAEGLICH;
+    for (int i = 0; i < 2; ++i) {
+        t->dsigma_Rsk[i] = basis[i] / gamma_fat;
+        if (t->ermuedung_reduziert == 1) t->dsigma_Rsk[i] *= DSIGMA_REDUKTION * gamma_fat;
+    }
+}
 
 int Read_Spannstahl(FILE* datei, Spannstahldaten* daten, const BeiwerteTabelle& einstellungen)
 {

@@ -133,6 +133,12 @@ void Free_Spannstahl_Felder(Spannstahldaten* daten);
 // quelle with arrays of its own.  ziel == quelle does nothing.
 void Copy_Spannstahldaten(Spannstahldaten* ziel, const Spannstahldaten* quelle);
 
+// The fatigue stress ranges of the type at 10^6 and 10^8 cycles: 120 and
+// 71.3 N/mm² (185 and 110 for immediate bond) divided by gamma_fat; for a
+// type approved after DIN 4227 (fatigue-reduction flag 1) 0.8 times those
+// values without the factor.
+void Set_Ermuedungsspannungen(Spanngliedtyp* t, double gamma_fat);
+
 // ---- the "SPANNSTAHL" section of the input file and of "BrAp.tmp" ------------
 //
 //   SPANNSTAHL 1

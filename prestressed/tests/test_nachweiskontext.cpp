@@ -13,7 +13,7 @@
 #include "frame/orvi.h"
 #include "nachweismodell_hilfen.h"
 #include "prestressed/checks/arbeitsdateien.h"
-#include "prestressed/checks/flaechenwerte.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/section/nachweisspannungen.h"
 #include "punkt_hilfen.h"
 
@@ -247,7 +247,9 @@ TEST_F(Spannung_TBalken, CornerStressesAgainstTheStrainSolver)
                                                         {170, 150}, {130, 150}, {130, 40}, {110, 25}, {20, 20}}));
     const Nachweismodelldaten d = Daten();
     const Nachweisumriss& u = p.umrisse[0];
-    const Querschnittswerte_Art a = Get_Querschnittswerte(Calc_Polygonsummen(u.y, u.z, u.n));
+    double A, Iy, Iz, Iyz, ys, zs, Sy, Sz;
+    ASSERT_EQ(Calc_Polygon_Querschnittswerte(u.y, u.z, u.n, &Iy, &Iz, &Iyz, &ys, &zs, &Sy, &Sz, &A), 1);
+    const Querschnittswerte_Art a = Get_Querschnittswerte_Art(A, Iy, Iz, Iyz, ys, zs);
     ASSERT_GT(std::fabs(a.Iyz), 1.0);
     EXPECT_NEAR(a.ys, p.q[0].ys, 1e-9);
     EXPECT_NEAR(a.zs, p.q[0].zs, 1e-9);

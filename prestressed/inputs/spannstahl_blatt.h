@@ -1,0 +1,81 @@
+// The sheet "SPANNSTAHL": the tendon rows of the current bridge cross-
+// section, each with its position, its prestress in one of four forms, its
+// number of tendons and its tendon system from the tendon library.  The
+// sheet edits a working copy; only OK writes the rows into the member's
+// Spannstahldaten (pre-strains, coordinates relative to reference point 1).
+//
+// Positions in cm; prestress as prestrain ‰, force kN, steel stress N/mm²
+// or the ratio P / P_zul (Vorspannform of vorspannung_umrechnung.h).
+#pragma once
+
+#include <vector>
+
+#include "prestressed/bridge/brueckenquerschnitt.h"
+#include "prestressed/frame/spannstahl.h"
+#include "prestressed/inputs/spannverfahren.h"
+#include "prestressed/inputs/vorspannung_umrechnung.h"
+
+// The seven reference points of a section (P0 the centroid of the section
+// values, P1 the first outline point the tendon coordinates are stored
+// relative to, ...): their count (7 for rectangle, T-beam and I-beam, 5
+// for the box girder, 0 for the circle and an unknown type), y and z.
+int Get_Spannstahl_Bezugspunkte(const BrueckenQuerschnitt& q, double y[7], double z[7]);
+// Moves row coordinates shown relative to point von so that they are shown
+// relative to point nach (the tendons stay in place).
+void Move_Bezugspunkt(const BrueckenQuerschnitt& q, int von, int nach, double* y, double* z);
+
+// The law of a row: E, strengths and areas of its tendon type times its
+// number of tendons; gamma 1.0 and P_zul after DIN 4227 (normfamilie 0),
+// else gamma_s of the basic combination and P_zul after DIN-Fachbericht
+// 102 (kN, from MN times the number).
+Spannstahlgesetz Get_Spannstahlgesetz_Zeile(const Spanngliedeintrag& e, double anzahl, int normfamilie);
+
+// One row of the sheet.
+struct Spannstahlzeile {
+    double y = 0, z = 0;        // shown relative to the chosen reference point
+    double wert = 0;            // prestress in the sheet's form
+    double anzahl = 1.0;
+    double vordehnung = 0;      // the prestrain it stands for, ‰
+    Spanngliedeintrag eintrag;
+};
+
+// Result of taking the rows over.
+struct Spannstahl_Uebernahme {
+    int ausserhalb = 0;          // rows left out (outside the section)
+    int ohne_flaeche = 0;        // rows reported for area or modulus <= 0
+};
+
+// The rows as the sheet shows them from the stored record: coordinates
+// moved to the reference point, the prestress in the record's form (a row
+// whose form cannot be had shows 0 and keeps its prestrain).
+std::vector<Spannstahlzeile> Load_Spannstahl_Zeilen(const Spannstahldaten& d, const BrueckenQuerschnitt& q,
+                                                     int bezugspunkt, int normfamilie);
+// Converts the rows' shown prestress into the new form (through their
+// prestrain); rows without P_zul show 0 in the ratio form and keep their
+// prestrain.
+void Convert_Vorspannung_Modus(std::vector<Spannstahlzeile>* zeilen, int von, int nach, int normfamilie);
+// Takes the shown prestress of every row as its prestrain: 0 when every
+// row could be taken, else the 1-based number of the first row whose value
+// lies at or above f_pk / gamma (its prestrain stays as it was).  A ratio
+// with P_zul = 0 keeps the row's prestrain.
+int Update_Vordehnungen(std::vector<Spannstahlzeile>* zeilen, int modus, int normfamilie);
+// Writes the rows into the record (arrays replaced): per row the count, z
+// and y relative to reference point 1, the height (section height minus z;
+// for the circle the distance h), the prestrain, the name "Lage %d", the
+// tendon type from the entry with its fatigue stress ranges; rows outside
+// the section are reported and left out, rows without area or modulus are
+// reported and kept.
+Spannstahl_Uebernahme Store_Spannstahl_Zeilen(const std::vector<Spannstahlzeile>& zeilen, int modus,
+                                              const BrueckenQuerschnitt& q, int bezugspunkt, Spannstahldaten* d);
+
+// The reference point chosen last (0..6); kept for the run.
+int Get_Spannstahl_Bezugspunkt();
+void Set_Spannstahl_Bezugspunkt(int index);
+
+// The sheet on the record for the section of the code family (0 DIN 4227,
+// 1 DIN-Fachbericht 102): 1 OK, 0 cancel (the record untouched).  It reads
+// the tendon library first.
+int Edit_Spannstahl(Spannstahldaten* d, const BrueckenQuerschnitt& q, int normfamilie);
+// The hook of the bridge cross-section sheet: the sheet on the member's
+// prestressing steel (the component data).
+int Edit_Spannstahl(const BrueckenQuerschnitt* q, int flag);

@@ -1,0 +1,46 @@
+// The check input "NWIN.TMP": every action, load-case folder, load case and
+// verification of the editor models as numbered lines of the check
+// engine's text input, with the prestressing expansion: a load case in a
+// prestressing folder becomes a family of six (two prestress variants, each
+// alone and with creep and shrinkage at two time points), of which the
+// engine computes five from their base, and an extremisation row naming it
+// names the members the check type needs.
+//
+// Engine ids are kind * 100000 + number: a load-case number (base or added)
+// of 100000 or more cannot be written and refuses the input.
+//
+// Status returns: 1 success, 0 failure.
+#pragma once
+
+#include <cstdio>
+
+struct Nachweis;
+struct Extremierungsvorschrift;
+
+inline constexpr const char* NACHWEISEINGABE = "NWIN.TMP";
+inline constexpr int NACHWEISEINGABE_MAX_NUMMER = 99999;  // largest load-case number of the input
+
+// Row ids of the expansion rows: row 0 (P`), row 1 (P).
+inline constexpr int VORSPANN_ZEILE_0 = 100002;
+inline constexpr int VORSPANN_ZEILE_1 = 100001;
+inline constexpr int VORSPANN_BOX = 100000;
+
+// Both editor models rebuilt from the definitions model through "GRBI.TMP"
+// (created and deleted within the call).
+[[nodiscard]] int Update_Editormodelle();
+
+// Writes the check input under the component prefix for the code family
+// (0 DIN 4227, 1 DIN-Fachbericht 102).  On failure the file is deleted and
+// "Fehler beim Schreiben der Nachweis-Eingabedatei !!!" is reported: fatal
+// inside a run frame (the run ends), shown and 0 outside one.
+[[nodiscard]] int Write_Nachweiseingabe(const char* name, int normfamilie);
+
+// The sections on a stream (used by Write_Nachweiseingabe): "EINWIRK",
+// "LOADCASES", "ADDLOADS", "CALCLOADS", "LOADBOXES", "ALTGROUPS", then
+// "#STARTNACHWEISE" (with prestressing folders) and "#NACHWEISE".  0 on a
+// stream error or a load-case number beyond NACHWEISEINGABE_MAX_NUMMER.
+[[nodiscard]] int Write_Einwirkungsabschnitte(FILE* stream);
+[[nodiscard]] int Write_Nachweisabschnitte(FILE* stream, int normfamilie);
+
+// The extremisation-rule writer while prestressing folders exist.
+int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremierungsvorschrift* r, int flags);

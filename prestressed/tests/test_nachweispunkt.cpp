@@ -1,0 +1,303 @@
+// Check-point data and the build of the check context: the section records
+// of "Brq1.ein" read back (and refused when damaged), the member record of
+// "Brd1.ein" checked, the settings copy of "Brgl.ein", and the context of a
+// rectangle point built from the exchange files as the frame writes them,
+// interpolated, with its edge slopes, tendon resultants and section values
+// by hand, then taken from the cache.
+#include "prestressed/checks/nachweispunkt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "bruecke_hilfen.h"
+#include "kit/meldung.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+#include "punkt_hilfen.h"
+
+namespace {
+
+using bruecke_test::Testquerschnitt;
+
+TEST(Brq1Satz, EveryTypeReadsBackAndBlockBytesBecomeBlanks)
+{
+    for (int typ = QTYP_RECHTECK; typ <= QTYP_KREIS; ++typ) {
+        Testquerschnitt a(typ, 3);
+        Set_Querschnittsname(&a.q, "Feld 1 Mitte");
+        a->lagen[0].As = 12.5;
+        a->kus102.phi[2] = 1.75;
+        const std::vector<unsigned char> satz = Pack_Brueckenquerschnitt(a.q);
+        BrueckenQuerschnitt b{};
+        ASSERT_EQ(Unpack_Brueckenquerschnitt(satz.data(), satz.size(), &b), nullptr) << typ;
+        EXPECT_EQ(Pack_Brueckenquerschnitt(b), satz) << typ;
+        EXPECT_EQ(std::strncmp(b.name, "Feld 1 Mitte", 12), 0);
+        EXPECT_EQ(b.lagen[0].As, 12.5);
+        EXPECT_EQ(b.kus102.phi[2], 1.75);
+        Free_Brueckenquerschnitt(&b);
+    }
+}
+
+TEST(Brq1Satz, DamagedRecordsAreRefused)
+{
+    Testquerschnitt a(QTYP_PLATTENBALKEN);
+    const std::vector<unsigned char> gut = Pack_Brueckenquerschnitt(a.q);
+    struct Fall {
+        const char* was;
+        std::vector<unsigned char> satz;
+    };
+    std::vector<Fall> faelle;
+    faelle.push_back({"cut", {gut.begin(), gut.end() - 1}});
+    faelle.push_back({"one byte more", gut});
+    faelle.back().satz.push_back(0);
+    faelle.push_back({"type 5", gut});
+    faelle.back().satz[22] = 5;
+    faelle.push_back({"point count", gut});
+    faelle.back().satz[39] = 11;
+    faelle.push_back({"coordinate not finite", gut});
+    std::memset(&faelle.back().satz[43], 0xFF, 8);
+    // The layer counts follow the derived data and the width positions.
+    const size_t lagen = 43 + 16 * 10 + 1284 + 288 * 20;
+    faelle.push_back({"edge layers", gut});
+    faelle.back().satz[lagen] = 13;
+    faelle.push_back({"empty", {}});
+    for (const Fall& f : faelle) {
+        BrueckenQuerschnitt b{};
+        EXPECT_NE(Unpack_Brueckenquerschnitt(f.satz.data(), f.satz.size(), &b), nullptr) << f.was;
+        EXPECT_EQ(b.y, nullptr) << f.was;
+        EXPECT_EQ(b.lagen, nullptr) << f.was;
+    }
+}
+
+TEST(Blockzeichen, ReplacedByBlanks)
+{
+    char text[] = "A\xFE" "B\xFE\xFE";
+    Replace_Blockzeichen(text);
+    EXPECT_STREQ(text, "A B  ");
+}
+
+// ---- exchange files of a run ---------------------------------------------------
+
+struct Punktdaten : punkt_hilfen::Arbeitsordner {
+    MaterialeinstellungenPtr m{Init_Materialeinstellungen()};
+    BeiwerteTabelle alt = BRIDGE_GLOBAL_BRIDGE_OPTIONS;
+    void SetUp() override
+    {
+        Arbeitsordner::SetUp();
+        Querschnittsbibliothek().Leeren();
+        Reset_Brd1_Ein();
+    }
+    void TearDown() override
+    {
+        Querschnittsbibliothek().Leeren();
+        BRIDGE_GLOBAL_BRIDGE_OPTIONS = alt;
+        Set_Nachweislauf_Brueckeneinstellungen(Standardbild_Brueckeneinstellungen);
+        Arbeitsordner::TearDown();
+    }
+    // Rectangles 80 x h1 and 80 x h2 as sections 0 and 1 of the library.
+    void Rechtecke(double h1, double h2)
+    {
+        for (double h : {h1, h2}) {
+            ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_RECHTECK, "Rechteck"), 0);
+            BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+            const double y[4] = {0, 80, 80, 0}, z[4] = {0, 0, h, h};
+            for (int i = 0; i < 4; ++i) q.y[i] = y[i], q.z[i] = z[i];
+            Calc_Schlaffstahllagen_Aufruf(&q);
+        }
+    }
+    static void Calc_Schlaffstahllagen_Aufruf(BrueckenQuerschnitt* q) { Update_Brueckenquerschnitt(q); }
+    void Schreibe_Dateien()
+    {
+        ASSERT_EQ(Write_Brq1_Ein(), 0);
+        ASSERT_EQ(Write_Brgl_Ein(), 0);
+        ASSERT_EQ(Write_Brd1_Ein_Satz(0, *m), 0);
+    }
+    Nachweispunktsatz Satz()
+    {
+        Nachweispunktsatz s{};
+        EXPECT_EQ(Read_Nachweispunktsatz(0, &s), PUNKTSATZ_GELESEN);
+        return s;
+    }
+};
+
+TEST_F(Punktdaten, MemberRecordFieldsAndItsChecks)
+{
+    m->anforderungsklasse = KLASSE_D;
+    m->beton_4227 = 3;
+    m->faktor_zt = 0.75;
+    m->ermuedung = 1;
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    const Nachweispunktsatz s = Satz();
+    EXPECT_EQ(Get_Koerper_Int(s, KOERPER_ANFORDERUNGSKLASSE), KLASSE_D);
+    EXPECT_EQ(Get_Kopf_Int(s, KOPF_BETON_DIN1045), 3);
+    EXPECT_EQ(Get_Koerper_Double(s, KOERPER_KZT), 0.75);
+    EXPECT_EQ(Get_Koerper_Int(s, KOERPER_ERMUEDUNG), 1);
+    EXPECT_EQ(Check_Nachweispunktsatz(s), nullptr);
+    struct Fall {
+        const char* was;
+        bool kopf;
+        int offset;
+        int32_t wert;
+    } faelle[] = {{"DIN 1045 grade 5", true, KOPF_BETON_DIN1045, 5},
+                  {"DIN 1045 steel -1", true, KOPF_STAHL_DIN1045, -1},
+                  {"class 6", false, KOERPER_ANFORDERUNGSKLASSE, 6},
+                  {"concrete index -2", false, KOERPER_BETONINDEX, -2},
+                  {"free concrete without fck", false, KOERPER_BETONINDEX, 20}};
+    for (const Fall& f : faelle) {
+        Nachweispunktsatz t = s;
+        if (f.was == faelle[4].was) std::memset(t.koerper + KOERPER_BETON_FREI, 0, 8);
+        std::memcpy((f.kopf ? t.kopf : t.koerper) + f.offset, &f.wert, 4);
+        EXPECT_NE(Check_Nachweispunktsatz(t), nullptr) << f.was;
+    }
+    Nachweispunktsatz t = s;
+    const double nan = NAN;
+    std::memcpy(t.koerper + KOERPER_PUNKTWERT, &nan, 8);
+    EXPECT_NE(Check_Nachweispunktsatz(t), nullptr);
+}
+
+TEST_F(Punktdaten, AShortMemberRecordEndsTheRunNotTheProgram)
+{
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    const int h = Open_Nachweis_Arbeitsdatei(ARBEITSDATEI_BRD1, 0, 2);
+    ASSERT_GE(h, 0);
+    const unsigned char kurz[100] = {};
+    ASSERT_GE(vioWrite_(h, 0, kurz, sizeof kurz), 0);
+    const int code = Run_Im_Laufrahmen([] {
+        Nachweispunktsatz s{};
+        (void)Read_Nachweispunktsatz(0, &s);
+        return 0;
+    });
+    EXPECT_EQ(code, MELDUNG_ABBRUCHCODE);
+    EXPECT_NE(Protokoll().find("Materialdatei BRD1"), std::string::npos);
+}
+
+TEST_F(Punktdaten, SettingsCopyAndTheSectionValueKindPerLoadCode)
+{
+    for (int k = 0; k < 20; ++k) BRIDGE_GLOBAL_BRIDGE_OPTIONS.zustand1_lastfallwahl[k] = 1 + k % 5;
+    BRIDGE_GLOBAL_BRIDGE_OPTIONS.zustand2_linie = 7;
+    BRIDGE_GLOBAL_BRIDGE_OPTIONS.gamma_c[1] = 1.3;
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    ASSERT_EQ(Read_Brgl_Einstellungen(), 0);
+    EXPECT_EQ(Get_Laufeinstellungen().zustand2_linie, 2);
+    EXPECT_EQ(Get_Laufeinstellungen().gamma_c[1], 1.3);
+    EXPECT_EQ(Nachweislauf_Brueckeneinstellungen.gamma_c[1], 1.3);
+    const int* t = Get_Querschnittswerte_Zuordnung();
+    // s(k) = 1 + k % 5: index 3 takes s(9) = 5, 4 s(3) = 4, 11 s(10) = 1,
+    // 18 s(11) = 2, 25 s(5) = 1, 12..17 and 20..24 s(6) = 2.
+    const int erwartet[LASTCODES] = {1, 2, 3, 5, 4, 5, 3, 3, 3, 4, 4, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1};
+    for (int i = 0; i < LASTCODES; ++i) EXPECT_EQ(t[i], erwartet[i]) << i;
+}
+
+Punktparameter_Werte Punkt(int a, int b, double x, double laenge = 10.0)
+{
+    Punktparameter_Werte p{};
+    p.a = a;
+    p.b = b;
+    p.x = x;
+    p.laenge = laenge;
+    p.vorspannstab = 1;
+    return p;
+}
+
+TEST_F(Punktdaten, RectanglePointBuiltInterpolatedAndFromTheCache)
+{
+    Rechtecke(120, 160);
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    ASSERT_EQ(Get_Laufbibliothek_Anzahl(), 2);
+    const Nachweispunktsatz s = Satz();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 4, Punkt(0, 1, 0.0), s), KONTEXT_GEBAUT);
+    EXPECT_NEAR(k->werte[0].art[0].A, 0.96, 1e-12);
+    EXPECT_NEAR(k->werte[0].art[0].Iy, 80.0 * 120 * 120 * 120 / 12 * 1e-4, 1e-9);
+    EXPECT_NEAR(k->werte[0].art[0].zs, 60, 1e-12);
+    EXPECT_EQ(k->werte[2].art[0].A, k->werte[0].art[0].A);  // one variant for a rectangle
+    // Slopes from 120 to 160 over 10 m: the top and bottom edges move 20 cm
+    // away from the centroid (0.02 m per m), the sides stay.
+    EXPECT_NEAR(k->randneigung[0], -0.02, 1e-12);
+    EXPECT_NEAR(k->randneigung[2], 0.02, 1e-12);
+    EXPECT_EQ(k->randneigung[1], 0.0);
+    EXPECT_EQ(k->randneigung[3], 0.0);
+    EXPECT_EQ(k->abgeleitet.ecke_z[2], 120.0);
+    EXPECT_EQ(k->punktwert, -1.0);
+    EXPECT_EQ(k->werkstoffe.betonindex, m->beton_fb102);
+    // Half way: 80 x 140.
+    NachweiskontextPtr mitte = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(mitte.get(), 5, Punkt(0, 1, 0.5), s), KONTEXT_GEBAUT);
+    EXPECT_NEAR(mitte->werte[0].art[0].A, 1.12, 1e-12);
+    EXPECT_NEAR(mitte->abgeleitet.ecke_z[3], 140.0, 1e-12);
+    // The same point again comes from the cache, field for field.
+    NachweiskontextPtr wieder = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(wieder.get(), 4, Punkt(0, 1, 0.0), s), KONTEXT_AUS_CACHE);
+    EXPECT_EQ(Pack_Kontextsatz(*wieder), Pack_Kontextsatz(*k));
+    // A section index outside the library ends the run.
+    NachweiskontextPtr falsch = Create_Nachweiskontext();
+    EXPECT_EQ(Run_Im_Laufrahmen([&] { return Load_Nachweiskontext_Punkt(falsch.get(), 6, Punkt(0, 2, 0.0), s); }),
+              MELDUNG_ABBRUCHCODE);
+}
+
+// One post-tensioned tendon layer of 15 cm² (duct 30 cm²) at z = 100 in the
+// 80 x 120 rectangle: net A = A - 30 cm², ideal A = A + (n_p - 1) 15 cm²;
+// its force -P in the group of kind 2 with My = -0.01 (100 - 60) P.
+TEST_F(Punktdaten, TendonResultantsAndSectionValueKindsByHand)
+{
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    Spannstahldaten sp{};
+    sp.typ_anzahl = sp.lagen_anzahl = 1;
+    sp.vorgabeart = VORGABE_SPANNKRAFT;
+    Alloc_Spannstahl_Felder(&sp);
+    Spanngliedtyp& t = sp.typen[0];
+    t.E = 195000;
+    t.fp01k = 1500;
+    t.fpk = 1770;
+    t.A_p = 15;
+    t.A_huellrohr = 30;
+    t.verbundart = VERBUND_NACHTRAEGLICH;
+    Spanngliedlage& l = sp.lagen[0];
+    l.y = 40;
+    l.z = 100;
+    l.anzahl = 1;
+    l.vordehnung = 5.0;
+    ASSERT_EQ(Write_Spannstahl_Datei("BrAp.tmp", &sp, 1), 0);
+    Free_Spannstahl_Felder(&sp);
+    Load_Querschnittsbibliothek();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, Punkt(0, 0, 0.3), Satz()), KONTEXT_GEBAUT);
+    ASSERT_EQ(k->spannstahl.lagen_anzahl, 1);
+    const double P = k->spannstahl.lagen[0].V_o;
+    ASSERT_GT(P, 0.0);
+    const Vorspanngruppe& g = k->vorspannung[VERBUND_NACHTRAEGLICH - 1];
+    EXPECT_NEAR(g.N, -P, 1e-9);
+    EXPECT_NEAR(g.My, -0.01 * 40 * P, 1e-9);
+    EXPECT_NEAR(g.Mz, 0.0, 1e-9);
+    EXPECT_EQ(k->vorspannung[0].N, 0.0);
+    EXPECT_EQ(k->spannstahl.ys, 40.0);
+    EXPECT_EQ(k->spannstahl.zs, 100.0);
+    EXPECT_EQ(k->spannstahl.E_mittel, 195000.0);
+    // The bottom edge (corners 2 to 3) faces the tendon: 20 cm away against
+    // 40 cm to the sides.  The angle at the first corner of each edge would
+    // pick the right edge (21.8 against 26.6 degrees).
+    EXPECT_EQ(k->spannstahl.spannrand, 2);
+    const double Ec = k->werkstoffe.beton.Ecm;
+    const double np = 1000.0 * 195000 / Ec;
+    const Querschnittswerte_Art* a = k->werte[0].art;
+    EXPECT_NEAR(a[1].A, 0.96 - 30e-4, 1e-12);
+    EXPECT_NEAR(a[2].A, 0.96 + (np - 1) * 15e-4, 1e-12);
+    // Centroid of the ideal section: (9600 * 60 + (np - 1) 15 * 100) / A.
+    EXPECT_NEAR(a[2].zs, (9600 * 60 + (np - 1) * 15 * 100) / (9600 + (np - 1) * 15), 1e-9);
+    EXPECT_NEAR(a[1].zs, (9600 * 60 - 30 * 100) / (9600 - 30.0), 1e-9);
+    EXPECT_GT(a[3].A, a[0].A);  // the edge layers of the section count in kind 4
+    EXPECT_NEAR(a[4].A - a[3].A, (np - 1) * 15e-4, 1e-12);
+}
+
+}  // namespace

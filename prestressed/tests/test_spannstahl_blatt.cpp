@@ -1,0 +1,255 @@
+// The prestressing-steel sheet: the four prestress forms of a row through
+// its prestrain, the reference points, taking the rows over (rows outside
+// the section, fatigue ranges, the stored record) and the sheet driven by
+// scripts with the shipped tendon library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "frame/orvi.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/frame/spannstahlgesetze.h"
+#include "prestressed/inputs/spannstahl_blatt.h"
+#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/tests/bruecke_hilfen.h"
+#include "prestressed/tests/spannstahl_hilfen.h"
+#include "testhilfen/temp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bruecke_test::Testquerschnitt;
+
+void Skript(const std::string& s)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_(s.c_str());
+}
+
+std::string Transcript() { return Orvi_Test_Transcript_(); }
+
+// A row of one strand of 1.4 cm², St 1500/1770, P_zul 0.15 MN (DIN 4227)
+// and 0.14 MN (DIN-Fachbericht).
+Spannstahlzeile Zeile(double vordehnung, double anzahl = 1.0)
+{
+    Spannstahlzeile z;
+    z.anzahl = anzahl;
+    z.vordehnung = vordehnung;
+    z.eintrag.E = 195000.0;
+    z.eintrag.fp01k = 1500.0;
+    z.eintrag.fpk = 1770.0;
+    z.eintrag.A_p = 1.4;
+    z.eintrag.P_zul_4227 = 0.15;
+    z.eintrag.P_zul_FB = 0.14;
+    std::snprintf(z.eintrag.typname, sizeof z.eintrag.typname, "Litze 140");
+    return z;
+}
+
+constexpr int DIN4227 = 0, FB102 = 1;
+
+TEST(SpannstahlBlatt, FormsOfTheHandCaseAndBackInBothBranches)
+{
+    // gamma_s 1.15 (DIN-Fachbericht): e_y = 1000 · 1500 / (1.15 · 195000) = 6.689 ‰;
+    // σ(5 ‰) = 975, P = 0.1 · 1.4 · 975 = 136.5 kN; σ(10 ‰) = 1304.3 + 234.78 · 3.311 / 28.311 = 1331.8,
+    // P = 186.5 kN.
+    std::vector<Spannstahlzeile> zeilen = {Zeile(5.0), Zeile(10.0)};
+    zeilen[0].wert = 5.0;
+    zeilen[1].wert = 10.0;
+    Convert_Vorspannung_Modus(&zeilen, VORSPANNUNG_DEHNUNG, VORSPANNUNG_SPANNUNG, FB102);
+    EXPECT_NEAR(zeilen[0].wert, 975.0, 1e-9);
+    EXPECT_NEAR(zeilen[1].wert, 1331.8, 0.05);
+    Convert_Vorspannung_Modus(&zeilen, VORSPANNUNG_SPANNUNG, VORSPANNUNG_KRAFT, FB102);
+    EXPECT_NEAR(zeilen[0].wert, 136.5, 1e-9);
+    EXPECT_NEAR(zeilen[1].wert, 186.5, 0.05);
+    // Typed values go through the prestrain: 1 → 2 → 1 and 3 → 1 → 3 exact.
+    zeilen[0].vordehnung = zeilen[1].vordehnung = -1.0;
+    ASSERT_EQ(Update_Vordehnungen(&zeilen, VORSPANNUNG_KRAFT, FB102), 0);
+    EXPECT_NEAR(zeilen[0].vordehnung, 5.0, 1e-12);
+    EXPECT_NEAR(zeilen[1].vordehnung, 10.0, 1e-12);
+    // The ratio: P / P_zul with P_zul = 0.14 MN · 2 tendons.
+    std::vector<Spannstahlzeile> zwei = {Zeile(5.0, 2.0)};
+    Convert_Vorspannung_Modus(&zwei, VORSPANNUNG_DEHNUNG, VORSPANNUNG_AUSNUTZUNG, FB102);
+    EXPECT_NEAR(zwei[0].wert, 273.0 / 280.0, 1e-12);
+    // DIN 4227 takes gamma 1.0: σ(5 ‰) is elastic as well, the ratio uses 0.15 MN.
+    Convert_Vorspannung_Modus(&zwei, VORSPANNUNG_DEHNUNG, VORSPANNUNG_AUSNUTZUNG, DIN4227);
+    EXPECT_NEAR(zwei[0].wert, 273.0 / 300.0, 1e-12);
+}
+
+TEST(SpannstahlBlatt, UnreachableStressAndMissingPermissibleForceKeepThePrestrain)
+{
+    // f_pk / gamma = 1770 / 1.15 = 1539.1: 1539.2 has no strain; row 2 is named.
+    std::vector<Spannstahlzeile> zeilen = {Zeile(4.0), Zeile(6.0), Zeile(7.0)};
+    zeilen[0].wert = 800.0;
+    zeilen[1].wert = 1539.2;
+    zeilen[2].wert = 1770.0;
+    EXPECT_EQ(Update_Vordehnungen(&zeilen, VORSPANNUNG_SPANNUNG, FB102), 2);
+    EXPECT_NEAR(zeilen[0].vordehnung, 800.0 / 195.0, 1e-12);
+    EXPECT_EQ(zeilen[1].vordehnung, 6.0);
+    EXPECT_EQ(zeilen[2].vordehnung, 7.0);
+    // NaN typed is refused the same way.
+    zeilen[0].wert = std::nan("");
+    EXPECT_EQ(Update_Vordehnungen(&zeilen, VORSPANNUNG_SPANNUNG, FB102), 1);
+
+    // P_zul = 0: the ratio form shows 0, nothing is divided, and the row
+    // keeps its prestrain through 1 → 4 → 1.
+    std::vector<Spannstahlzeile> ohne = {Zeile(5.5)};
+    ohne[0].eintrag.P_zul_FB = 0.0;
+    Convert_Vorspannung_Modus(&ohne, VORSPANNUNG_DEHNUNG, VORSPANNUNG_AUSNUTZUNG, FB102);
+    EXPECT_EQ(ohne[0].wert, 0.0);
+    EXPECT_EQ(Update_Vordehnungen(&ohne, VORSPANNUNG_AUSNUTZUNG, FB102), 0);
+    EXPECT_EQ(ohne[0].vordehnung, 5.5);
+    Convert_Vorspannung_Modus(&ohne, VORSPANNUNG_AUSNUTZUNG, VORSPANNUNG_DEHNUNG, FB102);
+    EXPECT_EQ(ohne[0].wert, 5.5);
+}
+
+TEST(SpannstahlBlatt, ReferencePointsKeepTheTendonsInPlace)
+{
+    Testquerschnitt r(QTYP_RECHTECK);
+    Update_Brueckenquerschnitt(&r.q);
+    double py[7], pz[7];
+    ASSERT_EQ(Get_Spannstahl_Bezugspunkte(r.q, py, pz), 7);
+    EXPECT_EQ(py[1], r.q.y[0]);
+    EXPECT_EQ(pz[1], r.q.z[0]);
+    EXPECT_EQ(py[0], r.q.werte.ys);
+    EXPECT_DOUBLE_EQ(pz[2], 0.5 * (r.q.z[0] + r.q.z[1]));
+    // Point 1 → 0 → 4 → 1 comes back; 1 → 0 shifts by the centroid.
+    double y = 10.0, z = 20.0;
+    Move_Bezugspunkt(r.q, 1, 0, &y, &z);
+    EXPECT_DOUBLE_EQ(y, 10.0 + py[1] - py[0]);
+    Move_Bezugspunkt(r.q, 0, 4, &y, &z);
+    Move_Bezugspunkt(r.q, 4, 1, &y, &z);
+    EXPECT_NEAR(y, 10.0, 1e-12);
+    EXPECT_NEAR(z, 20.0, 1e-12);
+
+    Testquerschnitt k(QTYP_HOHLKASTEN);
+    EXPECT_EQ(Get_Spannstahl_Bezugspunkte(k.q, py, pz), 5);
+    Testquerschnitt c(QTYP_KREIS);
+    EXPECT_EQ(Get_Spannstahl_Bezugspunkte(c.q, py, pz), 0);
+}
+
+TEST(SpannstahlBlatt, TakingOverDropsRowsOutsideAndDerivesTheFatigueRanges)
+{
+    Testquerschnitt r(QTYP_RECHTECK);
+    Update_Brueckenquerschnitt(&r.q);
+    const double b = r.q.werte.b, h = r.q.werte.h;
+    ASSERT_GT(b, 0.0);
+    ASSERT_GT(h, 0.0);
+    // Row 1 at z = 0 (on the edge) is dropped; row 2 (pretensioned, DIN 4227
+    // approval) becomes "Lage 1"; row 3 lies beyond the width.
+    std::vector<Spannstahlzeile> zeilen = {Zeile(5.0), Zeile(6.0, 3.0), Zeile(7.0)};
+    zeilen[0].y = 10.0, zeilen[0].z = 0.0;
+    zeilen[1].y = 0.5 * b, zeilen[1].z = h - 10.0;
+    zeilen[1].eintrag.verbundart = 1;
+    zeilen[1].eintrag.zulassung[ZUL_DIN4227] = 1;
+    zeilen[2].y = b + 1.0, zeilen[2].z = 10.0;
+    Spannstahldaten d{};
+    Skript("ok\nok\n");
+    const Spannstahl_Uebernahme u = Store_Spannstahl_Zeilen(zeilen, VORSPANNUNG_KRAFT, r.q, 1, &d);
+    EXPECT_EQ(u.ausserhalb, 2);
+    EXPECT_NE(Transcript().find("liegt außerhalb des Querschnitts"), std::string::npos) << Transcript();
+    ASSERT_EQ(d.lagen_anzahl, 1);
+    EXPECT_EQ(d.typ_anzahl, 1);
+    EXPECT_EQ(d.vorgabeart, VORSPANNUNG_KRAFT);
+    EXPECT_STREQ(d.lagen[0].name, "Lage 1         ");
+    EXPECT_EQ(d.lagen[0].typ, 0);
+    EXPECT_DOUBLE_EQ(d.lagen[0].y, 0.5 * b);
+    EXPECT_DOUBLE_EQ(d.lagen[0].z, h - 10.0);
+    EXPECT_DOUBLE_EQ(d.lagen[0].h, 10.0);
+    EXPECT_EQ(d.lagen[0].vordehnung, 6.0);
+    EXPECT_EQ(d.lagen[0].anzahl, 3.0);
+    // Immediate bond with DIN 4227 approval: 0.8 · 185 and 0.8 · 110.
+    EXPECT_NEAR(d.typen[0].dsigma_Rsk[0], 148.0, 1e-9);
+    EXPECT_NEAR(d.typen[0].dsigma_Rsk[1], 88.0, 1e-9);
+    EXPECT_STREQ(d.typen[0].typname, "Litze 140         ");
+    Free_Spannstahl_Felder(&d);
+
+    // A circle: the distance h from the edge, inside the ring.
+    Testquerschnitt c(QTYP_KREIS);
+    Update_Brueckenquerschnitt(&c.q);
+    const double ring = 0.5 * (c.q.werte.h - c.q.werte.di);
+    std::vector<Spannstahlzeile> kreis = {Zeile(5.0), Zeile(5.0)};
+    kreis[0].z = 0.5 * ring;
+    kreis[1].z = ring + 0.1;
+    Skript("ok\n");
+    (void)Store_Spannstahl_Zeilen(kreis, VORSPANNUNG_DEHNUNG, c.q, 1, &d);
+    ASSERT_EQ(d.lagen_anzahl, 1);
+    EXPECT_DOUBLE_EQ(d.lagen[0].h, 0.5 * ring);
+    Free_Spannstahl_Felder(&d);
+}
+
+// ---- the sheet ----------------------------------------------------------------------
+
+class SpannstahlBlattSkript : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner = testhilfen::Eigener_Temp_Ordner("spannstahl_blatt");
+        fs::create_directories(ordner + "data");
+        fs::copy_file(std::string(DREVO_SOURCE_DIR) + "/data/DATA/SPANN_02", ordner + "data/SPANN_02",
+                      fs::copy_options::overwrite_existing);
+        setenv("DATA", (ordner + "data").c_str(), 1);
+        unsetenv("DRAM");
+        Update_Brueckenquerschnitt(&r.q);
+        Set_Spannstahl_Bezugspunkt(1);
+    }
+    void TearDown() override
+    {
+        unsetenv("DATA");
+        fs::remove_all(ordner);
+        Free_Spannstahl_Felder(&d);
+    }
+    std::string ordner;
+    Testquerschnitt r{QTYP_RECHTECK};
+    Spannstahldaten d{};
+};
+
+TEST_F(SpannstahlBlattSkript, NewRowTakesTheLibrarysSecondEntriesAndOkStoresIt)
+{
+    // The table is element #7 (y column #9, z #10, prestress #11).  A new
+    // first row gets manufacturer 2, its second type, and no duct (that
+    // type has one).
+    const double b = r.q.werte.b, h = r.q.werte.h;
+    char skript[512];
+    std::snprintf(skript, sizeof skript,
+                  "cell #7 0 1 %.1f\ncell #7 0 2 %.1f\ncell #7 0 3 1000\npress 213\npress 188\npress 180\n", 0.5 * b,
+                  h - 12.0);
+    Skript(skript);
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 1) << Transcript();
+    ASSERT_EQ(d.lagen_anzahl, 1);
+    EXPECT_STREQ(d.typen[0].typname, "9 Litzen 140      ");
+    EXPECT_STREQ(d.typen[0].huellrohr, "ohne Hüllr");  // cut to 10
+    EXPECT_EQ(d.vorgabeart, VORSPANNUNG_KRAFT);
+    EXPECT_DOUBLE_EQ(d.lagen[0].z, h - 12.0);
+    // 1000 ‰ typed in mode 1 means nothing sensible, but the row's value
+    // went 1 → 3 → 2 → 1 and came back.
+    EXPECT_NEAR(d.lagen[0].vordehnung, 1000.0, 1e-9);
+}
+
+TEST_F(SpannstahlBlattSkript, CancelLeavesTheRecordAndAnUnreachableStressHoldsOk)
+{
+    d = spannstahl_test::Zwei_Lagen();
+    d.lagen[0].y = d.lagen[1].y = 0.5 * r.q.werte.b;
+    d.lagen[0].z = d.lagen[1].z = 0.5 * r.q.werte.h;
+    Spannstahldaten kopie{};
+    Copy_Spannstahldaten(&kopie, &d);
+    Skript("press 213\ncell #7 0 3 100\npress 165\n");
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 0) << Transcript();
+    ASSERT_EQ(d.lagen_anzahl, kopie.lagen_anzahl);
+    EXPECT_EQ(std::memcmp(d.lagen, kopie.lagen, sizeof(Spanngliedlage) * 2), 0);
+    EXPECT_EQ(std::memcmp(d.typen, kopie.typen, sizeof(Spanngliedtyp) * 2), 0);
+
+    // A stress at f_pk / gamma: the message, OK is held; corrected, OK stores.
+    Skript("press 213\ncell #7 1 3 1539.14\npress 180\nok\ncell #7 1 3 780\npress 180\n");
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 1) << Transcript();
+    EXPECT_NE(Transcript().find("Lage 2: die Vorspannung"), std::string::npos);
+    EXPECT_EQ(d.vorgabeart, VORSPANNUNG_SPANNUNG);
+    EXPECT_NEAR(d.lagen[1].vordehnung, 4.0, 1e-12);
+    EXPECT_NEAR(d.lagen[0].vordehnung, kopie.lagen[0].vordehnung, 1e-12);
+    Free_Spannstahl_Felder(&kopie);
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+// The tendon library: the shipped system library, the user library with
+// its records sorted to the first match, damaged files, the entry of a
+// tendon row and its stored form, and the sheet "Spannverfahren" with the
+// outside editor (its test double) started from it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frame/orvi.h"
+#include "prestressed/frame/spannstahl.h"
+#include "prestressed/inputs/spannverfahren.h"
+#include "testhilfen/temp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string System_Bibliothek() { return std::string(DREVO_SOURCE_DIR) + "/data/DATA/SPANN_02"; }
+std::string Benutzer_Bibliothek() { return std::string(PRESTRESSED_FIXTURES) + "/SPANN_03"; }
+
+void Skript(const std::string& s)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_(s.c_str());
+}
+
+std::string Transcript() { return Orvi_Test_Transcript_(); }
+
+// A file with the text (bytes as given) in the test's own folder.
+std::string Datei(const std::string& name, const std::string& text)
+{
+    const std::string pfad = testhilfen::Eigene_Temp_Datei(name);
+    std::ofstream(pfad, std::ios::binary) << text;
+    return pfad;
+}
+
+Spv_Lesestatus Lies_System(const std::string& text, Spannverfahrensbibliothek* bib)
+{
+    FILE* f = std::fopen(Datei("spann02", text).c_str(), "r");
+    const Spv_Lesestatus s = Read_Spannverfahren_System(f, bib);
+    std::fclose(f);
+    return s;
+}
+
+// One manufacturer with one type (version 2 layout) and the ducts given.
+std::string Ein_Typ(const std::string& version, const std::string& typ_rest, const std::string& rohre = "0\n*\n")
+{
+    return version + " 1\n0 7 1 Hersteller\376X\n*\n0 70 7 Typ\376X 0.1 0.2 195000 1500 1770 1.4 0 5.0 " + typ_rest +
+           rohre;
+}
+
+TEST(Spannverfahren, ShippedSystemLibraryWithBlanksInItsNames)
+{
+    Spannverfahrensbibliothek bib;
+    FILE* f = std::fopen(System_Bibliothek().c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Spannverfahren_System(f, &bib), Spv_Lesestatus::OK);
+    std::fclose(f);
+    ASSERT_EQ(bib.hersteller.size(), 4u);
+    EXPECT_STREQ(bib.hersteller[0].name, "Spannverfahren A");  // 0xFE became a blank
+    EXPECT_EQ(bib.hersteller[2].status, 1);
+    ASSERT_EQ(bib.hersteller[0].typen.size(), 4u);
+    const SpvSpanngliedtyp& t = bib.hersteller[0].typen[1];
+    EXPECT_STREQ(t.name, "7 Litzen 150");
+    // Seven strands of 150 mm²: 10.5 cm², P_zul 0.55 · 1770 · 10.5e-4 = 1.0222 MN.
+    EXPECT_DOUBLE_EQ(t.A_p, 10.5);
+    EXPECT_DOUBLE_EQ(t.P_zul_4227, 1.0222);
+    EXPECT_EQ(t.verbundart, 2);
+    EXPECT_EQ(t.zulassung[ZUL_ETAG013], 0);
+    ASSERT_EQ(t.huellrohre.size(), 2u);
+    EXPECT_EQ(t.huellrohre[1].art, 2);  // the coupler
+    const SpvHuellrohr& flach = bib.hersteller[1].typen[0].huellrohre[0];
+    EXPECT_EQ(flach.form, 2);
+    EXPECT_DOUBLE_EQ(flach.b, 7.5);
+    EXPECT_DOUBLE_EQ(flach.h, 2.5);
+    EXPECT_DOUBLE_EQ(flach.e_stark, 1.5);
+    EXPECT_TRUE(bib.hersteller[2].typen[0].huellrohre.empty());
+}
+
+TEST(Spannverfahren, VersionOneTypesHaveThreeApprovalsAndASkippedReal)
+{
+    // Version 1: flags 1 0 1, skipped real 9.9, bond 3, steel 5, bundle 1.
+    Spannverfahrensbibliothek bib;
+    ASSERT_EQ(Lies_System(Ein_Typ("1", "1 0 1 9.9 3 5 1 "), &bib), Spv_Lesestatus::OK);
+    const SpvSpanngliedtyp& t = bib.hersteller[0].typen[0];
+    EXPECT_EQ(t.zulassung[ZUL_DIN4227], 1);
+    EXPECT_EQ(t.zulassung[ZUL_FB102], 0);
+    EXPECT_EQ(t.zulassung[ZUL_DIN1045_1], 1);
+    EXPECT_EQ(t.zulassung[ZUL_ETAG013], 0);
+    EXPECT_EQ(t.verbundart, 3);
+    EXPECT_EQ(t.stahlart, 5);
+    EXPECT_EQ(t.buendel, 1);
+    EXPECT_TRUE(t.huellrohre.empty());
+    // Version 2 reads the fourth flag.
+    ASSERT_EQ(Lies_System(Ein_Typ("2", "1 0 1 1 9.9 3 5 1 "), &bib), Spv_Lesestatus::OK);
+    EXPECT_EQ(bib.hersteller[0].typen[0].zulassung[ZUL_ETAG013], 1);
+    EXPECT_EQ(bib.hersteller[0].typen[0].verbundart, 3);
+}
+
+TEST(Spannverfahren, LongNamesAreCutToTheirField)
+{
+    Spannverfahrensbibliothek bib;
+    const std::string text = "2 1\n0 7 1 Ein\376sehr\376langer\376Herstellername\376mit\376Rest\n*\n"
+                             "0 70 7 T 0.1 0.2 195000 1500 1770 1.4 0 5.0 1 1 1 0 0 2 1 0 0\n*\n";
+    ASSERT_EQ(Lies_System(text, &bib), Spv_Lesestatus::OK);
+    EXPECT_STREQ(bib.hersteller[0].name, "Ein sehr langer Herst");
+    EXPECT_STREQ(bib.hersteller[0].typen[0].name, "T");
+}
+
+TEST(Spannverfahren, DamagedSystemLibrariesLeaveItEmpty)
+{
+    struct Fall {
+        const char* was;
+        std::string text;
+    };
+    const std::string typ = "0 70 7 T 0.1 0.2 195000 1500 1770 1.4 0 5.0 1 1 1 0 0 2 1 0 ";
+    const Fall faelle[] = {
+        {"version 0: no layout", "0 1\n0 7 1 H\n*\n" + typ + "0\n*\n"},
+        {"version negative", "-3 1\n0 7 1 H\n*\n" + typ + "0\n*\n"},
+        {"type count 0", "2 1\n0 7 0 H\n*\n"},
+        {"type count beyond the lists", "2 1\n0 7 1000 H\n*\n"},
+        {"manufacturer count beyond the lists", "2 1000\n0 7 1 H\n"},
+        {"negative manufacturer count", "2 -1\n"},
+        {"duct count -1", "2 1\n0 7 1 H\n*\n" + typ + "-1\n*\n"},
+        {"duct count beyond the lists", "2 1\n0 7 1 H\n*\n" + typ + "1000\n*\n"},
+        {"a count that does not fit an int", "2 4294967297\n"},
+        {"nan for E", "2 1\n0 7 1 H\n*\n0 70 7 T 0.1 0.2 nan 1500 1770 1.4 0 5.0 1 1 1 0 0 2 1 0 0\n*\n"},
+        {"1e999 for the area", "2 1\n0 7 1 H\n*\n0 70 7 T 0.1 0.2 1 1500 1770 1e999 0 5.0 1 1 1 0 0 2 1 0 0\n*\n"},
+        {"a duct missing", "2 1\n0 7 1 H\n*\n" + typ + "2\n0 70 R 1 1 1 1 1 1 1 1 1 1 1 1\n*\n"},
+        {"type of a second manufacturer missing", "2 2\n0 7 1 H\n0 8 1 G\n*\n" + typ + "0\n*\n"},
+        {"empty file", ""},
+    };
+    for (const Fall& f : faelle) {
+        Spannverfahrensbibliothek bib;
+        bib.hersteller.resize(2);  // whatever was there before goes
+        EXPECT_EQ(Lies_System(f.text, &bib), Spv_Lesestatus::FORMATFEHLER) << f.was;
+        EXPECT_TRUE(bib.hersteller.empty()) << f.was;
+    }
+}
+
+class SpannverfahrenDateien : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Skript("");
+        ordner = testhilfen::Eigener_Temp_Ordner("spv");
+        daten = ordner + "data";
+        dram = ordner + "dram";
+        exec = ordner + "exec";
+        for (const std::string& o : {daten, dram, exec}) fs::create_directories(o);
+        fs::copy_file(System_Bibliothek(), daten + "/SPANN_02", fs::copy_options::overwrite_existing);
+        fs::remove(dram + "/SPANN_03");
+        setenv("DATA", daten.c_str(), 1);
+        setenv("DRAM", dram.c_str(), 1);
+        setenv("EXEC", exec.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("DATA");
+        unsetenv("DRAM");
+        unsetenv("EXEC");
+        fs::remove_all(ordner);
+    }
+    void Mit_Benutzerbibliothek() { fs::copy_file(Benutzer_Bibliothek(), dram + "/SPANN_03"); }
+    std::string ordner, daten, dram, exec;
+};
+
+TEST_F(SpannverfahrenDateien, UserRecordsGoToTheirFirstMatch)
+{
+    Mit_Benutzerbibliothek();
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1) << Transcript();
+    const Spannverfahrensbibliothek& bib = Get_Spannverfahren_Bibliothek();
+    ASSERT_EQ(bib.hersteller.size(), 5u);
+    EXPECT_STREQ(bib.hersteller[4].name, "Eigene Systeme");
+    EXPECT_TRUE(bib.hersteller[4].typen.size() == 1u);  // its type count in the file is ignored
+    // The user type of manufacturer 1 stands behind its four system types.
+    ASSERT_EQ(bib.hersteller[0].typen.size(), 5u);
+    const SpvSpanngliedtyp& eigen = bib.hersteller[0].typen[4];
+    EXPECT_STREQ(eigen.name, "Eigen 5 Litzen");
+    // Its duct count in the file (7) is ignored: it gets the one duct of number 501 ...
+    ASSERT_EQ(eigen.huellrohre.size(), 1u);
+    EXPECT_STREQ(eigen.huellrohre[0].name, "Eigenes Oval");
+    // ... which the type of number 501 of manufacturer 90 does not get.
+    EXPECT_TRUE(bib.hersteller[4].typen[0].huellrohre.empty());
+    // The type of manufacturer 77 and the duct of number 999 are dropped.
+    int typen = 0;
+    for (const SpvHersteller& h : bib.hersteller) typen += static_cast<int>(h.typen.size());
+    EXPECT_EQ(typen, 8 + 2);
+}
+
+TEST_F(SpannverfahrenDateien, MissingOrDamagedFiles)
+{
+    // Without DRAM the user library is not read, and nothing stops.
+    Mit_Benutzerbibliothek();
+    unsetenv("DRAM");
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    EXPECT_EQ(Get_Spannverfahren_Bibliothek().hersteller.size(), 4u);
+
+    // A damaged user library is reported and left out; the system library stays.
+    setenv("DRAM", dram.c_str(), 1);
+    std::ofstream(dram + "/SPANN_03") << "2\n1 0 a b\n0 90 0 X\n5 0 a b\nBenutzer Typ\n0 1 1 T 0.1\n";
+    Skript("ok\n");
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    EXPECT_NE(Transcript().find("Formatfehler"), std::string::npos) << Transcript();
+    EXPECT_EQ(Get_Spannverfahren_Bibliothek().hersteller.size(), 4u);
+
+    // A damaged system library: "Formatfehler", the library empty.
+    std::ofstream(daten + "/SPANN_02") << "0 1\n";
+    Skript("ok\n");
+    EXPECT_EQ(Read_Spannverfahren_Bibliothek(), 0);
+    EXPECT_NE(Transcript().find("kann nicht gelesen werden!"), std::string::npos);
+    EXPECT_TRUE(Get_Spannverfahren_Bibliothek().hersteller.empty());
+
+    // No system library: the message with its path.
+    fs::remove(daten + "/SPANN_02");
+    Skript("ok\n");
+    EXPECT_EQ(Read_Spannverfahren_Bibliothek(), 0);
+    EXPECT_NE(Transcript().find("kann nicht geöffnet werden!"), std::string::npos);
+    EXPECT_NE(Transcript().find(daten + "/SPANN_02"), std::string::npos);
+}
+
+TEST_F(SpannverfahrenDateien, EntryFromTheLibraryByItsIndices)
+{
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    Spanngliedeintrag e;
+    e.hersteller_index = 1;
+    e.typ_index = 0;
+    e.huellrohr_index = 0;
+    e.huellrohr_status = 9;
+    Set_Spannglied_aus_Bibliothek(&e);
+    EXPECT_STREQ(e.hersteller, "Spannverfahren B");
+    EXPECT_STREQ(e.typname, "Flach 4 Litzen 140");
+    EXPECT_STREQ(e.huellrohr, "Flach 75x25");
+    EXPECT_EQ(e.huellrohr_form, 2);
+    EXPECT_EQ(e.huellrohr_status, 0);
+    EXPECT_DOUBLE_EQ(e.A_p, 5.6);
+    EXPECT_EQ(e.stahlart_kopie, e.stahlart);
+
+    // Out of range, in each of the three places.
+    struct Fall {
+        int h, t, d;
+        int status[3];
+        const char* rohr;
+    };
+    const Fall faelle[] = {
+        {4, 0, 0, {1, 1, 1}, "Flach 75x25"},   // manufacturer: only the statuses
+        {0, 99999, 0, {0, 1, 1}, "Flach 75x25"},  // type: type and duct status
+        {2, 0, 0, {1, 1, 9}, "ohne Hüllrohr"},    // a type without ducts: duct status kept
+    };
+    for (const Fall& f : faelle) {
+        Spanngliedeintrag k = e;
+        k.hersteller_index = f.h;
+        k.typ_index = f.t;
+        k.huellrohr_index = f.d;
+        k.huellrohr_status = 9;
+        if (f.h == 2) k.hersteller_status = 7;
+        Set_Spannglied_aus_Bibliothek(&k);
+        EXPECT_EQ(k.hersteller_status, f.status[0]) << f.h << f.t;
+        EXPECT_EQ(k.typ_status, f.status[1]) << f.h << f.t;
+        EXPECT_EQ(k.huellrohr_status, f.status[2]) << f.h << f.t;
+        EXPECT_STREQ(k.huellrohr, f.rohr) << f.h << f.t;
+        if (f.h == 2) {
+            EXPECT_DOUBLE_EQ(k.b, 0.0);
+            EXPECT_DOUBLE_EQ(k.A_huellrohr, 0.0);
+            EXPECT_EQ(k.verbundart, 3);
+        }
+    }
+}
+
+TEST_F(SpannverfahrenDateien, EntryThroughTheStoredSectionAndBack)
+{
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    Spanngliedeintrag e;
+    e.hersteller_index = 1;
+    e.lage = 2;
+    Set_Spannglied_aus_Bibliothek(&e);
+
+    Spannstahldaten d{};
+    d.typ_anzahl = d.lagen_anzahl = 1;
+    d.vorgabeart = VORGABE_VORDEHNUNG;
+    Alloc_Spannstahl_Felder(&d);
+    Spanngliedtyp_aus_Eintrag(e, &d.typen[0]);
+    EXPECT_STREQ(d.typen[0].hersteller, "Spannverfahren B");  // 16 characters
+    EXPECT_STREQ(d.typen[0].huellrohr, "Flach 75x2");         // cut to 10
+    std::snprintf(d.lagen[0].name, sizeof d.lagen[0].name, "Lage 1");
+    d.lagen[0].anzahl = 2.0;
+    const std::string pfad = testhilfen::Eigene_Temp_Datei("spannstahl_eintrag");
+    FILE* f = std::fopen(pfad.c_str(), "w+");
+    ASSERT_EQ(Write_Spannstahl(f, &d, 0), 0);
+    Spannstahldaten r{};
+    ASSERT_EQ(Read_Spannstahl(f, &r), 0);
+    std::fclose(f);
+    ASSERT_EQ(r.lagen_anzahl, 1);
+    Spanngliedeintrag z;
+    Eintrag_aus_Spanngliedtyp(r.typen[0], &z);
+    EXPECT_STREQ(z.typname, "Flach 4 Litzen 140");
+    EXPECT_STREQ(z.huellrohr, "Flach 75x2");
+    EXPECT_EQ(z.lage, 2);
+    EXPECT_EQ(z.huellrohr_form, 2);
+    EXPECT_EQ(z.zulassung[ZUL_DIN4227], 0);
+    EXPECT_EQ(z.zulassung[ZUL_FB102], 1);
+    EXPECT_EQ(z.huellrohr_anzahl, 1);
+    EXPECT_EQ(z.typ_nummer, 201);
+    EXPECT_DOUBLE_EQ(z.E, e.E);
+    EXPECT_DOUBLE_EQ(z.A_p, e.A_p);
+    EXPECT_DOUBLE_EQ(z.e_stark, e.e_stark);
+    EXPECT_DOUBLE_EQ(z.mu_stark, e.mu_stark);
+    Free_Spannstahl_Felder(&d);
+    Free_Spannstahl_Felder(&r);
+    std::remove(pfad.c_str());
+}
+
+// ---- the sheet --------------------------------------------------------------------
+
+TEST_F(SpannverfahrenDateien, SheetTakesTheChoicesOverOnOkOnly)
+{
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    Spanngliedeintrag e;
+    e.hersteller_index = 99999;  // as the prestressing-steel sheet opens it
+    e.typ_index = e.huellrohr_index = 99999;
+    const Spanngliedeintrag vorher = e;
+    // Cancel: nothing changes.
+    Skript("choose #5 1\npress \"stehend\"\npress 12\n");
+    EXPECT_EQ(Edit_Spannverfahren(&e), 0) << Transcript();
+    EXPECT_EQ(std::memcmp(&e, &vorher, sizeof e), 0);
+
+    // The second manufacturer, its flat tendon in its oval duct, upright.
+    Skript("choose #5 1\npress \"stehend\"\npress 11\n");
+    EXPECT_EQ(Edit_Spannverfahren(&e), 1) << Transcript();
+    EXPECT_EQ(e.hersteller_index, 1);
+    EXPECT_EQ(e.typ_index, 0);
+    EXPECT_EQ(e.huellrohr_index, 0);
+    EXPECT_EQ(e.lage, 2);
+    EXPECT_STREQ(e.typname, "Flach 4 Litzen 140");
+
+    // A circular duct keeps both "Lage" buttons disabled.
+    Skript("choose #5 0\npress \"stehend\"\npress 11\n");
+    EXPECT_EQ(Edit_Spannverfahren(&e), 1);
+    EXPECT_NE(Transcript().find("refused"), std::string::npos) << Transcript();
+    EXPECT_EQ(e.lage, 2);
+    EXPECT_STREQ(e.huellrohr, "HR 45");
+}
+
+TEST_F(SpannverfahrenDateien, TheEditorRunsAndTheLibraryIsReadAgain)
+{
+    fs::copy_file(VFEDT_PROGRAMM, exec + "/VFEDT.EXE");
+    Mit_Benutzerbibliothek();
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    ASSERT_EQ(Get_Spannverfahren_Bibliothek().hersteller[0].typen.size(), 5u);
+    Spanngliedeintrag e;
+    // The editor appends a type of manufacturer 1 with a duct of its own;
+    // the type list then holds it, and OK takes it.
+    Skript("press 4\nchoose #6 5\npress 11\n");
+    EXPECT_EQ(Edit_Spannverfahren(&e), 1) << Transcript();
+    EXPECT_NE(Transcript().find("=== SPAWN"), std::string::npos);
+    const Spannverfahrensbibliothek& bib = Get_Spannverfahren_Bibliothek();
+    ASSERT_EQ(bib.hersteller[0].typen.size(), 6u);
+    EXPECT_STREQ(bib.hersteller[0].typen[5].name, "VFEDT Typ 903");
+    EXPECT_EQ(e.typ_index, 5);
+    EXPECT_STREQ(e.typname, "VFEDT Typ 903");
+    EXPECT_STREQ(e.huellrohr, "VFEDT Rohr 903");
+    // The user library stays readable for the next run of the editor.
+    Start_Spannverfahren_Editor();
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    EXPECT_EQ(Get_Spannverfahren_Bibliothek().hersteller[0].typen.size(), 7u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpannverfahrenDateien, PanelShowsApprovalsFatigueRangesAndTheDuctByItsShape)
+{
+    ASSERT_EQ(Read_Spannverfahren_Bibliothek(), 1);
+    auto hat = [](const std::vector<std::string>& z, const std::string& text) {
+        for (const std::string& s : z)
+            if (s.find(text) != std::string::npos) return true;
+        return false;
+    };
+    // Post-tensioned, circular duct: 120 / 71.3, one set of duct values.
+    const auto kreis = Get_Spannverfahren_Eigenschaften(0, 0, 0);
+    EXPECT_TRUE(hat(kreis, "DIN 1045-1"));
+    EXPECT_FALSE(hat(kreis, "ETAG 013"));
+    EXPECT_TRUE(hat(kreis, "120.00 MN/m"));
+    EXPECT_TRUE(hat(kreis, "71.30 MN/m"));
+    EXPECT_TRUE(hat(kreis, "(außen)"));
+    EXPECT_FALSE(hat(kreis, "starke Achse:"));
+    // Oval duct: both axes.
+    const auto oval = Get_Spannverfahren_Eigenschaften(1, 0, 0);
+    EXPECT_TRUE(hat(oval, "schwache Achse:"));
+    EXPECT_TRUE(hat(oval, "starke Achse:"));
+    EXPECT_TRUE(hat(oval, "ETAG 013"));
+    // Pretensioned, no duct: 185 / 110 and no duct part.
+    const auto sofort = Get_Spannverfahren_Eigenschaften(3, 0, 0);
+    EXPECT_TRUE(hat(sofort, "185.00 MN/m"));
+    EXPECT_TRUE(hat(sofort, "110.00 MN/m"));
+    EXPECT_TRUE(hat(sofort, "sofortiger Verbund"));
+    EXPECT_FALSE(hat(sofort, "Hüllrohrparameter"));
+    EXPECT_TRUE(Get_Spannverfahren_Eigenschaften(9, 0, 0).empty());
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include "footing/eingabepruefung.h"
 #include "footing/fundamentpiktogramm.h"
 #include "footing/hauptmenue.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze.h"
 #include "footing/werkstoffbuttons.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
@@ -348,7 +348,7 @@ int Show_Systemskizze_Vorschau()
     Copy_Fundamentdaten(&fundamentdaten, &a.fundament);
     stuetzendaten = a.stuetze;
     koecherdaten = a.koecher;
-    (void)Draw_Systemskizze_Vorlaeufig(datei);
+    (void)Draw_Systemskizze(datei);
     std::fclose(datei);
     Copy_Fundamentdaten(&fundamentdaten, &f_alt);
     stuetzendaten = s_alt;

@@ -201,8 +201,10 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("   2  1104.51     0.00   198.00   3.00   2.64    0.00  -60.00  1.20   301.51   139.38   2.60"),
               std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
-    // The materials of the system page: the defaults C25/30 and BSt 500 S(A).
-    EXPECT_NE(oli.find(" \316_Fundament:\n"), std::string::npos);
+    // The system page: the sketch at 1:75 (3.0 m slab) in its three views,
+    // the materials (no title without a socket column of its own): the
+    // defaults C25/30 and BSt 500 S(A).
+    EXPECT_NE(oli.find("Maßstab 1:75"), std::string::npos);
     EXPECT_NE(oli.find(" Betonfestigkeitsklasse \316bC25/30\316r\n Betonstahlsorte \316bBSt 500 S(A)\n"),
               std::string::npos);
 }

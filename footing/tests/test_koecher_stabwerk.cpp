@@ -258,3 +258,29 @@ TEST_F(Stabwerk, DriverRunsTheSecondSocketStepAndRepeatsItself)
     EXPECT_EQ(Calc_Fundament(), 4);
     EXPECT_NE(Lies("B1_01.OLI").find("Modell nach DBV nicht fuer glatte Koecherbemessung"), std::string::npos);
 }
+
+// The clear distance of the lapped bars takes the larger of the two
+// directions: a = 31.5 cm in both, d_s,St = 20 mm; 12 mm stirrups on sides
+// 1 and 2 give 31.5 - 1.6 = 29.9 cm, 8 mm on sides 3 and 4 give 31.5 - 1.4 =
+// 30.1 cm, which governs.
+TEST_F(Stabwerk, ClearDistanceOfTheLapFromTheLargerDirection)
+{
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    const std::string d = Kapitel(s, 0, "choose #32 1\npress 45\n");
+    EXPECT_TRUE(Enthaelt(d, "(d\316\\s,St\316r + d\316\\s,K\316r)/2. = 30.1 cm")) << d;
+}
+
+// DIN 1045 (7.88): the shear force is H, the design stresses beta/1.75.
+TEST_F(Stabwerk, OldCodeTexts)
+{
+    koecherdaten.neue_norm = 0;
+    for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+        Init_Werkstoffauswahl(w, 0);
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    const std::string d = Kapitel(s, 0);
+    EXPECT_TRUE(Enthaelt(d, "Zurückhängen der Querkraft   T\316\\h1\316r = H\n"));
+    EXPECT_TRUE(Enthaelt(d, "erf A\316\\s,St,Zug\316/.\316r\273\316\\s,St\316r/1.75\n"));
+    EXPECT_TRUE(Enthaelt(d, "= (T\316\\v1\316r+T\316\\v2\316r)/(\273\316\\s,K\316r/1.75)\n"));
+    EXPECT_TRUE(Enthaelt(d, "vorh l\316\\1\316r = t - c\316\\nom,St,u\316r = 92.0 cm"));
+    EXPECT_TRUE(Enthaelt(d, "Übergreifungslänge mit den vertikalen Stehbügelschenkeln"));
+}

@@ -10,7 +10,7 @@
 #include "footing/projektdaten.h"
 #include "footing/schichttabelle.h"
 #include "footing/standsicherheitsnachweise.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze.h"
 #include "footing/unbewehrt_pruefung.h"
 #include "footing/werkstoffe_fund.h"
 #include "frame/bauteil_dateien.h"
@@ -343,7 +343,7 @@ int Calc_Fundament()
     Init_Ueberschriften(3, 1, 0);
     Write_Kopfblock(doc, version);
     Move_Textzeilen(doc, -1);
-    Print_Systemblatt_Vorlaeufig(doc);
+    (void)Print_Systemblatt(doc);
     Clear_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT);
     Clear_Meldungsliste(MELDUNGEN_ANMERKUNGEN);
     Clear_Meldungsliste(MELDUNGEN_FEHLER);

@@ -16,9 +16,6 @@ void Show_Noch_Nicht_Verfuegbar(const char* was);
 // Takes the library section of the index over into the check context:
 // nothing while the library is kept as text.
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int index);
-// Conversion of input files older than version 40427: the message, and a
-// non-zero result so that the component ends without writing the file.
-int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE* datei, SpannbetonBauteil* b);
 // Editor models of the check input from the definitions model: 0 (not in
 // line), so that nothing that follows their load cases is pruned.
 int Update_Editormodelle_Vorlaeufig();

@@ -19,5 +19,4 @@ int Nicht_Gefuehrt(const char* was)
 }  // namespace
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("Durchstanznachweis"); }
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehrt("Biegebemessung der Fundamentplatte"); }
 

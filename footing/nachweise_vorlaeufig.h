@@ -8,5 +8,4 @@
 #include <cstdio>
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 

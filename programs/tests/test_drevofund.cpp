@@ -3,6 +3,7 @@
 // with and without saving, and the crash guard under a real SIGKILL.
 #include "fund_lauf.h"
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -13,7 +14,11 @@ using fund::Slurp;
 
 using DrevoFund = FundLauf;
 
-const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n";
+// The bottom bars in x and y of the slab design, which a calculation of the
+// default footing asks for (its minimum moment needs them).
+#define WAHL_PLATTE "press 45\npress 45\n"
+// Saving an uncalculated position calculates it.
+const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n" WAHL_PLATTE;
 const char* ENDE_OHNE = "press 8\npress #6\npress \"OK\"\n";
 
 size_t Anzahl(const std::string& text, const std::string& teil)
@@ -58,7 +63,7 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     EXPECT_NE(oli.find("   1   100.00    0.00   12.50"), std::string::npos);
 
     // Reopened: the values are there; calculated and viewed, left without saving.
-    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n" WAHL_PLATTE) + ENDE_OHNE);
     ASSERT_EQ(r.exitCode, 0) << r.transcript;
     EXPECT_EQ(r.transcript.find("Eingabdatei fehlerhaft"), std::string::npos);
     EXPECT_NE(r.transcript.find("#19 float code=101 active value=\"  100.00\""), std::string::npos);
@@ -69,13 +74,13 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     const std::string danach = Slurp(dir / "B1_01.INP");
     EXPECT_EQ(danach.substr(0, inp.size() - 2), inp.substr(0, inp.size() - 2));
     EXPECT_EQ(danach.find("#temp"), std::string::npos);
-    r = Start(std::string("press 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(Slurp(dir / "B1_01.INP"), danach);
 }
 
 TEST_F(DrevoFund, NewPositionLeftWithoutSavingLeavesNoFile)
 {
-    Lauf r = Start(std::string("press 5\n") + ENDE_OHNE);
+    Lauf r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
     EXPECT_FALSE(fund::fs::exists(dir / "B1_01.INP"));
@@ -196,10 +201,96 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("   2  1104.51     0.00   198.00   3.00   2.64    0.00  -60.00  1.20   301.51   139.38   2.60"),
               std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
-    // The materials of the system page: the defaults C25/30 and BSt 500 S(A).
-    EXPECT_NE(oli.find(" \316_Fundament:\n"), std::string::npos);
+    // The system page: the sketch at 1:75 (3.0 m slab) in its three views,
+    // the materials (no title without a socket column of its own): the
+    // defaults C25/30 and BSt 500 S(A).
+    EXPECT_NE(oli.find("Maßstab 1:75"), std::string::npos);
     EXPECT_NE(oli.find(" Betonfestigkeitsklasse \316bC25/30\316r\n Betonstahlsorte \316bBSt 500 S(A)\n"),
               std::string::npos);
+}
+
+// The stability chapter of a document: from its heading to the next
+// chapter heading (empty when there is none).  What the chapters before it
+// decide is taken out: each heading block becomes "#UEBERSCHRIFT <size>
+// <text>" (its number and the indent of the deepest level so far go), and
+// the literature numbers "[n]".
+std::string Standsicherheitskapitel(const std::string& oli)
+{
+    const size_t titel = oli.find("\256Standsicherheitsnachweise\257");
+    if (titel == std::string::npos) return "";
+    const size_t anfang = oli.rfind("#SHOWGRAFIC", titel);
+    const size_t naechstes = oli.find("\n 7 5\n", titel);
+    const size_t ende = naechstes == std::string::npos ? oli.size() : oli.rfind("#SHOWGRAFIC", naechstes);
+    const std::string kapitel = oli.substr(anfang, ende - anfang);
+    std::string aus;
+    for (size_t p = 0; p < kapitel.size();) {
+        const size_t block = kapitel.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.", p);
+        const size_t groesse = block == std::string::npos ? block : kapitel.find("\n 7 ", block);
+        const size_t schluss = block == std::string::npos ? block : kapitel.find("\n -1\n", block);
+        if (block == std::string::npos || groesse > schluss) {
+            aus += kapitel.substr(p);
+            break;
+        }
+        aus += kapitel.substr(p, block - p);
+        const size_t t1 = kapitel.rfind("\256", schluss), t2 = kapitel.rfind("\257", schluss);
+        aus += "#UEBERSCHRIFT " + kapitel.substr(groesse + 4, 1) + " " + kapitel.substr(t1 + 1, t2 - t1 - 1) + "\n";
+        p = schluss + 5;
+    }
+    return std::regex_replace(aus, std::regex("\\[[0-9]+\\]"), "[n]");
+}
+
+// The direct method on the example's footing (3 × 3 × 0.8 m, t = 3.0 m,
+// water 0.5 m above the base, four sand layers φ 32.5°) as a rectangle
+// and as a strip: the stability chapters as golden files beside their
+// positions, with hand values.
+TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "fundament_direkt";
+    const std::string skript = Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "ablauf.script");
+    for (const char* bauteil : {"B4", "B5"}) {
+        const std::string name = std::string(bauteil) + "_01";
+        for (const char* endung : {".INP", ".TXT"})
+            fund::fs::copy_file(quelle / (name + endung), dir / (name + endung), fund::fs::copy_options::overwrite_existing);
+        Lauf r = Start(skript, {bauteil, "1", "1", "1"});
+        ASSERT_EQ(r.exitCode, 1) << r.transcript;
+        const std::string kapitel = Standsicherheitskapitel(Slurp(dir / (name + ".OLI")));
+        ASSERT_FALSE(kapitel.empty()) << bauteil;
+        const fund::fs::path erwartet = quelle / "erwartet" / (name + "_Standsicherheit.OLI");
+        if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << kapitel;
+        EXPECT_TRUE(kapitel == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n",
+                              "#UEBERSCHRIFT 4 Auftrieb\n"})
+            EXPECT_NE(kapitel.find(k), std::string::npos) << bauteil << " " << k;
+        EXPECT_EQ(kapitel.find("in dieser Programmversion noch nicht"), std::string::npos);
+        if (std::string(bauteil) == "B4") {
+            // Rectangle, collective 1: N_0 = 1354.51, a' = 3 - 2·80/1354.51 =
+            // 2.941, b' = 3 - 2·40/1354.51 = 2.882, A' = 8.475; φ_m = 32.5°:
+            // N_d = 25, N_b = 15, ν_d = 1 + (b'/a')·sin φ = 1.5265, ν_b =
+            // 0.7060; H/V = 25/1354.51: κ_d = (1 - 0.7·H/V)³ = 0.9617, κ_b =
+            // 0.9456; γ_1 = (19·2.5 + 11·0.5)/3 = 17.667, γ_2 = 11:
+            // V_b = A'·(γ_1·t·N_d·ν_d·κ_d + γ_2·b'·N_b·ν_b·κ_b) = 19177.42.
+            EXPECT_NE(kapitel.find("   1  1354.51    40.00   -80.00   2.94   2.88    0.00   25.00      b        Last"),
+                      std::string::npos);
+            EXPECT_NE(kapitel.find("   1  19177.43  2.00   9588.71   1354.51"), std::string::npos);
+            // Sliding: S = 1354.51·tan 21.667° = 538.11; K_pgh (φ 32.5°,
+            // δ_w 21.667°) = 7.15; passive from 2.2 to 3.0 m over the water
+            // at 2.5 m: K·(19·(2.5² - 2.2²) + 11·(3² - 2.5²))/2 = 7.15·28.52,
+            // on b' = 2.941 across H_x, times 0.5: 299.93; η = 837.04/25 = 33.52.
+            EXPECT_NE(kapitel.find("538.11   299.93    25.00"), std::string::npos);
+            EXPECT_NE(kapitel.find("   1   33.52  1.50       22.35"), std::string::npos);
+            // Settlement: σ_0 = 1354.51/9 = 150.50, σ_a = 19·2.5 + 11·0.5 = 53.
+            EXPECT_NE(kapitel.find("   150.50    97.50"), std::string::npos);
+        } else {
+            // Strip, per metre: n_a = 3·10·0.5 = 15; collective 1 n_0 =
+            // 1013.71, b' = 3 - 2·40/1013.71 = 2.921; by the shear values
+            // φ_cal = atan(tan 32.5°/1.25) = 27.006°, N_d = 13.308, N_b =
+            // 6.506: v_b = b'·(17.667·3·N_d + 11·b'·N_b) = 2671.01 kN/m;
+            // σ_0 = 1013.71/3 = 337.90, σ_0' = 337.90 - 53 = 284.90.
+            EXPECT_NE(kapitel.find("(t-t\316\\w\316r) = 15.00 kN/m"), std::string::npos);
+            EXPECT_NE(kapitel.find("   1   2671.01   ---   2671.01   1013.71"), std::string::npos);
+            EXPECT_NE(kapitel.find("   337.90   284.90"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)
@@ -297,8 +388,8 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     ASSERT_NE(p, std::string::npos);
     inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
     std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
-    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\npress 45\n"
-                               "press 102\nset #17 10\npress 1002\npress 5\npress 43\n") +
+    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
+                               "press 102\nset #17 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
                    ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);
@@ -308,9 +399,13 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     EXPECT_NE(Slurp(dir / "B1_01.INP").find(" 0.900000  0.100000 "), std::string::npos);
     const std::string oli = Slurp(dir / "B1_01.OLI");
     EXPECT_NE(oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament"), std::string::npos);
-    r = Start(std::string("press 102\ndump\npress 1000\n") + ENDE_OHNE);
+    // Reopened: the values are shown again; the sheet's help topic.
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    r = Start(std::string("press 102\ndump\npress #36\npress 1000\n") + ENDE_OHNE);
     EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== HELP \"Kocher\"\n| K\x94" "cher"), std::string::npos) << r.transcript;
 }
 
 // The soil sheet in the real program: the direct method chosen in its view,
@@ -330,4 +425,41 @@ TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
     ASSERT_EQ(r.exitCode, 0) << r.transcript;
     EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
+}
+
+// A socket chosen for a stored circular column: the options sheet resets
+// the shape with its message and the menu opens the slab sheet at once,
+// whose cancel button does not work there.
+TEST_F(DrevoFund, SocketForcesTheSlabSheet)
+{
+    std::string inp = fund::Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "B3_01.INP");
+    const std::string stuetze = "\n 0  0.400000  0.400000  1.500000  1.500000  0.000000 \n";
+    const size_t p = inp.find(stuetze);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, stuetze.size(), "\n 1  0.400000  0.400000  1.500000  1.500000  0.000000 \n");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\npress 41\ndump\npress 1000\npress 1002\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("Kreisst\x81tzequerschnittes"), std::string::npos);
+    const size_t blatt = r.transcript.find("=== SHEET \"Fundamentplatte\"");
+    ASSERT_NE(blatt, std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1000 inactive", blatt), std::string::npos);
+    EXPECT_NE(r.transcript.find("! refused", blatt), std::string::npos);
+}
+
+// The help buttons of the slab, soil and layer sheets find their topics in
+// the shipped help file.
+TEST_F(DrevoFund, HelpOfTheInputSheets)
+{
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    // The soil view from (504, 225): "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 1\npress \"Hilfe\"\npress 1000\npress 2\npress \"Hilfe\"\n"
+                               "drag 524 487 524 487\npress 1008\npress \"Hilfe\"\npress 14\npress 1000\n") +
+                   ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* thema : {"=== HELP \"Fundamentplatte\"\n| Fundamentplatte",
+                              "=== HELP \"Boden_und_Eigenlasten\"\n| Boden und Eigenlast",
+                              "=== HELP \"Bodenschichten\"\n| Bodenschichten"})
+        EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
 }

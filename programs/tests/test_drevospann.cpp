@@ -129,20 +129,26 @@ TEST_F(Drevospann, LeavingWithoutSavingTouchesNothingSavingDeletesTheDocument)
     EXPECT_FALSE(fs::exists(Oli())) << "saving deletes the output document first";
 }
 
-TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
+TEST_F(Drevospann, ComputeRunsTheCheckEngineAndLeavesNoWorkFiles)
 {
-    Lauf r = Typ("31", "press 5\nok\n" + std::string(Verwerfen));
+    Lauf r = Typ("31", "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
     const std::string oli = Slurp(Oli());
-    EXPECT_TRUE(Hat(oli, "Querschnittswerte f\201r Spannungsberechnungen nach Zustand I")) << oli;
-    EXPECT_TRUE(Hat(oli, "Nachweisberechnung noch nicht verf\201gbar"));
+    EXPECT_TRUE(Hat(oli, "#CONTENTS\n POS. ")) << oli;
+    EXPECT_FALSE(Hat(oli, "noch nicht verf\201gbar")) << oli;
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
+    // The check input and the exchange files are gone after the run.
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
+        EXPECT_EQ(n.find("NWDP"), std::string::npos) << n;
+        EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
+    }
     // "Ergebnisse drucken" runs the computation again, then prints.
     fs::remove(Oli());
-    Lauf d = Typ("31", "press 6\nok\n" + std::string(Verwerfen));
+    Lauf d = Typ("31", "press 6\n" + std::string(Verwerfen));
     EXPECT_EQ(d.exitCode, 0) << d.err;
-    EXPECT_TRUE(Hat(d.transcript, "| Nachweisberechnung\n| noch nicht verf\201gbar")) << d.transcript;
     EXPECT_TRUE(Hat(d.transcript, "=== PRINT")) << d.transcript;
     EXPECT_TRUE(fs::exists(Oli()));
 }

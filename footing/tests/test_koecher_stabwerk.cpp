@@ -8,6 +8,7 @@
 
 #include "footing/berechnung.h"
 #include "footing/bewehrungswahl.h"
+#include "footing/koecher_heft411.h"
 #include "footing/koecher_verankerung.h"
 #include "koecher_fall.h"
 #include "testhilfen/golden.h"
@@ -73,6 +74,23 @@ TEST_F(Stabwerk, KeyedSocketDocument)
     EXPECT_TRUE(Enthaelt(d, "Verankerung der lotrechten Bügel"));
     // No secured cover for the column bars of a socket.
     EXPECT_FALSE(Enthaelt(d, "durch die Vergussfuge"));
+    // DIN 1045-1 12.5/12.6 on the chosen bars (4 loops of 12 mm per side 1/2,
+    // 9.05 cm² for erf (80.0 + 240.8)/434.78 = 7.38 cm²):
+    //   column Ø20: f_bd = 2.25 * 1.82/1.5 = 2.73, l_b = 5 * 434.78/2.73 = 79.6 cm,
+    //   straight end alpha_a = 1.0; lap > 30 %: alpha_1 = 2.0,
+    //   l_s = 35.1 * 2.0 + (29.9 - 4 * 2.0) = 92.2 cm > 88.5 cm: not satisfied;
+    //   loops Ø12: l_b = 3 * 434.78/2.73 = 47.8 cm, alpha_a = 0.7,
+    //   l_b,net = 0.7 * 47.8 * 7.38/9.05 = 27.3 cm, alpha_1 = 1.4,
+    //   l_s = 27.3 * 1.4 + (29.9 - 4 * 1.2) = 63.3 cm <= 88.5 cm.
+    EXPECT_TRUE(Enthaelt(d, "f\316\\bd\316r = 2.25\316/.\316rf\316\\ctk;0.05\316r/\300\316\\c\316r = 2.73 N/mm"));
+    EXPECT_TRUE(Enthaelt(d, "(f\316\\yd\316r/f\316\\bd\316r) = 79.6 cm"));
+    EXPECT_TRUE(Enthaelt(d, "(f\316\\yd\316r/f\316\\bd\316r) = 47.8 cm"));
+    EXPECT_TRUE(Enthaelt(d, "Tabelle 26 ausgebildet  \272\316\\a\316r = 0.7"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b27.3\316r\316r cm"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b92.2\316r\316b > 88.5\316r cm"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b63.3\316r < 88.5\316r cm"));
+    EXPECT_EQ(Meldungen(MELDUNGEN_NICHT_ERFUELLT),
+              std::vector<std::string>{"Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend."});
     EXPECT_EQ(koecherdaten.arbeitswert, 2);
     EXPECT_EQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL].schnittigkeit, -2);
     EXPECT_STREQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL + 2].name, "horizontal je Köcherseitenwand");
@@ -87,6 +105,9 @@ TEST_F(Stabwerk, BlockFoundationDocument)
     const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
     const std::string d = Kapitel(s, 1);
     EXPECT_TRUE(golden::Vergleiche_Datei(d, Golden("dbv_block")));
+    // F_s = 11.07 cm² * 434.78 N/mm² = 481.5 kN, T_v = 481.5 * 31.5/55.5 =
+    // 273.3 kN, erf A_s,K = 273.3/434.78 = 6.3 cm².
+    EXPECT_TRUE(Enthaelt(d, "       1   481.5   273.3 \316u      6.3\316r\n"));
     EXPECT_TRUE(Enthaelt(d, "Kraftübertragung von der Stütze auf das Blockfundament"));
     EXPECT_TRUE(Enthaelt(d, "a = d\316\\1,St\316r + t\316\\F,x\316r + d\316\\1,K\316r = 24.0 cm"));
     EXPECT_TRUE(Enthaelt(d, "vorh l\316\\b\316r = t - c\316\\nom,St,u\316r = 72.0 cm"));
@@ -283,4 +304,47 @@ TEST_F(Stabwerk, OldCodeTexts)
     EXPECT_TRUE(Enthaelt(d, "= (T\316\\v1\316r+T\316\\v2\316r)/(\273\316\\s,K\316r/1.75)\n"));
     EXPECT_TRUE(Enthaelt(d, "vorh l\316\\1\316r = t - c\316\\nom,St,u\316r = 92.0 cm"));
     EXPECT_TRUE(Enthaelt(d, "Übergreifungslänge mit den vertikalen Stehbügelschenkeln"));
+}
+
+// Odd sockets a project file may hold (no wall, no pocket, bars outside the
+// wall, no column bars): either a failure code or a document without a
+// number out of a division by zero, under both models and both codes.
+TEST_F(Stabwerk, OddSocketsGiveNoNonNumbers)
+{
+    struct Form {
+        double h, t, wand, fuge, d1K, As;
+    } formen[] = {{0.0, 0.0, 0.25, 0.15, 0.04, 0.00251}, {1.0, 0.0, 0.0, 0.0, 0.04, 0.00251},
+                  {0.05, 0.6, 0.25, 0.15, 0.5, 0.00251}, {1.0, 0.5, 0.25, 0.15, 0.04, 0.0}};
+    for (int norm : {0, 1})
+        for (int modell : {0, 1})
+            for (const Form& f : formen) {
+                SCOPED_TRACE(std::to_string(norm) + " " + std::to_string(modell) + " h " + std::to_string(f.h));
+                Init_Koecherdaten(&koecherdaten);
+                koecherdaten.art = KOECHER_VERZAHNT;
+                koecherdaten.modell = modell;
+                koecherdaten.neue_norm = norm;
+                for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+                    Init_Werkstoffauswahl(w, norm);
+                koecherdaten.hoehe_oben = f.h;
+                koecherdaten.tiefe_unten = f.t;
+                koecherdaten.wand_oben_x = koecherdaten.wand_oben_y = f.wand;
+                koecherdaten.wand_unten_x = koecherdaten.wand_unten_y = f.wand;
+                koecherdaten.fuge_oben_x = koecherdaten.fuge_oben_y = f.fuge;
+                koecherdaten.randabstand_innen = f.d1K;
+                for (double& a : koecherdaten.As) a = f.As;
+                const auto s = Lasten({{800.0, 20.0, 10.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0, 0.0}});
+                const int block = f.h - 0.1 < 0.0 ? 1 : 0;
+                Orvi_Test_Set_Script_("ok\nok\nok\npress 45\n");
+                const int r = modell == 0 ? Calc_Koecher_Vertikalbewehrung(2, s.data())
+                                          : Calc_Koecher_Stuetzenzugkraefte(2, s.data(), block);
+                if (r > 0) {
+                    Free_Koecher_Ergebnisse();
+                    continue;
+                }
+                const std::string d = Dokument([&](FILE* st) {
+                    (void)(modell == 0 ? Calc_Koecher_Glatt(st) : Calc_Blockfundament_Stabwerk(st, block));
+                });
+                EXPECT_EQ(d.find("nan"), std::string::npos) << d;
+                EXPECT_EQ(d.find("inf"), std::string::npos) << d;
+            }
 }

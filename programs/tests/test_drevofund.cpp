@@ -426,3 +426,40 @@ TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
     EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
 }
+
+// A socket chosen for a stored circular column: the options sheet resets
+// the shape with its message and the menu opens the slab sheet at once,
+// whose cancel button does not work there.
+TEST_F(DrevoFund, SocketForcesTheSlabSheet)
+{
+    std::string inp = fund::Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "B3_01.INP");
+    const std::string stuetze = "\n 0  0.400000  0.400000  1.500000  1.500000  0.000000 \n";
+    const size_t p = inp.find(stuetze);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, stuetze.size(), "\n 1  0.400000  0.400000  1.500000  1.500000  0.000000 \n");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\npress 41\ndump\npress 1000\npress 1002\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("Kreisst\x81tzequerschnittes"), std::string::npos);
+    const size_t blatt = r.transcript.find("=== SHEET \"Fundamentplatte\"");
+    ASSERT_NE(blatt, std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1000 inactive", blatt), std::string::npos);
+    EXPECT_NE(r.transcript.find("! refused", blatt), std::string::npos);
+}
+
+// The help buttons of the slab, soil and layer sheets find their topics in
+// the shipped help file.
+TEST_F(DrevoFund, HelpOfTheInputSheets)
+{
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    // The soil view from (504, 225): "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 1\npress \"Hilfe\"\npress 1000\npress 2\npress \"Hilfe\"\n"
+                               "drag 524 487 524 487\npress 1008\npress \"Hilfe\"\npress 14\npress 1000\n") +
+                   ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* thema : {"=== HELP \"Fundamentplatte\"\n| Fundamentplatte",
+                              "=== HELP \"Boden_und_Eigenlasten\"\n| Boden und Eigenlast",
+                              "=== HELP \"Bodenschichten\"\n| Bodenschichten"})
+        EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
+}

@@ -102,3 +102,54 @@ struct Mindestbewehrungsdaten {
     double wert;           // governing utilisation
     Mindestbewehrungseintrag* eintraege;
 };
+
+// Checks 360..362 (and 361 with the reinforcing steel): stress limits.
+struct Randspannungseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double sigma[4];           // corner stresses
+    double sigma_s_min, sigma_s_max;
+    double sigma_c_min;
+    double quote;              // negative: the load cannot be carried
+    int32_t massgebend;
+    int32_t lage_min, lage_max;  // layers of sigma_s_min, sigma_s_max (from 0)
+    const Ergebniseintrag* eintrag;
+};
+struct Randspannungsergebnis {
+    int32_t anzahl;
+    double L1;                 // permitted concrete compression (positive)
+    double L2;                 // permitted steel stress (check 361)
+    double sigma_s_max;        // of the point
+    double sigma_c_min;        // of the point
+    Randspannungseintrag* eintraege;
+};
+
+// Checks 351..355: crack widths.
+inline constexpr int RISSBREITE_ZEILEN = 8;
+struct Rissbreitenlage {
+    double sigma_s;            // MN/m²
+    double rho_eff;            // fraction
+    double deps;               // eps_sm - eps_cm, fraction
+    double sr_max;             // mm
+    double wk;                 // mm
+    double hc_ef;              // cm
+    double ds;                 // mm
+    double rho_tot;            // fraction
+    double quote;              // negative: the load cannot be carried
+    const char* ort;
+};
+struct Rissbreiteneintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double quote;
+    int32_t massgebend;
+    Rissbreitenlage zeile[RISSBREITE_ZEILEN];
+    const Ergebniseintrag* eintrag;
+};
+struct Rissbreitendaten {
+    int32_t anzahl;
+    int32_t zeilen;            // rows per entry (at most 8)
+    int32_t massgebend;
+    double fct_eff, k_zt;
+    double wk_zul;             // mm
+    double wert;               // governing utilisation
+    Rissbreiteneintrag* eintraege;
+};

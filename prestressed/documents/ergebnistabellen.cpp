@@ -327,3 +327,177 @@ void Print_Biegebruch(std::FILE* o, int art, Biegeergebnis r, const NachweisLage
     }
     std::fputs("#END_OF_TEXT\n", o);
 }
+
+// ---- edge stresses and stress limits ------------------------------------------
+
+namespace {
+
+void Randspannungen_Kopf(std::FILE* o, int c, double t, double L1, double L2, const Zustandssatz& z)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fprintf(o, " 0 1 %d\n", 1);
+    switch (c) {
+    case 350: std::fputs(" Betonrandspannungen seltene Einwirkungskombination\n", o); break;
+    case 360:
+        std::fprintf(o, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = %.1lf d)\316r = %.1lf MN/m\316/2\316r\n", t, L1);
+        break;
+    case 361:
+        std::fprintf(o, " Betondruck- u. Betonstahlspannungen mit 0,6 x f\316\\ck\316r = %.1lf MN/m\316/2\316r,  \316b0,8 x f\316\\yk\316r = %.1lf MN/m\316/2\316r\n",
+                     L1, L2);
+        break;
+    case 362: std::fprintf(o, " Betondruckspg. (K+S wesentl.) mit 0,45 x f\316\\ck\316r = %.1lf MN/m\316/2\316r\n", L1); break;
+    default: break;
+    }
+    Print_Querschnittszustand(o, c, z);
+    const char* s = symbol::sigma;
+    if (c == 361) {
+        std::fputs(" 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n", o);
+        std::fprintf(o, "  \316bTyp       %s\316\\c1 \316r    %s\316\\c2 \316r    %s\316\\c3 \316r    %s\316\\c4 \316r     %s\316\\c,min \316r           \316\\min\316r%s\316\\s\316r      Pos      \316\\max\316r%s\316\\s\316r     Pos\n",
+                     s, s, s, s, s, s, s);
+        std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r      MN/m\316/2\316r            MN/m\316/2\316r       -       MN/m\316/2\316r      -   \n", o);
+    } else {
+        std::fputs(" 1 1 -1 -1 2\n 8.0 39.5\n", o);
+        std::fprintf(o, "  \316bTyp        %s\316\\1 \316r     %s\316\\2 \316r     %s\316\\3 \316r     %s\316\\4 \316r     %s\316\\%s\316r\n", s, s, s, s, s,
+                     c == 350 ? "max" : "min");
+        std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r     MN/m\316/2\316r\n", o);
+    }
+}
+
+}  // namespace
+
+void Print_Randspannungen_Selten(std::FILE* o, int art, const Zustandssatz& z, const Ergebniseintrag* const* eintraege)
+{
+    if (z.anzahl < 1 || !z.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    Randspannungen_Kopf(o, 350, 0.0, z.fctm, 0.0, z);
+    auto zeile = [&](int i) {
+        const Zustandseintrag& e = z.eintraege[i];
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", e.bezeichnung, e.eckspannung[0], e.eckspannung[1],
+                     e.eckspannung[2], e.eckspannung[3], e.max_eckspannung,
+                     e.max_eckspannung > z.fctm ? ">" : symbol::kleiner_gleich, z.fctm);
+    };
+    auto eintrag = [&](int i) { return eintraege ? eintraege[i] : nullptr; };
+    const DefKopf* gruppe = nullptr;
+    if (art == AUSGABE_MASSGEBEND) {
+        const int g = z.massgebend >= 0 && z.massgebend < z.anzahl ? z.massgebend : 0;
+        (void)Print_Gruppenzeile(o, eintrag(g), &gruppe);
+        zeile(g);
+    } else if (art == AUSGABE_JE_GRUPPE) {
+        // The first entry of each run of one group.
+        for (int i = 0; i < z.anzahl; ++i)
+            if (Print_Gruppenzeile(o, eintrag(i), &gruppe) == 2) zeile(i);
+    } else if (art == AUSGABE_ALLE) {
+        for (int i = 0; i < z.anzahl; ++i) {
+            if (eintraege && !Ist_Aktiv(eintrag(i))) continue;
+            (void)Print_Gruppenzeile(o, eintrag(i), &gruppe);
+            zeile(i);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+void Print_Randspannung_Zeile(std::FILE* o, int c, const Randspannungseintrag& e, double L1, double L2)
+{
+    if (e.quote < 0.0) {
+        std::fprintf(o, " %s   Traglast überschritten!\n", e.bezeichnung);
+        return;
+    }
+    // At the limit fulfilled, as in the verdict.
+    const char* T1 = e.sigma_c_min >= -L1 ? symbol::groesser_gleich : "<";
+    const char* T2 = e.sigma_s_min >= -L2 ? symbol::groesser_gleich : "<";
+    const char* T3 = e.sigma_s_max <= L2 ? symbol::kleiner_gleich : ">";
+    if (c == 361)
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n", e.bezeichnung,
+                     e.sigma[0], e.sigma[1], e.sigma[2], e.sigma[3], e.sigma_c_min, T1, -L1, e.sigma_s_min, T2, -L2,
+                     e.lage_min + 1, e.sigma_s_max, T3, L2, e.lage_max + 1);
+    else
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", e.bezeichnung, e.sigma[0], e.sigma[1], e.sigma[2],
+                     e.sigma[3], e.sigma_c_min, T1, -L1);
+}
+
+void Print_Randspannungstabelle(std::FILE* o, int c, int art, double t, Randspannungsergebnis R, const Zustandssatz& z)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    bool ueberschritten = false;
+    double groesste = -1.0;
+    int g = 0;
+    for (int i = 0; i < R.anzahl; ++i) {
+        if (R.eintraege[i].quote < -0.1) ueberschritten = true;
+        if (R.eintraege[i].quote > groesste) groesste = R.eintraege[i].quote, g = i;
+    }
+    R.eintraege[g].massgebend = 1;
+    Randspannungen_Kopf(o, c, t, R.L1, R.L2, z);
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, g, [](const Randspannungseintrag& e) { return e.eintrag; },
+        [](const Randspannungseintrag& e) { return e.quote; },
+        [&](const Randspannungseintrag& e) { Print_Randspannung_Zeile(o, c, e, R.L1, R.L2); });
+    Write_Textblock_Anfang(o);
+    if (ueberschritten) {
+        std::fputs("  \316bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! \316r\n", o);
+    } else {
+        if (R.sigma_c_min < -R.L1)
+            std::fprintf(o, "  \316b%s\316\\c,min\316r\316b  = %.2lf MN/m\316/2\316r\316b %s f\316\\c\316r\316b  = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betondruckspannungen nicht erfüllt! \316r\n",
+                         symbol::sigma, R.sigma_c_min, "<", -R.L1, symbol::Pfeil);
+        else
+            std::fprintf(o, "  \316b%s\316\\c,min\316r\316b  = %.2lf MN/m\316/2\316r\316b %s f\316\\c\316r\316b  = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betondruckspannungen erfüllt \316r\n",
+                         symbol::sigma, R.sigma_c_min, symbol::groesser_gleich, -R.L1, symbol::Pfeil);
+        if (c == 361) {
+            const bool ueber = R.sigma_s_max > R.L2;
+            std::fprintf(o, ueber ? " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen nicht erfüllt! \316r\n"
+                                  : " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen erfüllt \316r\n",
+                         symbol::sigma, R.sigma_s_max, ueber ? ">" : symbol::kleiner_gleich, R.L2, symbol::Pfeil);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- crack widths --------------------------------------------------------------
+
+void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten R)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    if (R.massgebend >= 0 && R.massgebend < R.anzahl) R.eintraege[R.massgebend].massgebend = 1;
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 0\n", o);
+    std::fputs(" Berechnung der Rissbreite", o);
+    std::fprintf(o, " mit k\316\\z,t\316r = %.2lf %s f\316\\ct,eff\316r = %.2lf\n", R.k_zt, symbol::Pfeil, R.fct_eff);
+    std::fputs(" 1 1 -1 -1 5\n 8.0 26.5 50.5 68.5 87.5\n", o);
+    std::fprintf(o, "  Typ     Ort                   h\316\\w\316r      %s\316\\s\316r      %s\316\\s\316r    \316\\eff\316r %s    %s \316\\tot\316r    %s\316\\sm\316r-%s\316\\cm\316r   s\316\\r,max\316r     w\316\\k\316r     \316\\zul\316rw\316\\k\316r\n",
+                 symbol::Durchmesser, symbol::sigma, symbol::lambda, symbol::lambda, symbol::epsilon, symbol::epsilon);
+    std::fprintf(o, "                                cm      mm    MN/m\316/2\316r     %%        %%         %s        mm       mm      mm\n",
+                 symbol::Promille);
+    const int n = R.zeilen < RISSBREITE_ZEILEN ? R.zeilen : RISSBREITE_ZEILEN;
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, R.massgebend, [](const Rissbreiteneintrag& e) { return e.eintrag; },
+        [](const Rissbreiteneintrag& e) { return e.quote; },
+        [&](const Rissbreiteneintrag& e) {
+            if (e.zeile[0].quote < 0.0) {
+                std::fprintf(o, " %s          Traglast   überschritten!\n", e.bezeichnung);
+                return;
+            }
+            for (int i = 0; i < n; ++i) {
+                const Rissbreitenlage& l = e.zeile[i];
+                const char* ort = l.ort ? l.ort : "";
+                if (l.wk > R.wk_zul)
+                    std::fprintf(o, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  \316u%6.2lf  >%6.2lf\316r", e.bezeichnung, ort,
+                                 l.hc_ef, l.ds, l.sigma_s, l.rho_eff * 100, l.rho_tot * 100, l.deps * 1000, l.sr_max, l.wk, R.wk_zul);
+                else
+                    std::fprintf(o, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  %6.2lf  %s%6.2lf", e.bezeichnung, ort,
+                                 l.hc_ef, l.ds, l.sigma_s, l.rho_eff * 100, l.rho_tot * 100, l.deps * 1000, l.sr_max, l.wk,
+                                 symbol::kleiner_gleich, R.wk_zul);
+                std::fputs("\n", o);
+            }
+        });
+    Urteil(o, Nachweis_Erfuellt(R.wert), "  \316b Nachweis der Beschränkung der Rissbreite erfüllt \316r\n",
+           "  \316b Nachweis der Beschränkung der Rissbreite nicht erfüllt! \316r\n");
+}

@@ -34,3 +34,14 @@ void Print_Biegebruch_Kopf(std::FILE* o, int situation);
 void Print_Biegebruch_Zeile(std::FILE* o, const Biegeeintrag& e);
 // "ständige u. vorüberg. Situation", ... by situation 1..3; "" otherwise.
 const char* Get_Bemessungssituationstext(int situation);
+
+// Check 350: the edge stresses of the rare combination; eintraege[i] is the
+// engine's entry of the state's entry i (may be null).
+void Print_Randspannungen_Selten(std::FILE* o, int art, const Zustandssatz& z, const Ergebniseintrag* const* eintraege);
+// Checks 360 (age t of the construction stage), 361, 362.
+void Print_Randspannungstabelle(std::FILE* o, int nachweis, int art, double t, Randspannungsergebnis r,
+                                const Zustandssatz& z);
+void Print_Randspannung_Zeile(std::FILE* o, int nachweis, const Randspannungseintrag& e, double L1, double L2);
+
+// Checks 351..355: crack widths.
+void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten r);

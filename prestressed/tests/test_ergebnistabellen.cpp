@@ -402,3 +402,142 @@ TEST(Ergebnistabellen, GoldenTablesRender)
         EXPECT_FALSE(Hat(html, "#SHOWTABLE"));
     }
 }
+
+// ---- edge stresses, stress limits and crack widths --------------------------------
+
+namespace {
+
+struct Spannungsfall {
+    Punkt p;
+    Randspannungseintrag e[2]{};
+    Randspannungsergebnis r{};
+    Zustandssatz z{};
+    Spannungsfall(double c_min)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, i == 0 ? "       " : " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].sigma[k] = -3.0 - k - 2 * i;
+            e[i].sigma_c_min = i == 0 ? -6.0 : c_min;
+            e[i].sigma_s_min = -20.0, e[i].sigma_s_max = 180.0 + 220.0 * i;
+            e[i].quote = i == 0 ? 0.4 : -c_min / 18.0;
+            e[i].lage_min = 0, e[i].lage_max = 2, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 18.0, 400.0, 400.0, c_min, e};
+        z.fctm = 2.9, z.max_spannung = -1.0;
+    }
+    std::string Text(int nachweis, int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Randspannungstabelle(f, nachweis, art, 7.0, r, z); });
+    }
+};
+
+}  // namespace
+
+// At the limit fulfilled in the rows as in the verdict: sigma_c,min = -L1
+// prints the greater-or-equal sign, sigma_s,max = L2 the less-or-equal sign.
+TEST(Ergebnistabellen, StressLimitsAtTheLimit)
+{
+    Spannungsfall s(-18.0);
+    std::string t = s.Text(361);
+    EXPECT_TRUE(Hat(t, "  -18.00 \362 -18.0   -20.00 \362 -400   1   400.00 \363 400   3\n")) << t;
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen erfüllt"));
+    EXPECT_TRUE(Hat(t, "Betonstahlspannungen erfüllt"));
+    EXPECT_FALSE(Hat(t, "nicht erfüllt"));
+    Spannungsfall u(-18.01);
+    u.r.sigma_s_max = 400.5, u.e[1].sigma_s_max = 400.5;
+    t = u.Text(361);
+    EXPECT_TRUE(Hat(t, "  -18.01 < -18.0")) << t;
+    EXPECT_TRUE(Hat(t, " > 400   3\n"));
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen nicht erfüllt!"));
+    EXPECT_TRUE(Hat(t, "Betonstahlspannungen nicht erfüllt!"));
+    // A ratio between -0.1 and 0: the row says so, the verdict stays the
+    // ordinary one; below -0.1 the single verdict of the load capacity.
+    s.e[1].quote = -0.05;
+    t = s.Text(362);
+    EXPECT_TRUE(Hat(t, " min M\316\\y\316r   Traglast überschritten!\n"));
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen erfüllt"));
+    s.e[1].quote = -1.0;
+    EXPECT_TRUE(Hat(s.Text(360), "  \316bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! \316r\n"));
+    EXPECT_TRUE(Hat(s.Text(360), "0,6 x f\316\\c\316r(t = 7.0 d)\316r = 18.0 MN/m"));
+}
+
+TEST(Ergebnistabellen, RareEdgeStressesByOutputKind)
+{
+    Punkt p;
+    Zustandseintrag e[3]{};
+    const Ergebniseintrag* ee[3] = {&p.e[0], &p.e[1], &p.e[2]};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, "Z%d", i);
+        for (int k = 0; k < 4; ++k) e[i].eckspannung[k] = 0.5 * i - k;
+        e[i].max_eckspannung = i == 2 ? 2.9 : 3.5 * i;
+    }
+    Zustandssatz z{};
+    z.fctm = 2.9, z.max_spannung = 3.5, z.anzahl = 3, z.massgebend = 1, z.eintraege = e;
+    const std::string t = Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, AUSGABE_JE_GRUPPE, z, ee); });
+    EXPECT_TRUE(Hat(t, " Z1    0.50   -0.50   -1.50   -2.50    3.50 > 2.9\n")) << t;
+    EXPECT_FALSE(Hat(t, " Z2 ")) << "kind 2: the first entry of each group";
+    const std::string a = Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, AUSGABE_ALLE, z, ee); });
+    EXPECT_TRUE(Hat(a, " Z2    1.00    0.00   -1.00   -2.00    2.90 \363 2.9\n")) << "at f_ctm fulfilled";
+    EXPECT_TRUE(Hat(a, "Zustand II"));
+    z.anzahl = 0;
+    EXPECT_EQ(Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, 1, z, ee); }),
+              Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+}
+
+namespace {
+
+struct Rissbreitenfall {
+    Punkt p;
+    Rissbreiteneintrag e[2]{};
+    Rissbreitendaten r{};
+    Rissbreitenfall(double wk)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            e[i].quote = i == 0 ? 0.5 : wk / 0.2;
+            e[i].eintrag = &p.e[i];
+            for (int k = 0; k < 2; ++k) {
+                Rissbreitenlage& l = e[i].zeile[k];
+                l.ort = k == 0 ? "unten Steg       " : "unten Platte     ";
+                l.sigma_s = 185.0, l.rho_eff = 0.0123, l.deps = 0.00071, l.sr_max = 254.0;
+                l.wk = i == 0 ? 0.1 : wk, l.hc_ef = 12.5, l.ds = 16.0, l.rho_tot = 0.0151, l.quote = l.wk / 0.2;
+            }
+        }
+        r = {2, 2, 1, 2.56, 0.9, 0.2, wk / 0.2, e};
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Rissbreitentabelle(f, art, r); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, CrackWidthRowsAndVerdict)
+{
+    Rissbreitenfall g(0.2);
+    std::string t = g.Text();
+    EXPECT_TRUE(Hat(t, "    0.20  \363  0.20\n")) << "w_k = w_k,zul plain:\n" << t;
+    EXPECT_TRUE(Hat(t, "16.0  +185.0")) << "sigma_s with its sign";
+    EXPECT_TRUE(Hat(t, "Rissbreite erfüllt"));
+    Rissbreitenfall u(0.25);
+    EXPECT_TRUE(Hat(u.Text(), "\316u  0.25  >  0.20\316r\n"));
+    EXPECT_TRUE(Hat(u.Text(), "Rissbreite nicht erfüllt!"));
+    Rissbreitenfall n(0.1);
+    n.r.wert = -1.0;
+    n.e[1].zeile[0].quote = -1.0;
+    t = n.Text(AUSGABE_MASSGEBEND);
+    EXPECT_TRUE(Hat(t, " max M\316\\y\316r          Traglast   überschritten!\n"));
+    EXPECT_TRUE(Hat(t, "Rissbreite nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, StressAndCrackWidthGolden)
+{
+    Spannungsfall gut(-12.0), schlecht(-19.5);
+    Rissbreitenfall rgut(0.15), rschlecht(0.31);
+    const std::string t = gut.Text(361, AUSGABE_ALLE) + schlecht.Text(362, AUSGABE_JE_GRUPPE) + rgut.Text(AUSGABE_ALLE) +
+                          rschlecht.Text(AUSGABE_MASSGEBEND);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_spannungen_rissbreite")));
+    const std::string html = dokument_test::Zeige_Golden("ergebnis_spannungen_rissbreite");
+    EXPECT_TRUE(Hat(html, "Berechnung der Rissbreite"));
+}

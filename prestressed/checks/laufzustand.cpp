@@ -1,5 +1,6 @@
 #include "prestressed/checks/laufzustand.h"
 
+#include "prestressed/checks/lastfallergebnisse.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/vorspanndateien.h"
 
@@ -7,4 +8,5 @@ void Reset_Laufzustand_Punkte()
 {
     Reset_Vorspanndateien();
     Reset_Nachweispunktdaten();
+    Reset_KuS_Tabelle();
 }

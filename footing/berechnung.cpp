@@ -1,5 +1,6 @@
 #include "footing/berechnung.h"
 
+#include "footing/biegebemessung_fund.h"
 #include "footing/koecher_bemessung.h"
 #include "footing/koecher_heft411.h"
 #include "footing/koecher_stabwerk.h"
@@ -193,7 +194,7 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
                                                                        bodendaten.grundwasser, deckung)
                                        : bodendaten.gamma_boden;
         const double eigenlast = dicke * bodendaten.gamma_platte + deckung * gamma_boden;
-        (void)eigenlast;  // handed to the slab design when it is built
+        double as_x = 0.0, as_y = 0.0;  // bottom reinforcement the bending design provides for punching
         Set_Lastausgabe_Stream(detail);
         Print_Bemessungswerte_Stahlbeton();
         if (koecherdaten.art != KOECHER_KEINER) {
@@ -223,7 +224,9 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
             if (f.biegebemessung) {
                 Clear_Symbolliste();
                 const double d = Get_Statische_Hoehe(&f);
-                if ((r = Calc_Biegebemessung_Fundament_Vorlaeufig(n, d * (f.neue_norm ? 1.5 : 0.5))) > 0) return r;
+                if ((r = Calc_Biegebemessung_Fundament(detail, fundamentlasten, eigenlast, d * (f.neue_norm ? 1.5 : 0.5),
+                                                       &as_x, &as_y)) > 0)
+                    return r;
                 Print_Symbolliste(detail);
             }
             if (f.durchstanzen) {

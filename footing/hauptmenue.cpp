@@ -6,6 +6,7 @@
 #include "footing/fundamentpiktogramm.h"
 #include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
+#include "footing/koecher_blatt.h"
 #include "footing/lastkollektive_maske.h"
 #include "footing/nachweise_vorlaeufig.h"
 #include "footing/projektdaten.h"
@@ -156,7 +157,7 @@ int Run_Hauptmenue_Fundament()
             if (Hauptmenue_Folgeaktion == -1) Hauptmenue_Folgeaktion = 0;
             break;
         case MENUE_KOECHER:
-            Edit_Koecher_Vorlaeufig();
+            (void)Edit_Koecher();
             break;
         case MENUE_BODEN:
             if (Edit_Boden_und_Eigenlast()) Berechnung_Veraltet = 1;

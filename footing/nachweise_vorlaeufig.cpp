@@ -16,16 +16,7 @@ int Nicht_Gefuehrt(const char* was)
     return 0;
 }
 
-int Noch_Keine_Eingabe(const char* blatt)
-{
-    PrintMessage_("%s: Eingabe in dieser Programmversion noch nicht möglich", blatt);
-    return 0;
-}
-
 }  // namespace
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int) { return Nicht_Gefuehrt("Durchstanznachweis"); }
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int, double) { return Nicht_Gefuehrt("Biegebemessung der Fundamentplatte"); }
 
-int Edit_Koecher_Vorlaeufig() { return Noch_Keine_Eingabe("Köcher"); }
-int Calc_Setzungsnachweis_Vorlaeufig(FILE*) { return Nicht_Gefuehrt("Setzungsnachweis"); }

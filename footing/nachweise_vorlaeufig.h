@@ -8,9 +8,4 @@
 #include <cstdio>
 
 int Calc_Durchstanznachweis_Fundament_Vorlaeufig(int n_kollektive);
-int Calc_Biegebemessung_Fundament_Vorlaeufig(int n_kollektive, double schnitthoehe);
 
-// Sheets of the main menu: nothing is edited yet (0 = nothing changed).
-int Edit_Koecher_Vorlaeufig();
-// Soil check still to come: settlement (a note, answer 0).
-int Calc_Setzungsnachweis_Vorlaeufig(FILE* stream);

@@ -414,8 +414,10 @@ FILE* Print_Tabelle_Zeilenweise(FILE* stream, int nzeilen, int nwerte, const Oli
         s.abstand = -1;
         s.faktor = z.faktor;
         s.startnummer = 1;
-        if (std::strcmp(z.art, "GEW") == 0 || std::strcmp(z.art, "TXT") == 0 || std::strcmp(z.art, "CHAR") == 0)
-            s.werte = nullptr;  // a row holds doubles only
+        if (std::strcmp(z.art, "GEW") == 0)
+            s.werte = z.positionen;
+        else if (std::strcmp(z.art, "TXT") == 0 || std::strcmp(z.art, "CHAR") == 0)
+            s.werte = nullptr;  // a row holds doubles or positions only
         return std::string(Format_Tabellenzelle(&s, i, z.breite, 0, 0));
     };
     for (int r = 0; r < nzeilen; ++r)
@@ -437,7 +439,8 @@ FILE* Print_Tabelle_Zeilenweise(FILE* stream, int nzeilen, int nwerte, const Oli
             std::fprintf(stream, " \316u\316b%s\316r\316u ", t.c_str());
         else
             std::fprintf(stream, " \316b%s\316r ", t.c_str());
-        std::fputs(Ausrichten(zeilen[r].art, ebreite, true).c_str(), stream);
+        const bool gewaehlt = std::strcmp(zeilen[r].art, "GEW") == 0;
+        std::fputs(Ausrichten(gewaehlt ? "" : zeilen[r].art, ebreite, true).c_str(), stream);
         for (int i = 0; i < nwerte; ++i) std::fputs(Ausrichten(Zelle(zeilen[r], i), zbreite + 1, false).c_str(), stream);
         std::fputs("\n", stream);
     }

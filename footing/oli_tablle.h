@@ -95,6 +95,7 @@ struct OliTabellenzeile {
     int dezimalen;
     const double* werte;
     double faktor;
+    const Bewehrungsposition* positionen = nullptr;  // the values of a "GEW" row
 };
 FILE* Print_Tabelle_Zeilenweise(FILE* stream, int nzeilen, int nwerte, const OliTabellenzeile* zeilen);
 

@@ -8,8 +8,8 @@
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
 #include "footing/schnittgroessen_fund.h"
+#include "footing/setzung.h"
 #include "footing/zulaessige_bodenpressung.h"
-#include "footing/nachweise_vorlaeufig.h"
 #include "frame/meldungen.h"
 #include "frame/numerik.h"
 #include "frame/polygon_integrale.h"
@@ -140,7 +140,16 @@ int Calc_Standsicherheitsnachweise(FILE* stream)
         if ((r = Check_Gleiten(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(), faktoren.data(),
                                faktoren.data(), faktoren.data(), &gleiten, LISTE, ergebnis.data())) > 0)
             return r;
-        if (bodendaten.setzung && (r = Calc_Setzungsnachweis_Vorlaeufig(stream)) > 0) return r;
+        if (bodendaten.setzung) {
+            Setzungsparameter setzung;
+            setzung.grenztiefe = bodendaten.grenztiefe;
+            setzung.zul_s = bodendaten.zul_setzung;
+            setzung.zul_alpha_x = bodendaten.zul_verdrehung_x;
+            setzung.zul_alpha_y = bodendaten.zul_verdrehung_y;
+            if ((r = Calc_Setzungsnachweis(stream, 2, &daten, n, gesamt.data(), &setzung, LISTE, ergebnis.data(),
+                                           nullptr)) > 0)
+                return r;
+        }
     }
     if (bodendaten.auftrieb)
         r = Check_Auftrieb(stream, 2, &daten, n, satz1.data(), beiwerte.data(), faktoren.data(), &auftrieb, LISTE,

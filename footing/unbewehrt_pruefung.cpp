@@ -2,6 +2,7 @@
 
 #include "footing/bodenpressung.h"
 #include "footing/fundament_lasten.h"
+#include "footing/literatur_fund.h"
 #include "footing/meldungslisten.h"
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-constexpr const char* SYM_GROESSER_GLEICH = "\362";
-constexpr const char* SYM_KLEINER_GLEICH = "\363";
-constexpr const char* SYM_RHO = "\313";
 
-constexpr const char* LITERATUR_BEISPIELE_2002 =
-    "Lehrbuch: Stahlbetonbau in Beispielen nach DIN 1045 und Europäischer Normung, Teil 2: Bemessung von "
-    "Flächentragwerken, 2. Auflage, 2002";
-constexpr const char* LITERATUR_HEFT240 =
-    "DAfStb Heft 240: Hilfsmittel zur Berech. der Schnittgr. und Formänderungen von Stahlbetontragwerken, 3.Aufl., "
-    "1991";
-constexpr const char* LITERATUR_VORLESUNGEN_1986 =
-    "Lehrbuch: Vorlesungen über Massivbau, Teil 2, Sonderfälle der Bemessung im Stahlbetonbau, 3.Aufl., 1986";
 
 double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
 
@@ -56,7 +46,7 @@ void Sohle(std::vector<double>* x, std::vector<double>* y, double* A)
 {
     const FundamentDaten& f = fundamentdaten;
     if (Ist_Streifen()) {
-        const double xm = fundamentlasten.kollektive.empty() ? 0.5 : fundamentlasten.kollektive[0].satz[0][LAST_X];
+        const double xm = f.lx * 0.5;  // the driver's load point of a strip
         *x = {xm - 0.5, xm + 0.5, xm + 0.5, xm - 0.5};
         *y = {0.0, 0.0, f.ly, f.ly};
         *A = f.ly;

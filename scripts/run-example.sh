@@ -59,6 +59,6 @@ run_position() {
 
 run_position position transcript.txt B1 15 1 1
 run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1
-PROGRAM=drevospann run_position spannbeton transcript_spannbeton.txt P1 31 1
+PROGRAM=drevospann ZEV_APPNUMBER=53 run_position spannbeton transcript_spannbeton.txt P1 31 1
 PROGRAM=drevofund run_position fundament transcript_fundament.txt B3 1 1 1
 PROGRAM=drevostanz run_position durchstanzen transcript_durchstanzen.txt P4 9 1 1

@@ -3,12 +3,15 @@
 // (project file "B1_01.INP"), the GUI layer reset with a script.
 #pragma once
 
+#include "footing/meldungslisten.h"
+#include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
 #include "footing/temp_sicherung.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
+#include "kit/symbolliste.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,15 @@ public:
         return s;
     }
     static std::string Transcript() { return Orvi_Test_Transcript_(); }
+    // Empty symbol, literature and message lists and fresh heading numbers,
+    // as at the start of a document.
+    static void Neues_Dokument()
+    {
+        Clear_Symbolliste();
+        Clear_Literaturliste();
+        for (int i = 0; i < MELDUNGSLISTEN_ANZAHL; ++i) Clear_Meldungsliste(i);
+        Init_Ueberschriften(3, 1, 0);
+    }
 
     std::string ordner;
     std::filesystem::path alt;

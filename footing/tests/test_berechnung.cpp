@@ -19,6 +19,9 @@ protected:
         Berechnung_Veraltet = 1;
     }
     std::string Dokument() { return Lies("B1_01.OLI"); }
+    // The choice sheets of the slab design of one run (the bottom bars in x
+    // and in y; the minimum moment asks for them even without column load).
+    static std::string Wahl() { return "press 45\npress 45\n"; }
     std::string Senke() { return Lies(ordner + "/olinull.tmp"); }
 };
 
@@ -27,6 +30,7 @@ protected:
 TEST_F(Berechnung, DocumentShowsHeadLoadsAndDesignValues)
 {
     fundamentlasten.kollektive[0].satz[0][LAST_N] = 1250.0;
+    Orvi_Test_Set_Script_(Wahl().c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     EXPECT_EQ(Berechnung_Veraltet, 0);
     const std::string d = Dokument();
@@ -61,6 +65,7 @@ TEST_F(Berechnung, StripFootingIgnoresHxAndMyAndGivesThemBack)
     k.bilder = {0};
     for (auto& f : k.faktoren) f = {1.0};
     const double lx = fundamentdaten.lx;
+    Orvi_Test_Set_Script_(Wahl().c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     const std::string d = Dokument();
     EXPECT_NE(d.find(" Streifenfundament\n"), std::string::npos);
@@ -80,7 +85,7 @@ TEST_F(Berechnung, StripFootingIgnoresHxAndMyAndGivesThemBack)
 TEST_F(Berechnung, EccentricColumnClearsTheHorizontalLoadSwitchOnce)
 {
     stuetzendaten.x = 1.0;
-    Orvi_Test_Set_Script_("ok\n");
+    Orvi_Test_Set_Script_(("ok\n" + Wahl() + Wahl()).c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     EXPECT_NE(Transcript().find("Bei exzentrischer Stützenstellung"), std::string::npos);
     EXPECT_EQ(fundamentlasten.horizontal_unguenstig, 0);
@@ -97,6 +102,9 @@ TEST_F(Berechnung, UnfavourableHorizontalLoads)
     k.satz[0][LAST_HY] = -20.0;
     k.satz[0][LAST_MX] = 0.0;
     k.satz[0][LAST_MY] = -5.0;
+    // The horizontal loads give small moments of both signs: the top bars
+    // are asked for too.
+    Orvi_Test_Set_Script_((Wahl() + Wahl()).c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     // H_x = +10 (M_y < 0), H_y = +20 (M_x = 0).
     EXPECT_NE(Dokument().find("   1     0.00   10.00   20.00     0.00    -5.00"), std::string::npos);
@@ -106,6 +114,7 @@ TEST_F(Berechnung, UnfavourableHorizontalLoads)
 TEST_F(Berechnung, DetailsOffSendTheChecksToTheSink)
 {
     ausgabeschalter.details = 0;
+    Orvi_Test_Set_Script_((Wahl() + Wahl()).c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     const std::string d = Dokument(), s = Senke();
     EXPECT_NE(d.find("\256Bezeichnung der Lastkollektive\257"), std::string::npos);
@@ -149,6 +158,7 @@ TEST_F(Berechnung, RefusedRuns)
 TEST_F(Berechnung, UserTextsOfTheReinforcementPositionsStay)
 {
     std::strcpy(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+    Orvi_Test_Set_Script_(Wahl().c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     EXPECT_STREQ(bewehrungspositionen.position[40].kommentar, "Zulage unten");
 }
@@ -158,8 +168,8 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     // A strip footing, direct method, water 0.3 m above the base, a large
     // moment under total load: the layer table, the header with the
     // buoyancy per metre n_a = b·γ_w·(t - t_w), the tilting checks with n
-    // and m, the failed check in the summary list, the checks still to
-    // come in the notes.
+    // and m, the failed checks in the summary list, then bearing capacity,
+    // sliding and settlement.
     fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
     bodendaten.standsicherheit = 1;
     bodendaten.verfahren = 1;
@@ -170,6 +180,7 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     for (auto& s : k.satz) s[LAST_N] = 300.0;
     k.satz2_aus_satz1 = k.satz3_aus_satz1 = k.satz4_aus_lk1 = 0;
     k.satz[2][LAST_MX] = 700.0;  // total load: e far outside the second core
+    Orvi_Test_Set_Script_(Wahl().c_str());
     ASSERT_EQ(Calc_Fundament(), 0);
     const std::string d = Dokument();
     EXPECT_NE(d.find("Bezeichnung und Kennwerte der Bodenschichten"), std::string::npos);
@@ -185,6 +196,8 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     EXPECT_NE(d.find("\256Grundbruch\257"), std::string::npos);
     EXPECT_NE(d.find("(v\316\\zul\316r/v\316\\vorh\316r)\316\\min\316r = "), std::string::npos);
     EXPECT_NE(d.find("\256Gleiten\257"), std::string::npos);
-    EXPECT_NE(d.find("Setzungsnachweis: in dieser"), std::string::npos);
+    EXPECT_NE(d.find("\256Setzung\257"), std::string::npos);
+    for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
+        EXPECT_EQ(d.find(s), std::string::npos) << s;
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
 }

@@ -243,6 +243,7 @@ TEST_F(Heft411, MomentWithoutNormalForce)
 TEST_F(Heft411, DriverRunsTheFirstSocketStep)
 {
     Lasten({{1000.0, 50.0, 20.0, 40.0, 300.0}});
+    fundamentdaten.biegebemessung = 0;  // the slab's own choice sheets are tested with the slab design
     Orvi_Test_Set_Script_(BESTAETIGEN);
     Berechnung_Veraltet = 1;
     ASSERT_EQ(Calc_Fundament(), 0) << Transcript();

@@ -232,6 +232,7 @@ TEST_F(Stabwerk, GoverningStirrupPosition)
 TEST_F(Stabwerk, DriverRunsTheSecondSocketStepAndRepeatsItself)
 {
     koecherdaten.arbeitswert = 1;  // as a fresh position stores it
+    fundamentdaten.biegebemessung = 0;  // the slab's own choice sheets are tested with the slab design
     Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
     Orvi_Test_Set_Script_("press 45\npress 45\n");
     Berechnung_Veraltet = 1;

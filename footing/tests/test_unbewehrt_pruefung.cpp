@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         FundPosition::SetUp();
-        Clear_Symbolliste();
-        Clear_Literaturliste();
-        for (int i = 0; i < MELDUNGSLISTEN_ANZAHL; ++i) Clear_Meldungsliste(i);
-        Init_Ueberschriften(3, 1, 0);
+        Neues_Dokument();
         // The driver's load point: at the column, on the slab top.
         Lastkollektiv& k = fundamentlasten.kollektive[0];
         k.satz[0][LAST_Z] = 0.0;

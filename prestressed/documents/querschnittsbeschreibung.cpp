@@ -8,6 +8,7 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "kit/symbolliste.h"
+#include "prestressed/documents/eingabetabellen.h"
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/documents/tabellenrahmen.h"
 #include "prestressed/section/mitwirkende_breite.h"
@@ -17,11 +18,6 @@ namespace {
 const char* const TYPTEXTE[BRUECKENQUERSCHNITT_TYPEN] = {
     " Rechteckquerschnitt", " Plattenbalkenquerschnitt", " Doppel-T-Querschnitt", " Hohlkastenquerschnitt",
     " Kreisquerschnitt"};
-const char* const FELDTEXTE[4] = {"Einfeld  ", "Endfeld  ", "Innenfeld", "Kragarm  "};
-const char* const SEITENTEXTE[4] = {"li oben ", "re oben ", "li unt. ", "re unt. "};
-
-const char* Feldtext(int system) { return system >= 0 && system < 4 ? FELDTEXTE[system] : "         "; }
-const char* Seitentext(int i) { return i >= 0 && i < 4 ? SEITENTEXTE[i] : "        "; }
 
 // The print file: the first four characters of the position's name (its
 // folder kept) followed by "BrOL.tmp".
@@ -126,68 +122,20 @@ void Print_Punktkoordinaten_Bibliothek(std::FILE* f, const char* titel, int n, c
     Print_Punktkoordinaten(f, titel, n, y, z);
 }
 
-namespace {
-
-void Breitenkopf(std::FILE* f)
-{
-    OLI_setMarginsCM_(f, 1, 0, 0);
-    Write_Tabellentitel_Einzug(f, "Mitwirkende Breiten", 0.4);
-    Begin_Tabelle(f, " 0 0 -1 -1 3\n12.4 20.5 32.0\n");
-}
-
-void Breitenende(std::FILE* f)
-{
-    std::fputs("#END_OF_TEXT\n", f);
-    OLI_setMarginsCM_(f, 1, 0, 0);
-}
-
-}  // namespace
-
 void Print_Mitwirkende_Breiten_FB102_Bibliothek(std::FILE* f, const MitwirkendeBreiteFB102& b, int n)
 {
-    Breitenkopf(f);
-    std::fputs(" \316bZustand      Seite     System       l        s       b\316\\i\316r\316b      b\316\\v\316r\316b     "
-               "b\316\\eff,i\316r\n",
-               f);
-    std::fputs(" \316_\316b   -                                cm       cm      cm      cm       cm  \316r\n", f);
-    for (int i = 0; i < n && i < GURTTEILE_MAX; ++i) {
-        if (b.modus >= MWB_BEFF_GEGEBEN) {
-            std::fprintf(f, " Endzustand   %s  %43s  \316u%6.2f\316r\n", Seitentext(i), " ", b.beff[i]);
-        } else if (std::fabs(b.b[i]) >= 1e-5) {
-            std::fprintf(f, " %s   %s", "Endzustand", Seitentext(i));
-            std::fprintf(f, " %s%10.1f%9.1f %7.1f %7.1f \316u%7.1f\316r\n", Feldtext(b.system), b.l, b.s, b.b[i], b.w[i],
-                         b.beff[i]);
-        }
-    }
-    Breitenende(f);
+    Write_Breitenkopf_FB102(f, true);
+    for (int i = 0; i < n && i < GURTTEILE_MAX; ++i)
+        Write_Breitenzeile_FB102(f, i, {b.modus, b.system, b.l, b.s, b.b[i], b.w[i], b.beff[i]}, true);
+    Write_Breitenende(f);
 }
 
 void Print_Mitwirkende_Breiten_DIN1075_Bibliothek(std::FILE* f, MitwirkendeBreiteDIN1075& b, int n, double t)
 {
-    Breitenkopf(f);
-    std::fprintf(f,
-                 " \316bZustand      Seite    DIN 1075      l       s      a      c      %s      %s\316\\S\316r\316b     "
-                 "%s\316\\F\316r\316b     %s     B      B\316\\m\316r\n",
-                 symbol::Achse2, symbol::lambda, symbol::lambda, symbol::lambda);
-    std::fputs(" \316_\316b   -                   Bild 1      cm      cm     cm     cm      -      -      -      -     cm     "
-               "cm\316r\n",
-               f);
-    for (int i = 0; i < n && i < GURTTEILE_MAX; ++i) {
-        if (b.modus >= MWB_BEFF_GEGEBEN) {
-            std::fprintf(f, " Endzustand   %s  %71s  \316u%6.2f\316r\n", Seitentext(i), " ", b.beff[i]);
-            continue;
-        }
-        // A span of 0.01 cm or less has no rule: the row shows zeros and the
-        // stored width.
-        double bF = 0, bS = 0, beff = b.beff[i], a = 0, c = 0, verh = 0;
-        Calc_Mitwirkende_Breite_DIN1075(b.system, b.l, b.s, b.b[i], t, &bF, &bS, &beff, &a, &c, &verh);
-        b.beff[i] = beff;
-        if (std::fabs(b.b[i]) < 1e-5) continue;
-        std::fprintf(f, " %s   %s", "Endzustand", Seitentext(i));
-        std::fprintf(f, " %s%8.1f %6.1f %6.1f %6.1f %6.2f %6.2f %6.2f %6.2f %6.1f \316u%6.1f\316r\n", Feldtext(b.system), b.l,
-                     b.s, a, c, verh, bS / b.b[i], bF / b.b[i], beff / b.b[i], b.b[i], beff);
-    }
-    Breitenende(f);
+    Write_Breitenkopf_DIN1075(f, true);
+    for (int i = 0; i < n && i < GURTTEILE_MAX; ++i)
+        Write_Breitenzeile_DIN1075(f, i, {b.modus, b.system, b.l, b.s, b.b[i], 0.0, b.beff[i]}, t, &b.beff[i], true);
+    Write_Breitenende(f);
 }
 
 void Print_Betonstahl_Kopf_Bibliothek(std::FILE* f, double x, int r)
@@ -204,11 +152,6 @@ void Print_Betonstahl_Kopf_Bibliothek(std::FILE* f, double x, int r)
 int Print_Betonstahllage_Bibliothek(std::FILE* f, Schlaffstahllage l, int k)
 {
     if (!(l.As > 0.0)) return 0;
-    const int d = l.iDs >= 0 && l.iDs < STAB_INDIZES ? static_cast<int>(STAB_DURCHMESSER_MM[l.iDs]) : 0;
-    if (l.As_min - 0.01 > l.As)
-        std::fprintf(f, " %4d%5d/%4.1lf%7.1lf \316u%8.2lf <%7.2lf\316r\n", k + 1, d, l.s, l.c, l.As, l.As_min);
-    else
-        std::fprintf(f, " %4d%5d/%4.1lf%7.1lf%9.2lf %s%7.2lf\n", k + 1, d, l.s, l.c, l.As, symbol::groesser_gleich,
-                     l.As_min);
+    Write_Betonstahlzeile(f, k, l.iDs, l.s, l.c, l.As, l.As_min);
     return 1;
 }

@@ -45,15 +45,16 @@ void Print_Punktkoordinaten(std::FILE* stream, const char* titel, int n, const d
     std::fputs("#END_OF_TEXT\n", stream);
 }
 
-void Print_Eckpunktlegende(std::FILE* stream)
+void Print_Eckpunktlegende(std::FILE* stream, bool kreis)
 {
     OLI_setYPositionCM_(stream, 1, -0.2);
     OLI_reserveSpaceCM_(stream, 1.125);
     Write_Tabellentitel_Einzug(stream, "Bezeichnung der Eckpunkte des Querschnitts für die Spannungsberechnungen", 0.4);
     Begin_Tabelle(stream, " 0 0 -1 -1\n");
     std::fprintf(stream,
-                 " %s\316\\1\316r = oben links; %s\316\\2\316r = oben rechts; %s\316\\3\316r = unten rechts; "
-                 "%s\316\\4\316r = unten links\n",
+                 kreis ? " %s\316\\1\316r = oben; %s\316\\2\316r = rechts; %s\316\\3\316r = unten; %s\316\\4\316r = links\n"
+                       : " %s\316\\1\316r = oben links; %s\316\\2\316r = oben rechts; %s\316\\3\316r = unten rechts; "
+                         "%s\316\\4\316r = unten links\n",
                  symbol::sigma, symbol::sigma, symbol::sigma, symbol::sigma);
     std::fputs("#END_OF_TEXT\n", stream);
     OLI_setYPositionCM_(stream, 1, -0.2);

@@ -45,5 +45,6 @@ void Begin_Tabelle(std::FILE* stream, const char* layout);
 // A numbered coordinate table (cm) under a bold title; the margins and the
 // vertical position after it are the caller's.
 void Print_Punktkoordinaten(std::FILE* stream, const char* titel, int n, const double* y, const double* z);
-// The legend of the four stress corners.
-void Print_Eckpunktlegende(std::FILE* stream);
+// The legend of the four stress corners (of a circle: top, right, bottom,
+// left).
+void Print_Eckpunktlegende(std::FILE* stream, bool kreis = false);

@@ -192,12 +192,16 @@ int Edit_Schnittgroessen(double alpha, int* system, const char* ordner)
 
     const int tx = x1 + 14, ty = y1 + 120;
     const bool global = wahl == 1;
+    // Column heads: the force letters over their columns, the axis indices
+    // below Q and M (y, z globally, the principal-axis glyphs otherwise).
     Add_Maskentext(tx, ty - 14, "Nr");
-    Add_Maskentext(tx + 60, ty - 28, "N               Q               Q");
-    Add_Maskentext(tx + 300, ty - 28, "T               M               M");
+    static const char* const KOPF[6] = {"N", "Q", "Q", "T", "M", "M"};
+    const char* const index[2] = {global ? "y" : "\301", global ? "z" : "\323"};
+    for (int i = 0; i < 6; ++i) {
+        Add_Maskentext(tx + 80 + 80 * i, ty - 28, KOPF[i]);
+        if (i == 1 || i == 2 || i == 4 || i == 5) Add_Maskentext(tx + 88 + 80 * i, ty - 14, index[(i - 1) % 3 == 0 ? 0 : 1]);
+    }
     Add_Maskentext(tx + 540, ty - 14, "Bezeichnnung");
-    Add_Maskentext(tx + 180, ty - 14, global ? "y                    z" : "\301                    \323");
-    Add_Maskentext(tx + 420, ty - 14, global ? "y                    z" : "\301                    \323");
 
     Spalten t;
     double leer = 0.0, nummer = 0.0;
@@ -263,6 +267,10 @@ int Edit_Schnittgroessen()
         alpha = q.werte.phi * 180.0 / (4.0 * std::atan(1.0));
         break;
     }
-    const char* ordner = Get_Bauteil_Ordner();
-    return Edit_Schnittgroessen(alpha, &b.schnittgroessensystem, ordner);
+    // The position's folder: the component prefix up to its last separator
+    // (none: the working folder, where the position's files are).
+    std::string ordner = Get_Bauteil_Prefix() ? Get_Bauteil_Prefix() : "";
+    const size_t ende = ordner.find_last_of("/\\:");
+    ordner = ende == std::string::npos ? std::string(".") : ordner.substr(0, ende + 1);
+    return Edit_Schnittgroessen(alpha, &b.schnittgroessensystem, ordner.c_str());
 }

@@ -131,10 +131,10 @@ protected:
 
 TEST_F(SchnittgroessenBlatt, GlobalSystemShownAndPrincipalValuesStored)
 {
-    // Table #13, columns: 0 number, 1..6 the forces.  Choice 1 (global)
+    // Table #19, columns: 0 number, 1..6 the forces.  Choice 1 (global)
     // shows row 2 rotated by −30°: Qy = c·10, Qz = −s·10.
     int system = 1;
-    Skript("cell #13 1 2 20\npress 328\npress 326\npress 344\n");
+    Skript("cell #19 1 2 20\npress 328\npress 326\npress 344\n");
     EXPECT_EQ(Edit_Schnittgroessen(30.0, &system, "."), 1) << Transcript();
     EXPECT_EQ(system, 1);
     // The shown Qy became 20 in the global system (Qz −5 kept): back in
@@ -149,7 +149,7 @@ TEST_F(SchnittgroessenBlatt, GlobalSystemShownAndPrincipalValuesStored)
     EXPECT_EQ(Kraefte(2)[SG_N], -500.0);
 
     // Cancel changes nothing, the choice included.
-    Skript("cell #13 2 1 1\npress 328\npress 342\n");
+    Skript("cell #19 2 1 1\npress 328\npress 342\n");
     EXPECT_EQ(Edit_Schnittgroessen(30.0, &system, "."), 0);
     EXPECT_EQ(Kraefte(2)[SG_N], -500.0);
     EXPECT_EQ(system, 1);

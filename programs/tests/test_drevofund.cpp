@@ -13,7 +13,11 @@ using fund::Slurp;
 
 using DrevoFund = FundLauf;
 
-const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n";
+// The bottom bars in x and y of the slab design, which a calculation of the
+// default footing asks for (its minimum moment needs them).
+#define WAHL_PLATTE "press 45\npress 45\n"
+// Saving an uncalculated position calculates it.
+const char* ENDE_SPEICHERN = "press 8\npress \"OK\"\n" WAHL_PLATTE;
 const char* ENDE_OHNE = "press 8\npress #6\npress \"OK\"\n";
 
 size_t Anzahl(const std::string& text, const std::string& teil)
@@ -58,7 +62,7 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     EXPECT_NE(oli.find("   1   100.00    0.00   12.50"), std::string::npos);
 
     // Reopened: the values are there; calculated and viewed, left without saving.
-    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 4\nregister #13 0\ndump\npress \"abbrechen\"\npress 5\n" WAHL_PLATTE) + ENDE_OHNE);
     ASSERT_EQ(r.exitCode, 0) << r.transcript;
     EXPECT_EQ(r.transcript.find("Eingabdatei fehlerhaft"), std::string::npos);
     EXPECT_NE(r.transcript.find("#19 float code=101 active value=\"  100.00\""), std::string::npos);
@@ -69,13 +73,13 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
     const std::string danach = Slurp(dir / "B1_01.INP");
     EXPECT_EQ(danach.substr(0, inp.size() - 2), inp.substr(0, inp.size() - 2));
     EXPECT_EQ(danach.find("#temp"), std::string::npos);
-    r = Start(std::string("press 5\n") + ENDE_OHNE);
+    r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(Slurp(dir / "B1_01.INP"), danach);
 }
 
 TEST_F(DrevoFund, NewPositionLeftWithoutSavingLeavesNoFile)
 {
-    Lauf r = Start(std::string("press 5\n") + ENDE_OHNE);
+    Lauf r = Start(std::string("press 5\n" WAHL_PLATTE) + ENDE_OHNE);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.transcript.find("=== VIEW"), std::string::npos);
     EXPECT_FALSE(fund::fs::exists(dir / "B1_01.INP"));
@@ -282,6 +286,35 @@ TEST_F(DrevoFund, SlabSheetEnteredSavedAndShownAgain)
     EXPECT_NE(r.transcript.find("value=\" 250.0\" label=\"Platte x\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("value=\" 70.0\" label=\"H\x94he\""), std::string::npos);
     EXPECT_NE(r.transcript.find("value=\" 125.0\" label=\"Position x\""), std::string::npos);
+}
+
+// The socket sheet in the real program: the height changed and confirmed,
+// the calculation runs the socket chapter with its reinforcement choice;
+// "Bemessung abbrechen" in that choice ends the calculation with the
+// program's message; the values are saved and shown again.
+TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
+{
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    std::string inp = Slurp(dir / "B1_01.INP");
+    const std::string kein = " 0 \n 0  1  0.250000";
+    const size_t p = inp.find(kein);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
+                               "press 102\nset #17 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
+                   ENDE_SPEICHERN + "press 45\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cherbewehrung\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== VIEW \"B1_01.OLI\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("Bemessung durch Benutzer abgebrochen!"), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(dir / "B1_01.INP").find(" 0.900000  0.100000 "), std::string::npos);
+    const std::string oli = Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament"), std::string::npos);
+    r = Start(std::string("press 102\ndump\npress 1000\n") + ENDE_OHNE);
+    EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
 }
 
 // The soil sheet in the real program: the direct method chosen in its view,

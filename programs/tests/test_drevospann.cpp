@@ -233,7 +233,12 @@ namespace {
 TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
-    for (const char* datei : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(quelle / datei, dir / datei);
+    for (const char* datei : {"P1_01.INP", "P1_01.TXT", "schnittgroessen.txt"})
+        fs::copy_file(quelle / datei, dir / datei);
+    // As the desktop starts the prestressed program (application 53), with
+    // the system tendon library in DATA.
+    env["ZEV_APPNUMBER"] = "53";
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
     const std::string vorher = Slurp(dir / "P1_01.INP");
     Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
     EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
@@ -245,14 +250,25 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     }
     EXPECT_TRUE(inp == Slurp(golden / "P1_01.INP")) << inp;
     EXPECT_TRUE(r.transcript == Slurp(golden / "transcript.txt")) << r.transcript;
-    // By hand: the sheet set class B (2) and a strut inclination of 40; the
-    // rest of the file is as it was, the tendon layer with its force
-    // 0.1 * 2 * 1.4 * 975 = 273 kN at 5 per mille included.
+    // By hand: the options sheet set class B (2) and a strut inclination of 40.
     EXPECT_TRUE(Hat(inp, " 40.000000 1 2\n"));
-    EXPECT_TRUE(Hat(inp, " 273.000000 975.000000\n"));
-    std::string ohne = vorher;
-    ohne.replace(ohne.find(" 30.000000 1 3\n"), 15, " 40.000000 1 2\n");
-    EXPECT_EQ(inp, ohne);
+    // The layer took "7 Litzen 150" (10.5 cm² a tendon) in its duct "HR 67";
+    // its 5 per mille are kept through the force form, and its force is
+    // 0.1 * 2 * 10.5 * 975 = 2047.5 kN at 975 N/mm²; the prestress form 2 is
+    // kept for the next opening; h = 120 - 85 cm.
+    EXPECT_TRUE(Hat(inp, "SPANNSTAHL 1\n1 2 \n"));
+    EXPECT_TRUE(Hat(inp, "7\376Litzen\376150"));
+    EXPECT_TRUE(Hat(inp, "HR\37667"));
+    EXPECT_TRUE(Hat(inp, " 0 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 0.000000 0.000000 2047.500000 "
+                         "975.000000\n"));
+    // The three load cases carry the imported forces N, Qy, Qz, T, My, Mz.
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000\n"));
+    // Creep and shrinkage after DIN-Fachbericht 102 at RH 80 %, h0 = 2A/u =
+    // 2 * 9600 / 400 cm = 480 mm.
+    EXPECT_TRUE(Hat(inp, " 2 5 80.000000 2 10 0 0.000000 480.000000 "));
+    EXPECT_FALSE(Hat(vorher, " 2 5 80.000000 "));
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
 }
 

@@ -1,0 +1,160 @@
+#include "prestressed/documents/kriechtabellen.h"
+
+#include <cstdio>
+#include <map>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "prestressed/documents/tabellenrahmen.h"
+
+namespace {
+
+const char* const LAGE_4227[4] = {"im Wasser", "in feuchter Luft", "im Freien", "in trockener Luft"};
+const char* const ZEMENT_4227[3] = {"Z25, Z35L, Z45L", "Z35F, Z45F", "Z55"};
+const char* const ZEMENT_FB102[4] = {"", "SL \210 langsam erhärtend     ", "N,R \210 normal, schnell erh. ",
+                                     "RS \210 schnell erh., hochfest"};
+
+const char* Text(const char* const* t, int n, int i) { return i >= 0 && i < n ? t[i] : ""; }
+
+void Kopf(std::FILE* f)
+{
+    OLI_reserveSpaceCM_(f, 1.125);
+    OLI_setMarginsCM_(f, 1, 0, 0);
+    Write_Tabellentitel_Einzug(f, "Kriech- und Schwindparameter", 0.4);
+    Begin_Tabelle(f, " 0 0 -1 -1\n");
+}
+
+void Ende(std::FILE* f)
+{
+    std::fputs("#END_OF_TEXT\n", f);
+    OLI_setYPositionCM_(f, 1, -0.4);
+    OLI_setMarginsCM_(f, 1, 0, 0);
+}
+
+// Registrations of the run: point -> file number.
+std::map<int, int> registriert;
+int naechste_nummer = 0;
+
+}  // namespace
+
+void Print_KuS_4227(const KusParameter4227& k, std::FILE* f, int, int)
+{
+    OLI_setYPositionCM_(f, 4, 0);
+    if (k.stufen < 1) return;
+    Kopf(f);
+    std::fprintf(f,
+                 " Bauteil %s, Zement %s %s %s\316\\to\316r = %.2lf, %s\316\\to\316r = %.2lf, k\316\\ef\316r = %.1lf, d\316\\ef\316r = %.1lf cm\n",
+                 Text(LAGE_4227, 4, k.lage), Text(ZEMENT_4227, 3, k.zement), symbol::Pfeil, symbol::phi, k.phi_f0,
+                 symbol::epsilon, k.eps_s0, k.k_ef, k.d_ef);
+    for (int i = 0; i < k.stufen && i < KUS_STUFEN; ++i) {
+        if (k.modus[i] >= 4) continue;
+        std::fprintf(f,
+                     " Aufbringen der Vorspannung nach %.1lf Tagen, t\316\\%-2d\316r\316b = %.0lf Tage %s  \316b%s\316\\t\316r\316b = %.2lf, %s\316\\s,t\316r\316b = %.2lf 10\316/-5\316r\n",
+                     k.t0[0], i + 1, k.t[i], symbol::Pfeil, symbol::phi, k.phi[i], symbol::epsilon, k.eps[i]);
+    }
+    Ende(f);
+}
+
+void Print_KuS_FB102(const KusParameterFB102& k, std::FILE* f, int punkt, int ausgabeart)
+{
+    OLI_setYPositionCM_(f, 4, -0.2);
+    const int stufen = k.i0;
+    if (stufen < 1) return;
+    Kopf(f);
+    std::fprintf(f, " Relative Luftfeuchte RH = %.0lf %%, Zement %s, Schwindbeginn nach %.1lf Tagen\n", k.RH,
+                 Text(ZEMENT_FB102, 4, k.zement), k.d120);
+    for (int i = 0; i < stufen && i < KUS_STUFEN; ++i) {
+        switch (k.aktiv[i]) {
+        case 1:
+            std::fprintf(f,
+                         " Aufbringen der Vorspannung nach %.1lf Tagen, t = %.0lf Tage %s  \316b%s\316\\t\316r\316b = %.2lf, %s\316\\cs\316r\316b = %.2lf 10\316/-5\316r\n",
+                         k.d72, k.t_ende[i], symbol::Pfeil, symbol::phi, k.phi[i], symbol::epsilon, k.eps[i]);
+            break;
+        case 2:
+            std::fprintf(f, " t = %.0lf Tage, gewählt:  \316b%s\316\\t\316r\316b = %.2lf, %s\316\\cs\316r\316b = %.2lf 10\316/-5\316r\n",
+                         k.t_ende[i], symbol::phi, k.phi[i], symbol::epsilon, k.eps[i]);
+            break;
+        case 3:
+            std::fprintf(f, " t = %.0lf Tage, Spannkraftverlust gewählt:  %.2lf %%\316r\n", k.t_ende[i], k.alter[i]);
+            break;
+        default: break;
+        }
+    }
+    Ende(f);
+    if (ausgabeart != 1) return;
+    char pfad[260];
+    if (Register_KuS_Datei(punkt, pfad, sizeof pfad)) {
+        std::fputs("#INCLUDE\n", f);
+        std::fprintf(f, " %s\n", pfad);
+    }
+}
+
+int Register_KuS_Datei(int punkt, char* pfad, int groesse)
+{
+    auto it = registriert.find(punkt);
+    const bool neu = it == registriert.end();
+    const int nummer = neu ? naechste_nummer : it->second;
+    if (neu && nummer >= KUS_DATEIEN_MAX) return 0;
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.KuS", nummer);
+    if (!Build_Bauteil_Dateiname(pfad, name, groesse)) return 0;
+    if (!neu) return 1;
+    char index[260];
+    if (!Build_Bauteil_Dateiname(index, "KuS.tmp", sizeof index)) return 0;
+    std::FILE* f = std::fopen(Native_Dateiname(index).c_str(), "a+");
+    if (!f) return 0;
+    const bool ok = std::fprintf(f, " %d %s\n", punkt, name) > 0;
+    if (std::fclose(f) != 0 || !ok) return 0;
+    registriert[punkt] = nummer;
+    ++naechste_nummer;
+    return 1;
+}
+
+void Reset_KuS_Registrierung()
+{
+    registriert.clear();
+    naechste_nummer = 0;
+}
+
+void Remove_KuS_Dateien()
+{
+    (void)Remove_Bauteil_Datei("KuS.tmp");
+    (void)Remove_Bauteil_Dateien("*.KuS");
+}
+
+int Get_KuS_Dateinummer(int punkt)
+{
+    auto it = registriert.find(punkt);
+    return it == registriert.end() ? -1 : it->second;
+}
+
+void Print_Spannkraftverluste_KuS(std::FILE* f, const KuS_Verlustdaten& d)
+{
+    OLI_setYPositionCM_(f, 4, -0.2);
+    std::fputs("#SHOWTABLE\n", f);
+    std::fputs(" 0 1 0\n", f);
+    std::fputs(" \316bSpannkraftabfall infolge Kriechen und Schwinden sowie Spannstahlrelaxation\316r\n", f);
+    std::fputs(" 1 1 -1 -1 2\n 11.5 44.5\n", f);
+    std::fputs("  Kriech-          N\316\\o\316r        M\316\\yo\316r        M\316\\zo\316r         N\316\\1\316r        M\316\\y1\316r        M\316\\z1\316r\n", f);
+    std::fputs("  Schnittgr.       KN        KNm        KNm         KN        KNm        KNm\n", f);
+    std::fprintf(f, "    %18.1lf%11.1lf %10.1lf %10.1lf %10.1lf %10.1lf\n", d.N_o, d.M_yo, d.M_zo, d.N_1, d.M_y1, d.M_z1);
+    std::fputs("#END_OF_TEXT\n", f);
+    OLI_setYPositionCM_(f, 1, -0.5);
+    Begin_Tabelle(f, " 1 1 -1 -1 3\n22.5 50.5 84.5\n");
+    std::fprintf(f,
+                 " Name                      y      z      A\316\\p\316r      %s   %s\316\\cp,g\316r  %s\316\\cp,pm,0\316r  %s\316\\pm,0\316r     %s\316\\pr\316r     R\316\\%.0lfd\316r R\316\\%.0lfd\316r\n",
+                 symbol::alpha, symbol::sigma, symbol::sigma, symbol::sigma, symbol::sigma, d.t_relax[0], d.t_relax[1]);
+    std::fputs("   -                       cm     cm     cm\316/2\316r     -   N/mm\316/2\316r    N/mm\316/2\316r   N/mm\316/2\316r    N/mm\316/2\316r     %       %\n", f);
+    for (int i = 0; d.lage && d.typ && i < d.lagen; ++i) {
+        const double Ap = d.lage[i].anzahl * d.typ[i].A_p;
+        if (!(Ap > 0.0)) continue;
+        const double alpha = d.E_c > 0.0 ? d.typ[i].E / d.E_c : 0.0;
+        const double* s = d.spannung ? d.spannung[i] : nullptr;
+        std::fprintf(f, " %-21s%8.1lf%7.1lf%7.1lf%7.1lf%7.1lf%8.1lf%9.1lf%9.1lf%8.2lf%7.2lf\n", d.lage[i].name,
+                     d.lage[i].y - d.ys, d.lage[i].z - d.zs, Ap, alpha, s ? s[0] : 0.0, s ? s[1] : 0.0, s ? s[2] : 0.0,
+                     s ? s[3] : 0.0, d.relaxation[0], d.relaxation[1]);
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    OLI_setYPositionCM_(f, 1, -0.4);
+    OLI_setMarginsCM_(f, 1, 0, 0);
+}

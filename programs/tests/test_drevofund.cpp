@@ -206,6 +206,71 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
               std::string::npos);
 }
 
+// The stability chapter of a document: from its heading to the next
+// chapter heading (empty when there is none).
+std::string Standsicherheitskapitel(const std::string& oli)
+{
+    const size_t titel = oli.find("\256Standsicherheitsnachweise\257");
+    if (titel == std::string::npos) return "";
+    const size_t anfang = oli.rfind("#SHOWGRAFIC", titel);
+    const size_t naechstes = oli.find("\n 7 5\n", titel);
+    const size_t ende = naechstes == std::string::npos ? oli.size() : oli.rfind("#SHOWGRAFIC", naechstes);
+    return oli.substr(anfang, ende - anfang);
+}
+
+// The direct method on the example's footing (3 × 3 × 0.8 m, t = 3.0 m,
+// water 0.5 m above the base, four sand layers φ 32.5°) as a rectangle
+// and as a strip: the stability chapters as golden files beside their
+// positions, with hand values.
+TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "fundament_direkt";
+    const std::string skript = Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "ablauf.script");
+    for (const char* bauteil : {"B4", "B5"}) {
+        const std::string name = std::string(bauteil) + "_01";
+        for (const char* endung : {".INP", ".TXT"})
+            fund::fs::copy_file(quelle / (name + endung), dir / (name + endung), fund::fs::copy_options::overwrite_existing);
+        Lauf r = Start(skript, {bauteil, "1", "1", "1"});
+        ASSERT_EQ(r.exitCode, 1) << r.transcript;
+        const std::string kapitel = Standsicherheitskapitel(Slurp(dir / (name + ".OLI")));
+        ASSERT_FALSE(kapitel.empty()) << bauteil;
+        const fund::fs::path erwartet = quelle / "erwartet" / (name + "_Standsicherheit.OLI");
+        if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << kapitel;
+        EXPECT_TRUE(kapitel == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
+        for (const char* k : {"\256Grundbruch\257", "\256Gleiten\257", "\256Setzung\257", "\256Auftrieb\257"})
+            EXPECT_NE(kapitel.find(k), std::string::npos) << bauteil << " " << k;
+        EXPECT_EQ(kapitel.find("in dieser Programmversion noch nicht"), std::string::npos);
+        if (std::string(bauteil) == "B4") {
+            // Rectangle, collective 1: N_0 = 1354.51, a' = 3 - 2·80/1354.51 =
+            // 2.941, b' = 3 - 2·40/1354.51 = 2.882, A' = 8.475; φ_m = 32.5°:
+            // N_d = 25, N_b = 15, ν_d = 1 + (b'/a')·sin φ = 1.5265, ν_b =
+            // 0.7060; H/V = 25/1354.51: κ_d = (1 - 0.7·H/V)³ = 0.9617, κ_b =
+            // 0.9456; γ_1 = (19·2.5 + 11·0.5)/3 = 17.667, γ_2 = 11:
+            // V_b = A'·(γ_1·t·N_d·ν_d·κ_d + γ_2·b'·N_b·ν_b·κ_b) = 19177.42.
+            EXPECT_NE(kapitel.find("   1  1354.51    40.00   -80.00   2.94   2.88    0.00   25.00      b        Last"),
+                      std::string::npos);
+            EXPECT_NE(kapitel.find("   1  19177.43  2.00   9588.71   1354.51"), std::string::npos);
+            // Sliding: S = 1354.51·tan 21.667° = 538.11; K_pgh (φ 32.5°,
+            // δ_w 21.667°) = 7.15; passive from 2.2 to 3.0 m over the water
+            // at 2.5 m: K·(19·(2.5² - 2.2²) + 11·(3² - 2.5²))/2 = 7.15·28.52,
+            // on b' = 2.941 across H_x, times 0.5: 299.93; η = 837.04/25 = 33.52.
+            EXPECT_NE(kapitel.find("538.11   299.93    25.00"), std::string::npos);
+            EXPECT_NE(kapitel.find("   1   33.52  1.50       22.35"), std::string::npos);
+            // Settlement: σ_0 = 1354.51/9 = 150.50, σ_a = 19·2.5 + 11·0.5 = 53.
+            EXPECT_NE(kapitel.find("   150.50    97.50"), std::string::npos);
+        } else {
+            // Strip, per metre: n_a = 3·10·0.5 = 15; collective 1 n_0 =
+            // 1013.71, b' = 3 - 2·40/1013.71 = 2.921; by the shear values
+            // φ_cal = atan(tan 32.5°/1.25) = 27.006°, N_d = 13.308, N_b =
+            // 6.506: v_b = b'·(17.667·3·N_d + 11·b'·N_b) = 2671.01 kN/m;
+            // σ_0 = 1013.71/3 = 337.90, σ_0' = 337.90 - 53 = 284.90.
+            EXPECT_NE(kapitel.find("(t-t\316\\w\316r) = 15.00 kN/m"), std::string::npos);
+            EXPECT_NE(kapitel.find("   1   2671.01   ---   2671.01   1013.71"), std::string::npos);
+            EXPECT_NE(kapitel.find("   337.90   284.90"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(DrevoFund, HelpOfTheMainMenuFromTheShippedHelpFile)
 {
     fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",

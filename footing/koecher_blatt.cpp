@@ -145,7 +145,7 @@ void Apply_Koecher_Zwaenge(Koecher_Blatt* b)
     }
 }
 
-int Check_Koecher_Werte(const Koecher_Blatt& b, int report, int* felder, int* anzahl)
+int Check_Koecher_Eingaben(const Koecher_Blatt& b, int report, int* felder, int* anzahl)
 {
     const bool aufgesetzt = Is_Koecher_Aufgesetzt(b);
     const auto r2 = [](double x) { return R(x, 2); };
@@ -253,48 +253,68 @@ void Bild(const Arbeit& a, const char* datei)
     pxDrawTransparentDIB_(datei, a.x1 + 16, a.y1 + 77, a.x1 + 318, a.y1 + 369, 201, -1, 255, 255, 255);
 }
 
-// The pictures and the field activity of the tab shown.
-void Draw_Tab(Arbeit& a)
+const char* Koecherbild(const Koecher_Blatt& b)
+{
+    return b.fuge == 1 ? "bmp12\\Koecher_rauh.bmp" : "bmp12\\Koecher_glatt.bmp";
+}
+
+// The section of tab 1 (x, codes from 100) or 2 (y, from 200): only the
+// first tab edits the height, depth and foot joint, the second shows them.
+void Draw_Koecher_Schnitt(Arbeit& a, int o)
 {
     const Koecher_Blatt& b = a.b;
-    const int tab = koecher_register;
     const bool aufgesetzt = b.hoehe * 100.0 - 0.1 >= 0.0;
-    const char* koecherbild = b.fuge == 1 ? "bmp12\\Koecher_rauh.bmp" : "bmp12\\Koecher_glatt.bmp";
+    Bild(a, Koecherbild(b));
+    Bild(a, "bmp12\\Koecher_Abmessungen.bmp");
+    Aktivitaet(a, o, -2);
+    Aktivitaet(a, o + 1, 1);
+    Aktivitaet(a, o + 2, aufgesetzt ? 1 : -1);
+    for (int k = 3; k <= 5; ++k) Aktivitaet(a, o + k, o == 100 ? 1 : -2);
+    Aktivitaet(a, o + 6, b.wand == 2 ? 1 : -2);
+}
+
+void Draw_Koecher_XZ_Schnitt(Arbeit& a) { Draw_Koecher_Schnitt(a, 100); }
+void Draw_Koecher_YZ_Schnitt(Arbeit& a) { Draw_Koecher_Schnitt(a, 200); }
+
+void Draw_Koecher_Stahlrandabstaende(Arbeit& a)
+{
+    Bild(a, Koecherbild(a.b));
+    Bild(a, "bmp12\\Koecher_Stahlabstand.bmp");
+    Bild(a, "bmp12\\KoecherVertBew2.bmp");
+    Aktivitaet(a, 300, 1);
+    Aktivitaet(a, 301, 1);
+    Aktivitaet(a, 302, a.b.hoehe * 100.0 - 0.1 >= 0.0 ? 1 : -1);
+}
+
+void Draw_Koecher_Stuetzenbewehrung(Arbeit& a)
+{
+    Bild(a, "bmp12\\KoecherBewStuetze.bmp");
+    for (int code : {400, 402, 403, 404, 405}) Aktivitaet(a, code, 1);
+    for (int zeile = 0; zeile < 2; ++zeile) {
+        const int y = a.y1 + (zeile ? 153 : 116);
+        Draw_Text_Farbe(a.x1 + 83, y, "A", FONT, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 93, y + 3, zeile ? "s3" : "s1", FONT + 1, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 108, y, "=", FONT, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 118, y, "A", FONT, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 128, y + 3, zeile ? "s4" : "s2", FONT + 1, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 140, y, "=", FONT, _BLACK_CI);
+        Draw_Text_Farbe(a.x1 + 223, y, "cm²", FONT, _BLACK_CI);
+    }
+    Draw_Text_Farbe(a.x1 + 208, a.y1 + 198, "Max.Stab-", FONT, _BLACK_CI);
+    Draw_Text_Farbe(a.x1 + 207, a.y1 + 213, "durchmesser", FONT, _BLACK_CI);
+    Draw_Text_Farbe(a.x1 + 246, a.y1 + 233, "mm", FONT, _BLACK_CI);
+}
+
+// The pictures and the field activity of the tab shown; the fields of the
+// other tabs are hidden.
+void Draw_Tab(Arbeit& a)
+{
     for (const auto& [code, el] : a.feld) Change_Activity_PS_(el, 0);
-    if (tab == 1 || tab == 2) {
-        Bild(a, koecherbild);
-        Bild(a, "bmp12\\Koecher_Abmessungen.bmp");
-        const int o = tab == 1 ? 100 : 200;
-        Aktivitaet(a, o, -2);
-        Aktivitaet(a, o + 1, 1);
-        Aktivitaet(a, o + 2, aufgesetzt ? 1 : -1);
-        Aktivitaet(a, o + 3, tab == 1 ? 1 : -2);
-        Aktivitaet(a, o + 4, tab == 1 ? 1 : -2);
-        Aktivitaet(a, o + 5, tab == 1 ? 1 : -2);
-        Aktivitaet(a, o + 6, b.wand == 2 ? 1 : -2);
-    } else if (tab == 3) {
-        Bild(a, koecherbild);
-        Bild(a, "bmp12\\Koecher_Stahlabstand.bmp");
-        Bild(a, "bmp12\\KoecherVertBew2.bmp");
-        Aktivitaet(a, 300, 1);
-        Aktivitaet(a, 301, 1);
-        Aktivitaet(a, 302, aufgesetzt ? 1 : -1);
-    } else {
-        Bild(a, "bmp12\\KoecherBewStuetze.bmp");
-        for (int code : {400, 402, 403, 404, 405}) Aktivitaet(a, code, 1);
-        for (int zeile = 0; zeile < 2; ++zeile) {
-            const int y = a.y1 + (zeile ? 153 : 116);
-            Draw_Text_Farbe(a.x1 + 83, y, "A", FONT, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 93, y + 3, zeile ? "s3" : "s1", FONT + 1, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 108, y, "=", FONT, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 118, y, "A", FONT, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 128, y + 3, zeile ? "s4" : "s2", FONT + 1, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 140, y, "=", FONT, _BLACK_CI);
-            Draw_Text_Farbe(a.x1 + 223, y, "cm²", FONT, _BLACK_CI);
-        }
-        Draw_Text_Farbe(a.x1 + 208, a.y1 + 198, "Max.Stab-", FONT, _BLACK_CI);
-        Draw_Text_Farbe(a.x1 + 207, a.y1 + 213, "durchmesser", FONT, _BLACK_CI);
-        Draw_Text_Farbe(a.x1 + 246, a.y1 + 233, "mm", FONT, _BLACK_CI);
+    switch (koecher_register) {
+        case 1: Draw_Koecher_XZ_Schnitt(a); break;
+        case 2: Draw_Koecher_YZ_Schnitt(a); break;
+        case 3: Draw_Koecher_Stahlrandabstaende(a); break;
+        default: Draw_Koecher_Stuetzenbewehrung(a); break;
     }
 }
 
@@ -431,7 +451,7 @@ void Faerben(Arbeit& a, int report)
     int felder[40];
     int n = 0;
     Apply_Koecher_Zwaenge(&a.b);
-    const int erstes = Check_Koecher_Werte(a.b, report, felder, &n);
+    const int erstes = Check_Koecher_Eingaben(a.b, report, felder, &n);
     for (int i = 0; i < n; ++i) Set_Float_Button_Color_(a.feld[felder[i]], _RED_CI);
     if (report && erstes) {
         Quick_Mark_Next_WinTextBuffer_();
@@ -570,7 +590,7 @@ int Edit_Koecher()
             break;
         } else if (code == CODE_BESTAETIGEN) {
             Apply_Koecher_Zwaenge(&a.b);
-            if (Check_Koecher_Werte(a.b, 0) != 0) {
+            if (Check_Koecher_Eingaben(a.b, 0) != 0) {
                 Faerben(a, 1);
                 continue;
             }

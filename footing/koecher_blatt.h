@@ -56,4 +56,4 @@ void Apply_Koecher_Zwaenge(Koecher_Blatt* b);
 // The checks of the sheet in their order: the field codes of every failing
 // check (the first one first), and with report != 0 each message through
 // Print_Hinweis.  0 when all pass, else the code of the first failing field.
-int Check_Koecher_Werte(const Koecher_Blatt& b, int report, int* felder = nullptr, int* anzahl = nullptr);
+int Check_Koecher_Eingaben(const Koecher_Blatt& b, int report, int* felder = nullptr, int* anzahl = nullptr);

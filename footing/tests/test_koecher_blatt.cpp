@@ -153,7 +153,7 @@ TEST_F(KoecherBlatt, ChecksInTheirOrder)
         f.aendern(b);
         int felder[40];
         int n = 0;
-        const int erstes = Check_Koecher_Werte(b, 0, felder, &n);
+        const int erstes = Check_Koecher_Eingaben(b, 0, felder, &n);
         EXPECT_EQ(std::vector<int>(felder, felder + n), f.felder);
         EXPECT_EQ(erstes, f.felder.empty() ? 0 : f.felder[0]);
     }
@@ -162,7 +162,7 @@ TEST_F(KoecherBlatt, ChecksInTheirOrder)
     b.hoehe = b.tiefe = 0.0;
     b.durchmesser = 5.0;
     Orvi_Test_Set_Script_("ok\nok\n");
-    EXPECT_EQ(Check_Koecher_Werte(b, 1), 103);
+    EXPECT_EQ(Check_Koecher_Eingaben(b, 1), 103);
     const std::string t = Transcript();
     const size_t a = t.find("Köcherhöhe und Köchertiefe gleich Null"), d = t.find("Stabdurchmesser < 6 mm nicht zulässig");
     ASSERT_NE(a, std::string::npos) << t;

@@ -124,23 +124,29 @@ TEST_F(Stabwerk, UnloadedSocketAndAChoiceWithoutBars)
     EXPECT_FALSE(Enthaelt(d, "Verankerung der Stützenlängsbewehrung"));
 }
 
-// The column bars' basic anchorage length for d_s = 20 mm, good bond:
+// The column bars' basic anchorage length, good bond:
 //   DIN 1045-1, C25/30, BSt 500 S: f_bd = 2.25 * 1.82/1.5 = 2.73 N/mm²,
-//   l_b = 20/4 * 434.8/2.73 = 79.6 cm; secured cover 1.5 f_bd: 53.1 cm.
+//   l_b = d_s/4 * 434.78/2.73 = 79.6 cm (20 mm), 63.7 cm (16 mm);
+//   secured cover 1.5 f_bd = 4.095 N/mm²: 53.1 cm and 42.5 cm.
 //   DIN 1045 (7.88), B 25, BSt 500 S: zul tau_1 = 1.8 N/mm² (zone I),
-//   l_0 = 2.0 * 500/(4 * 1.75 * 1.8) = 79.4 cm; raised by 50 %: 52.9 cm.
+//   l_0 = d_s * 500/(4 * 1.75 * 1.8) = 79.4 cm (20 mm), 63.5 cm (16 mm);
+//   raised by 50 % (2.7 N/mm²): 52.9 cm and 42.3 cm.
 // The raise belongs to the block foundation under both codes.
 TEST_F(Stabwerk, SecuredCoverOfTheColumnBarsInABlockOnly)
 {
     struct Fall {
         int neue_norm, block;
+        double d_s;
         const char* laenge;
         bool notiz;
-    } faelle[] = {{1, 0, ") = 79.6 cm", false}, {1, 1, ") = 53.1 cm", true},
-                  {0, 0, "/1.75 = 79.4 cm", false}, {0, 1, "/1.75 = 52.9 cm", true}};
+    } faelle[] = {{1, 0, 0.020, ") = 79.6 cm", false}, {1, 1, 0.020, ") = 53.1 cm", true},
+                  {1, 0, 0.016, ") = 63.7 cm", false}, {1, 1, 0.016, ") = 42.5 cm", true},
+                  {0, 0, 0.020, "/1.75 = 79.4 cm", false}, {0, 1, 0.020, "/1.75 = 52.9 cm", true},
+                  {0, 0, 0.016, "/1.75 = 63.5 cm", false}, {0, 1, 0.016, "/1.75 = 42.3 cm", true}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.neue_norm * 10 + f.block);
+        SCOPED_TRACE(std::string(f.laenge) + (f.block ? " block" : " socket"));
         koecherdaten.neue_norm = f.neue_norm;
+        koecherdaten.stabdurchmesser_max = f.d_s;
         for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
             Init_Werkstoffauswahl(w, f.neue_norm);
         if (f.block) Block();

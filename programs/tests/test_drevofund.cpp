@@ -377,9 +377,13 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     EXPECT_NE(Slurp(dir / "B1_01.INP").find(" 0.900000  0.100000 "), std::string::npos);
     const std::string oli = Slurp(dir / "B1_01.OLI");
     EXPECT_NE(oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament"), std::string::npos);
-    r = Start(std::string("press 102\ndump\npress 1000\n") + ENDE_OHNE);
+    // Reopened: the values are shown again; the sheet's help topic.
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    r = Start(std::string("press 102\ndump\npress #36\npress 1000\n") + ENDE_OHNE);
     EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== HELP \"Kocher\"\n| K\x94" "cher"), std::string::npos) << r.transcript;
 }
 
 // The soil sheet in the real program: the direct method chosen in its view,

@@ -100,6 +100,10 @@ int Check_Fundamentplatte(const Plattenblatt_Pruefwerte& w, const Plattenblatt_P
         p.Fehler({e.h}, "Plattenhöhe gleich Null nicht zulässig");
 
     // 6, 7: position of the column or wall
+    if (w.wandende_aktiv) {
+        p.Zuruecksetzen(e.px);
+        if (px < 0.0) p.Fehler({e.px}, "Negativer Randabstand des Wandendes nicht zulässig");
+    }
     if (w.einzelfundament) {
         p.Zuruecksetzen(e.px);
         if (R(px - cx / 2.0) < 0.0 || R(px + cx / 2.0 - lx) > 0.0)

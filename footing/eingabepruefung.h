@@ -10,7 +10,9 @@
 //
 // Beyond the negative values, a zero slab length, slab height or column
 // size is refused too: the scale of the sketch, the soil profile, the soil
-// checks and the punching depth divide by these sizes.
+// checks and the punching depth divide by these sizes.  A negative
+// wall-end distance of a strip footing (the wall would begin outside the
+// slab) is refused as well.
 #pragma once
 
 #include "footing/projektdaten.h"
@@ -25,6 +27,7 @@ struct Plattenblatt_Pruefwerte {
     int stuetze_x_aktiv = 1;   // field "column x" active (single footing, or a strip's wall gap)
     int stuetze_y_aktiv = 1;   // rectangular column, or the wall thickness of a strip
     int biegung_aktiv = 1;     // tab "Biegebemessung" active
+    int wandende_aktiv = 0;    // strip footing with wall end: px is the wall-end distance
     double cx = 0, cy = 0, px = 0, py = 0, lx = 0, ly = 0, h = 0;
     double oben_x = 0, oben_y = 0, unten_x = 0, unten_y = 0;
 };

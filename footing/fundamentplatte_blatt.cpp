@@ -5,7 +5,7 @@
 #include "footing/eingabepruefung.h"
 #include "footing/fundamentpiktogramm.h"
 #include "footing/hauptmenue.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze.h"
 #include "footing/werkstoffbuttons.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
@@ -63,6 +63,7 @@ Plattenblatt_Pruefwerte Pruefwerte(const Fundamentplatte_Blatt& b, const Fundame
     w.stuetze_x_aktiv = !streifen || f.streifenvariante == STREIFEN_WANDLUECKE;
     w.stuetze_y_aktiv = streifen || b.form == 1;
     w.biegung_aktiv = f.biegebemessung != 0;
+    w.wandende_aktiv = streifen && f.streifenvariante == STREIFEN_WANDENDE;
     w.cx = b.stuetze_x;
     w.cy = b.stuetze_y;
     w.px = b.position_x;
@@ -348,7 +349,7 @@ int Show_Systemskizze_Vorschau()
     Copy_Fundamentdaten(&fundamentdaten, &a.fundament);
     stuetzendaten = a.stuetze;
     koecherdaten = a.koecher;
-    (void)Draw_Systemskizze_Vorlaeufig(datei);
+    (void)Draw_Systemskizze(datei);
     std::fclose(datei);
     Copy_Fundamentdaten(&fundamentdaten, &f_alt);
     stuetzendaten = s_alt;
@@ -540,7 +541,10 @@ int Edit_Fundamentplatte()
             Draw_Tab_Hintergrund(tab, x1, y1, x2, y2, f);
             gezeigt = tab;
         }
-        if (tab == 1) Draw_Fundamentpiktogramm(x1 + 12, y1 + 60, 1, b.form == 2);
+        if (tab == 1) {
+            pxDrawTransparentDIB_("bmp12\\Untergrund.bmp", x1 + 10, y1 + 58, x2 - 10, y2 - 56, 201, -1, 255, 255, 255);
+            Draw_Fundamentpiktogramm(x1 + 12, y1 + 60, 1, b.form == 2);
+        }
         (void)Pruefen(e, 0);
         Aktivitaet(e, tab);
         const int code = Edit_Prop_Sheet_();

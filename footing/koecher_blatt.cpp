@@ -3,7 +3,7 @@
 #include "footing/berechnung.h"
 #include "footing/bewehrungswahl.h"
 #include "footing/blattbausteine.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze.h"
 #include "footing/werkstoffbuttons.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
@@ -473,7 +473,7 @@ void Show_Koecher_Systemskizze(Arbeit& a)
     Copy_Fundamentdaten(&fundamentdaten, &a.fundament);
     koecherdaten = a.koecher;
     stuetzendaten = a.stuetze;
-    (void)Draw_Systemskizze_Vorlaeufig(datei);
+    (void)Draw_Systemskizze(datei);
     std::fclose(datei);
     Copy_Fundamentdaten(&fundamentdaten, &f_alt);
     koecherdaten = k_alt;

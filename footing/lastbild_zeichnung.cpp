@@ -1,7 +1,7 @@
 #include "footing/lastbild_zeichnung.h"
 
 #include "footing/projektdaten.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze_massstab.h"
 #include "frame/meldungen.h"
 #include "graphics/annotationen.h"
 #include "graphics/grafik_writer.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-double Massstab() { return 0.5 * Skizzenmassstab_Faktor; }
+double Massstab() { return 0.5 * Skizzenmassstab; }
 
 bool Auf_Fundament(double x, double y)
 {

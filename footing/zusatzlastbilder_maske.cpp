@@ -3,7 +3,7 @@
 #include "footing/lastbild_zeichnung.h"
 #include "footing/lastlistenkopf.h"
 #include "footing/projektdaten.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze_massstab.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"
@@ -271,11 +271,16 @@ void Show_Lastbild_Kontrolle(const Zusatzlastbild* bild)
     // The preview has a file of its own: the position's document stays.
     FILE* f = Open_Bauteil_Datei(prozessdateien.tmpName, "w");
     if (!f) return;
-    const double faktor = Skizzenmassstab_Faktor;
-    Calc_Systemskizze_Massstab_Vorlaeufig();
-    Skizzenmassstab_Faktor = 2.0;
+    // The preview draws at the factor 2.0 after the scale choice (its
+    // message when the footing is too large); the choice is kept for the
+    // document.
+    const int index = Skizzenmassstab_Index;
+    const double faktor = Skizzenmassstab;
+    (void)Calc_Systemskizze_Massstab();
+    Skizzenmassstab = 2.0;
     Draw_Zusatzlastbild(f, bild);
-    Skizzenmassstab_Faktor = faktor;
+    Skizzenmassstab_Index = index;
+    Skizzenmassstab = faktor;
     std::fclose(f);
     char name[260];
     Build_Bauteil_Dateiname(name, prozessdateien.tmpName, sizeof name);

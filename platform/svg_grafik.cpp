@@ -97,7 +97,9 @@ struct WindowMap {
 std::string Attr(const char* name, double v) { return std::string(" ") + name + "=\"" + Svg_Number(v) + "\""; }
 
 std::string Stroke(const DrawState& s) {
-    std::string out = " stroke=\"" + Svg_Pen_Colour(s.pen) + "\"" + Attr("stroke-width", s.width);
+    // Pen 59 fills a face light grey; its lines (the outline of that face) are black.
+    std::string out = " stroke=\"" + (s.pen == 59 ? std::string("#000000") : Svg_Pen_Colour(s.pen)) + "\"" +
+                      Attr("stroke-width", s.width);
     if (!s.dashes.empty()) out += " stroke-dasharray=\"" + s.dashes + "\"";
     return out;
 }
@@ -114,7 +116,9 @@ std::string Text_Element(const WindowMap& m, const DrawState& s, double x, doubl
     double u = m.U(x), v = m.V(y);
     // An upright text stays upright whichever way the window runs.
     double rot = angleDeg == 0.0 ? 0.0 : m.Angle(angleDeg);
-    std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) + Fill(s);
+    // Texts in the face pen 59 are written black, as its lines are.
+    std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) +
+                      (s.pen == 59 ? std::string(" fill=\"#000000\"") : Fill(s));
     if (std::strcmp(anchor, "start") != 0) out += std::string(" text-anchor=\"") + anchor + "\"";
     if (baseline) out += std::string(" dominant-baseline=\"") + baseline + "\"";
     if (std::fabs(rot) > 1e-9)

@@ -23,6 +23,9 @@ fi
 exec_dir=$1
 mkdir -p "$exec_dir/FONT"
 cp "$root"/data/FONT/* "$exec_dir/FONT/"
+# data/EXEC/*: the conversion tables of old prestressed input files
+# ("4227einw.inp", "4227nach.inp"), read from the program folder.
+if [ -d "$root/data/EXEC" ]; then cp "$root"/data/EXEC/* "$exec_dir/"; fi
 if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"

@@ -99,6 +99,13 @@ TEST_F(Eingabepruefung, SlabSheetTable)
         {"strip wall outside",
          [](Plattenblatt_Pruefwerte& w) { w.einzelfundament = 0; w.stuetze_x_aktiv = 0; w.cx = 0; w.py = 285; },
          {106}, "HINWEIS: Stütze in y-Richtung ausserhalb der Plattenabemessungen."},
+        // strip with wall end: the distance may be 0 (flush), not negative
+        {"wall end flush",
+         [](Plattenblatt_Pruefwerte& w) { w.einzelfundament = 0; w.stuetze_x_aktiv = 0; w.wandende_aktiv = 1; w.px = 0; },
+         {}, ""},
+        {"wall end negative",
+         [](Plattenblatt_Pruefwerte& w) { w.einzelfundament = 0; w.stuetze_x_aktiv = 0; w.wandende_aktiv = 1; w.px = -10; },
+         {103}, "HINWEIS: Negativer Randabstand des Wandendes nicht zulässig."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

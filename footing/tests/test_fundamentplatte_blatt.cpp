@@ -92,8 +92,11 @@ TEST_F(Plattenblatt, CancelAfterPreviewChangesNothing)
     EXPECT_EQ(Projekttext(), vorher);
     EXPECT_EQ(Lies("B1_01.OLI"), "letzte Berechnung\n");
     EXPECT_NE(Transcript().find("=== VIEW \"B1~01.TMP\""), std::string::npos) << Transcript();
-    // The preview showed the sheet's values, not the stored ones.
-    EXPECT_NE(Lies("B1~01.TMP").find("4.00"), std::string::npos);
+    // The preview showed the sheet's values, not the stored ones: a slab of
+    // 4.0 m needs 1:100 (1:75 shows 3.75 m on 5 cm).
+    const std::string vorschau = Lies("B1~01.TMP");
+    EXPECT_NE(vorschau.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(vorschau.find("Maßstab 1:100"), std::string::npos) << vorschau;
     EXPECT_EQ(Berechnung_Veraltet, 0);
 }
 

@@ -260,3 +260,15 @@ TEST_F(Heft411, DriverRunsTheFirstSocketStep)
     EXPECT_TRUE(Enthaelt(Transcript(), "Bemessung durch Benutzer abgebrochen!")) << Transcript();
     EXPECT_EQ(Berechnung_Veraltet, 1);
 }
+
+// Without a document the chapter still chooses, checks and reports.
+TEST_F(Heft411, WithoutADocumentStream)
+{
+    const auto s = Lasten({{1000.0, 50.0, 20.0, 40.0, 300.0}});
+    Orvi_Test_Set_Script_(BESTAETIGEN);
+    ASSERT_EQ(Calc_Koecher_Vertikalbewehrung(1, s.data()), 0);
+    EXPECT_EQ(Calc_Koecher_Glatt(nullptr), 0);
+    EXPECT_TRUE(Gemeldet(MELDUNGEN_NICHT_ERFUELLT, "Die Einspanntiefe der Stütze ist nicht aussreichend."));
+    EXPECT_GT(bewehrungspositionen.position[KOECHER411_POSITION_HORIZONTAL].flaeche, 0.0);
+    EXPECT_EQ(koecherergebnisse.n, 0);
+}

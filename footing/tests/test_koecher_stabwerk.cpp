@@ -73,6 +73,23 @@ TEST_F(Stabwerk, KeyedSocketDocument)
     EXPECT_TRUE(Enthaelt(d, "Verankerung der lotrechten Bügel"));
     // No secured cover for the column bars of a socket.
     EXPECT_FALSE(Enthaelt(d, "durch die Vergussfuge"));
+    // DIN 1045-1 12.5/12.6 on the chosen bars (4 loops of 12 mm per side 1/2,
+    // 9.05 cm² for erf (80.0 + 240.8)/434.78 = 7.38 cm²):
+    //   column Ø20: f_bd = 2.25 * 1.82/1.5 = 2.73, l_b = 5 * 434.78/2.73 = 79.6 cm,
+    //   straight end alpha_a = 1.0; lap > 30 %: alpha_1 = 2.0,
+    //   l_s = 35.1 * 2.0 + (29.9 - 4 * 2.0) = 92.2 cm > 88.5 cm: not satisfied;
+    //   loops Ø12: l_b = 3 * 434.78/2.73 = 47.8 cm, alpha_a = 0.7,
+    //   l_b,net = 0.7 * 47.8 * 7.38/9.05 = 27.3 cm, alpha_1 = 1.4,
+    //   l_s = 27.3 * 1.4 + (29.9 - 4 * 1.2) = 63.3 cm <= 88.5 cm.
+    EXPECT_TRUE(Enthaelt(d, "f\316\\bd\316r = 2.25\316/.\316rf\316\\ctk;0.05\316r/\300\316\\c\316r = 2.73 N/mm"));
+    EXPECT_TRUE(Enthaelt(d, "(f\316\\yd\316r/f\316\\bd\316r) = 79.6 cm"));
+    EXPECT_TRUE(Enthaelt(d, "(f\316\\yd\316r/f\316\\bd\316r) = 47.8 cm"));
+    EXPECT_TRUE(Enthaelt(d, "Tabelle 26 ausgebildet  \272\316\\a\316r = 0.7"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b27.3\316r\316r cm"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b92.2\316r\316b > 88.5\316r cm"));
+    EXPECT_TRUE(Enthaelt(d, "= \316b63.3\316r < 88.5\316r cm"));
+    EXPECT_EQ(Meldungen(MELDUNGEN_NICHT_ERFUELLT),
+              std::vector<std::string>{"Übergreifungslänge der Stützenlängsbewehrung ist nicht aussreichend."});
     EXPECT_EQ(koecherdaten.arbeitswert, 2);
     EXPECT_EQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL].schnittigkeit, -2);
     EXPECT_STREQ(bewehrungspositionen.position[KOECHER_DBV_POSITION_VERTIKAL + 2].name, "horizontal je Köcherseitenwand");
@@ -87,6 +104,9 @@ TEST_F(Stabwerk, BlockFoundationDocument)
     const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
     const std::string d = Kapitel(s, 1);
     EXPECT_TRUE(golden::Vergleiche_Datei(d, Golden("dbv_block")));
+    // F_s = 11.07 cm² * 434.78 N/mm² = 481.5 kN, T_v = 481.5 * 31.5/55.5 =
+    // 273.3 kN, erf A_s,K = 273.3/434.78 = 6.3 cm².
+    EXPECT_TRUE(Enthaelt(d, "       1   481.5   273.3 \316u      6.3\316r\n"));
     EXPECT_TRUE(Enthaelt(d, "Kraftübertragung von der Stütze auf das Blockfundament"));
     EXPECT_TRUE(Enthaelt(d, "a = d\316\\1,St\316r + t\316\\F,x\316r + d\316\\1,K\316r = 24.0 cm"));
     EXPECT_TRUE(Enthaelt(d, "vorh l\316\\b\316r = t - c\316\\nom,St,u\316r = 72.0 cm"));
@@ -257,4 +277,30 @@ TEST_F(Stabwerk, DriverRunsTheSecondSocketStepAndRepeatsItself)
     Berechnung_Veraltet = 1;
     EXPECT_EQ(Calc_Fundament(), 4);
     EXPECT_NE(Lies("B1_01.OLI").find("Modell nach DBV nicht fuer glatte Koecherbemessung"), std::string::npos);
+}
+
+// The clear distance of the lapped bars takes the larger of the two
+// directions: a = 31.5 cm in both, d_s,St = 20 mm; 12 mm stirrups on sides
+// 1 and 2 give 31.5 - 1.6 = 29.9 cm, 8 mm on sides 3 and 4 give 31.5 - 1.4 =
+// 30.1 cm, which governs.
+TEST_F(Stabwerk, ClearDistanceOfTheLapFromTheLargerDirection)
+{
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    const std::string d = Kapitel(s, 0, "choose #32 1\npress 45\n");
+    EXPECT_TRUE(Enthaelt(d, "(d\316\\s,St\316r + d\316\\s,K\316r)/2. = 30.1 cm")) << d;
+}
+
+// DIN 1045 (7.88): the shear force is H, the design stresses beta/1.75.
+TEST_F(Stabwerk, OldCodeTexts)
+{
+    koecherdaten.neue_norm = 0;
+    for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+        Init_Werkstoffauswahl(w, 0);
+    const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    const std::string d = Kapitel(s, 0);
+    EXPECT_TRUE(Enthaelt(d, "Zurückhängen der Querkraft   T\316\\h1\316r = H\n"));
+    EXPECT_TRUE(Enthaelt(d, "erf A\316\\s,St,Zug\316/.\316r\273\316\\s,St\316r/1.75\n"));
+    EXPECT_TRUE(Enthaelt(d, "= (T\316\\v1\316r+T\316\\v2\316r)/(\273\316\\s,K\316r/1.75)\n"));
+    EXPECT_TRUE(Enthaelt(d, "vorh l\316\\1\316r = t - c\316\\nom,St,u\316r = 92.0 cm"));
+    EXPECT_TRUE(Enthaelt(d, "Übergreifungslänge mit den vertikalen Stehbügelschenkeln"));
 }

@@ -4,7 +4,7 @@
 #include "footing/lastausgabe.h"
 #include "footing/lastbild_zeichnung.h"
 #include "footing/oli_tablle.h"
-#include "footing/systemskizze_vorlaeufig.h"
+#include "footing/systemskizze_massstab.h"
 #include "frame/meldungen.h"
 #include "fund_position.h"
 #include "fund_testdatei.h"
@@ -166,7 +166,7 @@ TEST_F(Lastausgabe, ImageDrawing)
     EXPECT_EQ(Calc_Linienlast_Kreuze(0.9, 1.0), 2);
     EXPECT_EQ(Calc_Linienlast_Kreuze(1.0, 1.0), 6);
     EXPECT_EQ(Calc_Linienlast_Kreuze(2.5, 1.0), 13);
-    Skizzenmassstab_Faktor = 2.0;  // s = 1
+    Skizzenmassstab = 2.0;  // s = 1
     Zusatzlastbild leer;
     std::strcpy(leer.name, "leer");
     Testdatei d;

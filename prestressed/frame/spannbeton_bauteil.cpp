@@ -22,7 +22,11 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/run/nachweiseingabe.h"
+#include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/settings/globale_einstellungen.h"
@@ -64,9 +68,9 @@ void Set_Querschnitt_Normfamilie(const SpannbetonBauteil& b)
 void Berechnen(int code)
 {
     SpannbetonBauteil& b = bauteil;
-    (void)Close_Nachweis_Arbeitsdateien_Vorlaeufig();
+    (void)Close_Nachweis_Arbeitsdateien();
     for (const char* name : ARBEITSDATEIEN) (void)Remove_Bauteil_Datei(name);
-    if (Update_Editormodelle_Vorlaeufig()) Update_Kriechlasttabellen(b.normfamilie);
+    if (Update_Editormodelle()) Update_Kriechlasttabellen(b.normfamilie);
     (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, b.normfamilie);
     char ausgabe[260];
     if (!Build_Bauteil_Dateiname(ausgabe, prozessdateien.oliName, sizeof ausgabe)) return;
@@ -74,7 +78,12 @@ void Berechnen(int code)
     // Without its section file the check run would meet old or no data.
     if (Write_Brgl_Ein() != 0 || Write_Brq1_Ein() != BRQ1_GESCHRIEBEN) return;
     if (b.material && Write_Brd1_Ein_Satz(0, *b.material) != 0) return;
-    (void)Run_Nachweisberechnung_Vorlaeufig(ausgabe);
+    Laufparameter parameter;
+    parameter.normfamilie = b.normfamilie;
+    parameter.modulindex = b.modulindex;
+    parameter.positionsnummer = prozessdateien.positionNumber;
+    parameter.positionstitel = prozessdateien.positionTitle;
+    (void)Run_Nachweisberechnung(ausgabe, parameter);
     if (code == CODE_DRUCKEN)
         Quick_OLI_Print_(prozessdateien.componentId, ausgabe);
     else
@@ -205,7 +214,7 @@ int Edit_Hauptmenue_Spannbeton()
             Refresh_Spannbeton_Spiegel();
             break;
         case CODE_OPTIONEN:
-            (void)Update_Editormodelle_Vorlaeufig();
+            (void)Update_Editormodelle();
             Globale_Einstellungen();
             Refresh_Spannbeton_Spiegel();
             break;
@@ -243,7 +252,7 @@ int Lies_Eingabedatei(SpannbetonBauteil& b)
     else if (version >= SPANNBETON_VERSION_NEU)
         r = Read_Spannbeton_Eingabe(f, &b);
     else
-        r = Read_Spannbeton_Eingabe_Alt_Vorlaeufig(f, &b);
+        r = Read_Spannbeton_Eingabe_Alt(f, &b);
     std::fclose(f);
     return r;
 }

@@ -101,12 +101,10 @@ int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
         return Show_Datenfehler();
     if (const int r = Write_Spannstahl(f, &b->spannstahl, b->normfamilie)) return r;
     if (Write_Materialeinstellungen(f, b->modulindex, b->material) != 0) return Show_Datenfehler();
-    // The creep-load tables follow the load cases of the editors' models;
-    // only a model brought in line with the definitions may prune them.
-    if (Update_Editormodelle_Vorlaeufig()) {
-        Update_Kriechlasttabellen(0);
-        Update_Kriechlasttabellen(1);
-    }
+    // The creep-load tables are written as they are: pruning them against
+    // the editors' models would prune both families' tables against the
+    // load cases of the current one (the compute button prunes the current
+    // family's tables before each run).
     if (Write_Globale_Brueckeneinstellungen(f) != 0) return Show_Datenfehler();
     return 0;
 }

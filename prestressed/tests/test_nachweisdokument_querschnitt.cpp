@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bruecke_hilfen.h"
+#include "dokument_hilfen.h"
 #include "frame/orvi.h"
 #include "graphics/grafik_writer.h"
 #include "kit/symbolliste.h"
@@ -21,23 +22,14 @@
 
 using bruecke_test::Testquerschnitt;
 using bruecke_test::Text_von;
+using dokument_test::Anzahl;
+using dokument_test::Golden;
+using dokument_test::Hat;
 using dokument_test::Fuelle;
 using dokument_test::Kontext;
 
 namespace {
 
-bool Hat(const std::string& t, const std::string& s) { return t.find(s) != std::string::npos; }
-int Anzahl(const std::string& t, const std::string& s)
-{
-    int n = 0;
-    for (size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
-    return n;
-}
-
-std::string Golden(const std::string& name)
-{
-    return std::string(DREVO_SOURCE_DIR) + "/prestressed/tests/golden/" + name + ".OLI";
-}
 
 class Nachweisdokument : public ::testing::Test {
 protected:
@@ -307,18 +299,10 @@ TEST(Kriechtabellen, LossTableSkipsLayersWithoutSteel)
 // Every golden section part renders in the viewer with its drawings.
 TEST(NachweisdokumentAnzeige, GoldenPartsRender)
 {
-    const std::string ordner = testhilfen::Eigener_Temp_Ordner("nwdok");
     for (const char* name : {"nachweis_rechteck_fb102", "nachweis_kreisring_4227", "nachweis_plattenbalken_fb102",
                              "nachweis_doppelt_fb102", "nachweis_hohlkasten_fb102"}) {
         SCOPED_TRACE(name);
-        const std::string pfad = ordner + name + ".OLI";
-        FILE* f = std::fopen(pfad.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string t = golden::Lies(Golden(name));
-        std::fwrite(t.data(), 1, t.size(), f);
-        std::fclose(f);
-        ASSERT_EQ(Quick_OLI_View_("", pfad.c_str()), 0);
-        const std::string html = golden::Lies(pfad + ".html");
+        const std::string html = dokument_test::Zeige_Golden(name);
         EXPECT_TRUE(Hat(html, "<svg"));
         EXPECT_TRUE(Hat(html, "Materialdaten"));
     }

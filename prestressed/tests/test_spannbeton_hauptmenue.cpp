@@ -12,6 +12,7 @@
 #include "frame/orvi.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/frame/spannbeton_programm.h"
+#include "testhilfen/pfade.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ protected:
     void SetUp() override
     {
         ::setenv("ZEV_APPNUMBER", "53", 1);
+        // The calculation options rebuild the editor models, which read the
+        // program's check catalogue.
+        ::setenv("ZEV_DATAPATH", testhilfen::In_Quelle("data/NACHWEISE"), 1);
+        Get_Def_Einstellungen() = Get_Def_Einstellungen_Spann();
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_("");
         ASSERT_EQ(Init_Spannbeton_Bauteil(0), 0);
@@ -35,6 +40,8 @@ protected:
     void TearDown() override
     {
         Free_Spannbeton_Bauteil();
+        Get_Def_Einstellungen() = DefEinstellungen{};
+        ::unsetenv("ZEV_DATAPATH");
         ::unsetenv("ZEV_APPNUMBER");
     }
     // One menu run: the calculation options, the code chosen there, leave

@@ -3,6 +3,7 @@
 // with and without saving, and the crash guard under a real SIGKILL.
 #include "fund_lauf.h"
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -200,14 +201,19 @@ TEST_F(DrevoFund, ShippedExampleSessionSavesTheSamePosition)
     EXPECT_NE(oli.find("   2  1104.51     0.00   198.00   3.00   2.64    0.00  -60.00  1.20   301.51   139.38   2.60"),
               std::string::npos);
     EXPECT_NE(oli.find(" POS. 3: Fundament Achse C"), std::string::npos);
-    // The materials of the system page: the defaults C25/30 and BSt 500 S(A).
-    EXPECT_NE(oli.find(" \316_Fundament:\n"), std::string::npos);
+    // The system page: the sketch at 1:75 (3.0 m slab) in its three views,
+    // the materials (no title without a socket column of its own): the
+    // defaults C25/30 and BSt 500 S(A).
+    EXPECT_NE(oli.find("Maßstab 1:75"), std::string::npos);
     EXPECT_NE(oli.find(" Betonfestigkeitsklasse \316bC25/30\316r\n Betonstahlsorte \316bBSt 500 S(A)\n"),
               std::string::npos);
 }
 
 // The stability chapter of a document: from its heading to the next
-// chapter heading (empty when there is none).
+// chapter heading (empty when there is none).  What the chapters before it
+// decide is taken out: each heading block becomes "#UEBERSCHRIFT <size>
+// <text>" (its number and the indent of the deepest level so far go), and
+// the literature numbers "[n]".
 std::string Standsicherheitskapitel(const std::string& oli)
 {
     const size_t titel = oli.find("\256Standsicherheitsnachweise\257");
@@ -215,7 +221,22 @@ std::string Standsicherheitskapitel(const std::string& oli)
     const size_t anfang = oli.rfind("#SHOWGRAFIC", titel);
     const size_t naechstes = oli.find("\n 7 5\n", titel);
     const size_t ende = naechstes == std::string::npos ? oli.size() : oli.rfind("#SHOWGRAFIC", naechstes);
-    return oli.substr(anfang, ende - anfang);
+    const std::string kapitel = oli.substr(anfang, ende - anfang);
+    std::string aus;
+    for (size_t p = 0; p < kapitel.size();) {
+        const size_t block = kapitel.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.", p);
+        const size_t groesse = block == std::string::npos ? block : kapitel.find("\n 7 ", block);
+        const size_t schluss = block == std::string::npos ? block : kapitel.find("\n -1\n", block);
+        if (block == std::string::npos || groesse > schluss) {
+            aus += kapitel.substr(p);
+            break;
+        }
+        aus += kapitel.substr(p, block - p);
+        const size_t t1 = kapitel.rfind("\256", schluss), t2 = kapitel.rfind("\257", schluss);
+        aus += "#UEBERSCHRIFT " + kapitel.substr(groesse + 4, 1) + " " + kapitel.substr(t1 + 1, t2 - t1 - 1) + "\n";
+        p = schluss + 5;
+    }
+    return std::regex_replace(aus, std::regex("\\[[0-9]+\\]"), "[n]");
 }
 
 // The direct method on the example's footing (3 × 3 × 0.8 m, t = 3.0 m,
@@ -237,7 +258,8 @@ TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
         const fund::fs::path erwartet = quelle / "erwartet" / (name + "_Standsicherheit.OLI");
         if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << kapitel;
         EXPECT_TRUE(kapitel == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
-        for (const char* k : {"\256Grundbruch\257", "\256Gleiten\257", "\256Setzung\257", "\256Auftrieb\257"})
+        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n",
+                              "#UEBERSCHRIFT 4 Auftrieb\n"})
             EXPECT_NE(kapitel.find(k), std::string::npos) << bauteil << " " << k;
         EXPECT_EQ(kapitel.find("in dieser Programmversion noch nicht"), std::string::npos);
         if (std::string(bauteil) == "B4") {
@@ -403,4 +425,41 @@ TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
     ASSERT_EQ(r.exitCode, 0) << r.transcript;
     EXPECT_NE(r.transcript.find("value=\"  2.00\" label=\"Einbindetiefe\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
+}
+
+// A socket chosen for a stored circular column: the options sheet resets
+// the shape with its message and the menu opens the slab sheet at once,
+// whose cancel button does not work there.
+TEST_F(DrevoFund, SocketForcesTheSlabSheet)
+{
+    std::string inp = fund::Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "B3_01.INP");
+    const std::string stuetze = "\n 0  0.400000  0.400000  1.500000  1.500000  0.000000 \n";
+    const size_t p = inp.find(stuetze);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, stuetze.size(), "\n 1  0.400000  0.400000  1.500000  1.500000  0.000000 \n");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    Lauf r = Start(std::string("press 3\ndrag 471 325 471 325\npress 41\ndump\npress 1000\npress 1002\n") + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("Kreisst\x81tzequerschnittes"), std::string::npos);
+    const size_t blatt = r.transcript.find("=== SHEET \"Fundamentplatte\"");
+    ASSERT_NE(blatt, std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("button code=1000 inactive", blatt), std::string::npos);
+    EXPECT_NE(r.transcript.find("! refused", blatt), std::string::npos);
+}
+
+// The help buttons of the slab, soil and layer sheets find their topics in
+// the shipped help file.
+TEST_F(DrevoFund, HelpOfTheInputSheets)
+{
+    fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
+                        dir / "privat" / "Fundament.HLP");
+    // The soil view from (504, 225): "Direkte Bemessung" at content (30, 266).
+    Lauf r = Start(std::string("press 1\npress \"Hilfe\"\npress 1000\npress 2\npress \"Hilfe\"\n"
+                               "drag 524 487 524 487\npress 1008\npress \"Hilfe\"\npress 14\npress 1000\n") +
+                   ENDE_OHNE);
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* thema : {"=== HELP \"Fundamentplatte\"\n| Fundamentplatte",
+                              "=== HELP \"Boden_und_Eigenlasten\"\n| Boden und Eigenlast",
+                              "=== HELP \"Bodenschichten\"\n| Bodenschichten"})
+        EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
 }

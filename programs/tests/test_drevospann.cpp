@@ -129,20 +129,26 @@ TEST_F(Drevospann, LeavingWithoutSavingTouchesNothingSavingDeletesTheDocument)
     EXPECT_FALSE(fs::exists(Oli())) << "saving deletes the output document first";
 }
 
-TEST_F(Drevospann, ComputeWritesTheDocumentWithTheSettingsEcho)
+TEST_F(Drevospann, ComputeRunsTheCheckEngineAndLeavesNoWorkFiles)
 {
-    Lauf r = Typ("31", "press 5\nok\n" + std::string(Verwerfen));
+    Lauf r = Typ("31", "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
     const std::string oli = Slurp(Oli());
-    EXPECT_TRUE(Hat(oli, "Querschnittswerte f\201r Spannungsberechnungen nach Zustand I")) << oli;
-    EXPECT_TRUE(Hat(oli, "Nachweisberechnung noch nicht verf\201gbar"));
+    EXPECT_TRUE(Hat(oli, "#CONTENTS\n POS. ")) << oli;
+    EXPECT_FALSE(Hat(oli, "noch nicht verf\201gbar")) << oli;
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
+    // The check input and the exchange files are gone after the run.
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
+        EXPECT_EQ(n.find("NWDP"), std::string::npos) << n;
+        EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
+    }
     // "Ergebnisse drucken" runs the computation again, then prints.
     fs::remove(Oli());
-    Lauf d = Typ("31", "press 6\nok\n" + std::string(Verwerfen));
+    Lauf d = Typ("31", "press 6\n" + std::string(Verwerfen));
     EXPECT_EQ(d.exitCode, 0) << d.err;
-    EXPECT_TRUE(Hat(d.transcript, "| Nachweisberechnung\n| noch nicht verf\201gbar")) << d.transcript;
     EXPECT_TRUE(Hat(d.transcript, "=== PRINT")) << d.transcript;
     EXPECT_TRUE(fs::exists(Oli()));
 }
@@ -184,7 +190,8 @@ TEST_F(Drevospann, FilesTheProgramMustNotWrite)
         {Ersetzt(gut, " 40430.000000\n", " 40431.000000\n"), "Eingabedatei aktueller als Programmversion",
          "a newer file: saving would drop what this program does not know"},
         {Ersetzt(gut, "\n8  ", "\n9  "), "Eingabedatei aktueller als Programmversion", "a newer material record"},
-        {Ersetzt(gut, " 40430.000000\n", " 40426.000000\n"), "noch nicht verf\201gbar", "an old file to convert"},
+        {Ersetzt(gut, " 40430.000000\n", " 40426.000000\n"), "Datenfehler !!!",
+         "a current file labelled as an old one: not in the old layout, nothing converted"},
         {Ersetzt(gut, " 40430.000000\n", " Version\n"), "Datenfehler !!!", "an unreadable version line"},
         {Ersetzt(gut, "SPANNSTAHL 1\n0 0 \n", "SPANNSTAHL 1\n51 0 \n"), "Datenfehler !!!", "more tendon layers than 50"},
         {Ersetzt(gut, "\nOPTIONEN 2\n0 1\n", "\nOPTIONEN 2\n7 1\n"), "Datenfehler !!!", "a code family 7"},

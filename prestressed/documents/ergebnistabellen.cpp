@@ -1,0 +1,503 @@
+#include "prestressed/documents/ergebnistabellen.h"
+
+#include "frame/orvi.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/documents/tabellenrahmen.h"
+
+namespace {
+
+const char* const RANDNAMEN[4] = {"oben   ", "rechts ", "unten  ", "links  "};
+
+void Urteil(std::FILE* o, bool erfuellt, const char* ja, const char* nein)
+{
+    Write_Textblock_Anfang(o);
+    std::fputs(erfuellt ? ja : nein, o);
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+}  // namespace
+
+// ---- minimum reinforcement ---------------------------------------------------
+
+void Print_Mindestbewehrung_Zeilen(std::FILE* o, const Mindestbewehrungslage* t, int anzahl)
+{
+    for (int i = 0; i < anzahl && i < MINDESTBEWEHRUNG_TEILE; ++i) {
+        const Mindestbewehrungslage& l = t[i];
+        const char* name = l.name ? l.name : "";
+        if (l.sigma_slt <= -1.0)
+            std::fprintf(o, " %s %6.1lf     \363     -1.0                  %s        Mindestbewehrung    ausreichend", name,
+                         l.sigma_slt, symbol::Pfeil);
+        else if (l.As_vorh >= l.As_erf)
+            std::fprintf(o, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf%9.2lf %s%8.2lf", name,
+                         l.sigma_slt, l.h_ct, l.A_ct, l.sigma_c, l.k1, l.k_c, l.k, l.sigma_s, l.xi1, l.A_p, l.As_erf,
+                         symbol::kleiner_gleich, l.As_vorh);
+        else
+            std::fprintf(o, " %s %+6.1lf%6.1lf %8.1lf%6.1lf%6.2lf%6.2lf%6.2lf%7.1lf%6.2lf%7.2lf\316b%9.2lf >%8.2lf\316r", name,
+                         l.sigma_slt, l.h_ct, l.A_ct, l.sigma_c, l.k1, l.k_c, l.k, l.sigma_s, l.xi1, l.A_p, l.As_erf,
+                         l.As_vorh);
+        std::fputs("\n", o);
+    }
+}
+
+namespace {
+
+constexpr const char* RISS_LAYOUT = " 1 1 -1 -1 6\n 17.5 17.8 24.5 51.5 63.5 83.5\n";
+constexpr const char* RISS_EINHEITEN =
+    "                    MN/m\316/2\316r   cm      cm\316/2\316r  MN/m\316/2\316r   -     -     -    MN/m\316/2\316r   -     cm\316/2\316r      cm\316/2\316r       cm\316/2\316r\n";
+
+void Mindestbewehrung(std::FILE* o, int art, Mindestbewehrungsdaten& r, void (*kopf)(std::FILE*, const Mindestbewehrungsdaten&, double),
+                      double kc)
+{
+    if (r.anzahl < 1 || !r.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    if (r.massgebend >= 0 && r.massgebend < r.anzahl) r.eintraege[r.massgebend].massgebend = 1;
+    kopf(o, r, kc);
+    Print_Eintraege(
+        o, art, r.eintraege, r.anzahl, r.massgebend, [](const Mindestbewehrungseintrag& e) { return e.eintrag; },
+        [](const Mindestbewehrungseintrag& e) { return e.quote; },
+        [&](const Mindestbewehrungseintrag& e) { Print_Mindestbewehrung_Zeilen(o, e.teil, r.teile); });
+    Urteil(o, Nachweis_Erfuellt(r.wert), "  \316b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt \316r\n",
+           "  \316b Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung nicht erfüllt! \316r\n");
+}
+
+void Risskopf(std::FILE* o, const Mindestbewehrungsdaten& r, double)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    OLI_reserveSpaceCM_(o, 2.775);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fputs(" Rissnachweis\n", o);
+    std::fprintf(o, " %s\316\\bz\316r = %.2lf MN/m\316/2\316r\n", symbol::beta, r.fct_eff);
+    std::fputs(RISS_LAYOUT, o);
+    std::fprintf(o,
+                 " Ort                %s\316\\slt\316r    h\316\\zug\316r    A\316\\bz\316r    %s\316\\c\316r    k\316\\1\316r    k\316\\c\316r    k     %s\316\\s\316r     %s\316\\1\316r    A\316\\p\316r      \316\\erf\316rA\316\\s\316r    \316\\vorh\316rA\316\\s\316r\n",
+                 symbol::sigma, symbol::sigma, symbol::sigma, symbol::Achse2);
+    std::fputs(RISS_EINHEITEN, o);
+}
+
+void Mindestkopf(std::FILE* o, const Mindestbewehrungsdaten& r, double kc)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    OLI_reserveSpaceCM_(o, 2.775);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fputs(" Nachweis der Mindestbewehrung zur Begrenzung der Rissbreite\n", o);
+    std::fprintf(o, " k\316\\z,t\316r = %.2lf %s f\316\\ct,eff\316r = %.2lf, ", r.k_zt, symbol::Pfeil, r.fct_eff);
+    if (kc >= 0.1)
+        std::fprintf(o, "k\316\\c\316r = %.2lf (vorgegeben)\n", kc);
+    else
+        std::fputs("Biegezwang\n", o);
+    std::fputs(RISS_LAYOUT, o);
+    std::fprintf(o,
+                 " Ort                %s\316\\slt\316r    h\316\\ct\316r     A\316\\ct\316r    %s\316\\c\316r    k\316\\1\316r    k\316\\c\316r    k     %s\316\\s\316r     %s\316\\1\316r    A\316\\p\316r      \316\\erf\316rA\316\\s\316r    \316\\vorh\316rA\316\\s\316r\n",
+                 symbol::sigma, symbol::sigma, symbol::sigma, symbol::Achse2);
+    std::fputs(RISS_EINHEITEN, o);
+}
+
+}  // namespace
+
+void Print_Rissnachweis_Ergebnis(std::FILE* o, int art, Mindestbewehrungsdaten r) { Mindestbewehrung(o, art, r, Risskopf, -1.0); }
+
+void Print_Mindestbewehrung_Ergebnis(std::FILE* o, int art, Mindestbewehrungsdaten r, double kc)
+{
+    Mindestbewehrung(o, art, r, Mindestkopf, kc);
+}
+
+// ---- robustness --------------------------------------------------------------
+
+void Print_Robustheit_Zeilen(std::FILE* o, int s, const Robustheitseintrag& e)
+{
+    for (int r = 0; r < 4; ++r) {
+        if ((r == 1 || r == 3) && s == 0) continue;
+        const int n = (r + 1) % 4;
+        if (e.sigma_nH[r] <= 0.0)
+            std::fprintf(o, " %s  %s%7.2lf%7.2lf%7.2lf \363  0.0    %s Nachweis erfüllt\316r\n", e.bezeichnung, RANDNAMEN[r],
+                         e.sigma[r], e.sigma[n], e.sigma_nH[r], symbol::Pfeil);
+        else if (e.As_vorh[r] >= e.As_erf[r])
+            std::fprintf(o, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf%9.2lf %s%8.2lf\316r\n", e.bezeichnung,
+                         RANDNAMEN[r], e.sigma[r], e.sigma[n], e.sigma_nH[r], e.zs[r], e.fctk005, e.M_rep[r], e.As_erf[r],
+                         symbol::kleiner_gleich, e.As_vorh[r]);
+        else
+            std::fprintf(o, " %s  %s%7.2lf%7.2lf%7.2lf >  0.0 %7.1lf%7.2lf%10.3lf \316u%8.2lf >%8.2lf\316r\n", e.bezeichnung,
+                         RANDNAMEN[r], e.sigma[r], e.sigma[n], e.sigma_nH[r], e.zs[r], e.fctk005, e.M_rep[r], e.As_erf[r],
+                         e.As_vorh[r]);
+    }
+}
+
+void Print_Robustheitstabelle(std::FILE* o, int /*art*/, int s, Robustheitsdaten R)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fputs(" Nachweis der Robustheitsbewehrung\n", o);
+    std::fprintf(o, " %s\316\\nH,P'\316r = Spannung am Mittelpunkt des Randes unter nicht häufiger Einwirkungskombination und P'\n",
+                 symbol::sigma);
+    std::fputs(" 1 1 -1 -1 5\n 8.0 15.5 30.5 45.5 70.0\n", o);
+    std::fprintf(o,
+                 " \316b  Typ    Rand       %s\316\\i\316r   %s\316\\i+1\316r   %s\316\\nH,P'\316r  \316\\zul\316r%s    z\316\\s\316r    f\316\\ctk0,05\316r  M\316\\r,ep\316r    \316\\erf\316rA\316\\s\316r    \316\\vorh\316rA\316\\s\316r\n",
+                 symbol::sigma, symbol::sigma, symbol::sigma, symbol::sigma);
+    std::fputs("                   MN/m\316/2\316r  MN/m\316/2\316r  MN/m\316/2\316r   MN/m\316/2\316r   cm     MN/m\316/2\316r     MNm      cm\316/2\316r       cm\316/2\316r\n", o);
+    const DefKopf* gruppe = nullptr;
+    for (int i = 0; i < R.anzahl; ++i) {
+        if (!Ist_Aktiv(R.eintraege[i].eintrag)) continue;
+        (void)Print_Gruppenzeile(o, R.eintraege[i].eintrag, &gruppe);
+        Print_Robustheit_Zeilen(o, s, R.eintraege[i]);
+    }
+    Write_Textblock_Anfang(o);
+    if (Nachweis_Erfuellt(R.wert)) {
+        std::fputs("  \316b Nachweis der Robustheitsbewehrung erfüllt \316r\n", o);
+    } else if (R.wert > 1.0 && R.massgebend >= 0 && R.massgebend < R.anzahl) {
+        const Robustheitseintrag& g = R.eintraege[R.massgebend];
+        const int k = g.rand >= 0 && g.rand < 4 ? g.rand : 0;
+        std::fprintf(o,
+                     " \316b\316\\vorh\316r\316b A\316\\s\316r\316b = %.2lf cm\316/2\316r\316b %s erf\316r\316b A\316\\s\316r\316b = %.2lf cm\316/2\316r\316b  %s  \316u Nachweis der Robustheitsbewehrung nicht erfüllt! \316r\n",
+                     g.As_vorh[k], "<", g.As_erf[k], symbol::Pfeil);
+    } else {
+        // Not determinable (negative) or without a governing entry.
+        std::fprintf(o, "  \316b nicht ermittelbar  %s  \316u Nachweis der Robustheitsbewehrung nicht erfüllt! \316r\n", symbol::Pfeil);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- prestressing-steel stresses -------------------------------------------
+
+void Print_Spannstahlspannung_Zeile(std::FILE* o, int k, const Spannstahleintrag& e, const double* sigma_po,
+                                    const double* zul)
+{
+    if (e.quote < 0.0) {
+        std::fprintf(o, " %s   Traglast überschritten!\n", e.bezeichnung);
+        return;
+    }
+    if (k < 0 || k >= ERGEBNIS_SPANNLAGEN) return;
+    const char* vergleich = e.sigma_p[k] <= zul[k] ? symbol::kleiner_gleich : ">";
+    std::fprintf(o, " %s%5d %8.1lf%8.1lf%8.1f %s %.1lf\n", e.bezeichnung, k + 1, sigma_po[k], e.sigma_p[k] - sigma_po[k],
+                 e.sigma_p[k], vergleich, zul[k]);
+}
+
+void Print_Spannstahlspannungen(std::FILE* o, int art, Spannstahlergebnis R, const Zustandssatz& z, int L)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    double groesste = -1.0;
+    int g = 0;
+    for (int i = 0; i < R.anzahl; ++i)
+        if (R.eintraege[i].quote > groesste) groesste = R.eintraege[i].quote, g = i;
+    R.eintraege[g].massgebend = 1;
+
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fputs(" Nachweis der zulässigen Spannstahlspannungen\n", o);
+    Print_Querschnittszustand(o, 364, z);
+    std::fputs(" 1 1 -1 -1 3\n 8.0 14.0 30.0\n", o);
+    std::fprintf(o, "  \316bTyp     Lage    %s\316\\po\316r\316b     %s%s\316\\p\316r\316b        %s\316\\p\316r\316b\n", symbol::sigma,
+                 symbol::Delta, symbol::sigma, symbol::sigma);
+    std::fputs(" \316r           -    MN/m\316/2\316r   MN/m\316/2\316r\316r      MN/m\316/2\316r\n", o);
+    const DefKopf* gruppe = nullptr;
+    if (art == AUSGABE_MASSGEBEND) {
+        (void)Print_Gruppenzeile(o, R.eintraege[g].eintrag, &gruppe);
+        Print_Spannstahlspannung_Zeile(o, R.eintraege[g].zeilenlage, R.eintraege[g], R.sigma_po, R.sigma_zul);
+    } else if (art == AUSGABE_JE_GRUPPE || art == AUSGABE_ALLE) {
+        for (int i = 0; i < R.anzahl; ++i) {
+            const Spannstahleintrag& e = R.eintraege[i];
+            if (!Ist_Aktiv(e.eintrag)) continue;
+            if (art == AUSGABE_JE_GRUPPE) {
+                (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+                Print_Spannstahlspannung_Zeile(o, e.zeilenlage, e, R.sigma_po, R.sigma_zul);
+                continue;
+            }
+            for (int k = 0; k < L && k < ERGEBNIS_SPANNLAGEN; ++k) {
+                (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+                Print_Spannstahlspannung_Zeile(o, k, e, R.sigma_po, R.sigma_zul);
+            }
+        }
+    }
+    Write_Textblock_Anfang(o);
+    const int m = R.massgebend >= 0 && R.massgebend < R.anzahl ? R.massgebend : g;
+    const Spannstahleintrag& G = R.eintraege[m];
+    const int k = G.urteilslage >= 0 && G.urteilslage < ERGEBNIS_SPANNLAGEN ? G.urteilslage : 0;
+    if (Nachweis_Erfuellt(R.wert))
+        std::fprintf(o,
+                     " \316b%s\316\\p,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s f\316\\pk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Spannstahlspannungen erfüllt \316r\n",
+                     symbol::sigma, G.sigma_p[k], symbol::kleiner_gleich, R.sigma_zul[k], symbol::Pfeil);
+    else if (R.wert > 1.0)
+        std::fprintf(o,
+                     " \316b%s\316\\p,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s f\316\\pk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!\316r\n",
+                     symbol::sigma, G.sigma_p[k], ">", R.sigma_zul[k], symbol::Pfeil);
+    else
+        std::fprintf(o, " \316b Traglast überschritten  %s  \316u Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!\316r\n",
+                     symbol::Pfeil);
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- bending ultimate --------------------------------------------------------
+
+const char* Get_Bemessungssituationstext(int s)
+{
+    static const char* const TEXTE[4] = {"", "ständige u. vorüberg. Situation", "außergewöhnliche Situation", "Erdbeben"};
+    return s >= 0 && s < 4 ? TEXTE[s] : "";
+}
+
+void Print_Biegebruch_Kopf(std::FILE* o, int s)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 0\n", o);
+    std::fputs(" Bruchsicherheitsnachweis\n", o);
+    std::fputs(" 1 1 -1 -1 6\n 8.0 22.5 51.5 57.5 86.5 95.5\n", o);
+    if (s == 0)
+        std::fprintf(o, "  \316bTyp        %s\316\\b\316r     %s\316\\s\316r       D\316\\bu\316r    h\316\\Dbu\316r      Z\316\\vu\316r      z       N         M\316\\m\316r       M\316\\n\316r      M/M\316\\u\316r\n",
+                     symbol::epsilon, symbol::epsilon);
+    else
+        std::fprintf(o, "  \316bTyp        %s\316\\b\316r     %s\316\\s\316r       D\316\\bu\316r    h\316\\Dbu\316r      Z\316\\vu\316r      z       N\316\\Ed\316r      M\316\\mEd\316r      M\316\\nEd\316r  M\316\\Ed\316r/M\316\\Eds\316r\n",
+                     symbol::epsilon, symbol::epsilon);
+    std::fputs(" \316_\316b     \316r\316_       \211      \211       KN       cm        KN      cm       KN       KNm       KNm      -\316r\n", o);
+}
+
+void Print_Biegebruch_Zeile(std::FILE* o, const Biegeeintrag& e)
+{
+    if (e.eta < 0.0) {
+        std::fprintf(o, " %s                     Traglast überschritten!\n", e.bezeichnung);
+        return;
+    }
+    std::fprintf(o, " %s%8.2lf%7.2lf%11.1lf%7.1lf%10.1lf%7.1lf%9.1lf%10.1lf%10.1lf%8.2lf\n", e.bezeichnung, e.eps1, e.eps3, e.D,
+                 e.x, e.Z, e.z, e.N, e.My, e.Mz, e.eta);
+}
+
+void Print_Biegebruch(std::FILE* o, int art, Biegeergebnis r, const NachweisLage* lagen, int anzahl_lagen)
+{
+    if (r.anzahl < 1 || !r.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    double groesste = -1.0;
+    int g = 0;
+    bool versagt = r.situation != 0 && r.eta < -0.5;
+    for (int i = 0; i < r.anzahl; ++i) {
+        if (r.eintraege[i].eta > groesste) groesste = r.eintraege[i].eta, g = i;
+        if (r.eintraege[i].eta < -0.5) versagt = true;
+    }
+    r.eintraege[g].massgebend = 1;
+    Print_Biegebruch_Kopf(o, r.eintraege[g].situation);
+    Print_Eintraege(
+        o, art, r.eintraege, r.anzahl, g, [](const Biegeeintrag& e) { return e.eintrag; },
+        [](const Biegeeintrag& e) { return e.eta; }, [&](const Biegeeintrag& e) { Print_Biegebruch_Zeile(o, e); });
+    std::fputs("#END_OF_TEXT\n", o);
+
+    bool zulage = false, gedruckt = false;
+    for (int i = 0; lagen && i < anzahl_lagen; ++i)
+        if (lagen[i].As_zusatz > 0.0001) zulage = true;
+    if (r.iterieren && zulage && (r.situation == 0 || !versagt)) {
+        Write_Textblock(o, " \316bErforderliche Zulagebewehrung\316r\n");
+        OLI_setYPositionCM_(o, 1, -0.6);
+        OLI_setMarginsCM_(o, 1, 0.4, 0.0);
+        Begin_Tabelle(o, " 1 1 -1 -1 1\n5.5\n");
+        std::fprintf(o, " Pos.    \316\\%s\316rA\316\\s\316r\n", symbol::Delta);
+        std::fputs("   -     cm\316/2\316r\n", o);
+        for (int i = 0; i < anzahl_lagen; ++i)
+            if (lagen[i].As_zusatz > 0.0001) std::fprintf(o, " %3d%9.2lf\n", i + 1, lagen[i].As_zusatz), gedruckt = true;
+        std::fputs("#END_OF_TEXT\n", o);
+    }
+
+    Begin_Tabelle(o, " 0 0 -1 -1\n");
+    const int m = r.massgebend >= 0 && r.massgebend < r.anzahl ? r.massgebend : g;
+    const double V = r.eintraege[m].eta;
+    const char* S = Get_Bemessungssituationstext(r.situation);
+    // Fulfilled only up to and including 1.0 (the printed value "1.00" may
+    // stand for up to 1.005); a negative utilisation is not determinable.
+    if (!Nachweis_Erfuellt(r.eta) || versagt) {
+        std::fprintf(o, " \316b\316\\max\316r\316bM\316\\Ed\316r\316b/M\316\\Eds\316r\316b = %.2lf  %s  %.0lf %s \316u Nachweis der Tragfähigkeit Biegung %s nicht erfüllt! \316r\n",
+                     V, ">", 1.0, symbol::Pfeil, S);
+        if (gedruckt || (r.situation != 0 && r.iterieren))
+            std::fputs(" \316b\316u Zulagebewehrung\316r\316b\316u nicht ermittelbar \316r\n", o);
+    } else if (gedruckt) {
+        std::fprintf(o, "  \316b\316\\max\316r\316bM\316\\Ed\316r\316b / M\316\\Eds\316r\316b = %.2lf  %s  %.0lf  %s\316r\n", V, symbol::kleiner_gleich, 1.0,
+                     symbol::Pfeil);
+        std::fprintf(o, " \316b\316u Nachweis der Tragfähigkeit Biegung %s \316_mit Zulagebewehrung\316r\316b\316u erfüllt \316r\n", S);
+    } else {
+        std::fprintf(o, " \316b\316\\max\316r\316bM\316\\Ed\316r\316b/M\316\\Eds\316r\316b = %.2lf  %s  %.0lf %s \316u Nachweis der Tragfähigkeit Biegung %s erfüllt \316r\n",
+                     V, symbol::kleiner_gleich, 1.0, symbol::Pfeil, S);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- edge stresses and stress limits ------------------------------------------
+
+namespace {
+
+void Randspannungen_Kopf(std::FILE* o, int c, double t, double L1, double L2, const Zustandssatz& z)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fprintf(o, " 0 1 %d\n", 1);
+    switch (c) {
+    case 350: std::fputs(" Betonrandspannungen seltene Einwirkungskombination\n", o); break;
+    case 360:
+        std::fprintf(o, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = %.1lf d)\316r = %.1lf MN/m\316/2\316r\n", t, L1);
+        break;
+    case 361:
+        std::fprintf(o, " Betondruck- u. Betonstahlspannungen mit 0,6 x f\316\\ck\316r = %.1lf MN/m\316/2\316r,  \316b0,8 x f\316\\yk\316r = %.1lf MN/m\316/2\316r\n",
+                     L1, L2);
+        break;
+    case 362: std::fprintf(o, " Betondruckspg. (K+S wesentl.) mit 0,45 x f\316\\ck\316r = %.1lf MN/m\316/2\316r\n", L1); break;
+    default: break;
+    }
+    Print_Querschnittszustand(o, c, z);
+    const char* s = symbol::sigma;
+    if (c == 361) {
+        std::fputs(" 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n", o);
+        std::fprintf(o, "  \316bTyp       %s\316\\c1 \316r    %s\316\\c2 \316r    %s\316\\c3 \316r    %s\316\\c4 \316r     %s\316\\c,min \316r           \316\\min\316r%s\316\\s\316r      Pos      \316\\max\316r%s\316\\s\316r     Pos\n",
+                     s, s, s, s, s, s, s);
+        std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r      MN/m\316/2\316r            MN/m\316/2\316r       -       MN/m\316/2\316r      -   \n", o);
+    } else {
+        std::fputs(" 1 1 -1 -1 2\n 8.0 39.5\n", o);
+        std::fprintf(o, "  \316bTyp        %s\316\\1 \316r     %s\316\\2 \316r     %s\316\\3 \316r     %s\316\\4 \316r     %s\316\\%s\316r\n", s, s, s, s, s,
+                     c == 350 ? "max" : "min");
+        std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r     MN/m\316/2\316r\n", o);
+    }
+}
+
+}  // namespace
+
+void Print_Randspannungen_Selten(std::FILE* o, int art, const Zustandssatz& z, const Ergebniseintrag* const* eintraege)
+{
+    if (z.anzahl < 1 || !z.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    Randspannungen_Kopf(o, 350, 0.0, z.fctm, 0.0, z);
+    auto zeile = [&](int i) {
+        const Zustandseintrag& e = z.eintraege[i];
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", e.bezeichnung, e.eckspannung[0], e.eckspannung[1],
+                     e.eckspannung[2], e.eckspannung[3], e.max_eckspannung,
+                     e.max_eckspannung > z.fctm ? ">" : symbol::kleiner_gleich, z.fctm);
+    };
+    auto eintrag = [&](int i) { return eintraege ? eintraege[i] : nullptr; };
+    const DefKopf* gruppe = nullptr;
+    if (art == AUSGABE_MASSGEBEND) {
+        const int g = z.massgebend >= 0 && z.massgebend < z.anzahl ? z.massgebend : 0;
+        (void)Print_Gruppenzeile(o, eintrag(g), &gruppe);
+        zeile(g);
+    } else if (art == AUSGABE_JE_GRUPPE) {
+        // The first entry of each run of one group.
+        for (int i = 0; i < z.anzahl; ++i)
+            if (Print_Gruppenzeile(o, eintrag(i), &gruppe) == 2) zeile(i);
+    } else if (art == AUSGABE_ALLE) {
+        for (int i = 0; i < z.anzahl; ++i) {
+            if (eintraege && !Ist_Aktiv(eintrag(i))) continue;
+            (void)Print_Gruppenzeile(o, eintrag(i), &gruppe);
+            zeile(i);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+void Print_Randspannung_Zeile(std::FILE* o, int c, const Randspannungseintrag& e, double L1, double L2)
+{
+    if (e.quote < 0.0) {
+        std::fprintf(o, " %s   Traglast überschritten!\n", e.bezeichnung);
+        return;
+    }
+    // At the limit fulfilled, as in the verdict.
+    const char* T1 = e.sigma_c_min >= -L1 ? symbol::groesser_gleich : "<";
+    const char* T2 = e.sigma_s_min >= -L2 ? symbol::groesser_gleich : "<";
+    const char* T3 = e.sigma_s_max <= L2 ? symbol::kleiner_gleich : ">";
+    if (c == 361)
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n", e.bezeichnung,
+                     e.sigma[0], e.sigma[1], e.sigma[2], e.sigma[3], e.sigma_c_min, T1, -L1, e.sigma_s_min, T2, -L2,
+                     e.lage_min + 1, e.sigma_s_max, T3, L2, e.lage_max + 1);
+    else
+        std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", e.bezeichnung, e.sigma[0], e.sigma[1], e.sigma[2],
+                     e.sigma[3], e.sigma_c_min, T1, -L1);
+}
+
+void Print_Randspannungstabelle(std::FILE* o, int c, int art, double t, Randspannungsergebnis R, const Zustandssatz& z)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    bool ueberschritten = false;
+    double groesste = -1.0;
+    int g = 0;
+    for (int i = 0; i < R.anzahl; ++i) {
+        if (R.eintraege[i].quote < -0.1) ueberschritten = true;
+        if (R.eintraege[i].quote > groesste) groesste = R.eintraege[i].quote, g = i;
+    }
+    R.eintraege[g].massgebend = 1;
+    Randspannungen_Kopf(o, c, t, R.L1, R.L2, z);
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, g, [](const Randspannungseintrag& e) { return e.eintrag; },
+        [](const Randspannungseintrag& e) { return e.quote; },
+        [&](const Randspannungseintrag& e) { Print_Randspannung_Zeile(o, c, e, R.L1, R.L2); });
+    Write_Textblock_Anfang(o);
+    if (ueberschritten) {
+        std::fputs("  \316bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! \316r\n", o);
+    } else {
+        if (R.sigma_c_min < -R.L1)
+            std::fprintf(o, "  \316b%s\316\\c,min\316r\316b  = %.2lf MN/m\316/2\316r\316b %s f\316\\c\316r\316b  = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betondruckspannungen nicht erfüllt! \316r\n",
+                         symbol::sigma, R.sigma_c_min, "<", -R.L1, symbol::Pfeil);
+        else
+            std::fprintf(o, "  \316b%s\316\\c,min\316r\316b  = %.2lf MN/m\316/2\316r\316b %s f\316\\c\316r\316b  = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betondruckspannungen erfüllt \316r\n",
+                         symbol::sigma, R.sigma_c_min, symbol::groesser_gleich, -R.L1, symbol::Pfeil);
+        if (c == 361) {
+            const bool ueber = R.sigma_s_max > R.L2;
+            std::fprintf(o, ueber ? " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen nicht erfüllt! \316r\n"
+                                  : " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen erfüllt \316r\n",
+                         symbol::sigma, R.sigma_s_max, ueber ? ">" : symbol::kleiner_gleich, R.L2, symbol::Pfeil);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- crack widths --------------------------------------------------------------
+
+void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten R)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    if (R.massgebend >= 0 && R.massgebend < R.anzahl) R.eintraege[R.massgebend].massgebend = 1;
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 0\n", o);
+    std::fputs(" Berechnung der Rissbreite", o);
+    std::fprintf(o, " mit k\316\\z,t\316r = %.2lf %s f\316\\ct,eff\316r = %.2lf\n", R.k_zt, symbol::Pfeil, R.fct_eff);
+    std::fputs(" 1 1 -1 -1 5\n 8.0 26.5 50.5 68.5 87.5\n", o);
+    std::fprintf(o, "  Typ     Ort                   h\316\\w\316r      %s\316\\s\316r      %s\316\\s\316r    \316\\eff\316r %s    %s \316\\tot\316r    %s\316\\sm\316r-%s\316\\cm\316r   s\316\\r,max\316r     w\316\\k\316r     \316\\zul\316rw\316\\k\316r\n",
+                 symbol::Durchmesser, symbol::sigma, symbol::lambda, symbol::lambda, symbol::epsilon, symbol::epsilon);
+    std::fprintf(o, "                                cm      mm    MN/m\316/2\316r     %%        %%         %s        mm       mm      mm\n",
+                 symbol::Promille);
+    const int n = R.zeilen < RISSBREITE_ZEILEN ? R.zeilen : RISSBREITE_ZEILEN;
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, R.massgebend, [](const Rissbreiteneintrag& e) { return e.eintrag; },
+        [](const Rissbreiteneintrag& e) { return e.quote; },
+        [&](const Rissbreiteneintrag& e) {
+            if (e.zeile[0].quote < 0.0) {
+                std::fprintf(o, " %s          Traglast   überschritten!\n", e.bezeichnung);
+                return;
+            }
+            for (int i = 0; i < n; ++i) {
+                const Rissbreitenlage& l = e.zeile[i];
+                const char* ort = l.ort ? l.ort : "";
+                if (l.wk > R.wk_zul)
+                    std::fprintf(o, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  \316u%6.2lf  >%6.2lf\316r", e.bezeichnung, ort,
+                                 l.hc_ef, l.ds, l.sigma_s, l.rho_eff * 100, l.rho_tot * 100, l.deps * 1000, l.sr_max, l.wk, R.wk_zul);
+                else
+                    std::fprintf(o, " %s  %s %7.1lf%8.1lf%+8.1lf%8.3lf%9.3lf%10.3lf%10.1lf  %6.2lf  %s%6.2lf", e.bezeichnung, ort,
+                                 l.hc_ef, l.ds, l.sigma_s, l.rho_eff * 100, l.rho_tot * 100, l.deps * 1000, l.sr_max, l.wk,
+                                 symbol::kleiner_gleich, R.wk_zul);
+                std::fputs("\n", o);
+            }
+        });
+    Urteil(o, Nachweis_Erfuellt(R.wert), "  \316b Nachweis der Beschränkung der Rissbreite erfüllt \316r\n",
+           "  \316b Nachweis der Beschränkung der Rissbreite nicht erfüllt! \316r\n");
+}

@@ -1,0 +1,47 @@
+// Result tables of the check document: minimum reinforcement for crack
+// control (checks 311, 351..355), robustness reinforcement (341),
+// prestressing-steel stresses (364) and bending ultimate (301, 331..333).
+// Each writes the error block for an empty result, the head, the rows of
+// the entries the output kind selects and the verdict; a negative
+// governing utilisation is "nicht erfüllt!".
+#pragma once
+
+#include <cstdio>
+
+#include "prestressed/checks/nachweisergebnisse.h"
+#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/section/nachweisquerschnitt.h"
+
+// Check 311 (DIN 4227-1/A1) and checks 351..355 (the given k_c of the
+// point's settings, -1.0 when none).  Set the governing flag.
+void Print_Rissnachweis_Ergebnis(std::FILE* o, int art, Mindestbewehrungsdaten r);
+void Print_Mindestbewehrung_Ergebnis(std::FILE* o, int art, Mindestbewehrungsdaten r, double kc_vorgegeben);
+void Print_Mindestbewehrung_Zeilen(std::FILE* o, const Mindestbewehrungslage* teile, int anzahl);
+
+// Check 341: edge selector 0 (top and bottom) or 2 (all four edges).
+void Print_Robustheitstabelle(std::FILE* o, int art, int raender, Robustheitsdaten r);
+void Print_Robustheit_Zeilen(std::FILE* o, int raender, const Robustheitseintrag& e);
+
+// Check 364 with L tendon layers.
+void Print_Spannstahlspannungen(std::FILE* o, int art, Spannstahlergebnis r, const Zustandssatz& z, int lagen);
+void Print_Spannstahlspannung_Zeile(std::FILE* o, int k, const Spannstahleintrag& e, const double* sigma_po,
+                                    const double* zulaessig);
+
+// Checks 301 (situation 0) and 331..333, with the layers the check may have
+// added reinforcement to (edge plus extra layers).
+void Print_Biegebruch(std::FILE* o, int art, Biegeergebnis r, const NachweisLage* lagen, int anzahl_lagen);
+void Print_Biegebruch_Kopf(std::FILE* o, int situation);
+void Print_Biegebruch_Zeile(std::FILE* o, const Biegeeintrag& e);
+// "ständige u. vorüberg. Situation", ... by situation 1..3; "" otherwise.
+const char* Get_Bemessungssituationstext(int situation);
+
+// Check 350: the edge stresses of the rare combination; eintraege[i] is the
+// engine's entry of the state's entry i (may be null).
+void Print_Randspannungen_Selten(std::FILE* o, int art, const Zustandssatz& z, const Ergebniseintrag* const* eintraege);
+// Checks 360 (age t of the construction stage), 361, 362.
+void Print_Randspannungstabelle(std::FILE* o, int nachweis, int art, double t, Randspannungsergebnis r,
+                                const Zustandssatz& z);
+void Print_Randspannung_Zeile(std::FILE* o, int nachweis, const Randspannungseintrag& e, double L1, double L2);
+
+// Checks 351..355: crack widths.
+void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten r);

@@ -1,0 +1,660 @@
+#include "prestressed/run/ergebnisausgabe.h"
+
+#include "definitionen/def_nachweise.h"
+#include "definitionen/einwirkungen.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufhaken.h"
+#include "prestressed/run/nachweislauf.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Ausgabezustand {
+    FILE* pass = nullptr;       // "NWDP.TMP"
+    FILE* nachweis = nullptr;   // "NWND.TMP"
+    FILE* offen_liste = nullptr;
+    int offen[3] = {-1, -1, -1};
+    FILE* aktuell = nullptr;
+    bool zusammenbau = false;
+    std::vector<int> detailnummern;
+    bool eigene_anzeige = false;
+    const void* letztes_objekt = nullptr;
+    int letzter_punkt = -1;
+    bool bei_ende_registriert = false;
+};
+Ausgabezustand z;
+
+void Schliesse_Liste(FILE*& f, const char* name)
+{
+    if (!f) return;
+    if (z.offen_liste == f) z.offen_liste = nullptr;
+    if (z.aktuell == f) z.aktuell = nullptr;
+    std::fclose(f);
+    f = nullptr;
+    (void)Remove_Bauteil_Datei(name);
+}
+
+// The copy step at the end of a pass.
+void Kopiere_Pass()
+{
+    if (z.pass && !z.detailnummern.empty() && Get_Laufausgabe()) {
+        (void)End_Detailabschnitt(z.pass);
+        if (FILE* ziel = std::fopen(Native_Dateiname(Get_Laufausgabe()).c_str(), "a")) {
+            for (int d : z.detailnummern)
+                if (!Copy_Detailabschnitte(ziel, d, 0, ABSCHNITT_PUNKT)) break;
+            std::fclose(ziel);
+        }
+    }
+    Schliesse_Liste(z.pass, DETAILLISTE_PASS);
+    z.zusammenbau = false;
+}
+
+void Bei_Programmende() { Kopiere_Pass(); }
+
+int Blockpunkte() { return Get_Blockpunkte(); }
+
+// Visible characters of a text with escapes.
+int Sichtbar(const char* t)
+{
+    int n = 0;
+    for (const char* p = t; *p; ++p) {
+        if (static_cast<unsigned char>(*p) == 0xCE) {
+            if (p[1]) ++p;
+            continue;
+        }
+        ++n;
+    }
+    return n;
+}
+
+void Rechts(FILE* f, const char* text, int breite)
+{
+    for (int i = Sichtbar(text); i < breite; ++i) std::fputc(' ', f);
+    std::fputs(text, f);
+}
+
+void Print_Nachweiszeilen_Kopf(FILE* f, const Zeilenlayout& l)
+{
+    std::vector<double> kanten{static_cast<double>(l.linke_spalte) - 1.0};
+    double rand = l.linke_spalte - 0.5;
+    if (l.flags & LAYOUT_VERFORMUNGEN) kanten.push_back(rand += 48);
+    if (l.flags & LAYOUT_KRAEFTE) kanten.push_back(rand += 54);
+    if (l.flags & LAYOUT_HERKUNFT) {
+        kanten.back() += 0.5;
+        kanten.push_back(l.zeilenbreite);
+    }
+    const int gedruckt = static_cast<int>(kanten.size()) - 1;
+    std::fprintf(f, "\n#SHOWTABLE\n0 1 0\n \316b\316_Ergebnisse der Lastkombinationen\316r\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n",
+                 gedruckt, kanten.back() < 106 ? 1 : 2);
+    for (int i = 0; i < gedruckt; ++i) std::fprintf(f, " %.2f", kanten[static_cast<size_t>(i)]);
+    std::fputs("\n   \316bTyp\316r   ", f);
+    if (l.flags & LAYOUT_VERFORMUNGEN)
+        for (int k = 0; k < 6; ++k) Rechts(f, Get_Komponentenname(k), 8);
+    if (l.flags & LAYOUT_KRAEFTE)
+        for (int k = 6; k < 12; ++k) Rechts(f, Get_Komponentenname(k), 9);
+    if (l.flags & LAYOUT_HERKUNFT) std::fputs("  Faktorisierung", f);
+    std::fputs("\n         ", f);
+    if (l.flags & LAYOUT_VERFORMUNGEN) std::fputs("      mm      mm      mm    o/oo    o/oo    o/oo", f);
+    if (l.flags & LAYOUT_KRAEFTE) std::fputs("       kN       kN       kN      kNm      kNm      kNm", f);
+    std::fputs("\n", f);
+}
+
+// Title of an extremisation or load collective, once per point.
+void Titel(FILE* f, int punkt, const DefKopf* objekt, bool extremierung)
+{
+    if (objekt == z.letztes_objekt && punkt == z.letzter_punkt) return;
+    z.letztes_objekt = objekt;
+    z.letzter_punkt = punkt;
+    const char* name = objekt->name && objekt->name[0] ? objekt->name : nullptr;
+    if (extremierung) {
+        if (name)
+            std::fprintf(f, " \316{\316R0xf00} \316bExtremierung %d: %s\316r\n", objekt->nummer, name);
+        else
+            std::fprintf(f, " \316{\316R0xf00} \316bExtremierung %d\316r\n", objekt->nummer);
+    } else {
+        std::fprintf(f, " \316{\316R0xf00} \316bLastkollektiv %d", objekt->nummer);
+        if (name) std::fprintf(f, ": %s", name);
+        std::fputs("\316r\n", f);
+    }
+}
+
+bool Zeilen_erlaubt(int punkt, const DefNachweis* v, const Zeilenlayout& l)
+{
+    if (Is_Stiller_Durchlauf() || !z.pass || Get_Detailnummer(punkt) < 0 || !l.flags) return false;
+    if (!v || l.zeilenart == 1) return true;
+    if (l.zeilenart == 2) return Count_Nachweis_Objekte(v, 7) <= 1;
+    return false;
+}
+
+void Werte(FILE* f, const Zeilenlayout& l, const double* w)
+{
+    if (l.flags & LAYOUT_VERFORMUNGEN) std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", w[0], w[1], w[2], w[3], w[4], w[5]);
+    if (l.flags & LAYOUT_KRAEFTE) std::fprintf(f, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", w[6], w[7], w[8], w[9], w[10], w[11]);
+}
+
+void Herkunft(FILE* f, const Zeilenlayout& l, const Herkunftszelle* zelle)
+{
+    if (!(l.flags & LAYOUT_HERKUNFT) || !zelle) return;
+    (void)Print_Extremwert_Herkunft(f, zelle, 0, "  ", l.label_spalte, " \316{\316R0 8.5}         ...",
+                                    l.label_fortsetzung, '.', Get_Komponentennamen());
+}
+
+void Extremierungszeile(int punkt, int komponente, int seite, const double* werte, const DefExtremierung* x,
+                        const Herkunftszelle* zelle, bool mit_titel)
+{
+    const Zeilenlayout l = *Get_Detailpunkt_Layout(punkt);
+    if (!Zeilen_erlaubt(punkt, x->nachweis, l)) return;
+    if (komponente < 6 ? !(l.flags & LAYOUT_VERFORMUNGEN) : (komponente < 12 ? !(l.flags & LAYOUT_KRAEFTE) : true)) return;
+    FILE* f = z.pass;
+    (void)Begin_Detailabschnitt(f, Get_Detailnummer(punkt), 0, ABSCHNITT_PUNKT);
+    if (mit_titel) Titel(f, punkt, &x->kopf, true);
+    double spalte, ende;
+    if (komponente < 6) {
+        spalte = 8.0 * komponente + 8;
+        ende = spalte + 8;
+    } else {
+        const double start = l.flags & LAYOUT_VERFORMUNGEN ? 56 : 8;
+        spalte = 9.0 * (komponente - 6) + start;
+        ende = spalte + 9;
+    }
+    char feld[64];
+    std::snprintf(feld, sizeof feld, "\316{U%.1f %.1f}", spalte + 0.7, ende + 0.3);
+    std::fprintf(f, "  %s%3s %*s ", feld, seite ? "max" : "min", Get_Komponentenbreite(komponente),
+                 Get_Komponentenname(komponente));
+    Werte(f, l, werte);
+    Herkunft(f, l, zelle);
+    std::fputs("\n", f);
+}
+
+void Lastkollektivzeile(int punkt, const double* werte, const DefLastkollektiv* lk, const Herkunftszelle* zelle)
+{
+    const Zeilenlayout l = *Get_Detailpunkt_Layout(punkt);
+    if (!Zeilen_erlaubt(punkt, lk->nachweis, l)) return;
+    FILE* f = z.pass;
+    (void)Begin_Detailabschnitt(f, Get_Detailnummer(punkt), 0, ABSCHNITT_PUNKT);
+    Titel(f, punkt, &lk->kopf, false);
+    std::fputs("   ----  ", f);
+    Werte(f, l, werte);
+    Herkunft(f, l, zelle);
+    std::fputs("\n", f);
+}
+
+// ---- hooks of the output record -------------------------------------------------------------
+
+int Vektor_Ausgabe(Werteliste*, int punkt, int komponente, int seite, double*, const double* vektor,
+                   const DefExtremierung* x, Herkunftszelle* zelle)
+{
+    Extremierungszeile(punkt, komponente, seite, vektor, x, zelle, true);
+    return 0;
+}
+
+int Kollektiv_Ausgabe(Werteliste*, int punkt, const double* vektor, double*, const DefLastkollektiv* lk,
+                      Herkunftszelle* zelle)
+{
+    Lastkollektivzeile(punkt, vektor, lk, zelle);
+    Step_Fortschritt(punkt);
+    return 0;
+}
+
+int Keine_Zusammenfuehrung(int, Werteliste*, int, const double*, double*, Herkunftszelle*, Herkunftstabelle*)
+{
+    return 0;
+}
+
+NachweisPlugin ausgabeplugin = [] {
+    NachweisPlugin p;
+    p.ergebnisanzahl = 0;
+    p.vektorauswertung = Vektor_Ausgabe;
+    p.kollektivauswertung = Kollektiv_Ausgabe;
+    p.zusammenfuehrung = Keine_Zusammenfuehrung;
+    return p;
+}();
+
+void Text_Objekt(const char* art, const DefKopf& k)
+{
+    char text[200];
+    if (k.name && k.name[0])
+        std::snprintf(text, sizeof text, "%s %d: %s", art, k.nummer, k.name);
+    else
+        std::snprintf(text, sizeof text, "%s %d", art, k.nummer);
+    Show_Fortschrittstext(1, text);
+}
+
+int Vor_Extremierung(Werteliste*, const DefNachweis*, const DefExtremierung* x, void*, int)
+{
+    Text_Objekt("Extremierung", x->kopf);
+    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    return 1;
+}
+
+int Nach_Extremierung(Werteliste*, const DefNachweis*, const DefExtremierung*, Extremierungsergebnis*, void*, int)
+{
+    Add_Fortschritt(1);
+    return 1;
+}
+
+int Vor_Lastkollektiv(Werteliste*, const DefNachweis*, const DefLastkollektiv* lk, void*, int)
+{
+    Text_Objekt("Lastkollektiv", lk->kopf);
+    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    return 1;
+}
+
+int Nach_Lastkollektiv(Werteliste*, const DefNachweis*, const DefLastkollektiv*, Lastkollektivergebnis*, void*, int)
+{
+    Add_Fortschritt(1);
+    return 1;
+}
+
+void Print_Extremierung_Kombinationen(int punkt, Superpositionsergebnis* e, const DefNachweis* v)
+{
+    if (Is_Stiller_Durchlauf() || !e || !e->initialisiert) return;
+    const Zeilenlayout l = *Get_Detailpunkt_Layout(punkt);
+    if (!l.flags || Count_Nachweis_Objekte(v, 7) < 2) return;
+    (void)Begin_Detailabschnitt(z.pass, Get_Detailnummer(punkt), 0, ABSCHNITT_PUNKT);
+    std::fputs(" \316{\316R0xf00} \316bExtremierung der Lastkombinationen\316r\n", z.pass);
+    const int p = std::min(e->p, NACHWEIS_KOMPONENTEN);
+    // Rows of the verification as a whole (no row-kind rule, no title).
+    DefExtremierung ganz{};
+    for (int j = 0; j < p; ++j)
+        for (int seite = 0; seite < 2; ++seite) {
+            const double* w = e->komponenten.werte + static_cast<ptrdiff_t>(punkt) * e->komponenten.stride +
+                              (seite ? e->komponenten.max_offset : e->komponenten.min_offset) +
+                              static_cast<ptrdiff_t>(j) * e->komponenten.n;
+            Extremierungszeile(punkt, j, seite, w, &ganz,
+                               Get_Herkunftszelle(e->tab_komponenten.get(), punkt, j, seite), false);
+        }
+}
+
+int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e, void*, int)
+{
+    Show_Fortschrittstext(1, "Zusammenfassung");
+    if (z.zusammenbau) {
+        for (int i = 0; i < Blockpunkte(); ++i) {
+            const int d = Get_Detailnummer(i);
+            if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;
+            // Verifications 998 and 999 open no table in the verification
+            // list: their summary would stand outside one.
+            const int nummer = w ? w->id : 0;
+            if (z.nachweis && nummer != 998 && nummer != 999) {
+                z.aktuell = z.nachweis;
+                (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
+                const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(i);
+                if (!Is_Stiller_Durchlauf() && (a->flags & 4)) std::fputs("  \316bZusammenfassung:\316r\n", z.nachweis);
+                std::fputs("#END_OF_TEXT\n", z.nachweis);
+                (void)OLI_setFlags_(z.nachweis, 0);
+                z.aktuell = nullptr;
+            }
+            (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
+            Print_Extremierung_Kombinationen(i, e, v);
+            if (!Is_Stiller_Durchlauf() && Get_Detailpunkt_Layout(i)->flags) std::fputs("#END_OF_TEXT\n", z.pass);
+        }
+        if (z.nachweis) {
+            (void)End_Detailabschnitt(z.nachweis);
+            // Its chunks follow the pass list's closed chunks.
+            (void)End_Detailabschnitt(z.pass);
+            (void)Append_Detailliste(z.nachweis, "");
+            Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
+        }
+    }
+    for (int k = 0; k < 3; ++k) Show_Fortschrittstext(k, nullptr);
+    Add_Fortschritt(0);
+    return 1;
+}
+
+Ausgabehaken standardhaken = [] {
+    Ausgabehaken h;
+    h.vor_nachweis = Begin_Nachweis_Ausgabe;
+    h.vor_extremierung = Vor_Extremierung;
+    h.nach_extremierung = Nach_Extremierung;
+    h.vor_lastkollektiv = Vor_Lastkollektiv;
+    h.nach_lastkollektiv = Nach_Lastkollektiv;
+    h.nach_nachweis = Nach_Nachweis;
+    return h;
+}();
+
+}  // namespace
+
+std::string Format_Abschnittskennung(int a, int b, int c, int art)
+{
+    char text[64];
+    switch (art) {
+        case 0: std::snprintf(text, sizeof text, "#{%6.6d-%2.2d-%4.4d", a, b, c); break;
+        case 1: std::snprintf(text, sizeof text, "#}%6.6d-%2.2d-%4.4d", a, b, c); break;
+        case 2: std::snprintf(text, sizeof text, "%6.6d", a); break;
+        default: std::snprintf(text, sizeof text, "#?%6.6d-%2.2d-%4.4d", a, b, c); break;
+    }
+    return text;
+}
+
+int Begin_Detailabschnitt(FILE* liste, int a, int b, int c)
+{
+    if (!liste) return 0;
+    if (z.offen_liste == liste && z.offen[0] == a && z.offen[1] == b && z.offen[2] == c) return 1;
+    if (z.offen_liste) (void)End_Detailabschnitt(z.offen_liste);
+    if (std::fprintf(liste, "%s\n", Format_Abschnittskennung(a, b, c, 0).c_str()) < 0) return 0;
+    z.offen_liste = liste;
+    z.offen[0] = a;
+    z.offen[1] = b;
+    z.offen[2] = c;
+    return 1;
+}
+
+int End_Detailabschnitt(FILE* liste)
+{
+    if (!liste || z.offen_liste != liste) return 0;
+    const int ok = std::fprintf(liste, "%s\n", Format_Abschnittskennung(z.offen[0], z.offen[1], z.offen[2], 1).c_str()) >= 0;
+    z.offen_liste = nullptr;
+    z.offen[0] = z.offen[1] = z.offen[2] = -1;
+    return ok ? 1 : 0;
+}
+
+int Copy_Detailabschnitte(FILE* ziel, int a, int b, int c)
+{
+    if (!ziel || !z.pass) return 0;
+    std::rewind(z.pass);
+    const std::string anfang = Format_Abschnittskennung(a, b, c, 0);
+    const std::string ende = Format_Abschnittskennung(a, b, c, 1);
+    char zeile[201];
+    bool kopieren = false;
+    int ok = 1;
+    bool zeilenanfang = true;
+    while (std::fgets(zeile, sizeof zeile, z.pass)) {
+        const bool ganz = std::strchr(zeile, '\n') != nullptr;
+        if (zeilenanfang && !kopieren && std::strncmp(zeile, anfang.c_str(), anfang.size()) == 0) {
+            kopieren = true;
+        } else if (zeilenanfang && kopieren && std::strncmp(zeile, ende.c_str(), ende.size()) == 0) {
+            kopieren = false;
+        } else if (kopieren && std::fputs(zeile, ziel) < 0) {
+            ok = 0;
+            break;
+        }
+        zeilenanfang = ganz;
+    }
+    std::clearerr(z.pass);
+    std::fseek(z.pass, 0, SEEK_END);
+    return ok;
+}
+
+int Append_Detailliste(FILE* datei, const char* prefix)
+{
+    if (!datei || !z.pass) return 0;
+    std::rewind(datei);
+    std::fseek(z.pass, 0, SEEK_END);
+    char zeile[4096];
+    bool anfang = true;
+    while (std::fgets(zeile, sizeof zeile, datei)) {
+        if (anfang && prefix) std::fputs(prefix, z.pass);
+        std::fputs(zeile, z.pass);
+        anfang = std::strchr(zeile, '\n') != nullptr;
+    }
+    return std::ferror(z.pass) ? 0 : 1;
+}
+
+int Begin_Ergebnisausgabe(int bloecke, int nachweise)
+{
+    z.eigene_anzeige = !Is_Fortschrittsanzeige_Offen();
+    if (z.eigene_anzeige) Open_Fortschrittsanzeige(nullptr);
+    Set_Fortschrittsbereich(0, 0, static_cast<double>(bloecke) * (nachweise + 1));
+    Set_Fortschrittsbereich(1, 0, 1);
+    Set_Fortschrittsbereich(2, 0, 1);
+    const Ergebnispunktteil& p = Get_Laufpunkte().punkte;
+    z.detailnummern.clear();
+    for (int k = 0; k < p.anzahl; ++k)
+        if (p.detail[static_cast<size_t>(k)] >= 0) z.detailnummern.push_back(p.detail[static_cast<size_t>(k)]);
+    if (z.detailnummern.empty()) return 1;
+    if (z.pass) {
+        z.detailnummern.clear();
+        return 1;
+    }
+    z.pass = Open_Bauteil_Datei(DETAILLISTE_PASS, "w+");
+    if (!z.pass) {
+        z.detailnummern.clear();
+        return 0;
+    }
+    std::sort(z.detailnummern.begin(), z.detailnummern.end());
+    z.detailnummern.erase(std::unique(z.detailnummern.begin(), z.detailnummern.end()), z.detailnummern.end());
+    z.zusammenbau = true;
+    z.offen_liste = nullptr;
+    if (!z.bei_ende_registriert) {
+        std::atexit(Bei_Programmende);
+        z.bei_ende_registriert = true;
+    }
+    return 1;
+}
+
+void End_Ergebnisausgabe()
+{
+    Kopiere_Pass();
+    if (z.eigene_anzeige) Close_Fortschrittsanzeige();
+    z.eigene_anzeige = false;
+}
+
+void Abort_Ergebnisausgabe()
+{
+    Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
+    Schliesse_Liste(z.pass, DETAILLISTE_PASS);
+    z.zusammenbau = false;
+    z.detailnummern.clear();
+    z.aktuell = nullptr;
+    z.offen_liste = nullptr;
+    if (z.eigene_anzeige) Close_Fortschrittsanzeige();
+    z.eigene_anzeige = false;
+}
+
+void Print_Blockbeginn()
+{
+    if (!z.zusammenbau) return;
+    for (int i = 0; i < Blockpunkte(); ++i) {
+        const int d = Get_Detailnummer(i);
+        if (d < 0) continue;
+        (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
+        if (Is_Stiller_Durchlauf()) continue;
+        FILE* f = z.pass;
+        if (Get_Detailpunkt_Querschnitt(i)) {
+            std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
+            const int32_t* kopf = nullptr;
+            const unsigned char* block = nullptr;
+            const char* text = nullptr;
+            if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
+                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_querschnittsdaten) h(f, i);
+            std::fputs("#END_OF_TEXT\n", f);
+        }
+        const Lastfalltabelle_Flags t = Get_Detailpunkt_Lastfalltabelle(i);
+        if (t.flags && Get_Lastfallquelle_Lauf().w > 0) (void)Print_Lastfallergebnistabelle(f, i, t.flags);
+    }
+}
+
+int Write_Gesamtergebnis(Gesamtergebnis* summe)
+{
+    if (!z.zusammenbau || !summe) return 1;
+    Show_Fortschrittstext(0, "Zusammenfassung");
+    for (int i = 0; i < Blockpunkte() && i < summe->zeilen; ++i) {
+        const int d = Get_Detailnummer(i);
+        if (d < 0 || !Get_Detailpunkt_Zusammenfassung(i)) continue;
+        (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
+        if (Is_Stiller_Durchlauf()) continue;
+        FILE* f = z.pass;
+        std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
+        const int32_t* kopf = nullptr;
+        const unsigned char* block = nullptr;
+        const char* text = nullptr;
+        if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
+            if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bewehrungszusammenfassung)
+                h(f, i, summe->flags[static_cast<size_t>(i)], summe->Zeile(i), summe->tabelle.get());
+        std::fputs("#END_OF_TEXT\n", f);
+    }
+    return std::ferror(z.pass ? z.pass : stdout) ? 0 : 1;
+}
+
+Ausgabehaken* Get_Ausgabehaken_Standard() { return &standardhaken; }
+NachweisPlugin* Get_Ausgabeplugin() { return &ausgabeplugin; }
+
+int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
+{
+    char text[200];
+    const int ne = Get_Extremierung_Anzahl(v), nl = Get_Lastkollektiv_Anzahl(v), ng = Get_Lastkollektivgruppe_Anzahl(v);
+    if (v->kopf.name && v->kopf.name[0])
+        std::snprintf(text, sizeof text, "Nachweis %d: %s", v->kopf.id, v->kopf.name);
+    else
+        std::snprintf(text, sizeof text, "Nachweis %d", v->kopf.id);
+    Show_Fortschrittstext(0, text);
+    std::snprintf(text, sizeof text, "%d Extremierungen, %d Lastkollektive, %d Lastkollektivgruppen", ne, nl, ng);
+    Show_Fortschrittstext(1, text);
+    std::snprintf(text, sizeof text, "%d bis %d von %d", Erster_Punkt_des_Blocks() + 1,
+                  Erster_Punkt_des_Blocks() + Blockpunkte(), Get_Laufpunkte().punkte.anzahl);
+    Show_Fortschrittstext(2, text);
+    const Nachweisgruppenbeschreibung* b = w ? w->beschreibung : nullptr;
+    const bool rechnet = b && b->plugin && b->plugin->punktberechnung;
+    Set_Fortschrittsbereich(1, 0, 2.0 * (ne + nl) + 1 + (rechnet ? 1 : 0));
+    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    if (!z.zusammenbau) return 1;
+    Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
+    z.nachweis = Open_Bauteil_Datei(DETAILLISTE_NACHWEIS, "w+");
+    const int nummer = w ? w->id : 0;
+    for (int i = 0; i < Blockpunkte(); ++i) {
+        const int d = Get_Detailnummer(i);
+        if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;
+        const Zeilenlayout l = *Get_Detailpunkt_Layout(i);
+        const int schalter = Get_Detailpunkt_Ausgabeschalter(i);
+        (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
+        if (!Is_Stiller_Durchlauf() && (schalter || l.flags)) {
+            std::fprintf(z.pass, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->kopf.id,
+                         v->kopf.name ? v->kopf.name : "");
+            if (nummer >= 301 && nummer <= 399)
+                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bemessungssituation) h(z.pass, i, w, v);
+            std::fputs("#END_OF_TEXT\n", z.pass);
+        }
+        z.letztes_objekt = nullptr;
+        z.letzter_punkt = -1;
+        if (!Is_Stiller_Durchlauf() && l.flags) Print_Nachweiszeilen_Kopf(z.pass, l);
+        if (z.nachweis) {
+            (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
+            if ((nummer < 301 || nummer > 399) && nummer != 998 && nummer != 999 && schalter) {
+                (void)OLI_setFlags_(z.nachweis, 256);
+                std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n",
+                           z.nachweis);
+            }
+        }
+    }
+    z.aktuell = nullptr;
+    return 1;
+}
+
+int Begin_Ausgabeabschnitt(int punkt, int flags)
+{
+    const int d = Get_Detailnummer(punkt);
+    const int rest = z.nachweis && d >= 0 ? flags & Get_Detailpunkt_Ausgabeschalter(punkt) : 0;
+    if (!rest) {
+        z.aktuell = nullptr;
+        return 0;
+    }
+    z.aktuell = z.nachweis;
+    (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
+    return rest;
+}
+
+int Begin_Ausgabeabschnitt_Titel(int punkt, const char* titel)
+{
+    const int rest = Begin_Ausgabeabschnitt(punkt, 2);
+    if (rest && titel) std::fprintf(z.aktuell, "  \316b%s\316r\n", titel);
+    return rest;
+}
+
+FILE* Get_Aktuelle_Ausgabe() { return z.aktuell; }
+
+int Write_Punktergebnisse(int punkt, const Punktvektorsatz* satz)
+{
+    if (!satz) return 0;
+    for (int i = 0; i < satz->anzahl; ++i) {
+        const Vektoreintrag& e = satz->eintraege[i];
+        if (!e.flags || !e.flags->berechnet || !e.definition) continue;
+        if (e.komponente < 0)
+            Lastkollektivzeile(punkt, e.komponentenvektor, reinterpret_cast<const DefLastkollektiv*>(e.definition),
+                               e.zelle);
+        else
+            Extremierungszeile(punkt, e.komponente, e.seite, e.komponentenvektor,
+                               reinterpret_cast<const DefExtremierung*>(e.definition), e.zelle, true);
+    }
+    return 1;
+}
+
+int Take_Extremwert_Herkunft(Herkunftszelle* quelle, Herkunftstabelle* tabelle, int zeile, int index)
+{
+    Herkunftszelle* ziel = Get_Herkunftszelle_Extra(tabelle, zeile, index);
+    if (!ziel || !quelle) return 0;
+    const DefNachweis* v = Get_Aktueller_Nachweis();
+    if (!v) return Set_Herkunft_Kopie(quelle, ziel, 1.0f);
+    if (!Set_Herkunft(Herkunftseintrag{HERKUNFT_NACHWEIS, 1.0f, 1.0f, v}, ziel)) return 0;
+    return Add_Herkunft_Kopie(quelle, ziel, 1.0f);
+}
+
+int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags)
+{
+    if (!f) return 0;
+    std::vector<double> kanten{5.0};
+    double rand = 5.0;
+    if (flags & 1) kanten.push_back(rand = 53.5);
+    if (flags & 2) kanten.push_back(rand += 54);
+    if (flags & 4) {
+        kanten.back() += 0.5;
+        kanten.push_back(kanten.back() + 20);
+    }
+    const int gedruckt = static_cast<int>(kanten.size()) - 1;
+    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", gedruckt,
+                 kanten.back() < 107 ? 1 : 2);
+    for (int i = 0; i < gedruckt; ++i) std::fprintf(f, " %.2f", kanten[static_cast<size_t>(i)]);
+    std::fputs("\n   Nr ", f);
+    if (flags & 1)
+        for (int k = 0; k < 6; ++k) Rechts(f, Get_Komponentenname(k), 8);
+    if (flags & 2)
+        for (int k = 6; k < 12; ++k) Rechts(f, Get_Komponentenname(k), 9);
+    if (flags & 4) std::fputs("  Bezeichnung", f);
+    std::fputs("\n      ", f);
+    if (flags & 1) std::fputs("      mm      mm      mm    o/oo    o/oo    o/oo", f);
+    if (flags & 2) std::fputs("       kN       kN       kN      kNm      kNm      kNm", f);
+    std::fputs("\n", f);
+    // The load cases of the results in id order, grouped by action.
+    const Ergebnisquelle& q = Get_Lastfallquelle_Lauf();
+    std::vector<DefLastfall*> faelle;
+    for (int e = 0; e < q.gesamt; ++e)
+        if (DefLastfall* lf = Get_Ergebnispunkt(e)) faelle.push_back(lf);
+    std::stable_sort(faelle.begin(), faelle.end(), [](const DefLastfall* a, const DefLastfall* b) { return a->kopf.id < b->kopf.id; });
+    std::vector<const DefEinwirkung*> gedruckte;
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const DefEinwirkung* e = faelle[i]->einwirkung;
+        if (std::find(gedruckte.begin(), gedruckte.end(), e) != gedruckte.end()) continue;
+        gedruckte.push_back(e);
+        std::fputs(" \316{\316R0xf00} \316b", f);
+        if (e && (e->flags2 & EINWIRKUNG_FLAG_IMPERFEKTION))
+            std::fputs("Imperfektionen", f);
+        else if (e) {
+            std::fprintf(f, "Einwirkung %d", e->kopf.id);
+            if (e->kopf.name && e->kopf.name[0]) std::fprintf(f, ": %s", e->kopf.name);
+        } else
+            std::fputs("?????", f);
+        std::fputs("\316r\n", f);
+        for (size_t j = i; j < faelle.size(); ++j) {
+            const DefLastfall* lf = faelle[j];
+            if (lf->einwirkung != e) continue;
+            XtrWerte w;
+            if (!Get_Xtr_Punktwerte(lf->kopf.id, lf->kopf.nummer, punkt, q, q.w, NACHWEIS_KOMPONENTEN, &w) || !w.werte)
+                continue;
+            const int nummer = Is_Imperfektion(&lf->kopf) ? Get_Imperfektion_Index(&lf->kopf) : lf->kopf.id;
+            std::fprintf(f, " %4d ", nummer);
+            const double* v = w.werte;
+            if (flags & 1) std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
+            if (flags & 2) std::fprintf(f, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
+            if (flags & 4) std::fprintf(f, "  %s", lf->kopf.name ? lf->kopf.name : "");
+            std::fputs("\n", f);
+        }
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+    return std::ferror(f) ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+// The result output of the check run: the superposition evaluates
+// verification after verification over a block of points, while the
+// output of a point must appear as one section of the output document.
+// The output is collected in two work lists with chunk delimiters
+// ("NWDP.TMP" for the pass, "NWND.TMP" for one verification) and copied,
+// ordered by detail number, into the output document at the end of each
+// pass.  Also the printers the hooks install, the default output hooks of
+// the superposition, the output chapters the checks open, and the rows
+// and tables the checks print.
+//
+// The copy step of a pass also runs at program exit while a pass is open
+// (registered once per program run; without an open pass it does
+// nothing).  A fatal end of the run closes and deletes both lists without
+// copying.
+#pragma once
+
+#include "prestressed/run/herkunft.h"
+#include "prestressed/run/nachweisplugin.h"
+#include "prestressed/run/superposition.h"
+
+#include <cstdio>
+#include <string>
+
+inline constexpr const char* DETAILLISTE_PASS = "NWDP.TMP";
+inline constexpr const char* DETAILLISTE_NACHWEIS = "NWND.TMP";
+inline constexpr int ABSCHNITT_PUNKT = 100;
+inline constexpr int ABSCHNITT_KNOTEN = 101;
+
+// "#{%6.6d-%2.2d-%4.4d" (kind 0 begin, 1 end "#}", 2 the number alone
+// "%6.6d", 3 "#?").
+std::string Format_Abschnittskennung(int a, int b, int c, int art);
+
+// ---- lists ------------------------------------------------------------------------------
+[[nodiscard]] int Begin_Detailabschnitt(FILE* liste, int a, int b, int c);
+[[nodiscard]] int End_Detailabschnitt(FILE* liste);
+// All chunks (a, b, c) of "NWDP.TMP" in file order, without delimiters.
+[[nodiscard]] int Copy_Detailabschnitte(FILE* ziel, int a, int b, int c);
+[[nodiscard]] int Append_Detailliste(FILE* datei, const char* prefix);
+
+// ---- pass ------------------------------------------------------------------------------------
+// Opens the progress display when the run has not, sets its ranges; with
+// detail entries opens "NWDP.TMP" and switches assembly on.  0 when the
+// list cannot be opened.
+[[nodiscard]] int Begin_Ergebnisausgabe(int bloecke, int nachweise);
+// The copy step into the run's output document, the lists closed and
+// deleted, the progress display closed when the pass opened it.
+void End_Ergebnisausgabe();
+// The fatal way out: both lists closed and deleted, nothing copied.
+void Abort_Ergebnisausgabe();
+// The block start of every point with a detail number (heading, section
+// description, load-case results).
+void Print_Blockbeginn();
+[[nodiscard]] int Write_Gesamtergebnis(Gesamtergebnis* summe);
+
+// The output hooks of the superposition and the output record of
+// verifications without check plug-in (their rows).
+Ausgabehaken* Get_Ausgabehaken_Standard();
+NachweisPlugin* Get_Ausgabeplugin();
+int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void* daten, int index);
+
+// ---- chapters and rows for the checks -------------------------------------------------------
+// The remaining flags (flags AND the point's output switches), and the
+// verification list as current output when they are not 0.
+int Begin_Ausgabeabschnitt(int punkt, int flags);
+int Begin_Ausgabeabschnitt_Titel(int punkt, const char* titel);
+FILE* Get_Aktuelle_Ausgabe();
+// The rows of the active entries of a point's result set.
+int Write_Punktergebnisse(int punkt, const Punktvektorsatz* satz);
+// The target cell takes extra cell `index` of row `zeile` of the table:
+// with a current verification of the superposition behind its header.
+[[nodiscard]] int Take_Extremwert_Herkunft(Herkunftszelle* ziel, Herkunftstabelle* tabelle, int zeile, int index);
+
+// The load-case results of a point ("Lastfallergebnisse"), printed with the
+// flags of the point's load-case table; 0 on a write error.
+[[nodiscard]] int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags);

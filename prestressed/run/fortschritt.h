@@ -1,0 +1,39 @@
+// The progress display of the check run: a small sheet in the middle of
+// the screen with three text lines and three bars ("Nachweise",
+// "Teilnachweise", "Nachweispunkte"), optionally offering the abort by the
+// Esc key.  The run opens it with the default options (no abort).
+#pragma once
+
+struct Fortschrittsoptionen {
+    int flags = 0;  // bit 0 offer Esc, bit 1 no "Die Ergebnisse werden geschrieben", bit 2 own labels
+    const char* texte[3] = {};
+    int breite = 0;  // label width in pixels
+};
+
+inline constexpr int FORTSCHRITT_ESC = 1;
+inline constexpr int FORTSCHRITT_OHNE_SCHREIBTEXT = 2;
+inline constexpr int FORTSCHRITT_EIGENE_TEXTE = 4;
+
+// Geometry and arithmetic of one bar (sheet coordinates).
+struct Fortschrittsbalken {
+    int links = 0, oben = 0, rechts = 0, unten = 0;
+    double start = 0, massstab = 0;  // pixels per unit
+    int position = 0;                // drawn up to here
+};
+
+// None: the default options.
+void Open_Fortschrittsanzeige(const Fortschrittsoptionen* optionen);
+void Close_Fortschrittsanzeige();
+int Is_Fortschrittsanzeige_Offen();
+void Set_Fortschrittsbereich(int balken, double start, double ende);
+void Set_Fortschrittswert(int balken, double wert);
+void Step_Fortschritt(int i);  // bar 2 to i + 1
+void Add_Fortschritt(int balken);
+void Show_Fortschrittstext(int zeile, const char* text);
+void Begin_Lastfallergebnisse_Einlesen(int anzahl);
+void Begin_Lastfallergebnisse_Berechnung(int anzahl);
+void Show_Knotenergebnisse_Text();
+void Show_Ergebnisse_Schreiben_Text();
+// The state of a bar and the last text of a line (for the tests).
+const Fortschrittsbalken& Get_Fortschrittsbalken(int balken);
+const char* Get_Fortschrittstext(int zeile);

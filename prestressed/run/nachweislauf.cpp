@@ -1,0 +1,407 @@
+#include "prestressed/run/nachweislauf.h"
+
+#include "definitionen/def_wurzeln.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/oli.h"
+#include "frame/orvi.h"
+#include "frame/zahlen_lesen.h"
+#include "kit/abschnittsdateien.h"
+#include "kit/faktorsatz.h"
+#include "kit/meldung.h"
+#include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufdateien.h"
+#include "prestressed/run/laufhaken.h"
+#include "prestressed/run/nachweiseingabe.h"
+#include "prestressed/run/superposition.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int KOMPONENTEN_LASTFALL = 16;
+constexpr int KOMPONENTEN_LASTKOLLEKTIV = 12;
+constexpr int UEBERHANG_JE_PUNKT = 2673;
+
+struct Lauf {
+    std::string ausgabe;
+    Laufparameter parameter;
+    bool geparkt = false;
+    DefEinwirkungsliste* park_einwirkungen = nullptr;
+    DefNachweisliste* park_nachweise = nullptr;
+    EinwirkungslistePtr einwirkungen;
+    NachweislistePtr nachweise;
+    uint32_t optionen = 0;
+    int still = 0;
+    Ergebnispunktsatz punkte;
+    Ergebnisquelle lastfaelle;
+    Ergebnisquelle lastkollektive;
+    Rechenlastfaelle rechen;
+    FILE* eingabe = nullptr;
+    FILE* parameterdatei = nullptr;
+    std::vector<char> puffer;
+    Nachweisparameterleser leser;
+    FILE* lkex = nullptr;
+    int erster = 0;
+    int fenster = 0;
+    Komponentenbeschreibung gewoehnlich;
+    Komponentenbeschreibung nur_lastfaelle;
+    Ausgabehaken haken;
+};
+Lauf lauf;
+
+std::string Pfad(const char* name)
+{
+    char p[260];
+    return Build_Bauteil_Dateiname(p, name, sizeof p) ? std::string(p) : std::string();
+}
+
+void Schliesse(FILE*& f)
+{
+    if (f) std::fclose(f);
+    f = nullptr;
+}
+
+[[noreturn]] void Fatal(const char* text)
+{
+    (void)Show_Meldung(0, MELDUNGSMODUS_FATAL, "%s", text);
+    // Only reached without a run frame, which the run always has.
+    throw Laufabbruch{MELDUNG_ABBRUCHCODE};
+}
+
+// Closes every work file the run holds and frees the block buffers.
+void Schliesse_Arbeitsdateien()
+{
+    Schliesse(lauf.eingabe);
+    Schliesse(lauf.parameterdatei);
+    lauf.leser = Nachweisparameterleser{};
+    lauf.puffer.clear();
+    Schliesse(lauf.lkex);
+    Close_Xtr_Ergebnisdatei(lauf.lastfaelle);
+    Close_Xtr_Ergebnisdatei(lauf.lastkollektive);
+    Free_Rechenlastfaelle(lauf.rechen);
+    Free_Systeminformation(lauf.punkte);
+    Clear_Detailpunkte();
+    lauf.erster = lauf.fenster = 0;
+}
+
+void Restore_Definitionsmodell()
+{
+    if (!lauf.geparkt) return;
+    Set_Aktuelle_Einwirkungsliste(lauf.park_einwirkungen);
+    Set_Aktuelle_Nachweisliste(lauf.park_nachweise);
+    if (lauf.nachweise) Free_Nachweis_Wertelisten(lauf.nachweise.get());
+    lauf.nachweise.reset();
+    lauf.einwirkungen.reset();
+    (void)Remove_Bauteil_Datei(NACHWEISEINGABE);
+    lauf.geparkt = false;
+}
+
+// The sources of the component descriptions over the load-case results.
+int Lastfallquelle(int32_t id, int32_t nummer, void* daten, Wertematrix* aus)
+{
+    const auto* q = static_cast<const Ergebnisquelle*>(daten);
+    XtrWerte w;
+    if (!Get_Xtr_Lastfallwerte(id, nummer, *q, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte) return 0;
+    *aus = Wertematrix{const_cast<double*>(w.werte), w.punkte, w.komponenten, w.stride};
+    return 1;
+}
+
+int Lastfallquelle_Punkt(int32_t id, int32_t nummer, int punkt, void* daten, Wertematrix* aus)
+{
+    const auto* q = static_cast<const Ergebnisquelle*>(daten);
+    XtrWerte w;
+    if (!Get_Xtr_Punktwerte(id, nummer, punkt, *q, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte) return 0;
+    *aus = Wertematrix{const_cast<double*>(w.werte), 1, w.komponenten, w.stride};
+    return 1;
+}
+
+int Lastkollektivquelle(int32_t id, int32_t nummer, void*, Wertematrix* aus)
+{
+    XtrWerte w;
+    if (!Get_Xtr_Lastfallwerte(id, nummer, lauf.lastkollektive, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte)
+        return 0;
+    *aus = Wertematrix{const_cast<double*>(w.werte), w.punkte, w.komponenten, w.stride};
+    return 1;
+}
+
+int Lastkollektivquelle_Punkt(int32_t id, int32_t nummer, int punkt, void*, Wertematrix* aus)
+{
+    XtrWerte w;
+    if (!Get_Xtr_Punktwerte(id, nummer, punkt, lauf.lastkollektive, lauf.fenster, KOMPONENTEN_LASTFALL, &w) ||
+        !w.werte)
+        return 0;
+    *aus = Wertematrix{const_cast<double*>(w.werte), 1, w.komponenten, w.stride};
+    return 1;
+}
+
+// The load-case results of the user's model: 16 values per load case, the
+// internal forces in 6..11.
+int Write_Lfr2(const char* name, const DefEinwirkungsliste* modell)
+{
+    const int n = Count_Lastfaelle_Global(modell);
+    std::vector<double> werte(KOMPONENTEN_LASTFALL, 0.0);
+    XtrErgebnisOptionen o;
+    o.anzahl = n;
+    o.punkte = 1;
+    o.komponenten = KOMPONENTEN_LASTFALL;
+    o.id = [modell](int e) { return Get_Lastfall_Global(modell, e)->kopf.id; };
+    o.werte = [modell, &werte](int e, int) -> const double* {
+        std::fill(werte.begin(), werte.end(), 0.0);
+        const DefLastfall* lf = Get_Lastfall_Global(modell, e);
+        const DefZusatz* z = Get_Lastfall_Zusatz(lf, 0);
+        if (z && z->daten) {
+            const auto* f = static_cast<const Faktorsatz*>(z->daten);
+            for (int i = 0; i < FAKTORSATZ_KRAEFTE; ++i) werte[static_cast<size_t>(6 + i)] = f->kraefte[i];
+        }
+        return werte.data();
+    };
+    return Write_Xtr_Ergebnisdatei(name, o);
+}
+
+struct Klassifikation {
+    Ueberlagerungs_Callback vorher = Set_Ueberlagerungs_Callback(Klassifiziere_Ordner_Lauf);
+    ~Klassifikation() { Set_Ueberlagerungs_Callback(vorher); }
+};
+
+void Run_Punktblock()
+{
+    GesamtergebnisPtr summe(Create_Gesamtergebnis(lauf.fenster, PUNKTEXTREMWERTE));
+    Print_Blockbeginn();
+    const int vorher = Set_Herkunftsverfolgung(1);
+    struct Zurueck {
+        int v;
+        ~Zurueck() { Set_Herkunftsverfolgung(v); }
+    } zurueck{vorher};
+    if (!summe || !Calc_Nachweise(lauf.nachweise.get(), summe.get(), -1, Filter_Nachweis_Lauf, nullptr))
+        PrintMessage_("Fehler beim Berechnen der Nachweisergebnisse !!!");
+    (void)Write_Gesamtergebnis(summe.get());
+}
+
+void Run_Nachweisdurchlauf()
+{
+    // P1: doubles that may still be had.
+    const long long speicher = std::max(0LL, Calc_Speicherbloecke(8));
+    Klassifikation klassifikation;
+    // P4: the result points, the descriptions of the groups.
+    {
+        FILE* s = Open_Bauteil_Datei(XTR_SYSTEM, "rb");
+        const int ok = s && Read_Systeminformation_Xtr(s, lauf.punkte, 1, 1);
+        if (s) std::fclose(s);
+        if (!ok) Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
+    }
+    lauf.gewoehnlich = Komponentenbeschreibung{};
+    lauf.gewoehnlich.komponenten = KOMPONENTEN_LASTFALL;
+    lauf.gewoehnlich.lastfall = Lastfallquelle;
+    lauf.gewoehnlich.lastfall_punkt = Lastfallquelle_Punkt;
+    lauf.gewoehnlich.daten = &lauf.lastfaelle;
+    lauf.nur_lastfaelle = lauf.gewoehnlich;
+    lauf.haken = *Get_Ausgabehaken_Standard();
+    lauf.haken.vor_nachweis = Begin_Nachweis_Lauf;
+    Build_Nachweisgruppen(lauf.punkte, &lauf.gewoehnlich, &lauf.nur_lastfaelle, &lauf.haken, Get_Ausgabeplugin());
+    Set_Nachweisgruppen_Fenster(0, nullptr);
+    // P5, P6: the verifications of the pass.
+    lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
+    const char* abschnitt = lauf.optionen & LAUF_STARTNACHWEISE ? "#STARTNACHWEISE" : "#NACHWEISE";
+    const int arten[1] = {2};
+    if (!lauf.eingabe || !Read_Nachweise_Lauf(lauf.eingabe, lauf.einwirkungen.get(), lauf.nachweise,
+                                              Get_Nachweisgruppenbeschreibung, abschnitt, arten, 1, LAUF_ALLE_AKTIV)) {
+        Schliesse(lauf.eingabe);
+        Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
+    }
+    Set_Aktuelle_Nachweisliste(lauf.nachweise.get());
+    if (Get_Nachweis_Anzahl(lauf.nachweise.get()) == 0) {
+        Schliesse(lauf.eingabe);
+        return;
+    }
+    // P7: detail points and calculated load cases.
+    if (!Read_Detailpunkte(lauf.eingabe, nullptr, lauf.punkte, 1)) {
+        // The records read before the fault stay; the run goes on with them.
+    }
+    if (!(lauf.optionen & LAUF_OHNE_RECHENLASTFAELLE) && Find_Abschnitt(lauf.eingabe, "CALCLOADS")) {
+        int anzahl = 0;
+        if (!Lies_Ganzzahl(lauf.eingabe, &anzahl, 0, LAUF_MAX_LASTFAELLE)) Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+        Skip_Zeilenrest(lauf.eingabe);
+        if (anzahl > 0 && !Read_Rechenlastfaelle(lauf.eingabe, anzahl, lauf.einwirkungen.get(), lauf.rechen))
+            Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+    }
+    Schliesse(lauf.eingabe);
+    // P8: the check parameters through a stream buffer.
+    lauf.parameterdatei = Open_Bauteil_Datei(XTR_NACHWEISPARAMETER, "rb");
+    if (!lauf.parameterdatei) Fatal("Fehler beim Lesen der Nachweisparameter !!!");
+    try {
+        lauf.puffer.assign(100000, 0);
+        (void)Set_Dateipuffer(lauf.parameterdatei, lauf.puffer.data());
+    } catch (const std::bad_alloc&) {
+        (void)Set_Dateipuffer(lauf.parameterdatei, nullptr);
+    }
+    lauf.leser = Nachweisparameterleser{};
+    lauf.leser.datei = lauf.parameterdatei;
+    // P9: the result files (absent: empty).
+    XtrLeseOptionen lesen;
+    lesen.extra_ids = lauf.rechen.nummern;
+    if (!Read_Xtr_Ergebnisdatei(Pfad(XTR_LASTFALLERGEBNISSE).c_str(), lesen, lauf.lastfaelle) ||
+        !Read_Lastkollektivergebnisse_Xtr(Pfad(XTR_LASTKOLLEKTIVERGEBNISSE).c_str(), lauf.lastkollektive))
+        Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+    // Stored collective results only when there are any: otherwise a
+    // collective is summed from its rows.
+    if (lauf.lastkollektive.gelesen) {
+        lauf.gewoehnlich.lastkollektiv = Lastkollektivquelle;
+        lauf.gewoehnlich.lastkollektiv_punkt = Lastkollektivquelle_Punkt;
+    }
+    // P10: balanced blocks from half the memory.
+    const int P = lauf.punkte.punkte.anzahl;
+    const double v = double(lauf.lastfaelle.gesamt) * (lauf.lastfaelle.gelesen ? lauf.lastfaelle.c : 0) +
+                     double(lauf.lastkollektive.gesamt) * (lauf.lastkollektive.gelesen ? lauf.lastkollektive.c : 0) +
+                     UEBERHANG_JE_PUNKT;
+    long long b = v > 0 ? static_cast<long long>(double(speicher) * 0.5 / v) : P;
+    b = std::max(1LL, b);
+    const long long k = std::max(1LL, (P + b - 1) / b);
+    const int B = static_cast<int>(std::max(1LL, (P + k - 1) / k));
+    if (!Begin_Ergebnisausgabe((P + B - 1) / B, Get_Nachweis_Anzahl(lauf.nachweise.get())))
+        Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
+    // P11.
+    if (!(lauf.optionen & LAUF_STARTNACHWEISE)) lauf.lkex = Open_Bauteil_Datei(XTR_LASTKOLLEKTIVINDEX, "r");
+    // P13: the blocks.
+    for (int erster = 0; erster < P;) {
+        const int D = std::min(B, P - erster);
+        lauf.erster = erster;
+        lauf.fenster = D;
+        Set_Nachweisgruppen_Fenster(D, lauf.punkte.punkte.element.data() + erster);
+        Begin_Lastfallergebnisse_Einlesen(D);
+        char text[80];
+        std::snprintf(text, sizeof text, "%d bis %d von %d", erster + 1, erster + D, P);
+        Show_Fortschrittstext(2, text);
+        if (!Load_Xtr_Fenster(KOMPONENTEN_LASTFALL, erster, D, lauf.lastfaelle, Prepare_Punkt_Lastfall) ||
+            !Load_Xtr_Fenster(KOMPONENTEN_LASTKOLLEKTIV, erster, D, lauf.lastkollektive, Rotate_Punkt_Lastkollektiv))
+            Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+        if (!lauf.rechen.eintraege.empty()) {
+            Begin_Lastfallergebnisse_Berechnung(D);
+            if (!Calc_Rechenlastfaelle(lauf.rechen, 1, lauf.lastfaelle.fenster.data(), D, lauf.lastfaelle.m,
+                                       lauf.lastfaelle.gesamt))
+                Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+        }
+        Run_Punktblock();
+        erster += D;
+    }
+    // P14.
+    Free_Rechenlastfaelle(lauf.rechen);
+    Close_Xtr_Ergebnisdatei(lauf.lastfaelle);
+    Close_Xtr_Ergebnisdatei(lauf.lastkollektive);
+    End_Ergebnisausgabe();
+    Schliesse(lauf.parameterdatei);
+    lauf.leser = Nachweisparameterleser{};
+    lauf.puffer.clear();
+    Schliesse(lauf.lkex);
+    lauf.erster = lauf.fenster = 0;
+}
+
+void Run_Nachweisdurchlaeufe(uint32_t option)
+{
+    Free_Systeminformation(lauf.punkte);
+    // The exchange files; a file that cannot be written ends the run with
+    // the message its reader would give.
+    if (!Write_Sys2_Xtr(Pfad(XTR_SYSTEM).c_str())) Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
+    if (!Write_Nwp2_Xtr(Pfad(XTR_NACHWEISPARAMETER).c_str(), lauf.parameter.modulindex, lauf.parameter.winkel_grad))
+        Fatal("Fehler beim Lesen der Nachweisparameter !!!");
+    if (!Write_Lfr2(Pfad(XTR_LASTFALLERGEBNISSE).c_str(), lauf.park_einwirkungen))
+        Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
+    lauf.still = 1;
+    lauf.optionen = option | LAUF_OHNE_RECHENLASTFAELLE | LAUF_STARTNACHWEISE;
+    Run_Nachweisdurchlauf();
+    Free_Systeminformation(lauf.punkte);
+    lauf.still = 0;
+    lauf.optionen = option & ~(LAUF_OHNE_RECHENLASTFAELLE | LAUF_STARTNACHWEISE);
+    Run_Nachweisdurchlauf();
+    Free_Systeminformation(lauf.punkte);
+}
+
+void Run_Nachweislauf(uint32_t option)
+{
+    const int r = Run_Im_Laufrahmen([&]() -> int {
+        Clear_Laufdateien();
+        if (!Write_Nachweiseingabe(NACHWEISEINGABE, lauf.parameter.normfamilie)) return 0;
+        lauf.park_einwirkungen = Get_Aktuelle_Einwirkungsliste();
+        lauf.park_nachweise = Get_Aktuelle_Nachweisliste();
+        lauf.geparkt = true;
+        lauf.optionen = option;
+        Open_Fortschrittsanzeige(nullptr);
+        lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
+        if (!lauf.eingabe || !Read_Einwirkungen_Lauf(lauf.eingabe, lauf.einwirkungen)) {
+            Schliesse(lauf.eingabe);
+            Fatal("Fehler beim Lesen der Einwirkungen !!!");
+        }
+        Schliesse(lauf.eingabe);
+        Set_Aktuelle_Einwirkungsliste(lauf.einwirkungen.get());
+        Run_Nachweisdurchlaeufe(option);
+        Close_Fortschrittsanzeige();
+        lauf.optionen = 0;
+        Restore_Definitionsmodell();
+        Clear_Laufdateien();
+        return 0;
+    });
+    if (r == MELDUNG_ABBRUCHCODE) {
+        Close_Fortschrittsanzeige();
+        Abort_Ergebnisausgabe();
+        Schliesse_Arbeitsdateien();
+        lauf.optionen = 0;
+        lauf.still = 0;
+        Clear_Laufdateien();
+    }
+    Schliesse_Arbeitsdateien();
+}
+
+}  // namespace
+
+int Run_Nachweisberechnung(const char* ausgabe, const Laufparameter& parameter)
+{
+    if (!ausgabe) return 0;
+    FILE* f = Open_Output_Page(parameter.positionsnummer, parameter.positionstitel, 1);
+    if (!f) return 0;
+    std::fclose(f);
+    lauf.ausgabe = ausgabe;
+    lauf.parameter = parameter;
+    Run_Nachweislauf(0);
+    lauf.ausgabe.clear();
+    return 1;
+}
+
+void Clear_Laufdateien()
+{
+    Restore_Definitionsmodell();
+    (void)Remove_Bauteil_Datei(NACHWEISEINGABE);
+    (void)Remove_Xtr_Dateien();
+}
+
+uint32_t Get_Laufoptionen() { return lauf.optionen; }
+int Is_Stiller_Durchlauf() { return lauf.still; }
+const char* Get_Laufausgabe() { return lauf.ausgabe.empty() ? nullptr : lauf.ausgabe.c_str(); }
+int Erster_Punkt_des_Blocks() { return lauf.erster; }
+int Get_Blockpunkte() { return lauf.fenster; }
+const Ergebnispunktsatz& Get_Laufpunkte() { return lauf.punkte; }
+const Ergebnisquelle& Get_Lastfallquelle_Lauf() { return lauf.lastfaelle; }
+
+DefLastfall* Get_Ergebnispunkt(int index)
+{
+    const Ergebnisquelle& q = lauf.lastfaelle;
+    if (index < 0 || index >= q.gesamt || q.ids.empty() || !lauf.einwirkungen) return nullptr;
+    return Find_Lastfall_By_Id(lauf.einwirkungen.get(), q.ids[static_cast<size_t>(index)]);
+}
+
+int Get_Nachweisdefinition(int punkt, const int32_t** kopf, const unsigned char** block, const char** text)
+{
+    if (!lauf.parameterdatei || !Read_Nachweisparameter(lauf.leser, lauf.erster + punkt)) return 0;
+    if (kopf) *kopf = lauf.leser.kopf;
+    if (block) *block = lauf.leser.block;
+    if (text) *text = lauf.leser.text;
+    return 1;
+}
+
+int Get_Detailnummer(int punkt)
+{
+    const int g = lauf.erster + punkt;
+    const Ergebnispunktteil& p = lauf.punkte.punkte;
+    return punkt >= 0 && punkt < lauf.fenster && g >= 0 && g < p.anzahl ? p.detail[static_cast<size_t>(g)] : -1;
+}

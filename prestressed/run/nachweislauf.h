@@ -1,0 +1,65 @@
+// The check-engine run of the prestressed program: from the compute button
+// to the complete output document.  It writes the check input and the
+// exchange files, parks the user's definition trees while it works on its
+// own trees read back from the check input, and makes two passes: a quiet
+// one over "#STARTNACHWEISE" (the creep-producing load collectives) and
+// the output pass over "#NACHWEISE".
+//
+// A fatal message during the run (Show_Meldung mode 3) unwinds to the run
+// frame: the work files are closed, the user's trees restored, "NWIN.TMP"
+// and every "*.xtr" file of the position (in any case) deleted; the output
+// document keeps what was appended; the program goes on.
+//
+// One thread; the run state is static and lives for one call.
+#pragma once
+
+#include "kit/werteliste.h"
+#include "prestressed/run/laufeingabe.h"
+#include "prestressed/run/xtr_dateien.h"
+
+#include <cstdint>
+#include <cstdio>
+
+struct DefLastfall;
+
+// Bits of the run option word.
+inline constexpr uint32_t LAUF_OHNE_RECHENLASTFAELLE = 0x10000000;
+inline constexpr uint32_t LAUF_STARTNACHWEISE = 0x20000000;
+
+// What the run takes from the component.
+struct Laufparameter {
+    int normfamilie = 0;        // 0 DIN 4227, 1 DIN-Fachbericht 102
+    int modulindex = 0;
+    double winkel_grad = 0.0;   // section axes against the axes of the internal forces
+    const char* positionsnummer = "";
+    const char* positionstitel = "";
+};
+
+// The compute entry: `ausgabe` is the output document (the component
+// prefix + "_%02d.OLI").  0 when the document cannot be opened, else 1
+// (also when the run ended through a fatal message).
+[[nodiscard]] int Run_Nachweisberechnung(const char* ausgabe, const Laufparameter& parameter);
+
+// Removes the run's work files: the check input (restoring the user's
+// trees when they are still parked) and every "*.xtr" file of the position.
+void Clear_Laufdateien();
+
+// ---- run data the hooks, the output and the checks read -----------------------------------
+
+uint32_t Get_Laufoptionen();
+int Is_Stiller_Durchlauf();
+// The output document while a run is active (null otherwise).
+const char* Get_Laufausgabe();
+// Global number of the first point of the current block, and the points of the block.
+int Erster_Punkt_des_Blocks();
+int Get_Blockpunkte();
+const Ergebnispunktsatz& Get_Laufpunkte();
+const Ergebnisquelle& Get_Lastfallquelle_Lauf();
+// The run's load case of entity `index` of the load-case results
+// (calculated load cases included); none outside or without ids.
+DefLastfall* Get_Ergebnispunkt(int index);
+// The 400-byte record of a point of the block ("nwp2.xtr"): 1 with the
+// three parts, 0 when the file is not open or the record cannot be read.
+int Get_Nachweisdefinition(int punkt, const int32_t** kopf, const unsigned char** block, const char** text);
+// Detail number of a point of the block, -1 none.
+int Get_Detailnummer(int punkt);

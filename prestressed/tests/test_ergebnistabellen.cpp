@@ -1,0 +1,543 @@
+// The result tables of the check document on hand-made result records: the
+// frame (group headings, selection by output kind, error block, section
+// state, corner stresses) and the tables of the checks 301/331..333, 311,
+// 351..355, 341 and 364 with their verdicts: at the limit fulfilled, above
+// 1.0 or negative (not determinable) "nicht erfüllt!".
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bruecke_hilfen.h"
+#include "dokument_hilfen.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/documents/ergebnistabellen.h"
+#include "testhilfen/golden.h"
+#include "testhilfen/pfade.h"
+#include "testhilfen/temp.h"
+#include "frame/orvi.h"
+
+using bruecke_test::Text_von;
+using dokument_test::Anzahl;
+using dokument_test::Golden;
+using dokument_test::Hat;
+
+namespace {
+
+
+// Engine entries of one point: load collective 1 ("ständig"), then an
+// extremisation 7 of the corner stress 3 (min and max), then load
+// collective 2 switched off.
+struct Punkt {
+    char n1[16] = "ständig", n7[16] = "Ecken";
+    DefKopf lk1{0, 1, 1, n1}, ex7{0, 7, 7, n7}, lk2{0, 2, 2, nullptr};
+    Ergebnisflags an{1, 0}, aus{0, 0};
+    double v[4][16] = {};
+    Ergebniseintrag e[4];
+    Punkt()
+    {
+        for (int i = 0; i < 4; ++i)
+            for (int c = 12; c < 16; ++c) v[i][c] = -1.0 * (i + 1) - 0.1 * (c - 12);
+        e[0] = {KOMPONENTE_KOLLEKTIV, -1, 1, 1, &an, v[0], nullptr, &lk1, nullptr};
+        e[1] = {KOMPONENTE_ECKE3, 0, -1, -1, &an, v[1], nullptr, &ex7, nullptr};
+        e[2] = {KOMPONENTE_ECKE3, 1, -1, -1, &an, v[2], nullptr, &ex7, nullptr};
+        e[3] = {KOMPONENTE_KOLLEKTIV, -1, 2, 2, &aus, v[3], nullptr, &lk2, nullptr};
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnisrahmen, VerdictRule)
+{
+    struct Fall {
+        double eta;
+        bool erfuellt;
+    };
+    for (const Fall f : {Fall{0.0, true}, Fall{1.0, true}, Fall{1.0004, false}, Fall{-1.0, false}, Fall{-1e-9, false}})
+        EXPECT_EQ(Nachweis_Erfuellt(f.eta), f.erfuellt) << f.eta;
+}
+
+TEST(Ergebnisrahmen, GroupHeadingsAndSelectionByOutputKind)
+{
+    Punkt p;
+    struct Zeile {
+        int index;
+        double quote;
+    };
+    std::vector<Zeile> z = {{0, 0.3}, {1, 0.5}, {2, 0.9}, {3, 0.1}};
+    auto schreibe = [&](int art, int massgebend) {
+        return Text_von([&](FILE* f) {
+            Print_Eintraege(
+                f, art, z.data(), 4, massgebend, [&](const Zeile& x) { return &p.e[x.index]; },
+                [](const Zeile& x) { return x.quote; }, [&](const Zeile& x) { std::fprintf(f, "Zeile %d\n", x.index); });
+        });
+    };
+    const std::string alle = schreibe(AUSGABE_ALLE, 2);
+    EXPECT_EQ(alle, " \316{\316R0xf00} \316bLastkollektiv 1: ständig\316r\nZeile 0\n"
+                    " \316{\316R0xf00} \316bExtremierung 7: Ecken\316r\nZeile 1\nZeile 2\n")
+        << "one heading for two entries of a group; the switched-off entry left out";
+    // Kind 2: per group the largest ratio; a group of one entry still gets
+    // its heading; the switched-off collective is a group of its own.
+    EXPECT_EQ(schreibe(AUSGABE_JE_GRUPPE, 2),
+              " \316{\316R0xf00} \316bLastkollektiv 1: ständig\316r\nZeile 0\n"
+              " \316{\316R0xf00} \316bExtremierung 7: Ecken\316r\nZeile 2\n"
+              " \316{\316R0xf00} \316bLastkollektiv 2\316r\nZeile 3\n");
+    EXPECT_EQ(schreibe(AUSGABE_MASSGEBEND, 1), " \316{\316R0xf00} \316bExtremierung 7: Ecken\316r\nZeile 1\n");
+    // An entry without group gets no heading and keeps the remembered one.
+    const DefKopf* g = nullptr;
+    Ergebniseintrag ohne = p.e[1];
+    ohne.definition = nullptr;
+    EXPECT_EQ(Print_Gruppenzeile(nullptr, &p.e[0], &g), 0);
+    EXPECT_EQ(Check_Gruppenwechsel(&p.e[0], &g), 2);
+    EXPECT_EQ(Check_Gruppenwechsel(&ohne, &g), 1);
+    EXPECT_EQ(g, &p.lk1);
+    EXPECT_EQ(Check_Gruppenwechsel(nullptr, &g), 0);
+}
+
+TEST(Ergebnisrahmen, ErrorBlockAndSectionState)
+{
+    EXPECT_EQ(Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }),
+              "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n \316bFehler, der Nachweis konnte nicht geführt werden!\316r\n#END_OF_TEXT\n");
+    Zustandssatz z{};
+    z.fctm = 2.9, z.max_spannung = 2.9;
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Querschnittszustand(f, 364, z); }),
+                    "  Aus seltener Einwirkungskombination nach 4.4.1.1 (5): \314\316\\max\316r = 2.90 MN/m\316/2\316r \363 f\316\\ctm\316r = 2.9 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand I  \316r\n"));
+    z.max_spannung = 2.91;
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Querschnittszustand(f, 360, z); }), "   \314\316\\max\316r = 2.91 MN/m\316/2\316r > f\316\\ctm"));
+    z.max_spannung = 0.0;
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Querschnittszustand(f, 342, z); }), "\363 0.00 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand I "));
+}
+
+TEST(Ergebnisrahmen, CornerStressTables)
+{
+    Punkt p;
+    Ergebnissatz s;
+    s.anzahl = 4;
+    s.eintraege = p.e;
+    EXPECT_EQ(Text_von([&](FILE* f) { (void)Print_Eckspannungen_Kombinationen(f, 0, 0, &s); }), "") << "flag clear";
+    const std::string t = Text_von([&](FILE* f) { (void)Print_Eckspannungen_Kombinationen(f, 0, 1, &s); });
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_eckspannungen")));
+    EXPECT_TRUE(Hat(t, "1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 8.00\n"));
+    EXPECT_TRUE(Hat(t, "   ----     -1.00   -1.10   -1.20   -1.30\n")) << "a load collective";
+    EXPECT_TRUE(Hat(t, "  \316{U24.7 32.3}min \345\316\\3\316r    -2.00"));
+    EXPECT_EQ(Anzahl(t, "Lastkollektiv 2"), 0);
+    // No load collective and no corner extreme: no table at all.
+    Ergebniseintrag n = p.e[0];
+    n.komponente = KOMPONENTE_MY;
+    s.anzahl = 1, s.eintraege = &n;
+    EXPECT_EQ(Text_von([&](FILE* f) { (void)Print_Eckspannungen_Kombinationen(f, 4, 1, &s); }), "");
+    EXPECT_EQ(Text_von([](FILE* f) { (void)Print_Eckspannungskopf_Kombinationen(f, 4); }).find("1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 8.00 41.00\n") !=
+                  std::string::npos,
+              true);
+    EXPECT_EQ(Format_Unterstreichung_Eckspannung(11), nullptr);
+    EXPECT_STREQ(Format_Unterstreichung_Eckspannung(15), "\316{U32.7 40.3}");
+    // Load cases: an empty flag word gives the plain title and no rows.
+    const std::string l = Text_von([&](FILE* f) {
+        (void)Print_Eckspannungskopf_Lastfall(f, 0, 1);
+        (void)Print_Eckspannungszeile_Lastfall(f, 0, 3, "Eigengewicht", p.v[0]);
+    });
+    EXPECT_TRUE(Hat(l, "1 0 0\n Betoneckspannungen der Lastfälle\n1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.00\n   Nr "));
+    EXPECT_FALSE(Hat(l, "   3 "));
+    EXPECT_EQ(Text_von([&](FILE* f) { (void)Print_Eckspannungszeile_Lastfall(f, 4, 3, "Eigengewicht", p.v[0]); }),
+              "    3    -1.00   -1.10   -1.20   -1.30  Eigengewicht\n");
+}
+
+// ---- bending ultimate ---------------------------------------------------------
+
+namespace {
+
+struct Biegefall {
+    Punkt p;
+    Biegeeintrag e[3]{};
+    NachweisLage lagen[3]{};
+    Biegeergebnis r{};
+    Biegefall(int situation, double eta_max)
+    {
+        const double eta[3] = {0.62, eta_max, 0.81};
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, i == 0 ? "       " : i == 1 ? " min \314\316\\3\316r " : " max \314\316\\3\316r ");
+            e[i].eps1 = -3.5, e[i].eps3 = 8.2 + i, e[i].D = 4100.0 + i, e[i].x = 21.3, e[i].Z = 4100.0 + i, e[i].z = 88.4;
+            e[i].N = -120.0, e[i].My = 2950.0 + 10 * i, e[i].Mz = 0.0, e[i].eta = eta[i], e[i].massgebend = -1;
+            e[i].situation = situation, e[i].eintrag = &p.e[i];
+        }
+        r = {3, situation, 1, 0, eta_max, e};
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Biegebruch(f, art, r, lagen, 3); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, BendingVerdictAtTheLimit)
+{
+    struct Fall {
+        int situation;
+        double eta;
+        bool erfuellt;
+    };
+    // The verdict holds at eta <= 1.0, although 1.0004 is printed "1.00".
+    const Fall faelle[] = {{0, 1.0, true}, {0, 1.0004, false}, {0, 1.0006, false}, {1, 1.003, false},
+                           {1, 0.999, true}, {2, -1.0, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eta);
+        Biegefall b(f.situation, f.eta);
+        const std::string t = b.Text();
+        EXPECT_EQ(Hat(t, "nicht erfüllt!"), !f.erfuellt) << t;
+        EXPECT_EQ(Hat(t, "Biegung " + std::string(Get_Bemessungssituationstext(f.situation))), true);
+    }
+    Biegefall b(0, 0.9);
+    EXPECT_TRUE(Hat(b.Text(), "      M/M\316\\u\316r\n")) << "check 301 without Ed";
+    EXPECT_TRUE(Hat(Biegefall(1, 0.9).Text(), "M\316\\Ed\316r/M\316\\Eds\316r\n"));
+}
+
+TEST(Ergebnistabellen, BendingAddedReinforcement)
+{
+    // Iterated with reinforcement added: only the layers above 0.0001 cm²,
+    // numbered from 1; the verdict names the additional reinforcement.
+    Biegefall b(1, 0.98);
+    b.r.iterieren = 1;
+    b.lagen[0].As_zusatz = 0.00005, b.lagen[2].As_zusatz = 3.25;
+    std::string t = b.Text();
+    EXPECT_TRUE(Hat(t, " \316bErforderliche Zulagebewehrung\316r\n"));
+    EXPECT_TRUE(Hat(t, "   3     3.25\n"));
+    EXPECT_FALSE(Hat(t, "   1     0.00\n"));
+    EXPECT_TRUE(Hat(t, "\316_mit Zulagebewehrung\316r\316b\316u erfüllt \316r\n"));
+    // A failed extreme under check 331: no table, "nicht erfüllt!" and the
+    // additional reinforcement not determinable.
+    b.e[2].eta = -1.0;
+    t = b.Text();
+    EXPECT_FALSE(Hat(t, "Erforderliche Zulagebewehrung"));
+    EXPECT_TRUE(Hat(t, "nicht erfüllt!"));
+    EXPECT_TRUE(Hat(t, "nicht ermittelbar"));
+    EXPECT_TRUE(Hat(t, " max \314\316\\3\316r                      Traglast überschritten!\n"));
+}
+
+TEST(Ergebnistabellen, BendingGoldenPassingAndFailingPoint)
+{
+    Biegefall gut(1, 0.93), schlecht(1, 1.12);
+    const std::string t = gut.Text(AUSGABE_ALLE) + schlecht.Text(AUSGABE_JE_GRUPPE) + Biegefall(0, 0.7).Text(AUSGABE_MASSGEBEND) +
+                          Text_von([](FILE* f) { Print_Biegebruch(f, 1, Biegeergebnis{}, nullptr, 0); });
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_biegung")));
+    // The governing extreme of the table is the largest eta.
+    EXPECT_EQ(gut.e[1].massgebend, 1);
+}
+
+// ---- minimum reinforcement -----------------------------------------------------
+
+namespace {
+
+struct Mindestfall {
+    Punkt p;
+    Mindestbewehrungseintrag e[2]{};
+    Mindestbewehrungsdaten r{};
+    Mindestfall(double wert)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r ");
+            e[i].quote = i == 0 ? 0.4 : wert;
+            e[i].massgebend = -1;
+            e[i].eintrag = &p.e[i];
+            const char* namen[2] = {"oben    ", "unten   "};
+            for (int t = 0; t < 2; ++t) {
+                Mindestbewehrungslage& l = e[i].teil[t];
+                l.name = namen[t];
+                l.sigma_slt = t == 0 ? -1.0 : 2.4, l.sigma_c = l.sigma_slt, l.h_ct = 32.0, l.A_ct = 2560.0;
+                l.k1 = 0.4, l.k_c = 0.4, l.k = 0.8, l.sigma_s = 240.0, l.xi1 = 0.7, l.A_p = 0.0;
+                l.As_erf = 5.12, l.As_vorh = i == 0 ? 5.12 : 4.0;
+            }
+        }
+        r = {2, 2, 1, 0.9, 2.6, wert, e};
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, MinimumReinforcementRowsAndVerdict)
+{
+    Mindestfall m(1.0);
+    std::string t = Text_von([&](FILE* f) { Print_Mindestbewehrung_Ergebnis(f, AUSGABE_ALLE, m.r, 0.05); });
+    EXPECT_TRUE(Hat(t, " oben       -1.0     \363     -1.0                  \210        Mindestbewehrung    ausreichend\n"));
+    EXPECT_TRUE(Hat(t, "   5.12 \363    5.12\n")) << "equal areas: plain row";
+    EXPECT_TRUE(Hat(t, "\316b     5.12 >    4.00\316r\n"));
+    EXPECT_TRUE(Hat(t, "Biegezwang\n"));
+    EXPECT_TRUE(Hat(t, "Rissbreitenbeschränkung erfüllt"));
+    EXPECT_EQ(m.e[1].massgebend, 1);
+    m.e[0].teil[0].sigma_slt = -0.9;
+    t = Text_von([&](FILE* f) { Print_Mindestbewehrung_Ergebnis(f, AUSGABE_ALLE, m.r, 0.1); });
+    EXPECT_TRUE(Hat(t, " oben       -0.9  32.0"));
+    EXPECT_TRUE(Hat(t, "k\316\\c\316r = 0.10 (vorgegeben)\n"));
+    // Not determinable: not fulfilled (the same for check 311).
+    Mindestfall n(-1.0);
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Mindestbewehrung_Ergebnis(f, AUSGABE_MASSGEBEND, n.r, -1.0); }),
+                    "Rissbreitenbeschränkung nicht erfüllt!"));
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Rissnachweis_Ergebnis(f, AUSGABE_MASSGEBEND, n.r); }),
+                    "Rissbreitenbeschränkung nicht erfüllt!"));
+    Mindestbewehrungsdaten leer{};
+    EXPECT_EQ(Text_von([&](FILE* f) { Print_Rissnachweis_Ergebnis(f, AUSGABE_ALLE, leer); }),
+              Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+}
+
+TEST(Ergebnistabellen, MinimumReinforcementGolden)
+{
+    Mindestfall gut(0.8), schlecht(1.3);
+    const std::string t = Text_von([&](FILE* f) {
+        Print_Rissnachweis_Ergebnis(f, AUSGABE_ALLE, gut.r);
+        Print_Mindestbewehrung_Ergebnis(f, AUSGABE_JE_GRUPPE, schlecht.r, 0.5);
+    });
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_mindestbewehrung")));
+}
+
+// ---- robustness and prestressing-steel stresses ---------------------------------
+
+namespace {
+
+struct Robustfall {
+    Punkt p;
+    Robustheitseintrag e[2]{};
+    Robustheitsdaten r{};
+    Robustfall(double wert)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) {
+                e[i].zs[k] = 55.0, e[i].sigma[k] = -2.0 + k, e[i].sigma_nH[k] = k == 0 ? 0.0 : 1.5;
+                e[i].M_rep[k] = 0.85, e[i].As_erf[k] = 6.3;
+                // A passing point has its reinforcement everywhere.
+                e[i].As_vorh[k] = wert < 1.0 ? 6.5 : k == 2 ? 6.3 : 4.1;
+            }
+            e[i].fctk005 = 1.8, e[i].rand = 1, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 0, wert, e};
+    }
+};
+
+struct Stahlfall {
+    Punkt p;
+    Spannstahleintrag e[2]{};
+    Spannstahlergebnis r{};
+    Zustandssatz z{};
+    Stahlfall(double wert)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            for (int k = 0; k < 3; ++k) e[i].sigma_p[k] = 1100.0 + 50 * k + 10 * i;
+            e[i].quote = i == 0 ? 0.7 : wert;
+            e[i].zeilenlage = 2, e[i].urteilslage = 2, e[i].eintrag = &p.e[i];
+        }
+        r.anzahl = 2, r.massgebend = 1, r.wert = wert, r.eintraege = e;
+        for (int k = 0; k < 3; ++k) r.sigma_po[k] = 1000.0, r.sigma_zul[k] = 1210.0;
+        z.fctm = 2.9, z.max_spannung = 1.0;
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Spannstahlspannungen(f, art, r, z, 3); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, RobustnessRowsAndVerdict)
+{
+    Robustfall r(1.0);
+    std::string t = Text_von([&](FILE* f) { Print_Robustheitstabelle(f, AUSGABE_ALLE, 0, r.r); });
+    EXPECT_EQ(Anzahl(t, "rechts "), 0) << "selector 0: top and bottom only";
+    EXPECT_TRUE(Hat(t, " oben     -2.00  -1.00   0.00 \363  0.0    \210 Nachweis erfüllt\316r\n")) << t;
+    EXPECT_TRUE(Hat(t, "   6.30 \363    6.30\316r\n")) << "equal areas plain";
+    EXPECT_TRUE(Hat(t, "Robustheitsbewehrung erfüllt"));
+    t = Text_von([&](FILE* f) { Print_Robustheitstabelle(f, AUSGABE_ALLE, 2, r.r); });
+    EXPECT_TRUE(Hat(t, " links     1.00  -2.00")) << "the left edge pairs corner 3 with corner 0";
+    EXPECT_TRUE(Hat(t, "\316u    6.30 >    4.10\316r\n"));
+    Robustfall ueber(1.4);
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Robustheitstabelle(f, 1, 0, ueber.r); }),
+                    " = 4.10 cm\316/2\316r\316b < erf\316r\316b A\316\\s\316r\316b = 6.30 cm"));
+    Robustfall negativ(-1.0);
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { Print_Robustheitstabelle(f, 1, 0, negativ.r); }),
+                    "Robustheitsbewehrung nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, PrestressingSteelRowsAndVerdict)
+{
+    Stahlfall s(1.0);
+    s.e[1].sigma_p[2] = 1210.0;   // at the permitted stress
+    std::string t = s.Text();
+    EXPECT_TRUE(Hat(t, "    3   1000.0   210.0  1210.0 \363 1210.0\n")) << "at the limit fulfilled:\n" << t;
+    EXPECT_EQ(Anzahl(t, " max M\316\\y\316r    "), 6) << "kind 1: three rows per entry";
+    EXPECT_TRUE(Hat(t, "Spannstahlspannungen erfüllt"));
+    // A small ratio is a low stress, printed as a row; only a negative one
+    // means the load cannot be carried.
+    s.e[0].quote = 0.05;
+    EXPECT_FALSE(Hat(s.Text(), "Traglast"));
+    s.e[0].quote = -1.0;
+    EXPECT_TRUE(Hat(s.Text(AUSGABE_JE_GRUPPE), " max M\316\\y\316r   Traglast überschritten!\n"));
+    Stahlfall n(-1.0);
+    EXPECT_TRUE(Hat(n.Text(), "Spannstahlspannungen nicht erfüllt!"));
+    Stahlfall u(1.2);
+    u.e[1].sigma_p[2] = 1452.0;
+    EXPECT_TRUE(Hat(u.Text(), "1452.00 MN/m\316/2\316r\316b > f\316\\pk\316r\316b = 1210.0"));
+}
+
+TEST(Ergebnistabellen, RobustnessAndPrestressingSteelGolden)
+{
+    Robustfall gut(0.6), schlecht(1.4);
+    Stahlfall sgut(0.9), sschlecht(1.2);
+    sschlecht.e[1].sigma_p[2] = 1452.0;
+    const std::string t = Text_von([&](FILE* f) {
+        Print_Robustheitstabelle(f, AUSGABE_ALLE, 2, gut.r);
+        Print_Robustheitstabelle(f, AUSGABE_ALLE, 0, schlecht.r);
+    }) + sgut.Text(AUSGABE_ALLE) + sschlecht.Text(AUSGABE_MASSGEBEND);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_robustheit_spannstahl")));
+}
+
+// Every golden result table renders in the viewer.
+TEST(Ergebnistabellen, GoldenTablesRender)
+{
+    for (const char* name : {"ergebnis_biegung", "ergebnis_mindestbewehrung", "ergebnis_robustheit_spannstahl",
+                             "ergebnis_eckspannungen"}) {
+        SCOPED_TRACE(name);
+        const std::string html = dokument_test::Zeige_Golden(name);
+        EXPECT_TRUE(Hat(html, "<table") || Hat(html, "<pre")) << html.substr(0, 400);
+        EXPECT_FALSE(Hat(html, "#SHOWTABLE"));
+    }
+}
+
+// ---- edge stresses, stress limits and crack widths --------------------------------
+
+namespace {
+
+struct Spannungsfall {
+    Punkt p;
+    Randspannungseintrag e[2]{};
+    Randspannungsergebnis r{};
+    Zustandssatz z{};
+    Spannungsfall(double c_min)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, i == 0 ? "       " : " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].sigma[k] = -3.0 - k - 2 * i;
+            e[i].sigma_c_min = i == 0 ? -6.0 : c_min;
+            e[i].sigma_s_min = -20.0, e[i].sigma_s_max = 180.0 + 220.0 * i;
+            e[i].quote = i == 0 ? 0.4 : -c_min / 18.0;
+            e[i].lage_min = 0, e[i].lage_max = 2, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 18.0, 400.0, 400.0, c_min, e};
+        z.fctm = 2.9, z.max_spannung = -1.0;
+    }
+    std::string Text(int nachweis, int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Randspannungstabelle(f, nachweis, art, 7.0, r, z); });
+    }
+};
+
+}  // namespace
+
+// At the limit fulfilled in the rows as in the verdict: sigma_c,min = -L1
+// prints the greater-or-equal sign, sigma_s,max = L2 the less-or-equal sign.
+TEST(Ergebnistabellen, StressLimitsAtTheLimit)
+{
+    Spannungsfall s(-18.0);
+    std::string t = s.Text(361);
+    EXPECT_TRUE(Hat(t, "  -18.00 \362 -18.0   -20.00 \362 -400   1   400.00 \363 400   3\n")) << t;
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen erfüllt"));
+    EXPECT_TRUE(Hat(t, "Betonstahlspannungen erfüllt"));
+    EXPECT_FALSE(Hat(t, "nicht erfüllt"));
+    Spannungsfall u(-18.01);
+    u.r.sigma_s_max = 400.5, u.e[1].sigma_s_max = 400.5;
+    t = u.Text(361);
+    EXPECT_TRUE(Hat(t, "  -18.01 < -18.0")) << t;
+    EXPECT_TRUE(Hat(t, " > 400   3\n"));
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen nicht erfüllt!"));
+    EXPECT_TRUE(Hat(t, "Betonstahlspannungen nicht erfüllt!"));
+    // A ratio between -0.1 and 0: the row says so, the verdict stays the
+    // ordinary one; below -0.1 the single verdict of the load capacity.
+    s.e[1].quote = -0.05;
+    t = s.Text(362);
+    EXPECT_TRUE(Hat(t, " min M\316\\y\316r   Traglast überschritten!\n"));
+    EXPECT_TRUE(Hat(t, "Betondruckspannungen erfüllt"));
+    s.e[1].quote = -1.0;
+    EXPECT_TRUE(Hat(s.Text(360), "  \316bTraglast überschritten, Nachweis der zulässigen Spannungen nicht erfüllt! \316r\n"));
+    EXPECT_TRUE(Hat(s.Text(360), "0,6 x f\316\\c\316r(t = 7.0 d)\316r = 18.0 MN/m"));
+}
+
+TEST(Ergebnistabellen, RareEdgeStressesByOutputKind)
+{
+    Punkt p;
+    Zustandseintrag e[3]{};
+    const Ergebniseintrag* ee[3] = {&p.e[0], &p.e[1], &p.e[2]};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, "Z%d", i);
+        for (int k = 0; k < 4; ++k) e[i].eckspannung[k] = 0.5 * i - k;
+        e[i].max_eckspannung = i == 2 ? 2.9 : 3.5 * i;
+    }
+    Zustandssatz z{};
+    z.fctm = 2.9, z.max_spannung = 3.5, z.anzahl = 3, z.massgebend = 1, z.eintraege = e;
+    const std::string t = Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, AUSGABE_JE_GRUPPE, z, ee); });
+    EXPECT_TRUE(Hat(t, " Z1    0.50   -0.50   -1.50   -2.50    3.50 > 2.9\n")) << t;
+    EXPECT_FALSE(Hat(t, " Z2 ")) << "kind 2: the first entry of each group";
+    const std::string a = Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, AUSGABE_ALLE, z, ee); });
+    EXPECT_TRUE(Hat(a, " Z2    1.00    0.00   -1.00   -2.00    2.90 \363 2.9\n")) << "at f_ctm fulfilled";
+    EXPECT_TRUE(Hat(a, "Zustand II"));
+    z.anzahl = 0;
+    EXPECT_EQ(Text_von([&](FILE* f) { Print_Randspannungen_Selten(f, 1, z, ee); }),
+              Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+}
+
+namespace {
+
+struct Rissbreitenfall {
+    Punkt p;
+    Rissbreiteneintrag e[2]{};
+    Rissbreitendaten r{};
+    Rissbreitenfall(double wk)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            e[i].quote = i == 0 ? 0.5 : wk / 0.2;
+            e[i].eintrag = &p.e[i];
+            for (int k = 0; k < 2; ++k) {
+                Rissbreitenlage& l = e[i].zeile[k];
+                l.ort = k == 0 ? "unten Steg       " : "unten Platte     ";
+                l.sigma_s = 185.0, l.rho_eff = 0.0123, l.deps = 0.00071, l.sr_max = 254.0;
+                l.wk = i == 0 ? 0.1 : wk, l.hc_ef = 12.5, l.ds = 16.0, l.rho_tot = 0.0151, l.quote = l.wk / 0.2;
+            }
+        }
+        r = {2, 2, 1, 2.56, 0.9, 0.2, wk / 0.2, e};
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Rissbreitentabelle(f, art, r); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, CrackWidthRowsAndVerdict)
+{
+    Rissbreitenfall g(0.2);
+    std::string t = g.Text();
+    EXPECT_TRUE(Hat(t, "    0.20  \363  0.20\n")) << "w_k = w_k,zul plain:\n" << t;
+    EXPECT_TRUE(Hat(t, "16.0  +185.0")) << "sigma_s with its sign";
+    EXPECT_TRUE(Hat(t, "Rissbreite erfüllt"));
+    Rissbreitenfall u(0.25);
+    EXPECT_TRUE(Hat(u.Text(), "\316u  0.25  >  0.20\316r\n"));
+    EXPECT_TRUE(Hat(u.Text(), "Rissbreite nicht erfüllt!"));
+    Rissbreitenfall n(0.1);
+    n.r.wert = -1.0;
+    n.e[1].zeile[0].quote = -1.0;
+    t = n.Text(AUSGABE_MASSGEBEND);
+    EXPECT_TRUE(Hat(t, " max M\316\\y\316r          Traglast   überschritten!\n"));
+    EXPECT_TRUE(Hat(t, "Rissbreite nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, StressAndCrackWidthGolden)
+{
+    Spannungsfall gut(-12.0), schlecht(-19.5);
+    Rissbreitenfall rgut(0.15), rschlecht(0.31);
+    const std::string t = gut.Text(361, AUSGABE_ALLE) + schlecht.Text(362, AUSGABE_JE_GRUPPE) + rgut.Text(AUSGABE_ALLE) +
+                          rschlecht.Text(AUSGABE_MASSGEBEND);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_spannungen_rissbreite")));
+    const std::string html = dokument_test::Zeige_Golden("ergebnis_spannungen_rissbreite");
+    EXPECT_TRUE(Hat(html, "Berechnung der Rissbreite"));
+}

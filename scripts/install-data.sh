@@ -7,7 +7,8 @@
 #                      private data path of the current object, ZEV_DATAPATH)
 # - data/NACHWEISE/* -> PRIVATE_DATA_FOLDER/ (the check catalogues of the
 #                      programs, "NACH0035.DEF")
-# - data/BILDER/*   -> PRIVATE_DATA_FOLDER/ (the pictures of the sheets,
+# - data/BILDER/*   -> PRIVATE_DATA_FOLDER/ (the pictures of the sheets, with
+#                      the folder bmp12 of the footing sheets,
 #                      "quer02_1.bmp" ...)
 # - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
 #                      national-annex database "NADs-EC2.DEF"; a database
@@ -30,7 +31,7 @@ if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"
   if [ -d "$root/data/NACHWEISE" ]; then cp "$root"/data/NACHWEISE/* "$2/"; fi
-  if [ -d "$root/data/BILDER" ]; then cp "$root"/data/BILDER/* "$2/"; fi
+  if [ -d "$root/data/BILDER" ]; then cp -r "$root"/data/BILDER/* "$2/"; fi
 fi
 if [ $# -ge 3 ]; then
   mkdir -p "$3"

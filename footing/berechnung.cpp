@@ -6,7 +6,6 @@
 #include "footing/koecher_stabwerk.h"
 #include "footing/lastausgabe.h"
 #include "footing/meldungslisten.h"
-#include "footing/nachweise_vorlaeufig.h"
 #include "footing/oli_tablle.h"
 #include "footing/projektdaten.h"
 #include "footing/schichttabelle.h"
@@ -32,6 +31,12 @@
 #include <vector>
 
 int Berechnung_Veraltet = 1;
+
+namespace {
+Durchstanznachweis_Fundament_Aufruf durchstanznachweis = nullptr;
+}  // namespace
+
+void Set_Durchstanznachweis_Fundament(Durchstanznachweis_Fundament_Aufruf aufruf) { durchstanznachweis = aufruf; }
 Bewehrungspositionen bewehrungspositionen_eingabe;
 
 namespace {
@@ -241,7 +246,11 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
                                      "vergleichen."},
                                 "Hinweis zum Durchstanznachweis nach Heft 525:");
                 Clear_Symbolliste();
-                if ((r = Calc_Durchstanznachweis_Fundament_Vorlaeufig(n)) > 0) return r;
+                if (durchstanznachweis) {
+                    if ((r = durchstanznachweis(detail, fundamentlasten, eigenlast, as_x, as_y)) > 0) return r;
+                } else {
+                    Add_Meldung(MELDUNGEN_ANMERKUNGEN, "Durchstanznachweis: in diesem Programm nicht enthalten");
+                }
                 Print_Symbolliste(detail);
             }
         }

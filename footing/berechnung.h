@@ -8,6 +8,10 @@
 
 #include "footing/bewehrungspositionen.h"
 
+#include <cstdio>
+
+struct FundamentLasten;
+
 // 1 while the input changed since the last calculation: every sheet that
 // takes changes sets it; a run clears it and sets it again when it fails.
 extern int Berechnung_Veraltet;
@@ -21,3 +25,14 @@ inline constexpr int BERECHNUNG_ABGEBROCHEN = 999;  // the user pressed Esc in a
 // 0 done (or nothing to do while Berechnung_Veraltet is 0), a positive
 // failure code, or 999.
 int Calc_Fundament();
+
+// The punching check of the footing slab.  It belongs to the punching
+// module, which sits beside this library; the program installs it.  Without
+// it the run notes that the check is not part of this build.  Arguments: the
+// document, the loads, the area load of slab and soil (kN/m²) and the bottom
+// reinforcement the bending design provides (totals in the punching band of
+// a single footing, per metre of wall for a strip footing); the result as a
+// design routine's (0, or a positive code that ends the calculation).
+using Durchstanznachweis_Fundament_Aufruf = int (*)(FILE* stream, const FundamentLasten& lasten, double g,
+                                                    double a_s_x, double a_s_y);
+void Set_Durchstanznachweis_Fundament(Durchstanznachweis_Fundament_Aufruf aufruf);

@@ -218,6 +218,12 @@ void Bestaetigen(const Elemente& e)
 
 }  // namespace
 
+void Reset_Fundamentplatte_Zustand()
+{
+    fundamentplatte_register = 1;
+    blatt_dx = blatt_dy = 0;
+}
+
 void Read_Fundamentplatte_Blatt(Fundamentplatte_Blatt* b, const FundamentDaten& f, const Stuetzendaten& s)
 {
     const bool streifen = Streifen(f);

@@ -8,7 +8,6 @@
 #include "footing/globale_einstellungen.h"
 #include "footing/koecher_blatt.h"
 #include "footing/lastkollektive_maske.h"
-#include "footing/nachweise_vorlaeufig.h"
 #include "footing/projektdaten.h"
 #include "footing/temp_sicherung.h"
 #include "frame/abschluss.h"

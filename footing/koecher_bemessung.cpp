@@ -254,9 +254,14 @@ int Calc_Koecher_Stuetzenzugkraefte(int n, const Lastsatz* s, int block)
     e.y.aw = st.by + 2.0 * k.fuge_oben_y + k.wand_oben_y;
     e.x.z = std::max(0.9 * (st.bx - k.randabstand), st.bx - 2.0 * k.randabstand);
     e.y.z = std::max(0.9 * (st.by - k.randabstand), st.by - 2.0 * k.randabstand);
+    const double lE = k.hoehe_oben + k.tiefe_unten - k.fuge_fuss;
+    // Without embedment the ties would change their sign: no model.
+    if (!(Runden_Dezimalstellen(lE, 3) > 0.0)) {
+        Fehler("Keine Einbindetiefe der Stütze im Köcher vorhanden");
+        return 1;
+    }
     const int r = Calc_Stuetzenbewehrung_Zug(n, s);
     if (r > 0) return r;
-    const double lE = k.hoehe_oben + k.tiefe_unten - k.fuge_fuss;
     for (int i = 0; i < n; ++i) {
         const double fyd_K = Fyd_Koecher(i), fyd_St = Fyd_Stuetze(i);
         e.N[i] = s[i].N;

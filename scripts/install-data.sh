@@ -7,7 +7,8 @@
 #                      private data path of the current object, ZEV_DATAPATH)
 # - data/NACHWEISE/* -> PRIVATE_DATA_FOLDER/ (the check catalogues of the
 #                      programs, "NACH0035.DEF")
-# - data/BILDER/*   -> PRIVATE_DATA_FOLDER/ (the pictures of the sheets,
+# - data/BILDER/*   -> PRIVATE_DATA_FOLDER/ (the pictures of the sheets, with
+#                      the folder bmp12 of the footing sheets,
 #                      "quer02_1.bmp" ...)
 # - data/DRAM/*     -> DRAM_FOLDER/ (desktop-global data, %DRAM%: the
 #                      national-annex database "NADs-EC2.DEF"; a database
@@ -23,11 +24,14 @@ fi
 exec_dir=$1
 mkdir -p "$exec_dir/FONT"
 cp "$root"/data/FONT/* "$exec_dir/FONT/"
+# data/EXEC/*: the conversion tables of old prestressed input files
+# ("4227einw.inp", "4227nach.inp"), read from the program folder.
+if [ -d "$root/data/EXEC" ]; then cp "$root"/data/EXEC/* "$exec_dir/"; fi
 if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"
   if [ -d "$root/data/NACHWEISE" ]; then cp "$root"/data/NACHWEISE/* "$2/"; fi
-  if [ -d "$root/data/BILDER" ]; then cp "$root"/data/BILDER/* "$2/"; fi
+  if [ -d "$root/data/BILDER" ]; then cp -r "$root"/data/BILDER/* "$2/"; fi
 fi
 if [ $# -ge 3 ]; then
   mkdir -p "$3"

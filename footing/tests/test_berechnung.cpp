@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 
 namespace {
 
@@ -200,4 +201,47 @@ TEST_F(Berechnung, StabilityChapterOfAStripByTheDirectMethod)
     for (const char* s : {"Grundbruchnachweis: in dieser", "Gleitsicherheitsnachweis: in dieser", "Setzungsnachweis: in dieser"})
         EXPECT_EQ(d.find(s), std::string::npos) << s;
     EXPECT_EQ(d.find("zulässigen Bodenpressung: in dieser"), std::string::npos);
+}
+
+TEST_F(Berechnung, PolygonalBaseThroughEverySoilCheck)
+{
+    // An L-shaped base (5 corners) with a horizontal load and moments, by
+    // both methods: every soil check runs on the polygon (its equivalent
+    // rectangle turned by the principal-axis angle, its mirrored effective
+    // area) and no number of the chapter is lost.
+    fundamentdaten.fundamentart = 1;
+    fundamentdaten.px = {0.0, 3.0, 3.0, 1.5, 0.0};
+    fundamentdaten.py = {0.0, 0.0, 1.5, 3.0, 3.0};
+    fundamentdaten.biegebemessung = fundamentdaten.durchstanzen = 0;
+    bodendaten.standsicherheit = 1;
+    bodendaten.setzung = 1;
+    bodendaten.auftrieb = 1;
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    for (auto& s : k.satz) {
+        s[LAST_N] = 900.0;
+        s[LAST_HX] = 40.0;
+        s[LAST_HY] = -25.0;
+        s[LAST_MX] = 30.0;
+        s[LAST_MY] = -50.0;
+    }
+    k.satz2_aus_satz1 = k.satz3_aus_satz1 = k.satz4_aus_lk1 = 0;
+    for (int verfahren : {0, 1}) {
+        bodendaten.verfahren = verfahren;
+        Berechnung_Veraltet = 1;
+        ASSERT_EQ(Calc_Fundament(), 0) << verfahren;
+        const std::string d = Dokument();
+        if (std::getenv("FUND_DOKUMENT")) Schreibe(std::getenv("FUND_DOKUMENT"), d);
+        const size_t a = d.find("\256Standsicherheitsnachweise\257");
+        ASSERT_NE(a, std::string::npos);
+        const std::string kapitel = d.substr(a);
+        // A number printf could not show ("nan", "-inf"), not a word like "infolge".
+        EXPECT_FALSE(std::regex_search(kapitel, std::regex("(^|[ =(])-?(nan|inf)([^a-z]|$)", std::regex::icase)));
+        if (verfahren == 0) {
+            EXPECT_NE(kapitel.find("\256Ermittlung der zulässigen Bodenpressung\257"), std::string::npos);
+        } else {
+            for (const char* s : {"\256Grundbruch\257", "\256Gleiten\257", "\256Setzung\257"})
+                EXPECT_NE(kapitel.find(s), std::string::npos) << s;
+            EXPECT_NE(kapitel.find("A'"), std::string::npos);
+        }
+    }
 }

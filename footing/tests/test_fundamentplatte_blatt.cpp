@@ -3,11 +3,15 @@
 // cancel and the preview leave, the checks that keep the sheet open, the
 // tabs by footing kind, the mesh choice and the option views.
 #include "footing/berechnung.h"
+#include "footing/blattbausteine.h"
+#include "footing/boden_blatt.h"
+#include "footing/globale_einstellungen.h"
 #include "footing/fundamentplatte_blatt.h"
 #include "footing/hauptmenue.h"
 #include "fund_position.h"
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,6 +31,8 @@ protected:
     void SetUp() override
     {
         FundPositionMeldungen::SetUp();
+        Reset_Fundamentplatte_Zustand();
+        Reset_Globale_Einstellungen_Zustand();
         Berechnung_Veraltet = 0;
         Hauptmenue_Folgeaktion = 0;
     }
@@ -253,4 +259,33 @@ TEST_F(Plattenblatt, OldCodeShowsNoHeft525Options)
     EXPECT_EQ(t.find("lw ="), std::string::npos);
     EXPECT_NE(t.find("Heft 399"), std::string::npos) << t;
     EXPECT_NE(t.find("Winkel gegen die Plattenebene"), std::string::npos);
+}
+
+// Every picture the slab, soil, options and mesh sheets draw is shipped
+// (data/BILDER, installed into the private data folder).
+TEST_F(Plattenblatt, PicturesAreShipped)
+{
+    ASSERT_EQ(Edit("register #1 1\nregister #1 2\npress 1000\n"), 0);
+    fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
+    fundamentdaten.streifenvariante = STREIFEN_WANDLUECKE;
+    ASSERT_EQ(Edit("register #1 0\npress 1000\n"), 0);
+    fundamentdaten.fundamentart = FUNDAMENT_EINZEL;
+    Orvi_Test_Set_Script_("press 1000\n");
+    ASSERT_EQ(Edit_Boden_und_Eigenlast(), 0);
+    Orvi_Test_Set_Script_("register #1 1\nregister #1 2\npress 39\n");
+    ASSERT_EQ(Edit_Globale_Einstellungen(), 0);
+    Orvi_Test_Set_Script_("press 1\n");
+    Lagermatte m{};
+    ASSERT_EQ(Auswahl_Lagermatten(&m), 0);
+    const std::string log = Orvi_Test_Draw_Log_(0);
+    for (const char* name : {"PlatteStreifenLueckeAbmessungen", "StuetzeRechteckAbmessungen", "StandBodenBtinaktive",
+                             "SchubewBuegel", "OptionStahlbeton"})
+        EXPECT_NE(log.find(name), std::string::npos) << name;
+    for (size_t p = log.find("bitmap \""); p != std::string::npos; p = log.find("bitmap \"", p + 1)) {
+        const size_t a = p + 8, e = log.find('"', a);
+        std::string name = log.substr(a, e - a);
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        EXPECT_TRUE(std::filesystem::exists(std::string(DREVO_SOURCE_DIR) + "/data/BILDER/" + name)) << name;
+    }
 }

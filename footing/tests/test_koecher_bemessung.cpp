@@ -205,6 +205,13 @@ TEST_F(KoecherBemessung, TiesOfTheStrutAndTieModel)
 
 TEST_F(KoecherBemessung, StrutAngleOutsideItsRangeIsRefused)
 {
+    // No embedment either: h + t - j_F = 0 would turn T_v1 against H.
+    koecherdaten.hoehe_oben = 0.0;
+    koecherdaten.tiefe_unten = 0.05;
+    const auto ohne = Lasten({{1000.0, 80.0, 0.0, 0.0, 300.0}});
+    EXPECT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, ohne.data(), 1), 1);
+    EXPECT_TRUE(Gemeldet(MELDUNGEN_FEHLER, "Keine Einbindetiefe der Stütze im Köcher vorhanden"));
+    koecherdaten.tiefe_unten = 0.8;
     for (double theta : {0.0, -10.0, 95.0}) {
         koecherdaten.strebenwinkel = theta;
         Clear_Meldungsliste(MELDUNGEN_FEHLER);

@@ -8,6 +8,7 @@
 
 #include "footing/berechnung.h"
 #include "footing/bewehrungswahl.h"
+#include "footing/koecher_heft411.h"
 #include "footing/koecher_verankerung.h"
 #include "koecher_fall.h"
 #include "testhilfen/golden.h"
@@ -303,4 +304,47 @@ TEST_F(Stabwerk, OldCodeTexts)
     EXPECT_TRUE(Enthaelt(d, "= (T\316\\v1\316r+T\316\\v2\316r)/(\273\316\\s,K\316r/1.75)\n"));
     EXPECT_TRUE(Enthaelt(d, "vorh l\316\\1\316r = t - c\316\\nom,St,u\316r = 92.0 cm"));
     EXPECT_TRUE(Enthaelt(d, "Übergreifungslänge mit den vertikalen Stehbügelschenkeln"));
+}
+
+// Odd sockets a project file may hold (no wall, no pocket, bars outside the
+// wall, no column bars): either a failure code or a document without a
+// number out of a division by zero, under both models and both codes.
+TEST_F(Stabwerk, OddSocketsGiveNoNonNumbers)
+{
+    struct Form {
+        double h, t, wand, fuge, d1K, As;
+    } formen[] = {{0.0, 0.0, 0.25, 0.15, 0.04, 0.00251}, {1.0, 0.0, 0.0, 0.0, 0.04, 0.00251},
+                  {0.05, 0.6, 0.25, 0.15, 0.5, 0.00251}, {1.0, 0.5, 0.25, 0.15, 0.04, 0.0}};
+    for (int norm : {0, 1})
+        for (int modell : {0, 1})
+            for (const Form& f : formen) {
+                SCOPED_TRACE(std::to_string(norm) + " " + std::to_string(modell) + " h " + std::to_string(f.h));
+                Init_Koecherdaten(&koecherdaten);
+                koecherdaten.art = KOECHER_VERZAHNT;
+                koecherdaten.modell = modell;
+                koecherdaten.neue_norm = norm;
+                for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
+                    Init_Werkstoffauswahl(w, norm);
+                koecherdaten.hoehe_oben = f.h;
+                koecherdaten.tiefe_unten = f.t;
+                koecherdaten.wand_oben_x = koecherdaten.wand_oben_y = f.wand;
+                koecherdaten.wand_unten_x = koecherdaten.wand_unten_y = f.wand;
+                koecherdaten.fuge_oben_x = koecherdaten.fuge_oben_y = f.fuge;
+                koecherdaten.randabstand_innen = f.d1K;
+                for (double& a : koecherdaten.As) a = f.As;
+                const auto s = Lasten({{800.0, 20.0, 10.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0, 0.0}});
+                const int block = f.h - 0.1 < 0.0 ? 1 : 0;
+                Orvi_Test_Set_Script_("ok\nok\nok\npress 45\n");
+                const int r = modell == 0 ? Calc_Koecher_Vertikalbewehrung(2, s.data())
+                                          : Calc_Koecher_Stuetzenzugkraefte(2, s.data(), block);
+                if (r > 0) {
+                    Free_Koecher_Ergebnisse();
+                    continue;
+                }
+                const std::string d = Dokument([&](FILE* st) {
+                    (void)(modell == 0 ? Calc_Koecher_Glatt(st) : Calc_Blockfundament_Stabwerk(st, block));
+                });
+                EXPECT_EQ(d.find("nan"), std::string::npos) << d;
+                EXPECT_EQ(d.find("inf"), std::string::npos) << d;
+            }
 }

@@ -6,3 +6,21 @@
 #pragma once
 
 void Reset_Laufzustand_Punkte();
+// Counts the resets: a copy taken under another count is stale.
+int Get_Laufgeneration();
+
+#include "prestressed/checks/nachweispunkt.h"
+
+// A caller's copy of the member record: read again when the record index
+// or the run changes, and always under application number 53.
+struct Punktsatzkopie {
+    int index = -1;
+    int generation = -1;
+    Nachweispunktsatz satz{};
+};
+// The record of the index (fatal 9903 when damaged); null when "Brd1.ein"
+// does not exist or cannot be opened.
+const Nachweispunktsatz* Get_Punktsatz(Punktsatzkopie* kopie, int index);
+// The parameters of a point of the current block and its member record:
+// null when it is no check point or the record cannot be read.
+const Nachweispunktsatz* Get_Nachweispunktdaten(int punkt_im_block, Punktsatzkopie* kopie, Punktparameter_Werte* p);

@@ -22,6 +22,7 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
 #include "prestressed/frame/spannbeton_vorlaeufig.h"
+#include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/run/nachweiseingabe.h"
@@ -251,7 +252,7 @@ int Lies_Eingabedatei(SpannbetonBauteil& b)
     else if (version >= SPANNBETON_VERSION_NEU)
         r = Read_Spannbeton_Eingabe(f, &b);
     else
-        r = Read_Spannbeton_Eingabe_Alt_Vorlaeufig(f, &b);
+        r = Read_Spannbeton_Eingabe_Alt(f, &b);
     std::fclose(f);
     return r;
 }

@@ -8,9 +8,3 @@ void Show_Noch_Nicht_Verfuegbar(const char* was)
 }
 
 void Set_Kontext_aus_Querschnitt_Vorlaeufig(int) {}
-
-int Read_Spannbeton_Eingabe_Alt_Vorlaeufig(FILE*, SpannbetonBauteil*)
-{
-    Show_Noch_Nicht_Verfuegbar("Umwandlung alter Eingabedateien");
-    return 1;
-}

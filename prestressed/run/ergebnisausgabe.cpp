@@ -279,7 +279,10 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
         for (int i = 0; i < Blockpunkte(); ++i) {
             const int d = Get_Detailnummer(i);
             if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;
-            if (z.nachweis) {
+            // Verifications 998 and 999 open no table in the verification
+            // list: their summary would stand outside one.
+            const int nummer = w ? w->id : 0;
+            if (z.nachweis && nummer != 998 && nummer != 999) {
                 z.aktuell = z.nachweis;
                 (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
                 const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(i);
@@ -294,6 +297,8 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
         }
         if (z.nachweis) {
             (void)End_Detailabschnitt(z.nachweis);
+            // Its chunks follow the pass list's closed chunks.
+            (void)End_Detailabschnitt(z.pass);
             (void)Append_Detailliste(z.nachweis, "");
             Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
         }
@@ -458,7 +463,7 @@ void Print_Blockbeginn()
             const unsigned char* block = nullptr;
             const char* text = nullptr;
             if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
-                if (const auto h = Get_Nachweismodul_Haken().print_querschnittsdaten) h(f, i);
+                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_querschnittsdaten) h(f, i);
             std::fputs("#END_OF_TEXT\n", f);
         }
         const Lastfalltabelle_Flags t = Get_Detailpunkt_Lastfalltabelle(i);
@@ -481,7 +486,7 @@ int Write_Gesamtergebnis(Gesamtergebnis* summe)
         const unsigned char* block = nullptr;
         const char* text = nullptr;
         if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
-            if (const auto h = Get_Nachweismodul_Haken().print_bewehrungszusammenfassung)
+            if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bewehrungszusammenfassung)
                 h(f, i, summe->flags[static_cast<size_t>(i)], summe->Zeile(i), summe->tabelle.get());
         std::fputs("#END_OF_TEXT\n", f);
     }
@@ -523,7 +528,7 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
             std::fprintf(z.pass, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->kopf.id,
                          v->kopf.name ? v->kopf.name : "");
             if (nummer >= 301 && nummer <= 399)
-                if (const auto h = Get_Nachweismodul_Haken().print_bemessungssituation) h(z.pass, i, w, v);
+                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bemessungssituation) h(z.pass, i, w, v);
             std::fputs("#END_OF_TEXT\n", z.pass);
         }
         z.letztes_objekt = nullptr;

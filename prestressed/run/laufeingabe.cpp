@@ -439,7 +439,8 @@ int Read_Nachweise_Lauf(FILE* f, const DefEinwirkungsliste* einwirkungen, Nachwe
                     }
                     objekt = &lf->kopf;
                 }
-                if (!Add_Lastkollektiv_Zeile(lk, zeilenart, objekt, f1, f2)) {
+                // Written (psi, gamma), kept as the model keeps them (gamma, psi).
+                if (!Add_Lastkollektiv_Zeile(lk, zeilenart, objekt, f2, f1)) {
                     PrintMessage_("Interner Fehler: Nachweis %d: Lastkollektiv %d: %d. Zeile", nummer, kn, z);
                     return fertig(0);
                 }
@@ -522,7 +523,7 @@ int Calc_Rechenlastfaelle(const Rechenlastfaelle& r, int mit_pruefungen, double*
     for (const Rechenlastfall& e : r.eintraege)
         if (e.ziel >= entitaeten || e.quelle >= entitaeten) return 0;
     const int64_t stride = int64_t{punkte} * komponenten;
-    const Nachweismodul_Haken& h = Get_Nachweismodul_Haken();
+    const Nachweismodul_Haken& h = Get_Nachweismodul_Haken_Lauf();
     for (int k = 0; k < punkte; ++k)
         for (const Rechenlastfall& e : r.eintraege) {
             std::memmove(werte + e.ziel * stride + int64_t{k} * komponenten,

@@ -43,7 +43,7 @@ void Build_Nachweisgruppen(const Ergebnispunktsatz& punkte, Komponentenbeschreib
     gruppen[GRUPPE_999].komponenten = nur_lastfaelle;
     for (int i = 0; i < NACHWEISPLUGIN_SLOTS; ++i) {
         gruppen[i] = gruppen[GRUPPE_999];
-        gruppen[i].plugin = const_cast<NachweisPlugin*>(Get_Nachweisplugin(i));
+        gruppen[i].plugin = const_cast<NachweisPlugin*>(Get_Nachweisplugin_Lauf(i));
     }
 }
 
@@ -101,14 +101,14 @@ void Rotate_Schnittgroessen(int punkt, double* v, int rueckwaerts)
 int Prepare_Punkt_Lastfall(int entitaet, int punkt, double* werte)
 {
     Rotate_Schnittgroessen(punkt, werte, 0);
-    if (const auto f = Get_Nachweismodul_Haken().prepare_nachweispunkt) (void)f(entitaet, punkt, werte);
+    if (const auto f = Get_Nachweismodul_Haken_Lauf().prepare_nachweispunkt) (void)f(entitaet, punkt, werte);
     return 1;
 }
 
 int Rotate_Punkt_Lastkollektiv(int entitaet, int punkt, double* werte)
 {
     Rotate_Schnittgroessen(punkt, werte, 0);
-    if (const auto f = Get_Nachweismodul_Haken().accept_punkt) (void)f(entitaet, punkt, werte);
+    if (const auto f = Get_Nachweismodul_Haken_Lauf().accept_punkt) (void)f(entitaet, punkt, werte);
     return 1;
 }
 
@@ -126,7 +126,7 @@ int Klassifiziere_Ordner_Lauf(const DefLastfallordner* ordner, void* kontext)
         const auto* x = static_cast<const DefExtremierung*>(kontext);
         const DefNachweis* v = x ? x->nachweis : nullptr;
         const auto* w = v ? static_cast<const Werteliste*>(v->daten) : nullptr;
-        const auto f = Get_Nachweismodul_Haken().filter_nachweisobjekt;
+        const auto f = Get_Nachweismodul_Haken_Lauf().filter_nachweisobjekt;
         return f ? f(ordner, w) : 1;
     }
     return ordner->kopf.art == ORDNER_ART_ALTERNATIV ? ORDNER_ART_ALTERNATIV : 1;

@@ -183,3 +183,12 @@ struct Nachweismodul_Haken {
 
 // The hooks in force; a missing hook behaves as its neutral answer.
 const Nachweismodul_Haken& Get_Nachweismodul_Haken();
+
+// What the engine calls: the table's records and hooks, unless a
+// replacement was set (a test double, or a host that registers its checks
+// at run time).  Setting none restores the table; each returns the
+// previous replacement.
+const NachweisPlugin* Get_Nachweisplugin_Lauf(int slot);
+const Nachweismodul_Haken& Get_Nachweismodul_Haken_Lauf();
+const NachweisPlugin* Set_Nachweisplugin_Ersatz(int slot, const NachweisPlugin* plugin);
+const Nachweismodul_Haken* Set_Nachweismodul_Haken_Ersatz(const Nachweismodul_Haken* haken);

@@ -8,7 +8,15 @@
 
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/frame/spannstahl.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
 
 namespace punkt_hilfen {
@@ -42,5 +50,84 @@ struct Arbeitsordner : ::testing::Test {
     static std::string Protokoll() { return Orvi_Test_Transcript_(); }
     std::string Pfad(const char* name) const { return ordner + "P1" + name; }
 };
+
+// The exchange files of a run as the frame writes them, from the
+// position's section library, settings and material record.
+struct Punktdaten : Arbeitsordner {
+    MaterialeinstellungenPtr m{Init_Materialeinstellungen()};
+    BeiwerteTabelle alt = BRIDGE_GLOBAL_BRIDGE_OPTIONS;
+    void SetUp() override
+    {
+        Arbeitsordner::SetUp();
+        Querschnittsbibliothek().Leeren();
+        Reset_Brd1_Ein();
+    }
+    void TearDown() override
+    {
+        Querschnittsbibliothek().Leeren();
+        BRIDGE_GLOBAL_BRIDGE_OPTIONS = alt;
+        Set_Nachweislauf_Brueckeneinstellungen(Standardbild_Brueckeneinstellungen);
+        Arbeitsordner::TearDown();
+    }
+    // Rectangles 80 x h1 and 80 x h2 as sections 0 and 1 of the library.
+    void Rechtecke(double h1, double h2)
+    {
+        for (double h : {h1, h2}) {
+            ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_RECHTECK, "Rechteck"), 0);
+            BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+            const double y[4] = {0, 80, 80, 0}, z[4] = {0, 0, h, h};
+            for (int i = 0; i < 4; ++i) q.y[i] = y[i], q.z[i] = z[i];
+            Calc_Schlaffstahllagen(&q);
+            Update_Brueckenquerschnitt(&q);
+        }
+    }
+    void Schreibe_Dateien()
+    {
+        ASSERT_EQ(Write_Brq1_Ein(), 0);
+        ASSERT_EQ(Write_Brgl_Ein(), 0);
+        ASSERT_EQ(Write_Brd1_Ein_Satz(0, *m), 0);
+    }
+    // One post-tensioned tendon layer (15 cm², duct 30 cm², E 195000, f_pk
+    // 1770, strands, pre-strain 5 per mille) at (40, z) as "BrAp.tmp".
+    void Spannglied(double z)
+    {
+        Spannstahldaten sp{};
+        sp.typ_anzahl = sp.lagen_anzahl = 1;
+        sp.vorgabeart = VORGABE_SPANNKRAFT;
+        Alloc_Spannstahl_Felder(&sp);
+        Spanngliedtyp& t = sp.typen[0];
+        t.E = 195000;
+        t.fp01k = 1500;
+        t.fpk = 1770;
+        t.A_p = 15;
+        t.A_huellrohr = 30;
+        t.verbundart = VERBUND_NACHTRAEGLICH;
+        t.stahlart = SPANNSTAHL_LITZE_7;
+        Spanngliedlage& l = sp.lagen[0];
+        l.y = 40;
+        l.z = z;
+        l.anzahl = 1;
+        l.vordehnung = 5.0;
+        ASSERT_EQ(Write_Spannstahl_Datei("BrAp.tmp", &sp, 1), 0);
+        Free_Spannstahl_Felder(&sp);
+    }
+    Nachweispunktsatz Satz()
+    {
+        Nachweispunktsatz s{};
+        EXPECT_EQ(Read_Nachweispunktsatz(0, &s), PUNKTSATZ_GELESEN);
+        return s;
+    }
+};
+
+inline Punktparameter_Werte Punkt(int a, int b, double x, double laenge = 10.0)
+{
+    Punktparameter_Werte p{};
+    p.a = a;
+    p.b = b;
+    p.x = x;
+    p.laenge = laenge;
+    p.vorspannstab = 1;
+    return p;
+}
 
 }  // namespace punkt_hilfen

@@ -84,47 +84,7 @@ TEST(Blockzeichen, ReplacedByBlanks)
 
 // ---- exchange files of a run ---------------------------------------------------
 
-struct Punktdaten : punkt_hilfen::Arbeitsordner {
-    MaterialeinstellungenPtr m{Init_Materialeinstellungen()};
-    BeiwerteTabelle alt = BRIDGE_GLOBAL_BRIDGE_OPTIONS;
-    void SetUp() override
-    {
-        Arbeitsordner::SetUp();
-        Querschnittsbibliothek().Leeren();
-        Reset_Brd1_Ein();
-    }
-    void TearDown() override
-    {
-        Querschnittsbibliothek().Leeren();
-        BRIDGE_GLOBAL_BRIDGE_OPTIONS = alt;
-        Set_Nachweislauf_Brueckeneinstellungen(Standardbild_Brueckeneinstellungen);
-        Arbeitsordner::TearDown();
-    }
-    // Rectangles 80 x h1 and 80 x h2 as sections 0 and 1 of the library.
-    void Rechtecke(double h1, double h2)
-    {
-        for (double h : {h1, h2}) {
-            ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_RECHTECK, "Rechteck"), 0);
-            BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
-            const double y[4] = {0, 80, 80, 0}, z[4] = {0, 0, h, h};
-            for (int i = 0; i < 4; ++i) q.y[i] = y[i], q.z[i] = z[i];
-            Calc_Schlaffstahllagen_Aufruf(&q);
-        }
-    }
-    static void Calc_Schlaffstahllagen_Aufruf(BrueckenQuerschnitt* q) { Update_Brueckenquerschnitt(q); }
-    void Schreibe_Dateien()
-    {
-        ASSERT_EQ(Write_Brq1_Ein(), 0);
-        ASSERT_EQ(Write_Brgl_Ein(), 0);
-        ASSERT_EQ(Write_Brd1_Ein_Satz(0, *m), 0);
-    }
-    Nachweispunktsatz Satz()
-    {
-        Nachweispunktsatz s{};
-        EXPECT_EQ(Read_Nachweispunktsatz(0, &s), PUNKTSATZ_GELESEN);
-        return s;
-    }
-};
+using Punktdaten = punkt_hilfen::Punktdaten;
 
 TEST_F(Punktdaten, MemberRecordFieldsAndItsChecks)
 {
@@ -197,16 +157,7 @@ TEST_F(Punktdaten, SettingsCopyAndTheSectionValueKindPerLoadCode)
     for (int i = 0; i < LASTCODES; ++i) EXPECT_EQ(t[i], erwartet[i]) << i;
 }
 
-Punktparameter_Werte Punkt(int a, int b, double x, double laenge = 10.0)
-{
-    Punktparameter_Werte p{};
-    p.a = a;
-    p.b = b;
-    p.x = x;
-    p.laenge = laenge;
-    p.vorspannstab = 1;
-    return p;
-}
+using punkt_hilfen::Punkt;
 
 TEST_F(Punktdaten, RectanglePointBuiltInterpolatedAndFromTheCache)
 {
@@ -252,24 +203,7 @@ TEST_F(Punktdaten, TendonResultantsAndSectionValueKindsByHand)
 {
     Rechtecke(120, 120);
     Schreibe_Dateien();
-    Spannstahldaten sp{};
-    sp.typ_anzahl = sp.lagen_anzahl = 1;
-    sp.vorgabeart = VORGABE_SPANNKRAFT;
-    Alloc_Spannstahl_Felder(&sp);
-    Spanngliedtyp& t = sp.typen[0];
-    t.E = 195000;
-    t.fp01k = 1500;
-    t.fpk = 1770;
-    t.A_p = 15;
-    t.A_huellrohr = 30;
-    t.verbundart = VERBUND_NACHTRAEGLICH;
-    Spanngliedlage& l = sp.lagen[0];
-    l.y = 40;
-    l.z = 100;
-    l.anzahl = 1;
-    l.vordehnung = 5.0;
-    ASSERT_EQ(Write_Spannstahl_Datei("BrAp.tmp", &sp, 1), 0);
-    Free_Spannstahl_Felder(&sp);
+    Spannglied(100);
     Load_Querschnittsbibliothek();
     NachweiskontextPtr k = Create_Nachweiskontext();
     ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, Punkt(0, 0, 0.3), Satz()), KONTEXT_GEBAUT);

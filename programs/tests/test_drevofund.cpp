@@ -239,15 +239,16 @@ std::string Standsicherheitskapitel(const std::string& oli)
     return std::regex_replace(aus, std::regex("\\[[0-9]+\\]"), "[n]");
 }
 
-// The direct method on the example's footing (3 × 3 × 0.8 m, t = 3.0 m,
-// water 0.5 m above the base, four sand layers φ 32.5°) as a rectangle
-// and as a strip: the stability chapters as golden files beside their
-// positions, with hand values.
+// The example's footing (3 × 3 × 0.8 m, t = 3.0 m, water 0.5 m above the
+// base, four sand layers φ 32.5°) by the direct method as a rectangle (B4)
+// and as a strip (B5), and the strip by the standard case (B6; the
+// rectangle's is the shipped example): the stability chapters as golden
+// files beside their positions, with hand values.
 TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
 {
     const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "fundament_direkt";
     const std::string skript = Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "ablauf.script");
-    for (const char* bauteil : {"B4", "B5"}) {
+    for (const char* bauteil : {"B4", "B5", "B6"}) {
         const std::string name = std::string(bauteil) + "_01";
         for (const char* endung : {".INP", ".TXT"})
             fund::fs::copy_file(quelle / (name + endung), dir / (name + endung), fund::fs::copy_options::overwrite_existing);
@@ -258,9 +259,10 @@ TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
         const fund::fs::path erwartet = quelle / "erwartet" / (name + "_Standsicherheit.OLI");
         if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << kapitel;
         EXPECT_TRUE(kapitel == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
-        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n",
-                              "#UEBERSCHRIFT 4 Auftrieb\n"})
-            EXPECT_NE(kapitel.find(k), std::string::npos) << bauteil << " " << k;
+        const bool regelfall = std::string(bauteil) == "B6";
+        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n"})
+            EXPECT_EQ(kapitel.find(k) == std::string::npos, regelfall) << bauteil << " " << k;
+        EXPECT_NE(kapitel.find("#UEBERSCHRIFT 4 Auftrieb\n"), std::string::npos) << bauteil;
         EXPECT_EQ(kapitel.find("in dieser Programmversion noch nicht"), std::string::npos);
         if (std::string(bauteil) == "B4") {
             // Rectangle, collective 1: N_0 = 1354.51, a' = 3 - 2·80/1354.51 =
@@ -280,6 +282,15 @@ TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
             EXPECT_NE(kapitel.find("   1   33.52  1.50       22.35"), std::string::npos);
             // Settlement: σ_0 = 1354.51/9 = 150.50, σ_a = 19·2.5 + 11·0.5 = 53.
             EXPECT_NE(kapitel.find("   150.50    97.50"), std::string::npos);
+        } else if (regelfall) {
+            // Strip by the tables (non-cohesive, settlement-sensitive, water
+            // above the base with t = 3.0 = b: allowed): b' = 2.921, table for
+            // sensitive structures at (2.0, 2.921): 310 - 30·0.842 = 284.74
+            // against 700·0.6 = 420 for insensitive ones; σ_vorh = 1013.71/
+            // 2.921 = 347.03, η = 0.82; collective 2: 280/254.57 = 1.10.
+            EXPECT_NE(kapitel.find("   1  1013.71    40.00   2.92  1.00   284.74   347.03 \316u  0.82\316r"), std::string::npos);
+            EXPECT_NE(kapitel.find("   2   763.71     0.00   3.00  1.00   280.00   254.57   1.10"), std::string::npos);
+            EXPECT_NE(kapitel.find("Die zulässige Bodenpressung wird überschritten."), std::string::npos);
         } else {
             // Strip, per metre: n_a = 3·10·0.5 = 15; collective 1 n_0 =
             // 1013.71, b' = 3 - 2·40/1013.71 = 2.921; by the shear values

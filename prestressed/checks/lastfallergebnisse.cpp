@@ -1,0 +1,490 @@
+#include "prestressed/checks/lastfallergebnisse.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "definitionen/einwirkungen.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "kit/meldung.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/punktparameter.h"
+#include "prestressed/inputs/kriechen_4227.h"
+#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+namespace {
+
+constexpr double NULL_TOL = 1e-5;
+constexpr int KUS_TABELLE_MAX = 9999;
+
+[[noreturn]] void Datenfehler(const char* was)
+{
+    Show_Meldung(9903, MELDUNGSMODUS_FATAL, "%s", was);
+    std::exit(0);
+}
+
+// Linear through the points (x ascending); before the first point `vorher`,
+// beyond the last the line of the last segment.
+double Linie(const double* x, const double* y, int n, double t, double vorher)
+{
+    if (t < x[0]) return vorher;
+    for (int i = 0; i + 1 < n; ++i)
+        if (t <= x[i + 1]) return x[i + 1] == x[i] ? y[i + 1] : y[i] + (t - x[i]) * (y[i + 1] - y[i]) / (x[i + 1] - x[i]);
+    return y[n - 2] + (t - x[n - 2]) * (y[n - 1] - y[n - 2]) / (x[n - 1] - x[n - 2]);
+}
+
+// ---- the KuS table ------------------------------------------------------------
+
+struct KuSEintrag {
+    int punkt;
+    char name[9];
+    bool benutzt;
+};
+
+struct KuSTabelle {
+    bool gelesen = false;
+    std::vector<KuSEintrag> e;
+};
+
+KuSTabelle& T()
+{
+    static KuSTabelle t;
+    return t;
+}
+
+bool Ist_KuS_Name(const char* s)
+{
+    if (std::strlen(s) != 8) return false;
+    for (int i = 0; i < 4; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return std::strcmp(s + 4, ".KuS") == 0;
+}
+
+void Lies_KuS_Tabelle()
+{
+    KuSTabelle& t = T();
+    if (t.gelesen) return;
+    t.gelesen = true;
+    t.e.clear();
+    FILE* f = Open_Bauteil_Datei("KuS.tmp", "r");
+    if (!f) return;
+    char zeile[256];
+    while (std::fgets(zeile, sizeof zeile, f) && t.e.size() < static_cast<size_t>(KUS_TABELLE_MAX)) {
+        KuSEintrag e{};
+        char name[32] = {};
+        if (std::sscanf(zeile, " %d %31s", &e.punkt, name) != 2 || !Ist_KuS_Name(name)) continue;
+        std::memcpy(e.name, name, 9);
+        t.e.push_back(e);
+    }
+    std::fclose(f);
+}
+
+// ---- the creep and shrinkage report of a point ------------------------------------
+
+// Collects the report in memory; it replaces the file once complete.
+struct Bericht {
+    char* puffer = nullptr;
+    size_t groesse = 0;
+    FILE* f = nullptr;
+    std::string name;
+    explicit Bericht(const char* n) : name(n) { f = open_memstream(&puffer, &groesse); }
+    ~Bericht()
+    {
+        if (f) std::fclose(f);
+        std::free(puffer);
+    }
+    void Schreiben()
+    {
+        if (!f) return;
+        std::fflush(f);
+        char pfad[ARBEITSDATEI_NAMENSGROESSE];
+        if (!Build_Bauteil_Dateiname(pfad, name.c_str(), sizeof pfad)) return;
+        const std::string text(puffer, groesse);
+        (void)Write_File_Replacing(pfad, "~kus", [&text](FILE* d) {
+            return std::fwrite(text.data(), 1, text.size(), d) == text.size() ? 0 : 1;
+        });
+    }
+};
+
+// The loss table of one stage; the document's own layout comes with the
+// input tables of the check document.
+void Print_Spannkraftverluste_KuS_Vorlaeufig(FILE* f, const KuS_Stufendaten& st, const double s00[3],
+                                             const double d01[3], const double r[2], int lagen, const double* werte)
+{
+    std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n \316bSpannkraftverluste aus Kriechen und Schwinden\316r\n");
+    std::fprintf(f, " t0 = %.1f d, t = %.1f d, phi = %.3f, eps = %.3f o/oo\n", st.t0, st.t_ende[0], st.phi,
+                 st.eps_cs * 1000.0);
+    std::fprintf(f, " S00: My = %.2f, Mz = %.2f, N = %.2f\n", s00[0], s00[1], s00[2]);
+    std::fprintf(f, " D01: My = %.2f, Mz = %.2f, N = %.2f\n", d01[0], d01[1], d01[2]);
+    std::fprintf(f, " Relaxation: %.2f %% / %.2f %%\n", r[0], r[1]);
+    for (int j = 0; j < lagen; ++j)
+        std::fprintf(f, " Lage %d: sg = %.3f, s1 = %.3f, sp0 = %.1f, spr = %.1f\n", j + 1, werte[4 * j],
+                     werte[4 * j + 1], werte[4 * j + 2], werte[4 * j + 3]);
+    std::fprintf(f, "#END_OF_TEXT\n");
+}
+
+double Relaxation(int modell, double p, int klasse, double t_tage)
+{
+    switch (modell) {
+    case RELAXATION_FB102: return Calc_Relaxation_Klasse(p, klasse, t_tage);
+    case RELAXATION_NORMAL: return Calc_Relaxation_Tabelle_B(p, t_tage);
+    case RELAXATION_SEHR_NIEDRIG: return Calc_Relaxation_Tabelle_A(p, t_tage);
+    default: return 0.0;
+    }
+}
+
+int Relaxationsklasse(int stahlart)
+{
+    if (stahlart == SPANNSTAHL_STAB_GERIPPT) return 3;
+    if (stahlart <= SPANNSTAHL_LITZE_3) return 2;
+    return 1;
+}
+
+bool Verlust_Gemeldet = false;
+
+}  // namespace
+
+// ---- codes ------------------------------------------------------------------------
+
+int Get_Lastartcode_Typ(int lastart)
+{
+    switch (lastart) {
+    case 4: return LASTARTCODE_105;
+    case 5: return LASTARTCODE_106;
+    case 25: return LASTARTCODE_126;
+    case 26: return LASTARTCODE_127;
+    default: return LASTARTCODE_KEINER;
+    }
+}
+
+int Get_Lastartcode(const DefLastfall* l)
+{
+    if (!l || !l->einwirkung) return LASTARTCODE_KEINER;
+    return Get_Lastartcode_Typ(l->einwirkung->typcode);
+}
+
+int Get_Vorspanngruppe(int code)
+{
+    switch (code) {
+    case LASTARTCODE_105: return 0;
+    case LASTARTCODE_106: return 1;
+    case LASTARTCODE_126: return 2;
+    case LASTARTCODE_127: return 3;
+    default: Datenfehler("Unzulässiger_Lasttyp");
+    }
+}
+
+// ---- relaxation -------------------------------------------------------------------
+
+double Calc_Relaxation_Klasse(double p, int klasse, double t_tage)
+{
+    static const double basis[3] = {4.5, 1.0, 1.5}, steigung[3] = {0.375, 0.175, 0.275}, oben[3] = {12.0, 4.5, 7.0};
+    const int k = klasse < 1 ? 0 : klasse > 3 ? 2 : klasse - 1;
+    double r1000;
+    if (p < 60.0) r1000 = basis[k];
+    else if (p <= 80.0) r1000 = basis[k] + steigung[k] * (p - 60.0);
+    else r1000 = oben[k];
+    static const double th[8] = {1, 5, 20, 100, 200, 500, 1000, 876000};
+    static const double kt[8] = {0.15, 0.25, 0.35, 0.55, 0.65, 0.85, 1.0, 3.0};
+    const double t = t_tage * 24.0;
+    const double faktor = t < th[0] ? kt[0] : t > th[7] ? kt[7] : Linie(th, kt, 8, t, kt[0]);
+    return r1000 * faktor;
+}
+
+double Calc_Relaxation_Tabelle_A(double p, double t_tage)
+{
+    static const double th[7] = {1, 10, 200, 1000, 5000, 500000, 1000000};
+    static const double zeilen[6][7] = {{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.2},   {1.0, 1.0, 1.0, 1.0, 1.2, 2.5, 2.8},
+                                        {1.0, 1.0, 1.0, 1.3, 2.0, 4.5, 5.0},   {1.0, 1.0, 1.0, 2.0, 3.0, 6.5, 7.0},
+                                        {1.0, 1.2, 2.5, 3.0, 4.5, 9.0, 10.0},  {1.0, 2.0, 4.0, 5.0, 6.5, 13.0, 14.0}};
+    const double mu = p / 100.0;
+    const double t = t_tage * 24.0;
+    if (mu <= 0.5) return 1.0;
+    auto zeile = [&](int i) { return Linie(th, zeilen[i], 7, t, zeilen[i][0]); };
+    if (mu <= 0.55) return zeile(0);
+    if (mu > 0.75) return zeile(5);
+    const double stufe = (mu - 0.55) / 0.05;
+    int i = static_cast<int>(stufe);
+    if (i > 3) i = 3;
+    const double h = stufe - i;
+    return zeile(i) + h * (zeile(i + 1) - zeile(i));
+}
+
+double Calc_Relaxation_Tabelle_B(double p, double t_tage)
+{
+    const double mu = p / 100.0;
+    const double t = t_tage * 24.0;
+    if (mu <= 0.45) {
+        static const double x[3] = {5000, 500000, 1000000}, y[3] = {1.0, 1.7, 2.0};
+        return Linie(x, y, 3, t, 1.0);
+    }
+    if (mu <= 0.50) {
+        static const double x[4] = {1000, 5000, 500000, 1000000}, y[4] = {1.0, 1.7, 4.5, 5.0};
+        return Linie(x, y, 4, t, 1.0);
+    }
+    if (mu <= 0.55) {
+        if (t <= 5000) {
+            static const double x[3] = {10, 1000, 5000}, y[3] = {1.0, 2.5, 3.4};
+            return Linie(x, y, 3, t, 1.0);
+        }
+        static const double x[3] = {5000, 500000, 1000000}, y[3] = {3.3, 7.3, 8.0};
+        return Linie(x, y, 3, t, 3.3);
+    }
+    if (mu <= 0.60) {
+        static const double x[6] = {1, 10, 1000, 5000, 500000, 1000000}, y[6] = {1.0, 1.2, 4.2, 5.5, 10.0, 11.0};
+        return Linie(x, y, 6, t, 1.0);
+    }
+    if (mu <= 0.65) {
+        static const double x[6] = {1, 10, 1000, 5000, 500000, 1000000}, y[6] = {1.0, 2.0, 5.8, 7.4, 13.0, 13.5};
+        return Linie(x, y, 6, t, 1.0);
+    }
+    if (mu <= 0.70) {
+        static const double x[7] = {0, 1, 10, 1000, 5000, 500000, 1000000}, y[7] = {1.0, 1.2, 2.7, 7.5, 9.5, 16.0, 17.0};
+        return Linie(x, y, 7, t, 1.0);
+    }
+    static const double x[7] = {0, 1, 10, 1000, 5000, 500000, 1000000}, y[7] = {1.0, 1.6, 3.2, 9.0, 11.5, 19.0, 21.0};
+    return Linie(x, y, 7, t, 1.0);
+}
+
+// ---- the loss of one stage --------------------------------------------------------------
+
+double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], double N, double My, double Mz,
+                       const Spannstahldaten& sp, const KuS_Stufendaten& st, const Querschnittswerte_Art& w)
+{
+    if (sp.lagen_anzahl < 1 || !sp.lagen || !sp.typen) return 0.0;
+    const double c = std::cos(S00[3]), s = std::sin(S00[3]);
+    double s00[3], s01[3];
+    Rotate_Schnittgroessenpaar(c, s, S00[0], S00[1], &s00[0], &s00[1]);
+    Rotate_Schnittgroessenpaar(c, s, S01[0], S01[1], &s01[0], &s01[1]);
+    s00[2] = S00[2];
+    s01[2] = S01[2];
+    const double d01[3] = {s01[0] - My, s01[1] - Mz, s01[2] - N};
+    const double d[3] = {d01[0] - s00[0], d01[1] - s00[1], d01[2] - s00[2]};
+    if (std::fabs(w.Iy) < NULL_TOL || std::fabs(w.Iz) < NULL_TOL) Datenfehler("Trõgheitsmoment_gleich_NULL");
+    const Querschnittswerte_Arten werte[NACHWEIS_VARIANTEN] = {{{w, w, w, w, w}}, {{w, w, w, w, w}}, {{w, w, w, w, w}}};
+    double Ap_gesamt = 0.0;
+    for (int j = 0; j < sp.lagen_anzahl; ++j)
+        if (sp.lagen[j].typ >= 0 && sp.lagen[j].typ < sp.typ_anzahl)
+            Ap_gesamt += sp.lagen[j].anzahl * sp.typen[sp.lagen[j].typ].A_p;
+    const double rho = st.alterungsbeiwert;
+    const double Ac = w.A * 1e4;
+    const double t_relax = st.t_ende[0] - st.t0;
+    double summe_P = 0.0, summe_PV = 0.0;
+    double relax_bericht[2] = {0.0, 0.0};
+    std::vector<double> tabelle;
+    for (int j = 0; j < sp.lagen_anzahl; ++j) {
+        const Spanngliedlage& l = sp.lagen[j];
+        if (l.typ < 0 || l.typ >= sp.typ_anzahl) continue;
+        const Spanngliedtyp& t = sp.typen[l.typ];
+        const double z = l.z + l.exzentrizitaet;
+        const double ez = 0.01 * (z - w.zs), ey = 0.01 * (l.y - w.ys);  // m
+        const double n = st.Ec > 0 ? t.E / st.Ec : 0.0;
+        const double sg = Calc_Spannung_Querschnittspunkt(1, l.y, z, N, My, Mz, werte, 0, 0);
+        const double s1 = Calc_Spannung_Querschnittspunkt(1, l.y, z, d01[2], d01[0], d01[1], werte, 0, 0);
+        const double s2 = Calc_Spannung_Querschnittspunkt(1, l.y, z, d[2], d[0], d[1], werte, 0, 0);
+        const int klasse = Relaxationsklasse(t.stahlart);
+        const double nenner =
+            1.0 + n * (Ac > 0 ? Ap_gesamt / Ac : 0.0) *
+                      (1.0 + w.A * ez * ez / (w.Iy * 1e-4) + w.A * ey * ey / (w.Iz * 1e-4)) * (1.0 + rho * st.phi);
+        double ds = 0.0, vorher = 10.0, spr = l.sigma_v0;
+        for (int i = 0; i < 10 && std::fabs(ds - vorher) > 0.1; ++i) {
+            vorher = ds;
+            spr = l.sigma_v0 + n * s2 + 0.3 * ds;
+            const double p = t.fpk > 0 ? 100.0 * spr / t.fpk : 0.0;
+            const double r = 0.01 * Relaxation(st.relaxationsmodell, p, klasse, t_relax);
+            ds = (st.eps_cs * t.E - r * spr + n * st.phi * (sg + s1)) / nenner;
+            relax_bericht[0] = 100.0 * r;
+            relax_bericht[1] = Relaxation(st.relaxationsmodell, p, klasse, st.t_ende[1] - st.t0);
+        }
+        const double verhaeltnis = std::fabs(l.sigma_v0) < NULL_TOL ? 0.0 : std::fabs(ds / l.sigma_v0);
+        summe_P += l.V_o;
+        summe_PV += l.V_o * verhaeltnis;
+        tabelle.insert(tabelle.end(), {sg, s1, l.sigma_v0, spr});
+    }
+    if (bericht)
+        Print_Spannkraftverluste_KuS_Vorlaeufig(bericht, st, s00, d01, relax_bericht,
+                                                static_cast<int>(tabelle.size() / 4), tabelle.data());
+    return std::fabs(summe_P) < NULL_TOL ? 0.0 : summe_PV / summe_P;
+}
+
+// ---- the load case at a point ------------------------------------------------------
+
+int Get_KuS_Berichtsdatei(int punktnummer, char name[9])
+{
+    Lies_KuS_Tabelle();
+    for (KuSEintrag& e : T().e)
+        if (!e.benutzt && e.punkt == punktnummer) {
+            e.benutzt = true;
+            std::memcpy(name, e.name, 9);
+            return 1;
+        }
+    return 0;
+}
+
+void Reset_KuS_Tabelle()
+{
+    T() = KuSTabelle{};
+    Verlust_Gemeldet = false;
+}
+
+int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v)
+{
+    return Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRFAKP, v->f, BRFAKP_SATZ_BYTES, punktnummer);
+}
+
+namespace {
+
+// Variant of the section values by the settings option (0 full flanges).
+int Variante(int option, int anwendung, int familie)
+{
+    if (option == 0) return VARIANTE_VOLL;
+    if (anwendung == ANWENDUNG_ZWEI_NORMEN) return familie ? VARIANTE_FB102 : VARIANTE_DIN1075;
+    return anwendung == ANWENDUNG_DIN4227 ? VARIANTE_DIN1075 : VARIANTE_FB102;
+}
+
+const int ECKPUNKTE[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}, {0, 1, 2, 3}};
+
+int Lastcodeindex(int code)
+{
+    switch (code) {
+    case LASTARTCODE_105: return 4;
+    case LASTARTCODE_106: return 5;
+    case LASTARTCODE_126: return 25;
+    default: return 26;
+    }
+}
+
+}  // namespace
+
+void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
+                             const Lastfall_Punkt& lf, double werte[16])
+{
+    if (lf.art != RECHENLASTFALL_VORSPANNUNG && lf.art != RECHENLASTFALL_KRIECHEN) return;
+    const bool kriechen = lf.art == RECHENLASTFALL_KRIECHEN;
+    const int zeit = lf.zeitzustand >= 0 && lf.zeitzustand <= 2 ? lf.zeitzustand : 0;
+    const int anwendung = CurOb_Application_Number_();
+    Verlustfaktoren v{{1.0, 1.0, 1.0}};
+    NachweiskontextPtr kp = Create_Nachweiskontext();
+    if (!kp) Show_Meldung(9901, MELDUNGSMODUS_FATAL, "%s %s ", "", "Nachweisinitialisierung");
+    Nachweiskontext& k = *kp;
+    (void)Load_Nachweiskontext_Punkt(&k, punktnummer, p, s);
+    double S00[8] = {}, S01[8] = {};
+    if (Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRKS00, S00, BRKS_SATZ_BYTES, punktnummer) != SATZ_GELESEN)
+        std::memset(S00, 0, sizeof S00);
+    if (Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRKS01, S01, BRKS_SATZ_BYTES, punktnummer) != SATZ_GELESEN)
+        std::memset(S01, 0, sizeof S01);
+    double N = werte[6], Qy = werte[7], Qz = werte[8], T = werte[9], My = werte[10], Mz = werte[11];
+    const bool drehen = std::fabs(p.winkel) >= NULL_TOL;
+    const double c = std::cos(p.winkel), sn = std::sin(p.winkel);
+    if (drehen) {
+        Rotate_Schnittgroessenpaar(c, sn, My, Mz, &My, &Mz);
+        Rotate_Schnittgroessenpaar(c, sn, Qy, Qz, &Qy, &Qz);
+    }
+    const int gruppe = Get_Vorspanngruppe(lf.lastartcode);
+    const Vorspanngruppe& g = k.vorspannung[gruppe];
+    const bool passend = g.lastfall == lf.lastfallnummer || anwendung == ANWENDUNG_ZWEI_NORMEN;
+    double Np = 0, Mpy = 0, Mpz = 0;
+    if ((kriechen || zeit == 0) && passend) Np = g.N, Mpy = g.My, Mpz = g.Mz;
+    // Loss factors of the point.
+    const bool fb102 = anwendung == ANWENDUNG_FACHBERICHT || (anwendung == ANWENDUNG_ZWEI_NORMEN && k.normfamilie == 1);
+    const bool din4227 = anwendung == ANWENDUNG_DIN4227 || (anwendung == ANWENDUNG_ZWEI_NORMEN && k.normfamilie == 0);
+    if (fb102 || din4227) {
+        char name[9] = {};
+        std::unique_ptr<Bericht> bericht;
+        if (Get_KuS_Berichtsdatei(punktnummer, name)) bericht = std::make_unique<Bericht>(name);
+        const Querschnittswerte_Art& w0 = k.werte[0].art[0];
+        const int modell = Get_Laufeinstellungen().relaxation;
+        if (fb102)
+            (void)Calc_KuS_FB102_Stufen(&k.kus102, w0.A * 1e6, k.querschnitte[0].u * 10.0,
+                                        Get_Koerper_Int(s, KOERPER_BETONINDEX), k.werkstoffe.beton.fck * 0.001);
+        // Stage A (index 1) gives time state 2, stage B (index 0) time state 1.
+        for (int stufe : {1, 0}) {
+            KuS_Stufendaten st{};
+            st.relaxationsmodell = modell;
+            bool gegeben = false;
+            double verlust_gegeben = 0.0;
+            if (fb102) {
+                const KusParameterFB102& kb = k.kus102;
+                st.alterungsbeiwert = 0.8;
+                st.Ec = k.werkstoffe.beton.Ecm * 0.001;
+                st.phi = kb.phi[stufe];
+                st.eps_cs = kb.eps[stufe] * 1e-5;
+                st.t0 = kb.d72;
+                st.t_ende[0] = kb.t_ende[stufe];
+                st.t_ende[1] = kb.t_ende[1 - stufe];
+                if (kb.aktiv[stufe] == KUSFB_VERLUST) gegeben = true, verlust_gegeben = kb.alter[stufe];
+            } else {
+                const KusParameter4227& kd = k.kus4227;
+                st.alterungsbeiwert = 0.0;
+                st.Ec = k.werkstoffe.beton_alt.E * 0.001;
+                st.phi = kd.phi[stufe];
+                st.eps_cs = kd.eps[stufe] * 1e-5;
+                st.t0 = kd.t0[stufe];
+                st.t_ende[0] = kd.t[stufe];
+                st.t_ende[1] = kd.t[1 - stufe];
+                if (kd.modus[stufe] == KUS4227_VERLUST) gegeben = true, verlust_gegeben = kd.verlust[stufe];
+            }
+            const double f = gegeben
+                                 ? 1.0 - 0.01 * verlust_gegeben
+                                 : 1.0 - Calc_KuS_Faktor(bericht ? bericht->f : nullptr, S00, S01, N + Np, My + Mpy,
+                                                         Mz + Mpz, k.spannstahl, st, w0);
+            v.f[stufe == 1 ? 2 : 1] = f;
+        }
+        if (bericht) bericht->Schreiben();
+    }
+    (void)Write_Arbeitsdatei_Satz(ARBEITSDATEI_BRFAKP, v.f, BRFAKP_SATZ_BYTES, punktnummer);
+    // The factor in use: a gain is capped at 1.0; a loss is kept, and one of
+    // more than 90 % is reported once per run.
+    double faktor = v.f[zeit];
+    if (!Hat_Spannglieder(k) || !std::isfinite(faktor) || faktor > 1.0) faktor = 1.0;
+    if (faktor < 0.1) {
+        if (!Verlust_Gemeldet)
+            Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Spannkraftverlust über 90 %% am Nachweispunkt %d", punktnummer);
+        Verlust_Gemeldet = true;
+        if (faktor < 0.0) faktor = 0.0;
+    }
+    if (!kriechen && zeit == 0 && passend) {
+        N += g.N;
+        Qy += g.Qy;
+        Qz += g.Qz;
+        T += g.T;
+        My += g.My;
+        Mz += g.Mz;
+    }
+    if (zeit == 1 || zeit == 2) {
+        N *= faktor;
+        Qy *= faktor;
+        Qz *= faktor;
+        T *= faktor;
+        My *= faktor;
+        Mz *= faktor;
+    }
+    werte[6] = N;
+    werte[9] = T;
+    if (drehen) {
+        Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[10], &werte[11]);
+        Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[7], &werte[8]);
+    } else {
+        werte[7] = Qy, werte[8] = Qz, werte[10] = My, werte[11] = Mz;
+    }
+    // Corner stresses in section axes.
+    const BeiwerteTabelle& b = Get_Laufeinstellungen();
+    const int vf = Variante(b.zustand1_moment, anwendung, k.normfamilie);
+    const int ve = Variante(b.zustand1_normalkraft, anwendung, k.normfamilie);
+    if (std::fabs(My) < NULL_TOL && std::fabs(Mz) < NULL_TOL && std::fabs(N) < NULL_TOL) {
+        for (int i = 12; i < 16; ++i) werte[i] = 0.0;
+        return;
+    }
+    const int art = Get_Querschnittswerte_Zuordnung()[Lastcodeindex(lf.lastartcode)];
+    const int typ = k.querschnitte[vf].typ;
+    const Nachweisumriss& u = k.umrisse[vf];
+    for (int e = 0; e < 4; ++e) {
+        const int i = typ >= 0 && typ <= QTYP_KREIS ? ECKPUNKTE[typ][e] : -1;
+        werte[12 + e] = i >= 0 && i < u.n ? Calc_Spannung_Querschnittspunkt(art, u.y[i], u.z[i], N, My, Mz, k.werte, ve, vf)
+                                          : 0.0;
+    }
+}

@@ -1,0 +1,91 @@
+// Load-case results of a check point: the internal forces of a calculated
+// load case of the run at one point turned into what the checks need there.
+// They are rotated into the section axes, the prestress of the matching
+// tendon kind is added, the prestress loss factor of the requested time
+// state (creep, shrinkage and relaxation) is applied, the forces are rotated
+// back, and the concrete stresses at the four characteristic corners are
+// computed.  Along the way the loss factors of the point are kept in
+// "BrfakP.tmp", and points listed in "KuS.tmp" get a creep and shrinkage
+// report file "%04d.KuS".
+//
+// Units: kN, kNm, MN/m², cm; ages in days (relaxation times in hours inside
+// the relaxation models); shrinkage strains absolute unless said otherwise.
+#pragma once
+
+#include <cstdio>
+
+#include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/nachweispunkt.h"
+
+struct DefLastfall;
+
+// Engine kinds of a calculated load case.
+inline constexpr int RECHENLASTFALL_VORSPANNUNG = 100001;
+inline constexpr int RECHENLASTFALL_KRIECHEN = 100002;
+
+// Load codes of the four prestressing load types 4, 5, 25, 26.
+enum Lastartcode : int {
+    LASTARTCODE_KEINER = -1,
+    LASTARTCODE_105 = 105,
+    LASTARTCODE_106 = 106,
+    LASTARTCODE_126 = 126,
+    LASTARTCODE_127 = 127,
+};
+// The code of a load type (4, 5, 25, 26), else -1.
+int Get_Lastartcode_Typ(int lastart);
+// The code of a load case (the type code of its action), -1 also for none.
+int Get_Lastartcode(const DefLastfall* lastfall);
+// Group 0..3 of a code; any other code ends the run (9903 "Unzulässiger_Lasttyp").
+int Get_Vorspanngruppe(int code);
+
+// Relaxation losses in % by the stress ratio p = 100 sigma / f_pk (%) and
+// the time in days.
+double Calc_Relaxation_Klasse(double p, int klasse, double t_tage);
+double Calc_Relaxation_Tabelle_A(double p, double t_tage);
+double Calc_Relaxation_Tabelle_B(double p, double t_tage);
+
+// One stage of the loss calculation.
+struct KuS_Stufendaten {
+    double alterungsbeiwert;  // 0.8 DIN-Fachbericht 102, 0 DIN 4227
+    int relaxationsmodell;    // Relaxationsansatz of the settings: 1 none, 2 class, 3, 4 tables
+    double phi;               // creep coefficient
+    double eps_cs;            // shrinkage strain (absolute)
+    double Ec;                // MN/m²
+    double t0;                // age at prestressing, days
+    double t_ende[2];         // end ages of the two stages, days (the first is this stage's)
+};
+
+// Relative prestress loss of one stage: 0 without tendons.  S00, S01 are the
+// force records of checks 398 and 399 at the point (My, Mz, N, angle, four
+// corner stresses); N, My, Mz the totals in section axes; `werte` the kind-1
+// values of record 0.  A report stream (or null) gets the loss table.  A
+// zero second moment ends the run (9903 "Trõgheitsmoment_gleich_NULL").
+double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], double N, double My, double Mz,
+                       const Spannstahldaten& sp, const KuS_Stufendaten& stufe, const Querschnittswerte_Art& werte);
+
+// The calculated load case at a point.
+struct Lastfall_Punkt {
+    int art;             // RECHENLASTFALL_*; others are left alone
+    int zeitzustand;     // 0, 1, 2 (others count as 0)
+    int lastartcode;     // Lastartcode of its load type
+    int lastfallnummer;  // number of the load case (compared with the groups' load cases)
+};
+
+// Loss factors of a point (time states 0, 1, 2) as "BrfakP.tmp" keeps them.
+struct Verlustfaktoren {
+    double f[3];
+};
+
+// The values of the load case at the point: the 16-value vector `werte`
+// (components 6..11 in, 6..15 out).  p and s as the point's parameters and
+// member record; punktnummer the global point number; punkt_im_block the
+// index in the block (the report table matches the global number).
+void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
+                             const Lastfall_Punkt& lf, double werte[16]);
+// The loss factors last computed for the point (from "BrfakP.tmp"); 0 read.
+[[nodiscard]] int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v);
+
+// The table of "KuS.tmp": its entries for the point (a name "%04d.KuS"),
+// read once per run; entries of other forms are left out.
+int Get_KuS_Berichtsdatei(int punktnummer, char name[9]);
+void Reset_KuS_Tabelle();

@@ -1,0 +1,191 @@
+#include "prestressed/checks/nachweisplugins.h"
+
+#include "definitionen/einwirkungen.h"
+#include "kit/meldung.h"
+#include "kit/werteliste.h"
+#include "prestressed/checks/punktnachweis.h"
+#include "prestressed/checks/punktparameter.h"
+
+namespace {
+
+// Origin of the extreme value `index` of the point from the entry's cell.
+void Herkunft(Herkunftszelle* zelle, Herkunftstabelle* tabelle, int punkt, int index)
+{
+    if (!zelle || !tabelle) return;
+    if (Herkunftszelle* ziel = Get_Herkunftszelle_Extra(tabelle, punkt, index)) (void)Set_Herkunft_Kopie(zelle, ziel, 1.0f);
+}
+
+}  // namespace
+
+const char* Get_Einzugstext() { return "  "; }
+
+int Get_Auswahlwert(const Werteliste* nachweis, int index)
+{
+    if (!nachweis || !nachweis->ints || index < 0 || index >= nachweis->m) return 0;
+    return nachweis->ints[index];
+}
+
+int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
+{
+    (void)Run_Punktnachweis(nachweis, punkt, satz);
+    return 1;
+}
+
+int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,
+                                   double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle)
+{
+    struct Paar {
+        int wert, index;
+    };
+    Paar paare[8];
+    int n = 0;
+    auto add = [&](int w, int i) { paare[n++] = {w, i}; };
+    switch (gruppe) {
+    case 317:
+        add(8, EXTREM_ASBQ);
+        add(9, EXTREM_ASBT);
+        break;
+    case 331:
+    case 351:
+        if (gruppe == 331 && layout == BEWEHRUNG_KREIS) {
+            add(1, EXTREM_KREIS1);
+            add(2, EXTREM_KREIS2);
+        } else {
+            for (int k = 0; k < 6; ++k) add(1 + k, EXTREM_AS1 + k);
+        }
+        break;
+    case 336:
+        add(5, EXTREM_AST);
+        add(3, EXTREM_ASBQ);
+        add(4, EXTREM_ASBT);
+        break;
+    case 341:
+        add(5, layout == BEWEHRUNG_KREIS ? EXTREM_KREIS1 : EXTREM_AS1);
+        add(6, layout == BEWEHRUNG_KREIS ? EXTREM_KREIS2 : EXTREM_AS1 + 1);
+        break;
+    default: break;
+    }
+    add(0, EXTREM_AUSNUTZUNG);
+    for (int i = 0; i < n; ++i) {
+        const double neu = ergebnis[paare[i].wert];
+        double& alt = extrem[paare[i].index];
+        if (erster_aufruf == 0) {
+            alt = neu;
+            Herkunft(zelle, tabelle, punkt, paare[i].index);
+        } else if (alt >= 0.0 && neu > alt) {
+            alt = neu;
+            Herkunft(zelle, tabelle, punkt, paare[i].index);
+        } else if (neu < 0.0) {
+            alt = neu;
+        }
+    }
+    return 1;
+}
+
+int Update_Punktextremwerte(int erster_aufruf, Werteliste* nachweis, int punkt, const double* ergebnis,
+                            double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle)
+{
+    int art = 0, layout = 0;
+    Punktparameter_Werte p{};
+    (void)Get_Punktparameter(punkt, &art, &p, &layout);
+    return Update_Punktextremwerte_Layout(erster_aufruf, Get_Nachweisgruppe(nachweis ? nachweis->id : 0), layout, punkt,
+                                          ergebnis, extrem, zelle, tabelle);
+}
+
+int Init_Plugin_Wert(Werteliste*, int, int32_t*, double*) { return 0; }
+
+int Reset_Punktextremwerte(Werteliste*, int, int32_t* flagwort, int, double* min_teil, double* max_teil)
+{
+    if (flagwort && (*flagwort & ERGEBNISFLAG_GRENZMELDUNG)) {
+        if (min_teil) min_teil[0] = -1.0;
+        if (max_teil) max_teil[0] = -1.0;
+    }
+    return 0;
+}
+
+int Filter_Lastart(int k, int nr)
+{
+    switch (k) {
+    case 9:
+    case 10: return nr == 342 || nr == 343 ? 1 : 30;
+    case 17: return nr == 399 ? 1 : 30;
+    case 100000: return nr == 343 ? 1 : 30;
+    case 11:
+    case 14:
+    case 109:
+    case 100001:
+    case 100002:
+    case 100003: return 30;
+    default: return k >= 18 && k <= 24 ? 30 : 1;
+    }
+}
+
+int Filter_Nachweisobjekt(const DefLastfallordner* ordner, const Werteliste* nachweis)
+{
+    if (!ordner || !nachweis || ordner->kopf.art != ORDNER_ART_ZWEITE) return 1;
+    return Filter_Lastart(ordner->gruppenwert, nachweis->id);
+}
+
+int Report_Nachweisgrenze(int stab, float s, int32_t flagwort, int nachweisnummer, const char* name, int dritte)
+{
+    static const int meldung[4] = {6203, 6204, 6205, 6206};
+    for (int b = 0; b < 4; ++b)
+        if (flagwort & (ERGEBNISFLAG_GRENZE_6203 << b)) {
+            Show_Meldung(meldung[b], MELDUNGSMODUS_ZEIGEN, "%d %s %d %d %.2f", nachweisnummer, name ? name : "",
+                         dritte, stab, static_cast<double>(s));
+            return 1;
+        }
+    return 0;
+}
+
+int Accept_Plugin_Punkt(int, int, double*) { return 1; }
+
+void Print_Bewehrungszusammenfassung_Layout(FILE* f, int layout, int32_t auswahl, const double* x)
+{
+    if (!f || !x) return;
+    const char* e = Get_Einzugstext();
+    const double grenze = -0.1;
+    if (auswahl & AUSWAHL_ZULAGE) {
+        bool alle = true;
+        for (int k = 0; k < 6; ++k) alle = alle && x[EXTREM_AS1 + k] > grenze;
+        const double* a = x + EXTREM_AS1;
+        if (!alle) {
+            std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar !\n", e);
+        } else if (layout == BEWEHRUNG_OBEN_UNTEN) {
+            std::fprintf(f, "%sZulagebewehrung:  Oben \243As\316\\s1\316r = %.2f cm\316/2\316r, Unten \243A\316\\s2\316r = %.2f cm\316/2\316r\n",
+                         e, a[0], a[1]);
+        } else if (layout == BEWEHRUNG_STEGE_GURTE) {
+            std::fprintf(f, "%sZulagebewehrung: Steg oben \243A\316\\s1\316r = %.2f cm\316/2\316r, Steg unten \243A\316\\s2\316r = %.2f cm\316/2\316r\n",
+                         e, a[0], a[1]);
+            std::fprintf(f, "%sGurt links \243A\316\\s3\316r = %.2f cm\316/2\316r, Gurt rechts \243A\316\\s4\316r = %.2f cm\316/2\316r\n", e,
+                         a[2], a[3]);
+        } else if (layout == BEWEHRUNG_SECHS_POSITIONEN) {
+            std::fprintf(f, "%sZulagebewehrung:  \243A\316\\s1\316r = %.2f cm\316/2\316r,  \243A\316\\s2\316r = %.2f cm\316/2\316r,  \243A\316\\s3\316r = %.2f cm\316/2\316r,  \243A\316\\s4\316r = %.2f cm\316/2\316r\n",
+                         e, a[0], a[1], a[2], a[3]);
+            std::fprintf(f, "\n%s                  \243A\316\\s5\316r = %.2f cm\316/2\316r,  \243A\316\\s6\316r = %.2f cm\316/2\316r\n", e,
+                         a[4], a[5]);
+        }
+    }
+    if (auswahl & AUSWAHL_SCHUB) {
+        if (x[EXTREM_ASBQ] > grenze && x[EXTREM_ASBT] > grenze && x[EXTREM_AST] > grenze)
+            std::fprintf(f, "%sSchubbewehrung:  a\316\\sbQ\316r = %.2f cm\316/2\316r/m,  a\316\\sbT\316r = %.2f cm\316/2\316r/m,  A\316\\sT\316r = %.2f cm\316/2\316r\n",
+                         e, x[EXTREM_ASBQ], x[EXTREM_ASBT], x[EXTREM_AST]);
+        else
+            std::fprintf(f, "%sSchubbewehrung nicht ermittelbar !\n", e);
+    }
+    if (auswahl & AUSWAHL_AUSNUTZUNG) {
+        if (x[EXTREM_AUSNUTZUNG] > grenze)
+            std::fprintf(f, "%smax. Ausnutzung:  U = %.3f\n", e, x[EXTREM_AUSNUTZUNG]);
+        else
+            std::fprintf(f, "%sAusnutzung nicht ermittelbar !\n", e);
+    }
+}
+
+void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, const double* extrem,
+                                     Herkunftstabelle*)
+{
+    int art = 0, layout = 0;
+    Punktparameter_Werte p{};
+    (void)Get_Punktparameter(punkt, &art, &p, &layout);
+    Print_Bewehrungszusammenfassung_Layout(ausgabe, layout, auswahl, extrem);
+}

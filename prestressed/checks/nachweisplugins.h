@@ -1,0 +1,70 @@
+// The check plug-ins of the prestressed checks: the callbacks that every
+// record of the engine's fourteen slots carries (compute, extremise, init,
+// reset) and the hooks that the engine calls while it reads load cases and
+// writes the result document (prestressed/run/nachweisplugin.h declares
+// the table; nachweisplugin_tabelle.cpp here fills it).
+//
+// Punktextremsatz (PUNKTEXTREMWERTE doubles per point and check), indices
+// the extremise callback fills: 5 A_sT, 6 a_sbQ, 7 a_sbT, 8 the largest
+// utilisation U, 9..14 the additional reinforcement A_s1..A_s6, 15 and 16
+// the two values of a circular section.  A negative value means not
+// determinable (reset value -1.0); once negative it stays negative.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "prestressed/run/nachweisplugin.h"
+
+// Indices of the Punktextremsatz.
+enum Punktextremwert : int {
+    EXTREM_AST = 5,
+    EXTREM_ASBQ = 6,
+    EXTREM_ASBT = 7,
+    EXTREM_AUSNUTZUNG = 8,
+    EXTREM_AS1 = 9,       // .. EXTREM_AS1 + 5
+    EXTREM_KREIS1 = 15,
+    EXTREM_KREIS2 = 16,
+};
+
+// Selection bits of the summary.
+inline constexpr int32_t AUSWAHL_SCHUB = 0x02;
+inline constexpr int32_t AUSWAHL_ZULAGE = 0x04;
+inline constexpr int32_t AUSWAHL_AUSNUTZUNG = 0x40;
+
+// The selection values S0, S1 of a verification: its option properties 1
+// and 2 (0 when the verification has none).
+int Get_Auswahlwert(const Werteliste* nachweis, int index);
+
+// compute: the point's checks (Run_Punktnachweis) and the progress; 1.
+int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
+// extremise: merges one result vector into the point's Punktextremsatz; 1.
+// `layout` is the point's reinforcement layout (Bewehrungslayout).
+int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,
+                                   double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle);
+int Update_Punktextremwerte(int erster_aufruf, Werteliste* nachweis, int punkt, const double* ergebnis,
+                            double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle);
+// init: adds no flag bits; 0.
+int Init_Plugin_Wert(Werteliste* nachweis, int punkt, int32_t* flagwort, double* vektor);
+// reset: a row with a limit report of the checks (0x80000) gets -1.0 as the
+// first value of its minimum and maximum block; 0.
+int Reset_Punktextremwerte(Werteliste* nachweis, int punkt, int32_t* flagwort, int anzahl, double* min_teil,
+                           double* max_teil);
+
+// 1 when load cases of the load type take part in the check, 30 when not.
+int Filter_Lastart(int lastart, int nachweisnummer);
+// The engine's folder filter: folders of art 1000 carry the load type in
+// their group value; any other folder or a missing argument takes part (1).
+int Filter_Nachweisobjekt(const DefLastfallordner* ordner, const Werteliste* nachweis);
+// The limit report of a row (bits 24..27: messages 6203..6206, the first
+// set bit wins) in mode 1 with "%d %s %d %d %.2f"; 0 without such a bit.
+int Report_Nachweisgrenze(int stab, float s, int32_t flagwort, int nachweisnummer, const char* name, int dritte);
+// Every load-case result of the second result file is taken: 1.
+int Accept_Plugin_Punkt(int entitaet, int punkt, double* werte);
+// The summary of one check at a point into the open result document.
+void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, const double* extrem,
+                                     Herkunftstabelle* tabelle);
+// The same with the point's reinforcement layout given.
+void Print_Bewehrungszusammenfassung_Layout(FILE* ausgabe, int layout, int32_t auswahl, const double* extrem);
+// The indentation text of the check document (two blanks by default).
+const char* Get_Einzugstext();

@@ -1,0 +1,59 @@
+// The check-point driver: once per verification and result point the
+// engine's compute callback hands over the point's result set (one entry
+// per load collective and per extremised component, each with its
+// superposed 16-value vector).  The driver loads the check context of the
+// point, runs the check of the verification's number for every active
+// entry under the switches of the member record, writes each entry's
+// result vector and flag bits, keeps what later checks of the point need
+// (the section state of check 350 in "Br_350.tmp", the force records of
+// checks 398 and 399 in "BrKS00.tmp" and "BrKS01.tmp"), and prints the
+// check's result table into the result document.
+//
+// Until the checks themselves are in the program, each check block is a
+// stand-in (Run_Nachweisblock_Vorlaeufig) that marks the utilisation of the
+// entries it would treat as not determinable (-1.0), never as fulfilled,
+// and each result table a stand-in that says so in the document.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/run/nachweisplugin.h"
+
+// Flag bits of an entry.
+inline constexpr int32_t NACHWEISFLAG_AUSNUTZUNG = 0x40;
+inline constexpr int32_t NACHWEISFLAG_ZULAGE = 0x04;
+inline constexpr int32_t NACHWEISFLAG_ZULAGE_HOHLKASTEN = 0x200000;
+inline constexpr int32_t NACHWEISFLAG_SCHUB = 0x02;
+// Limit words (with the report bits of prestressed/run/nachweisplugin.h).
+inline constexpr int32_t GRENZWORT_6203 = 0x11080000;  // web narrower than 5 cm (shear and torsion)
+inline constexpr int32_t GRENZWORT_6204 = 0x12080000;  // the record of check 350 is missing
+inline constexpr int32_t GRENZWORT_6205 = 0x14080000;  // the section cannot carry the bending
+inline constexpr int32_t GRENZWORT_6206 = 0x18080000;  // crack width, fatigue or stress limit failed
+
+// Where the driver prints: the result document and the opening of a
+// point's output section, provided by the engine; none by default.
+struct Nachweisausgabe {
+    FILE* (*dokument)() = nullptr;                    // the open result document, or null
+    int (*begin_abschnitt)(int punkt, int flags) = nullptr;  // non-zero when the point's section is enabled
+    int (*ausgabeart)(int punkt) = nullptr;           // Ausgabeart of the point (1..3, 0 none)
+};
+void Set_Nachweisausgabe(const Nachweisausgabe& a);
+const Nachweisausgabe& Get_Nachweisausgabe();
+
+// The driver: 0.
+int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
+// The same with the point's data and the selection values given.
+void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktparameter_Werte& p, int punktnummer,
+                             const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* k);
+
+// Sum of the additional reinforcement of the layers of position 0..5.
+double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position);
+// The point's output kind when its output section can be opened, else 0.
+int Get_Detailausgabe_Punkt(int punkt);
+
+// Stand-ins of the checks and their result tables (see above).
+void Run_Nachweisblock_Vorlaeufig(int nachweisnummer, Vektoreintrag* e, int ergebnisanzahl);
+void Print_Nachweistabelle_Vorlaeufig(FILE* dokument, int nachweisnummer);

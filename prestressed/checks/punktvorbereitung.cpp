@@ -1,0 +1,114 @@
+#include "prestressed/checks/punktvorbereitung.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/orvi.h"
+#include "kit/meldung.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/lastfallergebnisse.h"
+#include "prestressed/checks/laufzustand.h"
+#include "prestressed/checks/punktparameter.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+namespace {
+
+constexpr double NULL_TOL = 1e-5;
+int laufflags = 0;
+int (*lastfallquelle)(int, Lastfallangaben*) = nullptr;
+
+bool Null(double N, double My, double Mz)
+{
+    return std::fabs(N) < NULL_TOL && std::fabs(My) < NULL_TOL && std::fabs(Mz) < NULL_TOL;
+}
+
+void Ecken_Null(double werte[16])
+{
+    for (int i = 12; i < 16; ++i) werte[i] = 0.0;
+}
+
+const int ECKPUNKTE[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}, {0, 1, 2, 3}};
+
+}  // namespace
+
+void Set_Nachweislaufflags(int flags) { laufflags = flags; }
+int Get_Nachweislaufflags() { return laufflags; }
+void Set_Lastfallquelle(int (*quelle)(int, Lastfallangaben*)) { lastfallquelle = quelle; }
+
+int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
+                                const Lastfallangaben& lf, double werte[16])
+{
+    const int anwendung = CurOb_Application_Number_();
+    double N = werte[6], My = werte[10], Mz = werte[11];
+    const bool zusatzmodus = (laufflags & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
+    if (!zusatzmodus && Null(N, My, Mz)) {
+        Ecken_Null(werte);
+        return 0;
+    }
+    if (lf.lastart < 0 || lf.lastart > 26) {
+        Show_Meldung(9903, MELDUNGSMODUS_FATAL, "%s", "Unzulässiger_Lasttyp");
+        std::exit(0);
+    }
+    NachweiskontextPtr kp = Create_Nachweiskontext();
+    if (!kp) Show_Meldung(9901, MELDUNGSMODUS_FATAL, "%s %s ", "", "Nachweisinitialisierung");
+    Nachweiskontext& k = *kp;
+    (void)Load_Nachweiskontext_Punkt(&k, punktnummer, p, s);
+    const bool drehen = std::fabs(p.winkel) >= NULL_TOL;
+    const double c = std::cos(p.winkel), sn = std::sin(p.winkel);
+    if (drehen) Rotate_Schnittgroessenpaar(c, sn, My, Mz, &My, &Mz);
+    if (zusatzmodus) {
+        if (lf.vorspannzusatz) {
+            const int code = Get_Lastartcode_Typ(lf.lastart);
+            const Vorspanngruppe& g = k.vorspannung[Get_Vorspanngruppe(code)];
+            if (g.lastfall == lf.nummer || anwendung == ANWENDUNG_ZWEI_NORMEN) {
+                double Qy = werte[7], Qz = werte[8];
+                if (drehen) Rotate_Schnittgroessenpaar(c, sn, Qy, Qz, &Qy, &Qz);
+                N += g.N;
+                Qy += g.Qy;
+                Qz += g.Qz;
+                My += g.My;
+                Mz += g.Mz;
+                werte[6] = N;
+                werte[9] += g.T;
+                if (drehen) {
+                    Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[7], &werte[8]);
+                    Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[10], &werte[11]);
+                } else {
+                    werte[7] = Qy, werte[8] = Qz, werte[10] = My, werte[11] = Mz;
+                }
+            }
+        }
+        if (Null(N, My, Mz)) {
+            Ecken_Null(werte);
+            return 0;
+        }
+    }
+    const BeiwerteTabelle& b = Get_Laufeinstellungen();
+    const int vc = b.zustand1_moment == 0 ? 0 : 1 + k.normfamilie;
+    const int vv = b.zustand1_normalkraft == 0 ? 0 : 1 + k.normfamilie;
+    const int art = Get_Querschnittswerte_Zuordnung()[lf.lastart];
+    const int typ = k.querschnitte[vc].typ;
+    const Nachweisumriss& u = k.umrisse[vc];
+    for (int e = 0; e < 4; ++e) {
+        const int i = typ >= 0 && typ <= QTYP_KREIS ? ECKPUNKTE[typ][e] : -1;
+        werte[12 + e] =
+            i >= 0 && i < u.n ? Calc_Spannung_Querschnittspunkt(art, u.y[i], u.z[i], N, My, Mz, k.werte, vv, vc) : 0.0;
+    }
+    return 1;
+}
+
+int Prepare_Nachweispunkt(int entitaet, int punkt, double werte[16])
+{
+    const bool zusatzmodus = (laufflags & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
+    if (!zusatzmodus && Null(werte[6], werte[10], werte[11])) {
+        Ecken_Null(werte);
+        return 0;
+    }
+    Punktparameter_Werte p{};
+    static Punktsatzkopie kopie;
+    const Nachweispunktsatz* s = Get_Nachweispunktdaten(punkt, &kopie, &p);
+    if (!s) return 0;
+    Lastfallangaben lf;
+    if (lastfallquelle && !lastfallquelle(entitaet, &lf)) lf = Lastfallangaben{};
+    return Prepare_Nachweispunkt_Daten(p, Get_Globale_Punktnummer(punkt), *s, lf, werte);
+}

@@ -1,0 +1,265 @@
+// Load-case results of a check point: the relaxation models at their
+// listed points, the loss of a one-tendon rectangle by hand after
+// DIN-Fachbericht 102 and after DIN 4227, and the values of a calculated
+// load case at a point from the exchange files (rotation, prestress, loss
+// factor, corner stresses, the report table).
+#include "prestressed/checks/lastfallergebnisse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "kit/meldung.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+#include "punkt_hilfen.h"
+
+namespace {
+
+constexpr double STUNDE = 1.0 / 24.0;  // days
+
+TEST(Relaxation, ClassModelAtItsPoints)
+{
+    struct Fall {
+        double p;
+        int klasse;
+        double stunden, erwartet;
+    } faelle[] = {
+        {70, 1, 1000, 8.25},         // 4.5 + 0.375 * 10, k = 1
+        {70, 1, 876000, 24.75},      // k = 3
+        {70, 1, 2e6, 24.75},         // beyond the table k stays 3
+        {70, 1, 0.5, 8.25 * 0.15},   // below 1 h k = 0.15
+        {50, 2, 100, 0.55},          // below 60 %: 1.0 * 0.55
+        {90, 3, 1000, 7.0},          // above 80 %
+        {60, 3, 1000, 1.5},
+        {80, 2, 1000, 4.5},          // 1.0 + 0.175 * 20
+        {70, 1, 150, 8.25 * 0.6},    // k between 100 h (0.55) and 200 h (0.65)
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(Calc_Relaxation_Klasse(f.p, f.klasse, f.stunden * STUNDE), f.erwartet, 1e-9)
+            << f.p << " " << f.klasse << " " << f.stunden;
+}
+
+TEST(Relaxation, TablesAtTheirListedPoints)
+{
+    struct Fall {
+        char tabelle;
+        double p, stunden, erwartet;
+    } faelle[] = {
+        {'A', 50, 1000000, 1.0},  {'A', 50, 10, 1.0},     {'A', 53, 1000000, 1.2},  {'A', 65, 1000, 1.3},
+        {'A', 67.5, 1000, 1.65},  {'A', 75, 10, 1.2},     {'A', 80, 5000, 6.5},     {'A', 70, 500000, 6.5},
+        {'A', 60, 2750, 1.0875},     {'B', 45, 500000, 1.7}, {'B', 45, 100, 1.0},      {'B', 50, 1000, 1.0},
+        {'B', 52, 5000, 3.4},     {'B', 52, 500000, 7.3}, {'B', 58, 10, 1.2},       {'B', 62, 5000, 7.4},
+        {'B', 68, 0, 1.0},        {'B', 68, 1, 1.2},      {'B', 72, 1000000, 21.0}, {'B', 72, 2000000, 25.0},
+    };
+    for (const Fall& f : faelle) {
+        const double w = f.tabelle == 'A' ? Calc_Relaxation_Tabelle_A(f.p, f.stunden * STUNDE)
+                                          : Calc_Relaxation_Tabelle_B(f.p, f.stunden * STUNDE);
+        EXPECT_NEAR(w, f.erwartet, 1e-9) << f.tabelle << " " << f.p << " " << f.stunden;
+    }
+    // The band 0.50 .. 0.55 of table B steps from 3.4 to 3.3 after 5000 h.
+    EXPECT_NEAR(Calc_Relaxation_Tabelle_B(52, 5001 * STUNDE), 3.3 + 4.0 / 495000, 1e-9);
+}
+
+// One tendon of 15 cm² (sigma_p0 900, P 1350 kN, E_p 195000, strands of
+// class 2) at e = 40 cm in the rectangle 80 x 120 (A 0.96 m², Iy 1152 dm⁴),
+// E_c 30000 (n = 6.5), phi 2.0, eps_cs -30e-5, N -1350 kN, My -240 kNm,
+// both the creep forces: sigma_c = -1.40625 - 0.83333 = -2.23958 MN/m².
+// Relaxation of class 2 at 50 % of f_pk over 1000 h: 1.0 % of sigma_pr =
+// sigma_p0 + 0.3 d_sigma.  Numerator -58.5 - 29.1146 - 0.01 (900 + 0.3 ds).
+struct Verlust : ::testing::Test {
+    Spannstahldaten sp{};
+    Querschnittswerte_Art w{0.96, 1152, 40, 512, 60, 0};
+    double S00[8] = {};
+    double S01[8] = {-240, 0, -1350, 0, 0, 0, 0, 0};
+    KuS_Stufendaten st{};
+    void SetUp() override
+    {
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_(punkt_hilfen::Arbeitsordner::Bestaetigungen().c_str());
+        sp.typ_anzahl = sp.lagen_anzahl = 1;
+        Alloc_Spannstahl_Felder(&sp);
+        sp.typen[0].E = 195000;
+        sp.typen[0].fpk = 1770;
+        sp.typen[0].A_p = 15;
+        sp.typen[0].stahlart = SPANNSTAHL_LITZE_7;
+        sp.lagen[0].y = 40;
+        sp.lagen[0].z = 100;
+        sp.lagen[0].anzahl = 1;
+        sp.lagen[0].sigma_v0 = 900;
+        sp.lagen[0].V_o = 1350;
+        st.relaxationsmodell = RELAXATION_FB102;
+        st.phi = 2.0;
+        st.eps_cs = -30e-5;
+        st.Ec = 30000;
+        st.t0 = 28;
+        st.t_ende[0] = st.t_ende[1] = 28 + 1000 * STUNDE;
+    }
+    void TearDown() override { Free_Spannstahl_Felder(&sp); }
+    double Faktor() { return Calc_KuS_Faktor(nullptr, S00, S01, -1350, -240, 0, sp, st, w); }
+};
+
+// DIN-Fachbericht 102: ageing 0.8; denominator 1 + 6.5 (15/9600)(1 + 0.96
+// 0.16/0.1152)(1 + 1.6) = 1.0616146; d_sigma = -96.6146 / (1.0616146 +
+// 0.003) = -90.7511, the loss 90.7511 / 900.
+TEST_F(Verlust, OneTendonRectangleAfterFachbericht102)
+{
+    st.alterungsbeiwert = 0.8;
+    EXPECT_NEAR(Faktor(), 90.7511 / 900, 2e-6);
+    // Without relaxation the ageing coefficient still counts:
+    // -87.6146 / 1.0616146.
+    st.relaxationsmodell = RELAXATION_KEINE;
+    EXPECT_NEAR(Faktor(), 87.6146 / 1.0616146 / 900, 2e-6);
+}
+
+// DIN 4227: no ageing term, denominator 1.0236979; the chosen relaxation
+// (class 2) stays: -96.6146 / 1.0266979 = -94.1022.  Dropping it would give
+// -85.5871.
+TEST_F(Verlust, OneTendonRectangleAfterDIN4227KeepsTheChosenRelaxation)
+{
+    st.alterungsbeiwert = 0.0;
+    EXPECT_NEAR(Faktor(), 94.1022 / 900, 2e-6);
+}
+
+TEST_F(Verlust, NoTendonsNoLossAndAZeroMomentEndsTheRun)
+{
+    Spannstahldaten leer{};
+    EXPECT_EQ(Calc_KuS_Faktor(nullptr, S00, S01, -1350, -240, 0, leer, st, w), 0.0);
+    w.Iz = 0.0;
+    EXPECT_EQ(Run_Im_Laufrahmen([&] { return static_cast<int>(Faktor()); }), MELDUNG_ABBRUCHCODE);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("Trõgheitsmoment_gleich_NULL"), std::string::npos);
+}
+
+// ---- a calculated load case at a point --------------------------------------------
+
+struct Lastfallpunkt : punkt_hilfen::Punktdaten {
+    Nachweispunktsatz s{};
+    void SetUp() override
+    {
+        Punktdaten::SetUp();
+        Rechtecke(120, 120);
+        Schreibe_Dateien();
+        Spannglied(100);
+        s = Satz();
+        Load_Querschnittsbibliothek();
+    }
+    void TearDown() override
+    {
+        unsetenv("ZEV_APPNUMBER");
+        Punktdaten::TearDown();
+    }
+    Lastfall_Punkt Fall(int art, int zeit, int nummer = 7) { return {art, zeit, LASTARTCODE_106, nummer}; }
+};
+
+TEST_F(Lastfallpunkt, OtherKindsAreLeftAloneAndZeroForcesGiveZeroCorners)
+{
+    double werte[16];
+    for (int i = 0; i < 16; ++i) werte[i] = i + 0.5;
+    const Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.5);
+    Calc_Lastfallergebnisse(p, 0, s, Fall(100000, 0), werte);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(werte[i], i + 0.5);
+    double null[16] = {};
+    for (int i = 12; i < 16; ++i) null[i] = 3.0;
+    Calc_Lastfallergebnisse(p, 0, s, Fall(RECHENLASTFALL_KRIECHEN, 1), null);
+    for (int i = 6; i < 16; ++i) EXPECT_EQ(null[i], 0.0) << i;
+}
+
+// Time state 0 of a prestressing case whose group carries its load-case
+// number (application 53 matches every case): the group's forces are added,
+// the corner stresses are those of the net section (kind 2 of the default
+// settings) under the sum, and a turned section (0.1 rad) gives the input
+// axes back.  Time state 7 counts as 0.
+TEST_F(Lastfallpunkt, PrestressAddedRotatedBackAndCornerStresses)
+{
+    setenv("ZEV_APPNUMBER", "53", 1);
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.5);
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 3, p, s), KONTEXT_GEBAUT);
+    const Vorspanngruppe g = k->vorspannung[1];
+    ASSERT_LT(g.N, 0.0);
+    for (double winkel : {0.0, 0.1}) {
+        p.winkel = winkel;
+        double werte[16] = {};
+        werte[10] = 100.0;  // My of the load case in the input axes
+        Calc_Lastfallergebnisse(p, 3, s, Fall(RECHENLASTFALL_VORSPANNUNG, 7), werte);
+        const double c = std::cos(winkel), sn = std::sin(winkel);
+        // In section axes the case has (c 100, s 100); the group adds (My, Mz).
+        const double My = c * 100 + g.My, Mz = sn * 100 + g.Mz;
+        EXPECT_NEAR(werte[6], g.N, 1e-9);
+        EXPECT_NEAR(werte[10], c * My + sn * Mz, 1e-9) << winkel;
+        EXPECT_NEAR(werte[11], -sn * My + c * Mz, 1e-9) << winkel;
+        const int art = Get_Querschnittswerte_Zuordnung()[5];
+        const Nachweisumriss& u = k->umrisse[0];
+        for (int e = 0; e < 4; ++e)
+            EXPECT_NEAR(werte[12 + e], Calc_Spannung_Querschnittspunkt(art, u.y[e], u.z[e], g.N, My, Mz, k->werte, 0, 0),
+                        1e-9);
+    }
+}
+
+// A given "loss" of -70 % (a gain) is written as the factor 1.7 but 1.0 is
+// applied; a given loss of 95 % is applied as 0.05 and reported.
+TEST_F(Lastfallpunkt, LossFactorsWrittenGainCappedLargeLossKept)
+{
+    setenv("ZEV_APPNUMBER", "10", 1);
+    // Library sections carry their creep data: stage 0 (time state 1) with a
+    // given loss of 95 %, stage 1 (time state 2) with -70 %.
+    Querschnittsliste& b = Querschnittsbibliothek();
+    for (BrueckenQuerschnitt& q : b.q) {
+        q.kus102.aktiv[0] = q.kus102.aktiv[1] = 3;
+        q.kus102.alter[0] = 95.0;
+        q.kus102.alter[1] = -70.0;
+    }
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    const Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.5);
+    double werte[16] = {};
+    werte[6] = -1000;
+    Calc_Lastfallergebnisse(p, 2, s, Fall(RECHENLASTFALL_KRIECHEN, 2, -5), werte);
+    Verlustfaktoren v{};
+    ASSERT_EQ(Read_Verlustfaktoren(2, &v), 0);
+    EXPECT_EQ(v.f[0], 1.0);
+    EXPECT_NEAR(v.f[1], 0.05, 1e-12);
+    EXPECT_NEAR(v.f[2], 1.7, 1e-12);
+    EXPECT_NEAR(werte[6], -1000.0, 1e-9);  // 1.7 not applied
+    werte[6] = -1000;
+    Calc_Lastfallergebnisse(p, 2, s, Fall(RECHENLASTFALL_KRIECHEN, 1, -5), werte);
+    EXPECT_NEAR(werte[6], -50.0, 1e-9);
+    EXPECT_NE(Protokoll().find("Spannkraftverlust über 90 %"), std::string::npos);
+}
+
+TEST_F(Lastfallpunkt, ANonPrestressingLoadCodeEndsTheRun)
+{
+    const Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.5);
+    double werte[16] = {};
+    werte[6] = 1;
+    Lastfall_Punkt lf = Fall(RECHENLASTFALL_VORSPANNUNG, 0);
+    lf.lastartcode = LASTARTCODE_KEINER;
+    EXPECT_EQ(Run_Im_Laufrahmen([&] {
+                  Calc_Lastfallergebnisse(p, 1, s, lf, werte);
+                  return 0;
+              }),
+              MELDUNG_ABBRUCHCODE);
+    EXPECT_NE(Protokoll().find("Unzulässiger_Lasttyp"), std::string::npos);
+}
+
+TEST_F(Lastfallpunkt, ReportTableTakesOnlyItsOwnNamesByGlobalPoint)
+{
+    FILE* f = std::fopen(Pfad("KuS.tmp").c_str(), "w");
+    std::fputs(" 12 0012.KuS\n 13 ../../etc\n 14 0014.KuSX\n 15 1.KuS\n 16 0016.KuS\n", f);
+    std::fclose(f);
+    char name[9];
+    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 1);
+    EXPECT_STREQ(name, "0012.KuS");
+    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 0);  // used once
+    EXPECT_EQ(Get_KuS_Berichtsdatei(13, name), 0);
+    EXPECT_EQ(Get_KuS_Berichtsdatei(14, name), 0);
+    EXPECT_EQ(Get_KuS_Berichtsdatei(15, name), 0);
+    EXPECT_EQ(Get_KuS_Berichtsdatei(16, name), 1);
+    // The next run reads the table again.
+    Close_Nachweis_Arbeitsdateien();
+    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 1);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The check run in process: a position with a permanent and two variable
+// actions whose load cases carry internal forces and a verification 999
+// with one extremisation after EN 1990 (6.10) (DIN-FB 101 factors).  The
+// document gets the load-case table and the extreme rows with their
+// combinations; the user's trees come back unchanged; no work file stays;
+// a fatal message in the output pass ends the run and the program goes on.
+#include "prestressed/run/nachweislauf.h"
+
+#include "definitionen/def_nachweise.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/einwirkungen.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "frame/prozessdateien.h"
+#include "kit/faktorsatz.h"
+#include "kit/meldung.h"
+#include "loads/nachweise.h"
+#include "loads/nachweistypen.h"
+#include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/nachweisplugin.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/run/nachweismodul.h"
+#include "testhilfen/pfade.h"
+#include "testhilfen/temp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
+
+struct Lauf : ::testing::Test {
+    std::string ordner = testhilfen::Eigener_Temp_Ordner("nachweislauf");
+    EinwirkungslistePtr einwirkungen{Create_Einwirkungsliste()};
+    NachweislistePtr nachweise{Create_Nachweisliste()};
+    DefLastfall* lf[3] = {};
+    Laufparameter parameter;
+
+    void SetUp() override
+    {
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("");
+        ::setenv("ZEV_DATAPATH", testhilfen::In_Quelle("data/NACHWEISE"), 1);
+        Get_Def_Einstellungen() = Get_Def_Einstellungen_Spann();
+        Free_Nachweise_und_Typen();
+        (void)Set_Bauteil_Prefix((ordner + "P9").c_str());
+        std::snprintf(prozessdateien.oliName, sizeof prozessdateien.oliName, "_01.OLI");
+        Modell();
+        Set_Aktuelle_Einwirkungsliste(einwirkungen.get());
+        Set_Aktuelle_Nachweisliste(nachweise.get());
+        parameter.normfamilie = 1;
+        parameter.positionsnummer = "9";
+        parameter.positionstitel = "Test";
+    }
+    void TearDown() override
+    {
+        Set_Aktuelle_Einwirkungsliste(nullptr);
+        Set_Aktuelle_Nachweisliste(nullptr);
+        Free_Nachweise_und_Typen();
+        Get_Def_Einstellungen() = DefEinstellungen{};
+        ::unsetenv("ZEV_DATAPATH");
+    }
+
+    // G: M_y 100, N -10; Q1: M_y 50, N 20; Q2: M_y 40, N -30 (kN, kNm).
+    void Modell()
+    {
+        const char* namen[3] = {"Eigengewicht", "Verkehr", "Wind"};
+        const double kraefte[3][6] = {{-10, 0, 0, 0, 100, 0}, {20, 0, 0, 0, 50, 0}, {-30, 0, 0, 0, 40, 0}};
+        for (int i = 0; i < 3; ++i) {
+            DefEinwirkung* e = Create_Einwirkung(i ? 1 : 0, i ? 2 : 1, 1, i + 1, i + 1, namen[i], 0, nullptr);
+            ASSERT_EQ(Add_Einwirkung(einwirkungen.get(), e), 1);
+            lf[i] = Create_Lastfall(1, i + 1, i + 1, namen[i], 0, nullptr, e, nullptr);
+            ASSERT_EQ(Add_Lastfall(e, lf[i]), 1);
+            double* k = Get_Schnittgroessen_Lastfall(lf[i]);
+            ASSERT_NE(k, nullptr);
+            for (int c = 0; c < 6; ++c) k[c] = kraefte[i][c];
+        }
+        DefNachweis* v = Create_Nachweis(0, 1, 1, "Extremale Schnittgr\224\341en", 999, nullptr);
+        ASSERT_EQ(Add_Nachweis(nachweise.get(), v), 1);
+        DefExtremierung* x = Create_Extremierung(2, 1, 1, "Grundkombination");
+        ASSERT_EQ(Add_Extremierung(v, x), 1);
+        // Favourable, unfavourable partial factor, psi accompanying, psi leading.
+        ASSERT_EQ(Add_Extremierung_Zeile(x, DEF_ZEILE_LASTFALL, &lf[0]->kopf, 1.0, 1.35, 1.0, 1.0), 1);
+        ASSERT_EQ(Add_Extremierung_Zeile(x, DEF_ZEILE_LASTFALL, &lf[1]->kopf, 0.0, 1.5, 0.75, 1.0), 1);
+        ASSERT_EQ(Add_Extremierung_Zeile(x, DEF_ZEILE_LASTFALL, &lf[2]->kopf, 0.0, 1.5, 0.6, 1.0), 1);
+    }
+    std::string Dokument() const { return Slurp(ordner + "P9_01.OLI"); }
+    std::string Ausgabe() const { return ordner + "P9_01.OLI"; }
+    void Keine_Arbeitsdateien() const
+    {
+        for (const auto& e : fs::directory_iterator(ordner)) {
+            const std::string n = e.path().filename().string();
+            EXPECT_TRUE(n == "P9_01.OLI") << "left behind: " << n;
+        }
+    }
+};
+
+TEST_F(Lauf, ExtremesOfTheCombinationsWithTheirLabelsInTheDocument)
+{
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1) << Orvi_Test_Transcript_();
+    const std::string d = Dokument();
+    // The whole document, byte for byte (DREVO_GOLDEN_NEU=1 writes it anew);
+    // the values below are checked by hand.
+    const fs::path golden = fs::path(PRESTRESSED_FIXTURES) / "nachweislauf_999.OLI";
+    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(golden, std::ios::binary) << d;
+    EXPECT_TRUE(d == Slurp(golden)) << d;
+    EXPECT_TRUE(Hat(d, "#CONTENTS\n POS. 9: Test")) << d;
+    // The load cases with their forces.
+    EXPECT_TRUE(Hat(d, " Lastfallergebnisse\n")) << d;
+    EXPECT_TRUE(Hat(d, "    1     -10.0     0.00     0.00     0.00   100.00     0.00  Eigengewicht\n")) << d;
+    EXPECT_TRUE(Hat(d, " Nachweis 1:  Extremale Schnittgr\224\341en\n")) << d;
+    EXPECT_TRUE(Hat(d, "\316bExtremierung 1: Grundkombination\316r\n")) << d;
+    // max M_y = 1.35*100 + 0.75*1.5*50 + 1.5*40 = 251.25 (wind leading), its
+    // N = -13.5 + 22.5 - 45 = -36; min N = 1.35*(-10) + 1.5*(-30) = -58.5
+    // with M_y 195.
+    EXPECT_TRUE(Hat(d, "max M\316\\\301\316r     -36.0     0.00     0.00     0.00   251.25     0.00  "
+                       "1.35*Lf1+0.75*1.5*Lf2+1.5*Lf3")) << d;
+    EXPECT_TRUE(Hat(d, "min N      -58.5     0.00     0.00     0.00   195.00     0.00  1.35*Lf1+1.5*Lf3")) << d;
+    EXPECT_TRUE(Hat(d, "max N       20.0     0.00     0.00     0.00   175.00     0.00  Lf1+1.5*Lf2")) << d;
+    Keine_Arbeitsdateien();
+    // The user's trees are current again, unchanged.
+    EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), einwirkungen.get());
+    EXPECT_EQ(Get_Aktuelle_Nachweisliste(), nachweise.get());
+    EXPECT_EQ(Count_Lastfaelle_Global(einwirkungen.get()), 3);
+    EXPECT_EQ(Get_Extremierung_Zeilenanzahl(Get_Extremierung(Get_Nachweis(nachweise.get(), 0), 0)), 3);
+    // A second run (printing) gives the same document.
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1);
+    EXPECT_EQ(Dokument(), d);
+}
+
+TEST_F(Lauf, OldExchangeFilesOfACrashedRunAreNeverRead)
+{
+    // A crashed run's files in any case: stored load-collective results
+    // would replace the collectives' own sums.
+    for (const char* n : {"P9lkr2.xtr", "P9LKEX.XTR", "P9sys2.XTR", "P9NWIN.TMP"})
+        std::ofstream(ordner + n, std::ios::binary) << "kaputt";
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1);
+    EXPECT_TRUE(Hat(Dokument(), "251.25")) << Dokument();
+    Keine_Arbeitsdateien();
+}
+
+// A check plug-in whose point computation ends the run in the output pass.
+int Fataler_Punkt(Werteliste*, int, Punktvektorsatz*)
+{
+    if (!Is_Stiller_Durchlauf()) (void)Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 001 %d", 1);
+    return 1;
+}
+
+TEST_F(Lauf, FatalMessageInTheOutputPassEndsTheRunAndTheProgramGoesOn)
+{
+    // The verification becomes one of check 350 (group 350, slot 5).
+    DefNachweis* v = Get_Nachweis(nachweise.get(), 0);
+    v->nachweistyp = 350;
+    static_cast<Werteliste*>(v->daten)->id = 350;
+    NachweisPlugin fatal;
+    fatal.ergebnisanzahl = 6;
+    fatal.punktberechnung = Fataler_Punkt;
+    const NachweisPlugin* vorher = Set_Nachweisplugin_Ersatz(5, &fatal);
+    // Check 350 exists under DIN-Fachbericht 102.
+    Get_Spannbeton_Bauteil().normfamilie = 1;
+    Refresh_Spannbeton_Spiegel();
+    Orvi_Test_Set_Script_("ok\n");
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    (void)Set_Nachweisplugin_Ersatz(5, vorher);
+    Get_Spannbeton_Bauteil().normfamilie = 0;
+    Refresh_Spannbeton_Spiegel();
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(Hat(Orvi_Test_Transcript_(), "Rissnachweis 001 1")) << Orvi_Test_Transcript_();
+    // The page head stays, the output of the pass was not copied.
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, " POS. 9: Test")) << d;
+    EXPECT_FALSE(Hat(d, "Nachweis 1:")) << d;
+    Keine_Arbeitsdateien();
+    EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), einwirkungen.get());
+    EXPECT_EQ(Get_Aktuelle_Nachweisliste(), nachweise.get());
+    EXPECT_EQ(Is_Laufrahmen_Aktiv(), 0);
+    // The next run works.
+    Orvi_Test_Set_Script_("");
+    v->nachweistyp = 999;
+    static_cast<Werteliste*>(v->daten)->id = 999;
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1);
+    EXPECT_TRUE(Hat(Dokument(), "251.25"));
+}
+
+TEST_F(Lauf, ACheckInputThatCannotBeWrittenEndsTheRunWithItsMessage)
+{
+    // A load-case number beyond an engine id.
+    lf[2]->kopf.id = 100000;
+    Orvi_Test_Set_Script_("ok\n");
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1);
+    EXPECT_TRUE(Hat(Orvi_Test_Transcript_(), "Fehler beim Schreiben der Nachweis-Eingabedatei !!!"))
+        << Orvi_Test_Transcript_();
+    Keine_Arbeitsdateien();
+    EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), einwirkungen.get());
+}
+
+TEST_F(Lauf, NoOutputDocumentNoRun)
+{
+    (void)Set_Bauteil_Prefix((ordner + "fehlt/P9").c_str());
+    EXPECT_EQ(Run_Nachweisberechnung((ordner + "fehlt/P9_01.OLI").c_str(), parameter), 0);
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+// The check plug-ins and the check-point driver: the load-case filter by
+// load type, the extreme values of a point (a not determinable value stays
+// negative), the reset and the limit reports, the summary lines, the
+// driver's entry rules on authored result sets (force records of 398/399,
+// the record of check 350 before the crack checks, the class match), the
+// preparation of a load case at a point, and the clause lines.
+#include "prestressed/checks/nachweisplugins.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "definitionen/einwirkungen.h"
+#include "kit/meldung.h"
+#include "kit/werteliste.h"
+#include "prestressed/checks/bemessungssituation.h"
+#include "prestressed/checks/punktnachweis.h"
+#include "prestressed/checks/punktparameter.h"
+#include "prestressed/checks/punktvorbereitung.h"
+#include "punkt_hilfen.h"
+
+namespace {
+
+TEST(Nachweisfilter, LoadTypesByCheckNumber)
+{
+    struct Fall {
+        int lastart, nachweis, erwartet;
+    } faelle[] = {
+        {9, 343, 1},    {10, 343, 1},   {100000, 343, 1}, {9, 342, 1},     {10, 342, 1},   {100000, 342, 30},
+        {9, 331, 30},   {17, 399, 1},   {17, 398, 30},    {11, 331, 30},   {14, 399, 30},  {18, 350, 30},
+        {24, 350, 30},  {25, 350, 1},   {109, 331, 30},   {100001, 350, 30}, {100003, 343, 30}, {0, 331, 1},
+        {4, 371, 1},    {12, 301, 1},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Filter_Lastart(f.lastart, f.nachweis), f.erwartet) << f.lastart << " " << f.nachweis;
+    DefLastfallordner ordner{};
+    ordner.kopf.art = ORDNER_ART_ZWEITE;
+    ordner.gruppenwert = 17;
+    Werteliste w{};
+    w.id = 398;
+    EXPECT_EQ(Filter_Nachweisobjekt(&ordner, &w), 30);
+    w.id = 399;
+    EXPECT_EQ(Filter_Nachweisobjekt(&ordner, &w), 1);
+    ordner.kopf.art = 1;
+    w.id = 398;
+    EXPECT_EQ(Filter_Nachweisobjekt(&ordner, &w), 1);
+    EXPECT_EQ(Filter_Nachweisobjekt(nullptr, &w), 1);
+    EXPECT_EQ(Filter_Nachweisobjekt(&ordner, nullptr), 1);
+}
+
+TEST(Punktextremwerte, MaximumAndNotDeterminableStaysNegative)
+{
+    double x[PUNKTEXTREMWERTE];
+    for (double& v : x) v = 99.0;
+    double e[19] = {0.5, 1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(Update_Punktextremwerte_Layout(0, 331, BEWEHRUNG_OBEN_UNTEN, 0, e, x, nullptr, nullptr), 1);
+    EXPECT_EQ(x[EXTREM_AUSNUTZUNG], 0.5);
+    EXPECT_EQ(x[EXTREM_AS1 + 5], 6.0);
+    EXPECT_EQ(x[EXTREM_AST], 99.0);  // not filled by this group
+    e[0] = 0.4;
+    e[2] = 7;
+    (void)Update_Punktextremwerte_Layout(1, 331, BEWEHRUNG_OBEN_UNTEN, 0, e, x, nullptr, nullptr);
+    EXPECT_EQ(x[EXTREM_AUSNUTZUNG], 0.5);
+    EXPECT_EQ(x[EXTREM_AS1 + 1], 7.0);
+    e[0] = -1.0;
+    (void)Update_Punktextremwerte_Layout(1, 331, BEWEHRUNG_OBEN_UNTEN, 0, e, x, nullptr, nullptr);
+    EXPECT_EQ(x[EXTREM_AUSNUTZUNG], -1.0);
+    e[0] = 0.9;
+    (void)Update_Punktextremwerte_Layout(1, 331, BEWEHRUNG_OBEN_UNTEN, 0, e, x, nullptr, nullptr);
+    EXPECT_EQ(x[EXTREM_AUSNUTZUNG], -1.0);
+    std::string text;
+    {
+        char* p = nullptr;
+        size_t n = 0;
+        FILE* f = open_memstream(&p, &n);
+        Print_Bewehrungszusammenfassung_Layout(f, BEWEHRUNG_OBEN_UNTEN, AUSWAHL_AUSNUTZUNG, x);
+        std::fclose(f);
+        text.assign(p, n);
+        std::free(p);
+    }
+    EXPECT_EQ(text, "  Ausnutzung nicht ermittelbar !\n");
+}
+
+std::string Zusammenfassung(int layout, int32_t auswahl, const double* x)
+{
+    char* p = nullptr;
+    size_t n = 0;
+    FILE* f = open_memstream(&p, &n);
+    Print_Bewehrungszusammenfassung_Layout(f, layout, auswahl, x);
+    std::fclose(f);
+    std::string s(p, n);
+    std::free(p);
+    return s;
+}
+
+TEST(Punktextremwerte, CircleKeepsItsTwoValuesAndTheSummaryLines)
+{
+    double x[PUNKTEXTREMWERTE] = {};
+    double e[7] = {0.3, 11, 12, 0, 0, 0, 0};
+    (void)Update_Punktextremwerte_Layout(0, 331, BEWEHRUNG_KREIS, 0, e, x, nullptr, nullptr);
+    EXPECT_EQ(x[EXTREM_KREIS1], 11.0);
+    EXPECT_EQ(x[EXTREM_KREIS2], 12.0);
+    EXPECT_EQ(x[EXTREM_AS1], 0.0);
+    EXPECT_EQ(Zusammenfassung(BEWEHRUNG_KREIS, AUSWAHL_ZULAGE, x), "");
+    double y[PUNKTEXTREMWERTE] = {};
+    y[EXTREM_AS1] = 1.5;
+    y[EXTREM_AS1 + 1] = 2.25;
+    y[EXTREM_AUSNUTZUNG] = 0.8125;
+    EXPECT_EQ(Zusammenfassung(BEWEHRUNG_OBEN_UNTEN, AUSWAHL_ZULAGE | AUSWAHL_AUSNUTZUNG, y),
+              "  Zulagebewehrung:  Oben \243As\316\\s1\316r = 1.50 cm\316/2\316r, Unten \243A\316\\s2\316r = 2.25 cm\316/2\316r\n"
+              "  max. Ausnutzung:  U = 0.812\n");
+    y[EXTREM_ASBQ] = -1.0;
+    EXPECT_EQ(Zusammenfassung(BEWEHRUNG_OBEN_UNTEN, AUSWAHL_SCHUB, y), "  Schubbewehrung nicht ermittelbar !\n");
+    y[EXTREM_AS1 + 3] = -1.0;
+    EXPECT_EQ(Zusammenfassung(BEWEHRUNG_STEGE_GURTE, AUSWAHL_ZULAGE, y), "  Gesamtbewehrung nicht ermittelbar !\n");
+}
+
+struct Meldungen : punkt_hilfen::Arbeitsordner {};
+
+TEST_F(Meldungen, ResetAndLimitReports)
+{
+    int32_t flag = ERGEBNISFLAG_GRENZMELDUNG;
+    double a = 0.5, b = 0.7;
+    EXPECT_EQ(Reset_Punktextremwerte(nullptr, 0, &flag, 1, &a, &b), 0);
+    EXPECT_EQ(a, -1.0);
+    EXPECT_EQ(b, -1.0);
+    flag = 0;
+    a = 0.5;
+    (void)Reset_Punktextremwerte(nullptr, 0, &flag, 1, &a, &b);
+    EXPECT_EQ(a, 0.5);
+    EXPECT_EQ(Report_Nachweisgrenze(12, 3.5f, ERGEBNISFLAG_GRENZMELDUNG, 331, "Biegung", 0), 0);
+    EXPECT_EQ(Report_Nachweisgrenze(12, 3.5f, ERGEBNISFLAG_GRENZE_6203 | ERGEBNISFLAG_GRENZE_6205, 331, "Biegung", 4), 1);
+    EXPECT_NE(Protokoll().find("331 Biegung 4 12 3.50"), std::string::npos);
+}
+
+// ---- the driver on authored result sets -------------------------------------------
+
+struct Ergebnissatz_Test {
+    std::vector<Vektoreintrag> e;
+    std::vector<Ergebnisflags> flags;
+    std::vector<std::vector<double>> vektor, ergebnis;
+    Punktvektorsatz satz;
+    Ergebnissatz_Test(std::initializer_list<std::pair<int, int>> komponenten, int ergebnisse)
+    {
+        const size_t n = komponenten.size();
+        e.resize(n);
+        flags.assign(n, Ergebnisflags{1, 0});
+        vektor.assign(n, std::vector<double>(16, 0.0));
+        ergebnis.assign(n, std::vector<double>(static_cast<size_t>(ergebnisse), 7.0));
+        size_t i = 0;
+        for (auto [k, seite] : komponenten) {
+            e[i].komponente = k;
+            e[i].seite = seite;
+            e[i].flags = &flags[i];
+            e[i].komponentenvektor = vektor[i].data();
+            e[i].ergebnisvektor = ergebnis[i].data();
+            ++i;
+        }
+        satz.anzahl = static_cast<int>(n);
+        satz.eintraege = e.data();
+        satz.ergebnisanzahl = ergebnisse;
+    }
+};
+
+struct Punkttreiber : punkt_hilfen::Punktdaten {
+    Nachweispunktsatz s{};
+    void SetUp() override
+    {
+        Punktdaten::SetUp();
+        m->anforderungsklasse = 4;
+        Rechtecke(120, 120);
+        Schreibe_Dateien();
+        Spannglied(100);
+        s = Satz();
+        Load_Querschnittsbibliothek();
+    }
+    void Treiber(int nr, int s0, int s1, Ergebnissatz_Test& t, int punkt = 3)
+    {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        Run_Punktnachweis_Daten(nr, s0, s1, punkt_hilfen::Punkt(0, 0, 0.5), punkt, s, &t.satz, k.get());
+    }
+};
+
+TEST_F(Punkttreiber, ForceRecordsHoldTheLastActiveEntry)
+{
+    Ergebnissatz_Test t({{-1, -1}, {10, 1}, {6, 0}}, 1);
+    t.vektor[0][10] = 1;
+    t.vektor[1][10] = 250;
+    t.vektor[1][6] = -40;
+    t.vektor[1][14] = 1.25;
+    t.flags[2].berechnet = 0;  // switched off
+    t.vektor[2][10] = 999;
+    Treiber(398, 0, 0, t);
+    double r[8] = {};
+    ASSERT_EQ(Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRKS00, r, BRKS_SATZ_BYTES, 3), 0);
+    EXPECT_EQ(r[0], 250.0);
+    EXPECT_EQ(r[2], -40.0);
+    EXPECT_EQ(r[6], 1.25);
+    EXPECT_EQ(Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRKS01, r, BRKS_SATZ_BYTES, 3), SATZ_FEHLT);
+    EXPECT_EQ(t.ergebnis[1][0], 7.0);  // 398 writes no result
+}
+
+// Requirement class 4 maps to check 353; without the record of check 350 its
+// governing entries are not determinable and report 6204; after check 350
+// the stand-in marks them not determinable without a report.
+TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
+{
+    Ergebnissatz_Test t({{6, 1}, {10, 0}, {12, 1}}, 19);
+    Treiber(353, 1, 1, t);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.ergebnis[i][0], -1.0) << i;
+        EXPECT_EQ(t.flags[i].flags, GRENZWORT_6204 | 0x41) << i;
+    }
+    Ergebnissatz_Test u({{6, 1}, {10, 0}, {12, 1}}, 19);
+    Treiber(354, 1, 1, u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(u.flags[i].flags, 0) << "354 never runs";
+    Ergebnissatz_Test z({{12, 1}, {6, 1}}, 6);
+    Treiber(350, 0, 0, z);
+    EXPECT_EQ(z.ergebnis[0][0], -1.0);
+    EXPECT_EQ(z.ergebnis[1][0], 7.0);  // N is no corner component
+    unsigned char b[BR350_SATZ_BYTES];
+    EXPECT_EQ(Read_Br350_Satz(b, 3), 0);
+    Ergebnissatz_Test v({{6, 1}, {10, 0}, {12, 1}}, 19);
+    Treiber(353, 1, 1, v);
+    EXPECT_EQ(v.flags[0].flags, 0x41);  // N-max entry: minimum reinforcement
+    EXPECT_EQ(v.flags[1].flags, 0x41);  // My: crack width
+    EXPECT_EQ(v.flags[2].flags, 0);     // a corner component takes part in neither
+    EXPECT_EQ(v.ergebnis[2][0], 7.0);
+}
+
+TEST_F(Punkttreiber, SwitchesOfTheMemberRecordDecide)
+{
+    // 301 needs the head switch of DIN 4227 bending, 331 the body switches.
+    s.kopf[KOPF_BIEGUNG_4227] = 0;
+    Ergebnissatz_Test t({{10, 1}}, 7);
+    Treiber(301, 1, 0, t);
+    EXPECT_EQ(t.flags[0].flags, 0);
+    Ergebnissatz_Test u({{10, 1}, {12, 1}}, 7);
+    Treiber(331, 1, 0, u);
+    EXPECT_EQ(u.ergebnis[0][0], -1.0);
+    EXPECT_EQ(u.flags[1].flags, 0);  // a corner stress is no bending component
+}
+
+TEST(Lagensumme, PositionsByType)
+{
+    std::vector<NachweisLage> lagen(40);
+    for (size_t i = 0; i < lagen.size(); ++i) lagen[i].As_zusatz = static_cast<double>(i);
+    const int n = static_cast<int>(lagen.size());
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_RECHTECK, lagen.data(), n, 0), 4.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_RECHTECK, lagen.data(), n, 1), 7.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_RECHTECK, lagen.data(), n, 2), 0.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_PLATTENBALKEN, lagen.data(), n, 2), 30.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_DOPPELT, lagen.data(), n, 3), 9.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_HOHLKASTEN, lagen.data(), n, 1), 38.0);
+    EXPECT_EQ(Sum_Lagen_Position(QTYP_HOHLKASTEN, lagen.data(), n, 4), 0.0);
+    for (int pos = 0; pos < 6; ++pos) EXPECT_EQ(Sum_Lagen_Position(QTYP_KREIS, lagen.data(), n, pos), 0.0);
+    lagen[0].As_zusatz = 3.5;
+    for (int pos = 0; pos < 6; ++pos) EXPECT_EQ(Sum_Lagen_Position(QTYP_KREIS, lagen.data(), n, pos), 3.5);
+}
+
+// ---- preparation of a load case ------------------------------------------------------
+
+struct Vorbereitung : punkt_hilfen::Punktdaten {
+    void TearDown() override
+    {
+        Set_Nachweislaufflags(0);
+        unsetenv("ZEV_APPNUMBER");
+        Punktdaten::TearDown();
+    }
+};
+
+TEST_F(Vorbereitung, BoxGirderCornersZeroCasesAndTheTendonForceMode)
+{
+    ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_HOHLKASTEN, "Kasten"), 0);
+    Schreibe_Dateien();
+    Spannglied(150);
+    Load_Querschnittsbibliothek();
+    const Nachweispunktsatz s = Satz();
+    Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.0);
+    p.winkel = 0.000005;  // no rotation
+    double w[16] = {};
+    w[6] = -5000;
+    w[10] = 2000;
+    w[11] = 300;
+    Lastfallangaben lf;
+    ASSERT_EQ(Prepare_Nachweispunkt_Daten(p, 0, s, lf, w), 1);
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, p, s), KONTEXT_AUS_CACHE);
+    const int art = Get_Querschnittswerte_Zuordnung()[0];
+    const int punkte[4] = {16, 4, 9, 11};
+    for (int e = 0; e < 4; ++e)
+        EXPECT_NEAR(w[12 + e],
+                    Calc_Spannung_Querschnittspunkt(art, k->umrisse[0].y[punkte[e]], k->umrisse[0].z[punkte[e]], -5000,
+                                                    2000, 300, k->werte, 0, 0),
+                    1e-12);
+    // A zero load case gets zero corners and is not evaluated ...
+    double null[16] = {};
+    null[12] = 5;
+    EXPECT_EQ(Prepare_Nachweispunkt_Daten(p, 0, s, lf, null), 0);
+    EXPECT_EQ(null[12], 0.0);
+    // ... unless the tendon forces are added to a matching prestressing case.
+    setenv("ZEV_APPNUMBER", "53", 1);
+    Set_Nachweislaufflags(LAUFFLAG_SPANNGLIEDKRAEFTE);
+    lf.lastart = 5;
+    lf.vorspannzusatz = true;
+    EXPECT_EQ(Prepare_Nachweispunkt_Daten(p, 0, s, lf, null), 1);
+    EXPECT_LT(null[6], 0.0);
+    lf.lastart = 27;
+    EXPECT_EQ(Run_Im_Laufrahmen([&] { return Prepare_Nachweispunkt_Daten(p, 0, s, lf, null); }), MELDUNG_ABBRUCHCODE);
+}
+
+// ---- clause lines ---------------------------------------------------------------------
+
+std::string Klausel(int nr, int s0)
+{
+    char* p = nullptr;
+    size_t n = 0;
+    FILE* f = open_memstream(&p, &n);
+    Print_Bemessungssituation_Nummer(f, nr, s0);
+    std::fclose(f);
+    std::string s(p, n);
+    std::free(p);
+    return s;
+}
+
+TEST(Bemessungssituation, ClauseLines)
+{
+    EXPECT_EQ(Klausel(373, 2), "   Nach 4.4.2.1 (107)P und Tabelle 4.118\n");
+    EXPECT_EQ(Klausel(371, 1), "   Nach 4.4.2.1 (106)P und Tabelle 4.118\n");
+    EXPECT_EQ(Klausel(372, 2), "   Nach 4.4.2.1 (107)P und Tabelle 4.118\n");
+    EXPECT_EQ(Klausel(380, 2), "   Nach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n");
+    EXPECT_EQ(Klausel(301, 0), "   Nach DIN 4227, 11\n");
+    EXPECT_EQ(Klausel(999, 0), "");
+    EXPECT_EQ(Klausel(354, 0), "   Nach 4.4.2.2 und 4.4.2.4\n");
+    // The earthquake situation prints the accidental factors.
+    const std::string erdbeben = Klausel(333, 0);
+    char gamma[64];
+    const BeiwerteTabelle& b = Get_Laufeinstellungen();
+    std::snprintf(gamma, sizeof gamma, "\300\316\\c\316r = %.2lf und \300\316\\s\316r = %.2lf\n", b.gamma_c[1], b.gamma_s[1]);
+    EXPECT_NE(erdbeben.find(gamma), std::string::npos) << erdbeben;
+}
+
+}  // namespace

@@ -474,3 +474,28 @@ TEST_F(DrevoFund, HelpOfTheInputSheets)
                               "=== HELP \"Bodenschichten\"\n| Bodenschichten"})
         EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
 }
+
+// The options sheet's couplings in the real program, on a position without
+// soil checks: switching the slab design off switches the stability on
+// (the soil sheet then asks for the groundwater, the slab sheet has no
+// design tabs); the sketch switched off leaves it out of the document.
+TEST_F(DrevoFund, OptionsCouplingsReachTheSheetsAndTheDocument)
+{
+    std::string inp = fund::Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "B3_01.INP");
+    const std::string boden = "\n 1  0  25.000000  3.000000 \n";
+    const size_t p = inp.find(boden);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, boden.size(), "\n 0  0  25.000000  3.000000 \n");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    // The options view from (351, 249): "Fundamentplatte bemessen" on tab 2
+    // at content (110, 20), "maßstäbliche Systemskizze" on tab 3 at (30, 50).
+    Lauf r = Start(std::string("press 3\nregister #1 1\ndrag 451 265 451 265\nregister #1 2\ndrag 371 295 371 295\n"
+                               "press 41\npress 2\ndump\npress 1000\npress 1\ndump\npress 1000\npress 5\n") +
+                   ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("float code=103 active"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("members=\"Abmessungen (Beton)\":10001\n"), std::string::npos);
+    const std::string oli = fund::Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("Standsicherheit nach DIN 1054"), std::string::npos) << oli.substr(0, 600);
+    EXPECT_EQ(oli.find("Ma\341stab 1:"), std::string::npos);
+}

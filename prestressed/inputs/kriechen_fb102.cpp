@@ -303,7 +303,7 @@ int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A
     double fck = fck_gegeben;
 
     int x1, y1, x2, y2;
-    Blatt_Rahmen(&mitteFB102, 600, 430, &x1, &y1, &x2, &y2);
+    Blatt_Rahmen(&mitteFB102, 600, 500, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "KRIECHEN UND SCHWINDEN", 80, 1);
     const int xl = x1 + 15, xr = x1 + 315;
 
@@ -375,6 +375,39 @@ int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A
     Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "KUS_PARA_FB");
     Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, CF_OK, nullptr, &_SYMBOLIC_OK_RASTER);
 
+    // The temperature intervals: duration in days and temperature in °C,
+    // one row each, in their order; a new row starts at 0 days and 20 °C.
+    // The table takes as many rows as the record can hold, so that no
+    // stored interval is lost.
+    Add_Maskentext(xl, y1 + 346, "Nr");
+    Add_Maskentext_Index(xl + 40, y1 + 346, "\243t", "i");
+    Add_Maskentext(xl + 80, y1 + 346, "[Tage]");
+    Add_Maskentext(xl + 150, y1 + 346, "T [°C]");
+    double neu_dauer = 0.0, neu_temperatur = 20.0;
+    const int tabelle = Add_Tabel_to_PS_(0, 5, KUS_TEMPERATURINTERVALLE);
+    Add_Count_Column_to_Tabel_(xl, y1 + 354, 0, tabelle, 2);
+    const int sp_dauer = Add_Doub_Column_to_Tabel_(xl + 40, y1 + 354, 0, tabelle, 6, "%6.0f", &neu_dauer);
+    const int sp_temperatur = Add_Doub_Column_to_Tabel_(xl + 150, y1 + 354, 0, tabelle, 3, "%3.0f", &neu_temperatur);
+    Set_Tabel_Column_ReturnCode_(sp_dauer, CF_NEU, 0, 0);
+    Set_Tabel_Column_ReturnCode_(sp_temperatur, CF_NEU, 0, 0);
+    auto fuelle_intervalle = [&] {
+        Destroy_Tabel_Contents_(tabelle);
+        const int n = std::clamp(w.intervalle, 0, KUS_TEMPERATURINTERVALLE);
+        for (int i = 0; i < n; ++i) {
+            Fill_Doub_Column_of_Tabel_(sp_dauer, w.dauer[i]);
+            Fill_Doub_Column_of_Tabel_(sp_temperatur, w.temperatur[i]);
+        }
+    };
+    auto lies_intervalle = [&] {
+        const int n = std::clamp(Inquire_Tabel_Length_(tabelle), 0, KUS_TEMPERATURINTERVALLE);
+        w.intervalle = n;
+        for (int i = 0; i < KUS_TEMPERATURINTERVALLE; ++i) {
+            w.dauer[i] = i < n ? Get_Doub_Column_of_Tabel_(sp_dauer, i) : 0.0;
+            w.temperatur[i] = i < n ? Get_Doub_Column_of_Tabel_(sp_temperatur, i) : 20.0;
+        }
+    };
+    fuelle_intervalle();
+
     KuSFB102_Status status = KuSFB102_Status::OK;
     auto rechne = [&] {
         w.guete = blattguete;
@@ -395,6 +428,7 @@ int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A
         for (int el : {ts, t0}) setze(el, norm);
         setze(t, m == KUSFB_VERLUST ? -1 : 1);
         for (int el : {t0T, tT}) setze(el, m == KUSFB_NACH_NORM && w.temperaturkorrektur ? -2 : 0);
+        Set_Activity_of_Tabel_(tabelle, !keine && m == KUSFB_NACH_NORM && w.temperaturkorrektur ? 1 : -1);
         setze(t0eff, m == KUSFB_NACH_NORM ? -2 : 0);
         setze(phi, m == KUSFB_NACH_NORM ? -2 : (m == KUSFB_ERGEBNISSE ? 1 : -1));
         setze(eps, m == KUSFB_NACH_NORM ? -2 : (m == KUSFB_ERGEBNISSE ? 1 : -1));
@@ -409,6 +443,7 @@ int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A
         Store_KuS_FB102_Stufe(k, stufe, w);
         stufe = neu;
         Load_KuS_FB102_Stufe(*k, stufe, &w);
+        fuelle_intervalle();
     };
 
     rechne();
@@ -421,6 +456,7 @@ int Edit_KuS_FB102(KusParameterFB102* k, int guete, double fck_gegeben, double A
             *k = sicherung;
             break;
         }
+        lies_intervalle();
         if (code == CF_OK) {
             rechne();
             if (status != KuSFB102_Status::OK) {

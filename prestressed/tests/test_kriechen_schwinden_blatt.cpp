@@ -126,4 +126,41 @@ TEST(KuSBlattFB102, GivenResultsAndTheLossModeAreKept)
     EXPECT_DOUBLE_EQ(k.alter[0], 6.5);
 }
 
+TEST(KuSBlattFB102, TemperatureIntervalsAreEditedInTheirTable)
+{
+    // Stage 1 (t0 = 10): the switch on, one interval of 30 days at 20 °C
+    // (table #69: count, Δt, T): t0,T = 10 · exp(−(4000/293 − 13.65)) =
+    // 9.981, as only its first 10 days count; a second row of 10 days at
+    // 40 °C lies after t0.  The intervals are stored with the switch.
+    KusParameterFB102 k = SatzFB();
+    const KusParameterFB102 ohne = k;
+    // Without the switch the table refuses rows.
+    Skript("cell #69 0 1 30\npress 1\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 0);
+    EXPECT_NE(Transcript().find("refused"), std::string::npos);
+    Skript("press \"Betonalter gem.A.1.10 korr.\"\ncell #69 0 1 30\ncell #69 1 1 10\ncell #69 1 2 40\npress 3\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 1) << Transcript();
+    EXPECT_EQ(k.i68, 1);
+    EXPECT_EQ(k.i528, 2);
+    EXPECT_EQ(k.dauer[0], 30.0);
+    EXPECT_EQ(k.temperatur[0], 20.0);
+    EXPECT_EQ(k.dauer[1], 10.0);
+    EXPECT_EQ(k.temperatur[1], 40.0);
+    EXPECT_NE(Transcript().find("value=\" 10.0\" label=\"0,T\""), std::string::npos) << "t0,T shown (9.981)";
+    // The checks' recomputation uses the same intervals: the stored φ stays.
+    KusParameterFB102 nach = k;
+    ASSERT_EQ(Calc_KuS_FB102_Stufen(&nach, 62500.0, 1000.0, KUS_GUETE_DES_SATZES, 0.0), KuSFB102_Status::OK);
+    EXPECT_DOUBLE_EQ(nach.phi[0], k.phi[0]);
+    EXPECT_NE(k.phi[0], ohne.phi[0]);
+
+    // A negative duration: OK gives the message and keeps the sheet; the
+    // row deleted, OK stores one interval; a stage change keeps the table.
+    Skript("cell #69 0 1 -5\npress 3\nok\ndelete #69 0\npress 256\npress 254\npress 3\n");
+    EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 1) << Transcript();
+    EXPECT_NE(Transcript().find("Temperaturintervalle ung"), std::string::npos);
+    EXPECT_EQ(k.i528, 1);
+    EXPECT_EQ(k.dauer[0], 10.0);
+    EXPECT_EQ(k.temperatur[0], 40.0);
+}
+
 }  // namespace

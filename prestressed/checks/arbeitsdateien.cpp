@@ -6,7 +6,6 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "prestressed/checks/laufzustand.h"
-#include "prestressed/run/nachweislauf.h"
 
 namespace {
 
@@ -20,6 +19,8 @@ Arbeitsdateieintrag tabelle[ARBEITSDATEIEN] = {
     {ARBEITSDATEI_ZU, "BrKS01.tmp"}, {ARBEITSDATEI_ZU, "BrfakP.tmp"}, {ARBEITSDATEI_ZU, "Brq2.tmp"},
     {ARBEITSDATEI_ZU, "Brd1.ein"},
 };
+
+int erster_punkt = 0;
 
 bool Gueltig(int index) { return index >= 0 && index < ARBEITSDATEIEN; }
 
@@ -110,4 +111,6 @@ int Read_Br350_Satz(void* puffer, int nummer)
     return Read_Arbeitsdatei_Satz(ARBEITSDATEI_BR350, puffer, BR350_SATZ_BYTES, nummer);
 }
 
-int Get_Globale_Punktnummer(int index_im_block) { return index_im_block + Erster_Punkt_des_Blocks(); }
+void Set_Erster_Punkt_des_Blocks(int erster) { erster_punkt = erster; }
+int Get_Erster_Punkt_des_Blocks() { return erster_punkt; }
+int Get_Globale_Punktnummer(int index_im_block) { return index_im_block + erster_punkt; }

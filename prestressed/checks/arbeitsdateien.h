@@ -71,6 +71,9 @@ enum Arbeitsdatei_Lesen : int {
 [[nodiscard]] int Write_Br350_Satz(const void* daten, int nummer);
 [[nodiscard]] int Read_Br350_Satz(void* puffer, int nummer);
 
-// Index in the block plus the first point of the block that the engine is
-// processing (Erster_Punkt_des_Blocks of the run).
+// The first point of the block that the engine is processing; the engine
+// sets it when it moves to the next block.
+void Set_Erster_Punkt_des_Blocks(int erster);
+int Get_Erster_Punkt_des_Blocks();
+// Index in the block plus the first point of the block.
 int Get_Globale_Punktnummer(int index_im_block);

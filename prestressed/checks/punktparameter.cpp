@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/run/nachweislauf.h"
+#include "prestressed/run/xtr_dateien.h"
 
 namespace {
+
+Nachweisparameterleser* leser = nullptr;
 
 float Float(const unsigned char* block, int offset)
 {
@@ -24,6 +28,8 @@ int Ganz(const unsigned char* block, int offset)
 }
 
 }  // namespace
+
+void Set_Nachweisparameterleser(Nachweisparameterleser* l) { leser = l; }
 
 int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344], int* art, Punktparameter_Werte* p,
                           int* layout)
@@ -45,6 +51,10 @@ int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344],
 int Get_Punktparameter(int punkt_im_block, int* art, Punktparameter_Werte* p, int* layout)
 {
     *art = 0;
+    if (leser) {
+        if (Read_Nachweisparameter(*leser, Get_Globale_Punktnummer(punkt_im_block)) != 1) return 0;
+        return Decode_Punktparameter(leser->kopf, leser->block, art, p, layout);
+    }
     const int32_t* kopf = nullptr;
     const unsigned char* block = nullptr;
     if (Get_Nachweisdefinition(punkt_im_block, &kopf, &block, nullptr) != 1 || !kopf || !block) return 0;

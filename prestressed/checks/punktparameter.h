@@ -3,8 +3,9 @@
 // floats, a text), read for a point of the current block, and the small
 // rotation of a pair of internal forces by the section angle.
 //
-// The records come from the run (Get_Nachweisdefinition); outside a run no
-// point is a check point.
+// The records come from the reader the run hands over
+// (Set_Nachweisparameterleser), else from the run's Get_Nachweisdefinition;
+// outside a run no point is a check point.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,9 @@
 #include "prestressed/checks/nachweispunkt.h"
 
 inline constexpr int PUNKTART_NACHWEISPUNKT = 7;  // a check point of the prestressed checks
+
+struct Nachweisparameterleser;
+void Set_Nachweisparameterleser(Nachweisparameterleser* leser);
 
 // Reinforcement layout of a point (int 5 of the record's head).
 enum Bewehrungslayout : int {

@@ -70,7 +70,10 @@ TEST_F(Arbeitsdateien, BadIndexesNegativeNumbersAndClosing)
     EXPECT_EQ(Exists_Nachweis_Arbeitsdatei(ARBEITSDATEI_BRQ2), 0);
     EXPECT_EQ(Open_Nachweis_Arbeitsdatei(ARBEITSDATEI_BRQ2, 1, 2) >= 0, true);
     EXPECT_EQ(Exists_Nachweis_Arbeitsdatei(ARBEITSDATEI_BRQ2), 1);
-    EXPECT_EQ(Get_Globale_Punktnummer(3), 3);  // outside a run the block starts at 0
+    EXPECT_EQ(Get_Globale_Punktnummer(3), 3);
+    Set_Erster_Punkt_des_Blocks(167);
+    EXPECT_EQ(Get_Globale_Punktnummer(3), 170);
+    Set_Erster_Punkt_des_Blocks(0);
 }
 
 // A prefix too long for the names leaves the failure value in the entry;

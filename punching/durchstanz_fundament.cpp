@@ -302,8 +302,7 @@ int Calc_Durchstanznachweis_Fundament(FILE* stream, const FundamentLasten& laste
     DurchstanzLasten last;
     bool kapazitaet = false, seite_end = false, seite_bau = false;
     int massgebend = -1, erster_schnitt = -1;
-    bool schub_788 = false;  // a case needed shear reinforcement (DIN 1045 (7.88))
-    double bester = 1.0e100;
+    Massgebender_Fall wahl;
     int i = 0;
     const int letzter = bauzustand ? n : n - 1;
     while (i <= letzter) {
@@ -370,27 +369,11 @@ int Calc_Durchstanznachweis_Fundament(FILE* stream, const FundamentLasten& laste
             if (seite_end) massgebend = n;
             break;
         }
-        if (neu) {
-            if (fall.wert2 < bester) {
-                bester = fall.wert2;
-                massgebend = i;
-            }
-        } else {
-            const DurchstanzErgebnis7_88& r = e.e788[0];
-            if (!schub_788) {
-                if (r.verhaeltnis_1 <= 0.999) {
-                    schub_788 = true;
-                    bester = r.verhaeltnis_2;
-                    massgebend = i;
-                } else if (r.verhaeltnis_1 < bester) {
-                    bester = r.verhaeltnis_1;
-                    massgebend = i;
-                }
-            } else if (r.verhaeltnis_2 < bester) {
-                bester = r.verhaeltnis_2;
-                massgebend = i;
-            }
-        }
+        if (neu)
+            wahl.Nimm_1045_1(i, fall.wert2);
+        else
+            wahl.Nimm_788(i, e.e788[0].verhaeltnis_1, e.e788[0].verhaeltnis_2);
+        massgebend = wahl.fall;
         ++i;
     }
 
@@ -523,6 +506,33 @@ int Calc_Durchstanznachweis_Fundament(FILE* stream, const FundamentLasten& laste
     for (int k = 0; k < POSITIONEN; ++k)
         Copy_Bewehrungsposition(&pos[POSITIONEN_FUNDAMENT + k], &pos[POSITIONEN_MODUL + k]);
     return 0;
+}
+
+void Massgebender_Fall::Nimm_1045_1(int i, double verhaeltnis)
+{
+    if (verhaeltnis < wert) {
+        wert = verhaeltnis;
+        fall = i;
+    }
+}
+
+void Massgebender_Fall::Nimm_788(int i, double r1, double r2)
+{
+    if (!schub) {
+        if (r1 <= 0.999) {
+            schub = true;
+            wert = r2;
+            fall = i;
+        } else if (r1 < wert) {
+            wert = r1;
+            fall = i;
+        }
+    } else if (r1 <= 0.999 && r2 < wert) {
+        // A case without shear reinforcement (r1 > 0.999, its r2 set to 1)
+        // never displaces one that needs it.
+        wert = r2;
+        fall = i;
+    }
 }
 
 void Install_Durchstanznachweis_Fundament() { Set_Durchstanznachweis_Fundament(&Calc_Durchstanznachweis_Fundament); }

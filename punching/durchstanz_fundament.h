@@ -33,5 +33,18 @@ void Fill_Durchstanz_Parameter(double a_s_x, double a_s_y, DurchstanzParameter* 
 void Fill_Durchstanz_Geometrie(int i, const FundamentLasten& lasten, DurchstanzGeometrie* g);
 void Fill_Durchstanz_Lasten(int i, const FundamentLasten& lasten, double g_F, DurchstanzLasten* l);
 
+// The governing case among the cases checked so far.  DIN 1045-1: the
+// smallest V_Rd,ct/V_Ed.  DIN 1045 (7.88): the smallest first ratio r1 while
+// every case so far has r1 > 0.999; the first case with r1 <= 0.999 then
+// governs with its second ratio r2, and a later case that needs shear
+// reinforcement too only by a smaller r2.
+struct Massgebender_Fall {
+    int fall = -1;
+    double wert = 1.0e100;
+    bool schub = false;  // a case needs shear reinforcement (DIN 1045 (7.88))
+    void Nimm_1045_1(int i, double verhaeltnis);
+    void Nimm_788(int i, double r1, double r2);
+};
+
 // Installs the chapter into the footing program's calculation driver.
 void Install_Durchstanznachweis_Fundament();

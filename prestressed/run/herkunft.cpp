@@ -413,6 +413,9 @@ struct Textpuffer {
 };
 
 int32_t Kopf_Id(const void* objekt) { return objekt ? static_cast<const DefKopf*>(objekt)->id : 0; }
+// A load collective is named by its number: the run numbers the ids of
+// collectives without stored results above 1000000.
+int32_t Kopf_Nummer(const void* objekt) { return objekt ? static_cast<const DefKopf*>(objekt)->nummer : 0; }
 
 }  // namespace
 
@@ -461,7 +464,7 @@ int Format_Herkunft(char* puffer, int groesse, const Herkunftszelle* zelle, int 
         }
         if (g.art & HERKUNFT_LASTKOLLEKTIV) {
             if (!(flags & HERKUNFT_OHNE_LASTKOLLEKTIV)) {
-                snprintf(text, sizeof text, "Lk%d:", Kopf_Id(objekt));
+                snprintf(text, sizeof text, "Lk%d:", Kopf_Nummer(objekt));
                 b.Append(text);
             }
             continue;

@@ -141,6 +141,30 @@ TEST_F(Lauf, ExtremesOfTheCombinationsWithTheirLabelsInTheDocument)
     EXPECT_EQ(Dokument(), d);
 }
 
+TEST_F(Lauf, CollectiveBesideTheExtremisationInTheCombinedTable)
+{
+    // 1.35*G + 2*1.5*Q1: M_y 135 + 150 = 285 beats the extremisation's
+    // 251.25; its N -13.5 + 60 = 46.5.
+    DefNachweis* v = Get_Nachweis(nachweise.get(), 0);
+    DefLastkollektiv* k = Create_Lastkollektiv(2, 1, 1, "LK");
+    ASSERT_EQ(Add_Lastkollektiv(v, k), 1);
+    ASSERT_EQ(Add_Lastkollektiv_Zeile(k, DEF_ZEILE_LASTFALL, &lf[0]->kopf, 1.35, 1.0), 1);
+    ASSERT_EQ(Add_Lastkollektiv_Zeile(k, DEF_ZEILE_LASTFALL, &lf[1]->kopf, 1.5, 2.0), 1);
+    ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1) << Orvi_Test_Transcript_();
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "\316bLastkollektiv 1: LK\316r\n   ----       46.5     0.00     0.00     0.00   285.00     0.00  "
+                       "1.35*Lf1+2*1.5*Lf2\n")) << d;
+    const size_t kombiniert = d.find("\316bExtremierung der Lastkombinationen\316r");
+    ASSERT_NE(kombiniert, std::string::npos) << d;
+    EXPECT_NE(d.find("max M\316\\\301\316r      46.5     0.00     0.00     0.00   285.00     0.00  Lk1:1.35*Lf1+2*1.5*Lf2",
+                     kombiniert),
+              std::string::npos)
+        << d;
+    EXPECT_NE(d.find("min N      -58.5     0.00     0.00     0.00   195.00     0.00  Ex1:1.35*Lf1+1.5*Lf3", kombiniert),
+              std::string::npos)
+        << d;
+}
+
 TEST_F(Lauf, OldExchangeFilesOfACrashedRunAreNeverRead)
 {
     // A crashed run's files in any case: stored load-collective results

@@ -239,15 +239,16 @@ std::string Standsicherheitskapitel(const std::string& oli)
     return std::regex_replace(aus, std::regex("\\[[0-9]+\\]"), "[n]");
 }
 
-// The direct method on the example's footing (3 × 3 × 0.8 m, t = 3.0 m,
-// water 0.5 m above the base, four sand layers φ 32.5°) as a rectangle
-// and as a strip: the stability chapters as golden files beside their
-// positions, with hand values.
+// The example's footing (3 × 3 × 0.8 m, t = 3.0 m, water 0.5 m above the
+// base, four sand layers φ 32.5°) by the direct method as a rectangle (B4)
+// and as a strip (B5), and the strip by the standard case (B6; the
+// rectangle's is the shipped example): the stability chapters as golden
+// files beside their positions, with hand values.
 TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
 {
     const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "fundament_direkt";
     const std::string skript = Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "ablauf.script");
-    for (const char* bauteil : {"B4", "B5"}) {
+    for (const char* bauteil : {"B4", "B5", "B6"}) {
         const std::string name = std::string(bauteil) + "_01";
         for (const char* endung : {".INP", ".TXT"})
             fund::fs::copy_file(quelle / (name + endung), dir / (name + endung), fund::fs::copy_options::overwrite_existing);
@@ -258,9 +259,10 @@ TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
         const fund::fs::path erwartet = quelle / "erwartet" / (name + "_Standsicherheit.OLI");
         if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(erwartet, std::ios::binary) << kapitel;
         EXPECT_TRUE(kapitel == Slurp(erwartet)) << erwartet << " (DREVO_GOLDEN_NEU=1 writes it anew)";
-        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n",
-                              "#UEBERSCHRIFT 4 Auftrieb\n"})
-            EXPECT_NE(kapitel.find(k), std::string::npos) << bauteil << " " << k;
+        const bool regelfall = std::string(bauteil) == "B6";
+        for (const char* k : {"#UEBERSCHRIFT 4 Grundbruch\n", "#UEBERSCHRIFT 4 Gleiten\n", "#UEBERSCHRIFT 4 Setzung\n"})
+            EXPECT_EQ(kapitel.find(k) == std::string::npos, regelfall) << bauteil << " " << k;
+        EXPECT_NE(kapitel.find("#UEBERSCHRIFT 4 Auftrieb\n"), std::string::npos) << bauteil;
         EXPECT_EQ(kapitel.find("in dieser Programmversion noch nicht"), std::string::npos);
         if (std::string(bauteil) == "B4") {
             // Rectangle, collective 1: N_0 = 1354.51, a' = 3 - 2·80/1354.51 =
@@ -280,6 +282,15 @@ TEST_F(DrevoFund, DirectMethodChaptersOfARectangleAndAStrip)
             EXPECT_NE(kapitel.find("   1   33.52  1.50       22.35"), std::string::npos);
             // Settlement: σ_0 = 1354.51/9 = 150.50, σ_a = 19·2.5 + 11·0.5 = 53.
             EXPECT_NE(kapitel.find("   150.50    97.50"), std::string::npos);
+        } else if (regelfall) {
+            // Strip by the tables (non-cohesive, settlement-sensitive, water
+            // above the base with t = 3.0 = b: allowed): b' = 2.921, table for
+            // sensitive structures at (2.0, 2.921): 310 - 30·0.842 = 284.74
+            // against 700·0.6 = 420 for insensitive ones; σ_vorh = 1013.71/
+            // 2.921 = 347.03, η = 0.82; collective 2: 280/254.57 = 1.10.
+            EXPECT_NE(kapitel.find("   1  1013.71    40.00   2.92  1.00   284.74   347.03 \316u  0.82\316r"), std::string::npos);
+            EXPECT_NE(kapitel.find("   2   763.71     0.00   3.00  1.00   280.00   254.57   1.10"), std::string::npos);
+            EXPECT_NE(kapitel.find("Die zulässige Bodenpressung wird überschritten."), std::string::npos);
         } else {
             // Strip, per metre: n_a = 3·10·0.5 = 15; collective 1 n_0 =
             // 1013.71, b' = 3 - 2·40/1013.71 = 2.921; by the shear values
@@ -462,4 +473,51 @@ TEST_F(DrevoFund, HelpOfTheInputSheets)
                               "=== HELP \"Boden_und_Eigenlasten\"\n| Boden und Eigenlast",
                               "=== HELP \"Bodenschichten\"\n| Bodenschichten"})
         EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
+}
+
+// The shipped socket example through its session script: saved as shipped;
+// the document holds the socket chapter of the strut-and-tie model after
+// the slab chapters (hand values of the first collective beside it).
+TEST_F(DrevoFund, ShippedSocketExampleSession)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "koecherfundament";
+    for (const char* f : {"B6_01.INP", "B6_01.TXT"}) fund::fs::copy_file(quelle / f, dir / f);
+    Lauf r = Start(Slurp(quelle / "ablauf.script"), {"B6", "1", "1", "1"});
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cherbewehrung\""), std::string::npos) << r.transcript;
+    EXPECT_TRUE(Slurp(dir / "B6_01.INP") == Slurp(quelle / "B6_01.INP"));
+    const std::string oli = Slurp(dir / "B6_01.OLI");
+    const size_t koecher = oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament");
+    ASSERT_NE(koecher, std::string::npos);
+    EXPECT_GT(koecher, oli.find("Bemessung der Fundamentplatte"));
+    // Collective 1: H_x = 25 kN, l_E = 1.00 - 0.05 = 0.95 m, a_w,x = 0.95 m:
+    // T_h1 = T_v1 = 25.0 kN; a = 5 + 15 + 4 + 7.5 = 31.5 cm (two legs).
+    EXPECT_NE(oli.find("   25.00    25.0    25.0 ", koecher), std::string::npos);
+    EXPECT_NE(oli.find("d\316\\w,x\316r/2 = 31.5 cm", koecher), std::string::npos);
+    EXPECT_NE(oli.find("Verankerung der lotrechten B\201gel", koecher), std::string::npos);
+}
+
+// The options sheet's couplings in the real program, on a position without
+// soil checks: switching the slab design off switches the stability on
+// (the soil sheet then asks for the groundwater, the slab sheet has no
+// design tabs); the sketch switched off leaves it out of the document.
+TEST_F(DrevoFund, OptionsCouplingsReachTheSheetsAndTheDocument)
+{
+    std::string inp = fund::Slurp(fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament" / "B3_01.INP");
+    const std::string boden = "\n 1  0  25.000000  3.000000 \n";
+    const size_t p = inp.find(boden);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, boden.size(), "\n 0  0  25.000000  3.000000 \n");
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
+    // The options view from (351, 249): "Fundamentplatte bemessen" on tab 2
+    // at content (110, 20), "maßstäbliche Systemskizze" on tab 3 at (30, 50).
+    Lauf r = Start(std::string("press 3\nregister #1 1\ndrag 451 265 451 265\nregister #1 2\ndrag 371 295 371 295\n"
+                               "press 41\npress 2\ndump\npress 1000\npress 1\ndump\npress 1000\npress 5\n") +
+                   ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find("float code=103 active"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("members=\"Abmessungen (Beton)\":10001\n"), std::string::npos);
+    const std::string oli = fund::Slurp(dir / "B1_01.OLI");
+    EXPECT_NE(oli.find("Standsicherheit nach DIN 1054"), std::string::npos) << oli.substr(0, 600);
+    EXPECT_EQ(oli.find("Ma\341stab 1:"), std::string::npos);
 }

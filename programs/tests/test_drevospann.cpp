@@ -277,6 +277,25 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(inp, " 2 5 80.000000 2 10 0 0.000000 480.000000 "));
     EXPECT_FALSE(Hat(vorher, " 2 5 80.000000 "));
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
+
+    // The document of a computation of the saved position, byte for byte.
+    // By hand, verification 999, extremisation 1 with both dead loads at
+    // 1.35 / 1.0 and the prestress at 1.0: max M_y = 1.35 * (850 + 310) - 120
+    // = 1446, min M_y = 850 + 310 - 120 = 1040; max Q_z = 1.35 * 165 = 222.75.
+    Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
+    EXPECT_EQ(rechnen.exitCode, 0) << rechnen.err << rechnen.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(golden / "P1_01.OLI", std::ios::binary) << oli;
+    EXPECT_TRUE(oli == Slurp(golden / "P1_01.OLI")) << oli;
+    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   222.75     0.00  1446.00     0.00  1.35*(Lf1+Lf2)+Lf3"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1040.00     0.00  Lf1+Lf2+Lf3"))
+        << oli;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
+        EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
+    }
 }
 
 }  // namespace

@@ -207,3 +207,60 @@ TEST_F(FundamentDurchstanzen, RecordsOfStripsAndSockets)
     EXPECT_DOUBLE_EQ(l.V_Ed[0], 400.0);
     EXPECT_DOUBLE_EQ(l.M_Ed_x[0], 0.0);
 }
+
+TEST(MassgebenderFall, SwitchToTheSecondRatioUnderDin1045_88)
+{
+    struct Fall {
+        std::vector<std::pair<double, double>> r;  // (r1, r2) per case
+        int massgebend;
+    };
+    const Fall faelle[] = {
+        // All without shear reinforcement: the smallest r1.
+        {{{1.2, 1.0}, {1.05, 1.0}, {1.1, 1.0}}, 1},
+        // 1.2, 0.9, 1.1: the second governs by its r2; the third (r1 > 0.999,
+        // r2 = 1.0) cannot take over.
+        {{{1.2, 1.0}, {0.9, 1.3}, {1.1, 1.0}}, 1},
+        // A later case with a smaller r2 governs.
+        {{{1.2, 1.0}, {0.9, 1.3}, {0.8, 1.1}}, 2},
+        {{{0.95, 1.2}, {0.9, 1.4}}, 0},
+    };
+    for (const Fall& f : faelle) {
+        Massgebender_Fall w;
+        for (size_t i = 0; i < f.r.size(); ++i) w.Nimm_788(static_cast<int>(i), f.r[i].first, f.r[i].second);
+        EXPECT_EQ(w.fall, f.massgebend);
+    }
+    Massgebender_Fall w;
+    const double v[3] = {1.4, 1.1, 1.3};
+    for (int i = 0; i < 3; ++i) w.Nimm_1045_1(i, v[i]);
+    EXPECT_EQ(w.fall, 1);
+}
+
+TEST_F(FundamentDurchstanzen, ProjectionInsideThePerimeterEndsTheCheck)
+{
+    // 1.2 x 1.2 m under a 0.4 m column, h = 0.8 m (d = 0.745 m): the
+    // projection 0.4 m lies inside 1.0 d (Heft 525 option): no check.
+    FundamentDaten& f = fundamentdaten;
+    f.lx = f.ly = 1.2;
+    f.px = {0.0, 1.2, 1.2, 0.0};
+    f.py = {1.2, 1.2, 0.0, 0.0};
+    stuetzendaten.x = stuetzendaten.y = 0.6;
+    fundamentlasten.kollektive[0].satz[0][LAST_X] = fundamentlasten.kollektive[0].satz[0][LAST_Y] = 0.6;
+    int code = -1;
+    std::string d = Kapitel(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(Hat(d, "Randabstand kleiner als 1.0\316/.\316rd\316\\m\316r"));
+    EXPECT_TRUE(Hat(d, "\210 Nachweis kann entfallen."));
+    EXPECT_FALSE(Hat(d, "Maßgebendes Lastkollektiv"));
+    // With the construction state of a socket sunk 0.3 m into the slab
+    // (d_B = 0.445 m > 0.4 m): both states are cut.
+    koecherdaten.art = KOECHER_VERZAHNT;
+    koecherdaten.tiefe_unten = 0.3;
+    koecherdaten.bauzustand_durchstanzen = 1;
+    koecherdaten.bauzustand_N = 400.0;
+    Neues_Dokument();
+    d = Kapitel(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(Hat(d, "Sowohl im End- als auch im Bauzustand ist der Randabstand kleiner als 1.0"));
+    EXPECT_TRUE(Hat(d, "\316bBauzustand:\316r N = 400.00 kN aus Einstellen der Stütze auf geschwächte Platte"));
+    EXPECT_TRUE(Hat(d, "mittlere statische Nutzhöhe im Bauzustand  d\316\\m\316r = 44.5 cm"));
+}

@@ -1,0 +1,82 @@
+// The slab design of drevofund in the real program on the shipped example
+// position: "Bemessung abbrechen" on a bar choice ends the calculation with
+// its note; the confirmed choices give the bending and punching chapters;
+// the plain-slab check skips both when the slab may stay unreinforced.
+#include "fund_lauf.h"
+
+#include <string>
+
+namespace {
+
+using fund::Lauf;
+using fund::Slurp;
+
+class DrevoFundPlatte : public fund::FundLauf {
+protected:
+    void SetUp() override
+    {
+        FundLauf::SetUp();
+        const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
+        for (const char* f : {"B3_01.INP", "B3_01.TXT"}) fund::fs::copy_file(quelle / f, dir / f);
+    }
+    Lauf Sitzung(const std::string& script) { return Start(script + "press 8\npress #6\npress \"OK\"\n", {"B3", "1", "1", "1"}); }
+    static bool Hat(const std::string& s, const std::string& t) { return s.find(t) != std::string::npos; }
+};
+
+}  // namespace
+
+TEST_F(DrevoFundPlatte, CancelledBarChoiceEndsTheCalculation)
+{
+    // The first sheet is the bottom bars in x: cancelled.
+    const Lauf r = Sitzung("press 5\npress 43\n");
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Biegezugbewehrung in x-Richtung der Platte (unten)\"")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Bemessung durch Benutzer abgebrochen!")) << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "Biegezugbewehrung in y-Richtung"));
+}
+
+TEST_F(DrevoFundPlatte, ConfirmedChoicesGiveTheSlabChapters)
+{
+    const Lauf r = Sitzung("press 5\npress 45\npress 45\n");
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "=== VIEW \"B3_01.OLI\"")) << r.transcript;
+    const std::string oli = Slurp(dir / "B3_01.OLI");
+    // The chapters in the driver's order.
+    const size_t unbewehrt = oli.find("berprüfung, ob Platte unbewehrt ausgeführt werden darf");
+    const size_t biegung = oli.find("Bemessung für Biegung");
+    const size_t durchstanzen = oli.find("Durchstanznachweis");
+    ASSERT_NE(unbewehrt, std::string::npos);
+    ASSERT_NE(biegung, std::string::npos);
+    ASSERT_NE(durchstanzen, std::string::npos);
+    EXPECT_LT(unbewehrt, biegung);
+    EXPECT_LT(biegung, durchstanzen);
+    EXPECT_TRUE(Hat(oli, "Die Fundamentplatte muss bewehrt ausgeführt werden."));
+    // The moments of the hand check (test_platte_dokumente.cpp), the bars
+    // chosen, and the punching check of collective 1 without reinforcement.
+    EXPECT_TRUE(Hat(oli, "316.25"));
+    EXPECT_TRUE(Hat(oli, "296.25"));
+    EXPECT_TRUE(Hat(oli, "22 \214 12"));
+    EXPECT_TRUE(Hat(oli, "Maßgebendes Lastkollektiv 1"));
+    EXPECT_FALSE(Hat(oli, "Abbruch der Berechnung"));
+    EXPECT_FALSE(Hat(oli, "in dieser Programmversion noch nicht"));
+}
+
+TEST_F(DrevoFundPlatte, PlainSlabSkipsBendingAndPunching)
+{
+    // The slab made 1.4 m thick on the slab data line of the project file:
+    // h_erf = a = 1.3 m for both collectives (3 sigma/f_ctd < 1).
+    std::string inp = Slurp(dir / "B3_01.INP");
+    const std::string alt = " 0.800000  3.000000  3.000000 ";
+    const size_t p = inp.find(alt);
+    ASSERT_NE(p, std::string::npos);
+    inp.replace(p, alt.size(), " 1.400000  3.000000  3.000000 ");
+    std::ofstream(dir / "B3_01.INP", std::ios::binary) << inp;
+    const Lauf r = Sitzung("press 5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "Biegezugbewehrung"));
+    const std::string oli = Slurp(dir / "B3_01.OLI");
+    EXPECT_TRUE(Hat(oli, "Die Fundamentplatte darf unbewehrt ausgeführt werden."));
+    EXPECT_TRUE(Hat(oli, "berprüfung der zulässigen Teilflächenbelastung"));
+    EXPECT_FALSE(Hat(oli, "Bemessung für Biegung"));
+    EXPECT_FALSE(Hat(oli, "Durchstanznachweis"));
+}

@@ -253,3 +253,38 @@ struct Hauptzugergebnis_Druck {
     double fctk005;
     Hauptzugeintrag* eintraege;
 };
+
+// Checks 371..373: decompression.
+struct Dekompressionseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // corner stresses (second copy)
+    double massgebend_spannung;  // the decisive stress
+    double quote;
+    int32_t markiert;          // -1; 1 on the governing entry
+    const Ergebniseintrag* eintrag;
+};
+struct Dekompressionsergebnis_Druck {
+    int32_t anzahl;
+    int32_t massgebend;
+    int32_t bauzustand;        // construction-stage mode
+    double wert;
+    double grenze;             // 0.85 f_ctk;0.05, 0 in the normal mode
+    Dekompressionseintrag* eintraege;
+};
+
+// Checks 321..324: concrete stresses after DIN 4227.
+inline constexpr int BETONSPANNUNG_NACHWEISE = 10;
+struct Betonspannungseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // sigma_e1..e4
+    double rand[4];            // sigma_r1..r4
+    double rand_min, rand_max, ecke_min, ecke_max;
+    double schwerpunkt;        // centroid stress
+    const Ergebniseintrag* eintrag;
+};
+struct Betonspannungsergebnis {
+    int32_t anzahl;
+    int32_t max_eintrag[BETONSPANNUNG_NACHWEISE];  // entry of the maximum of eta1..eta10
+    double max_eta[BETONSPANNUNG_NACHWEISE];
+    Betonspannungseintrag* eintraege;
+};

@@ -924,3 +924,162 @@ void Print_Hauptzug_Querkraft_Torsion(std::FILE* o, int art, const Hauptspannung
                  symbol::sigma, v, ok ? symbol::kleiner_gleich : ">", r.fctk005, symbol::Pfeil);
     std::fputs("#END_OF_TEXT\n", o);
 }
+
+// ---- decompression and concrete stresses after DIN 4227 ----------------------------
+
+namespace {
+
+const char* Naechster_Rand(int r)
+{
+    static const char* const NAMEN[4] = {"oben", "Steg rechts", "unten", "Steg links"};
+    return r >= 0 && r < 4 ? NAMEN[r] : "";
+}
+
+void Spannstahlschwerpunkt(std::FILE* o, const Spannstahldaten& sp)
+{
+    std::fputs(" Schwerpunkt Spannstahl: ", o);
+    std::fprintf(o, " y\316\\s\316r = %.1lf cm, ", sp.ys);
+    std::fprintf(o, " z\316\\s\316r = %.1lf cm ", sp.zs);
+}
+
+}  // namespace
+
+void Print_Dekompression(std::FILE* o, int art, Dekompressionsergebnis_Druck R, const Spannstahldaten& sp)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    const int g = R.massgebend >= 0 && R.massgebend < R.anzahl ? R.massgebend : 0;
+    R.eintraege[g].markiert = 1;
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    if (R.bauzustand) {
+        std::fputs(" 0 1 0\n", o);
+        std::fprintf(o, " \316bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit \316\\zul \316r\316b%s\316\\c\316r\316b = 0,85 \316/.\316r\316b f\316\\ctk;005\316r\316b = %.2lf MN/m\316/2\316r\n",
+                     symbol::sigma, R.grenze);
+    } else {
+        std::fputs(" 0 2 0\n", o);
+        std::fputs(" \316bNachweis der Dekompression\316r\n", o);
+        Spannstahlschwerpunkt(o, sp);
+        std::fprintf(o, " %s\316u Rand  %s \316r liegt dem Spannstahl am nächsten\316r\n", symbol::Pfeil, Naechster_Rand(sp.spannrand));
+    }
+    const char* s = symbol::sigma;
+    std::fputs(" 1 1 -1 -1 2\n 8.0 39.5\n", o);
+    std::fprintf(o, "  \316bTyp        %s\316\\1 \316r     %s\316\\2 \316r     %s\316\\3 \316r     %s\316\\4 \316r    %s\316\\c,max\316r\n", s, s, s, s, s);
+    std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r    MN/m\316/2\316r\n", o);
+    const double L = R.grenze;
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, g, [](const Dekompressionseintrag& e) { return e.eintrag; },
+        [](const Dekompressionseintrag& e) { return e.quote; },
+        [&](const Dekompressionseintrag& e) {
+            if (e.massgebend_spannung > L)
+                std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf\316b%+8.2lf > %.2lf\316r\n", e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2],
+                             e.ecke[3], e.massgebend_spannung, L);
+            else
+                std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%+8.2lf %s %.2lf\n", e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2],
+                             e.ecke[3], e.massgebend_spannung, symbol::kleiner_gleich, L);
+        });
+    Write_Textblock_Anfang(o);
+    const double sigma = R.eintraege[g].massgebend_spannung;
+    if (R.bauzustand) {
+        const bool ok = sigma <= L;
+        std::fprintf(o, ok ? " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Dekompression im Bauzustand erfüllt\n"
+                           : " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Dekompression im Bauzustand nicht erfüllt\n",
+                     symbol::sigma, sigma, ok ? symbol::kleiner_gleich : ">", L, symbol::Pfeil);
+    } else {
+        const bool ok = sigma <= 0.0;
+        std::fprintf(o, ok ? " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s 0 MN/m\316/2\316r\316b  %s  Nachweis der Dekompression erfüllt\n"
+                           : " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s 0 MN/m\316/2\316r\316b  %s  Nachweis der Dekompression nicht erfüllt\n",
+                     symbol::sigma, sigma, ok ? symbol::kleiner_gleich : ">", symbol::Pfeil);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+namespace {
+
+struct Vergleich {
+    int eta;          // 1..10
+    int zeile;        // row of Tab. 9 (tension: offset from G)
+    bool leer;        // the passing line has a blank before its end
+    const char* index;
+    const char* name;
+};
+
+}  // namespace
+
+void Print_Betonspannungen_4227(std::FILE* o, int c, int art, Betonspannungsergebnis R, const Spannstahldaten& sp,
+                                double (*zulaessig)(int, int), int klasse, int voll, int typ)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 2 0\n", o);
+    std::fputs(" \316bNachweis der Betonspannungen\316r\n", o);
+    Spannstahlschwerpunkt(o, sp);
+    std::fprintf(o, " %s\316u vorgedrückte Zugzone %s \316r\n", symbol::Pfeil, Naechster_Rand(sp.spannrand));
+    std::fputs(" 1 1 -1 -1 4\n 8.0 39.5 55.5 87.5\n", o);
+    const char* g = symbol::sigma;
+    std::fprintf(o,
+                 "  \316bTyp       %s\316\\e1\316r     %s\316\\e2\316r     %s\316\\e3\316r     %s\316\\e4\316r   %s\316\\e,min\316r  %s\316\\e,max\316r    %s\316\\r1\316r     %s\316\\r2\316r     %s\316\\r3\316r     %s\316\\r4\316r   %s\316\\r,min\316r   %s\316\\r,max\316r\n",
+                 g, g, g, g, g, g, g, g, g, g, g, g);
+    std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r\n", o);
+    const DefKopf* gruppe = nullptr;
+    for (int i = 0; i < R.anzahl; ++i) {
+        const Betonspannungseintrag& e = R.eintraege[i];
+        if (art != AUSGABE_ALLE) {
+            (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+            continue;
+        }
+        if (!Ist_Aktiv(e.eintrag)) continue;
+        (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+        auto fett = [&](int eta) { return R.max_eintrag[eta - 1] == i ? "\316b" : ""; };
+        std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%s%+8.2lf\316r%s%+8.2lf\316r%+8.2lf%+8.2lf%+8.2lf%+8.2lf%s%+8.2lf\316r%s%+8.2lf\316r\n",
+                     e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2], e.ecke[3], fett(3), e.ecke_min, fett(10), e.ecke_max,
+                     e.rand[0], e.rand[1], e.rand[2], e.rand[3], fett(1), e.rand_min, fett(9), e.rand_max);
+    }
+    Write_Textblock_Anfang(o);
+    const Vergleich druck[7] = {{3, 4, true, "e ,min", "der Eckdruckspannung"},
+                                {1, 2, true, "r ,min", "der Randdruckspannung"},
+                                {4, 5, true, "m ,min", "der mittigen Druckspannung"},
+                                {5, 6, false, "vr,min", "der Randdruckspannung in der vorgedrückten Zugzone"},
+                                {7, 8, false, "ve,min", "der Eckdruckspannung in der vorgedrückten Zugzone"},
+                                {6, 7, false, "vG,min", "der Druckspannung in der vorgedrückten Zugzone am Gurt"},
+                                {2, 3, false, "G ,min", "der Druckspannung am Gurt"}};
+    auto zul = [&](int zeile) { return zulaessig ? zulaessig(zeile, klasse) : 0.0; };
+    const int rand = sp.spannrand;
+    for (const Vergleich& v : druck) {
+        if (v.eta == 6 && !((rand == 0 && (typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT)) || (rand == 2 && typ == QTYP_DOPPELT)))
+            continue;
+        if (v.eta == 2 && typ != QTYP_PLATTENBALKEN && typ != QTYP_DOPPELT) continue;
+        const double eta = R.max_eta[v.eta - 1];
+        const double z = zul(v.zeile);
+        const bool ok = eta <= 1.0;
+        // The literal of the failing centric line keeps its own spelling.
+        const char* name = !ok && v.eta == 4 ? "der mittigen Druckruckspannung" : v.name;
+        std::fprintf(o, " \316b|%s\316\\%s\316r\316b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile %2d)", symbol::sigma, v.index, std::fabs(eta) * z,
+                     ok ? symbol::kleiner_gleich : ">", z, symbol::Pfeil, v.zeile);
+        if (ok)
+            std::fprintf(o, v.leer ? "  Nachweis %s erfüllt \316r\n" : "  Nachweis %s erfüllt\316r\n", name);
+        else
+            std::fprintf(o, " \316u Nachweis %s nicht erfüllt!\316r\n", name);
+    }
+    const int G = (voll ? 27 : 36) + (c == 324 ? 3 : 0);
+    const Vergleich zug[3] = {{8, 0, false, "m ,max", "der mittigen Zugspannung"},
+                              {9, 1, false, "r ,max", "der Randzugspannung"},
+                              {10, 2, false, "e ,max", "der Eckzugspannung"}};
+    for (const Vergleich& v : zug) {
+        const int i = R.max_eintrag[v.eta - 1] >= 0 && R.max_eintrag[v.eta - 1] < R.anzahl ? R.max_eintrag[v.eta - 1] : 0;
+        const Betonspannungseintrag& e = R.eintraege[i];
+        const double wert = std::fabs(v.eta == 8 ? e.schwerpunkt : v.eta == 9 ? e.rand_max : e.ecke_max);
+        const bool ok = R.max_eta[v.eta - 1] <= 1.0;
+        const double z = zul(G + v.zeile);
+        std::fprintf(o, "  \316b%s\316\\%s\316r\316b  =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile %2d)", symbol::sigma, v.index, wert,
+                     ok ? symbol::kleiner_gleich : ">", z, symbol::Pfeil, G + v.zeile);
+        std::fprintf(o, ok ? "  Nachweis %s erfüllt\316r\n" : " \316u Nachweis %s nicht erfüllt!\316r\n", v.name);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}

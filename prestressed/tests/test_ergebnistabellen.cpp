@@ -732,3 +732,111 @@ TEST(Ergebnistabellen, PrincipalStressGolden)
     EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_hauptspannungen")));
     EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_hauptspannungen"), "<svg"));
 }
+
+// ---- decompression and concrete stresses after DIN 4227 -------------------------
+
+namespace {
+
+struct Dekompressionsfall {
+    Punkt p;
+    Dekompressionseintrag e[2]{};
+    Dekompressionsergebnis_Druck r{};
+    Spannstahldaten sp{};
+    Dekompressionsfall(double sigma, int bauzustand)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -4.0 + k;
+            e[i].massgebend_spannung = i == 0 ? -1.0 : sigma;
+            e[i].quote = i == 0 ? 0.1 : 0.9, e[i].markiert = -1, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 1, bauzustand, 0.9, bauzustand ? 1.53 : 0.0, e};
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Dekompression(f, art, r, sp); });
+    }
+};
+
+double Zul_Test(int zeile, int klasse) { return 10.0 + zeile + 0.1 * klasse; }
+
+struct Betonfall {
+    Punkt p;
+    Betonspannungseintrag e[2]{};
+    Betonspannungsergebnis r{};
+    Spannstahldaten sp{};
+    explicit Betonfall(double eta)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -5.0 + k + i, e[i].rand[k] = -4.0 + k + i;
+            e[i].ecke_min = -5.0 + i, e[i].ecke_max = -2.0 + i, e[i].rand_min = -4.0 + i, e[i].rand_max = -1.0 + i;
+            e[i].schwerpunkt = -3.0, e[i].eintrag = &p.e[i];
+        }
+        r.anzahl = 2, r.eintraege = e;
+        for (int k = 0; k < BETONSPANNUNG_NACHWEISE; ++k) r.max_eintrag[k] = k % 2, r.max_eta[k] = k == 2 ? eta : 0.3;
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int c, int art, int voll, int typ)
+    {
+        return Text_von([&](FILE* f) { Print_Betonspannungen_4227(f, c, art, r, sp, Zul_Test, 2, voll, typ); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, DecompressionVerdicts)
+{
+    Dekompressionsfall null(0.0, 0);
+    std::string t = null.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression erfüllt\n")) << t;
+    EXPECT_TRUE(Hat(t, " liegt dem Spannstahl am nächsten"));
+    EXPECT_TRUE(Hat(t, "Rand  unten "));
+    Dekompressionsfall zug(0.01, 0);
+    t = zug.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression nicht erfüllt\n"));
+    EXPECT_TRUE(Hat(t, "\316b   +0.01 > 0.00\316r\n"));
+    EXPECT_EQ(zug.e[1].markiert, 1);
+    Dekompressionsfall bau(1.6, 1);
+    t = bau.Text();
+    EXPECT_TRUE(Hat(t, "im Bauzustand gem. 4.4.2.1 107(P)"));
+    EXPECT_FALSE(Hat(t, "Schwerpunkt Spannstahl"));
+    EXPECT_TRUE(Hat(t, "Dekompression im Bauzustand nicht erfüllt\n"));
+}
+
+TEST(Ergebnistabellen, ConcreteStressesAfterDin4227)
+{
+    Betonfall b(0.8);
+    // Kind 2: headings only, then the comparison lines.
+    std::string t = b.Text(321, AUSGABE_JE_GRUPPE, 0, QTYP_RECHTECK);
+    EXPECT_FALSE(Hat(t, "  -5.00"));
+    EXPECT_TRUE(Hat(t, "Lastkollektiv 1"));
+    EXPECT_FALSE(Hat(t, "am Gurt")) << "a rectangle prints neither flange line";
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 36)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 38)"));
+    // I-beam, nearest edge 2: both flange lines; T-beam only "am Gurt".
+    t = b.Text(324, AUSGABE_ALLE, 1, QTYP_DOPPELT);
+    EXPECT_TRUE(Hat(t, "vorgedrückten Zugzone am Gurt erfüllt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt erfüllt\316r\n"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 30)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 32)"));
+    EXPECT_TRUE(Hat(t, "\316b   -5.00\316r")) << "the governing smallest corner stress bold:\n" << t;
+    t = b.Text(321, AUSGABE_ALLE, 0, QTYP_PLATTENBALKEN);
+    EXPECT_FALSE(Hat(t, "vorgedrückten Zugzone am Gurt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt"));
+    // |eta3| * zul(4) = 0.8 * 14.2
+    EXPECT_TRUE(Hat(t, "| = 11.36  \363  14.2 \210 (Tab. 9, Zeile  4)  Nachweis der Eckdruckspannung erfüllt \316r\n")) << t;
+    Betonfall u(1.2);
+    EXPECT_TRUE(Hat(u.Text(321, 1, 0, QTYP_RECHTECK), " \316u Nachweis der Eckdruckspannung nicht erfüllt!\316r\n"));
+}
+
+TEST(Ergebnistabellen, DecompressionAndConcreteStressGolden)
+{
+    Dekompressionsfall gut(-0.2, 0), schlecht(0.4, 1);
+    Betonfall bgut(0.7), bschlecht(1.3);
+    const std::string t = gut.Text(AUSGABE_ALLE) + schlecht.Text(AUSGABE_MASSGEBEND) + bgut.Text(322, AUSGABE_ALLE, 1, QTYP_DOPPELT) +
+                          bschlecht.Text(324, AUSGABE_MASSGEBEND, 0, QTYP_PLATTENBALKEN);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_dekompression_betonspannungen")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_dekompression_betonspannungen"), "Nachweis der Betonspannungen"));
+}

@@ -459,3 +459,19 @@ TEST_F(Biegung, NoLiftedAreasNoSheet)
     EXPECT_TRUE(Hat(d, "keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich."));
     EXPECT_TRUE(Hat(d, "Transformation des Bemessungsmomentes"));
 }
+
+TEST_F(Biegung, Heft240WithAWideColumnIsOneStrip)
+{
+    // Column 1.0 m in a 3 m slab: b_c/L = 0.333 > 0.3, one uniform strip of
+    // the full width with 100 %.
+    Anschnitte();
+    stuetzendaten.bx = stuetzendaten.by = 1.0;
+    fundamentdaten.verteilung = 1;
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    int code = -1;
+    const std::string d = Lauf(&code);
+    ASSERT_EQ(code, 0) << Transcript();
+    EXPECT_TRUE(Hat(d, " 300.0"));
+    EXPECT_TRUE(Hat(d, "100.0"));
+    EXPECT_STREQ(plattenpositionen.streifen_x[0].name, "y =   0.0 cm  bis  y = 300.0 cm");
+}

@@ -288,3 +288,30 @@ struct Betonspannungsergebnis {
     double max_eta[BETONSPANNUNG_NACHWEISE];
     Betonspannungseintrag* eintraege;
 };
+
+// Checks 342, 343: fatigue (one governing state of the point).
+struct Ermuedungsergebnis_Druck {
+    int32_t anzahl;
+    int32_t punktart;          // 2 with fehlercode 128: not carried in state II
+    int32_t ecke;              // governing corner g
+    int32_t spannlage;         // governing tendon layer kp
+    int32_t stahlposition;     // governing steel position ks (2 per layer: start, end)
+    double cc_faktor, fcd_fat, beton_faktor, alter;
+    double faktor_betonstahl, faktor_spannstahl;
+    double s_max, s_min;       // strut stresses
+    double zul_dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double zul_dsigma_s;
+    const double* dsigma_s;    // per steel position
+    const double* min_zaehler;
+    const double* max_zaehler;
+    const double* min_faktor;
+    const double* max_faktor;
+    double dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double c_max[4], c_min[4];
+    double u_c[4];
+    double u_p[ERGEBNIS_SPANNLAGEN];
+    const double* u_s;         // per steel position
+    double u_cV_max;
+    const Ergebniseintrag* massgebend;  // the governing combination
+    int32_t fehlercode;        // 128: external load not carried in state II
+};

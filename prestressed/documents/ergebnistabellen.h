@@ -75,3 +75,10 @@ void Print_Dekompression(std::FILE* o, int art, Dekompressionsergebnis_Druck r, 
 // for full prestressing; typ the section type.
 void Print_Betonspannungen_4227(std::FILE* o, int nachweis, int art, Betonspannungsergebnis r, const Spannstahldaten& sp,
                                 double (*zulaessig)(int zeile, int klasse), int klasse, int voll, int typ);
+
+// Checks 342 (level 1) and 343 (level 2) with the reinforcing-steel layers
+// of the point (NachweisLage, count) and its prestressing steel.
+void Print_Ermuedung_Stufe1(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int anzahl_lagen, const Spannstahldaten& sp, int typ);
+void Print_Ermuedung_Stufe2(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int anzahl_lagen, const Spannstahldaten& sp, int typ);

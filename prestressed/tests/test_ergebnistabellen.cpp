@@ -840,3 +840,96 @@ TEST(Ergebnistabellen, DecompressionAndConcreteStressGolden)
     EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_dekompression_betonspannungen")));
     EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_dekompression_betonspannungen"), "Nachweis der Betonspannungen"));
 }
+
+// ---- fatigue ---------------------------------------------------------------------
+
+namespace {
+
+struct Ermuedungsfall {
+    Punkt p;
+    double ds[6] = {40.0, 55.0, 0.0, 0.0, 68.0, 71.0};
+    double minz[6] = {-10, -12, 0, 0, -14, -16}, maxz[6] = {20, 24, 0, 0, 28, 32};
+    double minf[6] = {1, 1, 1, 1, 1, 1}, maxf[6] = {1, 1, 1, 1, 1, 1};
+    double us[6] = {0.4, 0.6, 0, 0, 0.9, 1.0};
+    NachweisLage lagen[3]{};
+    Spanngliedlage sl[1]{};
+    Spanngliedtyp st[1]{};
+    Spannstahldaten sp{};
+    Ermuedungsergebnis_Druck A{};
+    Zustandssatz z{};
+    Ermuedungsfall(double u_c)
+    {
+        lagen[0].As[0] = 5.0, lagen[1].As[0] = 0.0, lagen[2].As[0] = 4.0;
+        sl[0].anzahl = 4, st[0].A_p = 9.0;
+        sp.lagen_anzahl = sp.typ_anzahl = 1, sp.lagen = sl, sp.typen = st;
+        A.anzahl = 3, A.punktart = 1, A.ecke = 2, A.spannlage = 0, A.stahlposition = 5;
+        A.cc_faktor = 0.98, A.fcd_fat = 20.0, A.beton_faktor = 1.0, A.alter = 28;
+        A.faktor_betonstahl = 1.12, A.faktor_spannstahl = 1.05, A.s_max = -4.0, A.s_min = -2.0;
+        A.zul_dsigma_p[0] = 120.0, A.zul_dsigma_s = 70.0;
+        A.dsigma_s = ds, A.min_zaehler = minz, A.max_zaehler = maxz, A.min_faktor = minf, A.max_faktor = maxf;
+        A.dsigma_p[0] = 95.0;
+        // f_cd,fat = 20: corner 0 X = 10/20 = Y = 0.5 + 0.45 * 0/20 (equal:
+        // fulfilled); corner 3 X = 19/20 = 0.95 > Y = 0.5 + 0.45 * 12/20 =
+        // 0.77 (highlighted); corners 1 and 2 well within.
+        const double cmin[4] = {-10.0, -8.0, -2.0, -19.0}, cmax[4] = {0.0, -4.0, -1.0, -12.0};
+        for (int i = 0; i < 4; ++i) A.c_min[i] = cmin[i], A.c_max[i] = cmax[i], A.u_c[i] = 0.5;
+        A.u_c[2] = u_c;
+        A.u_p[0] = 0.8, A.u_s = us, A.u_cV_max = 0.3, A.massgebend = &p.e[1];
+        z.max_spannung = 1.5;
+    }
+    std::string Text(int stufe, int art)
+    {
+        return Text_von([&](FILE* f) {
+            if (stufe == 1)
+                Print_Ermuedung_Stufe1(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+            else
+                Print_Ermuedung_Stufe2(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+        });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, FatigueLevel1)
+{
+    Ermuedungsfall e(1.0);
+    std::string t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "Druckbeanspruchung erfüllt")) << "u_c = 1.0 fulfilled";
+    EXPECT_TRUE(Hat(t, "  oben  links       0.00   10.00")) << "a stress of 0 negated prints 0.00:\n" << t;
+    // Corner 3 (|c_min| / f = 0.95 > 0.9) is highlighted, corner 2 after it is not.
+    EXPECT_TRUE(Hat(t, "  unten links  "));
+    EXPECT_EQ(Anzahl(t, "0,9\316r\n"), 1) << "only corner 3 is highlighted (X = Y at corner 0 holds)";
+    EXPECT_TRUE(Hat(t, "    0.00   10.00    0.50   \363    0.50 \363 0,9")) << t;
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 0.00\n"));
+    EXPECT_TRUE(Hat(t, "    3  ")) << "the layer of area 0 keeps the numbering";
+    EXPECT_FALSE(Hat(t, "    2  1.00"));
+    EXPECT_TRUE(Hat(t, "Spannstahlermüdung erfüllt"));
+    EXPECT_TRUE(Hat(t, "Betonstahlermüdung erfüllt")) << "u_s = 1.0 at the governing position";
+    Ermuedungsfall n(-1.0);
+    EXPECT_TRUE(Hat(n.Text(1, AUSGABE_MASSGEBEND), "Druckbeanspruchung nicht erfüllt!"));
+    // Without tendons: no prestressing-steel table or verdict.
+    e.sp.lagen_anzahl = 0;
+    t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_FALSE(Hat(t, "Spannstahlermüdung"));
+    EXPECT_EQ(e.Text(1, 4), "#END_OF_TEXT\n");
+    // State II not carried: the single line.
+    e.A.punktart = 2, e.A.fehlercode = 128;
+    EXPECT_TRUE(Hat(e.Text(1, 1), "Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, FatigueLevel2AndGolden)
+{
+    Ermuedungsfall e(0.6);
+    std::string t = e.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 -0.50\n"));
+    EXPECT_TRUE(Hat(t, " = 1.120 und "));
+    EXPECT_FALSE(Hat(t, "Lastkollektiv")) << "level 2 writes no group heading";
+    const std::string vier = e.Text(2, 4);
+    EXPECT_TRUE(Hat(vier, "Stufe 2"));
+    EXPECT_FALSE(Hat(vier, "Pos"));
+    Ermuedungsfall schlecht(1.4);
+    schlecht.us[5] = 1.2, schlecht.ds[5] = 82.0;
+    const std::string g = e.Text(1, AUSGABE_ALLE) + schlecht.Text(1, AUSGABE_MASSGEBEND) + schlecht.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(golden::Vergleiche_Datei(g, Golden("ergebnis_ermuedung")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_ermuedung"), "Stufe 1"));
+}

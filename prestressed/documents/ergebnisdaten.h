@@ -253,3 +253,65 @@ struct Hauptzugergebnis_Druck {
     double fctk005;
     Hauptzugeintrag* eintraege;
 };
+
+// Checks 371..373: decompression.
+struct Dekompressionseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // corner stresses (second copy)
+    double massgebend_spannung;  // the decisive stress
+    double quote;
+    int32_t markiert;          // -1; 1 on the governing entry
+    const Ergebniseintrag* eintrag;
+};
+struct Dekompressionsergebnis_Druck {
+    int32_t anzahl;
+    int32_t massgebend;
+    int32_t bauzustand;        // construction-stage mode
+    double wert;
+    double grenze;             // 0.85 f_ctk;0.05, 0 in the normal mode
+    Dekompressionseintrag* eintraege;
+};
+
+// Checks 321..324: concrete stresses after DIN 4227.
+inline constexpr int BETONSPANNUNG_NACHWEISE = 10;
+struct Betonspannungseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // sigma_e1..e4
+    double rand[4];            // sigma_r1..r4
+    double rand_min, rand_max, ecke_min, ecke_max;
+    double schwerpunkt;        // centroid stress
+    const Ergebniseintrag* eintrag;
+};
+struct Betonspannungsergebnis {
+    int32_t anzahl;
+    int32_t max_eintrag[BETONSPANNUNG_NACHWEISE];  // entry of the maximum of eta1..eta10
+    double max_eta[BETONSPANNUNG_NACHWEISE];
+    Betonspannungseintrag* eintraege;
+};
+
+// Checks 342, 343: fatigue (one governing state of the point).
+struct Ermuedungsergebnis_Druck {
+    int32_t anzahl;
+    int32_t punktart;          // 2 with fehlercode 128: not carried in state II
+    int32_t ecke;              // governing corner g
+    int32_t spannlage;         // governing tendon layer kp
+    int32_t stahlposition;     // governing steel position ks (2 per layer: start, end)
+    double cc_faktor, fcd_fat, beton_faktor, alter;
+    double faktor_betonstahl, faktor_spannstahl;
+    double s_max, s_min;       // strut stresses
+    double zul_dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double zul_dsigma_s;
+    const double* dsigma_s;    // per steel position
+    const double* min_zaehler;
+    const double* max_zaehler;
+    const double* min_faktor;
+    const double* max_faktor;
+    double dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double c_max[4], c_min[4];
+    double u_c[4];
+    double u_p[ERGEBNIS_SPANNLAGEN];
+    const double* u_s;         // per steel position
+    double u_cV_max;
+    const Ergebniseintrag* massgebend;  // the governing combination
+    int32_t fehlercode;        // 128: external load not carried in state II
+};

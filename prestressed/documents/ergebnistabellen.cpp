@@ -1,6 +1,7 @@
 #include "prestressed/documents/ergebnistabellen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -922,5 +923,399 @@ void Print_Hauptzug_Querkraft_Torsion(std::FILE* o, int art, const Hauptspannung
     std::fprintf(o, ok ? " \316b%s\316\\ QT,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Hauptzugspannungen erfüllt\n"
                        : " \316b%s\316\\ QT,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Hauptzugspannungen nicht erfüllt!\n",
                  symbol::sigma, v, ok ? symbol::kleiner_gleich : ">", r.fctk005, symbol::Pfeil);
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- decompression and concrete stresses after DIN 4227 ----------------------------
+
+namespace {
+
+const char* Naechster_Rand(int r)
+{
+    static const char* const NAMEN[4] = {"oben", "Steg rechts", "unten", "Steg links"};
+    return r >= 0 && r < 4 ? NAMEN[r] : "";
+}
+
+void Spannstahlschwerpunkt(std::FILE* o, const Spannstahldaten& sp)
+{
+    std::fputs(" Schwerpunkt Spannstahl: ", o);
+    std::fprintf(o, " y\316\\s\316r = %.1lf cm, ", sp.ys);
+    std::fprintf(o, " z\316\\s\316r = %.1lf cm ", sp.zs);
+}
+
+}  // namespace
+
+void Print_Dekompression(std::FILE* o, int art, Dekompressionsergebnis_Druck R, const Spannstahldaten& sp)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    const int g = R.massgebend >= 0 && R.massgebend < R.anzahl ? R.massgebend : 0;
+    R.eintraege[g].markiert = 1;
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    if (R.bauzustand) {
+        std::fputs(" 0 1 0\n", o);
+        std::fprintf(o, " \316bNachweis der Dekompression im Bauzustand gem. 4.4.2.1 107(P) mit \316\\zul \316r\316b%s\316\\c\316r\316b = 0,85 \316/.\316r\316b f\316\\ctk;005\316r\316b = %.2lf MN/m\316/2\316r\n",
+                     symbol::sigma, R.grenze);
+    } else {
+        std::fputs(" 0 2 0\n", o);
+        std::fputs(" \316bNachweis der Dekompression\316r\n", o);
+        Spannstahlschwerpunkt(o, sp);
+        std::fprintf(o, " %s\316u Rand  %s \316r liegt dem Spannstahl am nächsten\316r\n", symbol::Pfeil, Naechster_Rand(sp.spannrand));
+    }
+    const char* s = symbol::sigma;
+    std::fputs(" 1 1 -1 -1 2\n 8.0 39.5\n", o);
+    std::fprintf(o, "  \316bTyp        %s\316\\1 \316r     %s\316\\2 \316r     %s\316\\3 \316r     %s\316\\4 \316r    %s\316\\c,max\316r\n", s, s, s, s, s);
+    std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r    MN/m\316/2\316r\n", o);
+    const double L = R.grenze;
+    Print_Eintraege(
+        o, art, R.eintraege, R.anzahl, g, [](const Dekompressionseintrag& e) { return e.eintrag; },
+        [](const Dekompressionseintrag& e) { return e.quote; },
+        [&](const Dekompressionseintrag& e) {
+            if (e.massgebend_spannung > L)
+                std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf\316b%+8.2lf > %.2lf\316r\n", e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2],
+                             e.ecke[3], e.massgebend_spannung, L);
+            else
+                std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%+8.2lf %s %.2lf\n", e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2],
+                             e.ecke[3], e.massgebend_spannung, symbol::kleiner_gleich, L);
+        });
+    Write_Textblock_Anfang(o);
+    const double sigma = R.eintraege[g].massgebend_spannung;
+    if (R.bauzustand) {
+        const bool ok = sigma <= L;
+        std::fprintf(o, ok ? " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Dekompression im Bauzustand erfüllt\n"
+                           : " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s %.2lf MN/m\316/2\316r\316b  %s  Nachweis der Dekompression im Bauzustand nicht erfüllt\n",
+                     symbol::sigma, sigma, ok ? symbol::kleiner_gleich : ">", L, symbol::Pfeil);
+    } else {
+        const bool ok = sigma <= 0.0;
+        std::fprintf(o, ok ? " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s 0 MN/m\316/2\316r\316b  %s  Nachweis der Dekompression erfüllt\n"
+                           : " \316b%s\316\\c,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s 0 MN/m\316/2\316r\316b  %s  Nachweis der Dekompression nicht erfüllt\n",
+                     symbol::sigma, sigma, ok ? symbol::kleiner_gleich : ">", symbol::Pfeil);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+namespace {
+
+struct Vergleich {
+    int eta;          // 1..10
+    int zeile;        // row of Tab. 9 (tension: offset from G)
+    bool leer;        // the passing line has a blank before its end
+    const char* index;
+    const char* name;
+};
+
+}  // namespace
+
+void Print_Betonspannungen_4227(std::FILE* o, int c, int art, Betonspannungsergebnis R, const Spannstahldaten& sp,
+                                double (*zulaessig)(int, int), int klasse, int voll, int typ)
+{
+    if (R.anzahl < 1 || !R.eintraege) {
+        Print_Nachweis_Fehlertabelle(o);
+        return;
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 2 0\n", o);
+    std::fputs(" \316bNachweis der Betonspannungen\316r\n", o);
+    Spannstahlschwerpunkt(o, sp);
+    std::fprintf(o, " %s\316u vorgedrückte Zugzone %s \316r\n", symbol::Pfeil, Naechster_Rand(sp.spannrand));
+    std::fputs(" 1 1 -1 -1 4\n 8.0 39.5 55.5 87.5\n", o);
+    const char* g = symbol::sigma;
+    std::fprintf(o,
+                 "  \316bTyp       %s\316\\e1\316r     %s\316\\e2\316r     %s\316\\e3\316r     %s\316\\e4\316r   %s\316\\e,min\316r  %s\316\\e,max\316r    %s\316\\r1\316r     %s\316\\r2\316r     %s\316\\r3\316r     %s\316\\r4\316r   %s\316\\r,min\316r   %s\316\\r,max\316r\n",
+                 g, g, g, g, g, g, g, g, g, g, g, g);
+    std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r\n", o);
+    const DefKopf* gruppe = nullptr;
+    for (int i = 0; i < R.anzahl; ++i) {
+        const Betonspannungseintrag& e = R.eintraege[i];
+        if (art != AUSGABE_ALLE) {
+            (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+            continue;
+        }
+        if (!Ist_Aktiv(e.eintrag)) continue;
+        (void)Print_Gruppenzeile(o, e.eintrag, &gruppe);
+        auto fett = [&](int eta) { return R.max_eintrag[eta - 1] == i ? "\316b" : ""; };
+        std::fprintf(o, " %s%+8.2lf%+8.2lf%+8.2lf%+8.2lf%s%+8.2lf\316r%s%+8.2lf\316r%+8.2lf%+8.2lf%+8.2lf%+8.2lf%s%+8.2lf\316r%s%+8.2lf\316r\n",
+                     e.bezeichnung, e.ecke[0], e.ecke[1], e.ecke[2], e.ecke[3], fett(3), e.ecke_min, fett(10), e.ecke_max,
+                     e.rand[0], e.rand[1], e.rand[2], e.rand[3], fett(1), e.rand_min, fett(9), e.rand_max);
+    }
+    Write_Textblock_Anfang(o);
+    const Vergleich druck[7] = {{3, 4, true, "e ,min", "der Eckdruckspannung"},
+                                {1, 2, true, "r ,min", "der Randdruckspannung"},
+                                {4, 5, true, "m ,min", "der mittigen Druckspannung"},
+                                {5, 6, false, "vr,min", "der Randdruckspannung in der vorgedrückten Zugzone"},
+                                {7, 8, false, "ve,min", "der Eckdruckspannung in der vorgedrückten Zugzone"},
+                                {6, 7, false, "vG,min", "der Druckspannung in der vorgedrückten Zugzone am Gurt"},
+                                {2, 3, false, "G ,min", "der Druckspannung am Gurt"}};
+    auto zul = [&](int zeile) { return zulaessig ? zulaessig(zeile, klasse) : 0.0; };
+    const int rand = sp.spannrand;
+    for (const Vergleich& v : druck) {
+        if (v.eta == 6 && !((rand == 0 && (typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT)) || (rand == 2 && typ == QTYP_DOPPELT)))
+            continue;
+        if (v.eta == 2 && typ != QTYP_PLATTENBALKEN && typ != QTYP_DOPPELT) continue;
+        const double eta = R.max_eta[v.eta - 1];
+        const double z = zul(v.zeile);
+        const bool ok = eta <= 1.0;
+        // The literal of the failing centric line keeps its own spelling.
+        const char* name = !ok && v.eta == 4 ? "der mittigen Druckruckspannung" : v.name;
+        std::fprintf(o, " \316b|%s\316\\%s\316r\316b| =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile %2d)", symbol::sigma, v.index, std::fabs(eta) * z,
+                     ok ? symbol::kleiner_gleich : ">", z, symbol::Pfeil, v.zeile);
+        if (ok)
+            std::fprintf(o, v.leer ? "  Nachweis %s erfüllt \316r\n" : "  Nachweis %s erfüllt\316r\n", name);
+        else
+            std::fprintf(o, " \316u Nachweis %s nicht erfüllt!\316r\n", name);
+    }
+    const int G = (voll ? 27 : 36) + (c == 324 ? 3 : 0);
+    const Vergleich zug[3] = {{8, 0, false, "m ,max", "der mittigen Zugspannung"},
+                              {9, 1, false, "r ,max", "der Randzugspannung"},
+                              {10, 2, false, "e ,max", "der Eckzugspannung"}};
+    for (const Vergleich& v : zug) {
+        const int i = R.max_eintrag[v.eta - 1] >= 0 && R.max_eintrag[v.eta - 1] < R.anzahl ? R.max_eintrag[v.eta - 1] : 0;
+        const Betonspannungseintrag& e = R.eintraege[i];
+        const double wert = std::fabs(v.eta == 8 ? e.schwerpunkt : v.eta == 9 ? e.rand_max : e.ecke_max);
+        const bool ok = R.max_eta[v.eta - 1] <= 1.0;
+        const double z = zul(G + v.zeile);
+        std::fprintf(o, "  \316b%s\316\\%s\316r\316b  =%6.2lf  %s  %4.1lf %s (Tab. 9, Zeile %2d)", symbol::sigma, v.index, wert,
+                     ok ? symbol::kleiner_gleich : ">", z, symbol::Pfeil, G + v.zeile);
+        std::fprintf(o, ok ? "  Nachweis %s erfüllt\316r\n" : " \316u Nachweis %s nicht erfüllt!\316r\n", v.name);
+    }
+    std::fputs("#END_OF_TEXT\n", o);
+}
+
+// ---- fatigue ------------------------------------------------------------------------
+
+namespace {
+
+const char* Eckname(int typ, int i)
+{
+    static const char* const KREIS[4] = {"oben        ", "rechts      ", "unten       ", "links       "};
+    static const char* const SONST[4] = {"oben  links ", "oben  rechts", "unten rechts", "unten links "};
+    return i >= 0 && i < 4 ? (typ == QTYP_KREIS ? KREIS[i] : SONST[i]) : "";
+}
+
+bool Spannlage_Gedruckt(const Spannstahldaten& sp, int i)
+{
+    return sp.lagen && sp.typen && i < sp.typ_anzahl && sp.lagen[i].anzahl > 0.0 && sp.typen[i].A_p > 0.0;
+}
+
+const char* Vergleich(bool ueber) { return ueber ? ">" : symbol::kleiner_gleich; }
+
+void Textblock_Neu(std::FILE* o)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    Begin_Tabelle(o, " 0 0 -1 -1\n");
+}
+
+void Urteil_Beton(std::FILE* o, const Ermuedungsergebnis_Druck& A)
+{
+    const int g = A.ecke >= 0 && A.ecke < 4 ? A.ecke : 0;
+    const double u = A.u_c[g];
+    std::fprintf(o, Nachweis_Erfuellt(u) ? " \316bu \316\\c ,max\316r\316b = %.2lf %s 1.0  %s  \316u Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt \316r\n"
+                                         : " \316bu \316\\c ,max\316r\316b = %.2lf %s 1.0  %s  \316u Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!\316r\n",
+                 u, Vergleich(!Nachweis_Erfuellt(u)), symbol::Pfeil);
+    const double v = A.u_cV_max;
+    std::fprintf(o, Nachweis_Erfuellt(v) ? " \316bu \316\\cV,max\316r\316b = %.2lf %s 1.0  %s  \316u Nachweis der Betonermüdung unter Querkraftbeanspruchung erfüllt \316r\n"
+                                         : " \316bu \316\\cV,max\316r\316b = %.2lf %s 1.0  %s  \316u Nachweis der Betonermüdung unter Querkraftbeanspruchung nicht erfüllt!\316r\n",
+                 v, Vergleich(!Nachweis_Erfuellt(v)), symbol::Pfeil);
+}
+
+void Urteil_Betonstahl(std::FILE* o, const Ermuedungsergebnis_Druck& A)
+{
+    const int k = A.stahlposition;
+    const double u = A.u_s && k >= 0 ? A.u_s[k] : -1.0;
+    const double d = A.dsigma_s && k >= 0 ? A.dsigma_s[k] : 0.0;
+    const bool ok = Nachweis_Erfuellt(u);
+    std::fprintf(o, ok ? " \316b%s %s\316\\s,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s zul %s %s\316\\s\316r\316b = %.0lf MN/m\316/2\316r\316b  %s  \316u Nachweis der Betonstahlermüdung erfüllt \316r\n"
+                       : " \316b%s %s\316\\s,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s zul %s %s\316\\s\316r\316b = %.0lf MN/m\316/2\316r\316b  %s  \316u Nachweis der Betonstahlermüdung nicht erfüllt! \316r\n",
+                 symbol::Delta, symbol::sigma, d, Vergleich(!ok), symbol::Delta, symbol::sigma, A.zul_dsigma_s, symbol::Pfeil);
+}
+
+void Urteil_Spannstahl(std::FILE* o, const Ermuedungsergebnis_Druck& A)
+{
+    const int k = A.spannlage >= 0 && A.spannlage < ERGEBNIS_SPANNLAGEN ? A.spannlage : 0;
+    const bool ok = Nachweis_Erfuellt(A.u_p[k]);
+    std::fprintf(o, ok ? " \316b%s %s\316\\p,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s zul %s %s\316\\p\316r\316b = %.0lf MN/m\316/2\316r\316b  %s  \316u Nachweis der Spannstahlermüdung erfüllt \316r\n"
+                       : " \316b%s %s\316\\p,max\316r\316b = %.2lf MN/m\316/2\316r\316b %s zul %s %s\316\\p\316r\316b = %.0lf MN/m\316/2\316r\316b  %s  \316u Nachweis der Spannstahlermüdung nicht erfüllt! \316r\n",
+                 symbol::Delta, symbol::sigma, A.dsigma_p[k], Vergleich(!ok), symbol::Delta, symbol::sigma, A.zul_dsigma_p[k], symbol::Pfeil);
+}
+
+void Beton_Kopf(std::FILE* o, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z, bool kompakt)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fprintf(o, " Ermüdungsnachweis Stufe 1 mit %s\316\\c\316r = %.2lf", symbol::alpha, A.beton_faktor);
+    std::fprintf(o, " und \273\316\\cc\316r (%.0lf) = %.2lf\316r %s f\316\\cd,fat\316r = %.2lf MN/m\316/2\316r\n", A.alter, A.cc_faktor, symbol::Pfeil,
+                 A.fcd_fat);
+    Print_Querschnittszustand(o, 342, z);
+    const char* s = symbol::sigma;
+    if (!kompakt) {
+        std::fputs(" 1 1 -1 -1 1\n 60.0\n", o);
+        std::fprintf(o, "   Ecke            \316b%s\316\\c,min\316r  %s\316\\c,max\316r  \316_%s\316\\c,max\316r   \316\\0,5+\316_0,45\316r\316_%s\316\\c,min\316r     \316b%s\316\\cV,min\316r  %s\316\\cV,max\316r  \316_%s\316\\cV,max\316r  \316\\0,5+\316_0,45\316r\316_%s\316\\cV,min\316r\n",
+                     s, s, s, s, s, s, s, s);
+        std::fprintf(o, "                  \316r MN/m\316/2\316r    MN/m\316/2\316r   \316bf\316\\cd\316r             \316bf\316\\cd\316r       \316r MN/m\316/2\316r    MN/m\316/2\316r    \316b%s\316\\c\316r \316bf\316\\cd\316r         \316b%s\316\\c\316r \316bf\316\\cd\316r\n",
+                     symbol::alpha, symbol::alpha);
+    } else {
+        std::fputs(" 1 1 -1 -1 2\n 43.0 88.0\n", o);
+        std::fprintf(o, "  \316b%s\316\\c,min\316r  %s\316\\c,max\316r  \316_%s\316\\c,max\316r   \316\\0,5+\316_0,45\316r\316_%s\316\\c,min\316r     \316b%s\316\\cV,min\316r  %s\316\\cV,max\316r  \316_%s\316\\cV,max\316r  \316\\0,5+\316_0,45\316r\316_%s\316\\cV,min\316r     \301 \316\\%s\316r%s\316\\s\316r         \316\\%s\316r%s\316\\p\316r\n",
+                     s, s, s, s, s, s, s, s, symbol::Delta, s, symbol::Delta, s);
+        std::fprintf(o, "  \316r MN/m\316/2\316r    MN/m\316/2\316r   \316bf\316\\cd\316r             \316bf\316\\cd\316r       \316r MN/m\316/2\316r    MN/m\316/2\316r    \316b%s\316\\c\316r \316bf\316\\cd\316r         \316b%s\316\\c\316r \316bf\316\\cd\316r       MN/m\316/2\316r        MN/m\316/2\316r\n",
+                     symbol::alpha, symbol::alpha);
+    }
+}
+
+void Beton_Zeilen(std::FILE* o, const Ermuedungsergebnis_Druck& A, int typ)
+{
+    const double f = A.fcd_fat, k = A.beton_faktor;
+    for (int i = 0; i < 4; ++i) {
+        const double X = f != 0 ? std::fabs(A.c_min[i]) / f : 0.0, Y = f != 0 ? 0.5 + 0.45 * std::fabs(A.c_max[i]) / f : 0.0;
+        const double Z = k * f != 0 ? std::fabs(A.s_max) / (k * f) : 0.0, W = k * f != 0 ? 0.5 + 0.45 * std::fabs(A.s_min) / (k * f) : 0.0;
+        const bool t1 = X > Y, t2 = Y > 0.9, t3 = Z > W, t4 = W > 0.9;
+        const bool hell = t1 || t2 || t3 || t4;
+        std::fprintf(o, hell ? "  %s  %8.2lf%8.2lf\316u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf\316u%9.2lf   %s%8.2lf %s 0,9\316r\n"
+                             : "  %s  %8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9\n",
+                     Eckname(typ, i), 0.0 - A.c_max[i], 0.0 - A.c_min[i], X, Vergleich(t1), Y, Vergleich(t2), A.s_min, A.s_max, Z, Vergleich(t3), W,
+                     Vergleich(t4));
+    }
+}
+
+void Zusammenfassung_Zeile(std::FILE* o, const Ermuedungsergebnis_Druck& A)
+{
+    const int g = A.ecke >= 0 && A.ecke < 4 ? A.ecke : 0;
+    const double f = A.fcd_fat, k = A.beton_faktor;
+    const double X = f != 0 ? std::fabs(A.c_min[g]) / f : 0.0, Y = f != 0 ? 0.5 + 0.45 * std::fabs(A.c_max[g]) / f : 0.0;
+    const double Z = k * f != 0 ? std::fabs(A.s_min) / (k * f) : 0.0, W = k * f != 0 ? 0.5 + 0.45 * std::fabs(A.s_max) / (k * f) : 0.0;
+    const double ds = A.dsigma_s && A.stahlposition >= 0 ? A.dsigma_s[A.stahlposition] : 0.0;
+    const int kp = A.spannlage >= 0 && A.spannlage < ERGEBNIS_SPANNLAGEN ? A.spannlage : 0;
+    const bool t1 = X > Y, t2 = Y > 0.9, t3 = Z > W, t4 = W > 0.9, t5 = ds > 70.0;
+    std::fprintf(o, t1 || t2 || t3 || t4 || t5 ? "%8.2lf%8.2lf\316u%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf\316u%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf  \316r\n"
+                                               : "%8.2lf%8.2lf%8.2lf   %s%8.2lf %s 0,9  %8.2lf%8.2lf%9.2lf   %s%8.2lf %s 0,9%9.2lf %s %.0lf%10.2lf\n",
+                 A.c_min[g], A.c_max[g], X, Vergleich(t1), Y, Vergleich(t2), A.s_min, A.s_max, Z, Vergleich(t3), W, Vergleich(t4), ds,
+                 Vergleich(t5), A.zul_dsigma_s, A.dsigma_p[kp]);
+}
+
+void Betonstahl_Kopf(std::FILE* o, double versatz)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    OLI_setYPositionCM_(o, 4, versatz);
+    Begin_Tabelle(o, " 1 1 -1 -1 4\n 5.5 34.5 47.5 76.5\n");
+    const char* s = symbol::sigma;
+    std::fprintf(o, "   Pos   \301\316\\a\316r   \316\\min\316r%s\316\\sa\316r   \301\316\\a\316r   \316\\max\316r%s\316\\sa\316r    \316\\%s\316r%s\316\\sa\316r         \301\316\\e\316r   \316\\min\316r%s\316\\se\316r   \301\316\\e\316r   \316\\max\316r%s\316\\se\316r    \316\\%s\316r%s\316\\se\316r\n",
+                 s, s, symbol::Delta, s, s, s, symbol::Delta, s);
+    std::fputs("         -    MN/m\316/2\316r    -    MN/m\316/2\316r     MN/m\316/2\316r       -    MN/m\316/2\316r     -    MN/m\316/2\316r     MN/m\316/2\316r\n", o);
+}
+
+void Betonstahl_Zeilen(std::FILE* o, const Ermuedungsergebnis_Druck& A, const NachweisLage* lagen, int n)
+{
+    if (!A.dsigma_s || !A.min_zaehler || !A.max_zaehler || !A.min_faktor || !A.max_faktor) return;
+    auto teil = [&](int p) {
+        return std::array<double, 5>{A.min_faktor[p], A.min_faktor[p] != 0 ? A.min_zaehler[p] / A.min_faktor[p] : 0.0, A.max_faktor[p],
+                                     A.max_faktor[p] != 0 ? A.max_zaehler[p] / A.max_faktor[p] : 0.0, A.dsigma_s[p]};
+    };
+    for (int j = 0; lagen && j < n; ++j) {
+        if (!(lagen[j].As[VARIANTE_VOLL] > 0.0)) continue;
+        const int a = 2 * j, e = 2 * j + 1;
+        const auto va = teil(a), ve = teil(e);
+        const bool ta = A.dsigma_s[a] > A.zul_dsigma_s, te = A.dsigma_s[e] > A.zul_dsigma_s;
+        std::fprintf(o, ta || te ? "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf\316r\n"
+                                 : "  %3d %6.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf %5.2lf%8.2lf %5.2lf%8.2lf%8.2lf %s %3.0lf\n",
+                     j + 1, va[0], va[1], va[2], va[3], va[4], Vergleich(ta), A.zul_dsigma_s, ve[0], ve[1], ve[2], ve[3], ve[4],
+                     Vergleich(te), A.zul_dsigma_s);
+    }
+}
+
+void Spannstahl_Tabelle(std::FILE* o, const Ermuedungsergebnis_Druck& A, const Spannstahldaten& sp)
+{
+    std::fputs("#END_OF_TEXT\n", o);
+    Begin_Tabelle(o, " 1 1 -1 -1 2\n 7.0 38.0\n");
+    std::fprintf(o, "   Lage        \316\\%s\316r%s\316\\p\316r \n", symbol::Delta, symbol::sigma);
+    std::fputs("              MN/m\316/2\316r\n", o);
+    for (int i = 0; i < sp.lagen_anzahl && i < ERGEBNIS_SPANNLAGEN; ++i) {
+        if (!Spannlage_Gedruckt(sp, i)) continue;
+        std::fprintf(o, "  %3d %9.2lf %s%7.0lf\n", i + 1, A.dsigma_p[i], Vergleich(A.dsigma_p[i] > A.zul_dsigma_p[i]), A.zul_dsigma_p[i]);
+    }
+}
+
+// Empty result or the state II failure: true when the printout ends here.
+bool Ermuedung_Abbruch(std::FILE* o, const Ermuedungsergebnis_Druck& A)
+{
+    if (A.anzahl <= 0) {
+        Print_Nachweis_Fehlertabelle(o);
+        return true;
+    }
+    if (A.punktart == 2 && A.fehlercode == 128) {
+        const DefKopf* gruppe = nullptr;
+        (void)Print_Gruppenzeile(o, A.massgebend, &gruppe);
+        Textblock_Neu(o);
+        std::fputs(" \316b Querschnitt in Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!\316r\n", o);
+        std::fputs("#END_OF_TEXT\n", o);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Print_Ermuedung_Stufe1(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int n, const Spannstahldaten& sp, int typ)
+{
+    if (Ermuedung_Abbruch(o, A)) return;
+    const DefKopf* gruppe = nullptr;
+    const bool spannstahl = sp.lagen_anzahl > 0;
+    if (art == AUSGABE_MASSGEBEND) {
+        Beton_Kopf(o, A, z, true);
+        (void)Print_Gruppenzeile(o, A.massgebend, &gruppe);
+        Zusammenfassung_Zeile(o, A);
+        Textblock_Neu(o);
+        Urteil_Beton(o, A);
+        Urteil_Betonstahl(o, A);
+        if (spannstahl) Urteil_Spannstahl(o, A);
+        std::fputs("#END_OF_TEXT\n", o);
+    } else if (art < AUSGABE_MASSGEBEND) {
+        Beton_Kopf(o, A, z, false);
+        (void)Print_Gruppenzeile(o, A.massgebend, &gruppe);
+        Beton_Zeilen(o, A, typ);
+        Textblock_Neu(o);
+        Urteil_Beton(o, A);
+        Betonstahl_Kopf(o, 0.0);
+        Betonstahl_Zeilen(o, A, lagen, n);
+        Textblock_Neu(o);
+        Urteil_Betonstahl(o, A);
+        if (spannstahl) {
+            Spannstahl_Tabelle(o, A, sp);
+            Textblock_Neu(o);
+            Urteil_Spannstahl(o, A);
+        }
+        std::fputs("#END_OF_TEXT\n", o);
+    } else {
+        std::fputs("#END_OF_TEXT\n", o);
+    }
+}
+
+void Print_Ermuedung_Stufe2(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int n, const Spannstahldaten& sp, int)
+{
+    if (Ermuedung_Abbruch(o, A)) return;
+    std::fputs("#END_OF_TEXT\n", o);
+    std::fputs("#SHOWTABLE\n", o);
+    std::fputs(" 0 1 1\n", o);
+    std::fprintf(o, " Ermüdungsnachweis Stufe 2 mit %s\316\\s Betonstahl\316r = %.3lf und %s\316\\s Spannstahl\316r = %.3lf\n", symbol::eta,
+                 A.faktor_betonstahl, symbol::eta, A.faktor_spannstahl);
+    Print_Querschnittszustand(o, 342, z);
+    std::fputs(" 0 0 -1 -1\n", o);
+    if (art <= AUSGABE_MASSGEBEND) {
+        Betonstahl_Kopf(o, -0.5);
+        Betonstahl_Zeilen(o, A, lagen, n);
+        Textblock_Neu(o);
+        Urteil_Betonstahl(o, A);
+        if (sp.lagen_anzahl > 0) {
+            Spannstahl_Tabelle(o, A, sp);
+            Textblock_Neu(o);
+            Urteil_Spannstahl(o, A);
+        }
+    }
     std::fputs("#END_OF_TEXT\n", o);
 }

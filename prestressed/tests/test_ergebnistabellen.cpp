@@ -732,3 +732,204 @@ TEST(Ergebnistabellen, PrincipalStressGolden)
     EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_hauptspannungen")));
     EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_hauptspannungen"), "<svg"));
 }
+
+// ---- decompression and concrete stresses after DIN 4227 -------------------------
+
+namespace {
+
+struct Dekompressionsfall {
+    Punkt p;
+    Dekompressionseintrag e[2]{};
+    Dekompressionsergebnis_Druck r{};
+    Spannstahldaten sp{};
+    Dekompressionsfall(double sigma, int bauzustand)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -4.0 + k;
+            e[i].massgebend_spannung = i == 0 ? -1.0 : sigma;
+            e[i].quote = i == 0 ? 0.1 : 0.9, e[i].markiert = -1, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 1, bauzustand, 0.9, bauzustand ? 1.53 : 0.0, e};
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Dekompression(f, art, r, sp); });
+    }
+};
+
+double Zul_Test(int zeile, int klasse) { return 10.0 + zeile + 0.1 * klasse; }
+
+struct Betonfall {
+    Punkt p;
+    Betonspannungseintrag e[2]{};
+    Betonspannungsergebnis r{};
+    Spannstahldaten sp{};
+    explicit Betonfall(double eta)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -5.0 + k + i, e[i].rand[k] = -4.0 + k + i;
+            e[i].ecke_min = -5.0 + i, e[i].ecke_max = -2.0 + i, e[i].rand_min = -4.0 + i, e[i].rand_max = -1.0 + i;
+            e[i].schwerpunkt = -3.0, e[i].eintrag = &p.e[i];
+        }
+        r.anzahl = 2, r.eintraege = e;
+        for (int k = 0; k < BETONSPANNUNG_NACHWEISE; ++k) r.max_eintrag[k] = k % 2, r.max_eta[k] = k == 2 ? eta : 0.3;
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int c, int art, int voll, int typ)
+    {
+        return Text_von([&](FILE* f) { Print_Betonspannungen_4227(f, c, art, r, sp, Zul_Test, 2, voll, typ); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, DecompressionVerdicts)
+{
+    Dekompressionsfall null(0.0, 0);
+    std::string t = null.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression erfüllt\n")) << t;
+    EXPECT_TRUE(Hat(t, " liegt dem Spannstahl am nächsten"));
+    EXPECT_TRUE(Hat(t, "Rand  unten "));
+    Dekompressionsfall zug(0.01, 0);
+    t = zug.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression nicht erfüllt\n"));
+    EXPECT_TRUE(Hat(t, "\316b   +0.01 > 0.00\316r\n"));
+    EXPECT_EQ(zug.e[1].markiert, 1);
+    Dekompressionsfall bau(1.6, 1);
+    t = bau.Text();
+    EXPECT_TRUE(Hat(t, "im Bauzustand gem. 4.4.2.1 107(P)"));
+    EXPECT_FALSE(Hat(t, "Schwerpunkt Spannstahl"));
+    EXPECT_TRUE(Hat(t, "Dekompression im Bauzustand nicht erfüllt\n"));
+}
+
+TEST(Ergebnistabellen, ConcreteStressesAfterDin4227)
+{
+    Betonfall b(0.8);
+    // Kind 2: headings only, then the comparison lines.
+    std::string t = b.Text(321, AUSGABE_JE_GRUPPE, 0, QTYP_RECHTECK);
+    EXPECT_FALSE(Hat(t, "  -5.00"));
+    EXPECT_TRUE(Hat(t, "Lastkollektiv 1"));
+    EXPECT_FALSE(Hat(t, "am Gurt")) << "a rectangle prints neither flange line";
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 36)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 38)"));
+    // I-beam, nearest edge 2: both flange lines; T-beam only "am Gurt".
+    t = b.Text(324, AUSGABE_ALLE, 1, QTYP_DOPPELT);
+    EXPECT_TRUE(Hat(t, "vorgedrückten Zugzone am Gurt erfüllt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt erfüllt\316r\n"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 30)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 32)"));
+    EXPECT_TRUE(Hat(t, "\316b   -5.00\316r")) << "the governing smallest corner stress bold:\n" << t;
+    t = b.Text(321, AUSGABE_ALLE, 0, QTYP_PLATTENBALKEN);
+    EXPECT_FALSE(Hat(t, "vorgedrückten Zugzone am Gurt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt"));
+    // |eta3| * zul(4) = 0.8 * 14.2
+    EXPECT_TRUE(Hat(t, "| = 11.36  \363  14.2 \210 (Tab. 9, Zeile  4)  Nachweis der Eckdruckspannung erfüllt \316r\n")) << t;
+    Betonfall u(1.2);
+    EXPECT_TRUE(Hat(u.Text(321, 1, 0, QTYP_RECHTECK), " \316u Nachweis der Eckdruckspannung nicht erfüllt!\316r\n"));
+}
+
+TEST(Ergebnistabellen, DecompressionAndConcreteStressGolden)
+{
+    Dekompressionsfall gut(-0.2, 0), schlecht(0.4, 1);
+    Betonfall bgut(0.7), bschlecht(1.3);
+    const std::string t = gut.Text(AUSGABE_ALLE) + schlecht.Text(AUSGABE_MASSGEBEND) + bgut.Text(322, AUSGABE_ALLE, 1, QTYP_DOPPELT) +
+                          bschlecht.Text(324, AUSGABE_MASSGEBEND, 0, QTYP_PLATTENBALKEN);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_dekompression_betonspannungen")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_dekompression_betonspannungen"), "Nachweis der Betonspannungen"));
+}
+
+// ---- fatigue ---------------------------------------------------------------------
+
+namespace {
+
+struct Ermuedungsfall {
+    Punkt p;
+    double ds[6] = {40.0, 55.0, 0.0, 0.0, 68.0, 71.0};
+    double minz[6] = {-10, -12, 0, 0, -14, -16}, maxz[6] = {20, 24, 0, 0, 28, 32};
+    double minf[6] = {1, 1, 1, 1, 1, 1}, maxf[6] = {1, 1, 1, 1, 1, 1};
+    double us[6] = {0.4, 0.6, 0, 0, 0.9, 1.0};
+    NachweisLage lagen[3]{};
+    Spanngliedlage sl[1]{};
+    Spanngliedtyp st[1]{};
+    Spannstahldaten sp{};
+    Ermuedungsergebnis_Druck A{};
+    Zustandssatz z{};
+    Ermuedungsfall(double u_c)
+    {
+        lagen[0].As[0] = 5.0, lagen[1].As[0] = 0.0, lagen[2].As[0] = 4.0;
+        sl[0].anzahl = 4, st[0].A_p = 9.0;
+        sp.lagen_anzahl = sp.typ_anzahl = 1, sp.lagen = sl, sp.typen = st;
+        A.anzahl = 3, A.punktart = 1, A.ecke = 2, A.spannlage = 0, A.stahlposition = 5;
+        A.cc_faktor = 0.98, A.fcd_fat = 20.0, A.beton_faktor = 1.0, A.alter = 28;
+        A.faktor_betonstahl = 1.12, A.faktor_spannstahl = 1.05, A.s_max = -4.0, A.s_min = -2.0;
+        A.zul_dsigma_p[0] = 120.0, A.zul_dsigma_s = 70.0;
+        A.dsigma_s = ds, A.min_zaehler = minz, A.max_zaehler = maxz, A.min_faktor = minf, A.max_faktor = maxf;
+        A.dsigma_p[0] = 95.0;
+        // f_cd,fat = 20: corner 0 X = 10/20 = Y = 0.5 + 0.45 * 0/20 (equal:
+        // fulfilled); corner 3 X = 19/20 = 0.95 > Y = 0.5 + 0.45 * 12/20 =
+        // 0.77 (highlighted); corners 1 and 2 well within.
+        const double cmin[4] = {-10.0, -8.0, -2.0, -19.0}, cmax[4] = {0.0, -4.0, -1.0, -12.0};
+        for (int i = 0; i < 4; ++i) A.c_min[i] = cmin[i], A.c_max[i] = cmax[i], A.u_c[i] = 0.5;
+        A.u_c[2] = u_c;
+        A.u_p[0] = 0.8, A.u_s = us, A.u_cV_max = 0.3, A.massgebend = &p.e[1];
+        z.max_spannung = 1.5;
+    }
+    std::string Text(int stufe, int art)
+    {
+        return Text_von([&](FILE* f) {
+            if (stufe == 1)
+                Print_Ermuedung_Stufe1(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+            else
+                Print_Ermuedung_Stufe2(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+        });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, FatigueLevel1)
+{
+    Ermuedungsfall e(1.0);
+    std::string t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "Druckbeanspruchung erfüllt")) << "u_c = 1.0 fulfilled";
+    EXPECT_TRUE(Hat(t, "  oben  links       0.00   10.00")) << "a stress of 0 negated prints 0.00:\n" << t;
+    // Corner 3 (|c_min| / f = 0.95 > 0.9) is highlighted, corner 2 after it is not.
+    EXPECT_TRUE(Hat(t, "  unten links  "));
+    EXPECT_EQ(Anzahl(t, "0,9\316r\n"), 1) << "only corner 3 is highlighted (X = Y at corner 0 holds)";
+    EXPECT_TRUE(Hat(t, "    0.00   10.00    0.50   \363    0.50 \363 0,9")) << t;
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 0.00\n"));
+    EXPECT_TRUE(Hat(t, "    3  ")) << "the layer of area 0 keeps the numbering";
+    EXPECT_FALSE(Hat(t, "    2  1.00"));
+    EXPECT_TRUE(Hat(t, "Spannstahlermüdung erfüllt"));
+    EXPECT_TRUE(Hat(t, "Betonstahlermüdung erfüllt")) << "u_s = 1.0 at the governing position";
+    Ermuedungsfall n(-1.0);
+    EXPECT_TRUE(Hat(n.Text(1, AUSGABE_MASSGEBEND), "Druckbeanspruchung nicht erfüllt!"));
+    // Without tendons: no prestressing-steel table or verdict.
+    e.sp.lagen_anzahl = 0;
+    t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_FALSE(Hat(t, "Spannstahlermüdung"));
+    EXPECT_EQ(e.Text(1, 4), "#END_OF_TEXT\n");
+    // State II not carried: the single line.
+    e.A.punktart = 2, e.A.fehlercode = 128;
+    EXPECT_TRUE(Hat(e.Text(1, 1), "Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, FatigueLevel2AndGolden)
+{
+    Ermuedungsfall e(0.6);
+    std::string t = e.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 -0.50\n"));
+    EXPECT_TRUE(Hat(t, " = 1.120 und "));
+    EXPECT_FALSE(Hat(t, "Lastkollektiv")) << "level 2 writes no group heading";
+    const std::string vier = e.Text(2, 4);
+    EXPECT_TRUE(Hat(vier, "Stufe 2"));
+    EXPECT_FALSE(Hat(vier, "Pos"));
+    Ermuedungsfall schlecht(1.4);
+    schlecht.us[5] = 1.2, schlecht.ds[5] = 82.0;
+    const std::string g = e.Text(1, AUSGABE_ALLE) + schlecht.Text(1, AUSGABE_MASSGEBEND) + schlecht.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(golden::Vergleiche_Datei(g, Golden("ergebnis_ermuedung")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_ermuedung"), "Stufe 1"));
+}

@@ -73,34 +73,45 @@ void Boden_Unter_Sohle(const Standsicherheitsgroessen& g, double b_, double H, d
 }
 
 // Method "Last": the inclination factors of the factored loads η·H, η·N
-// until the safety η = V_b/N settles (1 %); V_b = 0 when it does not.
+// until the safety η = V_b/N settles (1 %).  Where that plain iteration
+// swings without settling (φ = 0: the factors jump where η·H passes A'·c)
+// or finds no failure load at η_p, the same state η·N = V_b(η) is taken
+// from its bracket: V_b(η) falls as η grows, so the root is unique.
 void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, double eta_p, Bruchzustand* z)
 {
-    double eta = eta_p, V = std::fabs(r.N * eta);
-    int pass = 0;
-    for (;;) {
-        ++pass;
+    const double t = Get_Standsicherheitsgroessen().t;
+    auto bruchlast = [&](double eta, double V) {
         const double H = std::fabs(H_richtung * eta);
         if (entlang_a) {
             z->k = Neigung_a(z->phi_m, z->c2, H, V, r.A_, r.a_ / r.b_);
         } else {
             (void)Calc_Lastneigungsbeiwerte_b(z->phi_m, z->c2, H, V, r.A_, &z->k);
         }
-        z->V_b = Calc_Grundbruchlast(r.b_, r.A_, Get_Standsicherheitsgroessen().t, z->c2, r.gamma1, z->gamma2, z->N, z->nu,
-                                     z->d, z->k, z->xi);
-        if (!(z->V_b > 0.0)) {
-            z->V_b = 0.0;
-            return;
-        }
+        const double V_b = Calc_Grundbruchlast(r.b_, r.A_, t, z->c2, r.gamma1, z->gamma2, z->N, z->nu, z->d, z->k, z->xi);
+        return V_b > 0.0 ? V_b : 0.0;
+    };
+    double eta = eta_p, V = std::fabs(r.N * eta);
+    for (int pass = 1; pass <= ITERATIONEN; ++pass) {
+        z->V_b = bruchlast(eta, V);
+        if (!(z->V_b > 0.0)) break;
         const double eta_neu = z->V_b / r.N;
-        V = z->V_b;
         if (std::fabs((eta_neu - eta) / eta_neu) <= 0.01) return;
-        if (pass >= ITERATIONEN) {
-            z->V_b = 0.0;
-            return;
-        }
+        V = z->V_b;
         eta = eta_neu;
     }
+    const double N = std::fabs(r.N);
+    auto rest = [&](double e) { return bruchlast(e, e * N) - e * N; };
+    double unten = 0.0, oben = eta_p;
+    while (rest(oben) > 0.0 && oben < 1.0e6) {
+        unten = oben;
+        oben *= 2.0;
+    }
+    for (int i = 0; i < 200 && oben - unten > 1.0e-12 * oben; ++i) {
+        const double mitte = 0.5 * (unten + oben);
+        (rest(mitte) > 0.0 ? unten : oben) = mitte;
+    }
+    const double e = 0.5 * (unten + oben);
+    z->V_b = e > 0.0 ? bruchlast(e, e * N) : 0.0;
 }
 
 void Faktoren(const Grundbruchzeile& r, double phi1, double c1, Bruchzustand* z)

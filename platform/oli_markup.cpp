@@ -31,14 +31,17 @@ bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
 
 // "k h -1 -1 [n]"; the comment lines of the footing and punching documents
 // close their one-line table with "0 0 0 0", the same line with its two
-// column marks 0 instead of -1.
+// column marks 0 instead of -1.  The wide tables of the prestressed
+// documents write "k h -1 -1 n 0 0 0 0 0 0 0 w" (w the width class).
 bool Is_Layout_Line(const std::string& line, int& tabCount) {
     std::vector<double> v;
-    if (!Parse_Numbers(line, v) || v.size() < 4 || v.size() > 5) return false;
+    if (!Parse_Numbers(line, v) || v.size() < 4 || (v.size() > 5 && v.size() != 13)) return false;
+    for (size_t k = 5; k + 1 < v.size(); ++k)
+        if (v[k] != 0) return false;
     for (int k = 0; k < 4; ++k)
         if (v[k] != static_cast<int>(v[k])) return false;
     if ((v[2] != -1 && v[2] != 0) || (v[3] != -1 && v[3] != 0)) return false;
-    tabCount = v.size() == 5 ? static_cast<int>(v[4]) : 0;
+    tabCount = v.size() >= 5 ? static_cast<int>(v[4]) : 0;
     return tabCount >= 0 && tabCount <= 64;
 }
 

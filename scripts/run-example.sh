@@ -3,7 +3,8 @@
 # positions the way the desktop environment starts it: the beam of
 # examples/position and the beam web opening of examples/traegerdurchbruch;
 # then drevospann on the prestressed member of examples/spannbeton,
-# drevofund on the single footing of examples/fundament and drevostanz on
+# drevofund on the single footing of examples/fundament and on the socket
+# footing of examples/koecherfundament, and drevostanz on
 # the flat-slab column of examples/durchstanzen.
 # The examples are copied to out/example first; the shipped files stay as
 # they are.
@@ -61,4 +62,5 @@ run_position position transcript.txt B1 15 1 1
 run_position traegerdurchbruch transcript_traegerdurchbruch.txt B2 1 1 1
 PROGRAM=drevospann ZEV_APPNUMBER=53 run_position spannbeton transcript_spannbeton.txt P1 31 1
 PROGRAM=drevofund run_position fundament transcript_fundament.txt B3 1 1 1
+PROGRAM=drevofund run_position koecherfundament transcript_koecherfundament.txt B6 1 1 1
 PROGRAM=drevostanz run_position durchstanzen transcript_durchstanzen.txt P4 9 1 1

@@ -459,3 +459,44 @@ TEST_F(Biegung, NoLiftedAreasNoSheet)
     EXPECT_TRUE(Hat(d, "keine abhebenden Plattenbereiche vorhanden, keine zusätzliche Bewehrung erforderlich."));
     EXPECT_TRUE(Hat(d, "Transformation des Bemessungsmomentes"));
 }
+
+TEST_F(Biegung, Heft240WithAWideColumnIsOneStrip)
+{
+    // Column 1.0 m in a 3 m slab: b_c/L = 0.333 > 0.3, one uniform strip of
+    // the full width with 100 %.
+    Anschnitte();
+    stuetzendaten.bx = stuetzendaten.by = 1.0;
+    fundamentdaten.verteilung = 1;
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    int code = -1;
+    const std::string d = Lauf(&code);
+    ASSERT_EQ(code, 0) << Transcript();
+    EXPECT_TRUE(Hat(d, " 300.0"));
+    EXPECT_TRUE(Hat(d, "100.0"));
+    EXPECT_STREQ(plattenpositionen.streifen_x[0].name, "y =   0.0 cm  bis  y = 300.0 cm");
+}
+
+TEST_F(Biegung, KeyedSocketOnTheSlabMovesTheFaceSections)
+{
+    // Column 0.4 m at 1.5, upper socket walls 0.25 m and joints 0.15 (x) /
+    // 0.10 m (y): the face sections lie at 1.5 -+ (0.2 + 0.15 + 0.25) in x
+    // and 1.5 -+ (0.2 + 0.10 + 0.25) in y.  Sunk into the slab they stay.
+    Anschnitte();
+    koecherdaten.art = KOECHER_VERZAHNT;
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    int code = -1;
+    std::string d = Lauf(&code);
+    ASSERT_EQ(code, 0) << Transcript();
+    EXPECT_TRUE(Hat(d, "x = 90.0 cm"));
+    EXPECT_TRUE(Hat(d, "x = 210.0 cm"));
+    EXPECT_TRUE(Hat(d, "y = 95.0 cm"));
+    EXPECT_TRUE(Hat(d, "y = 205.0 cm"));
+    // p = 100 kN/m², cantilever 0.9 m: 100 * 3 * 0.9²/2 = 121.50 kNm.
+    EXPECT_TRUE(Hat(d, "121.50"));
+    koecherdaten.tiefe_unten = 0.3;
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    d = Lauf(&code);
+    ASSERT_EQ(code, 0);
+    EXPECT_TRUE(Hat(d, "x = 130.0 cm"));
+    EXPECT_FALSE(Hat(d, "x = 90.0 cm"));
+}

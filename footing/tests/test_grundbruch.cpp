@@ -173,3 +173,22 @@ TEST_F(Grundbruch, CircleLensIsSymmetricAboutTheLoadPoint)
     EXPECT_NE(s.find(" 1.228 "), std::string::npos) << s;
     EXPECT_GT(r[0], 0.0);
 }
+
+TEST_F(Grundbruch, FailureStateOfAClayWhereThePlainIterationSwings)
+{
+    // Clay φ = 0, c = 10, 4 × 2 m, t = 1, γ = 18; N = 500, H_y = 100 across
+    // b'.  V_b(η) = A'·(c·N_c·ν_c·κ_c + γ·t) with N_c = 5, ν_c = 1 + 0.2·b'/a'
+    // = 1.1, κ_c = 0.5 + 0.5·√(1 - η·H/(A'·c)): 440·κ_c + 144.  Starting
+    // at η_p = 2 the factors jump between 0 (η·H > A'·c = 80) and 0.9: the
+    // plain iteration swings between 144 and 540 for ever.  The failure
+    // state η·N = V_b(η): with u = √(1 - 1.25 η), 400u² + 220u - 36 = 0,
+    // u = 0.13197, η = 0.78607, V_b = 393.03; V_zul = 393.03/2.
+    Standsicherheitsdaten d = Grundriss(SOHLE_RECHTECK, 4.0, 2.0, 1.0, 50.0);
+    d.schichten = {Schicht("Ton", 50.0, 18.0, 8.0, 0.0, 10.0, 5000.0)};
+    const Sohlfugenlast l[1] = {{500.0, 0, 100.0, 0, 0, 0, 0}};
+    double r[1];
+    const std::string s = Lauf(d, 1, l, GRUNDBRUCH_LAST, r);
+    const double u = (-220.0 + std::sqrt(220.0 * 220.0 + 4.0 * 400.0 * 36.0)) / 800.0;
+    EXPECT_NEAR(r[0], (364.0 + 220.0 * u) / 2.0 / 500.0, 1e-6);
+    EXPECT_NE(s.find("393.03"), std::string::npos) << s;
+}

@@ -125,6 +125,12 @@ TEST(MarkupTable, HeaderLayoutAndBody) {
     orvi::OliTable h = orvi::Parse_Table({"1 1 1", " Titel", " Untertitel", " 0 0 0", "0 0 -1 -1"});
     ASSERT_EQ(h.header.size(), 2u);
     EXPECT_EQ(h.header[1], " Untertitel");
+    // The wide form with the width class: two tab stops follow.
+    orvi::OliTable w = orvi::Parse_Table({"0 1 0", " Titel", "1 1 -1 -1 2 0 0 0 0 0 0 0 2", " 8.00 41.00", " Zeile"});
+    EXPECT_TRUE(w.hasLayout);
+    ASSERT_EQ(w.tabs.size(), 2u);
+    ASSERT_EQ(w.body.size(), 1u);
+    EXPECT_FALSE(orvi::Parse_Table({"0 0 0", "1 1 -1 -1 2 0 0 1 0 0 0 0 2", " x"}).hasLayout);
     // A numeric body row after the layout line stays body.
     orvi::OliTable n = orvi::Parse_Table({"0 0 0", "0 0 -1 -1", " 0 0 0 0", " 1.5 0 0 0"});
     ASSERT_EQ(n.body.size(), 2u);

@@ -163,8 +163,10 @@ int Get_Lastartcode_Typ(int lastart)
 
 int Get_Lastartcode(const DefLastfall* l)
 {
-    if (!l || !l->einwirkung) return LASTARTCODE_KEINER;
-    return Get_Lastartcode_Typ(l->einwirkung->typcode);
+    for (const DefLastfallordner* o = l ? l->ordner : nullptr; o; o = o->eltern)
+        if (o->kopf.art == ORDNER_ART_ZWEITE && Get_Lastartcode_Typ(o->gruppenwert) != LASTARTCODE_KEINER)
+            return Get_Lastartcode_Typ(o->gruppenwert);
+    return LASTARTCODE_KEINER;
 }
 
 int Get_Vorspanngruppe(int code)

@@ -33,7 +33,8 @@ enum Lastartcode : int {
 };
 // The code of a load type (4, 5, 25, 26), else -1.
 int Get_Lastartcode_Typ(int lastart);
-// The code of a load case (the type code of its action), -1 also for none.
+// The code of a load case: the first load type 4, 5, 25 or 26 among the
+// group values of its folders of art 1000; -1 without (also for none).
 int Get_Lastartcode(const DefLastfall* lastfall);
 // Group 0..3 of a code; any other code ends the run (9903 "Unzulässiger_Lasttyp").
 int Get_Vorspanngruppe(int code);

@@ -713,19 +713,13 @@ void Calc_Querschnittswerte_Punkt(Nachweiskontext* k, int punktnummer)
     (void)Write_Querschnittswerte_Satz(*k, punktnummer);
 }
 
-void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, const Nachweispunktsatz& s,
-                           int normfamilie, const Punktparameter_Werte& p)
+void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, int normfamilie)
 {
     Copy_Querschnittskopf_in_Kontext(k, q);
     k->normfamilie = static_cast<uint8_t>(normfamilie ? 1 : 0);
     Init_Nachweiskontext(k);
     std::memcpy(k->name, q.name, sizeof k->name);
     k->name[sizeof k->name - 1] = '\0';
-    // Load-case numbers of the four force groups from the tendon geometry.
-    int lastfall[VORSPANN_GRUPPEN] = {-1, -1, -1, -1};
-    if (!Anwendung53() && Get_Vorspannlastfaelle(p.vorspannstab, lastfall) != 1)
-        for (int& l : lastfall) l = -1;
-    for (int g = 0; g < VORSPANNGRUPPEN; ++g) k->vorspannung[g].lastfall = lastfall[g];
     // Outline.
     for (Nachweisumriss& u : k->umrisse) {
         u.n = q.n < UMRISS_KAPAZITAET ? q.n : UMRISS_KAPAZITAET;
@@ -763,7 +757,6 @@ void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, con
             L.y1[v] = l.y1, L.z1[v] = l.z1, L.y2[v] = l.y2, L.z2[v] = l.z2;
         }
     }
-    k->punktwert = Get_Koerper_Int(s, KOERPER_PUNKTWERT_GEGEBEN) ? Get_Koerper_Double(s, KOERPER_PUNKTWERT) : -1.0;
     // Derived data: web data and wall thickness of the code family, edge distances.
     Abgeleitete_Querschnittsdaten& d = k->abgeleitet;
     const Brueckenquerschnittswerte& w = q.werte;
@@ -797,6 +790,20 @@ void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, con
     k->stege[0].c_unten = d.rand[2];
     k->stege[0].c_links = d.rand[3];
     (void)Calc_Nachweisquerschnitt_Werte(k->umrisse, k->querschnitte, &k->mwb1075, &k->mwb102, k->stege);
+    k->kus4227 = q.kus4227;
+    k->kus102 = q.kus102;
+}
+
+void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, const Nachweispunktsatz& s,
+                           int normfamilie, const Punktparameter_Werte& p)
+{
+    Copy_Querschnitt_in_Kontext(k, q, normfamilie);
+    // Load-case numbers of the four force groups from the tendon geometry.
+    int lastfall[VORSPANN_GRUPPEN] = {-1, -1, -1, -1};
+    if (!Anwendung53() && Get_Vorspannlastfaelle(p.vorspannstab, lastfall) != 1)
+        for (int& l : lastfall) l = -1;
+    for (int g = 0; g < VORSPANNGRUPPEN; ++g) k->vorspannung[g].lastfall = lastfall[g];
+    k->punktwert = Get_Koerper_Int(s, KOERPER_PUNKTWERT_GEGEBEN) ? Get_Koerper_Double(s, KOERPER_PUNKTWERT) : -1.0;
     // Partial factors and angles.
     const BeiwerteTabelle& b = Get_Laufeinstellungen();
     for (int i = 0; i < 3; ++i) k->gamma_c[i] = b.gamma_c[i], k->gamma_s[i] = b.gamma_s[i];
@@ -843,8 +850,6 @@ void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, con
     }
     m.stahl[1] = m.stahl[0];
     for (Spannungsdehnungslinie*& l : m.linien) l = nullptr;
-    k->kus4227 = q.kus4227;
-    k->kus102 = q.kus102;
     // Prestressing steel of the run and its resultants (the layer placement
     // reads the tendon centroid).
     Free_Spannstahl_Felder(&k->spannstahl);
@@ -885,4 +890,28 @@ int Load_Nachweiskontext_Punkt(Nachweiskontext* k, int punktnummer, const Punktp
     for (int i = 0; i < 4; ++i) k->randneigung[i] = neigung[i];
     Calc_Querschnittswerte_Punkt(k, punktnummer);
     return Write_Kontextsatz(*k, punktnummer) == 0 ? KONTEXT_GEBAUT : KONTEXT_NICHT_GECACHT;
+}
+
+namespace {
+double querschnittswinkel_grad = 0.0;
+}
+
+Nachweiskontext& Get_Programmkontext()
+{
+    static Nachweiskontext k{};
+    return k;
+}
+
+double Get_Querschnittswinkel_Grad() { return querschnittswinkel_grad; }
+
+int Set_Kontext_aus_Querschnitt(int index, Nachweiskontext* k)
+{
+    const Querschnittsliste& l = Querschnittsbibliothek();
+    if (index < 0 || index >= l.Anzahl()) return 0;
+    const BrueckenQuerschnitt& q = l.q[static_cast<size_t>(index)];
+    Free_Nachweiskontext(k);
+    *k = Nachweiskontext{};
+    Copy_Querschnitt_in_Kontext(k, q, q.normfamilie == 1 ? 1 : 0);
+    querschnittswinkel_grad = q.werte.phi * 180.0 / (4.0 * std::atan(1.0));
+    return 1;
 }

@@ -149,6 +149,20 @@ struct Punktparameter_Werte {
     double winkel;       // section angle, rad
 };
 
+// The section part of a context from a section: type, counts, name,
+// outlines, the effective widths of the first position, the layers, the
+// derived data with corners and webs, the section values of the variants
+// and the creep and shrinkage blocks (Init_Nachweiskontext inside).
+void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, int normfamilie);
+// Takes the section of the position's library (Querschnittsbibliothek())
+// with the index over into the context (its previous arrays freed) and
+// keeps the section's principal angle in degrees for the internal-forces
+// sheet.  1, or 0 for an index outside the library (context untouched).
+int Set_Kontext_aus_Querschnitt(int index, Nachweiskontext* k);
+// The program's own context (the component's section) and the angle.
+Nachweiskontext& Get_Programmkontext();
+double Get_Querschnittswinkel_Grad();
+
 // Builds the context of the section (the point build, steps 1 to 13).
 void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, const Nachweispunktsatz& s,
                            int normfamilie, const Punktparameter_Werte& p);

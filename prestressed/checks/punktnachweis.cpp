@@ -5,6 +5,7 @@
 #include "kit/werteliste.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
+#include "prestressed/checks/nachweisbloecke.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/punktparameter.h"
 
@@ -102,6 +103,8 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             br350 = true;
         }
     }
+    Nachweisbloecke bloecke;
+    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse};
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
@@ -179,7 +182,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             case 380: laeuft = spann && koerper(KOERPER_SPANNUNGEN) && Kraftsatz(c); break;
             default: break;
             }
-            if (laeuft) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
+            if (laeuft && !Run_Nachweisblock(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
         }
     if (nr == 350) {
         unsigned char b[BR350_SATZ_BYTES];

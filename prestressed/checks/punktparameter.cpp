@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/xtr_dateien.h"
 
 namespace {
@@ -50,8 +51,14 @@ int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344],
 int Get_Punktparameter(int punkt_im_block, int* art, Punktparameter_Werte* p, int* layout)
 {
     *art = 0;
-    if (!leser || Read_Nachweisparameter(*leser, Get_Globale_Punktnummer(punkt_im_block)) != 1) return 0;
-    return Decode_Punktparameter(leser->kopf, leser->block, art, p, layout);
+    if (leser) {
+        if (Read_Nachweisparameter(*leser, Get_Globale_Punktnummer(punkt_im_block)) != 1) return 0;
+        return Decode_Punktparameter(leser->kopf, leser->block, art, p, layout);
+    }
+    const int32_t* kopf = nullptr;
+    const unsigned char* block = nullptr;
+    if (Get_Nachweisdefinition(punkt_im_block, &kopf, &block, nullptr) != 1 || !kopf || !block) return 0;
+    return Decode_Punktparameter(kopf, block, art, p, layout);
 }
 
 void Rotate_Schnittgroessenpaar(double c, double s, double a, double b, double* a_neu, double* b_neu)

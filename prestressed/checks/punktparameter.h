@@ -3,18 +3,19 @@
 // floats, a text), read for a point of the current block, and the small
 // rotation of a pair of internal forces by the section angle.
 //
-// The engine hands its reader over once per run (Set_Nachweisparameterleser)
-// and sets the first point of each block (Set_Erster_Punkt_des_Blocks,
-// arbeitsdateien.h); without a reader no point is a check point.
+// The records come from the reader the run hands over
+// (Set_Nachweisparameterleser), else from the run's Get_Nachweisdefinition;
+// outside a run no point is a check point.
 #pragma once
 
 #include <cstdint>
 
 #include "prestressed/checks/nachweispunkt.h"
 
-struct Nachweisparameterleser;
-
 inline constexpr int PUNKTART_NACHWEISPUNKT = 7;  // a check point of the prestressed checks
+
+struct Nachweisparameterleser;
+void Set_Nachweisparameterleser(Nachweisparameterleser* leser);
 
 // Reinforcement layout of a point (int 5 of the record's head).
 enum Bewehrungslayout : int {
@@ -24,8 +25,6 @@ enum Bewehrungslayout : int {
     BEWEHRUNG_KREIS = 4,
 };
 
-void Set_Nachweisparameterleser(Nachweisparameterleser* leser);
-
 // The values of a record: 1 for a point of kind 7 (p filled), else 0 with
 // only *art written.  Floats of the block at the byte offsets 64 (record),
 // 80, 84 (sections a, b), 88 (x), 92 (segment length), 96 (tendon
@@ -33,8 +32,7 @@ void Set_Nachweisparameterleser(Nachweisparameterleser* leser);
 // numbers cut toward zero.  *layout (may be null) gets int 5 of the head.
 int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344], int* art, Punktparameter_Werte* p,
                           int* layout);
-// The same for a point of the current block through the engine's reader;
-// 0 (kind 0) without reader or record.
+// The same for a point of the current block; 0 (kind 0) without record.
 int Get_Punktparameter(int punkt_im_block, int* art, Punktparameter_Werte* p, int* layout = nullptr);
 
 // a' = a cos - b sin, b' = a sin + b cos.

@@ -10,12 +10,13 @@
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
+#include "definitionen/einwirkungen.h"
+#include "prestressed/run/nachweislauf.h"
 
 namespace {
 
 constexpr double NULL_TOL = 1e-5;
 int laufflags = 0;
-int (*lastfallquelle)(int, Lastfallangaben*) = nullptr;
 
 bool Null(double N, double My, double Mz)
 {
@@ -32,15 +33,33 @@ const int ECKPUNKTE[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9
 }  // namespace
 
 void Set_Nachweislaufflags(int flags) { laufflags = flags; }
-int Get_Nachweislaufflags() { return laufflags; }
-void Set_Lastfallquelle(int (*quelle)(int, Lastfallangaben*)) { lastfallquelle = quelle; }
+int Get_Nachweislaufflags() { return laufflags | static_cast<int>(Get_Laufoptionen()); }
+
+Lastfallangaben Get_Lastfallangaben(const DefLastfall* l)
+{
+    Lastfallangaben a;
+    if (!l) return a;
+    a.nummer = l->kopf.id;
+    for (const DefLastfallordner* o = l->ordner; o; o = o->eltern) {
+        if (o->kopf.art != ORDNER_ART_ZWEITE) continue;
+        const int w = o->gruppenwert;
+        if (w == 100000 || w == 100001) continue;
+        if (w == 100002) {
+            a.vorspannzusatz = true;
+            continue;
+        }
+        a.lastart = w;
+        break;
+    }
+    return a;
+}
 
 int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
                                 const Lastfallangaben& lf, double werte[16])
 {
     const int anwendung = CurOb_Application_Number_();
     double N = werte[6], My = werte[10], Mz = werte[11];
-    const bool zusatzmodus = (laufflags & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
+    const bool zusatzmodus = (Get_Nachweislaufflags() & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
     if (!zusatzmodus && Null(N, My, Mz)) {
         Ecken_Null(werte);
         return 0;
@@ -99,7 +118,7 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
 
 int Prepare_Nachweispunkt(int entitaet, int punkt, double werte[16])
 {
-    const bool zusatzmodus = (laufflags & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
+    const bool zusatzmodus = (Get_Nachweislaufflags() & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
     if (!zusatzmodus && Null(werte[6], werte[10], werte[11])) {
         Ecken_Null(werte);
         return 0;
@@ -108,7 +127,6 @@ int Prepare_Nachweispunkt(int entitaet, int punkt, double werte[16])
     static Punktsatzkopie kopie;
     const Nachweispunktsatz* s = Get_Nachweispunktdaten(punkt, &kopie, &p);
     if (!s) return 0;
-    Lastfallangaben lf;
-    if (lastfallquelle && !lastfallquelle(entitaet, &lf)) lf = Lastfallangaben{};
+    const Lastfallangaben lf = Get_Lastfallangaben(Get_Ergebnispunkt(entitaet));
     return Prepare_Nachweispunkt_Daten(p, Get_Globale_Punktnummer(punkt), *s, lf, werte);
 }

@@ -8,22 +8,25 @@
 
 #include "prestressed/checks/nachweispunkt.h"
 
+struct DefLastfall;
+
 // Run flag of the engine: the tendon forces are added to the prestressing
-// load cases (bit 29 of the run flags).
+// load cases (bit 29 of the run's option word).  Set_Nachweislaufflags adds
+// flags of its own to the run's (callers outside a run).
 inline constexpr int LAUFFLAG_SPANNGLIEDKRAEFTE = 1 << 29;
 void Set_Nachweislaufflags(int flags);
 int Get_Nachweislaufflags();
 
-// What the engine knows of a load case of its result file: the load type
-// (the first value of its attributes of module code 1000 other than 100000
-// to 100002; 0 without), its number, and whether 100002 asked for the
-// prestress additions.  The source answers 0 when the index is unknown.
+// What the run knows of a load case of its result file: the load type (the
+// first group value of its folders of art 1000, walking up from the load
+// case's folder, that is not 100000 to 100002; 0 without), its number, and
+// whether 100002 asked for the prestress additions.
 struct Lastfallangaben {
     int lastart = 0;
     int nummer = -1;
     bool vorspannzusatz = false;
 };
-void Set_Lastfallquelle(int (*quelle)(int entitaet, Lastfallangaben* aus));
+Lastfallangaben Get_Lastfallangaben(const DefLastfall* lastfall);
 
 // The load case of index `entitaet` at the point of the block: 1 when the
 // corner stresses were computed, 0 when the point is no check point or the

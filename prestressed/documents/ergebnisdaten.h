@@ -153,3 +153,165 @@ struct Rissbreitendaten {
     double wert;               // governing utilisation
     Rissbreiteneintrag* eintraege;
 };
+
+// Checks 336..338: shear and torsion (w = web 0, 1).
+struct QuerkraftTorsionEintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double h_bz;                // cm
+    int32_t massgebend;
+    double T_Ed, V_red;         // kNm, kN
+    double quote[2];            // per web; web 1's selects the rows
+    double rho_l[2];
+    double z;                   // lever arm, cm (read from the first entry)
+    double b_w[2];              // cm
+    double V_Rdct[2];
+    double as_bQ[2];            // cm²/m
+    double as_bT;               // cm²/m
+    double A_sl;                // cm²
+    double sum_asb[2];          // cm²/m
+    double gl447;               // value of equation 4.47
+    const Ergebniseintrag* eintrag;
+};
+struct QuerkraftTorsionErgebnis_Druck {
+    int32_t anzahl;
+    int32_t massgebend;
+    int32_t situation;          // 1..3
+    double min_asbQ[2], erf_asb[2];
+    double erf_AslT;
+    double d, theta, alpha;     // cm, degrees
+    double V_Rdmax[2], T_Rdmax;
+    double V_redmax[2], T_Edmax;
+    double interaktion;         // largest value of equation 4.47
+    QuerkraftTorsionEintrag* eintraege;
+};
+// What the table reads of the check point's record.
+struct Querkraft_Punktangaben {
+    double hebelarm_faktor;
+    int32_t hebelarm_modus;     // 2: the nominal cover line
+    double nom_c;               // cm
+    int32_t platte;             // minimum shear reinforcement as a plate
+    double b_zu_h;
+};
+
+// Checks 316, 317, 380: principal stresses.  One maximum record per stress
+// component and extreme.
+struct Hauptspannungswert {
+    double wert;               // the principal stress, MN/m²
+    double sigma_x;
+    double zweiter;            // second normal-stress term (0)
+    double Sy, Sz;             // cm³
+    double tau_T, tau_Q;
+    double z, b;               // cm
+    double reserve;
+};
+inline constexpr int HAUPTSPANNUNG_STUFEN = 31;
+// What the principal-stress tables read of the point's section.
+struct Hauptspannung_Querschnitt {
+    int typ;
+    double A_Kern;             // cm²
+    double Iz;                 // dm⁴, kind 1
+    double h;                  // height (circle: outer diameter), cm
+    double di;                 // inner diameter of a circle, cm
+    const double* y;           // point set
+    const double* z;
+    int n;
+};
+// Checks 316 and 317 (components 0 Q, 1 T, 2 QT; 3..5 the compressive Z1..Z3).
+struct Schubeintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    int32_t bereich;           // 0 zone a, else b
+    Hauptspannungswert max[6];
+    double stufen[6][HAUPTSPANNUNG_STUFEN];
+    double Q, T;               // resultant shear force kN, |T| kNm
+    double as_Q, as_T, as_ges; // cm²/m
+    double z;                  // lever arm, cm
+    double tau_Q_max, theta, b_schnitt;  // MN/m², rad, cm
+    double bereichswert;
+    const Ergebniseintrag* eintrag;
+};
+struct Schubergebnis_Druck {
+    int32_t anzahl;
+    int32_t eta_eintrag[6];    // governing extreme per component
+    int32_t as_eintrag;        // extreme of the largest stirrups
+    double grenze_bereich, grenze_norm, grenze_gebrauch, grenze_QT, grenze_Q, grenze_T, tau_o;
+    double eta1, eta2;         // governing utilisation of the tension and compression sets
+    Schubeintrag* eintraege;
+};
+// Check 380.
+struct Hauptzugeintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    Hauptspannungswert max[2];  // web 1, web 2
+    double sigma[2][HAUPTSPANNUNG_STUFEN];
+    int32_t steg;               // governing web 0, 1
+    const Ergebniseintrag* eintrag;
+};
+struct Hauptzugergebnis_Druck {
+    int32_t anzahl;
+    int32_t massgebend;
+    double wert;
+    double stufen[HAUPTSPANNUNG_STUFEN];  // heights of the levels, cm
+    double fctk005;
+    Hauptzugeintrag* eintraege;
+};
+
+// Checks 371..373: decompression.
+struct Dekompressionseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // corner stresses (second copy)
+    double massgebend_spannung;  // the decisive stress
+    double quote;
+    int32_t markiert;          // -1; 1 on the governing entry
+    const Ergebniseintrag* eintrag;
+};
+struct Dekompressionsergebnis_Druck {
+    int32_t anzahl;
+    int32_t massgebend;
+    int32_t bauzustand;        // construction-stage mode
+    double wert;
+    double grenze;             // 0.85 f_ctk;0.05, 0 in the normal mode
+    Dekompressionseintrag* eintraege;
+};
+
+// Checks 321..324: concrete stresses after DIN 4227.
+inline constexpr int BETONSPANNUNG_NACHWEISE = 10;
+struct Betonspannungseintrag {
+    char bezeichnung[ERGEBNIS_BEZEICHNUNG];
+    double ecke[4];            // sigma_e1..e4
+    double rand[4];            // sigma_r1..r4
+    double rand_min, rand_max, ecke_min, ecke_max;
+    double schwerpunkt;        // centroid stress
+    const Ergebniseintrag* eintrag;
+};
+struct Betonspannungsergebnis {
+    int32_t anzahl;
+    int32_t max_eintrag[BETONSPANNUNG_NACHWEISE];  // entry of the maximum of eta1..eta10
+    double max_eta[BETONSPANNUNG_NACHWEISE];
+    Betonspannungseintrag* eintraege;
+};
+
+// Checks 342, 343: fatigue (one governing state of the point).
+struct Ermuedungsergebnis_Druck {
+    int32_t anzahl;
+    int32_t punktart;          // 2 with fehlercode 128: not carried in state II
+    int32_t ecke;              // governing corner g
+    int32_t spannlage;         // governing tendon layer kp
+    int32_t stahlposition;     // governing steel position ks (2 per layer: start, end)
+    double cc_faktor, fcd_fat, beton_faktor, alter;
+    double faktor_betonstahl, faktor_spannstahl;
+    double s_max, s_min;       // strut stresses
+    double zul_dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double zul_dsigma_s;
+    const double* dsigma_s;    // per steel position
+    const double* min_zaehler;
+    const double* max_zaehler;
+    const double* min_faktor;
+    const double* max_faktor;
+    double dsigma_p[ERGEBNIS_SPANNLAGEN];
+    double c_max[4], c_min[4];
+    double u_c[4];
+    double u_p[ERGEBNIS_SPANNLAGEN];
+    const double* u_s;         // per steel position
+    double u_cV_max;
+    const Ergebniseintrag* massgebend;  // the governing combination
+    int32_t fehlercode;        // 128: external load not carried in state II
+};

@@ -39,10 +39,13 @@ int Print_Gruppenzeile(std::FILE* o, const Ergebniseintrag* e, const DefKopf** g
 // entry; 2 per run of entries of one group the one of the largest ratio
 // (the first of equal ones); 1 every active entry.  Each printed entry gets
 // its group heading, then `zeilen(entry)`.
+// `gemerkt` is the remembered group (a table that spans several blocks
+// keeps one).
 template <typename E, typename Ergebnis, typename Quote, typename Zeilen>
-void Print_Eintraege(std::FILE* o, int art, E* e, int n, int massgebend, Ergebnis eintrag, Quote quote, Zeilen zeilen)
+void Print_Eintraege(std::FILE* o, int art, E* e, int n, int massgebend, Ergebnis eintrag, Quote quote, Zeilen zeilen,
+                     const DefKopf** gemerkt)
 {
-    const DefKopf* gruppe = nullptr;
+    const DefKopf*& gruppe = *gemerkt;
     if (!e || n < 1) return;
     if (art == AUSGABE_MASSGEBEND) {
         if (massgebend < 0 || massgebend >= n) return;
@@ -65,6 +68,12 @@ void Print_Eintraege(std::FILE* o, int art, E* e, int n, int massgebend, Ergebni
             zeilen(e[i]);
         }
     }
+}
+template <typename E, typename Ergebnis, typename Quote, typename Zeilen>
+void Print_Eintraege(std::FILE* o, int art, E* e, int n, int massgebend, Ergebnis eintrag, Quote quote, Zeilen zeilen)
+{
+    const DefKopf* gruppe = nullptr;
+    Print_Eintraege(o, art, e, n, massgebend, eintrag, quote, zeilen, &gruppe);
 }
 
 // "Fehler, der Nachweis konnte nicht geführt werden!" in its own block.

@@ -10,6 +10,7 @@
 
 #include "prestressed/checks/nachweisergebnisse.h"
 #include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/frame/spannstahl.h"
 #include "prestressed/section/nachweisquerschnitt.h"
 
 // Check 311 (DIN 4227-1/A1) and checks 351..355 (the given k_c of the
@@ -45,3 +46,39 @@ void Print_Randspannung_Zeile(std::FILE* o, int nachweis, const Randspannungsein
 
 // Checks 351..355: crack widths.
 void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten r);
+
+// Checks 336..338 with the number of webs (1 or 2).
+void Print_Querkraft_Torsion_Ergebnis(std::FILE* o, int art, QuerkraftTorsionErgebnis_Druck r, int stege,
+                                      const Querkraft_Punktangaben& p);
+void Print_Querkraft_Torsion_Zeile(std::FILE* o, const QuerkraftTorsionEintrag& e, double d, int w);
+
+// Checks 316 (service), 317 (ultimate) and 380 (number of webs 1 or 2); for
+// output kind 1 with the figure of the stress distribution over the height.
+void Print_Hauptzug_Gebrauch(std::FILE* o, int art, const Hauptspannung_Querschnitt& q, Schubergebnis_Druck r);
+void Print_Hauptspannungen_Bruch(std::FILE* o, int art, const Hauptspannung_Querschnitt& q, Schubergebnis_Druck r);
+void Print_Hauptzug_Querkraft_Torsion(std::FILE* o, int art, const Hauptspannung_Querschnitt& q, Hauptzugergebnis_Druck r,
+                                      int stege);
+void Print_Hauptspannung_Kopf(std::FILE* o, const char* art, const char* grenze, const char* index, const char* titel,
+                              const char* zusatz, double wert);
+void Print_Hauptspannung_Zeile(std::FILE* o, const char* bezeichnung, const Hauptspannungswert& r, double grenze,
+                               int massgebend);
+// The section outline fitted into the box with its reference lines: 1, or
+// 0 for a degenerate section or box.
+int Draw_Hauptspannung_Querschnitt(const Hauptspannung_Querschnitt& q, double x0, double y0, double x1, double y1,
+                                   double linie_x0, double linie_x1);
+
+// Checks 371..373 (tendon centroid and nearest edge from the point's
+// prestressing steel).
+void Print_Dekompression(std::FILE* o, int art, Dekompressionsergebnis_Druck r, const Spannstahldaten& sp);
+// Checks 321..324: zulaessig(row, class) the permissible stresses of the
+// DIN 4227 table (Tab. 9); klasse the concrete class index 1..4; voll 1
+// for full prestressing; typ the section type.
+void Print_Betonspannungen_4227(std::FILE* o, int nachweis, int art, Betonspannungsergebnis r, const Spannstahldaten& sp,
+                                double (*zulaessig)(int zeile, int klasse), int klasse, int voll, int typ);
+
+// Checks 342 (level 1) and 343 (level 2) with the reinforcing-steel layers
+// of the point (NachweisLage, count) and its prestressing steel.
+void Print_Ermuedung_Stufe1(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int anzahl_lagen, const Spannstahldaten& sp, int typ);
+void Print_Ermuedung_Stufe2(std::FILE* o, int art, const Ermuedungsergebnis_Druck& A, const Zustandssatz& z,
+                            const NachweisLage* lagen, int anzahl_lagen, const Spannstahldaten& sp, int typ);

@@ -25,6 +25,7 @@
 #include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweiseingabe.h"
 #include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
@@ -136,6 +137,8 @@ void Free_Spannbeton_Bauteil()
         s = {};
     }
     Free_Spannstahl_Felder(&b.spannstahl);
+    Free_Nachweiskontext(&Get_Programmkontext());
+    Get_Programmkontext() = Nachweiskontext{};
     Free_Materialeinstellungen(b.material);
     b = SpannbetonBauteil{};
     Free_Kriechlasttabellen();
@@ -203,7 +206,7 @@ int Edit_Hauptmenue_Spannbeton()
             if (b.modulindex >= 0 && b.modulindex <= 4 &&
                 Edit_Brueckenbauquerschnitte(b.modulindex, b.modulindex, b.modulindex, b.normfamilie,
                                              b.material ? b.material->beton_fb102 : 0))
-                Set_Kontext_aus_Querschnitt_Vorlaeufig(b.modulindex);
+                (void)Set_Kontext_aus_Querschnitt(b.modulindex, &Get_Programmkontext());
             Refresh_Spannbeton_Spiegel();
             break;
         case CODE_MATERIAL:

@@ -8,6 +8,7 @@
 #include "frame/fehlerliste.h"
 #include "frame/zahlen_lesen.h"
 #include "kit/meldung.h"
+#include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/bridge/querschnittsbibliothek_text.h"
 #include "prestressed/frame/schluesselzeile.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
@@ -67,7 +68,7 @@ int Read_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
     // The cross-section library: a broken block makes the file damaged (it
     // is then not written back over).
     if (Read_Bridge_Querschnitts_Lib(f) != BIBLIOTHEK_GELESEN) return Show_Datenfehler();
-    Set_Kontext_aus_Querschnitt_Vorlaeufig(b->modulindex);
+    (void)Set_Kontext_aus_Querschnitt(b->modulindex, &Get_Programmkontext());
 
     int anzahl = 0;
     if (Find_Abschnittskopf(f, OPTIONEN, &anzahl)) {

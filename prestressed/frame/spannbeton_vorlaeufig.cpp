@@ -6,5 +6,3 @@ void Show_Noch_Nicht_Verfuegbar(const char* was)
 {
     Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "%s\nnoch nicht verfügbar", was ? was : "");
 }
-
-void Set_Kontext_aus_Querschnitt_Vorlaeufig(int) {}

@@ -8,6 +8,9 @@
 #include "kit/abschnittsdateien.h"
 #include "kit/faktorsatz.h"
 #include "kit/meldung.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/punktnachweis.h"
+#include "prestressed/checks/punktparameter.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/laufdateien.h"
@@ -75,6 +78,7 @@ void Schliesse(FILE*& f)
 void Schliesse_Arbeitsdateien()
 {
     Schliesse(lauf.eingabe);
+    Set_Nachweisparameterleser(nullptr);
     Schliesse(lauf.parameterdatei);
     lauf.leser = Nachweisparameterleser{};
     lauf.puffer.clear();
@@ -85,6 +89,8 @@ void Schliesse_Arbeitsdateien()
     Free_Systeminformation(lauf.punkte);
     Clear_Detailpunkte();
     lauf.erster = lauf.fenster = 0;
+    Set_Erster_Punkt_des_Blocks(0);
+    Set_Nachweisausgabe(Nachweisausgabe{});
 }
 
 void Restore_Definitionsmodell()
@@ -201,6 +207,12 @@ void Run_Nachweisdurchlauf()
     lauf.haken = *Get_Ausgabehaken_Standard();
     lauf.haken.vor_nachweis = Begin_Nachweis_Lauf;
     Build_Nachweisgruppen(lauf.punkte, &lauf.gewoehnlich, &lauf.nur_lastfaelle, &lauf.haken, Get_Ausgabeplugin());
+    // Where the checks print: the current output of the result lists.
+    Nachweisausgabe ausgabe;
+    ausgabe.dokument = Get_Aktuelle_Ausgabe;
+    ausgabe.begin_abschnitt = Begin_Ausgabeabschnitt;
+    ausgabe.ausgabeart = Get_Detailpunkt_Ausgabeart;
+    Set_Nachweisausgabe(ausgabe);
     Set_Nachweisgruppen_Fenster(0, nullptr);
     // P5, P6: the verifications of the pass.
     lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
@@ -239,6 +251,8 @@ void Run_Nachweisdurchlauf()
     }
     lauf.leser = Nachweisparameterleser{};
     lauf.leser.datei = lauf.parameterdatei;
+    // The checks read the point parameters through the same reader.
+    Set_Nachweisparameterleser(&lauf.leser);
     // P9: the result files (absent: empty).
     XtrLeseOptionen lesen;
     lesen.extra_ids = lauf.rechen.nummern;
@@ -269,6 +283,7 @@ void Run_Nachweisdurchlauf()
         const int D = std::min(B, P - erster);
         lauf.erster = erster;
         lauf.fenster = D;
+        Set_Erster_Punkt_des_Blocks(erster);
         Set_Nachweisgruppen_Fenster(D, lauf.punkte.punkte.element.data() + erster);
         Begin_Lastfallergebnisse_Einlesen(D);
         char text[80];
@@ -291,6 +306,7 @@ void Run_Nachweisdurchlauf()
     Close_Xtr_Ergebnisdatei(lauf.lastfaelle);
     Close_Xtr_Ergebnisdatei(lauf.lastkollektive);
     End_Ergebnisausgabe();
+    Set_Nachweisparameterleser(nullptr);
     Schliesse(lauf.parameterdatei);
     lauf.leser = Nachweisparameterleser{};
     lauf.puffer.clear();

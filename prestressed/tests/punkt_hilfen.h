@@ -34,7 +34,6 @@ struct Arbeitsordner : ::testing::Test {
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_(Bestaetigungen().c_str());
         Set_Bauteil_Prefix((ordner + "P1").c_str());
-        Set_Erster_Punkt_des_Blocks(0);
     }
     void TearDown() override
     {

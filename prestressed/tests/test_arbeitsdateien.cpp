@@ -73,6 +73,7 @@ TEST_F(Arbeitsdateien, BadIndexesNegativeNumbersAndClosing)
     EXPECT_EQ(Get_Globale_Punktnummer(3), 3);
     Set_Erster_Punkt_des_Blocks(167);
     EXPECT_EQ(Get_Globale_Punktnummer(3), 170);
+    Set_Erster_Punkt_des_Blocks(0);
 }
 
 // A prefix too long for the names leaves the failure value in the entry;

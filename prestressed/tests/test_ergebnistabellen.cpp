@@ -13,6 +13,8 @@
 #include "dokument_hilfen.h"
 #include "prestressed/documents/ergebnisrahmen.h"
 #include "prestressed/documents/ergebnistabellen.h"
+#include "graphics/grafik_writer.h"
+#include <cmath>
 #include "testhilfen/golden.h"
 #include "testhilfen/pfade.h"
 #include "testhilfen/temp.h"
@@ -540,4 +542,394 @@ TEST(Ergebnistabellen, StressAndCrackWidthGolden)
     EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_spannungen_rissbreite")));
     const std::string html = dokument_test::Zeige_Golden("ergebnis_spannungen_rissbreite");
     EXPECT_TRUE(Hat(html, "Berechnung der Rissbreite"));
+}
+
+// ---- shear and torsion --------------------------------------------------------------
+
+namespace {
+
+struct Querkraftfall {
+    Punkt p;
+    QuerkraftTorsionEintrag e[2]{};
+    QuerkraftTorsionErgebnis_Druck r{};
+    Querkraft_Punktangaben a{0.9, 2, 4.5, 0, 0.0};
+    Querkraftfall(double V_red_max_links)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max Q\316\\z\316r");
+            e[i].h_bz = 140.0, e[i].T_Ed = i == 0 ? 0.0 : -850.0, e[i].V_red = -1200.0 - 100 * i;
+            e[i].quote[0] = e[i].quote[1] = 0.5 + 0.2 * i;
+            e[i].rho_l[0] = e[i].rho_l[1] = 0.0042, e[i].z = 180.0, e[i].b_w[0] = e[i].b_w[1] = 60.0;
+            e[i].V_Rdct[0] = e[i].V_Rdct[1] = 1250.0, e[i].as_bQ[0] = e[i].as_bQ[1] = 8.5, e[i].as_bT = 4.2, e[i].A_sl = 12.0;
+            e[i].sum_asb[0] = e[i].sum_asb[1] = 16.9, e[i].gl447 = 0.74, e[i].eintrag = &p.e[i];
+        }
+        r.anzahl = 2, r.massgebend = 1, r.situation = 1;
+        r.min_asbQ[0] = r.min_asbQ[1] = 6.1, r.erf_asb[0] = r.erf_asb[1] = 16.9, r.erf_AslT = 24.0;
+        r.d = 195.0, r.theta = 40.0, r.alpha = 90.0, r.V_Rdmax[0] = r.V_Rdmax[1] = 4800.0, r.T_Rdmax = 3900.0;
+        r.V_redmax[0] = V_red_max_links, r.V_redmax[1] = 1300.0, r.T_Edmax = 850.0, r.interaktion = 0.74;
+        r.eintraege = e;
+    }
+    std::string Text(int stege, int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Querkraft_Torsion_Ergebnis(f, art, r, stege, a); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, ShearAndTorsionWebsAndVerdicts)
+{
+    Querkraftfall q(1300.0);
+    std::string t = q.Text(1);
+    EXPECT_TRUE(Hat(t, " Nachweis der Tragsicherheit für Querkraft und Torsion\n nom\316\\c\316r = 4.5 \210 z = 0.90 d = 180.0 cm, ")) << t;
+    EXPECT_EQ(Anzahl(t, "Querkrafttragf."), 1);
+    // A row without torsion: 22 blanks and the sum tail.
+    EXPECT_TRUE(Hat(t, "     8.50" + std::string(22, ' ') + "                16.90\316r\n")) << t;
+    EXPECT_TRUE(Hat(t, "   850.0    4.20   12.00  0.74 \363 1   16.90\316r\n")) << t;
+    EXPECT_TRUE(Hat(t, ", Längsbew. \316u erf A\316\\slT\316r\316b\316u = 24.00 cm"));
+    t = q.Text(2);
+    EXPECT_TRUE(Hat(t, "linker Steg\n"));
+    EXPECT_TRUE(Hat(t, "rechter Steg\n"));
+    EXPECT_EQ(Anzahl(t, "Bügelbew."), 2);
+    EXPECT_EQ(Anzahl(q.Text(2, AUSGABE_MASSGEBEND), "Extremierung 7"), 1) << "one remembered group for both webs";
+    // A failing shear verdict in the left web: no reinforcement lines at all.
+    Querkraftfall f(4900.0);
+    t = f.Text(2);
+    EXPECT_TRUE(Hat(t, "Querkrafttragf. ständige u. vorüberg. Situation nicht erfüllt!\n"));
+    EXPECT_EQ(Anzahl(t, "Bügelbew."), 0);
+    // No interaction line for 0; erf A_slT = 0 ends the stirrup line.
+    q.r.interaktion = 0.0, q.r.erf_AslT = 0.0;
+    t = q.Text(1);
+    EXPECT_FALSE(Hat(t, "Gl.4.47"));
+    EXPECT_TRUE(Hat(t, "je Stegseite) \n"));
+    // A row without shear starts with 30 blanks.
+    q.e[0].V_red = 0.0, q.e[0].T_Ed = 300.0;
+    EXPECT_TRUE(Hat(q.Text(1), "\n" + std::string(30, ' ') + "   300.0"));
+}
+
+TEST(Ergebnistabellen, ShearAndTorsionGolden)
+{
+    Querkraftfall gut(1300.0), schlecht(4900.0);
+    const std::string t = gut.Text(1) + schlecht.Text(2, AUSGABE_JE_GRUPPE);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_querkraft_torsion")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_querkraft_torsion"), "Torsionstragf."));
+}
+
+// ---- principal stresses -------------------------------------------------------------
+
+namespace {
+
+// A rectangle 80 x 120 (points top left, top right, bottom right, bottom left).
+struct Hauptfall {
+    Punkt p;
+    double y[4] = {0, 80, 80, 0}, z[4] = {0, 0, 120, 120};
+    Hauptspannung_Querschnitt q{QTYP_RECHTECK, 6000.0, 512.0, 120.0, 0.0, y, z, 4};
+    Schubeintrag e[2]{};
+    Schubergebnis_Druck s{};
+    Hauptzugeintrag h[2]{};
+    Hauptzugergebnis_Druck r{};
+    explicit Hauptfall(double eta)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, i == 0 ? " max Q\316\\z\316r" : " min Q\316\\z\316r");
+            for (int c = 0; c < 6; ++c) {
+                e[i].max[c] = {1.2 + 0.3 * i + 0.1 * c, -2.5, 0.0, 96000.0, 0.0, 0.4, 1.1, 60.0, 80.0, 0.0};
+                for (int k = 0; k < HAUPTSPANNUNG_STUFEN; ++k) e[i].stufen[c][k] = e[i].max[c].wert * std::sin(3.14159 * k / 30.0);
+            }
+            e[i].bereich = i, e[i].Q = 850.0 + 50 * i, e[i].T = 120.0, e[i].as_Q = 8.0 + i, e[i].as_T = 2.0, e[i].as_ges = 10.0 + i;
+            e[i].z = 96.0, e[i].tau_Q_max = 1.1, e[i].theta = 0.5, e[i].b_schnitt = 80.0, e[i].bereichswert = 1.4;
+            e[i].eintrag = &p.e[i];
+            std::snprintf(h[i].bezeichnung, sizeof h[i].bezeichnung, "%s", e[i].bezeichnung);
+            h[i].max[0] = e[i].max[2], h[i].max[1] = e[i].max[2];
+            h[i].max[1].wert += 0.2;
+            for (int k = 0; k < HAUPTSPANNUNG_STUFEN; ++k) h[i].sigma[0][k] = e[i].stufen[2][k], h[i].sigma[1][k] = e[i].stufen[2][k] + 0.1;
+            h[i].steg = 1, h[i].eintrag = &p.e[i];
+        }
+        s.anzahl = 2;
+        for (int c = 0; c < 6; ++c) s.eta_eintrag[c] = 1;
+        s.grenze_bereich = 1.8, s.grenze_norm = 5.6, s.grenze_gebrauch = 2.0, s.grenze_QT = 2.4, s.grenze_Q = 1.6, s.grenze_T = 1.8;
+        s.tau_o = 4.5, s.eta1 = eta, s.eta2 = 0.4, s.eintraege = e;
+        r.anzahl = 2, r.massgebend = 1, r.wert = eta, r.fctk005 = 1.9, r.eintraege = h;
+        for (int k = 0; k < HAUPTSPANNUNG_STUFEN; ++k) r.stufen[k] = 4.0 * k;
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, PrincipalStressRowsAndFigure)
+{
+    Hauptfall f(0.8);
+    // Underlined above the limit, bold on the governing row.
+    EXPECT_EQ(Text_von([&](FILE* o) { Print_Hauptspannung_Zeile(o, "X", f.e[1].max[2], 1.6, 1); }),
+              " X    60.0    80.0   96.00   -2.50  +1.10  +0.40  \316u\316b  1.70\316r\n");
+    EXPECT_EQ(Text_von([&](FILE* o) { Print_Hauptspannung_Zeile(o, "X", f.e[1].max[2], 1.7, 0); }),
+              " X    60.0    80.0   96.00   -2.50  +1.10  +0.40    1.70\316r\n");
+    EXPECT_TRUE(Hat(Text_von([](FILE* o) { Print_Hauptspannung_Kopf(o, "zug", "L", "Q", "Querkraft", "", 0.0); }), "#SHOWTABLE\n 0 0 0\n 1 1 -1"));
+    // Kind 3: one plain row per component, no figure; kind 1 the figure.
+    std::string t = Text_von([&](FILE* o) { Print_Hauptzug_Gebrauch(o, AUSGABE_MASSGEBEND, f.q, f.s); });
+    EXPECT_EQ(Anzahl(t, " min Q\316\\z\316r"), 3);
+    EXPECT_FALSE(Hat(t, "#SHOWGRAFIC"));
+    EXPECT_FALSE(Hat(t, "\316b  1."));
+    t = Text_von([&](FILE* o) { Print_Hauptzug_Gebrauch(o, AUSGABE_ALLE, f.q, f.s); });
+    EXPECT_EQ(Anzahl(t, "#SHOWGRAFIC"), 1);
+    EXPECT_TRUE(Hat(t, "Gebrauchszustand erfüllt"));
+    EXPECT_EQ(Anzahl(Text_von([&](FILE* o) { Print_Hauptzug_Gebrauch(o, AUSGABE_JE_GRUPPE, f.q, f.s); }), "#SHOWGRAFIC"), 0);
+    // The section fitted into its box: 120 cm high into 3.114 cm.
+    const std::string b = Text_von([&](FILE* o) {
+        GrafikUeberschrift leer[6] = {};
+        (void)Begin_Showgrafic(o, 0, 0, 17.2, 3.7, 1.0, 0, leer);
+        EXPECT_EQ(Draw_Hauptspannung_Querschnitt(f.q, 0.0, 0.286, 6.0, 3.4, 0.0, 17.0), 1);
+    });
+    EXPECT_TRUE(Hat(b, " 1  0.000000 3.400000 17.000000 3.400000\n")) << b;
+    Hauptspannung_Querschnitt flach = f.q;
+    double z0[4] = {0, 0, 0, 0};
+    flach.z = z0;
+    const std::string d = Text_von([&](FILE* o) {
+        GrafikUeberschrift leer[6] = {};
+        (void)Begin_Showgrafic(o, 0, 0, 17.2, 3.7, 1.0, 0, leer);
+        EXPECT_EQ(Draw_Hauptspannung_Querschnitt(flach, 0.0, 0.286, 6.0, 3.4, 0.0, 17.0), 0);
+    });
+    EXPECT_TRUE(Hat(d, " 30\n 31\n")) << "a degenerate section draws nothing between save and restore";
+}
+
+TEST(Ergebnistabellen, PrincipalStressVerdictsNegativeIsNotFulfilled)
+{
+    for (double eta : {-1.0, 1.2}) {
+        Hauptfall f(eta);
+        EXPECT_TRUE(Hat(Text_von([&](FILE* o) { Print_Hauptzug_Gebrauch(o, 1, f.q, f.s); }), "Gebrauchszustand nicht erfüllt!"));
+        EXPECT_TRUE(Hat(Text_von([&](FILE* o) { Print_Hauptzug_Querkraft_Torsion(o, 3, f.q, f.r, 1); }), "Hauptzugspannungen nicht erfüllt!"));
+        const std::string t = Text_von([&](FILE* o) { Print_Hauptspannungen_Bruch(o, 2, f.q, f.s); });
+        EXPECT_TRUE(Hat(t, "ohne Nachweis der Schubbewehrung nicht erfüllt!"));
+        EXPECT_TRUE(Hat(t, "Erforderliche Bügelbewehrung"));
+    }
+    Hauptfall g(1.0);
+    const std::string t = Text_von([&](FILE* o) { Print_Hauptspannungen_Bruch(o, 2, g.q, g.s); });
+    EXPECT_TRUE(Hat(t, "ist ausreichend")) << "eta 1.0: the minimum stirrups suffice";
+    EXPECT_FALSE(Hat(t, "Erforderliche Bügelbewehrung"));
+}
+
+TEST(Ergebnistabellen, PrincipalStressWebsOfCheck380)
+{
+    Hauptfall f(0.9);
+    std::string t = Text_von([&](FILE* o) { Print_Hauptzug_Querkraft_Torsion(o, AUSGABE_ALLE, f.q, f.r, 1); });
+    EXPECT_TRUE(Hat(t, " Nachweis der Hauptzugspannungen aus Querkraft + Torsion \n"));
+    t = Text_von([&](FILE* o) { Print_Hauptzug_Querkraft_Torsion(o, AUSGABE_ALLE, f.q, f.r, 2); });
+    EXPECT_TRUE(Hat(t, "Torsion , Steg links\n"));
+    EXPECT_TRUE(Hat(t, "Torsion , Steg rechts\n"));
+    // Web 2 governs: the verdict shows its value (1.70 + 0.2).
+    EXPECT_TRUE(Hat(t, " = 1.90 MN/m\316/2\316r\316b \363 1.90 MN/m")) << t;
+}
+
+TEST(Ergebnistabellen, PrincipalStressGolden)
+{
+    Hauptfall gut(0.8), schlecht(1.3);
+    const std::string t = Text_von([&](FILE* o) {
+        Print_Hauptzug_Gebrauch(o, AUSGABE_ALLE, gut.q, gut.s);
+        Print_Hauptspannungen_Bruch(o, AUSGABE_JE_GRUPPE, schlecht.q, schlecht.s);
+        Print_Hauptzug_Querkraft_Torsion(o, AUSGABE_ALLE, gut.q, gut.r, 2);
+        Print_Hauptzug_Querkraft_Torsion(o, AUSGABE_MASSGEBEND, schlecht.q, schlecht.r, 1);
+    });
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_hauptspannungen")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_hauptspannungen"), "<svg"));
+}
+
+// ---- decompression and concrete stresses after DIN 4227 -------------------------
+
+namespace {
+
+struct Dekompressionsfall {
+    Punkt p;
+    Dekompressionseintrag e[2]{};
+    Dekompressionsergebnis_Druck r{};
+    Spannstahldaten sp{};
+    Dekompressionsfall(double sigma, int bauzustand)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " max M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -4.0 + k;
+            e[i].massgebend_spannung = i == 0 ? -1.0 : sigma;
+            e[i].quote = i == 0 ? 0.1 : 0.9, e[i].markiert = -1, e[i].eintrag = &p.e[i];
+        }
+        r = {2, 1, bauzustand, 0.9, bauzustand ? 1.53 : 0.0, e};
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int art = AUSGABE_ALLE)
+    {
+        return Text_von([&](FILE* f) { Print_Dekompression(f, art, r, sp); });
+    }
+};
+
+double Zul_Test(int zeile, int klasse) { return 10.0 + zeile + 0.1 * klasse; }
+
+struct Betonfall {
+    Punkt p;
+    Betonspannungseintrag e[2]{};
+    Betonspannungsergebnis r{};
+    Spannstahldaten sp{};
+    explicit Betonfall(double eta)
+    {
+        for (int i = 0; i < 2; ++i) {
+            std::snprintf(e[i].bezeichnung, sizeof e[i].bezeichnung, " min M\316\\y\316r");
+            for (int k = 0; k < 4; ++k) e[i].ecke[k] = -5.0 + k + i, e[i].rand[k] = -4.0 + k + i;
+            e[i].ecke_min = -5.0 + i, e[i].ecke_max = -2.0 + i, e[i].rand_min = -4.0 + i, e[i].rand_max = -1.0 + i;
+            e[i].schwerpunkt = -3.0, e[i].eintrag = &p.e[i];
+        }
+        r.anzahl = 2, r.eintraege = e;
+        for (int k = 0; k < BETONSPANNUNG_NACHWEISE; ++k) r.max_eintrag[k] = k % 2, r.max_eta[k] = k == 2 ? eta : 0.3;
+        sp.ys = 40.0, sp.zs = 108.0, sp.spannrand = 2;
+    }
+    std::string Text(int c, int art, int voll, int typ)
+    {
+        return Text_von([&](FILE* f) { Print_Betonspannungen_4227(f, c, art, r, sp, Zul_Test, 2, voll, typ); });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, DecompressionVerdicts)
+{
+    Dekompressionsfall null(0.0, 0);
+    std::string t = null.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression erfüllt\n")) << t;
+    EXPECT_TRUE(Hat(t, " liegt dem Spannstahl am nächsten"));
+    EXPECT_TRUE(Hat(t, "Rand  unten "));
+    Dekompressionsfall zug(0.01, 0);
+    t = zug.Text();
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression nicht erfüllt\n"));
+    EXPECT_TRUE(Hat(t, "\316b   +0.01 > 0.00\316r\n"));
+    EXPECT_EQ(zug.e[1].markiert, 1);
+    Dekompressionsfall bau(1.6, 1);
+    t = bau.Text();
+    EXPECT_TRUE(Hat(t, "im Bauzustand gem. 4.4.2.1 107(P)"));
+    EXPECT_FALSE(Hat(t, "Schwerpunkt Spannstahl"));
+    EXPECT_TRUE(Hat(t, "Dekompression im Bauzustand nicht erfüllt\n"));
+}
+
+TEST(Ergebnistabellen, ConcreteStressesAfterDin4227)
+{
+    Betonfall b(0.8);
+    // Kind 2: headings only, then the comparison lines.
+    std::string t = b.Text(321, AUSGABE_JE_GRUPPE, 0, QTYP_RECHTECK);
+    EXPECT_FALSE(Hat(t, "  -5.00"));
+    EXPECT_TRUE(Hat(t, "Lastkollektiv 1"));
+    EXPECT_FALSE(Hat(t, "am Gurt")) << "a rectangle prints neither flange line";
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 36)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 38)"));
+    // I-beam, nearest edge 2: both flange lines; T-beam only "am Gurt".
+    t = b.Text(324, AUSGABE_ALLE, 1, QTYP_DOPPELT);
+    EXPECT_TRUE(Hat(t, "vorgedrückten Zugzone am Gurt erfüllt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt erfüllt\316r\n"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 30)"));
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 32)"));
+    EXPECT_TRUE(Hat(t, "\316b   -5.00\316r")) << "the governing smallest corner stress bold:\n" << t;
+    t = b.Text(321, AUSGABE_ALLE, 0, QTYP_PLATTENBALKEN);
+    EXPECT_FALSE(Hat(t, "vorgedrückten Zugzone am Gurt"));
+    EXPECT_TRUE(Hat(t, "Druckspannung am Gurt"));
+    // |eta3| * zul(4) = 0.8 * 14.2
+    EXPECT_TRUE(Hat(t, "| = 11.36  \363  14.2 \210 (Tab. 9, Zeile  4)  Nachweis der Eckdruckspannung erfüllt \316r\n")) << t;
+    Betonfall u(1.2);
+    EXPECT_TRUE(Hat(u.Text(321, 1, 0, QTYP_RECHTECK), " \316u Nachweis der Eckdruckspannung nicht erfüllt!\316r\n"));
+}
+
+TEST(Ergebnistabellen, DecompressionAndConcreteStressGolden)
+{
+    Dekompressionsfall gut(-0.2, 0), schlecht(0.4, 1);
+    Betonfall bgut(0.7), bschlecht(1.3);
+    const std::string t = gut.Text(AUSGABE_ALLE) + schlecht.Text(AUSGABE_MASSGEBEND) + bgut.Text(322, AUSGABE_ALLE, 1, QTYP_DOPPELT) +
+                          bschlecht.Text(324, AUSGABE_MASSGEBEND, 0, QTYP_PLATTENBALKEN);
+    EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_dekompression_betonspannungen")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_dekompression_betonspannungen"), "Nachweis der Betonspannungen"));
+}
+
+// ---- fatigue ---------------------------------------------------------------------
+
+namespace {
+
+struct Ermuedungsfall {
+    Punkt p;
+    double ds[6] = {40.0, 55.0, 0.0, 0.0, 68.0, 71.0};
+    double minz[6] = {-10, -12, 0, 0, -14, -16}, maxz[6] = {20, 24, 0, 0, 28, 32};
+    double minf[6] = {1, 1, 1, 1, 1, 1}, maxf[6] = {1, 1, 1, 1, 1, 1};
+    double us[6] = {0.4, 0.6, 0, 0, 0.9, 1.0};
+    NachweisLage lagen[3]{};
+    Spanngliedlage sl[1]{};
+    Spanngliedtyp st[1]{};
+    Spannstahldaten sp{};
+    Ermuedungsergebnis_Druck A{};
+    Zustandssatz z{};
+    Ermuedungsfall(double u_c)
+    {
+        lagen[0].As[0] = 5.0, lagen[1].As[0] = 0.0, lagen[2].As[0] = 4.0;
+        sl[0].anzahl = 4, st[0].A_p = 9.0;
+        sp.lagen_anzahl = sp.typ_anzahl = 1, sp.lagen = sl, sp.typen = st;
+        A.anzahl = 3, A.punktart = 1, A.ecke = 2, A.spannlage = 0, A.stahlposition = 5;
+        A.cc_faktor = 0.98, A.fcd_fat = 20.0, A.beton_faktor = 1.0, A.alter = 28;
+        A.faktor_betonstahl = 1.12, A.faktor_spannstahl = 1.05, A.s_max = -4.0, A.s_min = -2.0;
+        A.zul_dsigma_p[0] = 120.0, A.zul_dsigma_s = 70.0;
+        A.dsigma_s = ds, A.min_zaehler = minz, A.max_zaehler = maxz, A.min_faktor = minf, A.max_faktor = maxf;
+        A.dsigma_p[0] = 95.0;
+        // f_cd,fat = 20: corner 0 X = 10/20 = Y = 0.5 + 0.45 * 0/20 (equal:
+        // fulfilled); corner 3 X = 19/20 = 0.95 > Y = 0.5 + 0.45 * 12/20 =
+        // 0.77 (highlighted); corners 1 and 2 well within.
+        const double cmin[4] = {-10.0, -8.0, -2.0, -19.0}, cmax[4] = {0.0, -4.0, -1.0, -12.0};
+        for (int i = 0; i < 4; ++i) A.c_min[i] = cmin[i], A.c_max[i] = cmax[i], A.u_c[i] = 0.5;
+        A.u_c[2] = u_c;
+        A.u_p[0] = 0.8, A.u_s = us, A.u_cV_max = 0.3, A.massgebend = &p.e[1];
+        z.max_spannung = 1.5;
+    }
+    std::string Text(int stufe, int art)
+    {
+        return Text_von([&](FILE* f) {
+            if (stufe == 1)
+                Print_Ermuedung_Stufe1(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+            else
+                Print_Ermuedung_Stufe2(f, art, A, z, lagen, 3, sp, QTYP_RECHTECK);
+        });
+    }
+};
+
+}  // namespace
+
+TEST(Ergebnistabellen, FatigueLevel1)
+{
+    Ermuedungsfall e(1.0);
+    std::string t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "Druckbeanspruchung erfüllt")) << "u_c = 1.0 fulfilled";
+    EXPECT_TRUE(Hat(t, "  oben  links       0.00   10.00")) << "a stress of 0 negated prints 0.00:\n" << t;
+    // Corner 3 (|c_min| / f = 0.95 > 0.9) is highlighted, corner 2 after it is not.
+    EXPECT_TRUE(Hat(t, "  unten links  "));
+    EXPECT_EQ(Anzahl(t, "0,9\316r\n"), 1) << "only corner 3 is highlighted (X = Y at corner 0 holds)";
+    EXPECT_TRUE(Hat(t, "    0.00   10.00    0.50   \363    0.50 \363 0,9")) << t;
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 0.00\n"));
+    EXPECT_TRUE(Hat(t, "    3  ")) << "the layer of area 0 keeps the numbering";
+    EXPECT_FALSE(Hat(t, "    2  1.00"));
+    EXPECT_TRUE(Hat(t, "Spannstahlermüdung erfüllt"));
+    EXPECT_TRUE(Hat(t, "Betonstahlermüdung erfüllt")) << "u_s = 1.0 at the governing position";
+    Ermuedungsfall n(-1.0);
+    EXPECT_TRUE(Hat(n.Text(1, AUSGABE_MASSGEBEND), "Druckbeanspruchung nicht erfüllt!"));
+    // Without tendons: no prestressing-steel table or verdict.
+    e.sp.lagen_anzahl = 0;
+    t = e.Text(1, AUSGABE_ALLE);
+    EXPECT_FALSE(Hat(t, "Spannstahlermüdung"));
+    EXPECT_EQ(e.Text(1, 4), "#END_OF_TEXT\n");
+    // State II not carried: the single line.
+    e.A.punktart = 2, e.A.fehlercode = 128;
+    EXPECT_TRUE(Hat(e.Text(1, 1), "Zustand II, äußere Last nicht aufnehmbar! Nachweis nicht erfüllt!"));
+}
+
+TEST(Ergebnistabellen, FatigueLevel2AndGolden)
+{
+    Ermuedungsfall e(0.6);
+    std::string t = e.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(Hat(t, "#OLI_YPOS 4 -0.50\n"));
+    EXPECT_TRUE(Hat(t, " = 1.120 und "));
+    EXPECT_FALSE(Hat(t, "Lastkollektiv")) << "level 2 writes no group heading";
+    const std::string vier = e.Text(2, 4);
+    EXPECT_TRUE(Hat(vier, "Stufe 2"));
+    EXPECT_FALSE(Hat(vier, "Pos"));
+    Ermuedungsfall schlecht(1.4);
+    schlecht.us[5] = 1.2, schlecht.ds[5] = 82.0;
+    const std::string g = e.Text(1, AUSGABE_ALLE) + schlecht.Text(1, AUSGABE_MASSGEBEND) + schlecht.Text(2, AUSGABE_ALLE);
+    EXPECT_TRUE(golden::Vergleiche_Datei(g, Golden("ergebnis_ermuedung")));
+    EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_ermuedung"), "Stufe 1"));
 }

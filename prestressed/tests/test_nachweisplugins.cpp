@@ -17,6 +17,7 @@
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
 #include "prestressed/checks/bemessungssituation.h"
+#include "prestressed/checks/lastfallergebnisse.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/punktvorbereitung.h"
@@ -309,6 +310,37 @@ TEST_F(Vorbereitung, BoxGirderCornersZeroCasesAndTheTendonForceMode)
     EXPECT_LT(null[6], 0.0);
     lf.lastart = 27;
     EXPECT_EQ(Run_Im_Laufrahmen([&] { return Prepare_Nachweispunkt_Daten(p, 0, s, lf, null); }), MELDUNG_ABBRUCHCODE);
+}
+
+// The load type of a load case comes from its folders of art 1000: the
+// first group value other than 100000 .. 100002, walking up; 100002 asks
+// for the prestress additions.  Without such a folder the type is 0.
+TEST(Lastfallangaben, LoadTypeFromTheFoldersOfTheModule)
+{
+    DefLastfallordner oben{}, mitte{}, unten{};
+    oben.kopf.art = ORDNER_ART_ZWEITE;
+    oben.gruppenwert = 5;
+    mitte.kopf.art = 1;
+    mitte.gruppenwert = 26;
+    mitte.eltern = &oben;
+    unten.kopf.art = ORDNER_ART_ZWEITE;
+    unten.gruppenwert = 100002;
+    unten.eltern = &mitte;
+    DefLastfall l{};
+    l.kopf.id = 7;
+    l.ordner = &unten;
+    const Lastfallangaben a = Get_Lastfallangaben(&l);
+    EXPECT_EQ(a.lastart, 5);
+    EXPECT_TRUE(a.vorspannzusatz);
+    EXPECT_EQ(a.nummer, 7);
+    EXPECT_EQ(Get_Lastartcode(&l), LASTARTCODE_106);
+    l.ordner = &mitte;  // art 1 does not count
+    EXPECT_EQ(Get_Lastfallangaben(&l).lastart, 5);
+    l.ordner = nullptr;
+    EXPECT_EQ(Get_Lastfallangaben(&l).lastart, 0);
+    EXPECT_FALSE(Get_Lastfallangaben(&l).vorspannzusatz);
+    EXPECT_EQ(Get_Lastartcode(&l), LASTARTCODE_KEINER);
+    EXPECT_EQ(Get_Lastartcode(nullptr), LASTARTCODE_KEINER);
 }
 
 // ---- clause lines ---------------------------------------------------------------------

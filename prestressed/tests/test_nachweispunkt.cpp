@@ -196,6 +196,29 @@ TEST_F(Punktdaten, RectanglePointBuiltInterpolatedAndFromTheCache)
               MELDUNG_ABBRUCHCODE);
 }
 
+// The component takes its library section over into its own context: the
+// outline, the layers, the section values of the variants, and the
+// principal angle in degrees for the internal-forces sheet.
+TEST_F(Punktdaten, SectionTakenOverIntoTheProgramContext)
+{
+    ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_PLATTENBALKEN, "PB"), 0);
+    BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+    q.y[0] += 40;  // an unsymmetric flange
+    Update_Brueckenquerschnitt(&q);
+    ASSERT_NE(q.werte.phi, 0.0);
+    Nachweiskontext& k = Get_Programmkontext();
+    ASSERT_EQ(Set_Kontext_aus_Querschnitt(0, &k), 1);
+    EXPECT_EQ(k.umrisse[0].n, q.n);
+    EXPECT_EQ(k.umrisse[0].y[0], q.y[0]);
+    EXPECT_EQ(Anzahl_Lagen(k), Anzahl_Lagen(q));
+    EXPECT_EQ(Get_Querschnittstyp(k), QTYP_PLATTENBALKEN);
+    EXPECT_GT(k.querschnitte[0].A, 0.0);
+    EXPECT_NEAR(Get_Querschnittswinkel_Grad(), q.werte.phi * 180.0 / M_PI, 1e-12);
+    EXPECT_EQ(Set_Kontext_aus_Querschnitt(1, &k), 0);
+    EXPECT_EQ(k.umrisse[0].n, q.n);  // untouched
+    Free_Nachweiskontext(&k);
+}
+
 // One post-tensioned tendon layer of 15 cm² (duct 30 cm²) at z = 100 in the
 // 80 x 120 rectangle: net A = A - 30 cm², ideal A = A + (n_p - 1) 15 cm²;
 // its force -P in the group of kind 2 with My = -0.01 (100 - 60) P.

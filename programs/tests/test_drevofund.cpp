@@ -475,6 +475,28 @@ TEST_F(DrevoFund, HelpOfTheInputSheets)
         EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
 }
 
+// The shipped socket example through its session script: saved as shipped;
+// the document holds the socket chapter of the strut-and-tie model after
+// the slab chapters (hand values of the first collective beside it).
+TEST_F(DrevoFund, ShippedSocketExampleSession)
+{
+    const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "koecherfundament";
+    for (const char* f : {"B6_01.INP", "B6_01.TXT"}) fund::fs::copy_file(quelle / f, dir / f);
+    Lauf r = Start(Slurp(quelle / "ablauf.script"), {"B6", "1", "1", "1"});
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cherbewehrung\""), std::string::npos) << r.transcript;
+    EXPECT_TRUE(Slurp(dir / "B6_01.INP") == Slurp(quelle / "B6_01.INP"));
+    const std::string oli = Slurp(dir / "B6_01.OLI");
+    const size_t koecher = oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament");
+    ASSERT_NE(koecher, std::string::npos);
+    EXPECT_GT(koecher, oli.find("Bemessung der Fundamentplatte"));
+    // Collective 1: H_x = 25 kN, l_E = 1.00 - 0.05 = 0.95 m, a_w,x = 0.95 m:
+    // T_h1 = T_v1 = 25.0 kN; a = 5 + 15 + 4 + 7.5 = 31.5 cm (two legs).
+    EXPECT_NE(oli.find("   25.00    25.0    25.0 ", koecher), std::string::npos);
+    EXPECT_NE(oli.find("d\316\\w,x\316r/2 = 31.5 cm", koecher), std::string::npos);
+    EXPECT_NE(oli.find("Verankerung der lotrechten B\201gel", koecher), std::string::npos);
+}
+
 // The options sheet's couplings in the real program, on a position without
 // soil checks: switching the slab design off switches the stability on
 // (the soil sheet then asks for the groundwater, the slab sheet has no

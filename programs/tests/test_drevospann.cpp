@@ -428,3 +428,44 @@ TEST_F(Drevospann, QuerschnitteBoxGirderChangedOnItsFirstView)
 }
 
 }  // namespace
+
+// An input file of the earlier DIN 4227 generation (version 20000: old
+// tendon types, a rectangle, two layers of one type) is converted at the
+// start with the installed conversion tables and saved in the current
+// form; a damaged one is left as it is.
+namespace {
+
+TEST_F(Drevospann, OldInputFileIsConvertedAndSavedInTheCurrentForm)
+{
+    const std::string alt = Slurp(fs::path(DREVO_SOURCE_DIR) / "prestressed" / "tests" / "fixtures" / "alt_20000.inp");
+    ASSERT_FALSE(alt.empty());
+    Schreibe(alt);
+    Lauf r = Typ("31", Speichern);
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string neu = Slurp(Inp());
+    EXPECT_TRUE(neu.starts_with(" 40430.000000\n")) << neu.substr(0, 40);
+    // The definitions of the table with the forces of the old blocks
+    // (load case 1: N -101, My 1010, T 102, Qz 103), the two layers each
+    // with its own copy of old type 1, z = 120 - 35 cm.
+    EXPECT_TRUE(Hat(neu, "\256Eigengewicht g1\257"));
+    EXPECT_TRUE(Hat(neu, "6 -101.0000 0.0000 103.0000 102.0000 1010.0000 0.0000\n"));
+    EXPECT_TRUE(Hat(neu, "SPANNSTAHL 1\n2 2 \n"));
+    EXPECT_TRUE(Hat(neu, " 0 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
+    EXPECT_TRUE(Hat(neu, " 1 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
+    // Opened again, the file is current and stays as it is.
+    Lauf zweiter = Typ("31", Speichern);
+    EXPECT_EQ(zweiter.exitCode, 1) << zweiter.err;
+    EXPECT_EQ(Slurp(Inp()), neu);
+
+    // 51 tendon types: "Datenfehler !!!", no menu, the old file untouched.
+    std::string kaputt = alt;
+    kaputt.replace(kaputt.find("0 0 2 0 0 2 2\n"), 14, "0 0 51 0 0 2 2\n");
+    Schreibe(kaputt);
+    Lauf f = Typ("31", "ok\n" + std::string(Speichern));
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    EXPECT_TRUE(Hat(f.transcript, "Datenfehler !!!")) << f.transcript;
+    EXPECT_FALSE(Hat(f.transcript, "BEARBEITUNG BEENDEN"));
+    EXPECT_EQ(Slurp(Inp()), kaputt);
+}
+
+}  // namespace

@@ -264,3 +264,49 @@ TEST_F(FundamentDurchstanzen, ProjectionInsideThePerimeterEndsTheCheck)
     EXPECT_TRUE(Hat(d, "\316bBauzustand:\316r N = 400.00 kN aus Einstellen der Stütze auf geschwächte Platte"));
     EXPECT_TRUE(Hat(d, "mittlere statische Nutzhöhe im Bauzustand  d\316\\m\316r = 44.5 cm"));
 }
+
+TEST_F(FundamentDurchstanzen, ChapterAfterDin1045_88)
+{
+    // B 25, N = 900 kN on 3 x 3 m: the eta column of the table and the
+    // document of the old code.
+    fundamentdaten.neue_norm = 0;
+    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, 0);
+    int code = -1;
+    const std::string d = Kapitel(&code);
+    ASSERT_EQ(code, 0) << Transcript();
+    EXPECT_TRUE(Hat(d, "Mittlere statische Nutzhöhe h\316\\m\316r = 74.5 cm"));
+    EXPECT_TRUE(Hat(d, "Erhöhungsfaktor für nichtrotationssymmetrische Beanspruchung  \325\316\\ex\316r = 1.4"));
+    EXPECT_TRUE(Hat(d, "Maßgebendes Lastkollektiv 1"));
+    EXPECT_FALSE(Hat(d, "V\316\\Rd,ct\316r/V\316\\Ed\316r"));
+}
+
+TEST_F(FundamentDurchstanzen, ChapterOfAStripAtItsWallEnd)
+{
+    // The strip as the driver prepares a wall end: t = 0.3 m, d = 0.745 m:
+    // W = min(0.6, 5.6 d - 0.3) = 0.6, b_x = 0.3, l_x = 1.2 + 0.3 = 1.5 m,
+    // x_c = 1.5 - 0.15 = 1.35 m; 300 kN/m over a b_w = 0.6 m: V_Ed = 180 kN.
+    FundamentDaten& f = fundamentdaten;
+    f.fundamentart = FUNDAMENT_STREIFEN;
+    f.streifenvariante = STREIFEN_WANDENDE;
+    f.lx = 1.5;
+    f.ly = 2.0;
+    f.px = {0.0, 1.5, 1.5, 0.0};
+    f.py = {2.0, 2.0, 0.0, 0.0};
+    stuetzendaten.bx = 0.3;
+    stuetzendaten.by = 0.3;
+    stuetzendaten.x = 1.35;
+    stuetzendaten.y = 1.0;
+    stuetzendaten.wandlaenge = 1.2;
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.satz[0][LAST_N] = 300.0;
+    k.satz[0][LAST_X] = 0.75;
+    k.satz[0][LAST_Y] = 1.0;
+    DurchstanzLasten l;
+    Fill_Durchstanz_Lasten(0, fundamentlasten, 20.0, &l);
+    EXPECT_DOUBLE_EQ(l.V_Ed[0], 180.0);
+    int code = -1;
+    const std::string d = Kapitel(&code, 20.0, 5.0e-4, 5.0e-4);
+    ASSERT_EQ(code, 0) << Transcript();
+    EXPECT_TRUE(Hat(d, "Annahme: die Bodenpressung unter dem Plattenüberstand ist mindestens halb so groß wie unter der Wand."));
+    EXPECT_TRUE(Hat(d, "Länge der Lasteinleitungsfläche a = 2.0\316/.\316rb\316\\w\316r = 60.0 cm"));
+}

@@ -1,0 +1,86 @@
+#include "prestressed/checks/dekompression.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/meldung.h"
+#include "kit/werkstoffkennwerte.h"
+#include "prestressed/checks/ergebniseintraege.h"
+
+void Free_Dekompressionsdaten(Dekompressionsdaten* d)
+{
+    if (!d) return;
+    std::free(d->eintraege);
+    *d = Dekompressionsdaten{};
+}
+
+const char* Get_Anforderungsklasse_Text(int klasse)
+{
+    static const char* const texte[] = {"A", "B", "C", "D", "E"};
+    return klasse >= 1 && klasse <= 5 ? texte[klasse - 1] : "?";
+}
+
+int Get_Dekompressionsspannung(int rand, const double ecken[4], double kopie[4], double* groesser, double* kleiner)
+{
+    for (int i = 0; i < 4; ++i) kopie[i] = ecken[i];
+    if (rand < 0 || rand > 3) return 1;
+    const double a = ecken[rand], b = ecken[(rand + 1) % 4];
+    *groesser = a > b ? a : b;
+    *kleiner = a > b ? b : a;
+    return 0;
+}
+
+double Calc_Dekompressionsquote(double sigma)
+{
+    if (sigma > 0.0) return 1.0 + sigma;
+    if (sigma >= -50.0) return std::pow(1.2, sigma);
+    return 0.0;
+}
+
+int Calc_Dekompression_Punkt(const Nachweiskontext& k, int modus, int klasse, int wert, int komponente, int maxflag,
+                             int punktnummer, Dekompressionsdaten* d, const double ecken[4],
+                             const Ergebniseintrag* eintrag)
+{
+    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Dekompressionsnachweis 001 %d", punktnummer);
+    Dekompressionseintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
+    if (!e) {
+        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Dekompressionsnachweis 002 %d", punktnummer);
+        return 0;
+    }
+    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
+    std::strncpy(e->klasse, Get_Anforderungsklasse_Text(klasse), sizeof e->klasse - 1);
+    e->fest = -1;
+    e->komponente = komponente;
+    e->maxflag = maxflag;
+    e->anforderungsklasse = klasse;
+    e->wert = wert;
+    e->eintrag = eintrag;
+    double groesste = DEKOMPRESSION_START;
+    for (int i = 0; i < 4; ++i) {
+        e->eckspannung[i] = e->eckspannung_kopie[i] = ecken[i];
+        if (ecken[i] > groesste) groesste = ecken[i];
+    }
+    d->bauzustand = modus == DEKOMPRESSION_BAUZUSTAND ? 1 : 0;
+    if (d->bauzustand) {
+        d->grenze = 0.85 * 0.001 * Calc_fctk005_DIN1045_1(k.werkstoffe.beton.fck, 2200.0);
+        e->spannung = groesste;
+        e->quote = std::fabs(d->grenze) > 1e-5 && groesste > 0.0 ? groesste / d->grenze : 0.0;
+    } else {
+        d->grenze = 0.0;
+        double groesser = 0.0, kleiner = 0.0;
+        if (Get_Dekompressionsspannung(k.spannstahl.spannrand, ecken, e->eckspannung_kopie, &groesser, &kleiner) ==
+            0) {
+            e->spannung = groesser;
+            e->quote = Calc_Dekompressionsquote(groesser);
+        }
+    }
+    d->quote = DEKOMPRESSION_START;
+    for (int i = 0; i < d->anzahl; ++i)
+        if (d->eintraege[i].quote > d->quote) {
+            d->quote = d->eintraege[i].quote;
+            d->massgebend = i;
+            d->spannung = d->eintraege[i].spannung;
+        }
+    return 0;
+}

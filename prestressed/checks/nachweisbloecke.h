@@ -1,0 +1,37 @@
+// The check blocks of the check-point driver that run the real checks: per
+// check number the call of the check on one active entry of the point's
+// result set and what it writes into the entry's result vector and flag
+// bits.  The typed result records of these checks live in a
+// Nachweisbloecke for one driver call (cleared at its start, released at
+// its end).
+//
+// Run_Nachweisblock answers false for a check number whose block is not
+// here yet; the driver then takes its stand-in.
+#pragma once
+
+#include <cstdint>
+
+#include "prestressed/checks/dekompression.h"
+#include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/run/nachweisplugin.h"
+
+struct Nachweisbloecke {
+    Dekompressionsdaten dekompression;
+    Nachweisbloecke() = default;
+    Nachweisbloecke(const Nachweisbloecke&) = delete;
+    Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
+    ~Nachweisbloecke();
+};
+
+// What a block needs besides the context and the entry.
+struct Nachweisblock_Aufruf {
+    int nachweisnummer;
+    int s0, s1;          // selection values 0 and 1 of the check definition
+    int punktnummer;     // global point number
+    const Nachweispunktsatz* punktsatz;
+    int ergebnisanzahl;  // doubles of the entry's result vector
+};
+
+// Runs the check of the number on the entry; false when it has no block here.
+bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b);

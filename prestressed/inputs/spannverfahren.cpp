@@ -551,9 +551,9 @@ int Edit_Spannverfahren(Spanngliedeintrag* e)
     Add_Maskentext(xp, y1 + 36, "Eigenschaften", 0x11000);
     Add_Maskentext(xl, y1 + 136, "Typ", 0x11000);
     Add_Maskentext(xl, y1 + 236, "Hüllrohr", 0x11000);
-    const int l_h = Add_Stringlist_to_PS_(xl, y1 + 42, 1, C_HERSTELLER, 22, 4, SPV_MAX_HERSTELLER, &hi);
-    const int l_t = Add_Stringlist_to_PS_(xl, y1 + 142, 1, C_TYP, 22, 4, SPV_MAX_TYPEN, &ti);
-    const int l_d = Add_Stringlist_to_PS_(xl, y1 + 242, 1, C_HUELLROHR, 22, 4, SPV_MAX_HUELLROHRE, &di);
+    const int l_h = Add_Stringlist_to_PS_(xl, y1 + 42, 1, C_HERSTELLER, 22, 12, SPV_MAX_HERSTELLER, &hi);
+    const int l_t = Add_Stringlist_to_PS_(xl, y1 + 142, 1, C_TYP, 22, 12, SPV_MAX_TYPEN, &ti);
+    const int l_d = Add_Stringlist_to_PS_(xl, y1 + 242, 1, C_HUELLROHR, 22, 12, SPV_MAX_HUELLROHRE, &di);
     Add_Maskentext(xl, y2 - 52, "Lage", 0x11000);
     const int lage1 = Add_Alternativ_Button_to_PS_(xl + 50, y2 - 64, 1, 0, 1, 1, "liegend", &_RADIO_BUTTON_LAYOUT,
                                                    &lage);

@@ -253,3 +253,20 @@ TEST_F(SpannstahlBlattSkript, CancelLeavesTheRecordAndAnUnreachableStressHoldsOk
 }
 
 }  // namespace
+
+namespace {
+
+// The help topics of the tendon, prestressing-steel and internal-forces
+// sheets are in the shipped help file.
+TEST(SpannstahlHilfe, TopicsOfTheSheetsAreShipped)
+{
+    FILE* f = std::fopen((std::string(DREVO_SOURCE_DIR) + "/data/HILFE/ZRV_035.hlp").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    std::fclose(f);
+    for (const char* thema : {"SPANNSTAHL_INPUT", "#EDIT_SPANNGLIED", "SCHNITTEIN"})
+        EXPECT_NE(text.find(std::string("#TOPIC ") + thema + "\n"), std::string::npos) << thema;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "footing/projektdaten.h"
 #include "footing/schnittgroessen_fund.h"
 #include "footing/standsicherheit.h"
+#include "footing/systemskizze_massstab.h"
 #include "footing/unbewehrt_pruefung.h"
 #include "footing/verankerung.h"
 #include "footing/werkstoffe_fund.h"
@@ -293,6 +294,10 @@ int Calc_Durchstanznachweis_Fundament(FILE* stream, const FundamentLasten& laste
     const bool streifen = Ist_Streifen();
     const int n = static_cast<int>(lasten.kollektive.size());
     const bool bauzustand = Bauzustand_Vorhanden();
+    // The drawings of the verification sections at the scale of the
+    // system sketch (cm of paper per m of the footing).
+    (void)Calc_Systemskizze_Massstab();
+    Set_Durchstanz_Zeichenmassstab(Skizzenmassstab);
     DurchstanzParameter p;
     Fill_Durchstanz_Parameter(a_s_x, a_s_y, &p);
     std::vector<DurchstanzErgebnis> ergebnis(static_cast<size_t>(n + 1));

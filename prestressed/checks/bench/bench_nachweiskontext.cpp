@@ -1,0 +1,128 @@
+// The check context of a point: built from the exchange files for a box
+// girder with one tendon layer (goal: at most 300 µs), taken from the cache
+// record of the point (goal: at most 50 µs), and the preparation of 50
+// load cases at one point with its corner stresses (goal: at most 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnitt.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/punktvorbereitung.h"
+#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/frame/spannstahl.h"
+
+namespace {
+
+struct Laufdaten {
+    Nachweispunktsatz satz{};
+    Punktparameter_Werte p{};
+};
+
+// The files of a run with a box girder section and one tendon layer.
+Laufdaten& Dateien()
+{
+    static Laufdaten d = [] {
+        Laufdaten l;
+        const std::string ordner = "/tmp/bench_punkte_" + std::to_string(getpid());
+        ::mkdir(ordner.c_str(), 0700);
+        Set_Bauteil_Prefix((ordner + "/P").c_str());
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("");
+        Querschnittsbibliothek().Leeren();
+        (void)Add_Brueckenquerschnitt(QTYP_HOHLKASTEN, "Kasten");
+        (void)Write_Brq1_Ein();
+        (void)Write_Brgl_Ein();
+        MaterialeinstellungenPtr m(Init_Materialeinstellungen());
+        (void)Write_Brd1_Ein_Satz(0, *m);
+        Spannstahldaten sp{};
+        sp.typ_anzahl = sp.lagen_anzahl = 1;
+        Alloc_Spannstahl_Felder(&sp);
+        sp.typen[0].E = 195000;
+        sp.typen[0].fp01k = 1500;
+        sp.typen[0].fpk = 1770;
+        sp.typen[0].A_p = 15;
+        sp.typen[0].A_huellrohr = 30;
+        sp.typen[0].verbundart = VERBUND_NACHTRAEGLICH;
+        sp.lagen[0].y = 0;
+        sp.lagen[0].z = 170;
+        sp.lagen[0].anzahl = 12;
+        sp.lagen[0].vordehnung = 5.0;
+        (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
+        Free_Spannstahl_Felder(&sp);
+        (void)Read_Nachweispunktsatz(0, &l.satz);
+        l.p.a = l.p.b = 0;
+        l.p.x = 0.5;
+        l.p.laenge = 30.0;
+        return l;
+    }();
+    return d;
+}
+
+void Neuer_Lauf()
+{
+    (void)Close_Nachweis_Arbeitsdateien();
+    for (const char* n : {"Brqu.tmp", "Brq2.tmp"}) (void)Remove_Bauteil_Datei(n);
+    Load_Querschnittsbibliothek();
+}
+
+void BM_Kontext_Hohlkasten_Aufbau(benchmark::State& state)
+{
+    Laufdaten& d = Dateien();
+    Neuer_Lauf();
+    int punkt = 0;
+    for (auto _ : state) {
+        if (punkt == 500) {
+            state.PauseTiming();
+            Neuer_Lauf();
+            punkt = 0;
+            state.ResumeTiming();
+        }
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        benchmark::DoNotOptimize(Load_Nachweiskontext_Punkt(k.get(), punkt++, d.p, d.satz));
+    }
+}
+BENCHMARK(BM_Kontext_Hohlkasten_Aufbau)->Unit(benchmark::kMicrosecond);
+
+void BM_Kontext_Hohlkasten_Cache(benchmark::State& state)
+{
+    Laufdaten& d = Dateien();
+    Neuer_Lauf();
+    {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        (void)Load_Nachweiskontext_Punkt(k.get(), 0, d.p, d.satz);
+    }
+    for (auto _ : state) {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        benchmark::DoNotOptimize(Load_Nachweiskontext_Punkt(k.get(), 0, d.p, d.satz));
+    }
+}
+BENCHMARK(BM_Kontext_Hohlkasten_Cache)->Unit(benchmark::kMicrosecond);
+
+void BM_Vorbereitung_50_Lastfaelle(benchmark::State& state)
+{
+    Laufdaten& d = Dateien();
+    Neuer_Lauf();
+    {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        (void)Load_Nachweiskontext_Punkt(k.get(), 0, d.p, d.satz);
+    }
+    double werte[50][16] = {};
+    for (int l = 0; l < 50; ++l) {
+        werte[l][6] = -1000.0 - 10 * l;
+        werte[l][10] = 500.0 + 20 * l;
+        werte[l][11] = 10.0 * l;
+    }
+    const Lastfallangaben lf;
+    for (auto _ : state)
+        for (auto& w : werte) benchmark::DoNotOptimize(Prepare_Nachweispunkt_Daten(d.p, 0, d.satz, lf, w));
+}
+BENCHMARK(BM_Vorbereitung_50_Lastfaelle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

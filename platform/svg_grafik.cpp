@@ -97,8 +97,9 @@ struct WindowMap {
 std::string Attr(const char* name, double v) { return std::string(" ") + name + "=\"" + Svg_Number(v) + "\""; }
 
 std::string Stroke(const DrawState& s) {
-    // Pen 59 fills a face light grey; its lines (the outline of that face) are black.
-    std::string out = " stroke=\"" + (s.pen == 59 ? std::string("#000000") : Svg_Pen_Colour(s.pen)) + "\"" +
+    // Pens 59 and 19 fill a face light; their lines (the outline of that
+    // face) are black.
+    std::string out = " stroke=\"" + (s.pen == 59 || s.pen == 19 ? std::string("#000000") : Svg_Pen_Colour(s.pen)) + "\"" +
                       Attr("stroke-width", s.width);
     if (!s.dashes.empty()) out += " stroke-dasharray=\"" + s.dashes + "\"";
     return out;
@@ -116,9 +117,9 @@ std::string Text_Element(const WindowMap& m, const DrawState& s, double x, doubl
     double u = m.U(x), v = m.V(y);
     // An upright text stays upright whichever way the window runs.
     double rot = angleDeg == 0.0 ? 0.0 : m.Angle(angleDeg);
-    // Texts in the face pen 59 are written black, as its lines are.
+    // Texts in the face pens 59 and 19 are written black, as their lines are.
     std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) +
-                      (s.pen == 59 ? std::string(" fill=\"#000000\"") : Fill(s));
+                      (s.pen == 59 || s.pen == 19 ? std::string(" fill=\"#000000\"") : Fill(s));
     if (std::strcmp(anchor, "start") != 0) out += std::string(" text-anchor=\"") + anchor + "\"";
     if (baseline) out += std::string(" dominant-baseline=\"") + baseline + "\"";
     if (std::fabs(rot) > 1e-9)
@@ -179,6 +180,7 @@ std::string Svg_Pen_Colour(int pen) {
     switch (pen) {
     case 20: return "#c8c8c8";  // section areas
     case 59: return "#e0e0e0";  // section face of the reinforcement drawings
+    case 19: return "#d4d4ee";  // torsion section of the prestressed section drawings
     case 55: return "#ff0000";  // load arrows
     case 64: return "#000000";  // filled marks
     default: return "#000000";

@@ -279,4 +279,8 @@ TEST(MarkupGrafic, SectionFaceOfTheDrawingsIsLight) {
     // The bars (pen 0) must show on the section face (pen 59).
     EXPECT_NE(orvi::Svg_Pen_Colour(59), orvi::Svg_Pen_Colour(0));
     EXPECT_EQ(orvi::Svg_Pen_Colour(59).substr(0, 2), "#e");
+    // The torsion section of the prestressed drawings (pen 19) is a light
+    // face over the section, so the layers drawn on it show.
+    EXPECT_NE(orvi::Svg_Pen_Colour(19), orvi::Svg_Pen_Colour(0));
+    EXPECT_EQ(orvi::Svg_Pen_Colour(19).substr(0, 2), "#d");
 }

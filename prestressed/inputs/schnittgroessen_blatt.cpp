@@ -194,12 +194,22 @@ int Edit_Schnittgroessen(double alpha, int* system, const char* ordner)
     const bool global = wahl == 1;
     // Column heads: the force letters over their columns, the axis indices
     // below Q and M (y, z globally, the principal-axis glyphs otherwise).
+    // The axis indices are display fields, so that they follow the choice.
     Add_Maskentext(tx, ty - 14, "Nr");
     static const char* const KOPF[6] = {"N", "Q", "Q", "T", "M", "M"};
-    const char* const index[2] = {global ? "y" : "\301", global ? "z" : "\323"};
+    char achse[4][2] = {};
+    auto setze_achsen = [&](bool im_globalen) {
+        for (int i = 0; i < 4; ++i) {
+            const bool y = i % 2 == 0;
+            achse[i][0] = im_globalen ? (y ? 'y' : 'z') : (y ? '\301' : '\323');
+            achse[i][1] = '\0';
+        }
+    };
+    setze_achsen(global);
+    int a = 0;
     for (int i = 0; i < 6; ++i) {
         Add_Maskentext(tx + 80 + 80 * i, ty - 28, KOPF[i]);
-        if (i == 1 || i == 2 || i == 4 || i == 5) Add_Maskentext(tx + 88 + 80 * i, ty - 14, index[(i - 1) % 3 == 0 ? 0 : 1]);
+        if (i == 1 || i == 2 || i == 4 || i == 5) Add_Text_to_PS_(tx + 88 + 80 * i, ty - 26, 1, -2, 0, achse[a++]);
     }
     Add_Maskentext(tx + 540, ty - 14, "Bezeichnnung");
 
@@ -246,6 +256,7 @@ int Edit_Schnittgroessen(double alpha, int* system, const char* ordner)
             Rotate_Schnittgroessen(wahl == 1 ? -1 : +1, alpha, &z);
             Setze_Tabelle(t, z);
             gezeigt = wahl;
+            setze_achsen(wahl == 1);
         } else if (code == C_IMPORT) {
             Import_Schnittgroessen_Dialog(t, n, ordner);
             Set_Activity_of_Tabel_(t.tabelle, 1);

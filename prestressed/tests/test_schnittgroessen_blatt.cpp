@@ -137,6 +137,10 @@ TEST_F(SchnittgroessenBlatt, GlobalSystemShownAndPrincipalValuesStored)
     Skript("cell #19 1 2 20\npress 328\npress 326\npress 344\n");
     EXPECT_EQ(Edit_Schnittgroessen(30.0, &system, "."), 1) << Transcript();
     EXPECT_EQ(system, 1);
+    // The axis indices follow the choice: y, z globally, the principal-axis
+    // glyphs in the principal system.
+    EXPECT_NE(Transcript().find("value=\"y\""), std::string::npos);
+    EXPECT_NE(Transcript().find("value=\"\301\""), std::string::npos) << Transcript();
     // The shown Qy became 20 in the global system (Qz −5 kept): back in
     // the principal axes Qy = c·20 − s·5 ... with s of +30°.
     const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);

@@ -500,3 +500,54 @@ TEST_F(Biegung, KeyedSocketOnTheSlabMovesTheFaceSections)
     EXPECT_TRUE(Hat(d, "x = 130.0 cm"));
     EXPECT_FALSE(Hat(d, "x = 90.0 cm"));
 }
+
+TEST_F(Streifen, EverySheetOfTheDesignCanBeCancelled)
+{
+    // Wall end: the transverse bars, the bars along the wall and the overhang
+    // bars, each sheet cancelled in turn: the design ends with 999 there and
+    // asks nothing further.
+    FundamentDaten& f = fundamentdaten;
+    f.streifenvariante = STREIFEN_WANDENDE;
+    stuetzendaten.wandlaenge = 1.2;
+    const char* titel[] = {"Biegezugbewehrung senkrecht zur Wand (unten)", "Längsbewehrung parallel zur Wand (unten)",
+                           "Längsbewehrung im Plattenüberstand"};
+    for (int j = 0; j < 3; ++j) {
+        std::string script;
+        for (int k = 0; k < j; ++k) script += "press 45\n";
+        script += "press 43\n";
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_(script.c_str());
+        int code = -1;
+        Lauf(&code);
+        EXPECT_EQ(code, BEWEHRUNGSWAHL_ABGEBROCHEN) << j;
+        const std::string t = Transcript();
+        EXPECT_NE(t.find(std::string("=== SHEET \"") + titel[j] + "\""), std::string::npos) << j << t;
+        if (j < 2) EXPECT_EQ(t.find(titel[j + 1]), std::string::npos) << j;
+    }
+}
+
+TEST_F(Biegung, Heft240AndLiftedAreaSheetsCanBeCancelled)
+{
+    // The strip sheet of Heft 240 (the first one), then the lifted-area sheet
+    // of an eccentric footing (the last one, after the top bars in x that the
+    // weight of the lifted side asks for, and the bottom bars).
+    Anschnitte();
+    fundamentdaten.verteilung = 1;
+    Orvi_Test_Set_Script_("press 43\n");
+    int code = -1;
+    Lauf(&code);
+    EXPECT_EQ(code, BEWEHRUNGSWAHL_ABGEBROCHEN);
+    EXPECT_NE(Transcript().find("Biegezugbewehrung in x-Richtung der Platte (unten)"), std::string::npos);
+
+    fundamentdaten.verteilung = 0;
+    fundamentdaten.abhebende_bereiche = 1;
+    fundamentlasten.kollektive[0].satz[0][LAST_N] = 500.0;
+    fundamentlasten.kollektive[0].satz[0][LAST_MY] = -476.0;
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("press 45\npress 45\npress 45\npress 43\n");
+    Lauf(&code, 20.0);
+    EXPECT_EQ(code, BEWEHRUNGSWAHL_ABGEBROCHEN) << Transcript();
+    EXPECT_NE(Transcript().find("=== SHEET \"Bewehrung (oben), infolge abhebender Plattenbereiche \""), std::string::npos)
+        << Transcript();
+    EXPECT_NE(Transcript().find("=== SHEET \"Biegezugbewehrung in x-Richtung der Platte (oben)\""), std::string::npos);
+}

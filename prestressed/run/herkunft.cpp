@@ -13,14 +13,18 @@ namespace {
 
 int32_t Objekt_Index(Herkunftstabelle* t, const void* objekt) {
     if (!objekt) return -1;
-    // Chains name few objects, mostly the ones added last.
-    for (size_t i = t->objekte.size(); i-- > 0;) {
-        if (t->objekte[i] == objekt) return static_cast<int32_t>(i);
+    if (objekt == t->letztes_objekt) return t->letzter_index;
+    if (const auto it = t->objektindex.find(objekt); it != t->objektindex.end()) {
+        t->letztes_objekt = objekt;
+        t->letzter_index = it->second;
+        return it->second;
     }
     if (t->objekte.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) return -2;
     try {
         t->objekte.push_back(objekt);
+        t->objektindex.emplace(objekt, static_cast<int32_t>(t->objekte.size() - 1));
     } catch (const std::bad_alloc&) {
+        if (t->objekte.size() > t->objektindex.size()) t->objekte.pop_back();
         return -2;
     }
     return static_cast<int32_t>(t->objekte.size() - 1);
@@ -101,6 +105,17 @@ int Add_Einfach(int32_t art, float f1, float f2, const void* objekt, Herkunftsze
 // cell itself) behind the cell, factor 1 scaled.
 int Add_Kette(const Herkunftszelle* quelle, Herkunftszelle* zelle, float faktor) {
     if (!quelle || !quelle->tabelle || quelle->anzahl <= 0) return 1;
+    const Herkunftstabelle* qt = quelle->tabelle;
+    if (qt != zelle->tabelle) {
+        // Another table: its pool does not move while this one grows.
+        for (int32_t i = quelle->erster, n = 0; i >= 0 && static_cast<size_t>(i) < qt->pool.size() && n < quelle->anzahl;
+             ++n) {
+            const Herkunftsglied& g = qt->pool[static_cast<size_t>(i)];
+            if (!Add_Einfach(g.art, g.faktor1 * faktor, g.faktor2, Objekt(qt, g.objekt), zelle)) return 0;
+            i = g.naechster;
+        }
+        return 1;
+    }
     struct Kopie {
         int32_t art;
         float f1, f2;

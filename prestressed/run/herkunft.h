@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct DefKopf;
@@ -84,6 +85,9 @@ struct Herkunftstabelle {
     std::vector<Herkunftszelle> zellen;  // zeilen * zeilenbreite + 1; the last heads the free list
     std::vector<Herkunftsglied> pool;
     std::vector<const void*> objekte;    // grows only; entries name objects by index here
+    std::unordered_map<const void*, int32_t> objektindex;  // index of each object in `objekte`
+    const void* letztes_objekt = nullptr;  // the object looked up last and its index
+    int32_t letzter_index = -1;
     Herkunftszelle* frei() { return &zellen.back(); }
 };
 

@@ -80,6 +80,18 @@ int Get_Komponentenbreite(int index)
 
 const char* const* Get_Komponentennamen() { return NAMEN; }
 
+void Rotate_Werte(float winkel, double* v, int rueckwaerts)
+{
+    if (!v || winkel == 0.0f || !std::isfinite(winkel)) return;
+    const double c = std::cos(winkel);
+    const double s = rueckwaerts ? -std::sin(winkel) : std::sin(winkel);
+    for (int i : {1, 4}) {
+        const double a = v[i], b = v[i + 1];
+        v[i] = c * a - s * b;
+        v[i + 1] = a * s + c * b;
+    }
+}
+
 void Rotate_Schnittgroessen(int punkt, double* v, int rueckwaerts)
 {
     const int32_t* kopf = nullptr;
@@ -88,14 +100,7 @@ void Rotate_Schnittgroessen(int punkt, double* v, int rueckwaerts)
     if (!v || !Get_Nachweisdefinition(punkt, &kopf, &block, &text)) return;
     float winkel = 0.0f;
     std::memcpy(&winkel, block + (356 - 36), sizeof winkel);
-    if (winkel == 0.0f || !std::isfinite(winkel)) return;
-    const double c = std::cos(winkel);
-    const double s = rueckwaerts ? -std::sin(winkel) : std::sin(winkel);
-    for (int i : {1, 4}) {
-        const double a = v[i], b = v[i + 1];
-        v[i] = c * a - s * b;
-        v[i + 1] = a * s + c * b;
-    }
+    Rotate_Werte(winkel, v, rueckwaerts);
 }
 
 int Prepare_Punkt_Lastfall(int entitaet, int punkt, double* werte)

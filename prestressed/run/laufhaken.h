@@ -46,6 +46,8 @@ const char* const* Get_Komponentennamen();
 // angle of its check definition (byte 356 of the record, radians); an angle
 // of exactly 0 leaves them.  reverse turns the other way.
 void Rotate_Schnittgroessen(int punkt, double* werte, int rueckwaerts);
+// The same for a given angle (radians).
+void Rotate_Werte(float winkel, double* werte, int rueckwaerts);
 int Prepare_Punkt_Lastfall(int entitaet, int punkt, double* werte);
 int Rotate_Punkt_Lastkollektiv(int entitaet, int punkt, double* werte);
 

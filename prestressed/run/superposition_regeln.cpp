@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -297,16 +298,17 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
 {
     Leere(k);
     if (!x) return 1;
-    Hilfskontext hilfe(k);
+    std::optional<Hilfskontext> hilfe;
     int varianten = 0;
     int nicht_leitend = (x->kopf.art & EXTREMIERUNG_NUR_LEITENDE) ? 1 : 0;
     auto variante = [&](const DefEinwirkung* leitend) -> int {
-        Extremkontext& ziel = k.initialisiert ? hilfe.k : k;
-        if (&ziel == &hilfe.k) Leere(hilfe.k);
+        if (k.initialisiert && !hilfe) hilfe.emplace(k);
+        Extremkontext& ziel = k.initialisiert ? hilfe->k : k;
+        if (&ziel != &k) Leere(ziel);
         if (!Calc_Extremierung_Variante(x, ziel, leitend)) return 0;
         if (!ziel.initialisiert) return 1;
         ++varianten;
-        return &ziel == &k ? 1 : Verbinde(k, hilfe.k, Verbindung::Extrem);
+        return &ziel == &k ? 1 : Verbinde(k, ziel, Verbindung::Extrem);
     };
     const int n = Zeilenanzahl(x);
     for (int i = 0; i < n; ++i) {
@@ -348,7 +350,7 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
                                    ORDNER_ART_ALTERNATIV
                                ? Verbindung::Extrem
                                : Verbindung::Summe;
-    Hilfskontext hilfe(k);
+    std::optional<Hilfskontext> hilfe;  // made on the first merge
     for (int i = 0; i < n; ++i) {
         const DefEinwirkung* e = Einwirkung_der_Zeile(Zeile(x, i));
         if (!e || Einwirkung_vorher(x, i, e)) continue;
@@ -359,9 +361,10 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
                 if (!Calc_Extremierung_Ordner(x, k, leitend, unter)) return 0;
                 continue;
             }
-            Leere(hilfe.k);
-            if (!Calc_Extremierung_Ordner(x, hilfe.k, leitend, unter)) return 0;
-            if (!Verbinde(k, hilfe.k, art)) return 0;
+            if (!hilfe) hilfe.emplace(k);
+            Leere(hilfe->k);
+            if (!Calc_Extremierung_Ordner(x, hilfe->k, leitend, unter)) return 0;
+            if (!Verbinde(k, hilfe->k, art)) return 0;
         }
     }
     return 1;
@@ -400,16 +403,17 @@ int Calc_Extremierung_Ebene(const DefExtremierung* x, Extremkontext& k, const De
         });
     }
     if (!alternativen) return 1;
-    Hilfskontext hilfe(k);
+    std::optional<Hilfskontext> hilfe;
     for (int s = 30; s <= UEBERLAGERUNG_ORDNER_ALTERNATIV; ++s) {
         if (!zaehler[s - 30]) continue;
         if (!k.initialisiert) {
             if (!laufe(k, s)) return 0;
             continue;
         }
-        Leere(hilfe.k);
-        if (!laufe(hilfe.k, s)) return 0;
-        if (!Verbinde(k, hilfe.k, Verbindung::Summe)) return 0;
+        if (!hilfe) hilfe.emplace(k);
+        Leere(hilfe->k);
+        if (!laufe(hilfe->k, s)) return 0;
+        if (!Verbinde(k, hilfe->k, Verbindung::Summe)) return 0;
     }
     return 1;
 }

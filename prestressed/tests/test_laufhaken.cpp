@@ -1,0 +1,105 @@
+// The hooks of the check run: the description by check number, the
+// component names, the rotation into the section axes, the decoded
+// options of a result point with the defaults, and the bar arithmetic of
+// the progress display.
+#include "prestressed/run/laufhaken.h"
+
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/xtr_dateien.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Laufhaken, CheckNumbersFindTheirDescription)
+{
+    Komponentenbeschreibung a, b;
+    Ausgabehaken h;
+    NachweisPlugin ausgabe;
+    Ergebnispunktsatz punkte;
+    Build_Nachweisgruppen(punkte, &a, &b, &h, &ausgabe);
+    struct Fall {
+        int nummer, index;
+    };
+    for (const Fall& f : {Fall{400, GRUPPE_GEWOEHNLICH}, Fall{300, GRUPPE_GEWOEHNLICH}, Fall{1, GRUPPE_GEWOEHNLICH},
+                          Fall{999, GRUPPE_999}, Fall{360, 5}, Fall{305, 0}, Fall{343, 4}, Fall{321, 13}}) {
+        SCOPED_TRACE(f.nummer);
+        EXPECT_EQ(Get_Nachweisgruppenbeschreibung(f.nummer), Get_Nachweisgruppe_Slot(f.index));
+    }
+    // Ordinary verifications offer collectives, 999 and the groups load cases only.
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(400)->komponenten, &a);
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(999)->komponenten, &b);
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->komponenten, &b);
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(999)->plugin, &ausgabe);
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->plugin, Get_Nachweisplugin_Lauf(5));
+    Set_Nachweisgruppen_Fenster(3, nullptr);
+    EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->punktanzahl, 3);
+}
+
+TEST(Laufhaken, ComponentNamesAndWidths)
+{
+    EXPECT_STREQ(Get_Komponentenname(6), "N");
+    EXPECT_STREQ(Get_Komponentenname(10), "M\316\\\301\316r");
+    EXPECT_EQ(Get_Komponentenname(16), nullptr);
+    EXPECT_EQ(Get_Komponentenname(-1), nullptr);
+    EXPECT_EQ(Get_Komponentenbreite(6), -2);
+    EXPECT_EQ(Get_Komponentenbreite(9), -2);
+    EXPECT_EQ(Get_Komponentenbreite(10), -6);
+}
+
+TEST(Laufhaken, RotationTurnsTheSecondAndThirdValuesOfEachTriple)
+{
+    double v[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    double w[16];
+    std::copy(v, v + 16, w);
+    Rotate_Werte(0.0f, w, 0);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(w[i], v[i]);
+    // 90 degrees: (A, B) -> (-B, A).
+    Rotate_Werte(static_cast<float>(M_PI / 2), w, 0);
+    EXPECT_NEAR(w[1], -3, 1e-6);
+    EXPECT_NEAR(w[2], 2, 1e-6);
+    EXPECT_NEAR(w[4], -6, 1e-6);
+    EXPECT_NEAR(w[5], 5, 1e-6);
+    EXPECT_EQ(w[0], 1);
+    EXPECT_EQ(w[6], 7);  // the internal forces are the checks' to turn
+    Rotate_Werte(static_cast<float>(M_PI / 2), w, 1);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(w[i], v[i], 1e-6);
+}
+
+TEST(Laufhaken, DefaultOptionsOfAResultPoint)
+{
+    // Section description, load-case table with forces and names, rows of
+    // forces with origin labels, every chapter of the checks, output kind 1.
+    EXPECT_EQ(Get_Detailpunkt_Querschnitt(0), 1);
+    EXPECT_EQ(Get_Detailpunkt_Lastfalltabelle(0).flags, 2 | 4);
+    const Zeilenlayout* l = Get_Detailpunkt_Layout(0);
+    EXPECT_EQ(l->flags, LAYOUT_KRAEFTE | LAYOUT_HERKUNFT);
+    EXPECT_EQ(l->zeilenart, 1);
+    EXPECT_EQ(l->zeilenbreite, 130);
+    EXPECT_EQ(l->label_spalte, 128 - 63);
+    EXPECT_EQ(l->label_fortsetzung, 117);
+    EXPECT_EQ(Get_Detailpunkt_Ausgabeflags(0)->flags, 7);
+    EXPECT_EQ(Get_Detailpunkt_Ausgabeart(0), 1);
+    EXPECT_EQ(Get_Detailpunkt_Zusammenfassung(0), 1);
+}
+
+TEST(Fortschritt, BarArithmetic)
+{
+    Set_Fortschrittsbereich(1, 0, 10);
+    const Fortschrittsbalken& b = Get_Fortschrittsbalken(1);
+    const int links = b.links, rechts = b.rechts;
+    Set_Fortschrittswert(1, 5);
+    EXPECT_EQ(b.position, links + (rechts - links + 1) / 2);
+    // Beyond the end: the right edge and no further.
+    Set_Fortschrittswert(1, 1e9);
+    EXPECT_EQ(b.position, rechts);
+    // An empty range draws nothing.
+    Set_Fortschrittsbereich(1, 3, 3);
+    Set_Fortschrittswert(1, 7);
+    EXPECT_EQ(b.position, links);
+    EXPECT_EQ(b.massstab, 0.0);
+}
+
+}  // namespace

@@ -488,6 +488,15 @@ void Flags(Skizzenkoerper& k, int kx, int ky, int hoehe, int grundriss = 1)
     k.grundriss = grundriss;
 }
 
+// Teeth of a profiled socket: the rounded count, at least 1; a pocket so
+// deep that it would need more than 2000 teeth (a damaged file) is drawn
+// with 2000, so that the count never overflows.
+int Anzahl_Stufen(double n)
+{
+    if (!std::isfinite(n) || n < 0.5) return 1;
+    return static_cast<int>(std::min(n + 0.5, 2000.0));
+}
+
 bool Hat_Koecher() { return koecherdaten.art == KOECHER_GLATT || koecherdaten.art == KOECHER_VERZAHNT; }
 
 void Modell_Einzelfundament(Skizzenmodell* m)
@@ -515,7 +524,7 @@ void Modell_Einzelfundament(Skizzenmodell* m)
                      b / 2 + k.fuge_oben_y + k.wand_oben_y - k.wand_unten_y, &tasche.ox, &tasche.oy);
             m->koerper.push_back(std::move(tasche));
         } else {
-            const int N = std::max(1, static_cast<int>(H / PROFILSTUFE + 0.5));
+            const int N = Anzahl_Stufen(H / PROFILSTUFE);
             const double h = -H / N;
             const double dx = (k.wand_unten_x - k.wand_oben_x) / N, dy = (k.wand_unten_y - k.wand_oben_y) / N;
             for (int i = 0; i < N; ++i) {
@@ -548,7 +557,7 @@ void Modell_Einzelfundament(Skizzenmodell* m)
     Rechteck(cx, cy, a / 2, b / 2, &x, &y);
     double hoehe = h_v;
     if (koecher && k.art == KOECHER_VERZAHNT) {
-        const int Nc = std::max(1, static_cast<int>(L_c / 0.15 + 0.5));
+        const int Nc = Anzahl_Stufen(L_c / 0.15);
         Rechteck(cx, cy, a / 2 - 0.02, b / 2 - 0.02, &x2, &y2);
         for (int i = 0; i < Nc; ++i) {
             Flags(Prisma(m, 0.5 * L_c / Nc, x, y), 0, 0, 0);

@@ -144,6 +144,19 @@ TEST_F(Systemskizze, ProfiledSocketModel)
     EXPECT_EQ(m.koerper[5].kette_x, 0);
 }
 
+// A pocket depth far beyond any socket (a damaged file) draws at most 2000
+// teeth instead of overflowing the count.
+TEST_F(Systemskizze, HugePocketDepthIsBounded)
+{
+    koecherdaten.art = KOECHER_VERZAHNT;
+    koecherdaten.tiefe_unten = 1e12;
+    Skizzenmodell m;
+    Skizzenansicht v;
+    Init_Skizzenmodell(&m, 0, &v);
+    Build_Skizzenmodell(&m, &v);
+    EXPECT_LE(m.koerper.size(), 4u + 3u * 2000u + 2u * 2000u);
+}
+
 // No scale fits: the message, nothing written, the factor of 1:400 kept.
 TEST_F(Systemskizze, TooLargeGivesTheMessageAndNoSketch)
 {

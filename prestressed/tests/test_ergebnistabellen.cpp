@@ -13,6 +13,7 @@
 #include "dokument_hilfen.h"
 #include "prestressed/documents/ergebnisrahmen.h"
 #include "prestressed/documents/ergebnistabellen.h"
+#include "prestressed/run/herkunft.h"
 #include "graphics/grafik_writer.h"
 #include <cmath>
 #include "testhilfen/golden.h"
@@ -932,4 +933,21 @@ TEST(Ergebnistabellen, FatigueLevel2AndGolden)
     const std::string g = e.Text(1, AUSGABE_ALLE) + schlecht.Text(1, AUSGABE_MASSGEBEND) + schlecht.Text(2, AUSGABE_ALLE);
     EXPECT_TRUE(golden::Vergleiche_Datei(g, Golden("ergebnis_ermuedung")));
     EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_ermuedung"), "Stufe 1"));
+}
+
+// The factorisation of the point's utilisation: U with its combination.
+TEST(Ergebnisrahmen, FactorisationTable)
+{
+    HerkunftstabellePtr tab{Create_Herkunftstabelle(1, 1, 1)};
+    ASSERT_TRUE(tab);
+    DefKopf lf1{0, 1, 1, nullptr}, lf2{0, 2, 2, nullptr};
+    Herkunftszelle* z = Get_Herkunftszelle_Extra(tab.get(), 0, 0);
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.35f, 1.0f, &lf1}, z), 1);
+    ASSERT_EQ(Add_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.5f, 1.0f, &lf2}, z), 1);
+    double satz[PUNKTEXTREMWERTE] = {};
+    satz[8] = 0.8734;
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 0, satz, z), 1); }), "");
+    const std::string t = Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 1, satz, z), 1); });
+    EXPECT_EQ(t, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 2\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n U = 0.873   1.35*Lf1+1.5*Lf2\n#END_OF_TEXT\n") << t;
+    EXPECT_EQ(Print_Ausnutzung_Faktorisierung(nullptr, 1, satz, z), 0);
 }

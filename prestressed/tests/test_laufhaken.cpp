@@ -103,3 +103,53 @@ TEST(Fortschritt, BarArithmetic)
 }
 
 }  // namespace
+
+#include "definitionen/def_kopf.h"
+#include "prestressed/run/ergebnisausgabe.h"
+
+#include <string>
+
+namespace {
+
+std::string Text(FILE* f)
+{
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+    return s;
+}
+
+TEST(Extremwerttabelle, RowsWithValuesAndTheirCombinations)
+{
+    // Component 0: min 0.0 (no label with flag 4), max 0.825 from
+    // 1.35*Lf1+1.5*Lf2; component 1 max 12.5 without a format.
+    const double min_w[2] = {0.0, -1.0}, max_w[2] = {0.825, 12.5};
+    HerkunftstabellePtr t(Create_Herkunftstabelle(1, 2, 0));
+    DefKopf lf1{0, 1, 1, nullptr}, lf2{0, 2, 2, nullptr};
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.35f, 1.0f, &lf1}, Get_Herkunftszelle(t.get(), 0, 0, 1)), 1);
+    ASSERT_EQ(Add_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.5f, 1.0f, &lf2}, Get_Herkunftszelle(t.get(), 0, 0, 1)), 1);
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.0f, 1.0f, &lf1}, Get_Herkunftszelle(t.get(), 0, 0, 0)), 1);
+    const int eintraege[3][2] = {{EXTREMWERT_MAX, 0}, {EXTREMWERT_MIN, 0}, {EXTREMWERT_MAX, 1}};
+    const char* formate[3] = {"max. U = %.3f", "min. U = %.3f", nullptr};
+    Extremwerttabelle x;
+    x.flags = EXTREMTABELLE_NULL_OHNE_HERKUNFT;
+    x.min_werte = min_w;
+    x.max_werte = max_w;
+    x.tabelle = t.get();
+    x.eintraege = eintraege;
+    x.formate = formate;
+    x.anzahl = 3;
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Print_Extremwerttabelle(f, x), 1);
+    EXPECT_EQ(Text(f), "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n"
+                       " max. U = 0.825   1.35*Lf1+1.5*Lf2\n"
+                       " min. U = 0.000\n"
+                       "#END_OF_TEXT\n");
+    std::fclose(f);
+    x.anzahl = 0;
+    FILE* g = std::tmpfile();
+    EXPECT_EQ(Print_Extremwerttabelle(g, x), 0);
+    std::fclose(g);
+}
+
+}  // namespace

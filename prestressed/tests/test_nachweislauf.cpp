@@ -165,6 +165,18 @@ TEST_F(Lauf, CollectiveBesideTheExtremisationInTheCombinedTable)
         << d;
 }
 
+TEST_F(Lauf, TheChecksPrintTheirOwnLoadCaseTableBelowTheEngines)
+{
+    Nachweismodul_Haken h = Get_Nachweismodul_Haken();
+    h.print_lastfallwerte_punkt = [](FILE* f, int punkt) { std::fprintf(f, "Eckspannungen Punkt %d\n", punkt); };
+    const Nachweismodul_Haken* vorher = Set_Nachweismodul_Haken_Ersatz(&h);
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    (void)Set_Nachweismodul_Haken_Ersatz(vorher);
+    ASSERT_EQ(r, 1);
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "  Wind\n#END_OF_TEXT\nEckspannungen Punkt 0\n")) << d;
+}
+
 TEST_F(Lauf, OldExchangeFilesOfACrashedRunAreNeverRead)
 {
     // A crashed run's files in any case: stored load-collective results

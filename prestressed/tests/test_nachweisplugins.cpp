@@ -343,6 +343,37 @@ TEST(Lastfallangaben, LoadTypeFromTheFoldersOfTheModule)
     EXPECT_EQ(Get_Lastartcode(nullptr), LASTARTCODE_KEINER);
 }
 
+// The section description: the printout of the type, then the settings'
+// safety-factor printout (here its relaxation line) only below output
+// kind 2; another type prints its line instead of the printout.
+TEST_F(Vorbereitung, SectionDescriptionAndItsSafetyFactors)
+{
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, punkt_hilfen::Punkt(0, 0, 0.5), Satz()), KONTEXT_GEBAUT);
+    auto text = [&](int art) {
+        char* p = nullptr;
+        size_t n = 0;
+        FILE* f = open_memstream(&p, &n);
+        Print_Querschnittsdaten_Kontext(f, k.get(), 1, 0, 3, art);
+        std::fclose(f);
+        std::string t(p, n);
+        std::free(p);
+        return t;
+    };
+    const std::string eins = text(1), zwei = text(2);
+    EXPECT_NE(eins.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_EQ(zwei.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_NE(eins.find("Materialdaten"), std::string::npos);
+    k->querschnitte[0].typ = 9;
+    const std::string fremd = text(1);
+    EXPECT_EQ(fremd.rfind("Unbekannter Querschnittstyp 9\n", 0), 0u);
+    EXPECT_NE(fremd.find("Spannstahlrelaxation"), std::string::npos);
+    k->querschnitte[0].typ = QTYP_RECHTECK;
+}
+
 // ---- clause lines ---------------------------------------------------------------------
 
 std::string Klausel(int nr, int s0)

@@ -136,6 +136,22 @@ TEST_F(Meldungen, ResetAndLimitReports)
     EXPECT_NE(Protokoll().find("331 Biegung 4 12 3.50"), std::string::npos);
 }
 
+TEST(Auswahlwerte, TheFirstTwoParameterDoubles)
+{
+    double werte[3] = {1.0, 2.9, 5.0};
+    Werteliste w{};
+    w.id = 373;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    w.n = 3;
+    w.werte = werte;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 1);
+    EXPECT_EQ(Get_Auswahlwert(&w, 1), 2);
+    EXPECT_EQ(Get_Auswahlwert(&w, 3), 0);
+    werte[0] = NAN;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    EXPECT_EQ(Get_Auswahlwert(nullptr, 0), 0);
+}
+
 // ---- the driver on authored result sets -------------------------------------------
 
 struct Ergebnissatz_Test {

@@ -435,6 +435,29 @@ TEST_F(Drevospann, QuerschnitteTBeamSectionsAddedCopiedRenamedDeactivatedAndSave
     EXPECT_TRUE(Hat(inp, "BRIDGE_QUERSCHNITTS_LIB 5\n7 7\n"));
 }
 
+// "Grafikvorschau" of the section sheet in the real program: per check type
+// (section type) the printed description beside the position, shown in the
+// viewer; the library stays as it was.
+TEST_F(Drevospann, QuerschnitteGrafikvorschauPrintsTheDescription)
+{
+    const char* const typen[5][2] = {{"31", " Rechteckquerschnitt : "}, {"32", " Plattenbalkenquerschnitt : "},
+                                     {"33", " Doppel-T-Querschnitt : "}, {"34", " Kreisquerschnitt : "},
+                                     {"35", " Hohlkastenquerschnitt : "}};
+    for (const auto& t : typen) {
+        SCOPED_TRACE(t[0]);
+        fs::remove(dir / "P1BrOL.tmp");
+        Lauf r = Typ(t[0], std::string(Oeffne_Querschnitte) + "press \"Grafikvorschau\"\npress 1\n" + Verwerfen);
+        EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+        EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
+        const std::string d = Slurp(dir / "P1BrOL.tmp");
+        EXPECT_TRUE(Hat(d, "#OLI_FLAGS 0x280\n#OLI_LAYOUT 0x1013\n")) << d.substr(0, 200);
+        EXPECT_TRUE(Hat(d, t[1]));
+        EXPECT_TRUE(Hat(d, "#SHOWGRAFIC\n"));
+        EXPECT_TRUE(Hat(d, "Querschnittswerte"));
+        EXPECT_TRUE(fs::exists(dir / "P1BrOL.tmp.html"));
+    }
+}
+
 TEST_F(Drevospann, QuerschnitteCancelKeepsTheLibraryAndTheLastSectionStays)
 {
     const std::string script = std::string(Oeffne_Querschnitte) +

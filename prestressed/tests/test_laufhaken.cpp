@@ -7,6 +7,8 @@
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/xtr_dateien.h"
 
+#include "prestressed/tests/datei_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,13 +113,7 @@ TEST(Fortschritt, BarArithmetic)
 
 namespace {
 
-std::string Text(FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
+using datei_test::Text;
 
 TEST(Extremwerttabelle, RowsWithValuesAndTheirCombinations)
 {

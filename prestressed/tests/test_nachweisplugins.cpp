@@ -205,7 +205,7 @@ TEST_F(Punkttreiber, ForceRecordsHoldTheLastActiveEntry)
 
 // Requirement class 4 maps to check 353; without the record of check 350 its
 // governing entries are not determinable and report 6204; after check 350
-// the stand-in marks them not determinable without a report.
+// the minimum reinforcement and the crack width run on their entries.
 TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
 {
     Ergebnissatz_Test t({{6, 1}, {10, 0}, {12, 1}}, 19);
@@ -225,8 +225,8 @@ TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
     EXPECT_EQ(Read_Br350_Satz(b, 3), 0);
     Ergebnissatz_Test v({{6, 1}, {10, 0}, {12, 1}}, 19);
     Treiber(353, 1, 1, v);
-    EXPECT_EQ(v.flags[0].flags, 0x41);  // N-max entry: minimum reinforcement
-    EXPECT_EQ(v.flags[1].flags, 0x41);  // My: crack width
+    EXPECT_EQ(v.flags[0].flags, 0x25 | 0x49);  // N-max entry: minimum reinforcement and crack width
+    EXPECT_EQ(v.flags[1].flags, 0x49);         // My: crack width
     EXPECT_EQ(v.flags[2].flags, 0);     // a corner component takes part in neither
     EXPECT_EQ(v.ergebnis[2][0], 7.0);
 }

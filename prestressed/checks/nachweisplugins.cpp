@@ -1,5 +1,7 @@
 #include "prestressed/checks/nachweisplugins.h"
 
+#include <cmath>
+
 #include "definitionen/einwirkungen.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
@@ -21,8 +23,9 @@ const char* Get_Einzugstext() { return "  "; }
 
 int Get_Auswahlwert(const Werteliste* nachweis, int index)
 {
-    if (!nachweis || !nachweis->ints || index < 0 || index >= nachweis->m) return 0;
-    return nachweis->ints[index];
+    if (!nachweis || !nachweis->werte || index < 0 || index >= nachweis->n) return 0;
+    const double w = nachweis->werte[index];
+    return std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<int>(w) : 0;
 }
 
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)

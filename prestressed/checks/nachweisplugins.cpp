@@ -7,14 +7,17 @@
 #include "kit/werteliste.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufhaken.h"
 
 namespace {
 
 // Origin of the extreme value `index` of the point from the entry's cell.
 void Herkunft(Herkunftszelle* zelle, Herkunftstabelle* tabelle, int punkt, int index)
 {
-    if (!zelle || !tabelle) return;
-    if (Herkunftszelle* ziel = Get_Herkunftszelle_Extra(tabelle, punkt, index)) (void)Set_Herkunft_Kopie(zelle, ziel, 1.0f);
+    if (zelle && tabelle) (void)Take_Extremwert_Herkunft(zelle, tabelle, punkt, index);
 }
 
 }  // namespace
@@ -30,7 +33,13 @@ int Get_Auswahlwert(const Werteliste* nachweis, int index)
 
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
 {
+    (void)Write_Punktergebnisse(punkt, satz);
+    (void)Begin_Ausgabeabschnitt_Titel(punkt, nullptr);
+    if (FILE* o = Get_Aktuelle_Ausgabe())
+        if (const Zeilenlayout* l = Get_Detailpunkt_Layout(punkt))
+            (void)Print_Eckspannungen_Kombinationen(o, l->flags, l->layoutflag, satz);
     (void)Run_Punktnachweis(nachweis, punkt, satz);
+    Step_Fortschritt(punkt);
     return 1;
 }
 

@@ -194,10 +194,18 @@ void Print_Bewehrungszusammenfassung_Layout(FILE* f, int layout, int32_t auswahl
 }
 
 void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, const double* extrem,
-                                     Herkunftstabelle*)
+                                     Herkunftstabelle* tabelle)
 {
     int art = 0, layout = 0;
     Punktparameter_Werte p{};
     (void)Get_Punktparameter(punkt, &art, &p, &layout);
     Print_Bewehrungszusammenfassung_Layout(ausgabe, layout, auswahl, extrem);
+    // The point asks for the factorisation of its utilisation.
+    const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(punkt);
+    if (ausgabe && extrem && (auswahl & AUSWAHL_AUSNUTZUNG) && a && (a->extra & 1)) {
+        std::fputs("#END_OF_TEXT\n", ausgabe);
+        (void)Print_Ausnutzung_Faktorisierung(ausgabe, a->extra, extrem,
+                                              tabelle ? Get_Herkunftszelle_Extra(tabelle, punkt, EXTREM_AUSNUTZUNG)
+                                                      : nullptr);
+    }
 }

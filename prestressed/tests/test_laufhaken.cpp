@@ -4,6 +4,8 @@
 // the progress display.
 #include "prestressed/run/laufhaken.h"
 
+#include "definitionen/def_nachweise.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/xtr_dateien.h"
 
@@ -38,6 +40,24 @@ TEST(Laufhaken, CheckNumbersFindTheirDescription)
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->plugin, Get_Nachweisplugin_Lauf(5));
     Set_Nachweisgruppen_Fenster(3, nullptr);
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->punktanzahl, 3);
+}
+
+TEST(Laufhaken, VerificationFilterFollowsTheCodeFamily)
+{
+    Werteliste* w = Create_Werteliste(305, 10, 10, nullptr);
+    DefNachweis v{};
+    v.daten = w;
+    SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
+    const int vorher = b.normfamilie;
+    for (int familie : {0, 1}) {
+        b.normfamilie = familie;
+        Refresh_Spannbeton_Spiegel();
+        EXPECT_EQ(Filter_Nachweis_Lauf(&v, nullptr), familie == 0 ? 1 : 0) << familie;
+    }
+    b.normfamilie = vorher;
+    Refresh_Spannbeton_Spiegel();
+    Free_Werteliste(w);
+    EXPECT_EQ(Filter_Nachweis_Lauf(nullptr, nullptr), 0);
 }
 
 TEST(Laufhaken, ComponentNamesAndWidths)

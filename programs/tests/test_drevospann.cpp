@@ -359,6 +359,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
         EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
     }
+    // A second computation gives the same document, its creep include named
+    // by the same file of the same point.
+    const std::string bericht = Slurp(dir / "P10000.KuS");
+    Lauf nochmal = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
+    EXPECT_EQ(nochmal.exitCode, 0) << nochmal.err;
+    EXPECT_TRUE(Slurp(dir / "P1_01.OLI") == oli);
+    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n"));
+    EXPECT_TRUE(Slurp(dir / "P10000.KuS") == bericht);
 }
 
 }  // namespace

@@ -169,3 +169,39 @@ TEST(Extremwerttabelle, RowsWithValuesAndTheirCombinations)
 }
 
 }  // namespace
+
+#include "frame/orvi.h"
+#include "kit/meldung.h"
+
+namespace {
+
+TEST(Fortschritt, EscAsksAndOnlyYesEndsTheRun)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Fortschrittsoptionen o;
+    o.flags = FORTSCHRITT_ESC;
+    Open_Fortschrittsanzeige(&o);
+    Set_Fortschrittsbereich(1, 0, 10);
+    // "no" goes on; "yes" ends the run through its frame with the message.
+    Orvi_Test_Set_Script_("key 27\nno\nkey 27\nyes\nok\n");
+    const int r = Run_Im_Laufrahmen([] {
+        Set_Fortschrittswert(1, 1);
+        return 0;
+    });
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(r, MELDUNG_ABBRUCHCODE);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("Soll die Berechnung abgebrochen werden ?"), std::string::npos) << t;
+    EXPECT_NE(t.find("**** Abbruch der Berechnung durch Anwender ****"), std::string::npos) << t;
+    // Without the abort on offer an Esc stays in the buffer.
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Open_Fortschrittsanzeige(nullptr);
+    Orvi_Test_Set_Script_("key 27\n");
+    Set_Fortschrittswert(1, 1);
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(hitkey_(), 27);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 // the progress display.
 #include "prestressed/run/laufhaken.h"
 
+#include "definitionen/def_nachweise.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/xtr_dateien.h"
 
@@ -38,6 +40,24 @@ TEST(Laufhaken, CheckNumbersFindTheirDescription)
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->plugin, Get_Nachweisplugin_Lauf(5));
     Set_Nachweisgruppen_Fenster(3, nullptr);
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->punktanzahl, 3);
+}
+
+TEST(Laufhaken, VerificationFilterFollowsTheCodeFamily)
+{
+    Werteliste* w = Create_Werteliste(305, 10, 10, nullptr);
+    DefNachweis v{};
+    v.daten = w;
+    SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
+    const int vorher = b.normfamilie;
+    for (int familie : {0, 1}) {
+        b.normfamilie = familie;
+        Refresh_Spannbeton_Spiegel();
+        EXPECT_EQ(Filter_Nachweis_Lauf(&v, nullptr), familie == 0 ? 1 : 0) << familie;
+    }
+    b.normfamilie = vorher;
+    Refresh_Spannbeton_Spiegel();
+    Free_Werteliste(w);
+    EXPECT_EQ(Filter_Nachweis_Lauf(nullptr, nullptr), 0);
 }
 
 TEST(Laufhaken, ComponentNamesAndWidths)
@@ -146,6 +166,42 @@ TEST(Extremwerttabelle, RowsWithValuesAndTheirCombinations)
     FILE* g = std::tmpfile();
     EXPECT_EQ(Print_Extremwerttabelle(g, x), 0);
     std::fclose(g);
+}
+
+}  // namespace
+
+#include "frame/orvi.h"
+#include "kit/meldung.h"
+
+namespace {
+
+TEST(Fortschritt, EscAsksAndOnlyYesEndsTheRun)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Fortschrittsoptionen o;
+    o.flags = FORTSCHRITT_ESC;
+    Open_Fortschrittsanzeige(&o);
+    Set_Fortschrittsbereich(1, 0, 10);
+    // "no" goes on; "yes" ends the run through its frame with the message.
+    Orvi_Test_Set_Script_("key 27\nno\nkey 27\nyes\nok\n");
+    const int r = Run_Im_Laufrahmen([] {
+        Set_Fortschrittswert(1, 1);
+        return 0;
+    });
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(r, MELDUNG_ABBRUCHCODE);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("Soll die Berechnung abgebrochen werden ?"), std::string::npos) << t;
+    EXPECT_NE(t.find("**** Abbruch der Berechnung durch Anwender ****"), std::string::npos) << t;
+    // Without the abort on offer an Esc stays in the buffer.
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Open_Fortschrittsanzeige(nullptr);
+    Orvi_Test_Set_Script_("key 27\n");
+    Set_Fortschrittswert(1, 1);
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(hitkey_(), 27);
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ TEST_F(Meldungen, ResetAndLimitReports)
     EXPECT_NE(Protokoll().find("331 Biegung 4 12 3.50"), std::string::npos);
 }
 
+TEST(Auswahlwerte, TheFirstTwoParameterDoubles)
+{
+    double werte[3] = {1.0, 2.9, 5.0};
+    Werteliste w{};
+    w.id = 373;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    w.n = 3;
+    w.werte = werte;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 1);
+    EXPECT_EQ(Get_Auswahlwert(&w, 1), 2);
+    EXPECT_EQ(Get_Auswahlwert(&w, 3), 0);
+    werte[0] = NAN;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    EXPECT_EQ(Get_Auswahlwert(nullptr, 0), 0);
+}
+
 // ---- the driver on authored result sets -------------------------------------------
 
 struct Ergebnissatz_Test {
@@ -342,6 +358,37 @@ TEST(Lastfallangaben, LoadTypeFromTheFoldersOfTheModule)
     EXPECT_FALSE(Get_Lastfallangaben(&l).vorspannzusatz);
     EXPECT_EQ(Get_Lastartcode(&l), LASTARTCODE_KEINER);
     EXPECT_EQ(Get_Lastartcode(nullptr), LASTARTCODE_KEINER);
+}
+
+// The section description: the printout of the type, then the settings'
+// safety-factor printout (here its relaxation line) only below output
+// kind 2; another type prints its line instead of the printout.
+TEST_F(Vorbereitung, SectionDescriptionAndItsSafetyFactors)
+{
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, punkt_hilfen::Punkt(0, 0, 0.5), Satz()), KONTEXT_GEBAUT);
+    auto text = [&](int art) {
+        char* p = nullptr;
+        size_t n = 0;
+        FILE* f = open_memstream(&p, &n);
+        Print_Querschnittsdaten_Kontext(f, k.get(), 1, 0, 3, art);
+        std::fclose(f);
+        std::string t(p, n);
+        std::free(p);
+        return t;
+    };
+    const std::string eins = text(1), zwei = text(2);
+    EXPECT_NE(eins.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_EQ(zwei.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_NE(eins.find("Materialdaten"), std::string::npos);
+    k->querschnitte[0].typ = 9;
+    const std::string fremd = text(1);
+    EXPECT_EQ(fremd.rfind("Unbekannter Querschnittstyp 9\n", 0), 0u);
+    EXPECT_NE(fremd.find("Spannstahlrelaxation"), std::string::npos);
+    k->querschnitte[0].typ = QTYP_RECHTECK;
 }
 
 // ---- clause lines ---------------------------------------------------------------------

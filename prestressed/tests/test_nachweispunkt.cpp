@@ -224,6 +224,11 @@ TEST_F(Punktdaten, RectanglePointBuiltInterpolatedAndFromTheCache)
     ASSERT_EQ(Load_Nachweiskontext_Punkt(mitte.get(), 5, Punkt(0, 1, 0.5), s), KONTEXT_GEBAUT);
     EXPECT_NEAR(mitte->werte[0].art[0].A, 1.12, 1e-12);
     EXPECT_NEAR(mitte->abgeleitet.ecke_z[3], 140.0, 1e-12);
+    // At x = 1 the outline is section b's.
+    NachweiskontextPtr ende = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(ende.get(), 7, Punkt(0, 1, 1.0), s), KONTEXT_GEBAUT);
+    EXPECT_NEAR(ende->werte[0].art[0].A, 1.28, 1e-12);
+    EXPECT_EQ(ende->umrisse[0].z[2], 160.0);
     // The same point again comes from the cache, field for field.
     NachweiskontextPtr wieder = Create_Nachweiskontext();
     ASSERT_EQ(Load_Nachweiskontext_Punkt(wieder.get(), 4, Punkt(0, 1, 0.0), s), KONTEXT_AUS_CACHE);

@@ -232,7 +232,8 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
 
 // The verification of the saved example (lines 33 to 50 of its input file:
 // head, check number, type data, one extremisation, no collectives, no
-// groups) copied with another number, name, ids and selection values.
+// groups) copied with another number, name and ids.  The run sets the
+// selection values of the checks (the first two parameter doubles) to 1.
 std::string Mit_Nachweisen(const std::string& inp)
 {
     std::vector<std::string> zeilen;
@@ -242,18 +243,13 @@ std::string Mit_Nachweisen(const std::string& inp)
     EXPECT_EQ(zeilen[30], "1 0");
     EXPECT_EQ(zeilen[33], "999");
     const std::vector<std::string> block(zeilen.begin() + 32, zeilen.begin() + 50);
-    struct Neu {
-        int nummer;
-        const char* auswahl;
-    } neu[] = {{350, "0 0"}, {353, "1 1"}, {398, "0 0"}, {331, "1 0"}};
+    const int neu[] = {350, 353, 398, 331};
     std::vector<std::string> zusatz;
     int id = 2;
-    for (const Neu& n : neu) {
+    for (const int n : neu) {
         std::vector<std::string> b = block;
-        b[0] = "0x10000001 " + std::to_string(id) + " \256Nachweis " + std::to_string(n.nummer) + "\257 " +
-               std::to_string(id);
-        b[1] = std::to_string(n.nummer);
-        b[2] = std::string("10 ") + n.auswahl + " 0 0 0 0 0 0 0 0";
+        b[0] = "0x10000001 " + std::to_string(id) + " \256Nachweis " + std::to_string(n) + "\257 " + std::to_string(id);
+        b[1] = std::to_string(n);
         EXPECT_EQ(b[8].rfind("0x2 1 ", 0), 0u);
         b[8] = "0x2 " + std::to_string(id) + b[8].substr(5);
         zusatz.insert(zusatz.end(), b.begin(), b.end());
@@ -363,6 +359,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
         EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
     }
+    // A second computation gives the same document, its creep include named
+    // by the same file of the same point.
+    const std::string bericht = Slurp(dir / "P10000.KuS");
+    Lauf nochmal = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
+    EXPECT_EQ(nochmal.exitCode, 0) << nochmal.err;
+    EXPECT_TRUE(Slurp(dir / "P1_01.OLI") == oli);
+    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n"));
+    EXPECT_TRUE(Slurp(dir / "P10000.KuS") == bericht);
 }
 
 }  // namespace

@@ -7,14 +7,17 @@
 #include "kit/werteliste.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufhaken.h"
 
 namespace {
 
 // Origin of the extreme value `index` of the point from the entry's cell.
 void Herkunft(Herkunftszelle* zelle, Herkunftstabelle* tabelle, int punkt, int index)
 {
-    if (!zelle || !tabelle) return;
-    if (Herkunftszelle* ziel = Get_Herkunftszelle_Extra(tabelle, punkt, index)) (void)Set_Herkunft_Kopie(zelle, ziel, 1.0f);
+    if (zelle && tabelle) (void)Take_Extremwert_Herkunft(zelle, tabelle, punkt, index);
 }
 
 }  // namespace
@@ -30,7 +33,13 @@ int Get_Auswahlwert(const Werteliste* nachweis, int index)
 
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
 {
+    (void)Write_Punktergebnisse(punkt, satz);
+    (void)Begin_Ausgabeabschnitt_Titel(punkt, nullptr);
+    if (FILE* o = Get_Aktuelle_Ausgabe())
+        if (const Zeilenlayout* l = Get_Detailpunkt_Layout(punkt))
+            (void)Print_Eckspannungen_Kombinationen(o, l->flags, l->layoutflag, satz);
     (void)Run_Punktnachweis(nachweis, punkt, satz);
+    Step_Fortschritt(punkt);
     return 1;
 }
 
@@ -185,10 +194,18 @@ void Print_Bewehrungszusammenfassung_Layout(FILE* f, int layout, int32_t auswahl
 }
 
 void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, const double* extrem,
-                                     Herkunftstabelle*)
+                                     Herkunftstabelle* tabelle)
 {
     int art = 0, layout = 0;
     Punktparameter_Werte p{};
     (void)Get_Punktparameter(punkt, &art, &p, &layout);
     Print_Bewehrungszusammenfassung_Layout(ausgabe, layout, auswahl, extrem);
+    // The point asks for the factorisation of its utilisation.
+    const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(punkt);
+    if (ausgabe && extrem && (auswahl & AUSWAHL_AUSNUTZUNG) && a && (a->extra & 1)) {
+        std::fputs("#END_OF_TEXT\n", ausgabe);
+        (void)Print_Ausnutzung_Faktorisierung(ausgabe, a->extra, extrem,
+                                              tabelle ? Get_Herkunftszelle_Extra(tabelle, punkt, EXTREM_AUSNUTZUNG)
+                                                      : nullptr);
+    }
 }

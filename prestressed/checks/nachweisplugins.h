@@ -37,7 +37,9 @@ inline constexpr int32_t AUSWAHL_AUSNUTZUNG = 0x40;
 // 399); 0 when the verification has none.
 int Get_Auswahlwert(const Werteliste* nachweis, int index);
 
-// compute: the point's checks (Run_Punktnachweis) and the progress; 1.
+// compute: the point's result rows, its output section, the corner
+// stresses of the combinations (when the point asks for them), the point's
+// checks (Run_Punktnachweis) and the progress; 1.
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
 // extremise: merges one result vector into the point's Punktextremsatz; 1.
 // `layout` is the point's reinforcement layout (Bewehrungslayout).

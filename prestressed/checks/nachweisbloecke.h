@@ -12,12 +12,16 @@
 #include <cstdint>
 
 #include "prestressed/checks/dekompression.h"
+#include "prestressed/checks/mindestbewehrung_rissbreite.h"
+#include "prestressed/checks/rissbreite.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweisplugin.h"
 
 struct Nachweisbloecke {
-    Dekompressionsdaten dekompression;
+    Dekompressionsdaten dekompression{};
+    Mindestbewehrungsdaten mindestbewehrung{};
+    Rissbreitenpunkt rissbreite;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
@@ -31,6 +35,7 @@ struct Nachweisblock_Aufruf {
     int punktnummer;     // global point number
     const Nachweispunktsatz* punktsatz;
     int ergebnisanzahl;  // doubles of the entry's result vector
+    double winkel;       // section angle of the point, rad
 };
 
 // Runs the check of the number on the entry; false when it has no block here.

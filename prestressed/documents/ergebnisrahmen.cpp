@@ -1,6 +1,7 @@
 #include "prestressed/documents/ergebnisrahmen.h"
 
 #include <cstring>
+#include <string>
 
 #include "frame/orvi.h"
 #include "prestressed/documents/tabellenrahmen.h"
@@ -164,5 +165,24 @@ int Print_Eckspannungszeile_Lastfall(std::FILE* o, int f, int nummer, const char
     std::fprintf(o, "%8.2f%8.2f%8.2f%8.2f", v[12], v[13], v[14], v[15]);
     if ((f & 4) && name && name[0]) std::fprintf(o, "  %s", name);
     std::fputs("\n", o);
+    return 1;
+}
+
+int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* satz, const Herkunftszelle* herkunft)
+{
+    if (!o || !satz || !herkunft) return 0;
+    if (!(flagbyte & 1)) return 1;
+    constexpr int GESAMT = 130, EINZUG = 1;
+    char wert[32];
+    std::snprintf(wert, sizeof wert, "U = %.3f", satz[8]);
+    const int breite = static_cast<int>(std::strlen(wert));
+    std::fprintf(o, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 %d\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n", GESAMT < 107 ? 1 : 2);
+    std::fprintf(o, "%*s%-*s", EINZUG, "", breite, wert);
+    const int erste = GESAMT - EINZUG - breite - 3;
+    const std::string fortsetzung = std::string(EINZUG + breite, ' ') + "...";
+    (void)Print_Extremwert_Herkunft(o, herkunft, HERKUNFT_MIT_KOMPONENTE, "   ", erste, fortsetzung.c_str(), erste - 3, '.',
+                                        KOMPONENTENNAMEN);
+    std::fputs("\n", o);
+    std::fputs("#END_OF_TEXT\n", o);
     return 1;
 }

@@ -102,3 +102,10 @@ const char* Format_Unterstreichung_Eckspannung(int komponente);
 // record).
 int Print_Eckspannungskopf_Lastfall(std::FILE* o, int flagwort, int flagbyte);
 int Print_Eckspannungszeile_Lastfall(std::FILE* o, int flagwort, int nummer, const char* name, const double* v);
+
+// "Faktorisierung der Nachweisergebnisse": the largest utilisation U of the
+// point (value 8 of its Punktextremsatz) with the load combination that
+// produced it (its origin cell).  Written only when the bit of value 1 of
+// the point's flags byte asks for it.  0 without output, values or origin;
+// else 1.
+int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* punktextremsatz, const Herkunftszelle* herkunft);

@@ -12,12 +12,14 @@
 #include <cstdint>
 
 #include "prestressed/checks/dekompression.h"
+#include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweisplugin.h"
 
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression;
+    Ermuedungsdaten ermuedung;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
@@ -31,6 +33,9 @@ struct Nachweisblock_Aufruf {
     int punktnummer;     // global point number
     const Nachweispunktsatz* punktsatz;
     int ergebnisanzahl;  // doubles of the entry's result vector
+    double winkel;       // section angle of the point, rad
+    int pass = 0;        // pass of the driver (0, or 1 for the two-pass checks)
+    double x = 0.0;      // relative position of the point in its segment
 };
 
 // Runs the check of the number on the entry; false when it has no block here.

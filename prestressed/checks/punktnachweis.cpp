@@ -104,10 +104,11 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
         }
     }
     Nachweisbloecke bloecke;
-    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse};
+    Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, 0, p.x};
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
+            aufruf.pass = pass;
             Vektoreintrag* e = &satz->eintraege[i];
             if (!e->flags || !e->flags->berechnet || !e->komponentenvektor) continue;
             const double* w = e->komponentenvektor;
@@ -155,8 +156,8 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             }
             case 342: case 343: {
                 const int f = z.zugflag;
-                laeuft = pass == 1 && koerper(KOERPER_ERMUEDUNG) &&
-                         ((f == 1 && Ecksatz(c)) || (f == 2 && Kraftsatz(c)));
+                laeuft = koerper(KOERPER_ERMUEDUNG) &&
+                         (pass == 0 ? Ecksatz(c) : (f == 1 && Ecksatz(c)) || (f == 2 && Kraftsatz(c)));
                 break;
             }
             case 360: case 362: {

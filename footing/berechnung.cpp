@@ -63,6 +63,11 @@ struct Sicherung {
         Copy_FundamentLasten(&lasten, &fundamentlasten);
         Copy_Bewehrungspositionen(&bewehrungspositionen_eingabe, &bewehrungspositionen);
         Init_Bewehrungspositionen(&bewehrungspositionen);
+        // The designs start from the defaults; the comments the user gave
+        // the positions go with them into the choice sheets.
+        for (int i = 0; i < BEWEHRUNGSPOSITIONEN_ANZAHL; ++i)
+            std::memcpy(bewehrungspositionen.position[i].kommentar, bewehrungspositionen_eingabe.position[i].kommentar,
+                        sizeof bewehrungspositionen.position[i].kommentar);
     }
     ~Sicherung()
     {
@@ -73,8 +78,10 @@ struct Sicherung {
         stuetzendaten = stuetze;
         Copy_FundamentLasten(&fundamentlasten, &lasten);
         fundamentlasten.horizontal_unguenstig = horizontal;
-        // The user's texts and choices of the reinforcement positions stay.
-        Copy_Bewehrungspositionen(&bewehrungspositionen, &bewehrungspositionen_eingabe);
+        // The reinforcement positions keep what the designs of this run
+        // filled (the bars chosen and the comments edited in the choice
+        // sheets): the project file keeps them.  The block as it was before
+        // the run stays in bewehrungspositionen_eingabe.
     }
 };
 

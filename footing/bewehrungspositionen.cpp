@@ -118,8 +118,8 @@ int Read_Positionen(int n, Bewehrungsposition* positionen)
         Bewehrungsposition* p = &positionen[i];
         if (Read_Text_Feld(p->name, sizeof p->name, v) || Read_Text_Feld(p->kommentar, sizeof p->kommentar, v) ||
             Read_Int_Feld(&p->stabanzahl, v, -1, -1000000, 1000000) || Read_Double_Feld(&p->abstand, v, -1.0) ||
-            Read_Int_Feld(&p->durchmesserindex, v, 3, 0, STABDURCHMESSER_ANZAHL - 1) ||
-            Read_Double_Feld(&p->wert, v, 1.0) || Read_Int_Feld(&p->schnittigkeit, v, 2, -1, 4) ||
+            Read_Int_Feld(&p->durchmesserindex, v, 3, -(STABDURCHMESSER_ANZAHL - 1), STABDURCHMESSER_ANZAHL - 1) ||
+            Read_Double_Feld(&p->wert, v, 1.0) || Read_Int_Feld(&p->schnittigkeit, v, 2, -4, 4) ||
             Read_Int_Feld(&p->ganzzahl, v, 2, -1000000, 1000000) || Read_Text_Feld(p->text, sizeof p->text, v) ||
             Read_Double_Feld(&p->flaeche, v, -1.0) || Read_Text_Feld(p->text2, sizeof p->text2, 1.1)) {
             Pop_Datenversion();

@@ -19,9 +19,9 @@ struct Bewehrungsposition {
     char kommentar[52];
     int stabanzahl;        // below 1: given by the spacing
     double abstand;        // m; -1 none
-    int durchmesserindex;  // into STABDURCHMESSER
+    int durchmesserindex;  // into STABDURCHMESSER; negative: fixed in the choice sheet
     double wert;           // 1.0
-    int schnittigkeit;     // legs of stirrups 2, 3, 4; 1 or -1 for positions that are no stirrups
+    int schnittigkeit;     // legs (1 for plain bars, 2..4 for stirrups); negative: fixed
     int ganzzahl;          // 2 (1 for the unnamed positions)
     char text[52];
     double flaeche;        // m²: required on input, provided on output; -1 none

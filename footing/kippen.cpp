@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -56,9 +55,8 @@ void Sohlpolygon(const Standsicherheitsgroessen& g, std::vector<double>* x, std:
     if (g.form == SOHLE_KREIS) {
         x->assign(KREISECKEN, 0.0);
         y->assign(KREISECKEN, 0.0);
-        // Equal area: r_n² · n/2 · sin(2π/n) = π r².
-        const double r = g.a * std::sqrt(2.0 * std::numbers::pi / (KREISECKEN * std::sin(2.0 * std::numbers::pi / KREISECKEN)));
-        Make_Circle_Polygon(r, 0.0, 0.0, KREISECKEN, x->data(), y->data());
+        // The polygon of the circle's area (the routine widens the radius).
+        Make_Circle_Polygon(g.a, 0.0, 0.0, KREISECKEN, x->data(), y->data());
         return;
     }
     *x = g.px;

@@ -120,6 +120,24 @@ TEST_F(Kippen, PolygonGetsItsStressesAndAVerdict) {
   EXPECT_EQ(r[1], 0.0);
 }
 
+TEST_F(Kippen, CircleAsThePolygonOfItsArea) {
+  // A circle of r = 1 m under a centric permanent load N = 1000 kN with a
+  // small moment (so that the corners are checked): the corner pressures
+  // average N / (pi r^2) = 318.31 kN/m^2, the 64-corner polygon having the
+  // circle's area. (With the area widened twice they would average 317.80.)
+  Standsicherheitsdaten d = Rechteck(2.0, 2.0);
+  d.form = SOHLE_KREIS;
+  d.x = {1.0};
+  d.y = {1.0};
+  const Kippparameter p;
+  Testdatei f;
+  EXPECT_EQ(Check_Kippen_Staendig(f.get(), 3, &d, {1000.0, 0, 0, 0.0, 1.0e-3, 0, 0}, &p, MELDUNGEN_NICHT_ERFUELLT),
+            1.0);
+  const std::string t = f.Text();
+  EXPECT_NE(t.find("-318.31"), std::string::npos) << t;
+  EXPECT_EQ(t.find("-317.80"), std::string::npos) << t;
+}
+
 TEST_F(Kippen, Uplift) {
   // 3 x 3 m, d = 1.0, t = 1.0, water 0 m below ground: F_A = 9 · 1 · 10 = 90.
   // G_A = γ_E,A · d · A = 23 · 9 = 207 (no cover).  N = 41 "LF 1":

@@ -10,6 +10,11 @@
 #include "footing/bewehrungswahl.h"
 #include "footing/koecher_heft411.h"
 #include "footing/koecher_verankerung.h"
+#include "footing/projektdaten.h"
+#include "footing/bewehrungspositionen.h"
+
+#include <cstdio>
+#include <cstring>
 #include "koecher_fall.h"
 #include "testhilfen/golden.h"
 
@@ -347,4 +352,52 @@ TEST_F(Stabwerk, OddSocketsGiveNoNonNumbers)
                 EXPECT_EQ(d.find("nan"), std::string::npos) << d;
                 EXPECT_EQ(d.find("inf"), std::string::npos) << d;
             }
+}
+
+namespace {
+
+// The project file written after a run and read back whole.
+int Zurueckgelesen(Bewehrungspositionen* gelesen)
+{
+    FILE* f = std::tmpfile();
+    if (!f) return -1;
+    int r = Write_Projektdatei(f);
+    if (r == 0) {
+        std::rewind(f);
+        r = Read_Projektdatei(f) == 0 ? 0 : 2;
+        Copy_Bewehrungspositionen(gelesen, &bewehrungspositionen);
+    }
+    std::fclose(f);
+    return r;
+}
+
+}  // namespace
+
+// The bars chosen in the choice sheets of a run stay in the position block
+// and in the project file, which reads back whole with them; the comments
+// the user gave before the run stay as well.
+TEST_F(Stabwerk, ChosenBarsOfARunAreKeptAndSaved)
+{
+    koecherdaten.arbeitswert = 1;
+    fundamentdaten.biegebemessung = 0;
+    Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
+    std::strcpy(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+    Orvi_Test_Set_Script_("press 45\npress 45\n");
+    Berechnung_Veraltet = 1;
+    ASSERT_EQ(Calc_Fundament(), 0) << Transcript();
+    Bewehrungspositionen nach_lauf;
+    Copy_Bewehrungspositionen(&nach_lauf, &bewehrungspositionen);
+    int gewaehlt = 0;
+    for (const Bewehrungsposition& p : nach_lauf.position) gewaehlt += p.flaeche > 0.0;
+    EXPECT_GT(gewaehlt, 0) << "the run keeps the bars of its choice sheets";
+    EXPECT_STREQ(nach_lauf.position[40].kommentar, "Zulage unten");
+    Bewehrungspositionen gelesen;
+    ASSERT_EQ(Zurueckgelesen(&gelesen), 0);
+    for (int i = 0; i < BEWEHRUNGSPOSITIONEN_ANZAHL; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gelesen.position[i].stabanzahl, nach_lauf.position[i].stabanzahl);
+        EXPECT_EQ(gelesen.position[i].durchmesserindex, nach_lauf.position[i].durchmesserindex);
+        EXPECT_NEAR(gelesen.position[i].flaeche, nach_lauf.position[i].flaeche, 1e-9);
+        EXPECT_STREQ(gelesen.position[i].kommentar, nach_lauf.position[i].kommentar);
+    }
 }

@@ -15,12 +15,6 @@ void Free_Dekompressionsdaten(Dekompressionsdaten* d)
     *d = Dekompressionsdaten{};
 }
 
-const char* Get_Anforderungsklasse_Text(int klasse)
-{
-    static const char* const texte[] = {"A", "B", "C", "D", "E"};
-    return klasse >= 1 && klasse <= 5 ? texte[klasse - 1] : "?";
-}
-
 int Get_Dekompressionsspannung(int rand, const double ecken[4], double kopie[4], double* groesser, double* kleiner)
 {
     for (int i = 0; i < 4; ++i) kopie[i] = ecken[i];
@@ -48,39 +42,33 @@ int Calc_Dekompression_Punkt(const Nachweiskontext& k, int modus, int klasse, in
         Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Dekompressionsnachweis 002 %d", punktnummer);
         return 0;
     }
+    (void)klasse;  // the class selects the check number; the entry does not keep it
+    (void)wert;
     Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
-    std::strncpy(e->klasse, Get_Anforderungsklasse_Text(klasse), sizeof e->klasse - 1);
-    e->fest = -1;
-    e->komponente = komponente;
-    e->maxflag = maxflag;
-    e->anforderungsklasse = klasse;
-    e->wert = wert;
+    e->markiert = -1;
     e->eintrag = eintrag;
     double groesste = DEKOMPRESSION_START;
-    for (int i = 0; i < 4; ++i) {
-        e->eckspannung[i] = e->eckspannung_kopie[i] = ecken[i];
+    for (int i = 0; i < 4; ++i)
         if (ecken[i] > groesste) groesste = ecken[i];
-    }
     d->bauzustand = modus == DEKOMPRESSION_BAUZUSTAND ? 1 : 0;
     if (d->bauzustand) {
+        for (int i = 0; i < 4; ++i) e->ecke[i] = ecken[i];
         d->grenze = 0.85 * 0.001 * Calc_fctk005_DIN1045_1(k.werkstoffe.beton.fck, 2200.0);
-        e->spannung = groesste;
+        e->massgebend_spannung = groesste;
         e->quote = std::fabs(d->grenze) > 1e-5 && groesste > 0.0 ? groesste / d->grenze : 0.0;
     } else {
         d->grenze = 0.0;
         double groesser = 0.0, kleiner = 0.0;
-        if (Get_Dekompressionsspannung(k.spannstahl.spannrand, ecken, e->eckspannung_kopie, &groesser, &kleiner) ==
-            0) {
-            e->spannung = groesser;
+        if (Get_Dekompressionsspannung(k.spannstahl.spannrand, ecken, e->ecke, &groesser, &kleiner) == 0) {
+            e->massgebend_spannung = groesser;
             e->quote = Calc_Dekompressionsquote(groesser);
         }
     }
-    d->quote = DEKOMPRESSION_START;
+    d->wert = DEKOMPRESSION_START;
     for (int i = 0; i < d->anzahl; ++i)
-        if (d->eintraege[i].quote > d->quote) {
-            d->quote = d->eintraege[i].quote;
+        if (d->eintraege[i].quote > d->wert) {
+            d->wert = d->eintraege[i].quote;
             d->massgebend = i;
-            d->spannung = d->eintraege[i].spannung;
         }
     return 0;
 }

@@ -23,43 +23,22 @@
 #include <cstdint>
 
 #include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/documents/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 
 inline constexpr double DEKOMPRESSION_START = -1.0e21;
 
-struct Dekompressionseintrag {
-    char bezeichnung[20];
-    char klasse[4];               // "A" .. "E"
-    double eckspannung[4];
-    double eckspannung_kopie[4];  // the copy the printout reads
-    double spannung;              // decisive stress
-    double quote;                 // ratio (see above)
-    int32_t fest;                 // -1; the printout marks the governing one with 1
-    int32_t komponente;
-    int32_t maxflag;
-    int32_t anforderungsklasse;   // 1..5
-    int32_t wert;                 // the caller's result-set value
-    const Ergebniseintrag* eintrag;  // the engine entry it belongs to, or null
-};
-
-struct Dekompressionsdaten {
-    int32_t anzahl = 0;
-    int32_t massgebend = 0;
-    int32_t bauzustand = 0;       // 1 when the check ran in the construction-stage mode
-    double quote = DEKOMPRESSION_START;  // governing ratio
-    double spannung = 0.0;        // decisive stress of the governing entry
-    double grenze = 0.0;          // 0.85 f_ctk;0.05 in the construction stage, else 0
-    Dekompressionseintrag* eintraege = nullptr;
-};
+// The record is the print record of the decompression table
+// (Dekompressionsergebnis_Druck of prestressed/documents/ergebnisdaten.h):
+// its wert is the governing ratio, each entry's massgebend_spannung the
+// decisive stress of the entry.
+using Dekompressionsdaten = Dekompressionsergebnis_Druck;
 void Free_Dekompressionsdaten(Dekompressionsdaten* d);
 
 enum Dekompressionsmodus : int {
     DEKOMPRESSION_NORMAL = 1,
     DEKOMPRESSION_BAUZUSTAND = 2,
 };
-
-// The class letter of a requirement class 1..5 ("A".."E"; "?" outside).
-const char* Get_Anforderungsklasse_Text(int klasse);
 
 // Copies the corner stresses into kopie and gives the larger and the
 // smaller stress of the corner pair of the edge; 0, or 1 (nothing set but
@@ -71,7 +50,7 @@ const char* Get_Anforderungsklasse_Text(int klasse);
 double Calc_Dekompressionsquote(double sigma);
 
 // Appends an entry and evaluates it; the governing entry is the first with
-// the largest ratio.  f_ck in kN/m² (BetonKennwerte).  Out of memory or a
+// the largest ratio.  klasse is the point's requirement class (1..5).  f_ck in kN/m² (BetonKennwerte).  Out of memory or a
 // corrupt count is the fatal message 6201.  Returns 0.
 int Calc_Dekompression_Punkt(const Nachweiskontext& k, int modus, int klasse, int wert, int komponente, int maxflag,
                              int punktnummer, Dekompressionsdaten* d, const double ecken[4],

@@ -13,13 +13,17 @@
 
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
+#include "prestressed/checks/mindestbewehrung_rissbreite.h"
+#include "prestressed/checks/rissbreite.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweisplugin.h"
 
 struct Nachweisbloecke {
-    Dekompressionsdaten dekompression;
+    Dekompressionsdaten dekompression{};
     Ermuedungsdaten ermuedung;
+    Mindestbewehrungsdaten mindestbewehrung{};
+    Rissbreitenpunkt rissbreite;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

@@ -1,18 +1,23 @@
 #include "prestressed/checks/nachweisplugins.h"
 
+#include <cmath>
+
 #include "definitionen/einwirkungen.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufhaken.h"
 
 namespace {
 
 // Origin of the extreme value `index` of the point from the entry's cell.
 void Herkunft(Herkunftszelle* zelle, Herkunftstabelle* tabelle, int punkt, int index)
 {
-    if (!zelle || !tabelle) return;
-    if (Herkunftszelle* ziel = Get_Herkunftszelle_Extra(tabelle, punkt, index)) (void)Set_Herkunft_Kopie(zelle, ziel, 1.0f);
+    if (zelle && tabelle) (void)Take_Extremwert_Herkunft(zelle, tabelle, punkt, index);
 }
 
 }  // namespace
@@ -21,13 +26,20 @@ const char* Get_Einzugstext() { return "  "; }
 
 int Get_Auswahlwert(const Werteliste* nachweis, int index)
 {
-    if (!nachweis || !nachweis->ints || index < 0 || index >= nachweis->m) return 0;
-    return nachweis->ints[index];
+    if (!nachweis || !nachweis->werte || index < 0 || index >= nachweis->n) return 0;
+    const double w = nachweis->werte[index];
+    return std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<int>(w) : 0;
 }
 
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
 {
+    (void)Write_Punktergebnisse(punkt, satz);
+    (void)Begin_Ausgabeabschnitt_Titel(punkt, nullptr);
+    if (FILE* o = Get_Aktuelle_Ausgabe())
+        if (const Zeilenlayout* l = Get_Detailpunkt_Layout(punkt))
+            (void)Print_Eckspannungen_Kombinationen(o, l->flags, l->layoutflag, satz);
     (void)Run_Punktnachweis(nachweis, punkt, satz);
+    Step_Fortschritt(punkt);
     return 1;
 }
 
@@ -182,10 +194,18 @@ void Print_Bewehrungszusammenfassung_Layout(FILE* f, int layout, int32_t auswahl
 }
 
 void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, const double* extrem,
-                                     Herkunftstabelle*)
+                                     Herkunftstabelle* tabelle)
 {
     int art = 0, layout = 0;
     Punktparameter_Werte p{};
     (void)Get_Punktparameter(punkt, &art, &p, &layout);
     Print_Bewehrungszusammenfassung_Layout(ausgabe, layout, auswahl, extrem);
+    // The point asks for the factorisation of its utilisation.
+    const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(punkt);
+    if (ausgabe && extrem && (auswahl & AUSWAHL_AUSNUTZUNG) && a && (a->extra & 1)) {
+        std::fputs("#END_OF_TEXT\n", ausgabe);
+        (void)Print_Ausnutzung_Faktorisierung(ausgabe, a->extra, extrem,
+                                              tabelle ? Get_Herkunftszelle_Extra(tabelle, punkt, EXTREM_AUSNUTZUNG)
+                                                      : nullptr);
+    }
 }

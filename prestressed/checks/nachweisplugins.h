@@ -32,11 +32,14 @@ inline constexpr int32_t AUSWAHL_SCHUB = 0x02;
 inline constexpr int32_t AUSWAHL_ZULAGE = 0x04;
 inline constexpr int32_t AUSWAHL_AUSNUTZUNG = 0x40;
 
-// The selection values S0, S1 of a verification: its option properties 1
-// and 2 (0 when the verification has none).
+// The selection values S0, S1 of a verification: its first two parameter
+// doubles, cut toward zero (the run sets both to 1.0 for the checks 301 to
+// 399); 0 when the verification has none.
 int Get_Auswahlwert(const Werteliste* nachweis, int index);
 
-// compute: the point's checks (Run_Punktnachweis) and the progress; 1.
+// compute: the point's result rows, its output section, the corner
+// stresses of the combinations (when the point asks for them), the point's
+// checks (Run_Punktnachweis) and the progress; 1.
 int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
 // extremise: merges one result vector into the point's Punktextremsatz; 1.
 // `layout` is the point's reinforcement layout (Bewehrungslayout).

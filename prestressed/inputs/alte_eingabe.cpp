@@ -513,14 +513,20 @@ int Read_Spannbeton_Eingabe_Alt(FILE* datei, SpannbetonBauteil* b, const char* t
     std::copy(alt.z.begin(), alt.z.end(), q->z);
     q->kus4227 = alt.kus;
     Update_Brueckenquerschnitt(q);
+    // Coded values outside their lists take the settings' own fallbacks
+    // (road bridge; ideal section with tendons and reinforcement), as the
+    // settings reader does.
     BeiwerteTabelle& g = BRIDGE_GLOBAL_BRIDGE_OPTIONS;
-    g.brueckenart = static_cast<int8_t>(alt.brueckentyp);
+    g.brueckenart = static_cast<int8_t>(alt.brueckentyp >= 0 && alt.brueckentyp <= 2 ? alt.brueckentyp : 0);
     for (int i = 0; i < 3; ++i) {
         g.gamma_c[i] = alt.gamma[2 * i];
         g.gamma_s[i] = alt.gamma[2 * i + 1];
     }
-    g.zustand1_lastfallwahl[0] = alt.gruppe[1][0];
-    g.zustand1_lastfallwahl[1] = alt.gruppe[1][1];
+    for (int i = 0; i < 2; ++i) {
+        const int w = alt.gruppe[1][i];
+        g.zustand1_lastfallwahl[i] = w >= QUERSCHNITT_BRUTTO && w <= QUERSCHNITT_IDEELL_AP_AS ? w : QUERSCHNITT_IDEELL_AP_AS;
+    }
+    (void)Apply_Globale_Brueckeneinstellungen();
     // The fatigue ranges of the tendon types follow the factors just taken.
     Convert_Alte_Spannglieder(alt, &b->spannstahl);
     Setze_Materialeinstellungen(alt, b->material);

@@ -233,6 +233,8 @@ enum CodeSpannstahl : int {
 };
 
 constexpr int SICHTBAR = 8;
+// The section picture of the reference points, pixels.
+constexpr int BILD_BREITE = 160, BILD_HOEHE = 100, BILD_RAND = 14;
 
 struct Tabelle {
     int tabelle = -1;
@@ -308,21 +310,36 @@ int Edit_Spannstahl(Spannstahldaten* d, const BrueckenQuerschnitt& q, int normfa
     Add_Maskentext_Index(tx + 190, ry + 66, "", "o    zul");
 
     // The reference points: hot spots on the section picture.
-    static const int LAGE[7][2] = {{60, 40}, {0, 0}, {60, 0}, {120, 0}, {0, 80}, {60, 80}, {120, 80}};
-    const int bx = x2 - 200, by = ry - 10;
+    // The picture of the section type with the reference points; the hot
+    // spots lie where the section's points fall when its outline is fitted
+    // into the picture (as the shipped pictures are drawn).
+    const int bx = x2 - 200, by = y2 - 150;
+    int hx[7] = {}, hy[7] = {};
+    if (!Ist_Kreis(q) && punkte > 0) {
+        double y0 = q.y[0], z0 = q.z[0], y1m = q.y[0], z1m = q.z[0];
+        for (int i = 1; i < q.n; ++i) {
+            y0 = std::min(y0, q.y[i]), y1m = std::max(y1m, q.y[i]);
+            z0 = std::min(z0, q.z[i]), z1m = std::max(z1m, q.z[i]);
+        }
+        const double breite = y1m - y0 > 0.0 ? y1m - y0 : 1.0, hoehe = z1m - z0 > 0.0 ? z1m - z0 : 1.0;
+        const double m = std::min((BILD_BREITE - 2.0 * BILD_RAND) / breite, (BILD_HOEHE - 2.0 * BILD_RAND) / hoehe);
+        const double ry = (BILD_BREITE - breite * m) / 2.0, rz = (BILD_HOEHE - hoehe * m) / 2.0;
+        for (int p = 0; p < punkte; ++p) {
+            hx[p] = bx + static_cast<int>(std::lround(ry + (py[p] - y0) * m));
+            hy[p] = by + static_cast<int>(std::lround(rz + (pz[p] - z0) * m));
+        }
+    }
     auto zeige_bezug = [&] {
-        if (Ist_Kreis(q) || punkte <= 0) return;
-        const int px = bx + LAGE[bezug][0], pyy = by + LAGE[bezug][1];
-        pxDrawTransparentDIB_("Kosep.bmp", px - 6, pyy - 6, px + 6, pyy + 6, 0, -1, 255, 255, 255);
+        if (Ist_Kreis(q) || punkte <= 0 || bezug < 0 || bezug >= punkte) return;
+        pxDrawTransparentDIB_("Kosep.bmp", hx[bezug] - 6, hy[bezug] - 6, hx[bezug] + 6, hy[bezug] + 6, 0, -1, 255, 255,
+                              255);
     };
     if (!Ist_Kreis(q) && punkte > 0) {
         char bild[32];
         std::snprintf(bild, sizeof bild, "quer%02dep.bmp", static_cast<int>(q.typ) + 1);
-        pxDrawTransparentDIB_(bild, bx, by, bx + 120, by + 80, 0, -1, 255, 255, 255);
-        for (int p = 0; p < punkte; ++p) {
-            const int px = bx + LAGE[p][0], pyy = by + LAGE[p][1];
-            Add_Escape_Area_to_PS_(px - 5, pyy - 5, px + 5, pyy + 5, 0, C_BEZUG0 + p);
-        }
+        pxDrawTransparentDIB_(bild, bx, by, bx + BILD_BREITE - 1, by + BILD_HOEHE - 1, 0, -1, 255, 255, 255);
+        for (int p = 0; p < punkte; ++p)
+            Add_Escape_Area_to_PS_(hx[p] - 5, hy[p] - 5, hx[p] + 5, hy[p] + 5, 0, C_BEZUG0 + p);
     }
     Add_Single_Button_to_PS_(x1 + 15, y2 - 35, 1, C_ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
     Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "SPANNSTAHL_INPUT");

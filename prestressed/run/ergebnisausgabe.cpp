@@ -467,7 +467,11 @@ void Print_Blockbeginn()
             std::fputs("#END_OF_TEXT\n", f);
         }
         const Lastfalltabelle_Flags t = Get_Detailpunkt_Lastfalltabelle(i);
-        if (t.flags && Get_Lastfallquelle_Lauf().w > 0) (void)Print_Lastfallergebnistabelle(f, i, t.flags);
+        if (t.flags && Get_Lastfallquelle_Lauf().w > 0) {
+            (void)Print_Lastfallergebnistabelle(f, i, t.flags);
+            if (t.zweite)
+                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_lastfallwerte_punkt) h(f, i);
+        }
     }
 }
 
@@ -656,5 +660,58 @@ int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags)
         }
     }
     std::fputs("#END_OF_TEXT\n", f);
+    return std::ferror(f) ? 0 : 1;
+}
+
+int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t)
+{
+    if (!f || !t.eintraege || t.anzahl <= 0) return 0;
+    auto wert = [&](int art, int index, bool* da) -> double {
+        *da = true;
+        if (art == EXTREMWERT_WERT && t.werte) return t.werte[index];
+        if (art == EXTREMWERT_MIN && t.min_werte) return t.min_werte[static_cast<ptrdiff_t>(index) * t.stride];
+        if (art == EXTREMWERT_MAX && t.max_werte) return t.max_werte[static_cast<ptrdiff_t>(index) * t.stride];
+        *da = false;
+        return 0.0;
+    };
+    std::vector<std::string> texte(static_cast<size_t>(t.anzahl));
+    int breite = t.wertbreite;
+    for (int i = 0; i < t.anzahl; ++i) {
+        const char* format = t.formate ? t.formate[i] : nullptr;
+        bool da = false;
+        const double w = wert(t.eintraege[i][0], t.eintraege[i][1], &da);
+        if (!format || !da) continue;
+        char text[400];
+        std::snprintf(text, sizeof text, format, w);
+        texte[static_cast<size_t>(i)] = text;
+        if (t.wertbreite < 1) breite = std::max(breite, Sichtbar(text));
+    }
+    const int gesamt = std::max(t.gesamtbreite, breite + 30);
+    const bool rahmen = !(t.flags & EXTREMTABELLE_OHNE_RAHMEN);
+    if (rahmen)
+        std::fprintf(f, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 %d\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n",
+                     gesamt < 107 ? 1 : 2);
+    const int einzug = t.flags & EXTREMTABELLE_EINZUG ? std::max(t.einzug, 0) : 1;
+    const std::string fortsetzung = std::string(static_cast<size_t>(einzug + breite), ' ') + "...";
+    for (int i = 0; i < t.anzahl; ++i) {
+        if (!t.formate || !t.formate[i]) continue;
+        bool da = false;
+        const int art = t.eintraege[i][0], index = t.eintraege[i][1];
+        const double w = wert(art, index, &da);
+        if (!da) continue;
+        const std::string& text = texte[static_cast<size_t>(i)];
+        std::fprintf(f, "%*s%s%*s", einzug, "", text.c_str(), std::max(0, breite - Sichtbar(text.c_str())), "");
+        const Herkunftszelle* zelle =
+            art == EXTREMWERT_WERT ? Get_Herkunftszelle_Extra(t.tabelle, t.zeile, index)
+                                   : Get_Herkunftszelle(t.tabelle, t.zeile, index, art == EXTREMWERT_MAX ? 1 : 0);
+        if (zelle && zelle->anzahl > 0 && (w != 0.0 || !(t.flags & EXTREMTABELLE_NULL_OHNE_HERKUNFT))) {
+            const int erste = gesamt - einzug - breite - 3;
+            if (!Print_Extremwert_Herkunft(f, zelle, t.herkunftsflags, "   ", erste, fortsetzung.c_str(), erste - 3, '.',
+                                           t.namen))
+                return 0;
+        }
+        std::fputs("\n", f);
+    }
+    if (rahmen) std::fputs("#END_OF_TEXT\n", f);
     return std::ferror(f) ? 0 : 1;
 }

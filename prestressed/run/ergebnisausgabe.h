@@ -70,6 +70,34 @@ int Write_Punktergebnisse(int punkt, const Punktvektorsatz* satz);
 // with a current verification of the superposition behind its header.
 [[nodiscard]] int Take_Extremwert_Herkunft(Herkunftszelle* ziel, Herkunftstabelle* tabelle, int zeile, int index);
 
+// The factorisation table of the checks: one row per entry with its
+// formatted value and the origin label of the value.
+inline constexpr int EXTREMTABELLE_OHNE_RAHMEN = 1;   // the caller writes the "#SHOWTABLE" frame
+inline constexpr int EXTREMTABELLE_EINZUG = 2;        // indent by `einzug` instead of one blank
+inline constexpr int EXTREMTABELLE_NULL_OHNE_HERKUNFT = 4;  // no label for a value of 0
+inline constexpr int EXTREMWERT_WERT = 1;  // entry kinds: the plain value, the min, the max of a component
+inline constexpr int EXTREMWERT_MIN = 4;
+inline constexpr int EXTREMWERT_MAX = 5;
+struct Extremwerttabelle {
+    int flags = 0;
+    int herkunftsflags = 0;            // flags of the origin label
+    const double* min_werte = nullptr;  // kind 4: min_werte[index * stride]
+    const double* max_werte = nullptr;  // kind 5: max_werte[index * stride]
+    int stride = 1;
+    const double* werte = nullptr;      // kind 1: werte[index]
+    Herkunftstabelle* tabelle = nullptr;  // cells: row `zeile`; kinds 4/5 the component's min/max cell, kind 1 extra cell `index`
+    int zeile = 0;
+    const int (*eintraege)[2] = nullptr;  // {kind, index}
+    const char* const* formate = nullptr; // one printf format of a double per entry; none skips the entry
+    int anzahl = 0;
+    int wertbreite = 0;    // below 1: the widest formatted value
+    int gesamtbreite = 0;  // raised to wertbreite + 30
+    int einzug = 1;
+    const char* const* namen = nullptr;  // component names of the labels
+};
+// 1, or 0 without output, table or entries (or on a write error).
+[[nodiscard]] int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t);
+
 // The load-case results of a point ("Lastfallergebnisse"), printed with the
 // flags of the point's load-case table; 0 on a write error.
 [[nodiscard]] int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags);

@@ -270,10 +270,7 @@ void Run_Nachweisdurchlauf()
     const double v = double(lauf.lastfaelle.gesamt) * (lauf.lastfaelle.gelesen ? lauf.lastfaelle.c : 0) +
                      double(lauf.lastkollektive.gesamt) * (lauf.lastkollektive.gelesen ? lauf.lastkollektive.c : 0) +
                      UEBERHANG_JE_PUNKT;
-    long long b = v > 0 ? static_cast<long long>(double(speicher) * 0.5 / v) : P;
-    b = std::max(1LL, b);
-    const long long k = std::max(1LL, (P + b - 1) / b);
-    const int B = static_cast<int>(std::max(1LL, (P + k - 1) / k));
+    const int B = Calc_Blockgroesse(P, speicher, v);
     if (!Begin_Ergebnisausgabe((P + B - 1) / B, Get_Nachweis_Anzahl(lauf.nachweise.get())))
         Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
     // P11.
@@ -370,6 +367,15 @@ void Run_Nachweislauf(uint32_t option)
 }
 
 }  // namespace
+
+int Calc_Blockgroesse(int punkte, long long speicher, double je_punkt)
+{
+    const int P = std::max(punkte, 0);
+    long long b = je_punkt > 0 ? static_cast<long long>(double(std::max(speicher, 0LL)) * 0.5 / je_punkt) : P;
+    b = std::max(1LL, b);
+    const long long k = std::max(1LL, (P + b - 1) / b);
+    return static_cast<int>(std::max(1LL, (P + k - 1) / k));
+}
 
 int Run_Nachweisberechnung(const char* ausgabe, const Laufparameter& parameter)
 {

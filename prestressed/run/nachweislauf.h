@@ -40,6 +40,12 @@ struct Laufparameter {
 // (also when the run ended through a fatal message).
 [[nodiscard]] int Run_Nachweisberechnung(const char* ausgabe, const Laufparameter& parameter);
 
+// The block size of a pass: with `speicher` doubles free and `je_punkt`
+// doubles a point needs (entities x components of both result files plus
+// 2673), at most half the memory per block, the blocks balanced (equal but
+// for rounding); at least 1.
+int Calc_Blockgroesse(int punkte, long long speicher, double je_punkt);
+
 // Removes the run's work files: the check input (restoring the user's
 // trees when they are still parked) and every "*.xtr" file of the position.
 void Clear_Laufdateien();

@@ -179,6 +179,9 @@ struct Nachweismodul_Haken {
                                       const DefNachweis* definition) = nullptr;
     void (*print_bewehrungszusammenfassung)(FILE* ausgabe, int punkt, int32_t auswahl, const double* punktextremsatz,
                                             Herkunftstabelle* tabelle) = nullptr;
+    // The checks' own load-case tables of a detail point (its option 15),
+    // printed below the load-case results at the start of a block.
+    void (*print_lastfallwerte_punkt)(FILE* ausgabe, int punkt) = nullptr;
 };
 
 // The hooks in force; a missing hook behaves as its neutral answer.

@@ -22,6 +22,7 @@ struct Modell {
     std::map<int, std::vector<double>> werte;  // load-case id -> points x components
     int punkte = 1;
     int p = 2;
+    int erster = 0;  // first point of the block the sources deliver
     Komponentenbeschreibung kb;
     Nachweisgruppenbeschreibung beschreibung{};
     NachweisPlugin plugin;
@@ -34,7 +35,7 @@ struct Modell {
         ++m->abrufe;
         auto it = m->werte.find(id);
         if (it == m->werte.end()) return 0;
-        *aus = Wertematrix{it->second.data(), m->punkte, m->p, m->p};
+        *aus = Wertematrix{it->second.data() + static_cast<size_t>(m->erster) * m->p, m->punkte, m->p, m->p};
         return 1;
     }
     static int Quelle_Punkt(int32_t id, int32_t, int punkt, void* daten, Wertematrix* aus)
@@ -43,7 +44,7 @@ struct Modell {
         ++m->abrufe;
         auto it = m->werte.find(id);
         if (it == m->werte.end()) return 0;
-        *aus = Wertematrix{it->second.data() + static_cast<size_t>(punkt) * m->p, 1, m->p, m->p};
+        *aus = Wertematrix{it->second.data() + static_cast<size_t>(m->erster + punkt) * m->p, 1, m->p, m->p};
         return 1;
     }
 

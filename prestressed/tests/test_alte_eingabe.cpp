@@ -111,11 +111,13 @@ protected:
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_("ok\nok\nok\n");
         Querschnittsbibliothek().Leeren();
+        BRIDGE_GLOBAL_BRIDGE_OPTIONS = Standardbild_Brueckeneinstellungen;
     }
     void TearDown() override
     {
         Free_Spannbeton_Bauteil();
         Querschnittsbibliothek().Leeren();
+        BRIDGE_GLOBAL_BRIDGE_OPTIONS = Standardbild_Brueckeneinstellungen;
     }
     // Starts the component of the index and converts the text: the result.
     int Wandle(int modulindex, const std::string& text, const std::string& ordner = Tabellen())
@@ -287,6 +289,22 @@ TEST_F(AlteEingabe, DamagedFilesConvertNothing)
         Testquerschnitt d(0);
         EXPECT_EQ(Querschnitt(0)->kus4227.phi_f0, d.q.kus4227.phi_f0) << f.was;
     }
+}
+
+TEST_F(AlteEingabe, CodedSettingsOutsideTheirListsTakeTheFallbacks)
+{
+    // Bridge type 7 and section-value choice 9 of the old file: road bridge
+    // and the ideal section with tendons and reinforcement.
+    Parameter p;
+    std::string text = Alte_Datei(p);
+    text.replace(text.find("1 2 1 2 3 4 1 0\n"), 16, "1 7 1 2 3 4 1 0\n");
+    const size_t g = text.find("\n2 3 0 0 ");
+    ASSERT_NE(g, std::string::npos);
+    text.replace(g, 5, "\n2 9 ");
+    ASSERT_EQ(Wandle(0, text), 0) << Orvi_Test_Transcript_();
+    EXPECT_EQ(BRIDGE_GLOBAL_BRIDGE_OPTIONS.brueckenart, 0);
+    EXPECT_EQ(BRIDGE_GLOBAL_BRIDGE_OPTIONS.zustand1_lastfallwahl[0], 2);
+    EXPECT_EQ(BRIDGE_GLOBAL_BRIDGE_OPTIONS.zustand1_lastfallwahl[1], QUERSCHNITT_IDEELL_AP_AS);
 }
 
 TEST_F(AlteEingabe, MissingTableAndCheckType35)

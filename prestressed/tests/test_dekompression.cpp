@@ -10,7 +10,7 @@ namespace {
 
 struct Kontext {
     NachweiskontextPtr k = Create_Nachweiskontext();
-    Dekompressionsdaten d;
+    Dekompressionsdaten d{};
     Kontext(int rand, double fck)
     {
         k->spannstahl.spannrand = rand;
@@ -47,20 +47,18 @@ TEST(Dekompression, TheEdgeFacingTheTendonsSelectsTheCornerPair)
                   0);
         ASSERT_EQ(t.d.anzahl, 1);
         const Dekompressionseintrag& e = t.d.eintraege[0];
-        EXPECT_DOUBLE_EQ(e.spannung, f.spannung) << f.rand;
+        EXPECT_DOUBLE_EQ(e.massgebend_spannung, f.spannung) << f.rand;
         EXPECT_NEAR(e.quote, Calc_Dekompressionsquote(f.spannung), 1e-12);
         EXPECT_EQ(t.d.bauzustand, 0);
         EXPECT_EQ(t.d.grenze, 0.0);
-        EXPECT_STREQ(e.klasse, "B");
         EXPECT_STREQ(e.bezeichnung, " max M\301");
-        EXPECT_EQ(e.fest, -1);
-        EXPECT_EQ(e.wert, 7);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(e.eckspannung_kopie[i], ecken[i]);
+        EXPECT_EQ(e.markiert, -1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(e.ecke[i], ecken[i]);
     }
     // The tensioned pair fails (ratio above 1), the compressed one holds.
     Kontext t(0, 35000.0);
     (void)Calc_Dekompression_Punkt(*t.k, DEKOMPRESSION_NORMAL, 1, 0, KOMPONENTE_ECKE3, EXTREM_MAX, 1, &t.d, ecken);
-    EXPECT_LT(t.d.quote, 1.0);
+    EXPECT_LT(t.d.wert, 1.0);
 }
 
 TEST(Dekompression, AnEdgeOutsideTheFourLeavesTheEntryAtZero)
@@ -68,9 +66,9 @@ TEST(Dekompression, AnEdgeOutsideTheFourLeavesTheEntryAtZero)
     Kontext t(4, 35000.0);
     const double ecken[4] = {1.0, 2.0, 3.0, 4.0};
     (void)Calc_Dekompression_Punkt(*t.k, DEKOMPRESSION_NORMAL, 3, 0, KOMPONENTE_ECKE1, EXTREM_MIN, 1, &t.d, ecken);
-    EXPECT_EQ(t.d.eintraege[0].spannung, 0.0);
+    EXPECT_EQ(t.d.eintraege[0].massgebend_spannung, 0.0);
     EXPECT_EQ(t.d.eintraege[0].quote, 0.0);
-    EXPECT_EQ(t.d.eintraege[0].eckspannung_kopie[3], 4.0);
+    EXPECT_EQ(t.d.eintraege[0].ecke[3], 4.0);
 }
 
 TEST(Dekompression, ConstructionStageAgainstEightyFivePercentOfTheLowerTensileStrength)
@@ -107,8 +105,8 @@ TEST(Dekompression, TheFirstOfEqualRatiosGovernsAndALaterLargerOneReplacesIt)
     ASSERT_EQ(t.d.anzahl, 4);
     EXPECT_EQ(t.d.eintraege[0].quote, t.d.eintraege[1].quote);
     EXPECT_EQ(t.d.massgebend, 2);
-    EXPECT_NEAR(t.d.quote, 1.2, 1e-12);
-    EXPECT_DOUBLE_EQ(t.d.spannung, 0.2);
+    EXPECT_NEAR(t.d.wert, 1.2, 1e-12);
+    EXPECT_DOUBLE_EQ(t.d.eintraege[t.d.massgebend].massgebend_spannung, 0.2);
 
     Kontext u(2, 35000.0);
     for (const double* e : {a, b})

@@ -4,8 +4,12 @@
 // the progress display.
 #include "prestressed/run/laufhaken.h"
 
+#include "definitionen/def_nachweise.h"
+#include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/xtr_dateien.h"
+
+#include "prestressed/tests/datei_text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,24 @@ TEST(Laufhaken, CheckNumbersFindTheirDescription)
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->plugin, Get_Nachweisplugin_Lauf(5));
     Set_Nachweisgruppen_Fenster(3, nullptr);
     EXPECT_EQ(Get_Nachweisgruppenbeschreibung(360)->punktanzahl, 3);
+}
+
+TEST(Laufhaken, VerificationFilterFollowsTheCodeFamily)
+{
+    Werteliste* w = Create_Werteliste(305, 10, 10, nullptr);
+    DefNachweis v{};
+    v.daten = w;
+    SpannbetonBauteil& b = Get_Spannbeton_Bauteil();
+    const int vorher = b.normfamilie;
+    for (int familie : {0, 1}) {
+        b.normfamilie = familie;
+        Refresh_Spannbeton_Spiegel();
+        EXPECT_EQ(Filter_Nachweis_Lauf(&v, nullptr), familie == 0 ? 1 : 0) << familie;
+    }
+    b.normfamilie = vorher;
+    Refresh_Spannbeton_Spiegel();
+    Free_Werteliste(w);
+    EXPECT_EQ(Filter_Nachweis_Lauf(nullptr, nullptr), 0);
 }
 
 TEST(Laufhaken, ComponentNamesAndWidths)
@@ -100,6 +122,86 @@ TEST(Fortschritt, BarArithmetic)
     Set_Fortschrittswert(1, 7);
     EXPECT_EQ(b.position, links);
     EXPECT_EQ(b.massstab, 0.0);
+}
+
+}  // namespace
+
+#include "definitionen/def_kopf.h"
+#include "prestressed/run/ergebnisausgabe.h"
+
+#include <string>
+
+namespace {
+
+using datei_test::Text;
+
+TEST(Extremwerttabelle, RowsWithValuesAndTheirCombinations)
+{
+    // Component 0: min 0.0 (no label with flag 4), max 0.825 from
+    // 1.35*Lf1+1.5*Lf2; component 1 max 12.5 without a format.
+    const double min_w[2] = {0.0, -1.0}, max_w[2] = {0.825, 12.5};
+    HerkunftstabellePtr t(Create_Herkunftstabelle(1, 2, 0));
+    DefKopf lf1{0, 1, 1, nullptr}, lf2{0, 2, 2, nullptr};
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.35f, 1.0f, &lf1}, Get_Herkunftszelle(t.get(), 0, 0, 1)), 1);
+    ASSERT_EQ(Add_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.5f, 1.0f, &lf2}, Get_Herkunftszelle(t.get(), 0, 0, 1)), 1);
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.0f, 1.0f, &lf1}, Get_Herkunftszelle(t.get(), 0, 0, 0)), 1);
+    const int eintraege[3][2] = {{EXTREMWERT_MAX, 0}, {EXTREMWERT_MIN, 0}, {EXTREMWERT_MAX, 1}};
+    const char* formate[3] = {"max. U = %.3f", "min. U = %.3f", nullptr};
+    Extremwerttabelle x;
+    x.flags = EXTREMTABELLE_NULL_OHNE_HERKUNFT;
+    x.min_werte = min_w;
+    x.max_werte = max_w;
+    x.tabelle = t.get();
+    x.eintraege = eintraege;
+    x.formate = formate;
+    x.anzahl = 3;
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Print_Extremwerttabelle(f, x), 1);
+    EXPECT_EQ(Text(f), "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n"
+                       " max. U = 0.825   1.35*Lf1+1.5*Lf2\n"
+                       " min. U = 0.000\n"
+                       "#END_OF_TEXT\n");
+    std::fclose(f);
+    x.anzahl = 0;
+    FILE* g = std::tmpfile();
+    EXPECT_EQ(Print_Extremwerttabelle(g, x), 0);
+    std::fclose(g);
+}
+
+}  // namespace
+
+#include "frame/orvi.h"
+#include "kit/meldung.h"
+
+namespace {
+
+TEST(Fortschritt, EscAsksAndOnlyYesEndsTheRun)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Fortschrittsoptionen o;
+    o.flags = FORTSCHRITT_ESC;
+    Open_Fortschrittsanzeige(&o);
+    Set_Fortschrittsbereich(1, 0, 10);
+    // "no" goes on; "yes" ends the run through its frame with the message.
+    Orvi_Test_Set_Script_("key 27\nno\nkey 27\nyes\nok\n");
+    const int r = Run_Im_Laufrahmen([] {
+        Set_Fortschrittswert(1, 1);
+        return 0;
+    });
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(r, MELDUNG_ABBRUCHCODE);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("Soll die Berechnung abgebrochen werden ?"), std::string::npos) << t;
+    EXPECT_NE(t.find("**** Abbruch der Berechnung durch Anwender ****"), std::string::npos) << t;
+    // Without the abort on offer an Esc stays in the buffer.
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("");
+    Open_Fortschrittsanzeige(nullptr);
+    Orvi_Test_Set_Script_("key 27\n");
+    Set_Fortschrittswert(1, 1);
+    Close_Fortschrittsanzeige();
+    EXPECT_EQ(hitkey_(), 27);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "loads/nachweistypen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
+#include "prestressed/tests/datei_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,13 +21,7 @@
 
 namespace {
 
-std::string Text(FILE* f)
-{
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    return s;
-}
+using datei_test::Text;
 
 struct Eingabe : ::testing::Test {
     NachweisTyp typ{};
@@ -360,6 +356,55 @@ TEST(Laufeingabe, VerificationSectionsEndWithZeroAndRowsResolve)
         }
         std::fclose(d);
     }
+}
+
+}  // namespace
+
+#include "prestressed/run/xtr_dateien.h"
+
+namespace {
+
+TEST(Laufeingabe, DetailPointsFindTheNearestPointOfTheirElement)
+{
+    // Three points: element 4 at x 0 and 2 (both with detail numbers), element
+    // 5 at x 1 without one.
+    Ergebnispunktsatz s;
+    Ergebnispunktteil& p = s.punkte;
+    p.anzahl = 3;
+    p.element_roh = {4, -4, 5};
+    p.koordinaten = {0.0f, 2.0f, 1.0f};
+    p.detail = {1, 2, -1};
+    struct Fall {
+        const char* name;
+        const char* text;
+        int ergebnis;
+        int punkt;     // the point that gets the record, -1 none
+        int option9;   // its option 9 (row kind)
+    };
+    const Fall faelle[] = {
+        {"20 options take 18", "\nDETAILPOINTS\n 0 /\n 1 /\n 4 1.8 20 1 1 0 1 1 1 0 1 1 7 1 1 1 1 1 1 1 0 9 9 /\n", 1, 1, 7},
+        {"hexadecimal and octal", "\nDETAILPOINTS\n 0 /\n 1 /\n 4 0.1 10 1 1 0 1 1 1 0 1 1 0x2 /\n", 1, 0, 2},
+        {"no point of that element with a detail number", "\nDETAILPOINTS\n 0 /\n 1 /\n 5 1.0 3 0 0 0 /\n", 1, -1, 0},
+        {"an option count of 0 ends the section", "\nDETAILPOINTS\n 0 /\n 2 /\n 4 0.0 10 1 1 0 1 1 1 0 1 1 3 /\n 4 2.0 0 /\n", 0, 0, 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        FILE* d = std::tmpfile();
+        std::fputs(f.text, d);
+        EXPECT_EQ(Read_Detailpunkte(d, nullptr, s, 1), f.ergebnis);
+        for (int k = 0; k < 3; ++k) {
+            const Detailnachweispunkt& r = Find_Detailpunkt(k);
+            if (k == f.punkt) {
+                EXPECT_EQ(r.punkt, k);
+                EXPECT_EQ(r.optionen[9], f.option9);
+            } else {
+                EXPECT_EQ(r.punkt, -1) << k;  // the default record
+                EXPECT_EQ(r.optionen[9], 1);
+            }
+        }
+        std::fclose(d);
+    }
+    Clear_Detailpunkte();
 }
 
 }  // namespace

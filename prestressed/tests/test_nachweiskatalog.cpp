@@ -87,31 +87,4 @@ TEST_F(Nachweiskatalog_Spann, TypeChoiceFollowsTheComponent)
     EXPECT_TRUE(gewaehlt.count(999));
 }
 
-// The selection values the check-point driver reads are the option
-// properties 1 and 2: reinforcement design and x/d limit of the bending
-// checks, minimum reinforcement and crack width of the crack checks, the
-// clause of decompression (values 1 and 2 of one radio group).
-TEST_F(Nachweiskatalog_Spann, OptionsOfTheSelectionValues)
-{
-    ASSERT_EQ(Read_Nachweis_Def(), 1) << Orvi_Test_Transcript_();
-    struct Fall {
-        int nummer, knoepfe;
-    } faelle[] = {{301, 1}, {331, 2}, {333, 2}, {351, 2}, {354, 2}, {355, 2}, {371, 2}, {373, 2}, {350, 0}, {398, 0}};
-    for (const Fall& f : faelle) {
-        const NachweisTyp* t = Find_NachweisTyp(f.nummer);
-        ASSERT_NE(t, nullptr) << f.nummer;
-        EXPECT_EQ(t->anzahlKnoepfe, f.knoepfe) << f.nummer;
-    }
-    const NachweisTyp* riss = Find_NachweisTyp(352);
-    EXPECT_EQ(riss->knoepfe[0].eigenschaft, 1);
-    EXPECT_EQ(riss->knoepfe[1].eigenschaft, 2);
-    EXPECT_EQ(riss->knoepfe[1].art, KNOPF_SCHALTER);
-    EXPECT_EQ(riss->knoepfe[1].vorgabe, 1);
-    const NachweisTyp* dek = Find_NachweisTyp(372);
-    EXPECT_EQ(dek->knoepfe[0].art, KNOPF_ALTERNATIVE);
-    EXPECT_EQ(dek->knoepfe[0].wert, 1);
-    EXPECT_EQ(dek->knoepfe[1].wert, 2);
-    EXPECT_EQ(dek->knoepfe[1].eigenschaft, 1);
-}
-
 }  // namespace

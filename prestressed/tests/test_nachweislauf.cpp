@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +166,18 @@ TEST_F(Lauf, CollectiveBesideTheExtremisationInTheCombinedTable)
         << d;
 }
 
+TEST_F(Lauf, TheChecksPrintTheirOwnLoadCaseTableBelowTheEngines)
+{
+    Nachweismodul_Haken h = Get_Nachweismodul_Haken();
+    h.print_lastfallwerte_punkt = [](FILE* f, int punkt) { std::fprintf(f, "Eckspannungen Punkt %d\n", punkt); };
+    const Nachweismodul_Haken* vorher = Set_Nachweismodul_Haken_Ersatz(&h);
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    (void)Set_Nachweismodul_Haken_Ersatz(vorher);
+    ASSERT_EQ(r, 1);
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "  Wind\n#END_OF_TEXT\nEckspannungen Punkt 0\n")) << d;
+}
+
 TEST_F(Lauf, OldExchangeFilesOfACrashedRunAreNeverRead)
 {
     // A crashed run's files in any case: stored load-collective results
@@ -229,6 +242,50 @@ TEST_F(Lauf, ACheckInputThatCannotBeWrittenEndsTheRunWithItsMessage)
         << Orvi_Test_Transcript_();
     Keine_Arbeitsdateien();
     EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), einwirkungen.get());
+}
+
+TEST_F(Lauf, AnExchangeFileThatCannotBeWrittenEndsTheRunWithItsReadersMessage)
+{
+    struct Fall {
+        const char* datei;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{"P9sys2.xtr", "Fehler beim Lesen der Nachweisinformationen !!!"},
+                          Fall{"P9nwp2.xtr", "Fehler beim Lesen der Nachweisparameter !!!"},
+                          Fall{"P9lfr2.xtr", "Fehler beim Lesen der Lastfallergebnisse !!!"}}) {
+        SCOPED_TRACE(f.datei);
+        // A folder of that name that cannot be removed: the file cannot be made.
+        fs::create_directories(ordner + f.datei + "/belegt");
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("ok\n");
+        ASSERT_EQ(Run_Nachweisberechnung(Ausgabe().c_str(), parameter), 1);
+        EXPECT_TRUE(Hat(Orvi_Test_Transcript_(), f.meldung)) << Orvi_Test_Transcript_();
+        EXPECT_FALSE(Hat(Dokument(), "Nachweis 1:"));
+        EXPECT_FALSE(fs::exists(ordner + "P9NWIN.TMP"));
+        EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), einwirkungen.get());
+        EXPECT_EQ(Get_Aktuelle_Nachweisliste(), nachweise.get());
+        fs::remove_all(ordner + f.datei);
+    }
+}
+
+TEST_F(Lauf, TheChecksSeeTheRunsLoadCaseOfEveryEntity)
+{
+    static std::vector<int> ids;
+    ids.clear();
+    Nachweismodul_Haken h = Get_Nachweismodul_Haken();
+    h.prepare_nachweispunkt = [](int entitaet, int, double*) {
+        const DefLastfall* lf = Get_Ergebnispunkt(entitaet);
+        ids.push_back(lf ? lf->kopf.id : -1);
+        return 1;
+    };
+    const Nachweismodul_Haken* vorher = Set_Nachweismodul_Haken_Ersatz(&h);
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    (void)Set_Nachweismodul_Haken_Ersatz(vorher);
+    ASSERT_EQ(r, 1);
+    // The output pass reads the three load cases of the one point; the quiet
+    // pass has no verification (no prestressing folder) and reads none.
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Get_Ergebnispunkt(0), nullptr) << "nothing outside a run";
 }
 
 TEST_F(Lauf, NoOutputDocumentNoRun)

@@ -136,6 +136,22 @@ TEST_F(Meldungen, ResetAndLimitReports)
     EXPECT_NE(Protokoll().find("331 Biegung 4 12 3.50"), std::string::npos);
 }
 
+TEST(Auswahlwerte, TheFirstTwoParameterDoubles)
+{
+    double werte[3] = {1.0, 2.9, 5.0};
+    Werteliste w{};
+    w.id = 373;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    w.n = 3;
+    w.werte = werte;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 1);
+    EXPECT_EQ(Get_Auswahlwert(&w, 1), 2);
+    EXPECT_EQ(Get_Auswahlwert(&w, 3), 0);
+    werte[0] = NAN;
+    EXPECT_EQ(Get_Auswahlwert(&w, 0), 0);
+    EXPECT_EQ(Get_Auswahlwert(nullptr, 0), 0);
+}
+
 // ---- the driver on authored result sets -------------------------------------------
 
 struct Ergebnissatz_Test {
@@ -205,7 +221,7 @@ TEST_F(Punkttreiber, ForceRecordsHoldTheLastActiveEntry)
 
 // Requirement class 4 maps to check 353; without the record of check 350 its
 // governing entries are not determinable and report 6204; after check 350
-// the stand-in marks them not determinable without a report.
+// the minimum reinforcement and the crack width run on their entries.
 TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
 {
     Ergebnissatz_Test t({{6, 1}, {10, 0}, {12, 1}}, 19);
@@ -225,8 +241,8 @@ TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
     EXPECT_EQ(Read_Br350_Satz(b, 3), 0);
     Ergebnissatz_Test v({{6, 1}, {10, 0}, {12, 1}}, 19);
     Treiber(353, 1, 1, v);
-    EXPECT_EQ(v.flags[0].flags, 0x41);  // N-max entry: minimum reinforcement
-    EXPECT_EQ(v.flags[1].flags, 0x41);  // My: crack width
+    EXPECT_EQ(v.flags[0].flags, 0x25 | 0x49);  // N-max entry: minimum reinforcement and crack width
+    EXPECT_EQ(v.flags[1].flags, 0x49);         // My: crack width
     EXPECT_EQ(v.flags[2].flags, 0);     // a corner component takes part in neither
     EXPECT_EQ(v.ergebnis[2][0], 7.0);
 }
@@ -341,6 +357,37 @@ TEST(Lastfallangaben, LoadTypeFromTheFoldersOfTheModule)
     EXPECT_FALSE(Get_Lastfallangaben(&l).vorspannzusatz);
     EXPECT_EQ(Get_Lastartcode(&l), LASTARTCODE_KEINER);
     EXPECT_EQ(Get_Lastartcode(nullptr), LASTARTCODE_KEINER);
+}
+
+// The section description: the printout of the type, then the settings'
+// safety-factor printout (here its relaxation line) only below output
+// kind 2; another type prints its line instead of the printout.
+TEST_F(Vorbereitung, SectionDescriptionAndItsSafetyFactors)
+{
+    Rechtecke(120, 120);
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 0, punkt_hilfen::Punkt(0, 0, 0.5), Satz()), KONTEXT_GEBAUT);
+    auto text = [&](int art) {
+        char* p = nullptr;
+        size_t n = 0;
+        FILE* f = open_memstream(&p, &n);
+        Print_Querschnittsdaten_Kontext(f, k.get(), 1, 0, 3, art);
+        std::fclose(f);
+        std::string t(p, n);
+        std::free(p);
+        return t;
+    };
+    const std::string eins = text(1), zwei = text(2);
+    EXPECT_NE(eins.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_EQ(zwei.find("Spannstahlrelaxation"), std::string::npos);
+    EXPECT_NE(eins.find("Materialdaten"), std::string::npos);
+    k->querschnitte[0].typ = 9;
+    const std::string fremd = text(1);
+    EXPECT_EQ(fremd.rfind("Unbekannter Querschnittstyp 9\n", 0), 0u);
+    EXPECT_NE(fremd.find("Spannstahlrelaxation"), std::string::npos);
+    k->querschnitte[0].typ = QTYP_RECHTECK;
 }
 
 // ---- clause lines ---------------------------------------------------------------------

@@ -139,6 +139,44 @@ TEST_F(Punktdaten, AShortMemberRecordEndsTheRunNotTheProgram)
     EXPECT_NE(Protokoll().find("Materialdatei BRD1"), std::string::npos);
 }
 
+// A library file whose count promises more sections than it holds, or
+// whose section record is cut, ends the run with message 9903; a missing
+// file gives its message and leaves the library as it was.
+TEST_F(Punktdaten, DamagedLibraryFilesEndTheRun)
+{
+    Rechtecke(120, 160);
+    Schreibe_Dateien();
+    char pfad[260];
+    ASSERT_NE(Build_Bauteil_Dateiname(pfad, "Brq1.ein", sizeof pfad), nullptr);
+    int h = vioOpen_(pfad, 2, 0);
+    ASSERT_GE(h, 0);
+    const int32_t drei = 3;
+    ASSERT_GE(vioWrite_(h, 0, &drei, 4), 0);
+    ASSERT_EQ(vioClose_(h), 0);
+    EXPECT_EQ(Run_Im_Laufrahmen([] {
+                  Load_Querschnittsbibliothek();
+                  return 0;
+              }),
+              MELDUNG_ABBRUCHCODE);
+    EXPECT_NE(Protokoll().find("Querschnittsdatei BRQ1: Anzahl"), std::string::npos);
+    ASSERT_EQ(Write_Brq1_Ein(), 0);
+    h = vioOpen_(pfad, 2, 0);
+    std::vector<unsigned char> satz(static_cast<size_t>(vioRecLen_(h, 2)));
+    ASSERT_EQ(vioRdPrt_(h, 2, 0, satz.data(), static_cast<int>(satz.size())), static_cast<int>(satz.size()));
+    ASSERT_GE(vioWrite_(h, 2, satz.data(), static_cast<int>(satz.size()) - 8), 0);
+    ASSERT_EQ(vioClose_(h), 0);
+    EXPECT_EQ(Run_Im_Laufrahmen([] {
+                  Load_Querschnittsbibliothek();
+                  return 0;
+              }),
+              MELDUNG_ABBRUCHCODE);
+    EXPECT_NE(Protokoll().find("Querschnittsdatei BRQ1: Satzlänge"), std::string::npos);
+    EXPECT_EQ(Get_Laufbibliothek_Anzahl(), 0);
+    ASSERT_EQ(vioUnlink_(pfad), 0);
+    Load_Querschnittsbibliothek();
+    EXPECT_NE(Protokoll().find("Fehler! Querschnittsdatei BRQ1 kann nicht geöffnet werden"), std::string::npos);
+}
+
 TEST_F(Punktdaten, SettingsCopyAndTheSectionValueKindPerLoadCode)
 {
     for (int k = 0; k < 20; ++k) BRIDGE_GLOBAL_BRIDGE_OPTIONS.zustand1_lastfallwahl[k] = 1 + k % 5;
@@ -186,6 +224,11 @@ TEST_F(Punktdaten, RectanglePointBuiltInterpolatedAndFromTheCache)
     ASSERT_EQ(Load_Nachweiskontext_Punkt(mitte.get(), 5, Punkt(0, 1, 0.5), s), KONTEXT_GEBAUT);
     EXPECT_NEAR(mitte->werte[0].art[0].A, 1.12, 1e-12);
     EXPECT_NEAR(mitte->abgeleitet.ecke_z[3], 140.0, 1e-12);
+    // At x = 1 the outline is section b's.
+    NachweiskontextPtr ende = Create_Nachweiskontext();
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(ende.get(), 7, Punkt(0, 1, 1.0), s), KONTEXT_GEBAUT);
+    EXPECT_NEAR(ende->werte[0].art[0].A, 1.28, 1e-12);
+    EXPECT_EQ(ende->umrisse[0].z[2], 160.0);
     // The same point again comes from the cache, field for field.
     NachweiskontextPtr wieder = Create_Nachweiskontext();
     ASSERT_EQ(Load_Nachweiskontext_Punkt(wieder.get(), 4, Punkt(0, 1, 0.0), s), KONTEXT_AUS_CACHE);

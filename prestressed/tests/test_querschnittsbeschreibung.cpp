@@ -463,3 +463,44 @@ TEST_F(Grafikvorschau, EachTypeIsShownFromTheSheet)
         Orvi_Test_Reset_();
     }
 }
+
+// Layer bubbles: a layer without area is skipped but keeps its number; the
+// tenth layer gets the larger bubble (0.42 cm against 0.34 cm on paper).
+TEST_F(Beschreibung, LayerBubblesNumbersAndSizes)
+{
+    std::vector<NachweisLage> lagen(10);
+    for (int i = 0; i < 10; ++i) {
+        NachweisLage& l = lagen[i];
+        l.As[0] = i == 1 ? 0.0 : 2.0;
+        l.y1[0] = 10.0 * i, l.z1[0] = 5.0, l.y2[0] = 10.0 * i + 5.0, l.z2[0] = 5.0;
+    }
+    const double m = 0.1;  // 1:10
+    const std::string t = Text_von([&](FILE* f) {
+        GrafikUeberschrift leer[6] = {};
+        (void)Begin_Showgrafic(f, 0, 0, 200, 100, m, 0, leer);
+        Draw_Schlaffstahllagen(lagen.data(), 0, 10, QTYP_RECHTECK, 50.0, 0.0, 0.0, m, 0.0, 0.0);
+        Write_Grafik_Ende();
+    });
+    const std::vector<Kreis> k = Kreise(t);
+    ASSERT_EQ(k.size(), 9u) << "layer 2 has no area";
+    for (size_t i = 0; i + 1 < k.size(); ++i) EXPECT_NEAR(k[i].d, 0.34, 1e-3) << i;
+    EXPECT_NEAR(k.back().d, 0.42, 1e-3) << "number 10";
+    EXPECT_FALSE(Hat(t, "\"2\"") || Hat(t, " 2\n")) << "no label 2";
+    EXPECT_TRUE(Hat(t, "10"));
+    // The bubble sits at the middle of the layer: layer 3 from (20, 45) to
+    // (25, 45) in section units, (2.25, 4.5) cm on paper.
+    EXPECT_NEAR(k[1].x, 2.25, 1e-3);
+    EXPECT_NEAR(k[1].y, 4.5, 1e-3);
+}
+
+// A print file that cannot be created is reported and nothing is shown.
+TEST_F(Grafikvorschau, PrintFileThatCannotBeCreated)
+{
+    ASSERT_NE(Set_Bauteil_Prefix("/kein/solcher/ordner/POS7"), nullptr);
+    Testquerschnitt q(QTYP_RECHTECK);
+    Orvi_Test_Set_Script_("press 1\n");
+    EXPECT_EQ(Show_Querschnittsbeschreibung(0, q.q), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_TRUE(Hat(t, "Fehler! Druckdatei /kein/solcher/ordner/POS7BrOL.tmp kann nicht angelegt werden")) << t;
+    EXPECT_FALSE(Hat(t, "=== VIEW"));
+}

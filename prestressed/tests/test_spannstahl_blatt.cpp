@@ -252,6 +252,32 @@ TEST_F(SpannstahlBlattSkript, CancelLeavesTheRecordAndAnUnreachableStressHoldsOk
     Free_Spannstahl_Felder(&kopie);
 }
 
+TEST_F(SpannstahlBlattSkript, ReferencePointHotSpotMovesTheShownCoordinates)
+{
+    // The centroid P0 chosen on the picture; a row typed at (0, 0) there is
+    // stored at the centroid relative to the top left corner P1.
+    d = spannstahl_test::Zwei_Lagen();
+    d.lagen[0].y = d.lagen[1].y = 10.0;
+    d.lagen[0].z = d.lagen[1].z = 20.0;
+    Orvi_Test_Draw_Log_(1);
+    Skript("press 37\ncell #7 0 1 0\ncell #7 0 2 0\npress 180\n");
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 1) << Transcript();
+    EXPECT_EQ(Get_Spannstahl_Bezugspunkt(), 0);
+    ASSERT_EQ(d.lagen_anzahl, 2);
+    EXPECT_NEAR(d.lagen[0].y, r.q.werte.ys - r.q.y[0], 1e-9);
+    EXPECT_NEAR(d.lagen[0].z, r.q.werte.zs - r.q.z[0], 1e-9);
+    EXPECT_NEAR(d.lagen[1].y, 10.0, 1e-9) << "the other row stays in place";
+    EXPECT_NEAR(d.lagen[1].z, 20.0, 1e-9);
+    const std::string bilder = Orvi_Test_Draw_Log_();
+    EXPECT_NE(bilder.find("quer01ep.bmp"), std::string::npos) << bilder;
+    EXPECT_NE(bilder.find("Kosep.bmp"), std::string::npos) << bilder;
+    // Reopened, the sheet shows the rows relative to P0.
+    Skript("dump\npress 165\n");
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 0);
+    EXPECT_NE(Transcript().find("cells=\"   0.0\",\"" ), std::string::npos) << Transcript();
+    Set_Spannstahl_Bezugspunkt(1);
+}
+
 }  // namespace
 
 namespace {

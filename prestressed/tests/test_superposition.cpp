@@ -3,6 +3,7 @@
 // load collectives, origin labels, the point-wise path against the one in
 // memory, and the run summary.
 #include "prestressed/run/superposition.h"
+#include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/superposition_punktweise.h"
 
 #include "prestressed/tests/superposition_hilfen.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -293,6 +295,82 @@ TEST_F(Handfall, InactivePointKeepsExtremesButIsNotEvaluated)
     EXPECT_DOUBLE_EQ(g->Zeile(0)[8], 0.0);
     w->elementflags = nullptr;
     w->flaggenanzahl = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Superpositionsbloecke, BalancedBlocksGiveTheExtremesOfOneBlock)
+{
+    // 1000 points, 16 components, a permanent and two variable actions with
+    // three load cases each; blocks of the size a small memory gives.
+    constexpr int P = 1000, K = 16;
+    Modell m(P, K);
+    int id = 0;
+    for (int a = 0; a < 3; ++a) {
+        DefEinwirkung* e = m.Einwirkung(a + 1, a ? 1 : 0);
+        for (int l = 0; l < 3; ++l) {
+            std::vector<double> w(static_cast<size_t>(P) * K);
+            for (size_t i = 0; i < w.size(); ++i) w[i] = std::sin(0.37 * static_cast<double>(i) + 7.1 * (id + 1));
+            m.Lastfall(e, ++id, std::move(w));
+        }
+    }
+    DefNachweis* v = m.Nachweis(1);
+    DefExtremierung* x = m.Extremierung(v, 1);
+    for (int a = 0; a < 3; ++a) {
+        DefEinwirkung* e = Get_Einwirkung(m.einwirkungen.get(), a);
+        for (int l = 0; l < 3; ++l)
+            Modell::Zeile_Lastfall(x, Get_Lastfall(e, l), a ? 0.0 : 1.0, a ? 1.5 : 1.35, a == 1 ? 0.7 : 0.6, 1.0);
+    }
+    Mit_Herkunft an;
+    SuperpositionsergebnisPtr ganz;
+    ASSERT_EQ(Run_Superposition_Speicher(v, ganz, -1), 1);
+    // 180 000 doubles free, 9 x 16 + 2673 per point: at most 31 points a
+    // block (half the memory), k = ceil(1000 / 31) = 33, B = ceil(1000 / 33)
+    // = 31: 33 blocks, the last of 8 points.
+    const int B = Calc_Blockgroesse(P, 180000, 9 * 16 + 2673.0);
+    EXPECT_EQ(B, 31);
+    int bloecke = 0;
+    for (int erster = 0; erster < P; erster += B, ++bloecke) {
+        const int D = std::min(B, P - erster);
+        m.erster = erster;
+        m.punkte = D;
+        m.beschreibung.punktanzahl = D;
+        SuperpositionsergebnisPtr teil;
+        ASSERT_EQ(Run_Superposition_Speicher(v, teil, -1), 1);
+        for (int i = 0; i < D; ++i)
+            for (int seite = 0; seite < 2; ++seite)
+                for (int j = 0; j < K; ++j) {
+                    for (int c = 0; c < K; ++c)
+                        ASSERT_EQ(W(teil->komponenten, i, seite, j, c), W(ganz->komponenten, erster + i, seite, j, c));
+                    ASSERT_EQ(Label(teil->tab_komponenten.get(), i, j, seite),
+                              Label(ganz->tab_komponenten.get(), erster + i, j, seite));
+                }
+    }
+    EXPECT_EQ(bloecke, 33);
+}
+
+TEST(Superpositionsbloecke, BlockSizeRule)
+{
+    struct Fall {
+        int punkte;
+        long long speicher;
+        double je_punkt;
+        int groesse;
+    };
+    const Fall faelle[] = {
+        {1, 0, 2817, 1},             // one point: one block, whatever the memory
+        {1000, 1LL << 40, 2817, 1000},
+        {1000, 2817 * 2 * 100, 2817, 100},  // 100 points fit: 10 blocks of 100
+        {1000, 2817 * 2 * 300, 2817, 250},  // 300 fit: 4 balanced blocks of 250
+        {10, 5, 2817, 1},            // not even one fits: one point per block
+        {0, 100, 2817, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.punkte);
+        EXPECT_EQ(Calc_Blockgroesse(f.punkte, f.speicher, f.je_punkt), f.groesse);
+    }
 }
 
 }  // namespace

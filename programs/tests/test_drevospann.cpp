@@ -230,6 +230,69 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
     EXPECT_FALSE(Hat(r.transcript, "BEARBEITUNG BEENDEN"));
 }
 
+// The verification of the saved example (lines 33 to 50 of its input file:
+// head, check number, type data, one extremisation, no collectives, no
+// groups) copied with another number, name and ids.  The run sets the
+// selection values of the checks (the first two parameter doubles) to 1.
+std::string Mit_Nachweisen(const std::string& inp)
+{
+    std::vector<std::string> zeilen;
+    size_t a = 0;
+    for (size_t e; (e = inp.find('\n', a)) != std::string::npos; a = e + 1) zeilen.push_back(inp.substr(a, e - a));
+    zeilen.push_back(inp.substr(a));
+    EXPECT_EQ(zeilen[30], "1 0");
+    EXPECT_EQ(zeilen[33], "999");
+    const std::vector<std::string> block(zeilen.begin() + 32, zeilen.begin() + 50);
+    const int neu[] = {350, 353, 398, 331};
+    std::vector<std::string> zusatz;
+    int id = 2;
+    for (const int n : neu) {
+        std::vector<std::string> b = block;
+        b[0] = "0x10000001 " + std::to_string(id) + " \256Nachweis " + std::to_string(n) + "\257 " + std::to_string(id);
+        b[1] = std::to_string(n);
+        EXPECT_EQ(b[8].rfind("0x2 1 ", 0), 0u);
+        b[8] = "0x2 " + std::to_string(id) + b[8].substr(5);
+        zusatz.insert(zusatz.end(), b.begin(), b.end());
+        ++id;
+    }
+    zeilen[30] = "5 0";
+    zeilen.insert(zeilen.begin() + 50, zusatz.begin(), zusatz.end());
+    std::string s;
+    for (size_t i = 0; i < zeilen.size(); ++i) s += zeilen[i] + (i + 1 < zeilen.size() ? "\n" : "");
+    return s;
+}
+
+// The saved example with the verifications 350, 353, 398 and 331 added to
+// its DIN-Fachbericht 102 set computes: the clause lines and the section
+// description reach the document, each check block marks its utilisation
+// not determinable, check 350 leaves the point's section state and check
+// 398 its force record in their work files.
+TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"));
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    EXPECT_TRUE(Hat(oli, "Querschnittsbeschreibung")) << oli;
+    EXPECT_TRUE(Hat(oli, " Nachweis 2:  Nachweis 350")) << oli;
+    EXPECT_TRUE(Hat(oli, "   Nach 4.4.2.2 (3)*P und 4.4.1.1(5)\n")) << oli;
+    EXPECT_TRUE(Hat(oli, " Nachweis 350: Ergebnistabelle noch nicht verfügbar, Ausnutzung nicht ermittelbar\n")) << oli;
+    // The basic row of the settings: gamma_c 1.50, gamma_s 1.15.
+    EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
+                         "\300\316\\c\316r = 1.50 und \300\316\\s\316r = 1.15\n"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
+    EXPECT_TRUE(Hat(oli, "  Ausnutzung nicht ermittelbar !\n")) << oli;
+    EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
+    EXPECT_FALSE(Hat(r.transcript, "Unzulässiger_Lasttyp"));
+    EXPECT_TRUE(fs::exists(dir / "P1Br_350.tmp"));
+    EXPECT_TRUE(fs::exists(dir / "P1BrKS00.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "P1BrKS01.tmp"));  // no verification 399
+}
+
 } // namespace
 
 namespace {
@@ -296,6 +359,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
         EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
     }
+    // A second computation gives the same document, its creep include named
+    // by the same file of the same point.
+    const std::string bericht = Slurp(dir / "P10000.KuS");
+    Lauf nochmal = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
+    EXPECT_EQ(nochmal.exitCode, 0) << nochmal.err;
+    EXPECT_TRUE(Slurp(dir / "P1_01.OLI") == oli);
+    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n"));
+    EXPECT_TRUE(Slurp(dir / "P10000.KuS") == bericht);
 }
 
 }  // namespace
@@ -370,6 +441,29 @@ TEST_F(Drevospann, QuerschnitteTBeamSectionsAddedCopiedRenamedDeactivatedAndSave
     // The web of 160: outline point 5 at y = 140 + 110 + 25 + 160 = 435.
     EXPECT_TRUE(Hat(inp, "\n435.000000 160.000000\n")) << inp;
     EXPECT_TRUE(Hat(inp, "BRIDGE_QUERSCHNITTS_LIB 5\n7 7\n"));
+}
+
+// "Grafikvorschau" of the section sheet in the real program: per check type
+// (section type) the printed description beside the position, shown in the
+// viewer; the library stays as it was.
+TEST_F(Drevospann, QuerschnitteGrafikvorschauPrintsTheDescription)
+{
+    const char* const typen[5][2] = {{"31", " Rechteckquerschnitt : "}, {"32", " Plattenbalkenquerschnitt : "},
+                                     {"33", " Doppel-T-Querschnitt : "}, {"34", " Kreisquerschnitt : "},
+                                     {"35", " Hohlkastenquerschnitt : "}};
+    for (const auto& t : typen) {
+        SCOPED_TRACE(t[0]);
+        fs::remove(dir / "P1BrOL.tmp");
+        Lauf r = Typ(t[0], std::string(Oeffne_Querschnitte) + "press \"Grafikvorschau\"\npress 1\n" + Verwerfen);
+        EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+        EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
+        const std::string d = Slurp(dir / "P1BrOL.tmp");
+        EXPECT_TRUE(Hat(d, "#OLI_FLAGS 0x280\n#OLI_LAYOUT 0x1013\n")) << d.substr(0, 200);
+        EXPECT_TRUE(Hat(d, t[1]));
+        EXPECT_TRUE(Hat(d, "#SHOWGRAFIC\n"));
+        EXPECT_TRUE(Hat(d, "Querschnittswerte"));
+        EXPECT_TRUE(fs::exists(dir / "P1BrOL.tmp.html"));
+    }
 }
 
 TEST_F(Drevospann, QuerschnitteCancelKeepsTheLibraryAndTheLastSectionStays)

@@ -1,0 +1,232 @@
+#include "prestressed/checks/mindestbewehrung_rissbreite.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "kit/meldung.h"
+#include "kit/werkstoffkennwerte.h"
+#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/spannungsebene.h"
+#include "prestressed/checks/zugzonenbewehrung.h"
+#include "prestressed/section/zugzonenflaeche.h"
+
+namespace {
+
+constexpr double NULL_GRENZE = 1e-5;
+bool Null(double x) { return std::fabs(x) <= NULL_GRENZE; }
+
+// Flange part of a part number (T-/I-beam 2..5 -> 0..3, box 0..5), or -1.
+int Gurtteil(int typ, int teil)
+{
+    if (typ == QTYP_HOHLKASTEN) return teil >= 0 && teil < 6 ? teil : -1;
+    if (typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPPELT) return teil >= 2 && teil < 6 ? teil - 2 : -1;
+    return -1;
+}
+
+bool Teil_Vorhanden(const Nachweiskontext& k, int teil)
+{
+    const int typ = Get_Querschnittstyp(k);
+    const Nachweisquerschnitt& q = k.querschnitte[VARIANTE_FB102];
+    if (teil < 0 || teil >= Get_Nachweisteile(typ)) return false;
+    if (typ == QTYP_HOHLKASTEN) {
+        if (teil >= 6) return !Null(k.stege[teil - 6].bw);
+        return !Null(q.bf[teil]);
+    }
+    if (teil >= 2) {
+        const int g = Gurtteil(typ, teil);
+        return g >= 0 && g < q.nTeile && !Null(q.Af[g]);
+    }
+    return true;
+}
+
+// Depth of the tension zone from the tension edge where the stress runs
+// from f at the edge to sigma_N at the centroid (distance e); the whole
+// height when the section is wholly in tension.
+double Zugzonentiefe(double f, double sigma_N, double e, double h)
+{
+    if (!(f - sigma_N > NULL_GRENZE)) return h;
+    const double t = f * e / (f - sigma_N);
+    return t > h ? h : t;
+}
+
+bool Oberer_Teil(int typ, int teil)
+{
+    if (typ == QTYP_HOHLKASTEN) return teil == 0 || teil == 1 || teil == 3 || teil == 4;
+    return teil == 0 || teil == 2 || teil == 3;
+}
+
+}  // namespace
+
+void Free_Mindestbewehrungsdaten(Mindestbewehrungsdaten* d)
+{
+    if (!d) return;
+    std::free(d->eintraege);
+    *d = Mindestbewehrungsdaten{};
+}
+
+double Calc_k_Dicke(double t)
+{
+    if (t <= 30.0) return 0.8;
+    if (t >= 80.0) return 0.5;
+    return 0.8 - (t - 30.0) * 0.3 * 0.02;
+}
+
+double Calc_Stahlspannung_Rissbreite(double ds, double wk, double Es, double fct_eff)
+{
+    const double r = 6.0 * wk * Es * fct_eff;
+    if (!(ds > 0.01) || r < 0.0) return 0.0;
+    return std::sqrt(r / ds);
+}
+
+double Calc_kc_Mindestbewehrung(const Nachweiskontext& k, int teil, int variante, double f, double N, Kc_Werte* w)
+{
+    const int typ = Get_Querschnittstyp(k);
+    const Nachweisquerschnitt& q = k.querschnitte[variante];
+    const Querschnittswerte_Art& a = k.werte[variante].art[0];
+    const double sigma_N = Null(a.A) ? 0.0 : 0.001 * N / a.A;
+    const double zo = a.zs, h = q.h;
+    const double hw = k.stege[0].hsteg;
+    const int g = Gurtteil(typ, teil);
+    const double tj = g >= 0 ? q.tm[g] : 0.0, cj = g >= 0 ? q.zf[g] : 0.0;
+    auto linear = [&](double abstand, double e) { return Null(e) ? f : f + (sigma_N - f) * abstand / e; };
+    double sigma_c = 0.0, t = 0.0;
+    if (typ == QTYP_HOHLKASTEN) {
+        if (teil >= 6) {
+            t = k.stege[teil - 6].bw;
+        } else if (Oberer_Teil(typ, teil)) {
+            sigma_c = linear(cj, zo), t = tj;
+        } else {
+            sigma_c = linear(hw - cj, h - zo), t = tj;
+        }
+    } else if (teil == 0) {
+        sigma_c = linear(0.5 * hw, zo), t = hw;
+    } else if (teil == 1) {
+        sigma_c = linear(0.5 * hw, hw - zo), t = hw;
+    } else if (teil == 2 || teil == 3) {
+        sigma_c = linear(cj, zo), t = tj;
+    } else {
+        sigma_c = linear(hw - cj, h - zo), t = tj;
+    }
+    if (Null(t)) return 0.0;
+    w->t = t;
+    w->sigma_c = sigma_c;
+    w->k = Calc_k_Dicke(t);
+    if (typ == QTYP_HOHLKASTEN && teil >= 6) {
+        w->k1 = 0.0;
+        w->h_oben = w->h_unten = t;
+        return 1.0;
+    }
+    // h* = h, at most 1 m; k1 = 1.5 h/h* under compression, 2 h*/(3 h)
+    // under tension (eq. 4.196).
+    const double hs = t > 100.0 ? 100.0 : t;
+    w->k1 = sigma_c <= 0.0 ? 1.5 * t / hs : 2.0 * hs / (3.0 * t);
+    double kc = Null(w->k1 * f) ? 1.0 : 0.4 * (1.0 + sigma_c / (w->k1 * f));
+    if (kc > 1.0) kc = 1.0;
+    w->h_oben = Zugzonentiefe(f, sigma_N, zo, h);
+    w->h_unten = Zugzonentiefe(f, sigma_N, h - zo, h);
+    return kc;
+}
+
+double Get_Fehlende_Bewehrung(const Mindestbewehrungslage& l)
+{
+    const double d = l.As_erf - l.As_vorh;
+    return d > 0.0 ? d : 0.0;
+}
+
+int Calc_Mindestbewehrung_Rand(const Nachweiskontext& k, int teil, int klasse, Mindestbewehrungslage* l,
+                               double kc_vorgabe, double fct_eff, double N)
+{
+    if (!Teil_Vorhanden(k, teil)) return 0;
+    const int typ = Get_Querschnittstyp(k);
+    l->A_ct = l->A_p = l->As_vorh = l->As_erf = 0.0;
+    Kc_Werte w{};
+    double kc = Calc_kc_Mindestbewehrung(k, teil, VARIANTE_FB102, fct_eff, N, &w);
+    if (kc_vorgabe >= 0.0 && kc_vorgabe <= 1.0) kc = kc_vorgabe;
+    l->k_c = kc;
+    l->k1 = w.k1;
+    l->k = w.k;
+    l->sigma_c = w.sigma_c;
+    l->h_ct = Oberer_Teil(typ, teil) ? w.h_oben : w.h_unten;
+    Wirkungszonensummen z;
+    (void)Calc_Bewehrung_Zugzone(k, teil, l->h_ct, VARIANTE_FB102, true, &z);
+    l->A_ct = Calc_Zugzonenflaeche_Nachweisquerschnitt(k.umrisse, k.querschnitte, k.stege, teil, l->h_ct,
+                                                       VARIANTE_FB102);
+    l->quote = 0.0;
+    if (!(l->A_ct > 0.0)) return 1;
+    l->A_p = z.Ap;
+    l->As_vorh = z.As;
+    l->xi1 = z.Ap > 0.0 ? z.xi1_Ap / z.Ap : 0.0;
+    const double wk = klasse >= 5 ? 0.3 : 0.2;
+    // Without bars in the zone the diameter the edge's layers are laid out with.
+    const double ds = z.ds > 0.01 ? z.ds : Get_Stabdurchmesser_Rand(k, teil, VARIANTE_FB102);
+    l->sigma_s = Calc_Stahlspannung_Rissbreite(ds, wk, 0.001 * k.werkstoffe.stahl[0].Es, fct_eff);
+    if (l->sigma_s > 0.0) {
+        // f_ct,eff (MN/m²) A_ct (cm²) / sigma_s (MN/m²) in cm².
+        const double erf = fct_eff * l->A_ct * l->k * l->k_c / l->sigma_s - z.xi1_Ap;
+        l->As_erf = erf > 0.0 ? erf : 0.0;
+    } else {
+        // No bar diameter at all: the full tension force of the zone at the
+        // yield strength stands for the requirement.
+        const double fyk = 0.001 * k.werkstoffe.stahl[0].fyk;
+        const double erf = fyk > 0.0 ? fct_eff * l->A_ct * l->k * l->k_c / fyk - z.xi1_Ap : 0.0;
+        l->As_erf = erf > 0.0 ? erf : 0.0;
+    }
+    if (l->As_vorh <= 0.001)
+        l->quote = l->As_erf > 0.0 ? 2.0 : 0.0;
+    else
+        l->quote = l->As_erf / l->As_vorh;
+    return 1;
+}
+
+int Calc_Mindestbewehrung_Punkt(const Nachweiskontext& k, int klasse, int wert, double N, double k_zt,
+                                double kc_vorgabe, const double ecken[4], Mindestbewehrungsdaten* d, int komponente,
+                                int maxflag, int punktnummer, const Ergebniseintrag* eintrag)
+{
+    (void)wert;
+    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 001 %d", punktnummer);
+    Mindestbewehrungseintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
+    if (!e) {
+        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 002 %d", punktnummer);
+        return 0;
+    }
+    const int typ = Get_Querschnittstyp(k);
+    const int teile = Get_Nachweisteile(typ);
+    d->teile = teile;
+    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
+    e->massgebend = -1;
+    e->eintrag = eintrag;
+    d->k_zt = k_zt;
+    d->fct_eff = k_zt * Calc_fctm_DIN1045_1(k.werkstoffe.beton.fck, 2200.0) * 0.001;
+    // Edge stresses: the top and bottom stresses are 0 (the restraint
+    // variant is not active); the box webs from the stress plane of the
+    // corner stresses at the reference points 16, 4 and 9.
+    const double oben = 0.0, unten = 0.0;
+    const Nachweisumriss& u = k.umrisse[VARIANTE_FB102];
+    for (int t = 0; t < teile && t < MINDESTBEWEHRUNG_TEILE; ++t) {
+        Mindestbewehrungslage& l = e->teil[t];
+        l.name = Get_Randname(typ, t);
+        if (typ == QTYP_HOHLKASTEN) {
+            if (t == 6 || t == 7) {
+                const int a = t == 6 ? 12 : 7, b = t == 6 ? 13 : 8;
+                const double sa = Calc_Spannung_Punkt(16, 4, 9, u.y, u.z, ecken, u.y[a], u.z[a]);
+                const double sb = Calc_Spannung_Punkt(16, 4, 9, u.y, u.z, ecken, u.y[b], u.z[b]);
+                l.sigma_slt = 0.5 * (sa + sb);
+            } else {
+                l.sigma_slt = t == 2 || t == 5 ? unten : oben;
+            }
+        } else {
+            l.sigma_slt = t == 1 || t == 4 || t == 5 ? unten : oben;
+        }
+        (void)Calc_Mindestbewehrung_Rand(k, t, klasse, &l, kc_vorgabe, d->fct_eff, N);
+        if (l.quote > e->quote) e->quote = l.quote;
+    }
+    d->massgebend = 0;
+    d->wert = d->eintraege[0].quote;
+    for (int i = 1; i < d->anzahl; ++i)
+        if (d->eintraege[i].quote > d->wert) {
+            d->wert = d->eintraege[i].quote;
+            d->massgebend = i;
+        }
+    return 0;
+}

@@ -1,0 +1,14 @@
+// The linear stress distribution over a section through three points of
+// known stress: the plane sigma(y, z) = a + b y + c z through (y_i, z_i,
+// sigma_i), evaluated at another point.  The crack, robustness and stress
+// checks use it to take the stress of a point of the outline from the
+// corner stresses of the superposed result.
+#pragma once
+
+// The plane through three points evaluated at (y, z); when the three
+// points lie on a line (no plane) the mean of the three stresses.
+double Calc_Ebene_Punkt(const double y[3], const double z[3], const double sigma[3], double yp, double zp);
+
+// The same with the three points taken as indexes i, j, k of a point set.
+double Calc_Spannung_Punkt(int i, int j, int k, const double* y, const double* z, const double sigma[3], double yp,
+                           double zp);

@@ -434,7 +434,9 @@ int Run_Superposition_Nachweis(const DefNachweis* v, Gesamtergebnis* gesamt, int
                               plugin->punktabschluss);
     if (haken && haken->nach_nachweis && !haken->nach_nachweis(w, v, ergebnis.get(), haken->daten, index))
         status = 0;
-    if (ergebnis && gesamt &&
+    // A result into which no definition entered holds no combination: its
+    // zeros would read as a check result of 0.
+    if (ergebnis && ergebnis->initialisiert && gesamt &&
         !Merge_Gesamtergebnis(w, v, ergebnis.get(), gesamt, plugin ? plugin->zusammenfuehrung : nullptr))
         status = 0;
     return status;

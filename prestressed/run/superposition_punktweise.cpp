@@ -161,6 +161,8 @@ int Run_Superposition_Punktweise(const DefNachweis* v, SuperpositionsergebnisPtr
     const Nachweisgruppenbeschreibung* b = Beschreibung(v);
     Werteliste* w = v ? static_cast<Werteliste*>(v->daten) : nullptr;
     if (!b || !b->komponenten || !b->plugin) return 0;
+    // Nothing to compute: no result (as in memory), nothing merged.
+    if (Get_Extremierung_Anzahl(v) + Get_Lastkollektiv_Anzahl(v) == 0) return 1;
     const NachweisPlugin& plugin = *b->plugin;
     Ausgabehaken* haken = b->haken;
     Punktvektorsatz satz;

@@ -538,8 +538,25 @@ TEST(Ergebnistabellen, StressAndCrackWidthGolden)
 {
     Spannungsfall gut(-12.0), schlecht(-19.5);
     Rissbreitenfall rgut(0.15), rschlecht(0.31);
-    const std::string t = gut.Text(361, AUSGABE_ALLE) + schlecht.Text(362, AUSGABE_JE_GRUPPE) + rgut.Text(AUSGABE_ALLE) +
-                          rschlecht.Text(AUSGABE_MASSGEBEND);
+    // Check 350: the edge stresses of the rare combination (its verdict is
+    // the state line), a point in state I and one in state II.
+    Zustandseintrag ze[2]{};
+    for (int i = 0; i < 2; ++i) {
+        std::snprintf(ze[i].bezeichnung, sizeof ze[i].bezeichnung, i == 0 ? "       " : " max M\316\\y\316r");
+        for (int k = 0; k < 4; ++k) ze[i].eckspannung[k] = -6.0 + 2.5 * k + 1.5 * i;
+        ze[i].max_eckspannung = ze[i].eckspannung[3];
+    }
+    const Ergebniseintrag* zee[2] = {&gut.p.e[0], &gut.p.e[1]};
+    Zustandssatz z1{};
+    z1.fctm = 2.9, z1.max_spannung = 1.5, z1.anzahl = 2, z1.massgebend = 1, z1.eintraege = ze;
+    Zustandssatz z2 = z1;
+    z2.max_spannung = 3.0;
+    const std::string selten = Text_von([&](FILE* f) {
+        Print_Randspannungen_Selten(f, AUSGABE_ALLE, z1, zee);
+        Print_Randspannungen_Selten(f, AUSGABE_MASSGEBEND, z2, zee);
+    });
+    const std::string t = selten + gut.Text(361, AUSGABE_ALLE) + schlecht.Text(362, AUSGABE_JE_GRUPPE) + gut.Text(360, AUSGABE_ALLE) +
+                          rgut.Text(AUSGABE_ALLE) + rschlecht.Text(AUSGABE_MASSGEBEND);
     EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden("ergebnis_spannungen_rissbreite")));
     const std::string html = dokument_test::Zeige_Golden("ergebnis_spannungen_rissbreite");
     EXPECT_TRUE(Hat(html, "Berechnung der Rissbreite"));

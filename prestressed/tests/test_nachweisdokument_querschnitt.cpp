@@ -91,6 +91,26 @@ TEST_F(Nachweisdokument, GoldenSectionPartsPerType)
     }
 }
 
+// Per section type the three output kinds: 1 (DIN 4227), 2 and 3 (DIN FB
+// 102) one after the other.
+TEST_F(Nachweisdokument, GoldenSectionPartsByOutputKind)
+{
+    struct Fall {
+        const char* name;
+        int typ;
+        double di;
+    };
+    const Fall faelle[] = {{"nachweis_arten_rechteck", QTYP_RECHTECK, 0},     {"nachweis_arten_kreis", QTYP_KREIS, 0},
+                           {"nachweis_arten_kreisring", QTYP_KREIS, 40},       {"nachweis_arten_plattenbalken", QTYP_PLATTENBALKEN, 0},
+                           {"nachweis_arten_doppelt", QTYP_DOPPELT, 0},        {"nachweis_arten_hohlkasten", QTYP_HOHLKASTEN, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string t = Teil(f.typ, 0, 1, true, f.di) + Teil(f.typ, 1, 2, true, f.di) + Teil(f.typ, 1, 3, true, f.di);
+        EXPECT_TRUE(golden::Vergleiche_Datei(t, Golden(f.name)));
+        EXPECT_TRUE(Hat(dokument_test::Zeige_Golden(f.name), "Materialdaten"));
+    }
+}
+
 // The Ausgabeart gates the drawing (below 3) and the tables after it
 // (below 2); title, materials and the creep table stay.
 TEST_F(Nachweisdokument, AusgabeartGatesDrawingAndTables)

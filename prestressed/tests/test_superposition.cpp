@@ -273,6 +273,23 @@ TEST_F(Handfall, SummaryTakesTheLargestCheckResultOfEveryVerification)
     EXPECT_DOUBLE_EQ(g2->Zeile(0)[8], 200.0);
 }
 
+TEST_F(Handfall, NothingComputedMergesNothingIntoTheSummary)
+{
+    m.plugin.ergebnisanzahl = 1;
+    m.plugin.zusammenfuehrung = Fuehre_Zusammen;
+    m.plugin.punktberechnung = Berechne_Punkt;
+    GesamtergebnisPtr g(Create_Gesamtergebnis(1, PUNKTEXTREMWERTE));
+    // Without definitions, and with a row whose load case the source lacks.
+    DefNachweis* leer = m.Nachweis(3);
+    EXPECT_EQ(Run_Superposition_Nachweis(leer, g.get(), -1), 1);
+    EXPECT_EQ(g->initialisiert, 0);
+    DefLastfall* fehlt = Create_Lastfall(1, 77, 77, nullptr, 0, nullptr, q1, nullptr);
+    ASSERT_EQ(Add_Lastfall(q1, fehlt), 1);
+    Modell::Zeile_Lastfall(x, fehlt, 0.0, 1.5, 1.0, 1.0);
+    EXPECT_EQ(Run_Superposition_Nachweis(v, g.get(), -1), 1);
+    EXPECT_EQ(g->initialisiert, 0) << "a combination of nothing is no check result";
+}
+
 TEST_F(Handfall, InactivePointKeepsExtremesButIsNotEvaluated)
 {
     Zeilen_610();

@@ -175,7 +175,7 @@ bool Get_Ermuedungsbeiwerte_Vorlaeufig(const Nachweispunktsatz&, double x, Ermue
 
 int Calc_Ermuedung(Nachweiskontext* kp, int nr, int punktart, int wert, Ermuedungsdaten* d, int komponente,
                    int maxflag, int punktnummer, const double ecken[4], double N, double T, double My, double Mz,
-                   double Vy, double Vz, double winkel, const Ermuedungsbeiwerte& b)
+                   double Vy, double Vz, double winkel, const Ermuedungsbeiwerte& b, double vorspannfaktor)
 {
     Nachweiskontext& k = *kp;
     const int typ = Get_Querschnittstyp(k);
@@ -205,7 +205,6 @@ int Calc_Ermuedung(Nachweiskontext* kp, int nr, int punktart, int wert, Ermuedun
     e.faktor.assign(n_stahl, 1.0);
     e.spann.assign(n_spann, 0.0);
 
-    const double vorspannfaktor = Get_Vorspannfaktor(punktnummer);
     const double fck = k.werkstoffe.beton.fck * 0.001;
     d->fcd = 0.85 * fck / Get_Gamma_Beton(4);
     d->t0 = k.kus102.d72;

@@ -121,12 +121,15 @@ int Calc_Verbundfaktor_Betonstahl(const Nachweiskontext& k, const double* spann,
 
 // One extreme: appends an entry, evaluates its stresses and re-evaluates
 // every range and utilisation of the record (Ermuedung_Ergebnis).  Corner
-// stresses and forces of the extreme (kN, kNm), the section angle (rad).
+// stresses and forces of the extreme (kN, kNm), the section angle (rad),
+// the loss factor of the point's prestress (the share of the initial
+// tendon stress that still acts).
 // Fatal message 6201 ("Erm?dungsnachweis 001 %d" ...) when the entry cannot
 // be appended.
 int Calc_Ermuedung(Nachweiskontext* k, int nachweisnummer, int punktart, int wert, Ermuedungsdaten* d,
                    int komponente, int maxflag, int punktnummer, const double ecken[4], double N, double T,
-                   double My, double Mz, double Vy, double Vz, double winkel, const Ermuedungsbeiwerte& b);
+                   double My, double Mz, double Vy, double Vz, double winkel, const Ermuedungsbeiwerte& b,
+                   double vorspannfaktor = 1.0);
 
 // The strut angle and the lambda factors of the point.  The member sheet
 // does not carry them yet: theta is taken at cot theta = 1.75, the angle of

@@ -1,7 +1,9 @@
 #include "prestressed/checks/nachweisbloecke.h"
 
+#include <cmath>
+
+#include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/punktnachweis.h"
-#include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/section/nachweisspannungen.h"
 
 namespace {
@@ -27,53 +29,6 @@ void Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     Setze(e, 1, letzter.massgebend_spannung, a.ergebnisanzahl);
     Setze(e, 0, letzter.quote, a.ergebnisanzahl);
     Flags(e, 0x61);
-}
-
-void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Ermuedungsdaten* d)
-{
-    const double* w = e->komponentenvektor;
-    const double ecken[4] = {w[12], w[13], w[14], w[15]};
-    const int nr = a.nachweisnummer;
-    Zustandssatz& z = k->ergebnisse.zustand;
-    if (a.pass == 0) {
-        (void)Calc_Spannungszustand_Punkt(*k, nr, e->nummer, &z, e->komponente, e->seite, a.punktnummer, ecken);
-        return;
-    }
-    Ermuedungsbeiwerte b;
-    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
-        Setze(e, 0, -1.0, a.ergebnisanzahl);
-        Flags(e, 0x41);
-        return;
-    }
-    const int r = Calc_Ermuedung(k, nr, z.zugflag, e->nummer, d, e->komponente, e->seite, a.punktnummer, ecken, w[6],
-                                 w[9], w[10], w[11], w[7], w[8], a.winkel, b);
-    if (r != ERMUEDUNG_BERECHNET || d->anzahl <= 0) {
-        Setze(e, 0, -1.0, a.ergebnisanzahl);
-        Flags(e, GRENZWORT_6206);
-        return;
-    }
-    const int i = d->stahl_massgebend;
-    const bool stahl = i >= 0 && i < static_cast<int>(d->stahl_schwingbreite.size());
-    Setze(e, 0, d->ausnutzung, a.ergebnisanzahl);
-    Setze(e, 6, stahl ? d->stahl_schwingbreite[i] : 0.0, a.ergebnisanzahl);
-    Setze(e, 13, stahl ? d->stahl_ausnutzung[i] : 0.0, a.ergebnisanzahl);
-    Setze(e, 8, d->stahl_lage, a.ergebnisanzahl);
-    Setze(e, 10, d->punktart, a.ergebnisanzahl);
-    if (nr == ERMUEDUNG_STUFE1) {
-        const Ermuedungseintrag& letzter = d->eintraege.back();
-        for (int j = 0; j < 4; ++j) Setze(e, 1 + j, letzter.eckspannung[j], a.ergebnisanzahl);
-        Setze(e, 5, letzter.sigma_V, a.ergebnisanzahl);
-        Setze(e, 11, d->ecke_ausnutzung[d->ecke_massgebend], a.ergebnisanzahl);
-        Setze(e, 12, d->strebe_ausnutzung, a.ergebnisanzahl);
-    }
-    const bool spann = Hat_Spannglieder(*k);
-    if (spann) {
-        const int t = d->spannglied_massgebend;
-        Setze(e, 7, d->spann_schwingbreite[t], a.ergebnisanzahl);
-        Setze(e, 14, d->spann_ausnutzung[t], a.ergebnisanzahl);
-        Setze(e, 9, t + 1, a.ergebnisanzahl);
-    }
-    Flags(e, (nr == ERMUEDUNG_STUFE1 ? 0x69 : 0x49) | (spann ? 0x10 : 0));
 }
 
 double Get_Punktwinkel(const Nachweisblock_Aufruf& a) { return a.winkel; }
@@ -134,13 +89,147 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     return true;
 }
 
+bool Ecksatz(int c) { return (c >= 12 && c <= 15) || c == -1; }
+
+void Ecken(const Vektoreintrag* e, double ecken[4])
+{
+    for (int i = 0; i < 4; ++i) ecken[i] = e->komponentenvektor[12 + i];
+}
+
+void Spannungszustand(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    Zustandssatz* z = &k->ergebnisse.zustand;
+    (void)Calc_Spannungszustand_Punkt(*k, a.nachweisnummer, z, e->komponente, e->seite, e->nummer, a.punktnummer,
+                                      ecken);
+}
+
+// The loss factor of the point's prestress (second double of its record);
+// 1.0 (no loss) when the record is missing.
+double Vorspannfaktor(int punktnummer)
+{
+    double r[3] = {0.0, 1.0, 0.0};
+    if (Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRFAKP, r, BRFAKP_SATZ_BYTES, punktnummer) != SATZ_GELESEN) return 1.0;
+    return std::isfinite(r[1]) ? r[1] : 1.0;
+}
+
+void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsgrenzendaten* d)
+{
+    const int nr = a.nachweisnummer;
+    const double* w = e->komponentenvektor;
+    double ecken[4];
+    Ecken(e, ecken);
+    const int art = k->ergebnisse.zustand.zustand;
+    const int r = Calc_Spannungsgrenzen(k, nr, d, art, e->komponente, e->seite, e->nummer, a.punktnummer, ecken, w[6],
+                                        w[10], w[11], a.winkel, Vorspannfaktor(a.punktnummer), e);
+    const int n = a.ergebnisanzahl;
+    const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
+    if (r == SPANNUNGSGRENZEN_PUNKTART) return;
+    if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
+        Setze(e, 0, -1.0, n);
+        if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
+        Flags(e, GRENZWORT_6206 | bits);
+        return;
+    }
+    if (d->anzahl < 1) return;
+    const Spannungsgrenzeneintrag& l = d->eintraege[d->anzahl - 1];
+    switch (nr) {
+    case 361:
+        Setze(e, 0, l.quote, n);
+        Setze(e, 1, l.stahl_abs, n);
+        Setze(e, 2, l.lage_stahl_abs, n);
+        Setze(e, 3, l.ecke_min, n);
+        Setze(e, 4, l.ecke_max, n);
+        Setze(e, 5, d->punktart, n);
+        Setze(e, 6, l.quote_stahl, n);
+        Setze(e, 7, l.quote_beton, n);
+        break;
+    case 364:
+        Setze(e, 0, l.quote_spann, n);
+        Setze(e, 1, l.spann_min, n);
+        Setze(e, 2, l.spann_max, n);
+        Setze(e, 3, l.lage_spann_quote + 1, n);
+        Setze(e, 4, d->punktart, n);
+        break;
+    default:
+        for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], n);
+        Setze(e, 0, l.quote_beton, n);
+        Setze(e, 5, d->punktart, n);
+        break;
+    }
+    Flags(e, bits);
+}
+
+// Checks 342 and 343, second pass: the fatigue of the extreme with the
+// point kind of the tension flag that the first pass found.
+void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Ermuedungsdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    double ecken[4];
+    Ecken(e, ecken);
+    const int nr = a.nachweisnummer;
+    const int n = a.ergebnisanzahl;
+    Ermuedungsbeiwerte b;
+    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, 0x41);
+        return;
+    }
+    const int r = Calc_Ermuedung(k, nr, k->ergebnisse.zustand.zugflag, e->nummer, d, e->komponente, e->seite,
+                                 a.punktnummer, ecken, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel, b,
+                                 Vorspannfaktor(a.punktnummer));
+    if (r != ERMUEDUNG_BERECHNET || d->anzahl <= 0) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, GRENZWORT_6206);
+        return;
+    }
+    const int i = d->stahl_massgebend;
+    const bool stahl = i >= 0 && i < static_cast<int>(d->stahl_schwingbreite.size());
+    Setze(e, 0, d->ausnutzung, n);
+    Setze(e, 6, stahl ? d->stahl_schwingbreite[i] : 0.0, n);
+    Setze(e, 13, stahl ? d->stahl_ausnutzung[i] : 0.0, n);
+    Setze(e, 8, d->stahl_lage, n);
+    Setze(e, 10, d->punktart, n);
+    if (nr == ERMUEDUNG_STUFE1) {
+        const Ermuedungseintrag& letzter = d->eintraege.back();
+        for (int j = 0; j < 4; ++j) Setze(e, 1 + j, letzter.eckspannung[j], n);
+        Setze(e, 5, letzter.sigma_V, n);
+        Setze(e, 11, d->ecke_ausnutzung[d->ecke_massgebend], n);
+        Setze(e, 12, d->strebe_ausnutzung, n);
+    }
+    const bool spann = Hat_Spannglieder(*k);
+    if (spann) {
+        const int t = d->spannglied_massgebend;
+        Setze(e, 7, d->spann_schwingbreite[t], n);
+        Setze(e, 14, d->spann_ausnutzung[t], n);
+        Setze(e, 9, t + 1, n);
+    }
+    Flags(e, (nr == ERMUEDUNG_STUFE1 ? 0x69 : 0x49) | (spann ? 0x10 : 0));
+}
+
 }  // namespace
+
+void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
+{
+    if (!k || !e || !e->komponentenvektor || !a.punktsatz || !Ecksatz(e->komponente)) return;
+    const Nachweispunktsatz& s = *a.punktsatz;
+    bool laeuft = false;
+    switch (a.nachweisnummer) {
+    case 311: laeuft = Hat_Spannglieder(*k) && Get_Kopf_Int(s, KOPF_MINDESTBEWEHRUNG_4227); break;
+    case 342: case 343: laeuft = Get_Koerper_Int(s, KOERPER_ERMUEDUNG) != 0; break;
+    case 360: laeuft = Get_Koerper_Int(s, KOERPER_SPANNUNGEN) != 0; break;
+    default: break;
+    }
+    if (laeuft) Spannungszustand(a, k, e);
+}
 
 Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
+    Free_Spannungsgrenzendaten(&spannungsgrenzen);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -148,8 +237,19 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
-    case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
+    case 350: {
+        Zustandssatz& z = k->ergebnisse.zustand;
+        Spannungszustand(a, k, e);
+        if (z.anzahl < 1) return true;
+        const Zustandseintrag& l = z.eintraege[z.anzahl - 1];
+        for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.eckspannung[i], a.ergebnisanzahl);
+        Setze(e, 5, z.zustand, a.ergebnisanzahl);
+        Flags(e, 0x21);
+        return true;
+    }
+    case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
+    case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
     default: return false;
     }
 }

@@ -15,6 +15,7 @@
 #include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweisplugin.h"
@@ -24,6 +25,7 @@ struct Nachweisbloecke {
     Ermuedungsdaten ermuedung;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
+    Spannungsgrenzendaten spannungsgrenzen{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
@@ -38,9 +40,13 @@ struct Nachweisblock_Aufruf {
     const Nachweispunktsatz* punktsatz;
     int ergebnisanzahl;  // doubles of the entry's result vector
     double winkel;       // section angle of the point, rad
-    int pass = 0;        // pass of the driver (0, or 1 for the two-pass checks)
     double x = 0.0;      // relative position of the point in its segment
 };
 
 // Runs the check of the number on the entry; false when it has no block here.
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b);
+
+// The first pass of the checks 311, 342, 343 and 360: the section state of
+// the point from the corner stresses of the entry (as check 350 finds it),
+// which their second pass reads.  Nothing for other checks or entries.
+void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e);

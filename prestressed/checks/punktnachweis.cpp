@@ -104,15 +104,15 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
         }
     }
     Nachweisbloecke bloecke;
-    Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, 0, p.x};
+    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, p.x};
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
-            aufruf.pass = pass;
             Vektoreintrag* e = &satz->eintraege[i];
             if (!e->flags || !e->flags->berechnet || !e->komponentenvektor) continue;
             const double* w = e->komponentenvektor;
             const int c = e->komponente;
+            if (pass == 0 && paesse == 2) Run_Nachweisvorlauf(aufruf, &k, e);
             bool laeuft = false;
             switch (nr) {
             case 398:
@@ -156,8 +156,8 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             }
             case 342: case 343: {
                 const int f = z.zugflag;
-                laeuft = koerper(KOERPER_ERMUEDUNG) &&
-                         (pass == 0 ? Ecksatz(c) : (f == 1 && Ecksatz(c)) || (f == 2 && Kraftsatz(c)));
+                laeuft = pass == 1 && koerper(KOERPER_ERMUEDUNG) &&
+                         ((f == 1 && Ecksatz(c)) || (f == 2 && Kraftsatz(c)));
                 break;
             }
             case 360: case 362: {

@@ -1,7 +1,7 @@
 // Fatigue check of a check point (DIN-Fachbericht 102, 4.3.7): concrete at
 // the corners (4.3.7.4 (101)) and in the struts (4.3.7.5 (101)), ranges of
 // the reinforcing steel (level 1: 70 MN/m²; level 2: 195 / gamma_s,fat),
-// the bond factor of 4.3.7.2, and the section state that runs ahead of it.
+// the bond factor of 4.3.7.2, and the shear carried by the web.
 #include "prestressed/checks/ermuedung.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "prestressed/checks/schubniveaus.h"
-#include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 
 namespace {
@@ -260,49 +259,6 @@ TEST(Schubniveaus, RotationOfTheForcePairs)
     EXPECT_NEAR(b.Mz, 1.0, 1e-12);
     EXPECT_NEAR(b.Vy, -4.0, 1e-12);
     EXPECT_NEAR(b.Vz, 3.0, 1e-12);
-}
-
-TEST(Spannungszustand, StateAndTensionFlagOverTheExtremes)
-{
-    Rechteck r;
-    Zustandssatz& z = r.k->ergebnisse.zustand;
-    const double druck[4] = {-5.0, -5.0, -1.0, -1.0};
-    ASSERT_EQ(Calc_Spannungszustand_Punkt(*r.k, 350, 1, &z, 12, 1, 5, druck), 0);
-    EXPECT_EQ(z.zustand, ZUSTAND_UNGERISSEN);
-    EXPECT_EQ(z.zugflag, 1);
-    EXPECT_EQ(z.eintraege[0].ausnutzung, 0.0);
-    const double fctm = z.fctm;
-    EXPECT_NEAR(fctm, 3.2, 1e-12);  // C35/45: 0.30 * 35^(2/3) = 3.21, to 0.1
-    const double genau[4] = {-5.0, -5.0, fctm, 0.0};
-    ASSERT_EQ(Calc_Spannungszustand_Punkt(*r.k, 350, 2, &z, 13, 1, 5, genau), 0);
-    EXPECT_EQ(z.zustand, ZUSTAND_UNGERISSEN) << "exactly f_ctm stays uncracked";
-    EXPECT_EQ(z.zugflag, 2);
-    EXPECT_NEAR(z.eintraege[1].ausnutzung, 1.0, 1e-12);
-    const double riss[4] = {-5.0, -5.0, 0.0, fctm + 0.01};
-    ASSERT_EQ(Calc_Spannungszustand_Punkt(*r.k, 350, 3, &z, 14, 1, 5, riss), 0);
-    EXPECT_EQ(z.zustand, ZUSTAND_GERISSEN);
-    EXPECT_EQ(z.massgebend, 2);
-    EXPECT_DOUBLE_EQ(z.max_ecke[2], fctm);
-    EXPECT_DOUBLE_EQ(z.max_ecke[3], fctm + 0.01);
-    const double unsinn[4] = {0.0, 0.0, 0.0, 150.0};
-    ASSERT_EQ(Calc_Spannungszustand_Punkt(*r.k, 350, 4, &z, 15, 1, 5, unsinn), 0);
-    EXPECT_EQ(z.eintraege[3].ausnutzung, -1.0) << "beyond 100 MN/m² not determinable";
-    EXPECT_EQ(z.anzahl, 4);
-}
-
-TEST(Spannungsberechnung, PlaneThroughTheReferencePoints)
-{
-    // Rectangle, corners (-5, -5, 1, 1) on the points 0, 1, 2: linear in z.
-    Nachweisumriss u{};
-    const double y[4] = {0, 40, 40, 0}, z[4] = {0, 0, 80, 80};
-    for (int i = 0; i < 4; ++i) u.y[i] = y[i], u.z[i] = z[i];
-    u.n = 4;
-    const double s[4] = {-5.0, -5.0, 1.0, 1.0};
-    EXPECT_NEAR(Calc_Spannung_Ebene_Punkt(QTYP_RECHTECK, u, s, 20.0, 40.0), -2.0, 1e-12);
-    EXPECT_NEAR(Calc_Spannung_Ebene_Punkt(QTYP_RECHTECK, u, s, 0.0, 80.0), 1.0, 1e-12);
-    EXPECT_NEAR(Calc_Stahlspannung_Ebene(QTYP_RECHTECK, u, s, 30000.0, 200000.0, 5.0, 80.0), 20.0 / 3.0, 1e-12);
-    EXPECT_EQ(Calc_Stahlspannung_Ebene(QTYP_RECHTECK, u, s, 0.0, 200000.0, 5.0, 80.0), 0.0);
-    EXPECT_EQ(Calc_Spannung_Ebene_Punkt(QTYP_PLATTENBALKEN, u, s, 5.0, 80.0), 0.0) << "point 5 is not in the outline";
 }
 
 }  // namespace

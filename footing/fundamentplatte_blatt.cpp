@@ -45,6 +45,7 @@ struct Elemente {
     int oben_x = 0, oben_y = 0, unten_x = 0, unten_y = 0, as0x = 0, as0y = 0, matte = 0;
     int mitte = 0, rand = 0, zusaetzliche = 0, schnitte = 0, biege_escape = 0;
     int beton = -1, stahl_biege = -1;
+    int beton_x = 0, beton_y = 0;   // where the concrete button stands
 };
 
 bool Tab_Aktiv(int tab, const FundamentDaten& f)
@@ -154,7 +155,7 @@ void Aktivitaet(const Elemente& e, int tab)
     setze(e.rechteck, !t1 || streifen ? 0 : a.koecher.art == KOECHER_KEINER ? 1 : -1);
     setze(e.kreis, !t1 || streifen ? 0 : -1);
     if (t1)
-        Refresh_Betonbutton(e.beton, 0, 0);
+        Refresh_Betonbutton(e.beton, e.beton_x, e.beton_y);
     else
         Hide_Betonbutton(e.beton);
     // tab 2
@@ -487,7 +488,9 @@ int Edit_Fundamentplatte()
     }
     const Werkstoffauswahl& w = f.werkstoff;
     Alloc_Betonbuttons(1);
-    e.beton = Add_Betonbutton(x1 + 440, 0, y1 + 360, 0, f.neue_norm, w.beton.leichtbeton ? 1 : 0, w.betonindex,
+    e.beton_x = x1 + 440;
+    e.beton_y = y1 + 360;
+    e.beton = Add_Betonbutton(e.beton_x, 0, e.beton_y, 0, f.neue_norm, w.beton.leichtbeton ? 1 : 0, w.betonindex,
                               w.beton.dichte, &w.beton_alt, &w.beton);
 
     // Tab "Biegebemessung".

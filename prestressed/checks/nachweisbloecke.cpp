@@ -1,5 +1,8 @@
 #include "prestressed/checks/nachweisbloecke.h"
 
+#include <cmath>
+
+#include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/section/nachweisspannungen.h"
 
@@ -86,13 +89,100 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     return true;
 }
 
+bool Ecksatz(int c) { return (c >= 12 && c <= 15) || c == -1; }
+
+void Ecken(const Vektoreintrag* e, double ecken[4])
+{
+    for (int i = 0; i < 4; ++i) ecken[i] = e->komponentenvektor[12 + i];
+}
+
+void Spannungszustand(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    Zustandssatz* z = &k->ergebnisse.zustand;
+    (void)Calc_Spannungszustand_Punkt(*k, a.nachweisnummer, z, e->komponente, e->seite, e->nummer, a.punktnummer,
+                                      ecken);
+}
+
+// The loss factor of the point's prestress (second double of its record);
+// 1.0 (no loss) when the record is missing.
+double Vorspannfaktor(int punktnummer)
+{
+    double r[3] = {0.0, 1.0, 0.0};
+    if (Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRFAKP, r, BRFAKP_SATZ_BYTES, punktnummer) != SATZ_GELESEN) return 1.0;
+    return std::isfinite(r[1]) ? r[1] : 1.0;
+}
+
+void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsgrenzendaten* d)
+{
+    const int nr = a.nachweisnummer;
+    const double* w = e->komponentenvektor;
+    double ecken[4];
+    Ecken(e, ecken);
+    const int art = k->ergebnisse.zustand.zustand;
+    const int r = Calc_Spannungsgrenzen(k, nr, d, art, e->komponente, e->seite, e->nummer, a.punktnummer, ecken, w[6],
+                                        w[10], w[11], a.winkel, Vorspannfaktor(a.punktnummer), e);
+    const int n = a.ergebnisanzahl;
+    const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
+    if (r == SPANNUNGSGRENZEN_PUNKTART) return;
+    if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
+        Setze(e, 0, -1.0, n);
+        if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
+        Flags(e, GRENZWORT_6206 | bits);
+        return;
+    }
+    if (d->anzahl < 1) return;
+    const Spannungsgrenzeneintrag& l = d->eintraege[d->anzahl - 1];
+    switch (nr) {
+    case 361:
+        Setze(e, 0, l.quote, n);
+        Setze(e, 1, l.stahl_abs, n);
+        Setze(e, 2, l.lage_stahl_abs, n);
+        Setze(e, 3, l.ecke_min, n);
+        Setze(e, 4, l.ecke_max, n);
+        Setze(e, 5, d->punktart, n);
+        Setze(e, 6, l.quote_stahl, n);
+        Setze(e, 7, l.quote_beton, n);
+        break;
+    case 364:
+        Setze(e, 0, l.quote_spann, n);
+        Setze(e, 1, l.spann_min, n);
+        Setze(e, 2, l.spann_max, n);
+        Setze(e, 3, l.lage_spann_quote + 1, n);
+        Setze(e, 4, d->punktart, n);
+        break;
+    default:
+        for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], n);
+        Setze(e, 0, l.quote_beton, n);
+        Setze(e, 5, d->punktart, n);
+        break;
+    }
+    Flags(e, bits);
+}
+
 }  // namespace
+
+void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
+{
+    if (!k || !e || !e->komponentenvektor || !a.punktsatz || !Ecksatz(e->komponente)) return;
+    const Nachweispunktsatz& s = *a.punktsatz;
+    bool laeuft = false;
+    switch (a.nachweisnummer) {
+    case 311: laeuft = Hat_Spannglieder(*k) && Get_Kopf_Int(s, KOPF_MINDESTBEWEHRUNG_4227); break;
+    case 342: case 343: laeuft = Get_Koerper_Int(s, KOERPER_ERMUEDUNG) != 0; break;
+    case 360: laeuft = Get_Koerper_Int(s, KOERPER_SPANNUNGEN) != 0; break;
+    default: break;
+    }
+    if (laeuft) Spannungszustand(a, k, e);
+}
 
 Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
+    Free_Spannungsgrenzendaten(&spannungsgrenzen);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -100,6 +190,17 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
+    case 350: {
+        Zustandssatz& z = k->ergebnisse.zustand;
+        Spannungszustand(a, k, e);
+        if (z.anzahl < 1) return true;
+        const Zustandseintrag& l = z.eintraege[z.anzahl - 1];
+        for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.eckspannung[i], a.ergebnisanzahl);
+        Setze(e, 5, z.zustand, a.ergebnisanzahl);
+        Flags(e, 0x21);
+        return true;
+    }
+    case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
     case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
     default: return false;
     }

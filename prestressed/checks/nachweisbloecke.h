@@ -14,6 +14,7 @@
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/run/nachweisplugin.h"
@@ -22,6 +23,7 @@ struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
+    Spannungsgrenzendaten spannungsgrenzen{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
@@ -40,3 +42,8 @@ struct Nachweisblock_Aufruf {
 
 // Runs the check of the number on the entry; false when it has no block here.
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b);
+
+// The first pass of the checks 311, 342, 343 and 360: the section state of
+// the point from the corner stresses of the entry (as check 350 finds it),
+// which their second pass reads.  Nothing for other checks or entries.
+void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e);

@@ -112,6 +112,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             if (!e->flags || !e->flags->berechnet || !e->komponentenvektor) continue;
             const double* w = e->komponentenvektor;
             const int c = e->komponente;
+            if (pass == 0 && paesse == 2) Run_Nachweisvorlauf(aufruf, &k, e);
             bool laeuft = false;
             switch (nr) {
             case 398:

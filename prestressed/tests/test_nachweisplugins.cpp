@@ -235,7 +235,8 @@ TEST_F(Punkttreiber, CrackChecksNeedTheRecordOfCheck350)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(u.flags[i].flags, 0) << "354 never runs";
     Ergebnissatz_Test z({{12, 1}, {6, 1}}, 6);
     Treiber(350, 0, 0, z);
-    EXPECT_EQ(z.ergebnis[0][0], -1.0);
+    EXPECT_EQ(z.ergebnis[0][5], 1.0);  // the section state: uncracked
+    EXPECT_EQ(z.flags[0].flags, 0x21);
     EXPECT_EQ(z.ergebnis[1][0], 7.0);  // N is no corner component
     unsigned char b[BR350_SATZ_BYTES];
     EXPECT_EQ(Read_Br350_Satz(b, 3), 0);

@@ -288,6 +288,21 @@ TEST_F(Lauf, TheChecksSeeTheRunsLoadCaseOfEveryEntity)
     EXPECT_EQ(Get_Ergebnispunkt(0), nullptr) << "nothing outside a run";
 }
 
+TEST_F(Lauf, TheSectionDescriptionCarriesTheVersionText)
+{
+    const std::string exec = ordner + "exec";
+    fs::create_directories(exec + "/9G-DREVO");
+    std::ofstream(exec + "/9G-DREVO/VERSION", std::ios::binary) << "Version 7.1\n";
+    const char* vorher = std::getenv("EXEC");
+    const std::string alt = vorher ? vorher : "";
+    ::setenv("EXEC", exec.c_str(), 1);
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    if (vorher) ::setenv("EXEC", alt.c_str(), 1); else ::unsetenv("EXEC");
+    fs::remove_all(exec);
+    ASSERT_EQ(r, 1);
+    EXPECT_TRUE(Hat(Dokument(), " Querschnittsbeschreibung  \316S(Version 7.1)\316r\n0 0 -1 -1\n")) << Dokument();
+}
+
 TEST_F(Lauf, NoOutputDocumentNoRun)
 {
     (void)Set_Bauteil_Prefix((ordner + "fehlt/P9").c_str());

@@ -161,6 +161,53 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     Flags(e, bits);
 }
 
+// Checks 342 and 343, second pass: the fatigue of the extreme with the
+// point kind of the tension flag that the first pass found.
+void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Ermuedungsdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    double ecken[4];
+    Ecken(e, ecken);
+    const int nr = a.nachweisnummer;
+    const int n = a.ergebnisanzahl;
+    Ermuedungsbeiwerte b;
+    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, 0x41);
+        return;
+    }
+    const int r = Calc_Ermuedung(k, nr, k->ergebnisse.zustand.zugflag, e->nummer, d, e->komponente, e->seite,
+                                 a.punktnummer, ecken, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel, b,
+                                 Vorspannfaktor(a.punktnummer));
+    if (r != ERMUEDUNG_BERECHNET || d->anzahl <= 0) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, GRENZWORT_6206);
+        return;
+    }
+    const int i = d->stahl_massgebend;
+    const bool stahl = i >= 0 && i < static_cast<int>(d->stahl_schwingbreite.size());
+    Setze(e, 0, d->ausnutzung, n);
+    Setze(e, 6, stahl ? d->stahl_schwingbreite[i] : 0.0, n);
+    Setze(e, 13, stahl ? d->stahl_ausnutzung[i] : 0.0, n);
+    Setze(e, 8, d->stahl_lage, n);
+    Setze(e, 10, d->punktart, n);
+    if (nr == ERMUEDUNG_STUFE1) {
+        const Ermuedungseintrag& letzter = d->eintraege.back();
+        for (int j = 0; j < 4; ++j) Setze(e, 1 + j, letzter.eckspannung[j], n);
+        Setze(e, 5, letzter.sigma_V, n);
+        Setze(e, 11, d->ecke_ausnutzung[d->ecke_massgebend], n);
+        Setze(e, 12, d->strebe_ausnutzung, n);
+    }
+    const bool spann = Hat_Spannglieder(*k);
+    if (spann) {
+        const int t = d->spannglied_massgebend;
+        Setze(e, 7, d->spann_schwingbreite[t], n);
+        Setze(e, 14, d->spann_ausnutzung[t], n);
+        Setze(e, 9, t + 1, n);
+    }
+    Flags(e, (nr == ERMUEDUNG_STUFE1 ? 0x69 : 0x49) | (spann ? 0x10 : 0));
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -190,6 +237,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
+    case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;
         Spannungszustand(a, k, e);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "prestressed/checks/dekompression.h"
+#include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
 #include "prestressed/checks/spannungsberechnung.h"
@@ -21,6 +22,7 @@
 
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
+    Ermuedungsdaten ermuedung;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
@@ -38,6 +40,7 @@ struct Nachweisblock_Aufruf {
     const Nachweispunktsatz* punktsatz;
     int ergebnisanzahl;  // doubles of the entry's result vector
     double winkel;       // section angle of the point, rad
+    double x = 0.0;      // relative position of the point in its segment
 };
 
 // Runs the check of the number on the entry; false when it has no block here.

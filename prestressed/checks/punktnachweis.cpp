@@ -104,7 +104,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
         }
     }
     Nachweisbloecke bloecke;
-    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel};
+    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, p.x};
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {

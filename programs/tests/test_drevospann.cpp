@@ -293,6 +293,25 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_FALSE(fs::exists(dir / "P1BrKS01.tmp"));  // no verification 399
 }
 
+// A member record the checks cannot use (requirement class 9, which the
+// input file takes) ends the check run with its message; the program goes
+// on, and the position is left with the user's decision.
+TEST_F(Drevospann, ADamagedMemberRecordEndsTheRunNotTheProgram)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::string inp = Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"));
+    const size_t k = inp.find(" 40.000000 1 2\n");
+    ASSERT_NE(k, std::string::npos);
+    inp.replace(k, 15, " 40.000000 1 9\n");
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\nok\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Materialdatei BRD1: Anforderungsklasse")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "BEARBEITUNG BEENDEN")) << r.transcript;
+}
+
 } // namespace
 
 namespace {

@@ -343,6 +343,26 @@ TEST_F(Lauf, APrestressingFolderAddsItsFiveLoadCasesAndTheCreepPass)
     EXPECT_TRUE(Hat(d, "-36.0     0.00     0.00     0.00   131.25     0.00  1.35*Lf1+0.75*1.5*Lf2+1.5*Lf3+Lf4")) << d;
 }
 
+TEST_F(Lauf, ACheckVerificationRunsPointByPointThroughTheChecks)
+{
+    // Check 350 (group 350) under DIN-Fachbericht 102: the point-wise path
+    // with the checks' plug-in; the checks print the combination rows of the
+    // point through the engine.
+    DefNachweis* v = Get_Nachweis(nachweise.get(), 0);
+    v->nachweistyp = 350;
+    static_cast<Werteliste*>(v->daten)->id = 350;
+    Get_Spannbeton_Bauteil().normfamilie = 1;
+    Refresh_Spannbeton_Spiegel();
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    Get_Spannbeton_Bauteil().normfamilie = 0;
+    Refresh_Spannbeton_Spiegel();
+    EXPECT_EQ(r, 1);
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "-36.0     0.00     0.00     0.00   251.25     0.00  1.35*Lf1+0.75*1.5*Lf2+1.5*Lf3")) << d;
+    EXPECT_FALSE(Hat(Orvi_Test_Transcript_(), "=== MESSAGE")) << Orvi_Test_Transcript_();
+    Keine_Arbeitsdateien();
+}
+
 TEST_F(Lauf, NoOutputDocumentNoRun)
 {
     (void)Set_Bauteil_Prefix((ordner + "fehlt/P9").c_str());

@@ -15,6 +15,7 @@
 #include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/rissmindestbewehrung.h"
 #include "prestressed/checks/robustheit.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
@@ -28,6 +29,7 @@ struct Nachweisbloecke {
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
     Robustheitsrechnung robustheit{};
+    Mindestbewehrungsdaten riss311{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

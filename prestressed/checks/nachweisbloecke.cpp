@@ -161,6 +161,29 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     Flags(e, bits);
 }
 
+// Check 341: the edge stresses, cracking moments and missing steel of the
+// top and bottom edges; value 0 carries the utilisation, so that an edge
+// without steel fails the point.
+void Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Robustheitsrechnung* r)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    const int art = Get_Koerper_Int(*a.punktsatz, KOERPER_ROBUSTHEIT);
+    (void)Calc_Robustheit_Punkt(*k, e->nummer, e->komponente, e->seite, a.punktnummer, r, ecken, art - 1, e);
+    if (r->anzahl < 1) return;
+    const Robustheitswerte& l = r->eintraege[r->anzahl - 1];
+    const int n = a.ergebnisanzahl;
+    Setze(e, 0, l.quote, n);
+    Setze(e, 1, l.rand[0], n);
+    Setze(e, 2, l.rand[2], n);
+    Setze(e, 3, l.M_r[0] * 1000.0, n);
+    Setze(e, 4, l.M_r[2] * 1000.0, n);
+    Setze(e, 5, l.dAs[0], n);
+    Setze(e, 6, l.dAs[2], n);
+    Flags(e, Get_Querschnittstyp(*k) == QTYP_HOHLKASTEN ? NACHWEISFLAG_ZULAGE_HOHLKASTEN : NACHWEISFLAG_ZULAGE);
+    Flags(e, 0x21);
+}
+
 // Checks 342 and 343, second pass: the fatigue of the extreme with the
 // point kind of the tension flag that the first pass found.
 void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Ermuedungsdaten* d)
@@ -255,6 +278,7 @@ Nachweisbloecke::~Nachweisbloecke()
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
+    Free_Robustheitsrechnung(&robustheit);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -274,6 +298,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
     case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
     default: return false;

@@ -16,6 +16,7 @@
 #include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/robustheit.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
@@ -28,6 +29,7 @@ struct Nachweisbloecke {
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
+    Robustheitsrechnung robustheit{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

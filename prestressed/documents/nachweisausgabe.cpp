@@ -1,0 +1,45 @@
+#include "prestressed/documents/nachweisausgabe.h"
+
+#include <cstring>
+#include <vector>
+
+#include "prestressed/documents/ergebnistabellen.h"
+
+Randspannungsergebnis Get_Randspannungsergebnis(const Spannungsgrenzendaten& d, Randspannungseintrag* e)
+{
+    Randspannungsergebnis r{d.anzahl, d.grenze_beton, d.grenze_stahl, d.stahl_max, d.ecke_min, e};
+    for (int i = 0; e && d.eintraege && i < d.anzahl; ++i) {
+        const Spannungsgrenzeneintrag& q = d.eintraege[i];
+        Randspannungseintrag& z = e[i];
+        z = Randspannungseintrag{};
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) z.sigma[c] = q.ecke[c];
+        z.sigma_s_min = q.stahl_min, z.sigma_s_max = q.stahl_max, z.sigma_c_min = q.ecke_min;
+        z.quote = q.quote, z.massgebend = q.fest;
+        z.lage_min = q.lage_stahl_min, z.lage_max = q.lage_stahl_max;
+        z.eintrag = q.eintrag;
+    }
+    return r;
+}
+
+bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                            const Nachweisausgabe_Angaben& angaben)
+{
+    if (!o) return false;
+    switch (nr) {
+    case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
+    case 351: case 352: case 353: case 354: case 355:
+        Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
+        if (angaben.rissbreite && b.rissbreite.daten.anzahl > 0) Print_Rissbreitentabelle(o, art, b.rissbreite.daten);
+        return true;
+    case 360: case 361: case 362: {
+        std::vector<Randspannungseintrag> e(b.spannungsgrenzen.anzahl > 0 ? b.spannungsgrenzen.anzahl : 0);
+        const Randspannungsergebnis r = Get_Randspannungsergebnis(b.spannungsgrenzen, e.data());
+        Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
+        return true;
+    }
+    case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
+    default: return false;
+    }
+}

@@ -1,0 +1,55 @@
+// The result table of a check from the records of the driver's check blocks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bruecke_hilfen.h"
+#include "dokument_hilfen.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/documents/nachweisausgabe.h"
+
+using bruecke_test::Text_von;
+using dokument_test::Hat;
+
+namespace {
+
+template <typename T>
+T* Feld(int n)
+{
+    return static_cast<T*>(std::calloc(static_cast<size_t>(n), sizeof(T)));
+}
+
+}  // namespace
+
+TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    // Stress limits of check 361: the record's values reach the table.
+    Spannungsgrenzendaten& s = b.spannungsgrenzen;
+    s.anzahl = 1, s.grenze_beton = 21.0, s.grenze_stahl = 400.0, s.stahl_max = 250.0, s.ecke_min = -12.5;
+    s.eintraege = Feld<Spannungsgrenzeneintrag>(1);
+    std::snprintf(s.eintraege[0].bezeichnung, sizeof s.eintraege[0].bezeichnung, " max M");
+    for (int c = 0; c < 4; ++c) s.eintraege[0].ecke[c] = -12.5 + c;
+    s.eintraege[0].stahl_min = -30.0, s.eintraege[0].stahl_max = 250.0, s.eintraege[0].ecke_min = -12.5;
+    s.eintraege[0].quote = 0.6, s.eintraege[0].lage_stahl_min = 0, s.eintraege[0].lage_stahl_max = 2;
+    std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 361, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, " max M  -12.50  -11.50  -10.50   -9.50  -12.50 \362 -21.0   -30.00 \362 -400   1   250.00 \363 400   3\n")) << t;
+    EXPECT_TRUE(Hat(t, "Betonstahlspannungen erfüllt"));
+    // Decompression, normal mode.
+    Dekompressionsdaten& d = b.dekompression;
+    d.anzahl = 1, d.massgebend = 0, d.eintraege = Feld<Dekompressionseintrag>(1);
+    d.eintraege[0].massgebend_spannung = -0.4;
+    t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 372, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, "Nachweis der Dekompression erfüllt"));
+    // Minimum reinforcement without entries: the error block; no crack-width
+    // table without its entries.
+    t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 353, AUSGABE_ALLE, b, *k)); });
+    EXPECT_EQ(t, Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+    // The state of check 350 from the context; other numbers are not printed.
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); }), "");
+}

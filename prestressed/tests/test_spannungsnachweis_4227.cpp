@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kit/meldung.h"
-#include "platform/orviwin.h"
+#include "frame/orvi.h"
 
 namespace {
 

@@ -208,9 +208,11 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
                                 Get_Globale_Punktnummer(punkt), *s, satz, k.get(), &bloecke);
     if (!s) return 0;
     const int art_ausgabe = Get_Detailausgabe_Punkt(punkt);
+    Nachweisausgabe_Angaben angaben;
+    angaben.robustheit_raender = Get_Koerper_Int(*s, KOERPER_ROBUSTHEIT) - 1;
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
-        nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k)))
+        nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
         Print_Nachweistabelle_Vorlaeufig(dokument, nachweis->id);
     return 0;
 }

@@ -23,6 +23,24 @@ Randspannungsergebnis Get_Randspannungsergebnis(const Spannungsgrenzendaten& d, 
     return r;
 }
 
+Robustheitsdaten Get_Robustheitsdaten(const Robustheitsrechnung& r, Robustheitseintrag* e)
+{
+    Robustheitsdaten d{r.anzahl, r.massgebend, r.quote, e};
+    for (int i = 0; e && r.eintraege && i < r.anzahl; ++i) {
+        const Robustheitswerte& q = r.eintraege[i];
+        Robustheitseintrag& z = e[i];
+        z = Robustheitseintrag{};
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) {
+            z.zs[c] = q.z[c], z.sigma[c] = q.ecke[c], z.sigma_nH[c] = q.rand[c], z.M_rep[c] = q.M_r[c];
+            z.As_erf[c] = q.As_erf[c], z.As_vorh[c] = q.As[c];
+        }
+        z.fctk005 = q.fctk005, z.rand = q.rand_massgebend, z.eintrag = q.eintrag;
+    }
+    return d;
+}
+
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
                             const Nachweisausgabe_Angaben& angaben)
 {
@@ -40,6 +58,11 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
         return true;
     }
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
+    case 341: {
+        std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
+        Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));
+        return true;
+    }
     default: return false;
     }
 }

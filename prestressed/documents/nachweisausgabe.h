@@ -13,14 +13,18 @@ struct Nachweisausgabe_Angaben {
     double kc_vorgegeben = -1.0;  // the point's given k_c (checks 351..355), -1.0 none
     double alter_bau = 0.0;       // age of the construction stage, days (check 360)
     bool rissbreite = true;       // the crack-width table of 351..355 is asked for
+    int robustheit_raender = 0;   // edge selector of check 341: 0 top and bottom, 2 all four
 };
 
 // Writes the table of the check number: 350 (the section state of the
 // context), 351..355 (minimum reinforcement, then the crack width), 360..362
-// (stress limits), 371..373 (decompression).  false for another number:
+// (stress limits), 371..373 (decompression), 341 (robustness).  false for
+// another number:
 // nothing is written.
 bool Print_Nachweisergebnis(std::FILE* o, int nachweis, int art, Nachweisbloecke& b, Nachweiskontext& k,
                             const Nachweisausgabe_Angaben& angaben = {});
 // The stress-limit record of the checks as the edge-stress table reads it
 // (the entry array is the caller's, one per record entry).
 Randspannungsergebnis Get_Randspannungsergebnis(const Spannungsgrenzendaten& d, Randspannungseintrag* eintraege);
+// The same for the robustness record.
+Robustheitsdaten Get_Robustheitsdaten(const Robustheitsrechnung& r, Robustheitseintrag* eintraege);

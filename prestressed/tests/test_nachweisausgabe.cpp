@@ -53,3 +53,26 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
     EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); }), "");
 }
+
+TEST(Nachweisausgabe, RobustnessFromItsBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Robustheitsrechnung& r = b.robustheit;
+    r.anzahl = 1, r.massgebend = 0, r.quote = 1.4;
+    r.eintraege = Feld<Robustheitswerte>(1);
+    Robustheitswerte& w = r.eintraege[0];
+    std::snprintf(w.bezeichnung, sizeof w.bezeichnung, " max M");
+    for (int c = 0; c < 4; ++c) w.z[c] = 50.0, w.ecke[c] = -1.0 + c, w.rand[c] = 2.0, w.M_r[c] = 0.9, w.As_erf[c] = 6.0, w.As[c] = 3.5;
+    w.fctk005 = 1.9, w.rand_massgebend = 2;
+    Nachweisausgabe_Angaben a;
+    a.robustheit_raender = 0;
+    std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 341, AUSGABE_ALLE, b, *k, a)); });
+    EXPECT_TRUE(Hat(t, " max M  oben     -1.00   0.00   2.00 >  0.0    50.0   1.90     0.900 \316u    6.00 >    3.50\316r\n")) << t;
+    EXPECT_FALSE(Hat(t, "rechts "));
+    EXPECT_TRUE(Hat(t, " = 3.50 cm\316/2\316r\316b < erf\316r\316b A\316\\s\316r\316b = 6.00 cm")) << "the governing edge 2";
+    a.robustheit_raender = 2;
+    t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 341, AUSGABE_ALLE, b, *k, a)); });
+    EXPECT_TRUE(Hat(t, "rechts "));
+}

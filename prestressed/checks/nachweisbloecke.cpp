@@ -161,6 +161,23 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     Flags(e, bits);
 }
 
+// Check 311, second pass: the minimum crack reinforcement with the largest
+// corner stresses of the section state; value 0 carries the utilisation.
+void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                          Mindestbewehrungsdaten* d)
+{
+    (void)Calc_Mindestbewehrung_Riss(*k, e->nummer, e->komponentenvektor[6], k->ergebnisse.zustand.max_ecke, d,
+                                     e->komponente, e->seite, a.punktnummer, e);
+    if (d->anzahl < 1) return;
+    const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
+    for (int t = 0; t < 6; ++t) {
+        Setze(e, 1 + t, Get_Fehlende_Bewehrung(l.teil[t]), a.ergebnisanzahl);
+        Setze(e, 7 + t, l.teil[t].sigma_slt, a.ergebnisanzahl);
+    }
+    Setze(e, 0, l.quote, a.ergebnisanzahl);
+    Flags(e, 0x25);
+}
+
 // Check 341: the edge stresses, cracking moments and missing steel of the
 // top and bottom edges; value 0 carries the utilisation, so that an edge
 // without steel fails the point.
@@ -279,6 +296,7 @@ Nachweisbloecke::~Nachweisbloecke()
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
     Free_Robustheitsrechnung(&robustheit);
+    Free_Mindestbewehrungsdaten(&riss311);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -298,6 +316,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
     case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
     case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;

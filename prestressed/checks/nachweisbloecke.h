@@ -16,6 +16,7 @@
 #include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/rissmindestbewehrung.h"
 #include "prestressed/checks/robustheit.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
@@ -30,6 +31,7 @@ struct Nachweisbloecke {
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
     Robustheitsrechnung robustheit{};
+    Mindestbewehrungsdaten riss311{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

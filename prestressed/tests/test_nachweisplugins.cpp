@@ -274,7 +274,7 @@ TEST_F(Punkttreiber, StateZeroAndTheSecondPassOf311)
     }
     Ergebnissatz_Test u({{6, 1}, {6, 0}, {12, 1}, {-1, -1}}, 19);
     Treiber(311, 0, 0, u, 8);
-    const int32_t erwartet[4] = {0x41, 0, 0, 0x41};
+    const int32_t erwartet[4] = {0x25, 0, 0, 0x25};  // the minimum crack reinforcement on N max and the collective
     for (int i = 0; i < 4; ++i) EXPECT_EQ(u.flags[i].flags, erwartet[i]) << i;
 }
 

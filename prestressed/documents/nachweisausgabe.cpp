@@ -41,6 +41,33 @@ Robustheitsdaten Get_Robustheitsdaten(const Robustheitsrechnung& r, Robustheitse
     return d;
 }
 
+namespace {
+
+// The fatigue record of the checks as the fatigue tables read it; the
+// vectors stay the record's.
+Ermuedungsergebnis_Druck Ermuedung(const Ermuedungsdaten& d)
+{
+    Ermuedungsergebnis_Druck A{};
+    A.anzahl = d.anzahl, A.punktart = d.punktart, A.ecke = d.ecke_massgebend;
+    A.spannlage = d.spannglied_massgebend, A.stahlposition = d.stahl_massgebend;
+    A.cc_faktor = d.beta_cc, A.fcd_fat = d.fcd_fat, A.beton_faktor = d.nu, A.alter = d.t0;
+    A.faktor_betonstahl = d.lambda_s, A.faktor_spannstahl = d.lambda_p;
+    A.s_max = d.sigma_max, A.s_min = d.sigma_min;
+    for (int i = 0; i < ERGEBNIS_SPANNLAGEN && i < SPANNSTAHL_MAX_LAGEN; ++i) {
+        A.zul_dsigma_p[i] = d.spann_grenze[i], A.dsigma_p[i] = d.spann_schwingbreite[i], A.u_p[i] = d.spann_ausnutzung[i];
+    }
+    A.zul_dsigma_s = d.stahl_grenze;
+    auto feld = [](const std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
+    A.dsigma_s = feld(d.stahl_schwingbreite), A.min_zaehler = feld(d.stahl_min), A.max_zaehler = feld(d.stahl_max);
+    A.min_faktor = feld(d.faktor_min), A.max_faktor = feld(d.faktor_max), A.u_s = feld(d.stahl_ausnutzung);
+    for (int c = 0; c < 4; ++c) A.c_max[c] = d.ecke_max[c], A.c_min[c] = d.ecke_min[c], A.u_c[c] = d.ecke_ausnutzung[c];
+    A.u_cV_max = d.strebe_ausnutzung;
+    A.fehlercode = d.fehler;
+    return A;
+}
+
+}  // namespace
+
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
                             const Nachweisausgabe_Angaben& angaben)
 {
@@ -58,6 +85,14 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
         return true;
     }
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
+    case 342: case 343: {
+        const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);
+        if (nr == 342)
+            Print_Ermuedung_Stufe1(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        else
+            Print_Ermuedung_Stufe2(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        return true;
+    }
     case 341: {
         std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
         Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));

@@ -18,7 +18,8 @@ struct Nachweisausgabe_Angaben {
 
 // Writes the table of the check number: 350 (the section state of the
 // context), 351..355 (minimum reinforcement, then the crack width), 360..362
-// (stress limits), 371..373 (decompression), 341 (robustness).  false for
+// (stress limits), 371..373 (decompression), 341 (robustness), 342/343
+// (fatigue).  false for
 // another number:
 // nothing is written.
 bool Print_Nachweisergebnis(std::FILE* o, int nachweis, int art, Nachweisbloecke& b, Nachweiskontext& k,

@@ -76,3 +76,24 @@ TEST(Nachweisausgabe, RobustnessFromItsBlock)
     t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 341, AUSGABE_ALLE, b, *k, a)); });
     EXPECT_TRUE(Hat(t, "rechts "));
 }
+
+TEST(Nachweisausgabe, FatigueFromItsBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Ermuedungsdaten& d = b.ermuedung;
+    d.anzahl = 1, d.punktart = 1, d.ecke_massgebend = 1, d.fcd_fat = 18.0, d.nu = 0.75, d.beta_cc = 0.98, d.t0 = 28;
+    d.lambda_s = 1.1, d.lambda_p = 1.05;
+    for (int c = 0; c < 4; ++c) d.ecke_max[c] = -2.0, d.ecke_min[c] = -6.0, d.ecke_ausnutzung[c] = 0.4;
+    d.ecke_ausnutzung[1] = 1.0;
+    d.strebe_ausnutzung = 0.2;
+    std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 342, AUSGABE_MASSGEBEND, b, *k)); });
+    EXPECT_TRUE(Hat(t, "\316bu \316\\c ,max\316r\316b = 1.00 \363 1.0")) << t;
+    EXPECT_TRUE(Hat(t, "Druckbeanspruchung erfüllt"));
+    EXPECT_TRUE(Hat(t, "mit \272\316\\c\316r = 0.75")) << "the strut factor nu";
+    t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 343, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, " = 1.100 und ")) << t;
+    d.anzahl = 0;
+    EXPECT_TRUE(Hat(Text_von([&](FILE* f) { (void)Print_Nachweisergebnis(f, 342, 1, b, *k); }), "Fehler, der Nachweis"));
+}

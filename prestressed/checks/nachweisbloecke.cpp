@@ -248,6 +248,30 @@ void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag*
     Flags(e, (nr == ERMUEDUNG_STUFE1 ? 0x69 : 0x49) | (spann ? 0x10 : 0));
 }
 
+// Checks 321..324 after DIN 4227 with the class and the degree of prestress
+// of the member (head ints 37 and byte 0).  A class the table has not is
+// refused before the run; should one reach the point, the entry is not
+// determinable instead of ending the run.
+void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsnachweis_4227* d)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    const Nachweispunktsatz& s = *a.punktsatz;
+    const int klasse = Get_Kopf_Int(s, KOPF_BETON_DIN1045);
+    if (!Is_Betonklasse_4227(klasse)) {
+        Setze(e, 0, -1.0, a.ergebnisanzahl);
+        Flags(e, 0x41);
+        return;
+    }
+    (void)Calc_Spannungsnachweis_4227(*k, a.nachweisnummer, e->nummer, e->komponente, e->seite, a.punktnummer, d,
+                                      ecken, klasse, s.kopf[KOPF_VORSPANNGRAD] == 1 ? 1 : 0, e);
+    if (d->anzahl < 1) return;
+    const Spannungseintrag_4227& l = d->eintraege[d->anzahl - 1];
+    for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], a.ergebnisanzahl);
+    Setze(e, 0, l.quote, a.ergebnisanzahl);
+    Flags(e, 0x61);
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -267,6 +291,7 @@ void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vekt
 Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
+    Free_Spannungsnachweis_4227(&spannung4227);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
@@ -280,6 +305,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
+    case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;
         Spannungszustand(a, k, e);

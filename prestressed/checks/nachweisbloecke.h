@@ -13,6 +13,7 @@
 
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
+#include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
 #include "prestressed/checks/rissmindestbewehrung.h"
@@ -25,6 +26,7 @@
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
     Ermuedungsdaten ermuedung;
+    Spannungsnachweis_4227 spannung4227;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};

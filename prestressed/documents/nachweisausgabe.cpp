@@ -73,6 +73,7 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
 {
     if (!o) return false;
     switch (nr) {
+    case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
     case 351: case 352: case 353: case 354: case 355:
         Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);

@@ -16,7 +16,8 @@ struct Nachweisausgabe_Angaben {
     int robustheit_raender = 0;   // edge selector of check 341: 0 top and bottom, 2 all four
 };
 
-// Writes the table of the check number: 350 (the section state of the
+// Writes the table of the check number: 311 (minimum crack reinforcement
+// after DIN 4227-1/A1), 350 (the section state of the
 // context), 351..355 (minimum reinforcement, then the crack width), 360..362
 // (stress limits), 371..373 (decompression), 341 (robustness), 342/343
 // (fatigue).  false for

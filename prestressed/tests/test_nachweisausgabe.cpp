@@ -52,6 +52,14 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     // The state of check 350 from the context; other numbers are not printed.
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
     EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); }), "");
+    // Check 311 from its own record: the head of the DIN 4227 crack check.
+    b.riss311.anzahl = 1, b.riss311.teile = 1, b.riss311.massgebend = 0, b.riss311.fct_eff = 2.7, b.riss311.wert = 0.5;
+    b.riss311.eintraege = Feld<Mindestbewehrungseintrag>(1);
+    b.riss311.eintraege[0].teil[0].name = "oben    ";
+    b.riss311.eintraege[0].teil[0].sigma_slt = -2.0;
+    t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 311, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, " Rissnachweis\n \273\316\\bz\316r = 2.70 MN/m")) << t;
+    EXPECT_TRUE(Hat(t, "Mindestbewehrung    ausreichend"));
 }
 
 TEST(Nachweisausgabe, RobustnessFromItsBlock)

@@ -66,6 +66,26 @@ Ermuedungsergebnis_Druck Ermuedung(const Ermuedungsdaten& d)
     return A;
 }
 
+Betonspannungsergebnis Betonspannungen(const Spannungsnachweis_4227& d, std::vector<Betonspannungseintrag>& e)
+{
+    Betonspannungsergebnis r{};
+    r.anzahl = d.anzahl;
+    for (int i = 0; i < BETONSPANNUNG_NACHWEISE && i < SPANNUNG4227_ETAS; ++i)
+        r.max_eintrag[i] = d.max_eintrag[i], r.max_eta[i] = d.max_eta[i];
+    e.assign(d.anzahl > 0 ? d.anzahl : 0, Betonspannungseintrag{});
+    for (int i = 0; d.eintraege && i < d.anzahl; ++i) {
+        const Spannungseintrag_4227& q = d.eintraege[i];
+        Betonspannungseintrag& z = e[i];
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) z.ecke[c] = q.ecke[c], z.rand[c] = q.rand[c];
+        z.rand_min = q.rand_min, z.rand_max = q.rand_max, z.ecke_min = q.ecke_min, z.ecke_max = q.ecke_max;
+        z.schwerpunkt = q.schwerpunkt, z.eintrag = q.eintrag;
+    }
+    r.eintraege = e.empty() ? nullptr : e.data();
+    return r;
+}
+
 }  // namespace
 
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
@@ -73,6 +93,7 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
 {
     if (!o) return false;
     switch (nr) {
+    case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
     case 351: case 352: case 353: case 354: case 355:
         Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
@@ -91,6 +112,12 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
             Print_Ermuedung_Stufe1(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
         else
             Print_Ermuedung_Stufe2(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        return true;
+    }
+    case 321: case 322: case 323: case 324: {
+        std::vector<Betonspannungseintrag> e;
+        Print_Betonspannungen_4227(o, nr, art, Betonspannungen(b.spannung4227, e), k.spannstahl, Get_Zulaessige_Spannung_4227,
+                                   k.werkstoffe.betonindex, angaben.vorspanngrad == 1 ? 1 : 0, Get_Querschnittstyp(k));
         return true;
     }
     case 341: {

@@ -161,6 +161,117 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     Flags(e, bits);
 }
 
+// Check 311, second pass: the minimum crack reinforcement with the largest
+// corner stresses of the section state; value 0 carries the utilisation.
+void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                          Mindestbewehrungsdaten* d)
+{
+    (void)Calc_Mindestbewehrung_Riss(*k, e->nummer, e->komponentenvektor[6], k->ergebnisse.zustand.max_ecke, d,
+                                     e->komponente, e->seite, a.punktnummer, e);
+    if (d->anzahl < 1) return;
+    const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
+    for (int t = 0; t < 6; ++t) {
+        Setze(e, 1 + t, Get_Fehlende_Bewehrung(l.teil[t]), a.ergebnisanzahl);
+        Setze(e, 7 + t, l.teil[t].sigma_slt, a.ergebnisanzahl);
+    }
+    Setze(e, 0, l.quote, a.ergebnisanzahl);
+    Flags(e, 0x25);
+}
+
+// Check 341: the edge stresses, cracking moments and missing steel of the
+// top and bottom edges; value 0 carries the utilisation, so that an edge
+// without steel fails the point.
+void Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Robustheitsrechnung* r)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    const int art = Get_Koerper_Int(*a.punktsatz, KOERPER_ROBUSTHEIT);
+    (void)Calc_Robustheit_Punkt(*k, e->nummer, e->komponente, e->seite, a.punktnummer, r, ecken, art - 1, e);
+    if (r->anzahl < 1) return;
+    const Robustheitswerte& l = r->eintraege[r->anzahl - 1];
+    const int n = a.ergebnisanzahl;
+    Setze(e, 0, l.quote, n);
+    Setze(e, 1, l.rand[0], n);
+    Setze(e, 2, l.rand[2], n);
+    Setze(e, 3, l.M_r[0] * 1000.0, n);
+    Setze(e, 4, l.M_r[2] * 1000.0, n);
+    Setze(e, 5, l.dAs[0], n);
+    Setze(e, 6, l.dAs[2], n);
+    Flags(e, Get_Querschnittstyp(*k) == QTYP_HOHLKASTEN ? NACHWEISFLAG_ZULAGE_HOHLKASTEN : NACHWEISFLAG_ZULAGE);
+    Flags(e, 0x21);
+}
+
+// Checks 342 and 343, second pass: the fatigue of the extreme with the
+// point kind of the tension flag that the first pass found.
+void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Ermuedungsdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    double ecken[4];
+    Ecken(e, ecken);
+    const int nr = a.nachweisnummer;
+    const int n = a.ergebnisanzahl;
+    Ermuedungsbeiwerte b;
+    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, 0x41);
+        return;
+    }
+    const int r = Calc_Ermuedung(k, nr, k->ergebnisse.zustand.zugflag, e->nummer, d, e->komponente, e->seite,
+                                 a.punktnummer, ecken, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel, b,
+                                 Vorspannfaktor(a.punktnummer));
+    if (r != ERMUEDUNG_BERECHNET || d->anzahl <= 0) {
+        Setze(e, 0, -1.0, n);
+        Flags(e, GRENZWORT_6206);
+        return;
+    }
+    const int i = d->stahl_massgebend;
+    const bool stahl = i >= 0 && i < static_cast<int>(d->stahl_schwingbreite.size());
+    Setze(e, 0, d->ausnutzung, n);
+    Setze(e, 6, stahl ? d->stahl_schwingbreite[i] : 0.0, n);
+    Setze(e, 13, stahl ? d->stahl_ausnutzung[i] : 0.0, n);
+    Setze(e, 8, d->stahl_lage, n);
+    Setze(e, 10, d->punktart, n);
+    if (nr == ERMUEDUNG_STUFE1) {
+        const Ermuedungseintrag& letzter = d->eintraege.back();
+        for (int j = 0; j < 4; ++j) Setze(e, 1 + j, letzter.eckspannung[j], n);
+        Setze(e, 5, letzter.sigma_V, n);
+        Setze(e, 11, d->ecke_ausnutzung[d->ecke_massgebend], n);
+        Setze(e, 12, d->strebe_ausnutzung, n);
+    }
+    const bool spann = Hat_Spannglieder(*k);
+    if (spann) {
+        const int t = d->spannglied_massgebend;
+        Setze(e, 7, d->spann_schwingbreite[t], n);
+        Setze(e, 14, d->spann_ausnutzung[t], n);
+        Setze(e, 9, t + 1, n);
+    }
+    Flags(e, (nr == ERMUEDUNG_STUFE1 ? 0x69 : 0x49) | (spann ? 0x10 : 0));
+}
+
+// Checks 321..324 after DIN 4227 with the class and the degree of prestress
+// of the member (head ints 37 and byte 0).  A class the table has not is
+// refused before the run; should one reach the point, the entry is not
+// determinable instead of ending the run.
+void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsnachweis_4227* d)
+{
+    double ecken[4];
+    Ecken(e, ecken);
+    const Nachweispunktsatz& s = *a.punktsatz;
+    const int klasse = Get_Kopf_Int(s, KOPF_BETON_DIN1045);
+    if (!Is_Betonklasse_4227(klasse)) {
+        Setze(e, 0, -1.0, a.ergebnisanzahl);
+        Flags(e, 0x41);
+        return;
+    }
+    (void)Calc_Spannungsnachweis_4227(*k, a.nachweisnummer, e->nummer, e->komponente, e->seite, a.punktnummer, d,
+                                      ecken, klasse, s.kopf[KOPF_VORSPANNGRAD] == 1 ? 1 : 0, e);
+    if (d->anzahl < 1) return;
+    const Spannungseintrag_4227& l = d->eintraege[d->anzahl - 1];
+    for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], a.ergebnisanzahl);
+    Setze(e, 0, l.quote, a.ergebnisanzahl);
+    Flags(e, 0x61);
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -180,9 +291,12 @@ void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vekt
 Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
+    Free_Spannungsnachweis_4227(&spannung4227);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
+    Free_Robustheitsrechnung(&robustheit);
+    Free_Mindestbewehrungsdaten(&riss311);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -190,6 +304,8 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
+    case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
+    case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;
         Spannungszustand(a, k, e);
@@ -200,6 +316,8 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
+    case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
     case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
     default: return false;

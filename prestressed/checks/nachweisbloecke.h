@@ -12,8 +12,12 @@
 #include <cstdint>
 
 #include "prestressed/checks/dekompression.h"
+#include "prestressed/checks/ermuedung.h"
+#include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
+#include "prestressed/checks/rissmindestbewehrung.h"
+#include "prestressed/checks/robustheit.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
@@ -21,9 +25,13 @@
 
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
+    Ermuedungsdaten ermuedung;
+    Spannungsnachweis_4227 spannung4227;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
+    Robustheitsrechnung robustheit{};
+    Mindestbewehrungsdaten riss311{};
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;
@@ -38,6 +46,7 @@ struct Nachweisblock_Aufruf {
     const Nachweispunktsatz* punktsatz;
     int ergebnisanzahl;  // doubles of the entry's result vector
     double winkel;       // section angle of the point, rad
+    double x = 0.0;      // relative position of the point in its segment
 };
 
 // Runs the check of the number on the entry; false when it has no block here.

@@ -40,7 +40,10 @@ int Calc_Lastfallergebnisse_Punkt(int punkt, const Rechenlastfall* lf, double* w
     static Punktsatzkopie kopie;
     const Nachweispunktsatz* s = Get_Nachweispunktdaten(punkt, &kopie, &p);
     if (!s) return 1;
-    const Lastfall_Punkt daten{lf->kopf.art, lf->spalte, Get_Lastartcode(lf->lastfall), lf->kopf.id};
+    // The calculated case's own folders first, else those of its source case.
+    int code = Get_Lastartcode(lf->lastfall);
+    if (code == LASTARTCODE_KEINER) code = Get_Lastartcode(lf->quelllastfall);
+    const Lastfall_Punkt daten{lf->kopf.art, lf->spalte, code, lf->kopf.id};
     Calc_Lastfallergebnisse(p, Get_Globale_Punktnummer(punkt), *s, daten,
                             werte + static_cast<long>(lf->ziel) * stride + static_cast<long>(punkt) * komponenten);
     return 1;

@@ -6,6 +6,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/nachweisbloecke.h"
+#include "prestressed/documents/nachweisausgabe.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/punktparameter.h"
 
@@ -82,7 +83,8 @@ void Print_Nachweistabelle_Vorlaeufig(FILE* f, int nr)
 }
 
 void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte& p, int punktnummer,
-                             const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* kp)
+                             const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* kp,
+                             Nachweisbloecke* bloecke_aus)
 {
     Nachweiskontext& k = *kp;
     (void)Load_Nachweiskontext_Punkt(&k, punktnummer, p, s);
@@ -103,8 +105,9 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             br350 = true;
         }
     }
-    Nachweisbloecke bloecke;
-    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel};
+    Nachweisbloecke lokal;
+    Nachweisbloecke& bloecke = bloecke_aus ? *bloecke_aus : lokal;
+    const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, p.x};
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
@@ -199,14 +202,18 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     Punktparameter_Werte p{};
     static Punktsatzkopie kopie;
     const Nachweispunktsatz* s = Get_Nachweispunktdaten(punkt, &kopie, &p);
+    Nachweisbloecke bloecke;
     if (k && s)
         Run_Punktnachweis_Daten(nachweis->id, Get_Auswahlwert(nachweis, 0), Get_Auswahlwert(nachweis, 1), p,
-                                Get_Globale_Punktnummer(punkt), *s, satz, k.get());
+                                Get_Globale_Punktnummer(punkt), *s, satz, k.get(), &bloecke);
     if (!s) return 0;
     const int art_ausgabe = Get_Detailausgabe_Punkt(punkt);
+    Nachweisausgabe_Angaben angaben;
+    angaben.robustheit_raender = Get_Koerper_Int(*s, KOERPER_ROBUSTHEIT) - 1;
+    angaben.vorspanngrad = s->kopf[KOPF_VORSPANNGRAD];
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
-        nachweis->id != 363)
+        nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
         Print_Nachweistabelle_Vorlaeufig(dokument, nachweis->id);
     return 0;
 }

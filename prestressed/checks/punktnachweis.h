@@ -45,9 +45,12 @@ const Nachweisausgabe& Get_Nachweisausgabe();
 
 // The driver: 0.
 int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
-// The same with the point's data and the selection values given.
+// The same with the point's data and the selection values given; with
+// `bloecke` the records of the check blocks stay there for the result table.
+struct Nachweisbloecke;
 void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktparameter_Werte& p, int punktnummer,
-                             const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* k);
+                             const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* k,
+                             Nachweisbloecke* bloecke = nullptr);
 
 // Sum of the additional reinforcement of the layers of position 0..5.
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position);

@@ -8,7 +8,7 @@
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
 
-bool Ist_Aktiv(const Ergebniseintrag* e) { return e && (!e->flags || e->flags->berechnet != 0); }
+bool Ist_Aktiv(const Ergebniseintrag* e) { return !e || !e->flags || e->flags->berechnet != 0; }
 
 int Check_Gruppenwechsel(const Ergebniseintrag* e, const DefKopf** gemerkt)
 {

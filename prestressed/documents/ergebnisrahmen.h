@@ -24,7 +24,8 @@ enum Ausgabeart : int {
 
 // 0 <= eta <= 1.0.
 bool Nachweis_Erfuellt(double eta);
-// The entry is switched on (its flag pair is missing or computed is set).
+// The entry is switched on: nothing switched it off (no engine entry, no
+// flag pair, or computed set).
 bool Ist_Aktiv(const Ergebniseintrag* e);
 
 // 0 for no entry; 1 when it has no group or the remembered one; 2 when it

@@ -26,6 +26,7 @@
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/run/nachweiseingabe.h"
 #include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
@@ -69,6 +70,9 @@ void Set_Querschnitt_Normfamilie(const SpannbetonBauteil& b)
 void Berechnen(int code)
 {
     SpannbetonBauteil& b = bauteil;
+    // A DIN 4227 stress check without a class of its table is refused here.
+    if (b.material && !Check_Betonklasse_4227_Lauf(b.normfamilie, b.material->spannungen_4227, b.material->beton_4227))
+        return;
     (void)Close_Nachweis_Arbeitsdateien();
     for (const char* name : ARBEITSDATEIEN) (void)Remove_Bauteil_Datei(name);
     if (Update_Editormodelle()) Update_Kriechlasttabellen(b.normfamilie);

@@ -4,6 +4,7 @@
 #include "definitionen/einwirkungen.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
+#include "kit/symbolliste.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/laufhaken.h"
 #include "prestressed/run/nachweislauf.h"
@@ -458,7 +459,9 @@ void Print_Blockbeginn()
         if (Is_Stiller_Durchlauf()) continue;
         FILE* f = z.pass;
         if (Get_Detailpunkt_Querschnitt(i)) {
-            std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
+            std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung", f);
+            if (const char* version = Read_Versionstext("9G-DREVO")) std::fprintf(f, "  \316S(%s)\316r", version);
+            std::fputs("\n0 0 -1 -1\n", f);
             const int32_t* kopf = nullptr;
             const unsigned char* block = nullptr;
             const char* text = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "frame/bauteil_dateien.h"
@@ -27,7 +28,10 @@ struct Arbeitsordner : ::testing::Test {
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        ordner = testhilfen::Eigener_Temp_Ordner(std::string(info->test_suite_name()) + "_" + info->name());
+        // A folder left by an earlier process of the same number starts empty.
+        const std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::filesystem::remove_all(testhilfen::Eigene_Temp_Datei(name));
+        ordner = testhilfen::Eigener_Temp_Ordner(name);
         alt = Get_Bauteil_Prefix();
         Close_Nachweis_Arbeitsdateien();
         // Message boxes are confirmed by the script and land in the transcript.
@@ -39,6 +43,8 @@ struct Arbeitsordner : ::testing::Test {
     {
         Close_Nachweis_Arbeitsdateien();
         Set_Bauteil_Prefix(alt.c_str());
+        std::error_code fehler;
+        std::filesystem::remove_all(ordner, fehler);
     }
     static std::string Bestaetigungen()
     {

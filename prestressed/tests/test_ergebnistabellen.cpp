@@ -968,3 +968,23 @@ TEST(Ergebnisrahmen, FactorisationTable)
     EXPECT_EQ(t, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 2\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n U = 0.873   1.35*Lf1+1.5*Lf2\n#END_OF_TEXT\n") << t;
     EXPECT_EQ(Print_Ausnutzung_Faktorisierung(nullptr, 1, satz, z), 0);
 }
+
+// With the name bit the corner-stress rows carry the producing combination.
+TEST(Ergebnisrahmen, CornerStressRowWithItsOrigin)
+{
+    HerkunftstabellePtr tab{Create_Herkunftstabelle(1, 1, 1)};
+    ASSERT_TRUE(tab);
+    DefKopf lf1{0, 1, 1, nullptr}, lf3{0, 3, 3, nullptr};
+    Herkunftszelle* z = Get_Herkunftszelle_Extra(tab.get(), 0, 0);
+    ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.35f, 1.0f, &lf1}, z), 1);
+    ASSERT_EQ(Add_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.5f, 1.0f, &lf3}, z), 1);
+    double v[16] = {};
+    v[12] = -1.0, v[13] = -2.0, v[14] = 0.5, v[15] = 1.25;
+    EXPECT_EQ(Text_von([&](FILE* f) { (void)Print_Eckspannungszeile_Kombination(f, 4, KOMPONENTE_ECKE4, 1, v, z); }),
+              "  \316{U32.7 40.3}max \345\316\\4\316r    -1.00   -2.00    0.50    1.25  1.35*Lf1+1.5*Lf3\n");
+    EXPECT_EQ(Text_von([&](FILE* f) { (void)Print_Eckspannungszeile_Kombination(f, 0, KOMPONENTE_ECKE4, 1, v, z); }),
+              "  \316{U32.7 40.3}max \345\316\\4\316r    -1.00   -2.00    0.50    1.25\n")
+        << "without the name bit no origin";
+    EXPECT_EQ(Print_Eckspannungszeile_Kombination(nullptr, 4, KOMPONENTE_ECKE4, 1, v, z), 0);
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_EQ(Print_Eckspannungszeile_Kombination(f, 0, KOMPONENTE_MY, 1, v, z), 0); }), "");
+}

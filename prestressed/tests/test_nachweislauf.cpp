@@ -14,12 +14,14 @@
 #include "frame/prozessdateien.h"
 #include "kit/faktorsatz.h"
 #include "kit/meldung.h"
+#include "loads/lastfallfaktoren.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/nachweisplugin.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/pfade.h"
 #include "testhilfen/temp.h"
 
@@ -286,6 +288,79 @@ TEST_F(Lauf, TheChecksSeeTheRunsLoadCaseOfEveryEntity)
     // pass has no verification (no prestressing folder) and reads none.
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Get_Ergebnispunkt(0), nullptr) << "nothing outside a run";
+}
+
+TEST_F(Lauf, TheSectionDescriptionCarriesTheVersionText)
+{
+    const std::string exec = ordner + "exec";
+    fs::create_directories(exec + "/9G-DREVO");
+    std::ofstream(exec + "/9G-DREVO/VERSION", std::ios::binary) << "Version 7.1\n";
+    const char* vorher = std::getenv("EXEC");
+    const std::string alt = vorher ? vorher : "";
+    ::setenv("EXEC", exec.c_str(), 1);
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    if (vorher) ::setenv("EXEC", alt.c_str(), 1); else ::unsetenv("EXEC");
+    fs::remove_all(exec);
+    ASSERT_EQ(r, 1);
+    EXPECT_TRUE(Hat(Dokument(), " Querschnittsbeschreibung  \316S(Version 7.1)\316r\n0 0 -1 -1\n")) << Dokument();
+}
+
+TEST_F(Lauf, APrestressingFolderAddsItsFiveLoadCasesAndTheCreepPass)
+{
+    // A prestressing load case (M_y -120 kNm) in a prestressing folder: the
+    // run adds five load cases computed from it, the creep lists give the
+    // quiet pass its two collectives.
+    DefEinwirkung* p = Create_Einwirkung(1, 6, 1, 4, 4, "Vorspannung", 0, nullptr);
+    ASSERT_EQ(Add_Einwirkung(einwirkungen.get(), p), 1);
+    DefLastfallordner* o = Create_Lastfallordner(ORDNER_ART_ZWEITE, p, 4, 1, 1, "Spannglieder", 0, nullptr, nullptr);
+    ASSERT_EQ(Add_Lastfallordner(p, o), 1);
+    DefLastfall* lp = Create_Lastfall(1, 4, 4, "Spannglied 1", 0, nullptr, p, o);
+    ASSERT_EQ(Add_Lastfall(p, lp), 1);
+    Get_Schnittgroessen_Lastfall(lp)[4] = -120.0;
+    ASSERT_EQ(Add_Extremierung_Zeile(Get_Extremierung(Get_Nachweis(nachweise.get(), 0), 0), DEF_ZEILE_LASTFALL,
+                                     &lp->kopf, 1.0, 1.0, 1.0, 1.0),
+              1);
+    Lastfallfaktor ende[1] = {{1, 1.0, 1.0, 1.0}};
+    Lastfallfaktor null[1] = {{1, 1.0, 1.0, 1.0}};
+    Lastfallfaktoren te{1, 0, ende}, tn{1, 0, null};
+    Lastfallfaktoren* vorher_ende = Kriechlasten_quasistaendig;
+    Lastfallfaktoren* vorher_null = Kriechlasten_G1;
+    Kriechlasten_quasistaendig = &te;
+    Kriechlasten_G1 = &tn;
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    Kriechlasten_quasistaendig = vorher_ende;
+    Kriechlasten_G1 = vorher_null;
+    ASSERT_EQ(r, 1);
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "P`: Spannglied 1")) << d << Orvi_Test_Transcript_();
+    EXPECT_TRUE(Hat(d, "P zu LF 4: Spannglied 1")) << d;
+    Keine_Arbeitsdateien();
+    EXPECT_EQ(Count_Lastfaelle_Global(einwirkungen.get()), 4);
+    // The base load case takes part in verification 999 unchanged:
+    // max M_y = 251.25 - 120 = 131.25; the five added ones carry a copy of
+    // its values until the checks compute them.
+    EXPECT_TRUE(Hat(d, "    9       0.0     0.00     0.00     0.00  -120.00     0.00  P+KS1 zu LF 4: Spannglied 1\n")) << d;
+    EXPECT_TRUE(Hat(d, "-36.0     0.00     0.00     0.00   131.25     0.00  1.35*Lf1+0.75*1.5*Lf2+1.5*Lf3+Lf4")) << d;
+}
+
+TEST_F(Lauf, ACheckVerificationRunsPointByPointThroughTheChecks)
+{
+    // Check 350 (group 350) under DIN-Fachbericht 102: the point-wise path
+    // with the checks' plug-in; the checks print the combination rows of the
+    // point through the engine.
+    DefNachweis* v = Get_Nachweis(nachweise.get(), 0);
+    v->nachweistyp = 350;
+    static_cast<Werteliste*>(v->daten)->id = 350;
+    Get_Spannbeton_Bauteil().normfamilie = 1;
+    Refresh_Spannbeton_Spiegel();
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    Get_Spannbeton_Bauteil().normfamilie = 0;
+    Refresh_Spannbeton_Spiegel();
+    EXPECT_EQ(r, 1);
+    const std::string d = Dokument();
+    EXPECT_TRUE(Hat(d, "-36.0     0.00     0.00     0.00   251.25     0.00  1.35*Lf1+0.75*1.5*Lf2+1.5*Lf3")) << d;
+    EXPECT_FALSE(Hat(Orvi_Test_Transcript_(), "=== MESSAGE")) << Orvi_Test_Transcript_();
+    Keine_Arbeitsdateien();
 }
 
 TEST_F(Lauf, NoOutputDocumentNoRun)

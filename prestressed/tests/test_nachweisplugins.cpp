@@ -261,6 +261,23 @@ TEST_F(Punkttreiber, SwitchesOfTheMemberRecordDecide)
     EXPECT_EQ(u.flags[1].flags, 0);  // a corner stress is no bending component
 }
 
+// Check 362 without the record of check 350 has section state 0: nothing
+// runs and the entries stay as they were.  Check 311 runs only in its second
+// pass and only for the normal-force maximum and whole collectives.
+TEST_F(Punkttreiber, StateZeroAndTheSecondPassOf311)
+{
+    Ergebnissatz_Test t({{12, 1}, {10, 1}, {-1, -1}}, 6);
+    Treiber(362, 0, 0, t, 8);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.flags[i].flags, 0) << i;
+        EXPECT_EQ(t.ergebnis[i][0], 7.0) << i;
+    }
+    Ergebnissatz_Test u({{6, 1}, {6, 0}, {12, 1}, {-1, -1}}, 19);
+    Treiber(311, 0, 0, u, 8);
+    const int32_t erwartet[4] = {0x25, 0, 0, 0x25};  // the minimum crack reinforcement on N max and the collective
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(u.flags[i].flags, erwartet[i]) << i;
+}
+
 TEST(Lagensumme, PositionsByType)
 {
     std::vector<NachweisLage> lagen(40);

@@ -51,7 +51,8 @@ namespace zonen_hilfen {
 // Rectangle b x h (cm) with its outline and gross values in every variant,
 // C35/45 and BSt 500, one bottom layer (row 1) and one top layer (row 0).
 struct Rechteckkontext : Handkontext {
-    Rechteckkontext(double b, double h, int spannlagen = 0) : Handkontext(QTYP_RECHTECK, h, 2, spannlagen)
+    Rechteckkontext(double b, double h, int spannlagen = 0, int lagen = 2)
+        : Handkontext(QTYP_RECHTECK, h, lagen, spannlagen)
     {
         for (int v = 0; v < NACHWEIS_VARIANTEN; ++v) {
             Nachweisumriss& u = k->umrisse[v];

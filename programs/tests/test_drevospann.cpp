@@ -279,7 +279,13 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(Hat(oli, "Querschnittsbeschreibung")) << oli;
     EXPECT_TRUE(Hat(oli, " Nachweis 2:  Nachweis 350")) << oli;
     EXPECT_TRUE(Hat(oli, "   Nach 4.4.2.2 (3)*P und 4.4.1.1(5)\n")) << oli;
-    EXPECT_TRUE(Hat(oli, " Nachweis 350: Ergebnistabelle noch nicht verfügbar, Ausnutzung nicht ermittelbar\n")) << oli;
+    // Check 350 prints its table of the rare combination: the largest corner
+    // stress 7.62 MN/m² against f_ctm = 0.30 * 35^(2/3) = 3.2 MN/m² (C35/45):
+    // state II.
+    EXPECT_TRUE(Hat(oli, " Betonrandspannungen seltene Einwirkungskombination\n")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 7.62 MN/m\316/2\316r > f\316\\ctm\316r = 3.2 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand II")) << oli;
+    EXPECT_TRUE(Hat(oli, "    7.62 > 3.2\n")) << oli;
+    EXPECT_FALSE(Hat(oli, " Nachweis 350: Ergebnistabelle noch nicht verfügbar")) << oli;
     // The basic row of the settings: gamma_c 1.50, gamma_s 1.15.
     EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
                          "\300\316\\c\316r = 1.50 und \300\316\\s\316r = 1.15\n"))
@@ -291,6 +297,25 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(fs::exists(dir / "P1Br_350.tmp"));
     EXPECT_TRUE(fs::exists(dir / "P1BrKS00.tmp"));
     EXPECT_FALSE(fs::exists(dir / "P1BrKS01.tmp"));  // no verification 399
+}
+
+// A member record the checks cannot use (requirement class 9, which the
+// input file takes) ends the check run with its message; the program goes
+// on, and the position is left with the user's decision.
+TEST_F(Drevospann, ADamagedMemberRecordEndsTheRunNotTheProgram)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::string inp = Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"));
+    const size_t k = inp.find(" 40.000000 1 2\n");
+    ASSERT_NE(k, std::string::npos);
+    inp.replace(k, 15, " 40.000000 1 9\n");
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\nok\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Materialdatei BRD1: Anforderungsklasse")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "BEARBEITUNG BEENDEN")) << r.transcript;
 }
 
 } // namespace
@@ -546,6 +571,11 @@ TEST_F(Drevospann, OldInputFileIsConvertedAndSavedInTheCurrentForm)
     EXPECT_TRUE(Hat(neu, "SPANNSTAHL 1\n2 2 \n"));
     EXPECT_TRUE(Hat(neu, " 0 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
     EXPECT_TRUE(Hat(neu, " 1 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
+    // The DIN-Fachbericht 102 creep block of the file has one stage and no
+    // losses (before 20817): the stage moves to the second place with the
+    // loss -100 · 175 / -2500 = 7 %; the first gets 365 days and 8 %.
+    EXPECT_TRUE(Hat(neu, " 1 365.000000 1.500000 -20.000000 8.000000\n"));
+    EXPECT_TRUE(Hat(neu, " 1 400.000000 1.500000 -20.000000 7.000000\n"));
     // Opened again, the file is current and stays as it is.
     Lauf zweiter = Typ("31", Speichern);
     EXPECT_EQ(zweiter.exitCode, 1) << zweiter.err;

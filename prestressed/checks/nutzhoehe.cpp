@@ -1,0 +1,48 @@
+#include "prestressed/checks/nutzhoehe.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double NULL_TOL = 1e-5;
+
+struct Lage {
+    double A, c;
+};
+
+Lage Get_Lage(const Nachweiskontext& k, int i, int v)
+{
+    if (!k.lagen || i < 0 || i >= Anzahl_Lagen(k)) return {0.0, 0.0};
+    return {k.lagen[i].As[v], k.lagen[i].c};
+}
+
+}  // namespace
+
+double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante)
+{
+    const int v = variante == 1 ? 1 : 0;
+    const double h = k.querschnitte[VARIANTE_VOLL].h;
+    const bool unten = seite == NUTZHOEHE_UNTEN;
+    const int typ = Get_Querschnittstyp(k);
+    if (typ == QTYP_HOHLKASTEN) {
+        if (unten) {
+            const Lage l = Get_Lage(k, v == 0 ? 10 : 9, v);
+            return std::fabs(l.A) > NULL_TOL ? h - l.c : 0.0;
+        }
+        const int erste = v == 0 ? 17 : 0;
+        const double A = Get_Lage(k, erste, v).A + Get_Lage(k, erste + 1, v).A + Get_Lage(k, erste + 2, v).A;
+        return std::fabs(A) > NULL_TOL ? h - Get_Lage(k, erste + 1, v).c : 0.0;
+    }
+    if (typ == QTYP_KREIS) return 100.0 * std::sqrt(std::fmax(k.werte[VARIANTE_VOLL].art[0].A, 0.0)) - Get_Lage(k, 0, v).c;
+    int a = 0, b = 0;
+    switch (typ) {
+    case QTYP_RECHTECK: a = unten ? 2 : 0, b = unten ? 5 : 4; break;
+    case QTYP_PLATTENBALKEN: a = unten ? 7 : 1, b = unten ? 13 : 12; break;
+    case QTYP_DOPPELT: a = unten ? 9 : 1, b = unten ? 17 : 16; break;
+    default: break;
+    }
+    const Lage la = Get_Lage(k, a, v), lb = Get_Lage(k, b, v);
+    const double A = la.A + lb.A;
+    const double e = std::fabs(A) > NULL_TOL ? (la.A * la.c + lb.A * lb.c) / A : la.c;
+    return h - e;
+}

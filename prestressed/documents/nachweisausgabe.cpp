@@ -1,0 +1,130 @@
+#include "prestressed/documents/nachweisausgabe.h"
+
+#include <cstring>
+#include <vector>
+
+#include "prestressed/documents/ergebnistabellen.h"
+
+Randspannungsergebnis Get_Randspannungsergebnis(const Spannungsgrenzendaten& d, Randspannungseintrag* e)
+{
+    Randspannungsergebnis r{d.anzahl, d.grenze_beton, d.grenze_stahl, d.stahl_max, d.ecke_min, e};
+    for (int i = 0; e && d.eintraege && i < d.anzahl; ++i) {
+        const Spannungsgrenzeneintrag& q = d.eintraege[i];
+        Randspannungseintrag& z = e[i];
+        z = Randspannungseintrag{};
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) z.sigma[c] = q.ecke[c];
+        z.sigma_s_min = q.stahl_min, z.sigma_s_max = q.stahl_max, z.sigma_c_min = q.ecke_min;
+        z.quote = q.quote, z.massgebend = q.fest;
+        z.lage_min = q.lage_stahl_min, z.lage_max = q.lage_stahl_max;
+        z.eintrag = q.eintrag;
+    }
+    return r;
+}
+
+Robustheitsdaten Get_Robustheitsdaten(const Robustheitsrechnung& r, Robustheitseintrag* e)
+{
+    Robustheitsdaten d{r.anzahl, r.massgebend, r.quote, e};
+    for (int i = 0; e && r.eintraege && i < r.anzahl; ++i) {
+        const Robustheitswerte& q = r.eintraege[i];
+        Robustheitseintrag& z = e[i];
+        z = Robustheitseintrag{};
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) {
+            z.zs[c] = q.z[c], z.sigma[c] = q.ecke[c], z.sigma_nH[c] = q.rand[c], z.M_rep[c] = q.M_r[c];
+            z.As_erf[c] = q.As_erf[c], z.As_vorh[c] = q.As[c];
+        }
+        z.fctk005 = q.fctk005, z.rand = q.rand_massgebend, z.eintrag = q.eintrag;
+    }
+    return d;
+}
+
+namespace {
+
+// The fatigue record of the checks as the fatigue tables read it; the
+// vectors stay the record's.
+Ermuedungsergebnis_Druck Ermuedung(const Ermuedungsdaten& d)
+{
+    Ermuedungsergebnis_Druck A{};
+    A.anzahl = d.anzahl, A.punktart = d.punktart, A.ecke = d.ecke_massgebend;
+    A.spannlage = d.spannglied_massgebend, A.stahlposition = d.stahl_massgebend;
+    A.cc_faktor = d.beta_cc, A.fcd_fat = d.fcd_fat, A.beton_faktor = d.nu, A.alter = d.t0;
+    A.faktor_betonstahl = d.lambda_s, A.faktor_spannstahl = d.lambda_p;
+    A.s_max = d.sigma_max, A.s_min = d.sigma_min;
+    for (int i = 0; i < ERGEBNIS_SPANNLAGEN && i < SPANNSTAHL_MAX_LAGEN; ++i) {
+        A.zul_dsigma_p[i] = d.spann_grenze[i], A.dsigma_p[i] = d.spann_schwingbreite[i], A.u_p[i] = d.spann_ausnutzung[i];
+    }
+    A.zul_dsigma_s = d.stahl_grenze;
+    auto feld = [](const std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
+    A.dsigma_s = feld(d.stahl_schwingbreite), A.min_zaehler = feld(d.stahl_min), A.max_zaehler = feld(d.stahl_max);
+    A.min_faktor = feld(d.faktor_min), A.max_faktor = feld(d.faktor_max), A.u_s = feld(d.stahl_ausnutzung);
+    for (int c = 0; c < 4; ++c) A.c_max[c] = d.ecke_max[c], A.c_min[c] = d.ecke_min[c], A.u_c[c] = d.ecke_ausnutzung[c];
+    A.u_cV_max = d.strebe_ausnutzung;
+    A.fehlercode = d.fehler;
+    return A;
+}
+
+Betonspannungsergebnis Betonspannungen(const Spannungsnachweis_4227& d, std::vector<Betonspannungseintrag>& e)
+{
+    Betonspannungsergebnis r{};
+    r.anzahl = d.anzahl;
+    for (int i = 0; i < BETONSPANNUNG_NACHWEISE && i < SPANNUNG4227_ETAS; ++i)
+        r.max_eintrag[i] = d.max_eintrag[i], r.max_eta[i] = d.max_eta[i];
+    e.assign(d.anzahl > 0 ? d.anzahl : 0, Betonspannungseintrag{});
+    for (int i = 0; d.eintraege && i < d.anzahl; ++i) {
+        const Spannungseintrag_4227& q = d.eintraege[i];
+        Betonspannungseintrag& z = e[i];
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) z.ecke[c] = q.ecke[c], z.rand[c] = q.rand[c];
+        z.rand_min = q.rand_min, z.rand_max = q.rand_max, z.ecke_min = q.ecke_min, z.ecke_max = q.ecke_max;
+        z.schwerpunkt = q.schwerpunkt, z.eintrag = q.eintrag;
+    }
+    r.eintraege = e.empty() ? nullptr : e.data();
+    return r;
+}
+
+}  // namespace
+
+bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                            const Nachweisausgabe_Angaben& angaben)
+{
+    if (!o) return false;
+    switch (nr) {
+    case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
+    case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
+    case 351: case 352: case 353: case 354: case 355:
+        Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
+        if (angaben.rissbreite && b.rissbreite.daten.anzahl > 0) Print_Rissbreitentabelle(o, art, b.rissbreite.daten);
+        return true;
+    case 360: case 361: case 362: {
+        std::vector<Randspannungseintrag> e(b.spannungsgrenzen.anzahl > 0 ? b.spannungsgrenzen.anzahl : 0);
+        const Randspannungsergebnis r = Get_Randspannungsergebnis(b.spannungsgrenzen, e.data());
+        Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
+        return true;
+    }
+    case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
+    case 342: case 343: {
+        const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);
+        if (nr == 342)
+            Print_Ermuedung_Stufe1(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        else
+            Print_Ermuedung_Stufe2(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        return true;
+    }
+    case 321: case 322: case 323: case 324: {
+        std::vector<Betonspannungseintrag> e;
+        Print_Betonspannungen_4227(o, nr, art, Betonspannungen(b.spannung4227, e), k.spannstahl, Get_Zulaessige_Spannung_4227,
+                                   k.werkstoffe.betonindex, angaben.vorspanngrad == 1 ? 1 : 0, Get_Querschnittstyp(k));
+        return true;
+    }
+    case 341: {
+        std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
+        Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));
+        return true;
+    }
+    default: return false;
+    }
+}

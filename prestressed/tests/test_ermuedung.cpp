@@ -1,0 +1,264 @@
+// Fatigue check of a check point (DIN-Fachbericht 102, 4.3.7): concrete at
+// the corners (4.3.7.4 (101)) and in the struts (4.3.7.5 (101)), ranges of
+// the reinforcing steel (level 1: 70 MN/m²; level 2: 195 / gamma_s,fat),
+// the bond factor of 4.3.7.2, and the shear carried by the web.
+#include "prestressed/checks/ermuedung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "prestressed/checks/schubniveaus.h"
+#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+
+namespace {
+
+// A rectangle 40 x 80 cm (z downwards), C35/45, a layer of 10 cm² at the
+// top (row 0) and one at the bottom (row 2), both 5 cm from the face,
+// bars of 18 mm; no tendons.  gamma_c,fat 1.5, gamma_s,fat 1.15.
+struct Rechteck {
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Ermuedungsdaten d;
+    explicit Rechteck(int zement = 2, double t0 = 28.0)
+    {
+        BeiwerteTabelle b{};
+        for (int i = 0; i < 4; ++i) b.gamma_c[i] = 1.5, b.gamma_s[i] = 1.15;
+        Set_Nachweislauf_Brueckeneinstellungen(b);
+        Nachweiskontext& c = *k;
+        c.querschnitte[0].typ = c.querschnitte[1].typ = c.querschnitte[2].typ = QTYP_RECHTECK;
+        const double y[4] = {0, 40, 40, 0}, z[4] = {0, 0, 80, 80};
+        for (int v = 0; v < 3; ++v) {
+            for (int i = 0; i < 4; ++i) c.umrisse[v].y[i] = y[i], c.umrisse[v].z[i] = z[i];
+            c.umrisse[v].n = 4;
+            c.querschnitte[v].h = 80.0;
+            c.querschnitte[v].b = 40.0;
+        }
+        c.anzahl_rand = 6;
+        Init_Nachweiskontext(&c);
+        for (int i : {0, 2}) {
+            NachweisLage& l = c.lagen[i];
+            const double zl = i == 0 ? 5.0 : 75.0;
+            for (int v = 0; v < 3; ++v) l.As[v] = 10.0, l.y1[v] = 5.0, l.z1[v] = zl, l.y2[v] = 35.0, l.z2[v] = zl;
+            l.c = 5.0;
+            l.iDs = 6;  // 18 mm
+        }
+        c.stege[0].anzahl = 1;
+        c.stege[0].bw = 40.0;
+        c.werkstoffe.beton.fck = 35000.0;
+        c.werkstoffe.beton.Ecm = 3.3e7;
+        c.werkstoffe.stahl[0].Es = 2.0e8;
+        c.kus102.zement = zement;
+        c.kus102.d72 = t0;
+    }
+    int Extrem(int nr, const double ecken[4], double Vz = 0.0, double T = 0.0, double theta = 45.0)
+    {
+        Ermuedungsbeiwerte b;
+        b.theta = theta;
+        return Calc_Ermuedung(k.get(), nr, 1, d.anzahl, &d, KOMPONENTE_ECKE1, EXTREM_MAX, 5, ecken, 0.0, T, 100.0,
+                              0.0, 0.0, Vz, 0.0, b);
+    }
+};
+
+// f_cd,fat of C35/45 at 28 days: 0.85 * 35 / 1.5 * (1 - 35/250).
+constexpr double FCD_FAT = 0.85 * 35.0 / 1.5 * (1.0 - 35.0 / 250.0);
+
+TEST(Ermuedung, ConcreteRatioIsTheLargerCompressionOverTheCappedAllowance)
+{
+    // 4.3.7.4 (101): E_max <= 0.5 + 0.45 E_min <= 0.9.
+    struct Fall {
+        double e_max, e_min, eta;
+    } faelle[] = {
+        {0.5, 0.0, 1.0},              // no lower stress: 0.5 is the allowance
+        {0.6, 0.4, 0.6 / 0.68},       // 0.5 + 0.18
+        {0.9, 0.9, 0.9 / 0.9},        // 0.905 capped at 0.9: just fulfilled
+        {0.95, 1.0, 0.95 / 0.9},      // past the cap fails
+        {0.3, -0.2, 0.3 / 0.5},       // a negative lower ratio counts as 0
+    };
+    for (const Fall& f : faelle) EXPECT_NEAR(Calc_Ermuedung_Beton(f.e_max, f.e_min), f.eta, 1e-12) << f.e_max;
+}
+
+TEST(Ermuedung, CornerInTensionHasNoLowerCompression)
+{
+    Rechteck r;
+    // Two extremes: corner 0 from -4 to -2 (both compression), corner 2
+    // from -4 to +1 (goes into tension), corner 3 always in tension.
+    const double a[4] = {-4.0, -4.0, -4.0, 1.0}, b[4] = {-2.0, -4.0, 1.0, 2.0};
+    ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, a), ERMUEDUNG_BERECHNET);
+    ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, b), ERMUEDUNG_BERECHNET);
+    EXPECT_NEAR(r.d.fcd_fat, FCD_FAT, 1e-12);
+    EXPECT_NEAR(r.d.beta_cc, 1.0, 1e-12);
+    EXPECT_NEAR(r.d.ecke_ausnutzung[0], (4.0 / FCD_FAT) / (0.5 + 0.45 * 2.0 / FCD_FAT), 1e-12);
+    EXPECT_NEAR(r.d.ecke_ausnutzung[1], (4.0 / FCD_FAT) / (0.5 + 0.45 * 4.0 / FCD_FAT), 1e-12);
+    // The tension of +1 does not raise the allowance: sigma_c,min = 0.
+    EXPECT_NEAR(r.d.ecke_ausnutzung[2], (4.0 / FCD_FAT) / 0.5, 1e-12);
+    EXPECT_EQ(r.d.ecke_ausnutzung[3], 0.0);
+    EXPECT_EQ(r.d.ecke_massgebend, 2);
+    EXPECT_DOUBLE_EQ(r.d.ecke_min[2], -4.0);
+    EXPECT_DOUBLE_EQ(r.d.ecke_max[2], 1.0);
+}
+
+TEST(Ermuedung, StrengthDevelopmentFollowsTheCementOfTheCreepData)
+{
+    // beta_cc(7) = exp(s (1 - sqrt(28/7))) = exp(-s): s = 0.38 / 0.25 / 0.20
+    // for the cement classes 1 / 2 / 3 of the section's creep data.
+    struct Fall {
+        int zement;
+        double s;
+    } faelle[] = {{1, 0.38}, {2, 0.25}, {3, 0.20}};
+    const double ecken[4] = {-3.0, -3.0, -1.0, -1.0};
+    for (const Fall& f : faelle) {
+        Rechteck r(f.zement, 7.0);
+        ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken), ERMUEDUNG_BERECHNET);
+        EXPECT_NEAR(r.d.beta_cc, std::exp(-f.s), 1e-12) << f.zement;
+        EXPECT_NEAR(r.d.fcd_fat, std::exp(-f.s) * FCD_FAT, 1e-12);
+        EXPECT_DOUBLE_EQ(r.d.t0, 7.0);
+    }
+}
+
+TEST(Ermuedung, StrutTestPutsTheLargerStrutStressOverTheAllowanceOfTheSmaller)
+{
+    // theta 45°: tan + cot = 2; z = 0.9 d = 0.9 * 75 = 67.5 cm, b_w 40 cm.
+    // sigma = 2 V / (b_w z): 300 kN -> 2.2222, 100 kN -> 0.7407 MN/m².
+    Rechteck r;
+    const double ecken[4] = {-2.0, -2.0, 1.0, 1.0};
+    ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken, 300.0), ERMUEDUNG_BERECHNET);
+    ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken, 100.0), ERMUEDUNG_BERECHNET);
+    const double s_max = 2.0 * 300.0 * 10.0 / 40.0 / 67.5, s_min = 2.0 * 100.0 * 10.0 / 40.0 / 67.5;
+    EXPECT_NEAR(r.d.sigma_max, s_max, 1e-12);
+    EXPECT_NEAR(r.d.sigma_min, s_min, 1e-12);
+    EXPECT_NEAR(r.d.z, 67.5, 1e-12);
+    const double f = 0.75 * FCD_FAT;
+    EXPECT_NEAR(r.d.strebe_ausnutzung, (s_max / f) / (0.5 + 0.45 * s_min / f), 1e-12);
+    EXPECT_NEAR(r.d.eintraege[0].sigma_V, s_max, 1e-12);
+    // Torsion: Bredt tau = 1000 T / (2 A_k t) times tan + cot, with t twice
+    // the smallest steel distance from the faces.
+    Rechteck t;
+    t.k->querschnitte[0].Ak = 30.0 * 70.0;
+    for (double& c : t.k->abgeleitet.rand) c = 5.0;
+    ASSERT_EQ(t.Extrem(ERMUEDUNG_STUFE1, ecken, 0.0, 21.0), ERMUEDUNG_BERECHNET);
+    EXPECT_NEAR(t.d.eintraege[0].sigma_T, 1000.0 * 21.0 / (2.0 * 2100.0 * 10.0) * 2.0, 1e-12);
+}
+
+TEST(Ermuedung, SteelRangesOfBothLevels)
+{
+    // Plane through the corners: sigma(z) = -2 + 3 z / 80 at the first
+    // extreme, twice that at the second.  Bottom layer at z = 75: 0.8125
+    // times E_s / E_c = 200000 / 33000; range = the same once more.  The
+    // top layer at z = 5 (-1.8125, compression) has the larger range.
+    for (int nr : {ERMUEDUNG_STUFE1, ERMUEDUNG_STUFE2}) {
+        Rechteck r;
+        const double a[4] = {-2.0, -2.0, 1.0, 1.0}, b[4] = {-4.0, -4.0, 2.0, 2.0};
+        ASSERT_EQ(r.Extrem(nr, a), ERMUEDUNG_BERECHNET);
+        EXPECT_EQ(r.d.stahl_ausnutzung[4], 0.0) << "a single extreme has no range";
+        ASSERT_EQ(r.Extrem(nr, b), ERMUEDUNG_BERECHNET);
+        const double ds = 0.8125 * 200000.0 / 33000.0;
+        const double grenze = nr == ERMUEDUNG_STUFE1 ? 70.0 : 195.0 / 1.15;
+        EXPECT_NEAR(r.d.stahl_grenze, grenze, 1e-12);
+        EXPECT_NEAR(r.d.stahl_schwingbreite[4], ds, 1e-9);
+        EXPECT_NEAR(r.d.stahl_schwingbreite[5], ds, 1e-9);
+        EXPECT_NEAR(r.d.stahl_ausnutzung[4], ds / grenze, 1e-9);
+        EXPECT_NEAR(r.d.stahl_schwingbreite[0], 1.8125 * 200000.0 / 33000.0, 1e-9);
+        EXPECT_EQ(r.d.stahl_massgebend, 0);  // first end of the top layer
+        EXPECT_EQ(r.d.stahl_lage, 1);
+        EXPECT_EQ(r.d.eintraege[1].faktor[4], 1.0) << "no tendons: no bond factor";
+        EXPECT_GE(r.d.ausnutzung, r.d.stahl_ausnutzung[4]);
+    }
+}
+
+TEST(Ermuedung, BondFactorWithPlainSteelArea)
+{
+    // 4.3.7.2: eta = (A_s + A_p) / (A_s + A_p sqrt(xi d_s / d_p)).  A strand
+    // bundle of 10 cm² in subsequent bond: d_p = 16 sqrt(10) mm, xi = 0.5;
+    // bars of 18 mm; A_s = 20 cm² as placed, not weighted by strain.
+    Rechteck r;
+    Nachweiskontext& k = *r.k;
+    k.spannstahl.typ_anzahl = k.spannstahl.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&k.spannstahl);
+    Spanngliedtyp& t = k.spannstahl.typen[0];
+    t.A_p = 10.0, t.verbundart = VERBUND_NACHTRAEGLICH, t.stahlart = SPANNSTAHL_LITZE_7, t.buendel = 1;
+    t.E = 195000.0, t.d_p = 5.0;
+    k.spannstahl.lagen[0].anzahl = 1.0;
+    double dp = 0.0, xi = 0.0;
+    Calc_Verbundbeiwert_Spannglied(t, &dp, &xi);
+    EXPECT_NEAR(dp, 16.0 * std::sqrt(10.0), 1e-12);
+    EXPECT_NEAR(xi, 0.5, 1e-7);
+    std::vector<double> f(12, 1.0);
+    const double zug = 50.0, druck = -10.0;
+    EXPECT_EQ(Calc_Verbundfaktor_Betonstahl(k, &druck, &f), 2) << "a compressed tendon gives no correction";
+    EXPECT_EQ(Calc_Verbundfaktor_Betonstahl(k, &zug, &f), 0);
+    const double eta = 30.0 / (20.0 + 10.0 * std::sqrt(0.5 * 18.0 / dp));
+    EXPECT_NEAR(f[0], eta, 1e-7);
+    EXPECT_NEAR(f[5], eta, 1e-7);
+    EXPECT_EQ(f[2], 1.0) << "a layer without area keeps 1";
+    // Single strands and wires (7-wire strand of 5 mm wire: d_p = 8.75 mm).
+    struct Fall {
+        int verbund, art;
+        double d_p, xi;
+    } faelle[] = {
+        {VERBUND_NACHTRAEGLICH, SPANNSTAHL_LITZE_7, 8.75, 0.5}, {VERBUND_SOFORTIG, SPANNSTAHL_LITZE_3, 6.0, 0.6},
+        {VERBUND_SOFORTIG, SPANNSTAHL_DRAHT_GLATT, 5.0, 0.0},    {VERBUND_NACHTRAEGLICH, SPANNSTAHL_STAB_GERIPPT, 5.0, 0.8},
+        {VERBUND_OHNE, SPANNSTAHL_LITZE_7, 0.0, 0.0},
+    };
+    for (const Fall& c : faelle) {
+        Spanngliedtyp s = t;
+        s.buendel = 0, s.verbundart = c.verbund, s.stahlart = c.art;
+        Calc_Verbundbeiwert_Spannglied(s, &dp, &xi);
+        EXPECT_NEAR(dp, c.d_p, 1e-12) << c.art;
+        EXPECT_NEAR(xi, c.xi, 1e-7) << c.art;
+    }
+}
+
+TEST(Ermuedung, WrongPointKindIsRefused)
+{
+    Rechteck r;
+    const double ecken[4] = {};
+    Ermuedungsbeiwerte b;
+    EXPECT_EQ(Calc_Ermuedung(r.k.get(), ERMUEDUNG_STUFE1, 3, 0, &r.d, 12, 1, 5, ecken, 0, 0, 0, 0, 0, 0, 0, b),
+              ERMUEDUNG_PUNKTART);
+    EXPECT_EQ(r.d.anzahl, 0);
+}
+
+TEST(Ermuedung, StandInStrutAngleIsTheLeastFavourableOfTheRange)
+{
+    // cot theta = 1.75 gives the largest tan + cot within 0.58 .. 1.75.
+    Nachweispunktsatz s{};
+    Ermuedungsbeiwerte b;
+    EXPECT_FALSE(Get_Ermuedungsbeiwerte_Vorlaeufig(s, 0.25, &b));
+    const double t = std::tan(b.theta * 3.14159265358979323846 / 180.0);
+    EXPECT_NEAR(1.0 / t, 1.75, 1e-12);
+    EXPECT_GT(t + 1.0 / t, 0.58 + 1.0 / 0.58);
+    EXPECT_DOUBLE_EQ(b.v, 0.25);
+}
+
+TEST(Schubniveaus, ChordsReduceTheShearOnlyWhereFavourable)
+{
+    // M / z = 1000 kN; each chord term (M / z) tan alpha is taken off V
+    // only when it has the sign of V; N plays no part.
+    struct Fall {
+        double M, V, z, to, tu, Vr;
+    } faelle[] = {
+        {1000.0, 300.0, 1.0, 0.1, 0.0, 200.0},     // top chord relieves
+        {1000.0, 300.0, 1.0, -0.1, 0.0, 300.0},    // unfavourable: not counted
+        {1000.0, 300.0, 1.0, 0.1, -0.05, 200.0},   // only the favourable one
+        {1000.0, 300.0, 1.0, 0.1, 0.05, 150.0},    // both relieve
+        {-1000.0, -300.0, 1.0, 0.1, 0.0, -200.0},  // hogging: the same by symmetry
+        {1000.0, 300.0, 1.0, 0.0, 0.0, 300.0},     // no inclination
+        {1000.0, 300.0, 0.005, 0.1, 0.0, 300.0},   // no lever arm
+        {1000.0, 50.0, 1.0, 0.2, 0.0, 50.0},       // past zero to -150: keeps V
+    };
+    for (const Fall& f : faelle) EXPECT_NEAR(Calc_Querkraft_Reduziert(f.M, f.V, f.z, f.to, f.tu), f.Vr, 1e-9) << f.to;
+}
+
+TEST(Schubniveaus, RotationOfTheForcePairs)
+{
+    const Gedrehte_Schnittgroessen a = Rotate_Schnittgroessen(0.0, 1.0, 2.0, 3.0, 4.0);
+    EXPECT_EQ(a.My, 1.0);
+    EXPECT_EQ(a.Vz, 4.0);
+    const Gedrehte_Schnittgroessen b = Rotate_Schnittgroessen(M_PI / 2.0, 1.0, 2.0, 3.0, 4.0);
+    EXPECT_NEAR(b.My, -2.0, 1e-12);
+    EXPECT_NEAR(b.Mz, 1.0, 1e-12);
+    EXPECT_NEAR(b.Vy, -4.0, 1e-12);
+    EXPECT_NEAR(b.Vz, 3.0, 1e-12);
+}
+
+}  // namespace

@@ -128,3 +128,23 @@ TEST(Nachweisausgabe, ConcreteStressesAfterDin4227FromTheirBlock)
     std::snprintf(z, sizeof z, "  %4.1lf \210 (Tab. 9, Zeile  4)", Get_Zulaessige_Spannung_4227(4, 3));
     EXPECT_TRUE(Hat(t, z)) << "the permissible stress of the class";
 }
+
+TEST(Nachweisausgabe, PrestressingSteelStressesFromTheStressBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    k->spannstahl.typ_anzahl = k->spannstahl.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&k->spannstahl);
+    k->spannstahl.lagen[0].typ = 0;
+    Nachweisbloecke b;
+    Spannungsgrenzendaten& s = b.spannungsgrenzen;
+    s.anzahl = 1, s.quote = 0.95, s.eintrag_quote_spann = 0;
+    s.grenze_spann[0] = 0.65 * 1770.0, s.zusatz_spann[0] = 980.0;
+    s.eintraege = Feld<Spannungsgrenzeneintrag>(1);
+    std::snprintf(s.eintraege[0].bezeichnung, sizeof s.eintraege[0].bezeichnung, " max M");
+    s.eintraege[0].spann[0] = 1090.0, s.eintraege[0].quote = 0.95, s.eintraege[0].lage_spann_quote = 0;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 364, AUSGABE_MASSGEBEND, b, *k)); });
+    // sigma_p = 980 + 110 = 1090 <= 0.65 * 1770 = 1150.5.
+    EXPECT_TRUE(Hat(t, " max M    1    980.0   110.0  1090.0 \363 1150.5\n")) << t;
+    EXPECT_TRUE(Hat(t, "Spannstahlspannungen erfüllt"));
+}

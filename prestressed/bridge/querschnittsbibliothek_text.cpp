@@ -202,12 +202,12 @@ int Lies_Abschnitt(Leser& l, int version, BrueckenQuerschnitt* q)
                 !l.D(&k.phi[i]) || !l.D(&k.eps[i]))
                 return BIBLIOTHEK_KRIECHEN;
         KusParameterFB102& b = q->kus102;
-        if (!l.I(&b.i0) || !l.I(&b.i24, 0, KUS_STUFEN) || !l.D(&b.RH) || !l.I(&b.zement, 0, 2) || !l.I(&b.i40) ||
+        if (!l.I(&b.i0) || !l.I(&b.i24, 0, KUS_STUFEN) || !l.D(&b.RH) || !l.I(&b.zement, 0, 3) || !l.I(&b.i40) ||
             !l.I(&b.i44) || !l.D(&b.d48) || !l.D(&b.h0) || !l.I(&b.i64) || !l.I(&b.i68) || !l.D(&b.d72) ||
             !l.D(&b.d120) || !l.I(&b.i528) || !l.I(&b.i532) || !l.D(&b.d536))
             return BIBLIOTHEK_KRIECHEN;
         for (int i = 0; i < KUS_STUFEN; ++i)
-            if (!l.I(&b.aktiv[i], 0, 1) || !l.D(&b.t_ende[i]) || !l.D(&b.phi[i]) || !l.D(&b.eps[i]) ||
+            if (!l.I(&b.aktiv[i], 0, 3) || !l.D(&b.t_ende[i]) || !l.D(&b.phi[i]) || !l.D(&b.eps[i]) ||
                 !l.D(&b.alter[i]))
                 return BIBLIOTHEK_KRIECHEN;
         for (int i = 0; i < 20; ++i)

@@ -180,6 +180,20 @@ void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vek
     Flags(e, 0x25);
 }
 
+// Checks 331..333 without added reinforcement (S0 = 0); S1 asks for the
+// x/d limit.  False (the stand-in) when reinforcement is to be added.
+bool Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
+{
+    if (a.s0) return false;
+    const double* w = e->komponentenvektor;
+    const int r = Calc_Biegebruch_Situation(k, a.nachweisnummer - 330, a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
+                                            e->komponente, e->seite, a.punktnummer, e);
+    if (b->daten.anzahl < 1) return true;
+    Setze(e, 0, b->daten.eintraege[b->daten.anzahl - 1].eta, a.ergebnisanzahl);
+    Flags(e, r == BIEGEBRUCH_NICHT_TRAGFAEHIG ? GRENZWORT_6205 | 0x41 : 0x41);
+    return true;
+}
+
 // Check 341: the edge stresses, cracking moments and missing steel of the
 // top and bottom edges; value 0 carries the utilisation, so that an edge
 // without steel fails the point.
@@ -339,6 +353,7 @@ Nachweisbloecke::~Nachweisbloecke()
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
     Free_Robustheitsrechnung(&robustheit);
     Free_Mindestbewehrungsdaten(&riss311);
+    Free_Biegepunkt(&biegung);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -360,6 +375,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 331: case 332: case 333: return Biegung(a, k, e, &b->biegung);
     case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
     case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "prestressed/checks/biegebruch.h"
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/hauptspannungen_4227.h"
@@ -34,6 +35,7 @@ struct Nachweisbloecke {
     Spannungsgrenzendaten spannungsgrenzen{};
     Robustheitsrechnung robustheit{};
     Mindestbewehrungsdaten riss311{};
+    Biegepunkt biegung;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

@@ -1,5 +1,7 @@
 #include "prestressed/inputs/alte_eingabe.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -14,9 +16,11 @@
 #include "kit/versionsdaten.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/frame/schluesselzeile.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
@@ -25,7 +29,6 @@ namespace {
 // Outline points and reinforcement layers of the old section kinds.
 constexpr int ALT_PUNKTE[4] = {4, 10, 12, 32};
 constexpr int ALT_LAGEN[4] = {6, 14, 18, 2};
-constexpr int ALT_GURTPAARE_MAX = 64;
 constexpr int ALT_TEXT_MAX = 100;
 
 bool Zahlen(FILE*) { return true; }
@@ -167,6 +170,99 @@ bool Lies_Felder(FILE* f, const char* arten, int* ganz, double* reell)
     return true;
 }
 
+// Old flange part → part of the section (by the two outline points its
+// width lies between): T-beam, I-beam.
+constexpr int ALT_GURTTEIL[2][ALT_GURTWERTE] = {{0, 1, -1, -1}, {0, 1, 3, 2}};
+
+// Files before 30210 store no flange blocks: both are the full flange
+// widths of the outline, given (nothing computed), for a span of 10 m at
+// its middle, and the outline is the effective section.
+void Gurte_aus_Umriss(int kind, Alte_Eingabe* alt)
+{
+    const std::vector<double>& y = alt->y;
+    double w[ALT_GURTWERTE] = {};
+    if (kind == 1) {
+        w[0] = y[7] - y[9];
+        w[1] = y[2] - y[4];
+    } else {
+        w[0] = y[10] - y[11];
+        w[1] = y[2] - y[3];
+        w[2] = y[5] - y[4];
+        w[3] = y[9] - y[8];
+    }
+    for (Alter_Gurtblock& g : alt->gurt) {
+        g.modus = MWB_BEFF_GEGEBEN;
+        g.system = SYSTEM_EINFELDTRAEGER;
+        g.l = 1000.0;
+        g.s = 500.0;
+        for (int k = 0; k < ALT_GURTWERTE; ++k) g.beff[k] = g.b[k] = w[k];
+        g.y = alt->y;
+        g.z = alt->z;
+    }
+}
+
+// The block after the partial factors: two texts, then 8 rows of 4 groups
+// of eight doubles (versioned fields, present in every old version).
+bool Lies_Gruppen(double v, Alte_Eingabe* alt)
+{
+    char text[VERSIONSTEXT_GROESSE];
+    for (int i = 0; i < 2; ++i)
+        if (Read_Versionsfeld(text, VFELD_TEXT, v, 0.0) != 0) return false;
+    for (auto& zeile : alt->gruppen)
+        for (auto& gruppe : zeile)
+            for (double& x : gruppe)
+                if (Read_Versionsfeld(&x, VFELD_DOUBLE, v, 0.0) != 0) return false;
+    return true;
+}
+
+// Creep and shrinkage after DIN-Fachbericht 102: the defaults, then the
+// fields in the order of the record; the losses per stage from 20817.
+// Below it the loss of the first stage comes from the prestress force and
+// the creep force of the block before (first group, rows 3 and 5), the
+// others are 0.  One stage becomes the two-stage form; every count other
+// than 2 becomes 2.
+bool Lies_KuS_FB102(double v, Alte_Eingabe* alt)
+{
+    KusParameterFB102& k = alt->kus102;
+    Init_KuS_FB102(&k);
+    auto ganz = [v](int32_t* ziel, int min, int max) {
+        int x = 0;
+        if (Read_Versionsfeld(&x, VFELD_INT, v, 0.0) != 0 || x < min || x > max) return false;
+        *ziel = x;
+        return true;
+    };
+    auto reell = [v](double* ziel) { return Read_Versionsfeld(ziel, VFELD_DOUBLE, v, 0.0) == 0; };
+    auto reihe = [&](double* ziel, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!reell(&ziel[i])) return false;
+        return true;
+    };
+    if (!ganz(&k.i0, 1, KUS_STUFEN)) return false;
+    for (int32_t& m : k.aktiv)
+        if (!ganz(&m, KUSFB_NACH_NORM, KUSFB_VERLUST)) return false;
+    if (!ganz(&k.i24, 1, 5) || !reell(&k.RH) || !ganz(&k.zement, 1, 3) || !ganz(&k.i40, 0, INT_MAX) ||
+        !ganz(&k.i44, 0, 1) || !reell(&k.d48) || !reell(&k.h0) || !ganz(&k.i64, 0, 1) || !ganz(&k.i68, 0, 1) ||
+        !reell(&k.d72) || !reihe(k.t_ende, KUS_STUFEN) || !reell(&k.d120) || !reihe(k.phi, KUS_STUFEN) ||
+        !reihe(k.eps, KUS_STUFEN) || !reihe(k.dauer, 20) || !reihe(k.temperatur, 20) || !ganz(&k.i528, 0, 20) ||
+        !ganz(&k.i532, INT_MIN, INT_MAX) || !reell(&k.d536))
+        return false;
+    for (double& x : k.alter)
+        if (Read_Versionsfeld(&x, VFELD_DOUBLE, ALT_V_VERLUST_FB102, 0.0) != 0) return false;
+    if (v < ALT_V_VERLUST_FB102 && k.i0 != 2) {
+        const double verlust = Get_Alter_Verlust(alt->gruppen[2][0][0], alt->gruppen[4][0][0]);
+        if (!std::isfinite(verlust)) return false;
+        k.alter[0] = verlust;
+    }
+    if (k.i0 == 1) {
+        k.aktiv[1] = k.aktiv[0], k.t_ende[1] = k.t_ende[0], k.phi[1] = k.phi[0], k.eps[1] = k.eps[0];
+        k.alter[1] = k.alter[0];
+        k.t_ende[0] = 365.0;
+        k.alter[0] = 8.0;
+    }
+    k.i0 = 2;
+    return true;
+}
+
 bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
 {
     // 1. version, through the versioned reader (the material selection reads
@@ -192,19 +288,30 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
         if (!Lies_Gleitzahl(f, &alt->y[static_cast<size_t>(i)]) || !Lies_Gleitzahl(f, &alt->z[static_cast<size_t>(i)]))
             return false;
 
-    // 4. flange blocks of T-beams and I-beams (read and checked; the
-    //    effective widths come from the converted outline).
-    if ((kind == 1 || kind == 2) && v >= ALT_V_GURTE) {
-        for (int blk = 0; blk < 2; ++blk) {
-            int paare, i1, i2;
-            double w[10];
-            if (!Ganzzahl(f, &paare, 0, ALT_GURTPAARE_MAX) || !Lies_Ganzzahl(f, &i1) || !Lies_Ganzzahl(f, &i2) ||
-                !Doubles(f, w, 10))
-                return false;
-            for (int p = 0; p < paare; ++p) {
-                double yz[2];
-                if (!Doubles(f, yz, 2)) return false;
+    // 4. flange blocks of T-beams and I-beams.
+    if (kind == 1 || kind == 2) {
+        if (v >= ALT_V_GURTE) {
+            for (Alter_Gurtblock& g : alt->gurt) {
+                int paare;
+                double w[2 + 2 * ALT_GURTWERTE];
+                if (!Ganzzahl(f, &paare, 0, UMRISS_KAPAZITAET) || !Ganzzahl(f, &g.modus, 0, 99) ||
+                    !Ganzzahl(f, &g.system, SYSTEM_EINFELDTRAEGER, SYSTEM_KRAGARM) || !Doubles(f, w, 10))
+                    return false;
+                g.l = w[0];
+                g.s = w[1];
+                for (int k = 0; k < ALT_GURTWERTE; ++k) {
+                    g.beff[k] = w[2 + k];
+                    g.b[k] = w[2 + ALT_GURTWERTE + k];
+                }
+                g.y.assign(static_cast<size_t>(paare), 0.0);
+                g.z.assign(static_cast<size_t>(paare), 0.0);
+                for (int p = 0; p < paare; ++p)
+                    if (!Lies_Gleitzahl(f, &g.y[static_cast<size_t>(p)]) ||
+                        !Lies_Gleitzahl(f, &g.z[static_cast<size_t>(p)]))
+                        return false;
             }
+        } else {
+            Gurte_aus_Umriss(kind, alt);
         }
     }
 
@@ -223,13 +330,12 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
     (void)Init_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie);
     if (Read_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie, BETONKENNWERTE_VERSION_SPANN) != 0) return false;
 
-    // 9. reinforcement layers (read and checked; the converted section
-    //    places its own), then the tendon layers.
-    for (int i = 0; i < ALT_LAGEN[kind]; ++i) {
-        int ganz[6];
-        double reell[6];
-        if (!Lies_Felder(f, "ffffdd", ganz, reell)) return false;
-    }
+    // 9. reinforcement layers, then the tendon layers.
+    alt->bewehrung.assign(static_cast<size_t>(ALT_LAGEN[kind]), Alte_Bewehrungslage{});
+    for (Alte_Bewehrungslage& l : alt->bewehrung)
+        if (!Zahlen(f, &l.s, &l.s_max, &l.As, &l.c) || !Ganzzahl(f, &l.iDs, 0, STAB_INDIZES - 1) ||
+            !Lies_Ganzzahl(f, &l.modus))
+            return false;
     alt->lagen.assign(static_cast<size_t>(L), Alte_Spanngliedlage{});
     for (Alte_Spanngliedlage& l : alt->lagen)
         if (!Ganzzahl(f, &l.typ, 1, t) ||
@@ -275,9 +381,13 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
         if (!Zahlen(f, &k.t0[s], &k.t[s], &k.phi[s], &k.eps[s])) return false;
     }
     if (v < ALT_V_KRAEFTE_GETAUSCHT) {
+        // The loss of the first stage from the forces of prestress (row 3)
+        // and of creep and shrinkage (row 5) of the first force block.
+        const double verlust = Get_Alter_Verlust(alt->kraefte[0][2][0], alt->kraefte[0][4][0]);
+        if (!std::isfinite(verlust)) return false;
         for (int s = 0; s < KUS_STUFEN; ++s) {
             k.modus[s] = s == 0 && k.stufen != 2 ? 4 : 1;
-            k.verlust[s] = 0.0;
+            k.verlust[s] = s == 0 && k.stufen != 2 ? verlust : 0.0;
         }
     }
     if (k.stufen == 1) {
@@ -295,10 +405,16 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
     if (!Doubles(f, alt->gamma, 6)) return false;
     for (double g : alt->gamma)
         if (!(g > 0.0)) return false;
-    return true;
+    return Lies_Gruppen(v, alt) && Lies_KuS_FB102(v, alt);
 }
 
 }  // namespace
+
+double Get_Alter_Verlust(double a, double b)
+{
+    if (a > -1e-5 && a < 1e-5) return 0.0;
+    return -100.0 * b / a;
+}
 
 int Get_Alte_Querschnittsart(int modulindex)
 {
@@ -454,6 +570,47 @@ void Setze_Materialeinstellungen(const Alte_Eingabe& alt, Materialeinstellungen*
     m->ermuedung = f[19];
 }
 
+// The two flange blocks into every effective-width position of their code
+// (DIN 1075, DIN-Fachbericht 102); the web share of the latter is left to
+// the computation of the positions that compute it.
+void Setze_Gurte(const Alte_Eingabe& alt, BrueckenQuerschnitt* q)
+{
+    if (alt.kind != 1 && alt.kind != 2) return;
+    const int* teil = ALT_GURTTEIL[alt.kind - 1];
+    const int teile = std::min<int>(q->werte.teile, GURTTEILE_MAX);
+    for (int p = 0; p < MITWIRKUNGSPOSITIONEN; ++p) {
+        MitwirkendeBreiteDIN1075& a = q->mwb1075[p];
+        MitwirkendeBreiteFB102& b = q->mwb102[p];
+        const Alter_Gurtblock& ga = alt.gurt[0];
+        const Alter_Gurtblock& gb = alt.gurt[1];
+        a = MitwirkendeBreiteDIN1075{ga.modus, ga.system, ga.l, ga.s, {}, {}};
+        b = MitwirkendeBreiteFB102{gb.modus, gb.system, gb.l, gb.s, {}, {}, {}};
+        for (int k = 0; k < ALT_GURTWERTE; ++k) {
+            const int t = teil[k];
+            if (t < 0 || t >= teile) continue;
+            a.b[t] = ga.b[k], a.beff[t] = ga.beff[k];
+            b.b[t] = gb.b[k], b.beff[t] = gb.beff[k];
+        }
+    }
+}
+
+// The old reinforcing-steel layers into the section's layers (the section
+// of the kind has as many); the placement is recomputed afterwards.
+void Setze_Bewehrung(const Alte_Eingabe& alt, BrueckenQuerschnitt* q)
+{
+    const int n = std::min<int>(Anzahl_Lagen(*q), static_cast<int>(alt.bewehrung.size()));
+    for (int i = 0; i < n && q->lagen; ++i) {
+        const Alte_Bewehrungslage& a = alt.bewehrung[static_cast<size_t>(i)];
+        Schlaffstahllage& l = q->lagen[i];
+        l.s = a.s;
+        l.s_max = a.s_max;
+        l.As = a.As;
+        l.c = a.c;
+        l.iDs = a.iDs;
+        l.modus = a.modus == LAGE_AS_GEGEBEN ? LAGE_AS_GEGEBEN : LAGE_S_GEGEBEN;
+    }
+}
+
 BrueckenQuerschnitt* Querschnitt_des_Moduls(int typ)
 {
     for (BrueckenQuerschnitt& q : Querschnittsbibliothek().q)
@@ -511,7 +668,14 @@ int Read_Spannbeton_Eingabe_Alt(FILE* datei, SpannbetonBauteil* b, const char* t
     b->normfamilie = alt.normfamilie;
     std::copy(alt.y.begin(), alt.y.end(), q->y);
     std::copy(alt.z.begin(), alt.z.end(), q->z);
+    Setze_Gurte(alt, q);
+    Setze_Bewehrung(alt, q);
     q->kus4227 = alt.kus;
+    q->kus102 = alt.kus102;
+    // The derived data with the old layers: section values (the edge
+    // distances follow the layers), then the placed layers on the outline.
+    Update_Brueckenquerschnitt(q);
+    Calc_Schlaffstahllagen(q);
     Update_Brueckenquerschnitt(q);
     // Coded values outside their lists take the settings' own fallbacks
     // (road bridge; ideal section with tendons and reinforcement), as the

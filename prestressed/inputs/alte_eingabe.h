@@ -29,15 +29,47 @@ inline constexpr double ALTE_EINGABE_PROGRAMMVERSION = 50518.0;
 inline constexpr double ALT_V_TYP_MIT_DRAHT = 11217.0;     // above: the "%d%d%f" line of the old type form
 inline constexpr double ALT_V_TYP_NEU = 20728.0;           // from: the three-line tendon types
 inline constexpr double ALT_V_KRAEFTE_GETAUSCHT = 20815.0; // below: rows 5 and 6 of force block 1 swapped, creep stage lines short
+inline constexpr double ALT_V_VERLUST_FB102 = 20817.0;     // from: the losses per stage of the DIN-Fachbericht 102 creep block
 inline constexpr double ALT_V_GURTE = 30210.0;             // from: the flange blocks are stored
 
 inline constexpr int ALT_KRAFTBLOECKE = 7;
 inline constexpr int ALT_KRAFTZEILEN = 8;
+// The block between the partial factors and the DIN-Fachbericht 102 creep
+// block: 8 rows of 4 groups of eight doubles.
+inline constexpr int ALT_GRUPPENZEILEN = 8;
+inline constexpr int ALT_GRUPPENSPALTEN = 4;
+inline constexpr int ALT_GRUPPENWERTE = 8;
+// Flange parts of an old flange block (T-beam 2, I-beam 4).
+inline constexpr int ALT_GURTWERTE = 4;
 
 // One old tendon layer line.
 struct Alte_Spanngliedlage {
     int typ = 0;                 // 1-based number of its old tendon type
     double anzahl = 0, e = 0, y = 0, h = 0, vordehnung = 0, position[2] = {};
+};
+
+// One old flange block (T-beams and I-beams): the effective-width data of
+// one code (the first block DIN 1075, the second DIN-Fachbericht 102) and
+// the outline of the effective section.  The four widths of each kind are
+// in the old part order: T-beam left, right; I-beam top left, top right,
+// bottom right, bottom left.
+struct Alter_Gurtblock {
+    int modus = 0;               // Mitwirkungsmodus
+    int system = 0;              // Feldsystem
+    double l = 0, s = 0;         // span and position along it, cm
+    double beff[ALT_GURTWERTE] = {};
+    double b[ALT_GURTWERTE] = {};
+    std::vector<double> y, z;    // outline of the effective section
+};
+
+// One old reinforcing-steel layer (40 bytes: four doubles, two ints).
+struct Alte_Bewehrungslage {
+    double s = 0;       // bar spacing, cm
+    double s_max = 0;   // spacing of the minimum reinforcement, cm
+    double As = 0;      // steel area, cm² (the same in every variant)
+    double c = 0;       // axis distance from the face, cm
+    int iDs = 0;        // bar index
+    int modus = 0;      // 2 area given, otherwise spacing given
 };
 
 // What the old file holds, parsed.
@@ -46,10 +78,12 @@ struct Alte_Eingabe {
     int kind = 0;                // section kind 0..3 of the module index
     int vorgabeart = 1;
     std::vector<double> y, z;    // outline
+    Alter_Gurtblock gurt[2];     // T-beams and I-beams (derived from the outline below 30210)
     double werte[9] = {};        // section values (werte[0]: the height the tendon h is measured from)
     int vorspanngrad = 0, brueckentyp = 0, verbundcode = 0, normfamilie = 0;
     std::vector<Spanngliedtyp> typen;   // in the current form
     Werkstoffauswahl werkstoff{};
+    std::vector<Alte_Bewehrungslage> bewehrung;  // the reinforcement layers of the kind
     std::vector<Alte_Spanngliedlage> lagen;
     double kraefte[ALT_KRAFTBLOECKE][ALT_KRAFTZEILEN][5] = {};
     int einstellungen_i[24] = {};        // the 24 fields of the first settings line (ints)
@@ -57,7 +91,14 @@ struct Alte_Eingabe {
     int gruppe[2][20] = {};
     KusParameter4227 kus{};
     double gamma[6] = {};                // concrete, steel: basic, accidental, fatigue
+    double gruppen[ALT_GRUPPENZEILEN][ALT_GRUPPENSPALTEN][ALT_GRUPPENWERTE] = {};
+    KusParameterFB102 kus102{};
 };
+
+// The prestress loss in % of a stage the old file does not state: −100 b / a
+// from the prestress force a and the force b of creep and shrinkage (0 when
+// a lies within ±1e-5).
+double Get_Alter_Verlust(double a, double b);
 
 // Results besides 0 and the "Datenfehler !!!" code.
 inline constexpr int ALTE_EINGABE_TABELLE_FEHLT = 1;

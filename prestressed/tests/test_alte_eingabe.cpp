@@ -28,6 +28,14 @@ using bruecke_test::Testquerschnitt;
 
 std::string Pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
 
+// The text with the first occurrence of alt replaced.
+std::string Ersetzt(std::string t, const std::string& alt, const std::string& neu)
+{
+    const size_t i = t.find(alt);
+    EXPECT_NE(i, std::string::npos) << alt;
+    return i == std::string::npos ? t : t.replace(i, alt.size(), neu);
+}
+
 std::string Tabellen() { return std::string(DREVO_SOURCE_DIR) + "/data/EXEC"; }
 
 struct Parameter {
@@ -37,6 +45,30 @@ struct Parameter {
     std::vector<int> lagen_typ = {1, 1};  // 1-based old type of each layer
     int kus_stufen = 2;
     std::string gamma = "1.5 1.15 1.3 1.0 1.0 1.0\n";
+    // The N of the prestress row (3) and of the creep row (5; stored in row 6
+    // below 20815) of the first force block; 0: the generated values.
+    double N_vorspannung = 0.0, N_kriechen = 0.0;
+    // s, s_max, As, c, bar index, mode of every reinforcing-steel layer.
+    std::string bewehrung = "15 20 2.51 6 4 1\n";
+    // The two flange blocks (30210 and later).
+    std::string gurte = "2 1 0 1200 400 50 60 70 80 90 100 110 120\n1 2\n3 4\n"
+                        "3 3 2 1400 300 55 65 75 85 95 105 115 125\n5 6\n7 8\n9 10\n";
+    // The block after the partial factors: its prestress and creep values.
+    double gruppe_vorspannung = -2500.0, gruppe_kriechen = 175.0;
+    // DIN-Fachbericht 102 creep: the stage count, then the record's fields
+    // after the count and before the losses, and the losses (from 20817).
+    int fb_stufen = 2;
+    std::string fb_felder = "1 2 3 1 1\n5 80 3 12 0 0 480 1 0 28\n400 36500 36500 36500 36500\n3\n"
+                            "1.5 2.5 2.5 2.5 2.5\n-20 -45 -45 -45 -45\n" +
+                            [] {
+                                std::string t;
+                                for (int i = 0; i < 20; ++i) t += i < 2 ? "30 " : "0 ";
+                                t += "\n";
+                                for (int i = 0; i < 20; ++i) t += i < 2 ? "15 " : "20 ";
+                                return t + "\n";
+                            }() +
+                            "2 0 0\n";
+    std::string fb_verluste = "6 12 10 10 10\n";
 };
 
 // The old file of the parameters: outline of the default section of the
@@ -56,8 +88,7 @@ std::string Alte_Datei(const Parameter& p)
     add("0 0 %d 0 0 %d 2\n", p.typen, static_cast<int>(p.lagen_typ.size()));
     Testquerschnitt q(p.modulindex);
     for (int i = 0; i < q.q.n; ++i) add("%.17g %.17g\n", q.q.y[i], q.q.z[i]);
-    if ((art == 1 || art == 2) && v >= ALT_V_GURTE)
-        for (int b = 0; b < 2; ++b) s += "2 0 0 1 2 3 4 5 6 7 8 9 10\n1 2\n3 4\n";
+    if ((art == 1 || art == 2) && v >= ALT_V_GURTE) s += p.gurte;
     s += "120 0 0 0 0 0 0\n0 0\n";
     s += "1 2 1 2 3 4 1 0\n";
     for (int k = 0; k < p.typen; ++k) {
@@ -72,14 +103,18 @@ std::string Alte_Datei(const Parameter& p)
         }
     }
     s += "0 2 2 2\n";
-    for (int i = 0; i < LAGEN[art]; ++i) s += "5 5 2.51 0 3 1\n";
+    for (int i = 0; i < LAGEN[art]; ++i) s += p.bewehrung;
     for (int t : p.lagen_typ) add("%d 2 0.5 20 35 5 0 0\n", t);
     for (int b = 1; b <= ALT_KRAFTBLOECKE; ++b) {
         s += "Block\n";
         if (b == 5 || b == 6) s += "\256Lastbild\257\n";
         for (int r = 1; r <= ALT_KRAFTZEILEN; ++r) {
             const int n = 100 * b + r;
-            add("%d %d %d %d", -n, 10 * n, n + 1, n + 2);
+            const int kriechzeile = v < ALT_V_KRAEFTE_GETAUSCHT ? 6 : 5;
+            double N = -n;
+            if (b == 1 && r == 3 && p.N_vorspannung != 0.0) N = p.N_vorspannung;
+            if (b == 1 && r == kriechzeile && p.N_kriechen != 0.0) N = p.N_kriechen;
+            add("%.17g %d %d %d", N, 10 * n, n + 1, n + 2);
             s += b == 5 || b == 6 ? " 0\n" : "\n";
         }
     }
@@ -93,6 +128,23 @@ std::string Alte_Datei(const Parameter& p)
     if (v >= ALT_V_KRAEFTE_GETAUSCHT) s += "0 0 0 0 0\n";
     for (int i = 0; i < 5; ++i) s += v >= ALT_V_KRAEFTE_GETAUSCHT ? "1 8 14 36500 2.5 -20\n" : "1 14 36500 2.5 -20\n";
     s += p.gamma;
+    // 8 rows of 4 groups of eight doubles with two texts: 1000 row + 100
+    // group + place, but for the prestress and creep values.
+    s += "Gruppen FB\214102\n";
+    for (int r = 0; r < 8; ++r) {
+        for (int g = 0; g < 4; ++g) {
+            for (int i = 0; i < 8; ++i) {
+                double x = 1000.0 * (r + 1) + 100.0 * g + i;
+                if (g == 0 && i == 0 && r == 2) x = p.gruppe_vorspannung;
+                if (g == 0 && i == 0 && r == 4) x = p.gruppe_kriechen;
+                add("%.17g ", x);
+            }
+            s += "\n";
+        }
+    }
+    add("%d\n", p.fb_stufen);
+    s += p.fb_felder;
+    if (v >= ALT_V_VERLUST_FB102) s += p.fb_verluste;
     return s;
 }
 
@@ -251,6 +303,186 @@ TEST_F(AlteEingabe, LayoutsEitherSideOfTheirVersions)
     }
 }
 
+TEST_F(AlteEingabe, OldDin4227StagesWithoutTheirLossTakeItFromTheForces)
+{
+    // Below 20815 the stage lines hold no loss: unless the old mode is 2 the
+    // first stage gets -100 N_creep / N_prestress = -100 · 150 / -2000 = 7.5 %.
+    struct Fall {
+        double version;
+        int stufen;
+        double N_v;
+        double verlust[2];  // stages 1 and 2 after the conversion
+        int modus[2];
+    };
+    const Fall faelle[] = {
+        {20814.0, 3, -2000.0, {7.5, 0.0}, {4, 1}},
+        {20814.0, 2, -2000.0, {0.0, 0.0}, {1, 1}},
+        {20814.0, 1, -2000.0, {8.0, 7.5}, {4, 4}},  // one stage: its values move to the second
+        {20814.0, 3, 5e-6, {0.0, 0.0}, {4, 1}},     // no prestress force: 0
+        {20815.0, 3, -2000.0, {8.0, 8.0}, {1, 1}},  // the loss is stored in the file
+    };
+    for (const Fall& f : faelle) {
+        Parameter p;
+        p.version = f.version;
+        p.kus_stufen = f.stufen;
+        p.N_vorspannung = f.N_v;
+        p.N_kriechen = 150.0;
+        ASSERT_EQ(Wandle(0, Alte_Datei(p)), 0) << f.version << " " << f.stufen << Orvi_Test_Transcript_();
+        const KusParameter4227& k = Querschnitt(0)->kus4227;
+        EXPECT_EQ(k.stufen, 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(k.verlust[i], f.verlust[i]) << f.version << " " << f.stufen << " stage " << i;
+            EXPECT_EQ(k.modus[i], f.modus[i]) << f.version << " " << f.stufen << " stage " << i;
+        }
+        // The creep row is load case 3 (swapped into row 5 below 20815).
+        EXPECT_EQ(Kraefte(3)[0], 150.0);
+    }
+}
+
+TEST_F(AlteEingabe, Fachbericht102CreepBlockEitherSideOf20817)
+{
+    // From 20817 the losses are stored; before, the first stage gets
+    // -100 · 175 / -2500 = 7 % from the block before (unless the count is
+    // 2), the others 0.  One stage becomes two: its values move to the
+    // second, the first gets 365 days and 8 %.
+    struct Fall {
+        double version;
+        int stufen;
+        double t[2], verlust[2], phi[2], eps[2];
+        int modus[2];
+    };
+    const Fall faelle[] = {
+        {20817.0, 2, {400, 36500}, {6, 12}, {1.5, 2.5}, {-20, -45}, {1, 2}},
+        {20817.0, 1, {365, 400}, {8, 6}, {1.5, 1.5}, {-20, -20}, {1, 1}},
+        {20817.0, 4, {400, 36500}, {6, 12}, {1.5, 2.5}, {-20, -45}, {1, 2}},
+        {20816.0, 2, {400, 36500}, {0, 0}, {1.5, 2.5}, {-20, -45}, {1, 2}},
+        {20816.0, 3, {400, 36500}, {7, 0}, {1.5, 2.5}, {-20, -45}, {1, 2}},
+        {20816.0, 1, {365, 400}, {8, 7}, {1.5, 1.5}, {-20, -20}, {1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        Parameter p;
+        p.version = f.version;
+        p.fb_stufen = f.stufen;
+        ASSERT_EQ(Wandle(0, Alte_Datei(p)), 0) << f.version << " " << f.stufen << Orvi_Test_Transcript_();
+        const KusParameterFB102& k = Querschnitt(0)->kus102;
+        EXPECT_EQ(k.i0, 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_DOUBLE_EQ(k.t_ende[i], f.t[i]) << f.version << " " << f.stufen << " stage " << i;
+            EXPECT_DOUBLE_EQ(k.alter[i], f.verlust[i]) << f.version << " " << f.stufen << " stage " << i;
+            EXPECT_DOUBLE_EQ(k.phi[i], f.phi[i]) << f.version << " " << f.stufen << " stage " << i;
+            EXPECT_DOUBLE_EQ(k.eps[i], f.eps[i]) << f.version << " " << f.stufen << " stage " << i;
+            EXPECT_EQ(k.aktiv[i], f.modus[i]) << f.version << " " << f.stufen << " stage " << i;
+        }
+        // The scalar fields in the order of the record.
+        EXPECT_EQ(k.i24, 5);
+        EXPECT_EQ(k.RH, 80.0);
+        EXPECT_EQ(k.zement, 3);
+        EXPECT_EQ(k.i40, 12);
+        EXPECT_EQ(k.h0, 480.0);
+        EXPECT_EQ(k.i64, 1);
+        EXPECT_EQ(k.d72, 28.0);
+        EXPECT_EQ(k.d120, 3.0);
+        EXPECT_EQ(k.i528, 2);
+        EXPECT_EQ(k.dauer[1], 30.0);
+        EXPECT_EQ(k.dauer[2], 0.0);
+        EXPECT_EQ(k.temperatur[1], 15.0);
+        EXPECT_EQ(k.temperatur[2], 20.0);
+    }
+}
+
+TEST_F(AlteEingabe, FlangeBlocksGoIntoEveryEffectiveWidthPosition)
+{
+    // From 30210 the blocks are stored: the first is DIN 1075, the second
+    // DIN-Fachbericht 102; widths in the old part order (I-beam: top left,
+    // top right, bottom right, bottom left).
+    for (int index : {1, 2}) {
+        Parameter p;
+        p.modulindex = index;
+        ASSERT_EQ(Wandle(index, Alte_Datei(p)), 0) << index << Orvi_Test_Transcript_();
+        const BrueckenQuerschnitt* q = Querschnitt(index);
+        const int teil[4] = {0, 1, index == 2 ? 3 : -1, index == 2 ? 2 : -1};
+        for (int pos : {0, MITWIRKUNGSPOSITIONEN - 1}) {
+            const MitwirkendeBreiteDIN1075& a = q->mwb1075[pos];
+            const MitwirkendeBreiteFB102& b = q->mwb102[pos];
+            EXPECT_EQ(a.modus, 1);
+            EXPECT_EQ(a.system, 0);
+            EXPECT_EQ(a.l, 1200.0);
+            EXPECT_EQ(a.s, 400.0);
+            EXPECT_EQ(b.modus, 3);
+            EXPECT_EQ(b.system, 2);
+            EXPECT_EQ(b.l, 1400.0);
+            EXPECT_EQ(b.s, 300.0);
+            for (int k = 0; k < 4; ++k) {
+                if (teil[k] < 0) continue;
+                EXPECT_EQ(a.beff[teil[k]], 50.0 + 10 * k) << index << " part " << k;
+                EXPECT_EQ(a.b[teil[k]], 90.0 + 10 * k) << index << " part " << k;
+                EXPECT_EQ(b.beff[teil[k]], 55.0 + 10 * k) << index << " part " << k;
+                EXPECT_EQ(b.b[teil[k]], 95.0 + 10 * k) << index << " part " << k;
+            }
+        }
+    }
+    // Before 30210 they come from the outline: the full flange widths, given,
+    // for a span of 10 m at its middle.  T-beam: 250 - 0 and 700 - 450;
+    // I-beam: 100 each.
+    for (int index : {1, 2}) {
+        Parameter p;
+        p.modulindex = index;
+        p.version = 30209.0;
+        ASSERT_EQ(Wandle(index, Alte_Datei(p)), 0) << index << Orvi_Test_Transcript_();
+        const BrueckenQuerschnitt* q = Querschnitt(index);
+        for (int pos : {0, 7}) {
+            const MitwirkendeBreiteDIN1075& a = q->mwb1075[pos];
+            const MitwirkendeBreiteFB102& b = q->mwb102[pos];
+            EXPECT_EQ(a.modus, MWB_BEFF_GEGEBEN);
+            EXPECT_EQ(b.modus, MWB_BEFF_GEGEBEN);
+            EXPECT_EQ(a.l, 1000.0);
+            EXPECT_EQ(b.s, 500.0);
+            const int teile = index == 1 ? 2 : 4;
+            for (int k = 0; k < teile; ++k) {
+                const double voll = index == 1 ? 250.0 : 100.0;
+                EXPECT_EQ(a.beff[k], voll) << index << " part " << k;
+                EXPECT_EQ(a.b[k], voll) << index << " part " << k;
+                EXPECT_EQ(b.beff[k], voll) << index << " part " << k;
+            }
+        }
+    }
+}
+
+TEST_F(AlteEingabe, ReinforcementLayersOfTheOldFileArePlacedOnTheOutline)
+{
+    // Every layer of the file: spacing 15, axis distance 6 cm, bars Ø14.
+    for (int index : {0, 1, 2, 4}) {
+        Parameter p;
+        p.modulindex = index;
+        ASSERT_EQ(Wandle(index, Alte_Datei(p)), 0) << index << Orvi_Test_Transcript_();
+        const BrueckenQuerschnitt* q = Querschnitt(index);
+        for (int i = 0; i < Anzahl_Lagen(*q); ++i) {
+            const Schlaffstahllage& l = q->lagen[i];
+            EXPECT_EQ(l.c, 6.0) << index << " layer " << i;
+            EXPECT_EQ(l.iDs, 4) << index << " layer " << i;
+            EXPECT_EQ(l.modus, LAGE_S_GEGEBEN);
+            // Spacing given: As = L · 1.54 / 15.
+            EXPECT_NEAR(l.As, l.laenge * 1.54 / 15.0, 1e-9) << index << " layer " << i;
+        }
+        if (index == 0) {
+            // Rectangle 80 x 120: the top layer runs 6 cm below the top face
+            // between the side layers, 80 - 2 · 6 long.
+            EXPECT_NEAR(q->lagen[0].laenge, 68.0, 1e-9);
+            EXPECT_NEAR(q->lagen[0].z1, 6.0, 1e-9);
+            EXPECT_EQ(q->werte.e4227[0], 6.0);
+        }
+        if (index == 4) EXPECT_NEAR(q->lagen[0].laenge, 3.14159265358979 * (80.0 - 12.0), 1e-9);
+    }
+    // Area given (mode 2): the spacing follows, s = L · 1.54 / As.
+    Parameter p;
+    p.bewehrung = "15 20 4.62 6 4 2\n";
+    ASSERT_EQ(Wandle(0, Alte_Datei(p)), 0) << Orvi_Test_Transcript_();
+    const Schlaffstahllage& l = Querschnitt(0)->lagen[0];
+    EXPECT_EQ(l.modus, LAGE_AS_GEGEBEN);
+    EXPECT_EQ(l.As, 4.62);
+    EXPECT_NEAR(l.s, 68.0 * 1.54 / 4.62, 1e-9);
+}
+
 TEST_F(AlteEingabe, DamagedFilesConvertNothing)
 {
     Parameter gut;
@@ -258,6 +490,7 @@ TEST_F(AlteEingabe, DamagedFilesConvertNothing)
     struct Fall {
         const char* was;
         std::string text;
+        int index = 0;
     };
     Parameter viele = gut;
     viele.typen = 51;
@@ -269,6 +502,11 @@ TEST_F(AlteEingabe, DamagedFilesConvertNothing)
     typ3.lagen_typ = {3};
     Parameter gamma = gut;
     gamma.gamma = "1.5 0 1.3 1.0 1.0 1.0\n";
+    auto mit = [&](auto aendern) {
+        Parameter p = gut;
+        aendern(p);
+        return Alte_Datei(p);
+    };
     const Fall faelle[] = {
         {"51 tendon types", Alte_Datei(viele)},
         {"51 tendon layers", Alte_Datei(lagen)},
@@ -278,16 +516,58 @@ TEST_F(AlteEingabe, DamagedFilesConvertNothing)
         {"cut short", text.substr(0, text.size() - 20)},
         {"nan in the outline", std::string(text).replace(text.find("\n") + 1 + text.substr(text.find("\n") + 1).find("\n") + 1, 0, "nan ")},
         {"a version the old program could not write", std::string(" 40428.000000\n") + text.substr(text.find('\n') + 1)},
+        {"a bar index beyond the table", mit([](Parameter& p) { p.bewehrung = "15 20 2.51 6 11 1\n"; })},
+        {"nan in a reinforcement layer", mit([](Parameter& p) { p.bewehrung = "15 20 nan 6 4 1\n"; })},
+        {"FB 102: no stage", mit([](Parameter& p) { p.fb_stufen = 0; })},
+        {"FB 102: six stages", mit([](Parameter& p) { p.fb_stufen = 6; })},
+        {"FB 102: stage mode 4", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "1 2 3 1 1", "1 2 4 1 1"); })},
+        {"FB 102: 21 temperature intervals", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "2 0 0\n", "21 0 0\n"); })},
+        {"FB 102: inf humidity", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "5 80 3", "5 inf 3"); })},
+        {"FB 102: losses cut off", mit([](Parameter& p) { p.fb_verluste = "6 12\n"; })},
+        {"a derived FB 102 loss that overflows",
+         mit([](Parameter& p) {
+             p.version = 20816.0;
+             p.fb_stufen = 3;
+             p.gruppe_vorspannung = 2e-5;
+             p.gruppe_kriechen = 1e306;
+         })},
+        {"a derived DIN 4227 loss that overflows",
+         mit([](Parameter& p) {
+             p.version = 20814.0;
+             p.kus_stufen = 3;
+             p.N_vorspannung = 2e-5;
+             p.N_kriechen = 1e306;
+         })},
+        {"the block before FB 102 cut short", [&] {
+             const std::string t = Alte_Datei(gut);
+             return t.substr(0, t.find("Gruppen") + 100);
+         }()},
+        {"41 flange points", mit([](Parameter& p) {
+             p.modulindex = 1;
+             p.gurte = Ersetzt(p.gurte, "2 1 0 1200", "41 1 0 1200");
+         }), 1},
+        {"a flange block of span system 4", mit([](Parameter& p) {
+             p.modulindex = 1;
+             p.gurte = Ersetzt(p.gurte, "3 3 2 1400", "3 3 4 1400");
+         }), 1},
+        {"nan in a flange block", mit([](Parameter& p) {
+             p.modulindex = 2;
+             p.gurte = Ersetzt(p.gurte, "7 8", "nan 8");
+         }), 2},
     };
     for (const Fall& f : faelle) {
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_("ok\nok\n");
-        EXPECT_NE(Wandle(0, f.text), 0) << f.was;
+        EXPECT_NE(Wandle(f.index, f.text), 0) << f.was;
         EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("Datenfehler !!!"), std::string::npos) << f.was;
         EXPECT_EQ(Get_Einwirkung_Anzahl(B().satz[0].einwirkungen), 0) << f.was << ": no definitions taken";
         EXPECT_EQ(B().spannstahl.lagen_anzahl, 0) << f.was;
-        Testquerschnitt d(0);
-        EXPECT_EQ(Querschnitt(0)->kus4227.phi_f0, d.q.kus4227.phi_f0) << f.was;
+        Testquerschnitt d(f.index);
+        const BrueckenQuerschnitt* q = Querschnitt(f.index);
+        EXPECT_EQ(q->kus4227.phi_f0, d.q.kus4227.phi_f0) << f.was;
+        EXPECT_EQ(q->kus102.RH, d.q.kus102.RH) << f.was;
+        EXPECT_EQ(q->lagen[0].c, d.q.lagen[0].c) << f.was;
+        if (f.index != 0) EXPECT_EQ(q->mwb1075[0].l, d.q.mwb1075[0].l) << f.was;
     }
 }
 
@@ -348,6 +628,15 @@ TEST_F(AlteEingabe, ConvertedPositionSavedAndReadAgain)
     EXPECT_DOUBLE_EQ(B().spannstahl.lagen[0].z, 85.0);
     EXPECT_EQ(Kraefte(3)[0], -105.0);
     EXPECT_EQ(Kraefte(51)[4], 7080.0);
+    // The converted section reads back with its FB 102 stage modes 2 and 3
+    // and cement class 3, its flange blocks and its layers.
+    const BrueckenQuerschnitt* q = Querschnitt(1);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->kus102.aktiv[1], 2);
+    EXPECT_EQ(q->kus102.aktiv[2], 3);
+    EXPECT_EQ(q->kus102.zement, 3);
+    EXPECT_EQ(q->mwb102[19].l, 1400.0);
+    EXPECT_EQ(q->lagen[0].c, 6.0);
     FILE* g = std::tmpfile();
     Aktiviere_Definitionssatz();
     Sichere_Definitionssatz();

@@ -571,6 +571,11 @@ TEST_F(Drevospann, OldInputFileIsConvertedAndSavedInTheCurrentForm)
     EXPECT_TRUE(Hat(neu, "SPANNSTAHL 1\n2 2 \n"));
     EXPECT_TRUE(Hat(neu, " 0 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
     EXPECT_TRUE(Hat(neu, " 1 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 "));
+    // The DIN-Fachbericht 102 creep block of the file has one stage and no
+    // losses (before 20817): the stage moves to the second place with the
+    // loss -100 · 175 / -2500 = 7 %; the first gets 365 days and 8 %.
+    EXPECT_TRUE(Hat(neu, " 1 365.000000 1.500000 -20.000000 8.000000\n"));
+    EXPECT_TRUE(Hat(neu, " 1 400.000000 1.500000 -20.000000 7.000000\n"));
     // Opened again, the file is current and stays as it is.
     Lauf zweiter = Typ("31", Speichern);
     EXPECT_EQ(zweiter.exitCode, 1) << zweiter.err;

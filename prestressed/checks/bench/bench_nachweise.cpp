@@ -1,0 +1,133 @@
+// The checks of one T-beam check point, each over 50 extremes of the
+// superposed forces through the check-point driver: the section state
+// (350), minimum reinforcement and crack width (353), the stress limits
+// (361, 364), decompression (372), robustness (341) and the minimum crack
+// reinforcement (311).  Goal: all of them together at most 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "frame/bauteil_dateien.h"
+#include "frame/orvi.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnitt.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/punktnachweis.h"
+#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/frame/spannstahl.h"
+
+namespace {
+
+constexpr int EXTREME = 50;
+
+struct Punkt {
+    Nachweispunktsatz satz{};
+    Punktparameter_Werte p{};
+};
+
+void Setze_Koerper(Nachweispunktsatz* s, int offset, int32_t wert) { std::memcpy(s->koerper + offset, &wert, 4); }
+
+Punkt& Dateien()
+{
+    static Punkt d = [] {
+        Punkt l;
+        const std::string ordner = "/tmp/bench_nachweise_" + std::to_string(getpid());
+        ::mkdir(ordner.c_str(), 0700);
+        Set_Bauteil_Prefix((ordner + "/P").c_str());
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("");
+        Querschnittsbibliothek().Leeren();
+        (void)Add_Brueckenquerschnitt(QTYP_PLATTENBALKEN, "Plattenbalken");
+        (void)Write_Brq1_Ein();
+        (void)Write_Brgl_Ein();
+        MaterialeinstellungenPtr m(Init_Materialeinstellungen());
+        m->anforderungsklasse = 3;
+        (void)Write_Brd1_Ein_Satz(0, *m);
+        Spannstahldaten sp{};
+        sp.typ_anzahl = sp.lagen_anzahl = 1;
+        Alloc_Spannstahl_Felder(&sp);
+        sp.typen[0].E = 195000;
+        sp.typen[0].fp01k = 1500;
+        sp.typen[0].fpk = 1770;
+        sp.typen[0].A_p = 15;
+        sp.typen[0].A_huellrohr = 30;
+        sp.typen[0].verbundart = VERBUND_NACHTRAEGLICH;
+        sp.typen[0].stahlart = SPANNSTAHL_LITZE_7;
+        sp.typen[0].d_p = 5.0;
+        sp.lagen[0].y = 0;
+        sp.lagen[0].z = 80;
+        sp.lagen[0].anzahl = 4;
+        sp.lagen[0].vordehnung = 5.0;
+        (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
+        Free_Spannstahl_Felder(&sp);
+        (void)Read_Nachweispunktsatz(0, &l.satz);
+        for (int o : {KOERPER_MINDESTBEWEHRUNG, KOERPER_RISSBREITE, KOERPER_SPANNUNGEN, KOERPER_DEKOMPRESSION,
+                      KOERPER_ROBUSTHEIT})
+            Setze_Koerper(&l.satz, o, 1);
+        l.satz.kopf[KOPF_MINDESTBEWEHRUNG_4227] = 1;
+        l.p.a = l.p.b = 0;
+        l.p.x = 0.5;
+        l.p.laenge = 30.0;
+        (void)Close_Nachweis_Arbeitsdateien();
+        Load_Querschnittsbibliothek();
+        return l;
+    }();
+    return d;
+}
+
+// 50 extremes: bending moments, normal forces and collectives with corner stresses.
+struct Satz {
+    std::vector<Vektoreintrag> e;
+    std::vector<Ergebnisflags> f;
+    std::vector<double> w;
+    Punktvektorsatz s;
+    Satz()
+    {
+        e.resize(EXTREME);
+        f.assign(EXTREME, Ergebnisflags{1, 0});
+        w.assign(EXTREME * 35, 0.0);
+        const int komponenten[3] = {KOMPONENTE_MY, KOMPONENTE_N, KOMPONENTE_KOLLEKTIV};
+        for (int i = 0; i < EXTREME; ++i) {
+            double* v = &w[i * 35];
+            v[6] = -2000.0 - 20.0 * i;
+            v[10] = 200.0 + 25.0 * i;
+            v[12] = v[13] = -6.0 + 0.05 * i;
+            v[14] = v[15] = -1.0 + 0.1 * i;
+            e[i].komponente = i % 4 == 3 ? KOMPONENTE_ECKE3 : komponenten[i % 3];
+            e[i].seite = i % 2;
+            e[i].flags = &f[i];
+            e[i].komponentenvektor = v;
+            e[i].ergebnisvektor = v + 16;
+        }
+        s.anzahl = EXTREME;
+        s.eintraege = e.data();
+        s.ergebnisanzahl = 19;
+    }
+};
+
+void BM_Nachweise_Plattenbalken_50(benchmark::State& state)
+{
+    Punkt& d = Dateien();
+    Satz satz;
+    int bearbeitet = 0;
+    for (auto _ : state) {
+        bearbeitet = 0;
+        for (int nr : {350, 353, 361, 364, 372, 341, 311}) {
+            for (Ergebnisflags& f : satz.f) f.flags = 0;
+            NachweiskontextPtr k = Create_Nachweiskontext();
+            Run_Punktnachweis_Daten(nr, 1, 1, d.p, 0, d.satz, &satz.s, k.get());
+            for (const Ergebnisflags& f : satz.f) bearbeitet += f.flags != 0;
+        }
+        benchmark::DoNotOptimize(satz.w.data());
+    }
+    // Extremes the checks treated in one pass over all of them.
+    state.counters["Eintraege"] = bearbeitet;
+}
+BENCHMARK(BM_Nachweise_Plattenbalken_50)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "prestressed/checks/nachweisbloecke.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "prestressed/checks/arbeitsdateien.h"
@@ -292,6 +294,44 @@ void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     Flags(e, 0x61);
 }
 
+// Checks 316 and 317 after DIN 4227 with the member's class, degree of
+// prestress and stirrup inclination (head of the point record).
+void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Schubbruchdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    const Nachweispunktsatz& s = *a.punktsatz;
+    Schubbruch_Optionen o;
+    o.voll = s.kopf[KOPF_VORSPANNGRAD] == 1 ? 1 : 0;
+    o.klasse = Get_Kopf_Int(s, KOPF_BETON_DIN1045);
+    o.alpha = k->winkel_kopf;
+    const int n = a.ergebnisanzahl;
+    if (a.nachweisnummer == 316) {
+        (void)Calc_Schubbruch(k, e->nummer, SCHUBBRUCH_GEBRAUCH, 0, e->komponente, e->seite, a.punktnummer, o, w[6],
+                              w[9], w[10], w[11], w[7], w[8], a.winkel, d, true, e);
+        if (d->druck.anzahl < 1) return;
+        const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+        for (int c = 0; c < 3; ++c) Setze(e, 1 + c, l.max[c].wert, n);
+        Setze(e, 0, d->druck.eta1, n);
+        Flags(e, 0x61);
+        return;
+    }
+    double ecken[4];
+    Ecken(e, ecken);
+    Zustandssatz& z = k->ergebnisse.zustand;
+    (void)Calc_Spannungszustand_Punkt(*k, 317, &z, e->komponente, e->seite, e->nummer, a.punktnummer, ecken);
+    const double bereichswert = z.anzahl > 0 ? z.eintraege[z.anzahl - 1].max_eckspannung : 0.0;
+    (void)Calc_Schubbruch_Bruchzustand(k, e->nummer, e->komponente, e->seite, a.punktnummer, o, w[6], w[9], w[10],
+                                       w[11], w[7], w[8], a.winkel, d, bereichswert, e);
+    if (d->druck.anzahl < 1) return;
+    const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+    for (int c = 0; c < 6; ++c) Setze(e, 1 + c, l.max[c].wert, n);
+    Setze(e, 7, l.bereich + 1, n);
+    Setze(e, 8, std::max(l.as_Q, d->druck.grenze_norm), n);
+    Setze(e, 9, l.as_T, n);
+    Setze(e, 0, d->zusatz.back().eta_strebe, n);
+    Flags(e, 0x63);
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -312,6 +352,8 @@ Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
     Free_Spannungsnachweis_4227(&spannung4227);
+    Free_Schubbruchdaten(&schub316);
+    Free_Schubbruchdaten(&schub317);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
@@ -326,6 +368,8 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
+    case 316: Schubbruch(a, k, e, &b->schub316); return true;
+    case 317: Schubbruch(a, k, e, &b->schub317); return true;
     case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;

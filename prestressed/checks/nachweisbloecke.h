@@ -14,6 +14,7 @@
 #include "prestressed/checks/biegebruch.h"
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
+#include "prestressed/checks/hauptspannungen_4227.h"
 #include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
@@ -27,6 +28,7 @@
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
     Ermuedungsdaten ermuedung;
+    Schubbruchdaten schub316, schub317;
     Spannungsnachweis_4227 spannung4227;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;

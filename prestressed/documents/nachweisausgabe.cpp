@@ -120,6 +120,9 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     if (!o) return false;
     switch (nr) {
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
+    case 331: case 332: case 333:
+        Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
+        return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
     case 351: case 352: case 353: case 354: case 355:
         Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);

@@ -86,6 +86,32 @@ Betonspannungsergebnis Betonspannungen(const Spannungsnachweis_4227& d, std::vec
     return r;
 }
 
+// Check 364: per tendon layer sigma_po (the prestress still acting) and the
+// permitted stress of its type.
+Spannstahlergebnis Spannstahl(const Spannungsgrenzendaten& d, const Spannstahldaten& sp, std::vector<Spannstahleintrag>& e)
+{
+    Spannstahlergebnis r{};
+    r.anzahl = d.anzahl, r.wert = d.quote, r.massgebend = d.eintrag_quote_spann;
+    for (int j = 0; j < ERGEBNIS_SPANNLAGEN && j < SPANNGRENZEN_LAGEN && j < sp.lagen_anzahl; ++j) {
+        r.sigma_po[j] = d.zusatz_spann[j];
+        const int t = sp.lagen ? sp.lagen[j].typ : j;
+        r.sigma_zul[j] = t >= 0 && t < SPANNGRENZEN_LAGEN ? d.grenze_spann[t] : 0.0;
+    }
+    e.assign(d.anzahl > 0 ? d.anzahl : 0, Spannstahleintrag{});
+    for (int i = 0; d.eintraege && i < d.anzahl; ++i) {
+        const Spannungsgrenzeneintrag& q = d.eintraege[i];
+        Spannstahleintrag& z = e[i];
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int j = 0; j < ERGEBNIS_SPANNLAGEN && j < SPANNGRENZEN_LAGEN; ++j) z.sigma_p[j] = q.spann[j];
+        z.quote = q.quote, z.massgebend = q.fest;
+        z.zeilenlage = z.urteilslage = q.lage_spann_quote >= 0 ? q.lage_spann_quote : 0;
+        z.eintrag = q.eintrag;
+    }
+    r.eintraege = e.empty() ? nullptr : e.data();
+    return r;
+}
+
 }  // namespace
 
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
@@ -94,6 +120,9 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     if (!o) return false;
     switch (nr) {
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
+    case 331: case 332: case 333:
+        Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
+        return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
     case 351: case 352: case 353: case 354: case 355:
         Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
@@ -103,6 +132,12 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
         std::vector<Randspannungseintrag> e(b.spannungsgrenzen.anzahl > 0 ? b.spannungsgrenzen.anzahl : 0);
         const Randspannungsergebnis r = Get_Randspannungsergebnis(b.spannungsgrenzen, e.data());
         Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
+        return true;
+    }
+    case 364: {
+        std::vector<Spannstahleintrag> e;
+        Print_Spannstahlspannungen(o, art, Spannstahl(b.spannungsgrenzen, k.spannstahl, e), k.ergebnisse.zustand,
+                                   k.spannstahl.lagen_anzahl);
         return true;
     }
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;

@@ -51,7 +51,7 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     EXPECT_EQ(t, Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
     // The state of check 350 from the context; other numbers are not printed.
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); }), "");
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 380, AUSGABE_ALLE, b, *k)); }), "");
     // Check 311 from its own record: the head of the DIN 4227 crack check.
     b.riss311.anzahl = 1, b.riss311.teile = 1, b.riss311.massgebend = 0, b.riss311.fct_eff = 2.7, b.riss311.wert = 0.5;
     b.riss311.eintraege = Feld<Mindestbewehrungseintrag>(1);
@@ -127,4 +127,39 @@ TEST(Nachweisausgabe, ConcreteStressesAfterDin4227FromTheirBlock)
     char z[64];
     std::snprintf(z, sizeof z, "  %4.1lf \210 (Tab. 9, Zeile  4)", Get_Zulaessige_Spannung_4227(4, 3));
     EXPECT_TRUE(Hat(t, z)) << "the permissible stress of the class";
+}
+
+TEST(Nachweisausgabe, PrestressingSteelStressesFromTheStressBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    k->spannstahl.typ_anzahl = k->spannstahl.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&k->spannstahl);
+    k->spannstahl.lagen[0].typ = 0;
+    Nachweisbloecke b;
+    Spannungsgrenzendaten& s = b.spannungsgrenzen;
+    s.anzahl = 1, s.quote = 0.95, s.eintrag_quote_spann = 0;
+    s.grenze_spann[0] = 0.65 * 1770.0, s.zusatz_spann[0] = 980.0;
+    s.eintraege = Feld<Spannungsgrenzeneintrag>(1);
+    std::snprintf(s.eintraege[0].bezeichnung, sizeof s.eintraege[0].bezeichnung, " max M");
+    s.eintraege[0].spann[0] = 1090.0, s.eintraege[0].quote = 0.95, s.eintraege[0].lage_spann_quote = 0;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 364, AUSGABE_MASSGEBEND, b, *k)); });
+    // sigma_p = 980 + 110 = 1090 <= 0.65 * 1770 = 1150.5.
+    EXPECT_TRUE(Hat(t, " max M    1    980.0   110.0  1090.0 \363 1150.5\n")) << t;
+    EXPECT_TRUE(Hat(t, "Spannstahlspannungen erfüllt"));
+}
+
+TEST(Nachweisausgabe, BendingFromItsBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Biegeergebnis& r = b.biegung.daten;
+    r.anzahl = 1, r.situation = 1, r.massgebend = 0, r.eta = 1.0004;
+    r.eintraege = Feld<Biegeeintrag>(1);
+    r.eintraege[0].eta = 1.0004, r.eintraege[0].situation = 1;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, "Biegung ständige u. vorüberg. Situation nicht erfüllt!")) << "1.0004 is above 1.0:\n" << t;
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); }), "")
+        << "check 301 has no block yet";
 }

@@ -326,6 +326,21 @@ void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     Flags(e, 0x63);
 }
 
+// Check 380: the principal tensile stresses of the extreme; a box girder,
+// whose web levels are not built yet, is not determinable.
+void Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    const int r = Calc_Hauptzugspannungen(k, e->komponente, e->seite, a.punktnummer, w[6], w[9], w[10], w[11], w[7],
+                                          w[8], a.winkel, d, e);
+    if (d->druck.anzahl < 1) return;
+    const Hauptzugeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+    const double u = d->zusatz.back().ausnutzung;
+    Setze(e, 1, r == HAUPTZUG_BERECHNET ? l.max[l.steg == 1 ? 1 : 0].wert : -1.0, a.ergebnisanzahl);
+    Setze(e, 0, u, a.ergebnisanzahl);
+    Flags(e, 0x61);
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -347,6 +362,7 @@ Nachweisbloecke::~Nachweisbloecke()
     Free_Dekompressionsdaten(&dekompression);
     Free_Spannungsnachweis_4227(&spannung4227);
     Free_Schubbruchdaten(&schub316);
+    Free_Hauptzugdaten(&hauptzug);
     Free_Schubbruchdaten(&schub317);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
@@ -363,6 +379,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
     case 316: Schubbruch(a, k, e, &b->schub316); return true;
+    case 380: Hauptzug(a, k, e, &b->hauptzug); return true;
     case 317: Schubbruch(a, k, e, &b->schub317); return true;
     case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
     case 350: {

@@ -15,6 +15,7 @@
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
 #include "prestressed/checks/hauptspannungen_4227.h"
+#include "prestressed/checks/hauptzugspannungen.h"
 #include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
@@ -29,6 +30,7 @@ struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
     Ermuedungsdaten ermuedung;
     Schubbruchdaten schub316, schub317;
+    Hauptzugdaten hauptzug;
     Spannungsnachweis_4227 spannung4227;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;

@@ -69,7 +69,7 @@ void Store_Fundamentplatte_Blatt(const Fundamentplatte_Blatt& b, FundamentDaten*
 void Store_Fundamentplatte();
 // What the field checks test of the sheet values, with the fields the sheet
 // shows active for the footing kind, strip variant, column shape and
-// slab-design switch of `f` (the project reader tests a file with it).
+// slab-design switch of `f`.
 Plattenblatt_Pruefwerte Get_Plattenblatt_Pruefwerte(const Fundamentplatte_Blatt& b, const FundamentDaten& f);
 
 // The preview "optische Kontrolle": the scaled system sketch of the sheet's

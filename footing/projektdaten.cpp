@@ -1,7 +1,6 @@
 #include "footing/projektdaten.h"
 
 #include "footing/eingabepruefung.h"
-#include "footing/fundamentplatte_blatt.h"
 #include "footing/koecher_blatt.h"
 #include "footing/versionsdaten_fund.h"
 #include "footing/werkstoffe_fund.h"
@@ -398,46 +397,59 @@ int Read_Bodendaten()
 
 namespace {
 
-// The slab sheet's field checks on the slab and the column or wall; the
-// covers, tested there only while the slab design is on, are never stored
-// as zero or negative.  The options sheet resets the wall end and the wall
-// gap of a strip under DIN 1045 (7.88).
+// The tests below are those of the sheets that hold in every state the
+// program can save.  A test that couples values of two sheets is left out:
+// the options sheet switches the footing kind, the slab design, the socket
+// and the stability checks without reopening the slab, socket or soil sheet,
+// so a single footing of length 0 (entered as a strip), covers deeper than a
+// slab made thinner while the slab design was off, a socket bar distance
+// beyond a column made narrower, or an uplift unit weight entered while its
+// field was active can all be saved and must read back.
+
+// The sizes of the slab sheet, each tested there whenever its field is
+// active and editable only then: slab height, slab length y, column sizes
+// (the diameter of a circle is the x size) above 0; slab length x, wall-end
+// distance and wall-gap length not below 0; the four covers above 0.  The
+// options sheet resets the wall end and the wall gap under DIN 1045 (7.88).
 bool Platte_Zulaessig(const FundamentDaten& f, const Stuetzendaten& s)
 {
     if (f.fundamentart == FUNDAMENT_STREIFEN && f.streifenvariante != STREIFEN_DURCHLAUFEND && !f.neue_norm)
         return false;
-    Fundamentplatte_Blatt b;
-    Read_Fundamentplatte_Blatt(&b, f, s);
-    if (Check_Fundamentplatte(Get_Plattenblatt_Pruefwerte(b, f), Plattenblatt_Pruefelemente{}, 0) != 0) return false;
+    const auto cm = [](double m) { return R2(m * 100.0); };
+    if (cm(f.dicke) <= 0.0 || cm(f.ly) <= 0.0 || cm(f.lx) < 0.0) return false;
+    if (cm(s.bx) <= 0.0 || cm(s.by) <= 0.0 || cm(s.wandlaenge) < 0.0) return false;
     for (double d : f.deckung)
-        if (R2(d * 100.0) <= 0.0) return false;
+        if (cm(d) <= 0.0) return false;
     return true;
 }
 
-// The socket sheet's checks, for a footing with a socket (whose column the
-// options sheet never lets be circular).
+// The socket sheet's checks, which test the socket's own values only (kept
+// by the records also while the footing has no socket), and a rectangular
+// column for a footing with a socket.  The column the edge distance is
+// compared with belongs to the slab sheet and is left out.
 bool Koecher_Zulaessig(const Koecherdaten& k, const Stuetzendaten& s, const FundamentDaten& f)
 {
-    if (k.art == KOECHER_KEINER) return true;
-    if (s.form != STUETZE_RECHTECK) return false;
+    if (k.art != KOECHER_KEINER && s.form != STUETZE_RECHTECK) return false;
     Koecher_Blatt b;
     Read_Koecher_Blatt(&b, k, s, f);
+    b.stuetze_x = b.stuetze_y = BETRAG_MAX;
     if (Check_Koecher_Eingaben(b, 0) != 0) return false;
     // The sheet keeps the second and fourth bar area equal to the first and third.
     return R2(k.As[1] * 10000.0) >= 0.0 && R2(k.As[3] * 10000.0) >= 0.0;
 }
 
-// The soil sheet's field checks and the layer table's row checks: every
-// layer but the last one thicker than 0, unit weights and stiffness modulus
-// above 0, friction angle and cohesion not both 0.
+// The soil sheet's field checks of the slab unit weight, embedment depth
+// and groundwater level (the uplift unit weight is tested only while its
+// field is active) and the layer table's row checks: every layer but the
+// last one thicker than 0, unit weights and stiffness modulus above 0,
+// friction angle and cohesion not both 0.
 bool Boden_Zulaessig(const Bodendaten& b)
 {
     Bodenblatt_Pruefwerte p;
     p.gamma = b.gamma_platte;
-    p.gamma_auftrieb = b.gamma_auftrieb;
     p.einbindetiefe = b.einbindetiefe;
     p.grundwasser = b.grundwasser;
-    p.auftrieb_aktiv = b.standsicherheit && Runden_Dezimalstellen(b.grundwasser - b.einbindetiefe, 3) < 0.0;
+    p.auftrieb_aktiv = 0;
     if (Check_Boden_und_Eigenlast(p, Bodenblatt_Pruefelemente{}, 0) != 0) return false;
     for (size_t i = 0; i < b.schichten.size(); ++i) {
         const Bodenschicht& s = b.schichten[i];

@@ -181,10 +181,12 @@ void Copy_Fundamentdaten(FundamentDaten* ziel, const FundamentDaten* quelle);
 // and 0 while Projektdatei_Lesen_Ein is 0.
 [[nodiscard]] int Read_Projektdatei(FILE* datei);
 
-// 0 when the records hold only what their sheets can store: the field
-// checks of the slab sheet (slab, column or wall, covers), of the socket
-// sheet (for a footing with a socket) and of the soil sheet with the row
-// checks of the layer table; else 1.  Silent.
+// 0 when the records hold only what their sheets can save: the sizes of the
+// slab sheet (slab, column or wall, covers), the socket sheet's checks of the
+// socket values, the soil sheet's checks of unit weight, embedment depth and
+// groundwater level and the row checks of the layer table; else 1.  Tests
+// that couple values of two sheets are left out (the options sheet changes
+// the footing kind and the switches without the other sheets).  Silent.
 [[nodiscard]] int Check_Projektdaten_Eingabegrenzen();
 
 [[nodiscard]] int Write_Fundamentdaten();

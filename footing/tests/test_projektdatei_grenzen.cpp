@@ -45,12 +45,11 @@ const Fall SCHADEN[] = {
     {"slab thickness 0", [] { fundamentdaten.dicke = 0.0; }},
     {"slab thickness below 0.005 cm", [] { fundamentdaten.dicke = 0.00004; }},
     {"slab thickness negative", [] { fundamentdaten.dicke = -0.8; }},
-    {"slab length x 0 of a single footing", [] { fundamentdaten.lx = 0.0; }},
     {"slab length y 0", [] { fundamentdaten.ly = 0.0; }},
     {"slab length x negative", [] { fundamentdaten.lx = -3.0; }},
     {"column size x 0", [] { stuetzendaten.bx = 0.0; }},
-    {"column wider than the slab", [] { stuetzendaten.by = 3.01; }},
-    {"column beyond the slab edge", [] { stuetzendaten.x = 0.1; }},
+    {"column size y below 0.005 cm", [] { stuetzendaten.by = 0.00004; }},
+    {"wall-gap length negative", [] { stuetzendaten.wandlaenge = -0.01; }},
     {"wall end distance negative",
      [] {
          fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
@@ -68,11 +67,6 @@ const Fall SCHADEN[] = {
      [] {
          fundamentdaten.biegebemessung = 0;
          fundamentdaten.deckung[0] = 0.0;
-     }},
-    {"covers larger than the slab",
-     [] {
-         fundamentdaten.deckung[0] = 0.4;
-         fundamentdaten.deckung[2] = 0.4;
      }},
     {"base polygon of 2 points",
      [] {
@@ -97,6 +91,7 @@ const Fall SCHADEN[] = {
     {"zone factor 1.51", [] { fundamentdaten.lw = 1.51; }},
     {"load-introduction factor 1.99", [] { fundamentdaten.lasteinleitung = 1.99; }},
     // socket (the socket sheet's checks)
+    {"socket height negative without a socket", [] { koecherdaten.hoehe_oben = -0.01; }},
     {"socket height negative",
      [] {
          Koecherfundament();
@@ -126,11 +121,6 @@ const Fall SCHADEN[] = {
      [] {
          Koecherfundament();
          koecherdaten.wand_unten_x = 0.45;
-     }},
-    {"bar edge distance half the column",
-     [] {
-         Koecherfundament();
-         koecherdaten.randabstand = 0.2;
      }},
     {"column bars negative",
      [] {
@@ -163,8 +153,6 @@ const Fall SCHADEN[] = {
     {"slab unit weight negative", [] { bodendaten.gamma_platte = -1.0; }},
     {"embedment depth negative", [] { bodendaten.einbindetiefe = -0.1; }},
     {"groundwater level negative", [] { bodendaten.grundwasser = -0.1; }},
-    {"uplift unit weight above the slab's", [] { bodendaten.gamma_auftrieb = 25.01; }},
-    {"uplift unit weight negative", [] { bodendaten.gamma_auftrieb = -1.0; }},
     {"layer stiffness modulus 0", [] { Schicht(3).Es = 0.0; }},
     {"layer stiffness modulus negative", [] { Schicht(0).Es = -10000.0; }},
     {"layer unit weight 0", [] { Schicht(1).gamma = 0.0; }},
@@ -285,6 +273,28 @@ const Fall GRENZWERTE[] = {
          fundamentdaten.px.assign(100, 1.0);
          fundamentdaten.py.assign(100, 1.0);
      }},
+    // States the options sheet leaves without reopening the other sheets.
+    {"a single footing of length 0 (entered as a continuous strip)", [] { fundamentdaten.lx = 0.0; }},
+    {"a column wider than the slab and beyond its edge (entered for a strip)",
+     [] {
+         stuetzendaten.bx = 3.5;
+         stuetzendaten.x = 0.1;
+     }},
+    {"covers deeper than the slab (slab made thinner while the slab design was off)",
+     [] {
+         fundamentdaten.deckung[0] = 0.4;
+         fundamentdaten.deckung[2] = 0.4;
+     }},
+    {"a socket bar distance beyond half a column made narrower",
+     [] {
+         Koecherfundament();
+         koecherdaten.randabstand = 0.2;
+     }},
+    {"an uplift unit weight entered while its field was active",
+     [] {
+         bodendaten.gamma_auftrieb = -1.0;
+         bodendaten.gamma_platte = 0.0;
+     }},
     {"covers overlapping with the slab design off",
      [] {
          fundamentdaten.biegebemessung = fundamentdaten.durchstanzen = 0;
@@ -319,11 +329,6 @@ const Fall GRENZWERTE[] = {
          bodendaten.schichten[8].gamma_auftrieb = 0.01;
      }},
     {"one layer", [] { bodendaten.schichten.resize(1); }},
-    {"a socket without the socket values checked",
-     [] {
-         koecherdaten.art = KOECHER_KEINER;
-         koecherdaten.hoehe_oben = koecherdaten.tiefe_unten = 0.0;
-     }},
     {"a block foundation (socket in the footing only, DBV model)",
      [] {
          Koecherfundament();

@@ -112,6 +112,15 @@ Spannstahlergebnis Spannstahl(const Spannungsgrenzendaten& d, const Spannstahlda
     return r;
 }
 
+// The section of the principal-stress figure: point set 1 (effective widths
+// after DIN 1075) with the values the tables print.
+Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k)
+{
+    const Nachweisumriss& u = k.umrisse[VARIANTE_DIN1075];
+    return Hauptspannung_Querschnitt{Get_Querschnittstyp(k), k.querschnitte[VARIANTE_DIN1075].Ak, k.werte[VARIANTE_VOLL].art[0].Iz,
+                                     k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
+}
+
 }  // namespace
 
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
@@ -120,6 +129,8 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     if (!o) return false;
     switch (nr) {
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
+    case 316: Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck); return true;
+    case 317: Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck); return true;
     case 331: case 332: case 333:
         Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
         return true;

@@ -163,3 +163,20 @@ TEST(Nachweisausgabe, BendingFromItsBlock)
     EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); }), "")
         << "check 301 has no block yet";
 }
+
+TEST(Nachweisausgabe, PrincipalStressesAfterDin4227FromTheirBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Schubergebnis_Druck& r = b.schub316.druck;
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 316, AUSGABE_ALLE, b, *k)); }),
+              Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+    r.anzahl = 1, r.grenze_gebrauch = 2.0, r.eta1 = 0.6;
+    r.eintraege = Feld<Schubeintrag>(1);
+    std::snprintf(r.eintraege[0].bezeichnung, sizeof r.eintraege[0].bezeichnung, " max Q");
+    r.eintraege[0].max[2].wert = 1.2;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 316, AUSGABE_MASSGEBEND, b, *k)); });
+    EXPECT_TRUE(Hat(t, "Gebrauchszustand erfüllt")) << t;
+    EXPECT_TRUE(Hat(t, "   1.20\316r\n"));
+}

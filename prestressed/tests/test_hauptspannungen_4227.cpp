@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/tests/schub_hilfen.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ struct Rechteck {
     Schubbruchdaten d;
     Rechteck()
     {
-        Set_Nachweislauf_Brueckeneinstellungen(BeiwerteTabelle{});
         Nachweiskontext& c = *k;
-        const double y[4] = {0, 40, 40, 0}, z[4] = {0, 0, 80, 80};
-        for (int v = 0; v < 3; ++v) {
-            for (int i = 0; i < 4; ++i) c.umrisse[v].y[i] = y[i], c.umrisse[v].z[i] = z[i];
-            c.umrisse[v].n = 4;
-            c.querschnitte[v].typ = QTYP_RECHTECK;
-            c.querschnitte[v].h = 80.0;
-            c.werte[v].art[0] = Querschnittswerte_Art{0.32, 40.0 * 512000.0 / 12.0 * 1e-4, 20.0,
-                                                      80.0 * 64000.0 / 12.0 * 1e-4, 40.0, 0.0};
-        }
+        schubtest::Rechteck_40x80(&c, QTYP_RECHTECK);
         c.anzahl_rand = 6;
         Init_Nachweiskontext(&c);
         for (int i : {0, 2, 4, 5}) c.lagen[i].As[0] = 5.0, c.lagen[i].c = 5.0;

@@ -10,6 +10,7 @@
 
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/tests/schub_hilfen.h"
 
 namespace {
 
@@ -21,17 +22,8 @@ struct Rechteck {
     Hauptzugdaten d;
     explicit Rechteck(int typ = QTYP_RECHTECK)
     {
-        Set_Nachweislauf_Brueckeneinstellungen(BeiwerteTabelle{});
         Nachweiskontext& c = *k;
-        const double y[4] = {0, 40, 40, 0}, z[4] = {0, 0, 80, 80};
-        for (int v = 0; v < 3; ++v) {
-            for (int i = 0; i < 4; ++i) c.umrisse[v].y[i] = y[i], c.umrisse[v].z[i] = z[i];
-            c.umrisse[v].n = 4;
-            c.querschnitte[v].typ = typ;
-            c.querschnitte[v].h = 80.0;
-            c.werte[v].art[0] = Querschnittswerte_Art{0.32, 40.0 * 512000.0 / 12.0 * 1e-4, 20.0,
-                                                      80.0 * 64000.0 / 12.0 * 1e-4, 40.0, 0.0};
-        }
+        schubtest::Rechteck_40x80(&c, typ);
         c.werkstoffe.beton.fck = 35000.0;
     }
     ~Rechteck() { Free_Hauptzugdaten(&d); }

@@ -110,6 +110,15 @@ int Write_Positionen(int n, const Bewehrungsposition* positionen)
     return Write_Versionszeilenende();
 }
 
+namespace {
+
+int RD(double* z, double seit, double vorgabe)
+{
+    return Read_Double_Bereich(z, seit, vorgabe, -FELDWERT_BETRAG_MAX, FELDWERT_BETRAG_MAX);
+}
+
+}  // namespace
+
 int Read_Positionen(int n, Bewehrungsposition* positionen)
 {
     if (Push_Datenversion(BEWEHRUNGSPOSITION_VERSION) != 0) return 1;
@@ -117,11 +126,11 @@ int Read_Positionen(int n, Bewehrungsposition* positionen)
     for (int i = 0; i < n; ++i) {
         Bewehrungsposition* p = &positionen[i];
         if (Read_Text_Feld(p->name, sizeof p->name, v) || Read_Text_Feld(p->kommentar, sizeof p->kommentar, v) ||
-            Read_Int_Feld(&p->stabanzahl, v, -1, -1000000, 1000000) || Read_Double_Feld(&p->abstand, v, -1.0) ||
+            Read_Int_Feld(&p->stabanzahl, v, -1, -1000000, 1000000) || RD(&p->abstand, v, -1.0) ||
             Read_Int_Feld(&p->durchmesserindex, v, 3, -(STABDURCHMESSER_ANZAHL - 1), STABDURCHMESSER_ANZAHL - 1) ||
-            Read_Double_Feld(&p->wert, v, 1.0) || Read_Int_Feld(&p->schnittigkeit, v, 2, -4, 4) ||
+            RD(&p->wert, v, 1.0) || Read_Int_Feld(&p->schnittigkeit, v, 2, -4, 4) ||
             Read_Int_Feld(&p->ganzzahl, v, 2, -1000000, 1000000) || Read_Text_Feld(p->text, sizeof p->text, v) ||
-            Read_Double_Feld(&p->flaeche, v, -1.0) || Read_Text_Feld(p->text2, sizeof p->text2, 1.1)) {
+            RD(&p->flaeche, v, -1.0) || Read_Text_Feld(p->text2, sizeof p->text2, 1.1)) {
             Pop_Datenversion();
             return 1;
         }

@@ -100,7 +100,10 @@ namespace {
 constexpr double IMMER = 0.0;
 int WI(int v) { return Write_Versionsfeld(&v, VFELD_INT); }
 int WD(double v) { return Write_Versionsfeld(&v, VFELD_DOUBLE); }
-int RD(double& z, double seit = IMMER, double vorgabe = 0.0) { return Read_Double_Feld(&z, seit, vorgabe); }
+int RD(double& z, double seit = IMMER, double vorgabe = 0.0)
+{
+    return Read_Double_Bereich(&z, seit, vorgabe, -FELDWERT_BETRAG_MAX, FELDWERT_BETRAG_MAX);
+}
 int RI(int& z, int min, int max) { return Read_Int_Feld(&z, IMMER, 0, min, max); }
 
 }  // namespace

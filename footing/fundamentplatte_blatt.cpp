@@ -55,30 +55,6 @@ bool Tab_Aktiv(int tab, const FundamentDaten& f)
     return true;
 }
 
-Plattenblatt_Pruefwerte Pruefwerte(const Fundamentplatte_Blatt& b, const FundamentDaten& f)
-{
-    Plattenblatt_Pruefwerte w;
-    const bool streifen = Streifen(f);
-    w.einzelfundament = streifen ? 0 : 1;
-    w.kreis = !streifen && b.form == 2;
-    w.stuetze_x_aktiv = !streifen || f.streifenvariante == STREIFEN_WANDLUECKE;
-    w.stuetze_y_aktiv = streifen || b.form == 1;
-    w.biegung_aktiv = f.biegebemessung != 0;
-    w.wandende_aktiv = streifen && f.streifenvariante == STREIFEN_WANDENDE;
-    w.cx = b.stuetze_x;
-    w.cy = b.stuetze_y;
-    w.px = b.position_x;
-    w.py = b.position_y;
-    w.lx = b.platte_x;
-    w.ly = b.platte_y;
-    w.h = b.hoehe;
-    w.oben_x = b.oben_x;
-    w.oben_y = b.oben_y;
-    w.unten_x = b.unten_x;
-    w.unten_y = b.unten_y;
-    return w;
-}
-
 int Pruefen(const Elemente& e, int mit_meldungen)
 {
     const Fundamentplatte_Arbeit& a = fundamentplatte_arbeit;
@@ -94,7 +70,7 @@ int Pruefen(const Elemente& e, int mit_meldungen)
     pe.oben_y = e.oben_y;
     pe.unten_x = e.unten_x;
     pe.unten_y = e.unten_y;
-    return Check_Fundamentplatte(Pruefwerte(a.blatt, a.fundament), pe, mit_meldungen);
+    return Check_Fundamentplatte(Get_Plattenblatt_Pruefwerte(a.blatt, a.fundament), pe, mit_meldungen);
 }
 
 int Feld(int x, int y, int breite, const char* format, int code, double* wert, const char* label,
@@ -223,6 +199,30 @@ void Reset_Fundamentplatte_Zustand()
 {
     fundamentplatte_register = 1;
     blatt_dx = blatt_dy = 0;
+}
+
+Plattenblatt_Pruefwerte Get_Plattenblatt_Pruefwerte(const Fundamentplatte_Blatt& b, const FundamentDaten& f)
+{
+    Plattenblatt_Pruefwerte w;
+    const bool streifen = Streifen(f);
+    w.einzelfundament = streifen ? 0 : 1;
+    w.kreis = !streifen && b.form == 2;
+    w.stuetze_x_aktiv = !streifen || f.streifenvariante == STREIFEN_WANDLUECKE;
+    w.stuetze_y_aktiv = streifen || b.form == 1;
+    w.biegung_aktiv = f.biegebemessung != 0;
+    w.wandende_aktiv = streifen && f.streifenvariante == STREIFEN_WANDENDE;
+    w.cx = b.stuetze_x;
+    w.cy = b.stuetze_y;
+    w.px = b.position_x;
+    w.py = b.position_y;
+    w.lx = b.platte_x;
+    w.ly = b.platte_y;
+    w.h = b.hoehe;
+    w.oben_x = b.oben_x;
+    w.oben_y = b.oben_y;
+    w.unten_x = b.unten_x;
+    w.unten_y = b.unten_y;
+    return w;
 }
 
 void Read_Fundamentplatte_Blatt(Fundamentplatte_Blatt* b, const FundamentDaten& f, const Stuetzendaten& s)

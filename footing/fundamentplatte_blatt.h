@@ -9,6 +9,7 @@
 // as it was, also after a preview.
 #pragma once
 
+#include "footing/eingabepruefung.h"
 #include "footing/projektdaten.h"
 
 #include <vector>
@@ -66,6 +67,10 @@ extern Fundamentplatte_Arbeit fundamentplatte_arbeit;
 void Read_Fundamentplatte_Blatt(Fundamentplatte_Blatt* b, const FundamentDaten& f, const Stuetzendaten& s);
 void Store_Fundamentplatte_Blatt(const Fundamentplatte_Blatt& b, FundamentDaten* f, Stuetzendaten* s);
 void Store_Fundamentplatte();
+// What the field checks test of the sheet values, with the fields the sheet
+// shows active for the footing kind, strip variant, column shape and
+// slab-design switch of `f`.
+Plattenblatt_Pruefwerte Get_Plattenblatt_Pruefwerte(const Fundamentplatte_Blatt& b, const FundamentDaten& f);
 
 // The preview "optische Kontrolle": the scaled system sketch of the sheet's
 // values into a file of its own ("~NN.TMP"), shown in the viewer; the

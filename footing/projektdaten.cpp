@@ -1,7 +1,10 @@
 #include "footing/projektdaten.h"
 
+#include "footing/eingabepruefung.h"
+#include "footing/koecher_blatt.h"
 #include "footing/versionsdaten_fund.h"
 #include "footing/werkstoffe_fund.h"
+#include "frame/numerik.h"
 
 #include <cmath>
 #include <cstring>
@@ -26,7 +29,28 @@ int NL() { return Write_Versionszeilenende(); }
 
 int RI(int& z, double seit, int vorgabe, int min, int max) { return Read_Int_Feld(&z, seit, vorgabe, min, max); }
 int RS(int& z, double seit = IMMER, int vorgabe = 1) { return Read_Int_Feld(&z, seit, vorgabe, 0, 1); }
-int RD(double& z, double seit = IMMER, double vorgabe = 0.0) { return Read_Double_Feld(&z, seit, vorgabe); }
+constexpr double BETRAG_MAX = FELDWERT_BETRAG_MAX;
+
+int RD(double& z, double seit = IMMER, double vorgabe = 0.0)
+{
+    return Read_Double_Bereich(&z, seit, vorgabe, -BETRAG_MAX, BETRAG_MAX);
+}
+
+double R2(double x) { return Runden_Dezimalstellen(x, 2); }
+
+// A double that its sheet brings into [min, max] compared on 2 decimals (the
+// clamps of the option views); outside it could not have been saved.
+int RK(double& z, double min, double max, double seit = IMMER, double vorgabe = 0.0)
+{
+    return RD(z, seit, vorgabe) || R2(z) < min || R2(z) > max ? 1 : 0;
+}
+
+// A rotation limit in radians that the soil sheet's clamp (0 to 90 degrees) lets through.
+bool Drehwinkel_Zulaessig(double rad)
+{
+    const double grad = rad * 180.0 / (std::atan(1.0) * 4.0);
+    return grad >= -0.01 && grad <= 90.01;
+}
 
 int Read_Werkstoff(Werkstoffauswahl* w, int neue_norm)
 {
@@ -239,8 +263,10 @@ int Read_Fundamentdaten()
 {
     FundamentDaten& f = fundamentdaten;
     int n = 0;
-    if (RI(f.fundamentart, IMMER, 0, 0, 3) || RI(f.streifenvariante, 1.9, 0, 0, 2) || RD(f.dicke) || RD(f.lx) ||
-        RD(f.ly) || RI(n, IMMER, 0, 0, GRUNDRISS_PUNKTE_MAX))
+    if (RI(f.fundamentart, IMMER, 0, 0, 3) ||
+        (f.fundamentart != FUNDAMENT_EINZEL && f.fundamentart != FUNDAMENT_STREIFEN) ||
+        RI(f.streifenvariante, 1.9, 0, 0, 2) || RD(f.dicke) || RD(f.lx) || RD(f.ly) ||
+        RI(n, IMMER, 0, 3, GRUNDRISS_PUNKTE_MAX))
         return 1;
     f.px.assign(n, 0.0);
     f.py.assign(n, 0.0);
@@ -254,14 +280,17 @@ int Read_Fundamentdaten()
         return 1;
     f.schnitte.assign(n, Bemessungsschnitt{});
     for (Bemessungsschnitt& s : f.schnitte)
-        if (RD(s.x) || RD(s.y) || RD(s.breite) || RD(s.winkel) || RI(s.art, IMMER, 1, 1, 2)) return 1;
+        if (RD(s.x) || RD(s.y) || RD(s.breite) || s.breite < 0.0 || RD(s.winkel) || RI(s.art, IMMER, 1, 1, 2))
+            return 1;
     return RD(f.reserve[0]) || RD(f.reserve[1]) || RS(f.unbewehrt_pruefen) || RS(f.teilflaeche, 2.46, 1) ||
                    RS(f.biegebemessung) || RS(f.mindestbewehrung, 1.8, 1) || RS(f.verteilung) ||
                    RS(f.abhebende_bereiche) || RS(f.ueberstand, 2.3, 1) || RS(f.durchstanzen) ||
-                   RD(f.lasteinleitung, 2.2, 2.0) || RS(f.durchstanzbewehrung) || RD(f.schraegstabwinkel) ||
+                   RK(f.lasteinleitung, 2.0, BETRAG_MAX, 2.2, 2.0) || RS(f.durchstanzbewehrung) ||
+                   RK(f.schraegstabwinkel, 45.0, 60.0) ||
                    RS(f.laengsbewehrung_erhoehen) || RI(f.schubspannung_788, IMMER, 1, 0, 2) ||
                    RD(f.erhoehungsfaktor_788) || RS(f.durchstanzhinweise, 1.7, 1) ||
-                   RS(f.rundschnitt_kompakt, 2.45, 1) || RD(f.lw) || RS(f.erste_reihe) || RD(f.lw1) || RD(f.sw) ||
+                   RS(f.rundschnitt_kompakt, 2.45, 1) || RK(f.lw, 0.5, 1.5) || RS(f.erste_reihe) ||
+                   RK(f.lw1, 0.3, 0.5) || RK(f.sw, 0.5, 0.75) ||
                    RI(f.beta_modus, IMMER, 1, 0, 3) || RD(f.beta)
                ? 1
                : 0;
@@ -311,7 +340,7 @@ int Read_Koecherdaten()
                    RD(k.As[0]) || RD(k.As[1]) || RD(k.As[2]) || RD(k.As[3]) || RD(k.stabdurchmesser_max) ||
                    RS(k.verbund_gut) || RS(k.haken) || RD(k.betondeckung_fuss) || RS(k.modell) ||
                    RD(k.strebenwinkel) || RD(k.faktor_f) || RS(k.bauzustand_durchstanzen) || RD(k.bauzustand_N) ||
-                   RI(k.arbeitswert, IMMER, 1, -GROSS, GROSS) || RD(k.randabstand_innen) || RD(k.schenkelabstand) ||
+                   RI(k.arbeitswert, IMMER, 1, 1, 2) || RD(k.randabstand_innen) || RD(k.schenkelabstand) ||
                    RI(k.reserviert, IMMER, 1, -GROSS, GROSS)
                ? 1
                : 0;
@@ -341,8 +370,8 @@ int Read_Bodendaten()
 {
     Bodendaten& b = bodendaten;
     int n = 0;
-    if (RS(b.standsicherheit) || RI(b.norm, IMMER, 0, -GROSS, GROSS) || RD(b.gamma_platte) || RD(b.einbindetiefe) ||
-        RI(n, IMMER, 0, 0, BODENSCHICHTEN_MAX))
+    if (RS(b.standsicherheit) || RI(b.norm, IMMER, 0, 0, 0) || RD(b.gamma_platte) || RD(b.einbindetiefe) ||
+        RI(n, IMMER, 0, 1, BODENSCHICHTEN_MAX))
         return 1;
     b.schichten.assign(n, Bodenschicht{});
     for (Bodenschicht& s : b.schichten)
@@ -351,14 +380,95 @@ int Read_Bodendaten()
             return 1;
     return RD(b.grundwasser) || RS(b.verfahren) || RS(b.druckquelle, 1.1, 0) || RD(b.zul_sohldruck, 1.1, 250.0) ||
                    RI(b.bodenart, IMMER, 0, 0, 2) || RD(b.gamma_boden) || RS(b.setzungsempfindlich) ||
-                   RI(b.zusammensetzung, IMMER, 0, -GROSS, GROSS) || RI(b.konsistenz, IMMER, 0, -GROSS, GROSS) ||
-                   RI(b.felslagerung, IMMER, 0, -GROSS, GROSS) || RI(b.felszustand, IMMER, 0, -GROSS, GROSS) ||
-                   RI(b.grundbruch_bezug, IMMER, 3, -GROSS, GROSS) || RD(b.sohlreibungswinkel) ||
-                   RD(b.wandreibungswinkel) || RD(b.erdwiderstand) || RD(b.stuetzanteil) || RS(b.setzung, 1.3, 1) ||
+                   RI(b.zusammensetzung, IMMER, 0, 0, 3) || RI(b.konsistenz, IMMER, 0, 0, 2) ||
+                   RI(b.felslagerung, IMMER, 0, 0, 1) || RI(b.felszustand, IMMER, 0, 0, 1) ||
+                   RI(b.grundbruch_bezug, IMMER, 3, 1, 3) || RD(b.sohlreibungswinkel) ||
+                   RD(b.wandreibungswinkel) || RD(b.erdwiderstand) || RD(b.stuetzanteil) ||
+                   // the sheet's clamps: share 0 to 50 %, rotations 0 to 90 degrees
+                   b.stuetzanteil * 100.0 < -0.01 || b.stuetzanteil * 100.0 > 50.01 || RS(b.setzung, 1.3, 1) ||
                    RD(b.grenztiefe) || RD(b.zul_setzung) || RD(b.zul_verdrehung_x) || RD(b.zul_verdrehung_y) ||
+                   !Drehwinkel_Zulaessig(b.zul_verdrehung_x) || !Drehwinkel_Zulaessig(b.zul_verdrehung_y) ||
                    RS(b.auftrieb, 1.3, 1) || RD(b.gamma_auftrieb)
                ? 1
                : 0;
+}
+
+// ---- what the sheets can store ---------------------------------------------------------
+
+namespace {
+
+// The tests below are those of the sheets that hold in every state the
+// program can save.  A test that couples values of two sheets is left out:
+// the options sheet switches the footing kind, the slab design, the socket
+// and the stability checks without reopening the slab, socket or soil sheet,
+// so a single footing of length 0 (entered as a strip), covers deeper than a
+// slab made thinner while the slab design was off, a socket bar distance
+// beyond a column made narrower, or an uplift unit weight entered while its
+// field was active can all be saved and must read back.
+
+// The sizes of the slab sheet, each tested there whenever its field is
+// active and editable only then: slab height, slab length y, column sizes
+// (the diameter of a circle is the x size) above 0; slab length x, wall-end
+// distance and wall-gap length not below 0; the four covers above 0.  The
+// options sheet resets the wall end and the wall gap under DIN 1045 (7.88).
+bool Platte_Zulaessig(const FundamentDaten& f, const Stuetzendaten& s)
+{
+    if (f.fundamentart == FUNDAMENT_STREIFEN && f.streifenvariante != STREIFEN_DURCHLAUFEND && !f.neue_norm)
+        return false;
+    const auto cm = [](double m) { return R2(m * 100.0); };
+    if (cm(f.dicke) <= 0.0 || cm(f.ly) <= 0.0 || cm(f.lx) < 0.0) return false;
+    if (cm(s.bx) <= 0.0 || cm(s.by) <= 0.0 || cm(s.wandlaenge) < 0.0) return false;
+    for (double d : f.deckung)
+        if (cm(d) <= 0.0) return false;
+    return true;
+}
+
+// The socket sheet's checks, which test the socket's own values only (kept
+// by the records also while the footing has no socket), and a rectangular
+// column for a footing with a socket.  The column the edge distance is
+// compared with belongs to the slab sheet and is left out.
+bool Koecher_Zulaessig(const Koecherdaten& k, const Stuetzendaten& s, const FundamentDaten& f)
+{
+    if (k.art != KOECHER_KEINER && s.form != STUETZE_RECHTECK) return false;
+    Koecher_Blatt b;
+    Read_Koecher_Blatt(&b, k, s, f);
+    b.stuetze_x = b.stuetze_y = BETRAG_MAX;
+    if (Check_Koecher_Eingaben(b, 0) != 0) return false;
+    // The sheet keeps the second and fourth bar area equal to the first and third.
+    return R2(k.As[1] * 10000.0) >= 0.0 && R2(k.As[3] * 10000.0) >= 0.0;
+}
+
+// The soil sheet's field checks of the slab unit weight, embedment depth
+// and groundwater level (the uplift unit weight is tested only while its
+// field is active) and the layer table's row checks: every layer but the
+// last one thicker than 0, unit weights and stiffness modulus above 0,
+// friction angle and cohesion not both 0.
+bool Boden_Zulaessig(const Bodendaten& b)
+{
+    Bodenblatt_Pruefwerte p;
+    p.gamma = b.gamma_platte;
+    p.einbindetiefe = b.einbindetiefe;
+    p.grundwasser = b.grundwasser;
+    p.auftrieb_aktiv = 0;
+    if (Check_Boden_und_Eigenlast(p, Bodenblatt_Pruefelemente{}, 0) != 0) return false;
+    for (size_t i = 0; i < b.schichten.size(); ++i) {
+        const Bodenschicht& s = b.schichten[i];
+        const bool letzte = i + 1 == b.schichten.size();
+        if (s.dicke < 0.0 || (!letzte && R2(s.dicke) <= 0.0)) return false;
+        if (R2(s.gamma) <= 0.0 || R2(s.gamma_auftrieb) <= 0.0 || R2(s.Es) <= 0.0) return false;
+        if (R2(std::fabs(s.kohaesion)) == 0.0 && R2(std::fabs(s.phi)) == 0.0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Check_Projektdaten_Eingabegrenzen()
+{
+    return Platte_Zulaessig(fundamentdaten, stuetzendaten) &&
+                   Koecher_Zulaessig(koecherdaten, stuetzendaten, fundamentdaten) && Boden_Zulaessig(bodendaten)
+               ? 0
+               : 1;
 }
 
 // ---- the file --------------------------------------------------------------------------
@@ -384,7 +494,7 @@ int Read_Projektdatei(FILE* datei)
     const int r = Open_Versionsdaten_Fund(datei, PROJEKTDATEI_VERSION) || RS(a.skizze, 1.2, 1) ||
                   RS(a.erlaeuterungen, 1.2, 1) || RS(a.details, 1.2, 1) || RS(a.zusammenfassung, 1.2, 1) ||
                   Read_Fundamentdaten() || Read_Stuetzendaten() || Read_Koecherdaten() || Read_Bodendaten() ||
-                  Read_Bewehrungspositionen() || Read_FundamentLasten();
+                  Read_Bewehrungspositionen() || Read_FundamentLasten() || Check_Projektdaten_Eingabegrenzen();
     if (r) Restore_Projektstand(&vorher);
     return r ? 1 : 0;
 }

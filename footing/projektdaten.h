@@ -15,7 +15,7 @@
 
 inline constexpr double PROJEKTDATEI_VERSION = 2.46;
 inline constexpr int GRUNDRISS_PUNKTE_MAX = 100;   // points of the base polygon
-inline constexpr int BEMESSUNGSSCHNITTE_MAX = 50;
+inline constexpr int BEMESSUNGSSCHNITTE_MAX = 14;  // 4 at the faces, 5 additional in x and in y
 inline constexpr int BODENSCHICHTEN_MAX = 50;
 inline constexpr int BODENSCHICHT_NAME_GROESSE = 30;
 
@@ -89,7 +89,7 @@ struct Koecherdaten {
     double hoehe_oben, tiefe_unten;
     double fuge_oben_x, fuge_oben_y, fuge_fuss;
     int neue_norm;
-    Werkstoffauswahl werkstoff;   // column material
+    Werkstoffauswahl werkstoff;   // socket material: the slab sheet stores the slab's here; the socket design uses it
     double randabstand;
     double As[4];
     double stabdurchmesser_max;
@@ -174,9 +174,20 @@ void Copy_Fundamentdaten(FundamentDaten* ziel, const FundamentDaten* quelle);
 [[nodiscard]] int Write_Projektdatei(FILE* datei);
 // Reads a file written so; 0 done and the position stands right after the
 // last field; 1 on any failure, and then every record is as it was before
-// the call (a failed read changes nothing).  Nothing and 0 while
-// Projektdatei_Lesen_Ein is 0.
+// the call (a failed read changes nothing).  A failure is also every value
+// its sheet could not have stored: a number out of the sheet's range, a
+// switch or choice outside its codes, a count above what the sheet enters
+// (Check_Projektdaten_Eingabegrenzen for the tests across fields).  Nothing
+// and 0 while Projektdatei_Lesen_Ein is 0.
 [[nodiscard]] int Read_Projektdatei(FILE* datei);
+
+// 0 when the records hold only what their sheets can save: the sizes of the
+// slab sheet (slab, column or wall, covers), the socket sheet's checks of the
+// socket values, the soil sheet's checks of unit weight, embedment depth and
+// groundwater level and the row checks of the layer table; else 1.  Tests
+// that couple values of two sheets are left out (the options sheet changes
+// the footing kind and the switches without the other sheets).  Silent.
+[[nodiscard]] int Check_Projektdaten_Eingabegrenzen();
 
 [[nodiscard]] int Write_Fundamentdaten();
 [[nodiscard]] int Read_Fundamentdaten();

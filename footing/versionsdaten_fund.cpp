@@ -140,6 +140,12 @@ int Read_Double_Feld(double* ziel, double mindestversion, double vorgabe)
     return Read_Versionsfeld(ziel, VFELD_DOUBLE, mindestversion, vorgabe);
 }
 
+int Read_Double_Bereich(double* ziel, double mindestversion, double vorgabe, double min, double max)
+{
+    if (Read_Double_Feld(ziel, mindestversion, vorgabe)) return 1;
+    return *ziel >= min && *ziel <= max ? 0 : 1;
+}
+
 int Read_Text_Feld(char* ziel, int groesse, double mindestversion)
 {
     if (!ziel || groesse < 2) return 1;

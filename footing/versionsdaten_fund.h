@@ -54,6 +54,15 @@ int Code_Leerzeichenmarken(char* text);
 // A double field: refused when it is no number or not finite.
 [[nodiscard]] int Read_Double_Feld(double* ziel, double mindestversion, double vorgabe);
 
+// No number field of the footing sheets takes a value of this size (a
+// length in m, a modulus in kN/m², a force in kN); larger ones in a file are
+// damage and would only overflow in the checks.
+inline constexpr double FELDWERT_BETRAG_MAX = 1.0e9;
+
+// A double field that must lie in [min, max]: refused as Read_Double_Feld,
+// and when it lies outside (the default of older data is tested as well).
+[[nodiscard]] int Read_Double_Bereich(double* ziel, double mindestversion, double vorgabe, double min, double max);
+
 // A 't' text into a buffer of `groesse` bytes: refused when the text does
 // not fit (it is never cut, the file would be misread from there on).
 // Older data: the empty text.

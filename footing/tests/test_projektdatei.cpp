@@ -3,7 +3,7 @@
 // fields they lack, and damaged files that change nothing.
 #include "footing/projektdaten.h"
 #include "footing/werkstoffe_fund.h"
-#include "fund_testdatei.h"
+#include "projektdatei_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,27 +20,7 @@ std::string Fixture(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string Geschrieben()
-{
-    Testdatei d;
-    EXPECT_EQ(Write_Projektdatei(d.get()), 0);
-    return d.Text();
-}
-
-int Gelesen(const std::string& text)
-{
-    Testdatei d(text);
-    return Read_Projektdatei(d.get());
-}
-
-class Projektdatei : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Projektdatei_Lesen_Ein = Projektdatei_Schreiben_Ein = 1;
-        Init_Projektdaten();
-    }
-};
+using Projektdatei = Projektdatei_Test;
 
 // A position with something in every group.
 void Fill_Position()

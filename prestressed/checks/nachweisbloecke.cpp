@@ -1,5 +1,7 @@
 #include "prestressed/checks/nachweisbloecke.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "prestressed/checks/arbeitsdateien.h"
@@ -178,6 +180,20 @@ void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vek
     Flags(e, 0x25);
 }
 
+// Checks 331..333 without added reinforcement (S0 = 0); S1 asks for the
+// x/d limit.  False (the stand-in) when reinforcement is to be added.
+bool Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
+{
+    if (a.s0) return false;
+    const double* w = e->komponentenvektor;
+    const int r = Calc_Biegebruch_Situation(k, a.nachweisnummer - 330, a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
+                                            e->komponente, e->seite, a.punktnummer, e);
+    if (b->daten.anzahl < 1) return true;
+    Setze(e, 0, b->daten.eintraege[b->daten.anzahl - 1].eta, a.ergebnisanzahl);
+    Flags(e, r == BIEGEBRUCH_NICHT_TRAGFAEHIG ? GRENZWORT_6205 | 0x41 : 0x41);
+    return true;
+}
+
 // Check 341: the edge stresses, cracking moments and missing steel of the
 // top and bottom edges; value 0 carries the utilisation, so that an edge
 // without steel fails the point.
@@ -272,6 +288,59 @@ void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     Flags(e, 0x61);
 }
 
+// Checks 316 and 317 after DIN 4227 with the member's class, degree of
+// prestress and stirrup inclination (head of the point record).
+void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Schubbruchdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    const Nachweispunktsatz& s = *a.punktsatz;
+    Schubbruch_Optionen o;
+    o.voll = s.kopf[KOPF_VORSPANNGRAD] == 1 ? 1 : 0;
+    o.klasse = Get_Kopf_Int(s, KOPF_BETON_DIN1045);
+    o.alpha = k->winkel_kopf;
+    const int n = a.ergebnisanzahl;
+    if (a.nachweisnummer == 316) {
+        (void)Calc_Schubbruch(k, e->nummer, SCHUBBRUCH_GEBRAUCH, 0, e->komponente, e->seite, a.punktnummer, o, w[6],
+                              w[9], w[10], w[11], w[7], w[8], a.winkel, d, true, e);
+        if (d->druck.anzahl < 1) return;
+        const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+        for (int c = 0; c < 3; ++c) Setze(e, 1 + c, l.max[c].wert, n);
+        Setze(e, 0, d->druck.eta1, n);
+        Flags(e, 0x61);
+        return;
+    }
+    double ecken[4];
+    Ecken(e, ecken);
+    Zustandssatz& z = k->ergebnisse.zustand;
+    (void)Calc_Spannungszustand_Punkt(*k, 317, &z, e->komponente, e->seite, e->nummer, a.punktnummer, ecken);
+    const double bereichswert = z.anzahl > 0 ? z.eintraege[z.anzahl - 1].max_eckspannung : 0.0;
+    (void)Calc_Schubbruch_Bruchzustand(k, e->nummer, e->komponente, e->seite, a.punktnummer, o, w[6], w[9], w[10],
+                                       w[11], w[7], w[8], a.winkel, d, bereichswert, e);
+    if (d->druck.anzahl < 1) return;
+    const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+    for (int c = 0; c < 6; ++c) Setze(e, 1 + c, l.max[c].wert, n);
+    Setze(e, 7, l.bereich + 1, n);
+    Setze(e, 8, std::max(l.as_Q, d->druck.grenze_norm), n);
+    Setze(e, 9, l.as_T, n);
+    Setze(e, 0, d->zusatz.back().eta_strebe, n);
+    Flags(e, 0x63);
+}
+
+// Check 380: the principal tensile stresses of the extreme; a box girder,
+// whose web levels are not built yet, is not determinable.
+void Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
+{
+    const double* w = e->komponentenvektor;
+    const int r = Calc_Hauptzugspannungen(k, e->komponente, e->seite, a.punktnummer, w[6], w[9], w[10], w[11], w[7],
+                                          w[8], a.winkel, d, e);
+    if (d->druck.anzahl < 1) return;
+    const Hauptzugeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
+    const double u = d->zusatz.back().ausnutzung;
+    Setze(e, 1, r == HAUPTZUG_BERECHNET ? l.max[l.steg == 1 ? 1 : 0].wert : -1.0, a.ergebnisanzahl);
+    Setze(e, 0, u, a.ergebnisanzahl);
+    Flags(e, 0x61);
+}
+
 }  // namespace
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -292,11 +361,15 @@ Nachweisbloecke::~Nachweisbloecke()
 {
     Free_Dekompressionsdaten(&dekompression);
     Free_Spannungsnachweis_4227(&spannung4227);
+    Free_Schubbruchdaten(&schub316);
+    Free_Hauptzugdaten(&hauptzug);
+    Free_Schubbruchdaten(&schub317);
     Free_Mindestbewehrungsdaten(&mindestbewehrung);
     Free_Rissbreitenpunkt(&rissbreite);
     Free_Spannungsgrenzendaten(&spannungsgrenzen);
     Free_Robustheitsrechnung(&robustheit);
     Free_Mindestbewehrungsdaten(&riss311);
+    Free_Biegepunkt(&biegung);
 }
 
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
@@ -305,6 +378,9 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
+    case 316: Schubbruch(a, k, e, &b->schub316); return true;
+    case 380: Hauptzug(a, k, e, &b->hauptzug); return true;
+    case 317: Schubbruch(a, k, e, &b->schub317); return true;
     case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;
@@ -316,6 +392,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 331: case 332: case 333: return Biegung(a, k, e, &b->biegung);
     case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
     case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;

@@ -11,8 +11,11 @@
 
 #include <cstdint>
 
+#include "prestressed/checks/biegebruch.h"
 #include "prestressed/checks/dekompression.h"
 #include "prestressed/checks/ermuedung.h"
+#include "prestressed/checks/hauptspannungen_4227.h"
+#include "prestressed/checks/hauptzugspannungen.h"
 #include "prestressed/checks/spannungsnachweis_4227.h"
 #include "prestressed/checks/mindestbewehrung_rissbreite.h"
 #include "prestressed/checks/rissbreite.h"
@@ -26,12 +29,15 @@
 struct Nachweisbloecke {
     Dekompressionsdaten dekompression{};
     Ermuedungsdaten ermuedung;
+    Schubbruchdaten schub316, schub317;
+    Hauptzugdaten hauptzug;
     Spannungsnachweis_4227 spannung4227;
     Mindestbewehrungsdaten mindestbewehrung{};
     Rissbreitenpunkt rissbreite;
     Spannungsgrenzendaten spannungsgrenzen{};
     Robustheitsrechnung robustheit{};
     Mindestbewehrungsdaten riss311{};
+    Biegepunkt biegung;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

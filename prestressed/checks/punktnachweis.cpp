@@ -210,6 +210,7 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     const int art_ausgabe = Get_Detailausgabe_Punkt(punkt);
     Nachweisausgabe_Angaben angaben;
     angaben.robustheit_raender = Get_Koerper_Int(*s, KOERPER_ROBUSTHEIT) - 1;
+    angaben.vorspanngrad = s->kopf[KOPF_VORSPANNGRAD];
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
         nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))

@@ -40,3 +40,39 @@ double Calc_Querkraft_Reduziert(double M, double V, double z, double tan_oben, d
 // edge of the context).
 inline double Get_Gurtneigung_Oben(const Nachweiskontext& k) { return k.randneigung[0]; }
 inline double Get_Gurtneigung_Unten(const Nachweiskontext& k) { return k.randneigung[2]; }
+
+// ---- the section at horizontal levels --------------------------------------
+
+inline constexpr int SCHNITT_NIVEAUS = 31;
+
+// z_i = h - z_0 - i h / (n - 1), i = 0 .. n - 1 (h of record a, z_0 the
+// first z of outline a; with the top at z = 0 the levels run from the
+// bottom face up to the top face) and the web abscissa y_i at each level:
+// rectangle the middle of its top edge; T- and I-beam the middle of the
+// two crossings of the level with the outline; circle the first y of the
+// outline with the level mirrored (z_i := -z_i); box girder nothing (the
+// caller's values stay).  n below 2 writes nothing.
+void Calc_Schnitt_Niveaus(const Nachweiskontext& k, int a, int n, double* y, double* z);
+
+// Per level the part of the section beyond the cut (outline types: below
+// the level, Cut_Querschnittspolygon; circle: the segment of the depth
+// h/2 - z_i from the top of the ring of radius h/2 and inner radius d/2),
+// its area A (cm²) and centroid, the cut width b_i (cm) and the static
+// moments S_y = (z_s - z_c) A, S_z = (y_s - y_c) A (cm³) about the
+// centroid (y_c, z_c).  A level the section does not reach gets 0.
+void Calc_Statische_Momente(int typ, const Nachweisumriss& u, double yc, double zc, int n, const double* z,
+                            double* breite, double* Sy, double* Sz, double h, double d);
+
+// sigma_i = Calc_Spannung_Querschnittspunkt of kind 1 at (y_i, z_i): the
+// area from record a when the run settings take the net values for the
+// normal force (int at byte 1 of the settings block), else from record 0;
+// the centroid and the moments from record a when they do so for the
+// moments (byte 5), else from record 0.
+void Calc_Normalspannung_Niveaus(double* sigma, int a, int n, const double* y, const double* z, double N, double My,
+                                 double Mz, const Nachweiskontext& k);
+
+// tau_i = 0.001 (-Vz S_y,i / (I_y b_i) - Vy S_z,i / (I_z b_i)) MN/m² (V kN,
+// S cm³, I dm⁴, b cm); 0 at a level of zero width and at every level when
+// I_y or I_z lies within 1e-5 of zero.
+void Calc_Schubspannung_Niveaus(int n, double Vy, double Vz, double Iy, double Iz, const double* Sy, const double* Sz,
+                                const double* breite, double* tau);

@@ -66,6 +66,61 @@ Ermuedungsergebnis_Druck Ermuedung(const Ermuedungsdaten& d)
     return A;
 }
 
+Betonspannungsergebnis Betonspannungen(const Spannungsnachweis_4227& d, std::vector<Betonspannungseintrag>& e)
+{
+    Betonspannungsergebnis r{};
+    r.anzahl = d.anzahl;
+    for (int i = 0; i < BETONSPANNUNG_NACHWEISE && i < SPANNUNG4227_ETAS; ++i)
+        r.max_eintrag[i] = d.max_eintrag[i], r.max_eta[i] = d.max_eta[i];
+    e.assign(d.anzahl > 0 ? d.anzahl : 0, Betonspannungseintrag{});
+    for (int i = 0; d.eintraege && i < d.anzahl; ++i) {
+        const Spannungseintrag_4227& q = d.eintraege[i];
+        Betonspannungseintrag& z = e[i];
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int c = 0; c < 4; ++c) z.ecke[c] = q.ecke[c], z.rand[c] = q.rand[c];
+        z.rand_min = q.rand_min, z.rand_max = q.rand_max, z.ecke_min = q.ecke_min, z.ecke_max = q.ecke_max;
+        z.schwerpunkt = q.schwerpunkt, z.eintrag = q.eintrag;
+    }
+    r.eintraege = e.empty() ? nullptr : e.data();
+    return r;
+}
+
+// Check 364: per tendon layer sigma_po (the prestress still acting) and the
+// permitted stress of its type.
+Spannstahlergebnis Spannstahl(const Spannungsgrenzendaten& d, const Spannstahldaten& sp, std::vector<Spannstahleintrag>& e)
+{
+    Spannstahlergebnis r{};
+    r.anzahl = d.anzahl, r.wert = d.quote, r.massgebend = d.eintrag_quote_spann;
+    for (int j = 0; j < ERGEBNIS_SPANNLAGEN && j < SPANNGRENZEN_LAGEN && j < sp.lagen_anzahl; ++j) {
+        r.sigma_po[j] = d.zusatz_spann[j];
+        const int t = sp.lagen ? sp.lagen[j].typ : j;
+        r.sigma_zul[j] = t >= 0 && t < SPANNGRENZEN_LAGEN ? d.grenze_spann[t] : 0.0;
+    }
+    e.assign(d.anzahl > 0 ? d.anzahl : 0, Spannstahleintrag{});
+    for (int i = 0; d.eintraege && i < d.anzahl; ++i) {
+        const Spannungsgrenzeneintrag& q = d.eintraege[i];
+        Spannstahleintrag& z = e[i];
+        std::memcpy(z.bezeichnung, q.bezeichnung, sizeof z.bezeichnung);
+        z.bezeichnung[sizeof z.bezeichnung - 1] = '\0';
+        for (int j = 0; j < ERGEBNIS_SPANNLAGEN && j < SPANNGRENZEN_LAGEN; ++j) z.sigma_p[j] = q.spann[j];
+        z.quote = q.quote, z.massgebend = q.fest;
+        z.zeilenlage = z.urteilslage = q.lage_spann_quote >= 0 ? q.lage_spann_quote : 0;
+        z.eintrag = q.eintrag;
+    }
+    r.eintraege = e.empty() ? nullptr : e.data();
+    return r;
+}
+
+// The section of the principal-stress figure: point set 1 (effective widths
+// after DIN 1075) with the values the tables print.
+Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k)
+{
+    const Nachweisumriss& u = k.umrisse[VARIANTE_DIN1075];
+    return Hauptspannung_Querschnitt{Get_Querschnittstyp(k), k.querschnitte[VARIANTE_DIN1075].Ak, k.werte[VARIANTE_VOLL].art[0].Iz,
+                                     k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
+}
+
 }  // namespace
 
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
@@ -74,6 +129,11 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     if (!o) return false;
     switch (nr) {
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
+    case 316: Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck); return true;
+    case 317: Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck); return true;
+    case 331: case 332: case 333:
+        Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
+        return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
     case 351: case 352: case 353: case 354: case 355:
         Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
@@ -85,6 +145,12 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
         Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
         return true;
     }
+    case 364: {
+        std::vector<Spannstahleintrag> e;
+        Print_Spannstahlspannungen(o, art, Spannstahl(b.spannungsgrenzen, k.spannstahl, e), k.ergebnisse.zustand,
+                                   k.spannstahl.lagen_anzahl);
+        return true;
+    }
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
     case 342: case 343: {
         const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);
@@ -92,6 +158,12 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
             Print_Ermuedung_Stufe1(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
         else
             Print_Ermuedung_Stufe2(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
+        return true;
+    }
+    case 321: case 322: case 323: case 324: {
+        std::vector<Betonspannungseintrag> e;
+        Print_Betonspannungen_4227(o, nr, art, Betonspannungen(b.spannung4227, e), k.spannstahl, Get_Zulaessige_Spannung_4227,
+                                   k.werkstoffe.betonindex, angaben.vorspanngrad == 1 ? 1 : 0, Get_Querschnittstyp(k));
         return true;
     }
     case 341: {

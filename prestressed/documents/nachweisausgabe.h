@@ -14,13 +14,14 @@ struct Nachweisausgabe_Angaben {
     double alter_bau = 0.0;       // age of the construction stage, days (check 360)
     bool rissbreite = true;       // the crack-width table of 351..355 is asked for
     int robustheit_raender = 0;   // edge selector of check 341: 0 top and bottom, 2 all four
+    int vorspanngrad = 0;         // degree of prestressing of the point (1 full), checks 321..324
 };
 
 // Writes the table of the check number: 311 (minimum crack reinforcement
-// after DIN 4227-1/A1), 350 (the section state of the
+// after DIN 4227-1/A1), 316/317 (principal stresses after DIN 4227), 331..333 (bending ultimate), 350 (the section state of the
 // context), 351..355 (minimum reinforcement, then the crack width), 360..362
-// (stress limits), 371..373 (decompression), 341 (robustness), 342/343
-// (fatigue).  false for
+// (stress limits), 364 (prestressing-steel stresses), 371..373 (decompression), 341 (robustness), 342/343
+// (fatigue), 321..324 (concrete stresses after DIN 4227).  false for
 // another number:
 // nothing is written.
 bool Print_Nachweisergebnis(std::FILE* o, int nachweis, int art, Nachweisbloecke& b, Nachweiskontext& k,

@@ -51,7 +51,7 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     EXPECT_EQ(t, Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
     // The state of check 350 from the context; other numbers are not printed.
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); }), "");
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 380, AUSGABE_ALLE, b, *k)); }), "");
     // Check 311 from its own record: the head of the DIN 4227 crack check.
     b.riss311.anzahl = 1, b.riss311.teile = 1, b.riss311.massgebend = 0, b.riss311.fct_eff = 2.7, b.riss311.wert = 0.5;
     b.riss311.eintraege = Feld<Mindestbewehrungseintrag>(1);
@@ -104,4 +104,79 @@ TEST(Nachweisausgabe, FatigueFromItsBlock)
     EXPECT_TRUE(Hat(t, " = 1.100 und ")) << t;
     d.anzahl = 0;
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { (void)Print_Nachweisergebnis(f, 342, 1, b, *k); }), "Fehler, der Nachweis"));
+}
+
+TEST(Nachweisausgabe, ConcreteStressesAfterDin4227FromTheirBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    k->werkstoffe.betonindex = 3;
+    Nachweisbloecke b;
+    Spannungsnachweis_4227& d = b.spannung4227;
+    d.anzahl = 1;
+    d.eintraege = Feld<Spannungseintrag_4227>(1);
+    std::snprintf(d.eintraege[0].bezeichnung, sizeof d.eintraege[0].bezeichnung, " min M");
+    d.eintraege[0].ecke_min = -9.0;
+    for (int i = 0; i < SPANNUNG4227_ETAS; ++i) d.max_eintrag[i] = 0, d.max_eta[i] = 0.5;
+    Nachweisausgabe_Angaben a;
+    a.vorspanngrad = 1;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 324, AUSGABE_ALLE, b, *k, a)); });
+    // Full prestressing and check 324: the tension rows 30..32 of Tab. 9.
+    EXPECT_TRUE(Hat(t, "(Tab. 9, Zeile 30)")) << t;
+    EXPECT_TRUE(Hat(t, "Nachweis der Eckdruckspannung erfüllt"));
+    char z[64];
+    std::snprintf(z, sizeof z, "  %4.1lf \210 (Tab. 9, Zeile  4)", Get_Zulaessige_Spannung_4227(4, 3));
+    EXPECT_TRUE(Hat(t, z)) << "the permissible stress of the class";
+}
+
+TEST(Nachweisausgabe, PrestressingSteelStressesFromTheStressBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    k->spannstahl.typ_anzahl = k->spannstahl.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&k->spannstahl);
+    k->spannstahl.lagen[0].typ = 0;
+    Nachweisbloecke b;
+    Spannungsgrenzendaten& s = b.spannungsgrenzen;
+    s.anzahl = 1, s.quote = 0.95, s.eintrag_quote_spann = 0;
+    s.grenze_spann[0] = 0.65 * 1770.0, s.zusatz_spann[0] = 980.0;
+    s.eintraege = Feld<Spannungsgrenzeneintrag>(1);
+    std::snprintf(s.eintraege[0].bezeichnung, sizeof s.eintraege[0].bezeichnung, " max M");
+    s.eintraege[0].spann[0] = 1090.0, s.eintraege[0].quote = 0.95, s.eintraege[0].lage_spann_quote = 0;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 364, AUSGABE_MASSGEBEND, b, *k)); });
+    // sigma_p = 980 + 110 = 1090 <= 0.65 * 1770 = 1150.5.
+    EXPECT_TRUE(Hat(t, " max M    1    980.0   110.0  1090.0 \363 1150.5\n")) << t;
+    EXPECT_TRUE(Hat(t, "Spannstahlspannungen erfüllt"));
+}
+
+TEST(Nachweisausgabe, BendingFromItsBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Biegeergebnis& r = b.biegung.daten;
+    r.anzahl = 1, r.situation = 1, r.massgebend = 0, r.eta = 1.0004;
+    r.eintraege = Feld<Biegeeintrag>(1);
+    r.eintraege[0].eta = 1.0004, r.eintraege[0].situation = 1;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(t, "Biegung ständige u. vorüberg. Situation nicht erfüllt!")) << "1.0004 is above 1.0:\n" << t;
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); }), "")
+        << "check 301 has no block yet";
+}
+
+TEST(Nachweisausgabe, PrincipalStressesAfterDin4227FromTheirBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    Nachweisbloecke b;
+    Schubergebnis_Druck& r = b.schub316.druck;
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 316, AUSGABE_ALLE, b, *k)); }),
+              Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
+    r.anzahl = 1, r.grenze_gebrauch = 2.0, r.eta1 = 0.6;
+    r.eintraege = Feld<Schubeintrag>(1);
+    std::snprintf(r.eintraege[0].bezeichnung, sizeof r.eintraege[0].bezeichnung, " max Q");
+    r.eintraege[0].max[2].wert = 1.2;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 316, AUSGABE_MASSGEBEND, b, *k)); });
+    EXPECT_TRUE(Hat(t, "Gebrauchszustand erfüllt")) << t;
+    EXPECT_TRUE(Hat(t, "   1.20\316r\n"));
 }

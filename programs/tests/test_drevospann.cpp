@@ -290,7 +290,12 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
                          "\300\316\\c\316r = 1.50 und \300\316\\s\316r = 1.15\n"))
         << oli;
-    EXPECT_TRUE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
+    // Check 331 has no evaluated extreme at this point: its table is the
+    // error block (an empty result record), not the stand-in.
+    EXPECT_FALSE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
+    const size_t n331 = oli.find(" Nachweis 5:  Nachweis 331");
+    ASSERT_NE(n331, std::string::npos) << oli;
+    EXPECT_NE(oli.find(" \316bFehler, der Nachweis konnte nicht geführt werden!\316r\n", n331), std::string::npos) << oli;
     EXPECT_TRUE(Hat(oli, "  Ausnutzung nicht ermittelbar !\n")) << oli;
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
     EXPECT_FALSE(Hat(r.transcript, "Unzulässiger_Lasttyp"));

@@ -1,0 +1,102 @@
+#include "prestressed/checks/biegebruch.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "kit/meldung.h"
+#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/section/nachweisspannungen.h"
+#include "section/dehnungsgrenzen.h"
+#include "section/querschnitt.h"
+#include "section/schnittgroessen.h"
+#include "section/sicherheit.h"
+
+void Free_Biegepunkt(Biegepunkt* b)
+{
+    if (!b) return;
+    std::free(b->daten.eintraege);
+    *b = Biegepunkt{};
+}
+
+double Get_Grenze_xd(double fck) { return fck >= 55.0 ? 0.35 : 0.45; }
+
+double Calc_xd(double eps_c, double eps_s)
+{
+    if (!(eps_c < 0.0) || !(eps_s - eps_c > 1e-9)) return eps_c < 0.0 ? 1.0 : 0.0;
+    return -eps_c / (eps_s - eps_c);
+}
+
+int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachweis, double N, double My, double Mz,
+                              double winkel, Biegepunkt* b, int komponente, int maxflag, int punktnummer,
+                              const Ergebniseintrag* eintrag)
+{
+    Biegeergebnis& R = b->daten;
+    if (R.anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Biegebruch 001 %d", punktnummer);
+    Biegeeintrag* e = Add_Feldeintrag(&R.eintraege, &R.anzahl);
+    if (!e) {
+        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Biegebruch 002 %d", punktnummer);
+        return BIEGEBRUCH_NICHT_TRAGFAEHIG;
+    }
+    R.situation = situation;
+    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
+    e->massgebend = -1;
+    e->situation = situation;
+    e->eintrag = eintrag;
+    b->xd_letzte = 0.0;
+    int ergebnis = BIEGEBRUCH_BERECHNET;
+    auto bilanz = [&] {
+        // The governing entry: the first that cannot carry (-1), else the
+        // first of the largest eta; the largest x/d is kept beside it.
+        R.massgebend = 0;
+        R.eta = R.eintraege[0].eta;
+        for (int i = 1; i < R.anzahl && R.eta >= 0.0; ++i) {
+            const double q = R.eintraege[i].eta;
+            if (q < 0.0 || q > R.eta) R.eta = q, R.massgebend = i;
+        }
+        if (b->xd_letzte > b->xd_max) b->xd_max = b->xd_letzte, b->xd_eintrag = R.anzahl - 1;
+    };
+    if (std::fabs(N) < 1e-5 && std::fabs(My) < 1e-5 && std::fabs(Mz) < 1e-5) {
+        bilanz();
+        return ergebnis;
+    }
+    if (std::fabs(winkel) >= 1e-5) Rotate_Momente(std::cos(winkel), std::sin(winkel), My, Mz, &My, &Mz);
+    e->N = N, e->My = My, e->Mz = Mz;
+    const int v = k->normfamilie ? VARIANTE_FB102 : VARIANTE_DIN1075;
+    const Nachweismodelldaten d = Get_Nachweismodelldaten(*k);
+    Nachweismodell* m = Get_Nachweismodell(d, &k->modelle[1], v, situation, SPANNMODUS_VORDEHNUNG);
+    const Schnittgroessen F{N, My, Mz};
+    const Loeseroptionen optionen{1e-4, 100};
+    Ergebnis_Sicherheitsnachweis S{};
+    if (!m || !m->modell || !Calc_Sicherheitsnachweis_Polygon(m->modell, &F, 1.0, &optionen, &S, 0) ||
+        !(S.sicherheit > 0.0)) {
+        e->eta = -1.0;
+        bilanz();
+        return BIEGEBRUCH_NICHT_TRAGFAEHIG;
+    }
+    e->eta = 1.0 / S.sicherheit;
+    Randdehnungen r{};
+    Druck_Zug_Resultierende res{};
+    if (Calc_Randdehnungen(m->modell, &S.ebene, &r) && Calc_Druck_Zug_Resultierende(m->modell, &S.ebene, 1.0, &res)) {
+        const double zz = std::fabs(res.zD - res.zZ) * 100.0, zy = std::fabs(res.yD - res.yZ) * 100.0;
+        e->z = std::sqrt(zz * zz + zy * zy);
+        e->Z = res.Z;
+        e->D = res.D;
+        e->eps1 = r.beton_min;
+        e->eps3 = r.stahl_max;
+        const double h = k->querschnitte[v].h;
+        const double e1 = r.beton_min, e2 = r.beton_max;
+        if (e1 <= 0.0 && e2 < 0.0)
+            e->x = h;
+        else if (e1 > 0.0 && e2 >= 0.0)
+            e->x = 0.0;
+        else if (e1 < 0.0 && e2 > 0.0)
+            e->x = h / (1.0 - e2 / e1);
+        b->xd_letzte = Calc_xd(r.beton_min, r.stahl_max);
+        if (xd_nachweis) {
+            const double grenze = Get_Grenze_xd(0.001 * k->werkstoffe.beton.fck);
+            if (b->xd_letzte / grenze > e->eta) e->eta = b->xd_letzte / grenze;
+        }
+    }
+    bilanz();
+    return ergebnis;
+}

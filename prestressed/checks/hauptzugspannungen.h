@@ -1,0 +1,65 @@
+// Principal tensile stress check (check 380, "Nachweis der
+// Hauptzugspannungen"): at 31 levels over the section height the
+// principal tensile stress from the normal stress and the shear stresses of
+// shear force and torsion,
+//   sigma_1 = s + sqrt((|tau_Q| + |tau_T|)² + s²),  s = sigma_x / 2,
+// against the 5 % fractile of the concrete tensile strength f_ctk;0.05.
+// Solid sections take the static moments of the part cut off at each level
+// (schubniveaus.h); box girders the thin-walled analysis along both webs.
+//
+// Units: forces kN, moments kNm, stresses MN/m², lengths cm.  Ownership:
+// the record owns its entry array (malloc'ed, doku's print record inside
+// it) and its vector; Free_Hauptzugdaten releases them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/schubniveaus.h"
+#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/run/nachweisplugin.h"
+
+inline constexpr double HAUPTZUG_START = -1.0e20;
+
+struct Hauptzug_Zusatz {
+    double ausnutzung = -1.0;  // of the entry; -1.0 not determinable
+    double tau_T = 0.0;        // T 1000 / W_t, signed
+};
+
+struct Hauptzugdaten {
+    Hauptzugergebnis_Druck druck{};   // entries, levels, limit and governing value as the table prints them
+    std::vector<Hauptzug_Zusatz> zusatz;  // one per entry
+};
+void Free_Hauptzugdaten(Hauptzugdaten* d);
+
+// Per level sigma_1 = s + sqrt((|tau_i| + |tau_T|)² + s²), s = (sigma_x,i +
+// zweiter_i) / 2, into werte; the maximum record takes a strictly larger
+// value with the values of its level.
+void Calc_Hauptzug_Niveaus(int n, const double* z, double* werte, const double* sigma, const double* zweiter,
+                           const double* tau, const double* breite, double tau_T, Hauptspannungswert* max,
+                           const double* Sy, const double* Sz);
+
+// The section-value record the check works on: 1 under application 11,
+// else 2.
+int Get_Hauptzug_Variante(const Nachweiskontext& k);
+
+enum Hauptzug_Ergebnis : int {
+    HAUPTZUG_BERECHNET = 0,
+    HAUPTZUG_KASTEN_FEHLT = 1,  // box girder: the web levels are not available yet (not determinable)
+};
+
+// One extreme: appends an entry (fatal 6201 "Hauptzugspannungen 001d %d" /
+// "002d %d"), its levels and maxima, then the utilisation of every entry
+// and the governing one (strictly larger replaces).  A zero limit leaves
+// the utilisations unset.
+int Calc_Hauptzugspannungen(Nachweiskontext* k, int komponente, int maxflag, int punktnummer, double N, double T,
+                            double My, double Mz, double Vy, double Vz, double winkel, Hauptzugdaten* d,
+                            const Ergebniseintrag* eintrag = nullptr);
+
+// The box girder's web levels of the thin-walled analysis; until its
+// element layout is built this answers false and the check is not
+// determinable for box girders.
+bool Calc_Duennwand_Steg_Niveaus_Vorlaeufig(const Nachweiskontext& k, int variante, double* z, double (*y)[SCHNITT_NIVEAUS],
+                                            double (*b)[SCHNITT_NIVEAUS], double (*Sy)[SCHNITT_NIVEAUS],
+                                            double (*Sz)[SCHNITT_NIVEAUS]);

@@ -1,0 +1,110 @@
+// Bending ultimate (DIN-Fachbericht 102, 4.3.1) with the ductility limit
+// of DIN 1045-1, 8.2 (3).
+#include "prestressed/checks/biegebruch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "nachweisblock_hilfen.h"
+
+namespace {
+
+TEST(Biegebruch, DepthOfTheCompressionZoneOverTheEffectiveDepth)
+{
+    // x/d = -eps_c / (eps_s - eps_c): -3.5 and 5.0 per mille give 3.5/8.5 =
+    // 0.41 (the ratio -eps_c/eps_s = 0.7 is not x/d).
+    struct Fall {
+        double ec, es, xd;
+    } faelle[] = {{-3.5, 5.0, 3.5 / 8.5}, {-3.5, 2.0, 3.5 / 5.5}, {-2.0, 20.0, 2.0 / 22.0}, {0.5, 5.0, 0.0},
+                  {-3.5, -1.0, 3.5 / 2.5}};  // wholly compressed: x beyond d
+    for (const Fall& f : faelle) EXPECT_NEAR(Calc_xd(f.ec, f.es), f.xd, 1e-12) << f.ec << " " << f.es;
+    EXPECT_EQ(Get_Grenze_xd(50.0), 0.45);
+    EXPECT_EQ(Get_Grenze_xd(55.0), 0.35);
+}
+
+struct Biegung : nachweisblock_hilfen::Blockpunkt {
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Biegepunkt b;
+    void TearDown() override
+    {
+        Free_Biegepunkt(&b);
+        k.reset();
+        Blockpunkt::TearDown();
+    }
+    void Kontext()
+    {
+        Aufbau(2, 120.0, 100.0);
+        (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    }
+    int Lauf(double N, double My, bool xd = false)
+    {
+        return Calc_Biegebruch_Situation(k.get(), 1, xd, N, My, 0.0, 0.0, &b, KOMPONENTE_MY, EXTREM_MAX, 3);
+    }
+};
+
+TEST_F(Biegung, TheFailureStateIsInEquilibriumWithTheRaisedForces)
+{
+    Kontext();
+    ASSERT_EQ(Lauf(0.0, 800.0), BIEGEBRUCH_BERECHNET);
+    const Biegeeintrag& e = b.daten.eintraege[0];
+    ASSERT_GT(e.eta, 0.0);
+    const double gamma = 1.0 / e.eta;
+    // Pure bending: the resultants cancel and their couple is gamma M.
+    EXPECT_NEAR(e.Z + e.D, 0.0, 1e-3 * std::fabs(e.Z));
+    EXPECT_NEAR(e.Z * e.z * 0.01, gamma * 800.0, 1e-2 * gamma * 800.0);
+    EXPECT_GT(e.x, 0.0);
+    EXPECT_LT(e.x, 60.0);
+    EXPECT_LT(e.eps1, 0.0);  // concrete compressed
+    // Twice the moment, about twice the utilisation, and not less.
+    ASSERT_EQ(Lauf(0.0, 1600.0), BIEGEBRUCH_BERECHNET);
+    EXPECT_GT(b.daten.eintraege[1].eta, 1.5 * e.eta);
+    EXPECT_EQ(b.daten.massgebend, 1);
+}
+
+TEST_F(Biegung, AnOverloadedExtremeFailsAndGovernsAndZeroForcesGiveZeros)
+{
+    Kontext();
+    (void)Lauf(0.0, 500.0);
+    EXPECT_EQ(Lauf(0.0, 1.0e7), BIEGEBRUCH_BERECHNET);
+    EXPECT_GT(b.daten.eintraege[1].eta, 1.0);  // eta above 1.0 does not carry
+    (void)Lauf(0.0, 900.0);
+    EXPECT_EQ(b.daten.massgebend, 1);
+    EXPECT_GT(b.daten.eta, 1.0);
+    EXPECT_EQ(Lauf(0.0, 0.0), BIEGEBRUCH_BERECHNET);
+    EXPECT_EQ(b.daten.eintraege[3].eta, 0.0);
+    EXPECT_EQ(b.daten.anzahl, 4);
+}
+
+TEST_F(Biegung, TheDuctilityLimitRaisesTheUtilisation)
+{
+    Kontext();
+    (void)Lauf(0.0, 800.0, false);
+    (void)Lauf(0.0, 800.0, true);
+    const Biegeeintrag& ohne = b.daten.eintraege[0];
+    const Biegeeintrag& mit = b.daten.eintraege[1];
+    const double xd = Calc_xd(mit.eps1, mit.eps3);
+    EXPECT_NEAR(b.xd_letzte, xd, 1e-12);
+    EXPECT_NEAR(mit.eta, std::max(ohne.eta, xd / 0.45), 1e-9);
+}
+
+TEST_F(Biegung, TheDriverLeavesAddedReinforcementToTheStandIn)
+{
+    Aufbau(2, 120.0, 100.0);
+    Koerper(KOERPER_BIEGUNG_FB102, 1);
+    Koerper(KOERPER_BIEGUNG_SITUATION1 + 4, 1);  // situation 2: check 332
+    nachweisblock_hilfen::Eintraege t(1, 7);
+    t.e[0].komponente = KOMPONENTE_MY;
+    t.Vektor(0)[10] = 800.0;
+    Treiber(332, 0, 0, t);
+    EXPECT_EQ(t.flags[0].flags, 0x41);
+    EXPECT_GT(t.Ergebnis(0)[0], 0.0);
+    EXPECT_LT(t.Ergebnis(0)[0], 1.0);
+    nachweisblock_hilfen::Eintraege u(1, 7);
+    u.e[0].komponente = KOMPONENTE_MY;
+    u.Vektor(0)[10] = 800.0;
+    Treiber(332, 1, 0, u);
+    EXPECT_EQ(u.Ergebnis(0)[0], -1.0);  // not determinable until the reinforcement can be added
+}
+
+}  // namespace

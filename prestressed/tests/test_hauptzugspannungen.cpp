@@ -1,0 +1,108 @@
+// Principal tensile stress check (check 380): sigma_1 over 31 levels
+// against f_ctk;0.05 of the concrete.
+#include "prestressed/checks/hauptzugspannungen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "kit/werkstoffkennwerte.h"
+#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/tests/schub_hilfen.h"
+
+namespace {
+
+// A rectangle 40 x 80 cm (A = 0.32 m², I_y = 170.667 dm⁴) of C35/45 in all
+// three variants; variant 2 can be given other values to see which one
+// the check reads.
+struct Rechteck {
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Hauptzugdaten d;
+    explicit Rechteck(int typ = QTYP_RECHTECK)
+    {
+        Nachweiskontext& c = *k;
+        schubtest::Rechteck_40x80(&c, typ);
+        c.werkstoffe.beton.fck = 35000.0;
+    }
+    ~Rechteck() { Free_Hauptzugdaten(&d); }
+    int Extrem(double N, double T, double My, double Vz)
+    {
+        return Calc_Hauptzugspannungen(k.get(), KOMPONENTE_QZ, EXTREM_MAX, 2, N, T, My, 0.0, 0.0, Vz, 0.0, &d);
+    }
+};
+
+TEST(Hauptzug, WithoutShearTheLevelValueIsTheTensionOfTheNormalStress)
+{
+    // s + |s| = max(sigma_x, 0): My = 100 kNm, sigma = 0.1 My (z - 40) / I_y.
+    Rechteck r;
+    ASSERT_EQ(r.Extrem(0.0, 0.0, 100.0, 0.0), HAUPTZUG_BERECHNET);
+    const Hauptzugeintrag& e = r.d.druck.eintraege[0];
+    for (int i = 0; i < SCHNITT_NIVEAUS; ++i) {
+        const double sigma = 0.1 * 100.0 * (r.d.druck.stufen[i] - 40.0) / 170.6666666666667;
+        EXPECT_NEAR(e.sigma[0][i], std::fmax(sigma, 0.0), 1e-12) << i;
+    }
+    EXPECT_NEAR(e.max[0].wert, 0.1 * 100.0 * 40.0 / 170.6666666666667, 1e-12);
+    EXPECT_DOUBLE_EQ(e.max[0].z, 80.0);
+}
+
+TEST(Hauptzug, ShearAndTorsionAgainstTheFractileOfTheTensileStrength)
+{
+    // N = -1000 kN, V = 200 kN: tau = 1.5 V / A = 0.9375 at the centroid;
+    // T = 20 kNm on W_t = 20000 cm³ adds tau_T = 1.0.  f_ctk;0.05 of C35/45
+    // = 0.7 * 3.2 = 2.24 MN/m².
+    Rechteck r;
+    r.k->querschnitte[2].WT = 20000.0;
+    ASSERT_EQ(r.Extrem(-1000.0, 20.0, 0.0, 200.0), HAUPTZUG_BERECHNET);
+    const double s = -3.125 / 2.0, t = 0.9375 + 1.0;
+    const double s1 = s + std::sqrt(t * t + s * s);
+    EXPECT_NEAR(r.d.zusatz[0].tau_T, 1.0, 1e-12);
+    EXPECT_NEAR(r.d.druck.eintraege[0].max[0].wert, s1, 1e-12);
+    EXPECT_NEAR(r.d.druck.fctk005, 2.24, 1e-12);
+    EXPECT_NEAR(r.d.zusatz[0].ausnutzung, s1 / 2.24, 1e-12);
+    // A milder extreme keeps its own utilisation; the first stays governing.
+    ASSERT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 50.0), HAUPTZUG_BERECHNET);
+    const double t2 = 0.9375 / 4.0, s2 = s + std::sqrt(t2 * t2 + s * s);
+    EXPECT_NEAR(r.d.zusatz[1].ausnutzung, s2 / 2.24, 1e-12);
+    EXPECT_EQ(r.d.druck.massgebend, 0);
+    EXPECT_NEAR(r.d.druck.wert, s1 / 2.24, 1e-12);
+}
+
+TEST(Hauptzug, ApplicationElevenReadsTheDin1075Values)
+{
+    // Variant 2 (DIN FB 102 widths) with twice the area: sigma_N halves,
+    // once the settings take the area of the variant for the normal force.
+    for (const char* anwendung : {"11", "53"}) {
+        ::setenv("ZEV_APPNUMBER", anwendung, 1);
+        Rechteck r;
+        BeiwerteTabelle b{};
+        b.zustand1_normalkraft = 1;
+        Set_Nachweislauf_Brueckeneinstellungen(b);
+        r.k->werte[2].art[0].A = 0.64;
+        ASSERT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 0.0), HAUPTZUG_BERECHNET);
+        const bool elf = std::string(anwendung) == "11";
+        EXPECT_EQ(Get_Hauptzug_Variante(*r.k), elf ? 1 : 2);
+        EXPECT_NEAR(r.d.druck.eintraege[0].sigma[0][10], 0.0, 1e-12);  // s + |s| in compression
+        EXPECT_NEAR(r.d.druck.eintraege[0].max[0].sigma_x, elf ? -3.125 : -1.5625, 1e-12) << anwendung;
+    }
+    ::unsetenv("ZEV_APPNUMBER");
+}
+
+TEST(Hauptzug, BoxGirderIsNotDeterminableUntilItsWebLevelsExist)
+{
+    Rechteck r(QTYP_HOHLKASTEN);
+    EXPECT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 200.0), HAUPTZUG_KASTEN_FEHLT);
+    EXPECT_EQ(r.d.zusatz[0].ausnutzung, -1.0);
+    EXPECT_EQ(r.d.druck.wert, -1.0);
+}
+
+TEST(Hauptzug, NoConcreteStrengthLeavesTheUtilisationUnset)
+{
+    Rechteck r;
+    r.k->werkstoffe.beton.fck = 0.0;
+    ASSERT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 200.0), HAUPTZUG_BERECHNET);
+    EXPECT_EQ(r.d.zusatz[0].ausnutzung, -1.0);
+}
+
+}  // namespace

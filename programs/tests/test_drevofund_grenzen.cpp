@@ -1,0 +1,56 @@
+// drevofund given a project file with a value its sheets could not have
+// stored: the read error is shown, the position starts with the defaults
+// and the file stays as it is when the run is left without saving.
+#include "fund_lauf.h"
+
+#include <string>
+
+namespace {
+
+using fund::FundLauf;
+using fund::Lauf;
+using fund::Slurp;
+
+using DrevoFundGrenzen = FundLauf;
+
+TEST_F(DrevoFundGrenzen, ValueOutsideItsSheetGivesLesefehlerAndKeepsTheFile)
+{
+    // A saved default position (saving calculates it; the slab design asks
+    // for the bottom bars in x and y).
+    Lauf r = Start("press 8\npress \"OK\"\npress 45\npress 45\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    const std::string gut = Slurp(dir / "B1_01.INP");
+    ASSERT_FALSE(gut.empty());
+
+    struct Fall {
+        const char* was;
+        std::string alt, neu;
+    };
+    const Fall faelle[] = {
+        {"stiffness modulus of a soil layer 0", " 10000.000000 ", " 0.000000 "},
+        {"slab thickness negative", " 0.800000 ", " -0.800000 "},
+        {"friction angle not a number", " 32.500000 ", " nan "},
+        {"51 soil layers", " 4  Sand-Tongemisch ", " 51  Sand-Tongemisch "},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        std::string kaputt = gut;
+        const size_t p = kaputt.find(c.alt);
+        ASSERT_NE(p, std::string::npos);
+        kaputt.replace(p, c.alt.size(), c.neu);
+        std::ofstream(dir / "B1_01.INP", std::ios::binary) << kaputt;
+        // Started and left without saving.
+        r = Start("ok\npress 8\npress #6\npress \"OK\"\n");
+        EXPECT_EQ(r.exitCode, 0) << r.transcript;
+        EXPECT_NE(r.transcript.find("Lesefehler !!!"), std::string::npos) << r.transcript;
+        EXPECT_NE(r.transcript.find("Daten werden auf Default Werte gesetzt!"), std::string::npos);
+        EXPECT_EQ(Slurp(dir / "B1_01.INP"), kaputt);
+    }
+
+    // The undamaged file is read without a message.
+    std::ofstream(dir / "B1_01.INP", std::ios::binary) << gut;
+    r = Start("press 8\npress #6\npress \"OK\"\n");
+    EXPECT_EQ(r.transcript.find("Lesefehler"), std::string::npos) << r.transcript;
+}
+
+}  // namespace

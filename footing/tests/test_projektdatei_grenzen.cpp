@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -436,6 +437,29 @@ TEST_F(ProjektdateiGrenzen, WhatTheLayerTableAcceptsReadsBack)
     Init_Projektdaten();
     ASSERT_EQ(Gelesen(text), 0);
     EXPECT_EQ(Geschrieben(), text);
+}
+
+TEST_F(ProjektdateiGrenzen, ShippedExamplesFixturesAndSeedsStayReadable)
+{
+    const char* dateien[] = {
+        "examples/fundament/B3_01.INP",
+        "examples/koecherfundament/B6_01.INP",
+        "footing/tests/fixtures/version_1_1.INP",
+        "footing/tests/fixtures/version_1_2.INP",
+        "footing/tests/fixtures/version_1_5.INP",
+        "footing/tests/fixtures/version_2_0.INP",
+        "footing/tests/fixtures/version_2_1.INP",
+        "footing/tests/fixtures/version_2_46.INP",
+        "fuzz/corpus/fundament_projekt/version_1_5.INP",
+        "fuzz/corpus/fundament_projekt/version_2_46.INP",
+    };
+    for (const char* d : dateien) {
+        std::ifstream in(testhilfen::In_Quelle(d), std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(text.empty()) << d;
+        Init_Projektdaten();
+        EXPECT_EQ(Gelesen(text), 0) << d;
+    }
 }
 
 }  // namespace

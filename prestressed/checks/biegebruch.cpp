@@ -1,6 +1,8 @@
 #include "prestressed/checks/biegebruch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstdlib>
 
 #include "kit/meldung.h"
@@ -26,9 +28,79 @@ double Calc_xd(double eps_c, double eps_s)
     return -eps_c / (eps_s - eps_c);
 }
 
+bool Ist_Zulagefaehig(int typ, int i)
+{
+    auto nicht = [i](std::initializer_list<int> l) {
+        for (int x : l)
+            if (x == i) return false;
+        return true;
+    };
+    switch (typ) {
+    case QTYP_RECHTECK: return nicht({1, 3});
+    case QTYP_PLATTENBALKEN: return nicht({3, 6, 8, 11});
+    case QTYP_DOPPELT: return nicht({3, 5, 7, 11, 13, 15});
+    case QTYP_HOHLKASTEN: return !nicht({1, 8, 9, 10, 11, 18, 26, 29});
+    default: return false;
+    }
+}
+
+namespace {
+
+// The utilisation the added reinforcement aims at: a little below 1.0, so
+// that the passes end at eta <= 1.0 instead of creeping towards it.
+constexpr double ZULAGE_ZIEL = 0.999;
+
+// One pass of added reinforcement for the failure state with eta > 1.
+void Zulage(Nachweiskontext* k, const Nachweismodelldaten& d, Querschnitt* q, const Dehnungsebene& ebene, int v,
+            double eta)
+{
+    eta += 1.0 - ZULAGE_ZIEL;  // the increments below take (eta - 1)
+    Randdehnungen r{};
+    if (!Calc_Randdehnungen(q, &ebene, &r)) return;
+    const bool familie0 = k->normfamilie == 0;
+    const double eps_su = familie0 ? 5.0 : 1000.0 * k->werkstoffe.stahl[0].eps_uk;
+    const double eps_cu = familie0 ? -3.5 : 1000.0 * k->werkstoffe.beton.eps_c2u;
+    const bool stahl_massgebend = std::fabs(r.beton_min - eps_cu) >= 0.001;
+    const int typ = k->querschnitte[v].typ;
+    const int n = k->anzahl_rand + k->anzahl_zusatz;
+    if (!k->lagen) return;
+    if (typ == QTYP_KREIS) {
+        if (n < 1) return;
+        NachweisLage& l = k->lagen[0];
+        const double A = l.As[v];
+        if (stahl_massgebend)
+            l.As_zusatz += (eta - 1.0) * A * 2.0;
+        else if (r.beton_min < 0.0)
+            l.As_zusatz += -(eta - 1.0) * A * r.beton_min * 0.6;
+        else
+            l.As_zusatz += (eta - 1.0) * A;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        NachweisLage& l = k->lagen[i];
+        const double A = l.As[v];
+        if (!Ist_Zulagefaehig(typ, i) || !(A > 0.0)) continue;
+        double e1 = 0.0, e2 = 0.0;
+        Calc_Dehnung_Punkt(&ebene, (l.y1[v] + d.y0) * 0.01, (l.z1[v] + d.z0) * 0.01, &e1);
+        Calc_Dehnung_Punkt(&ebene, (l.y2[v] + d.y0) * 0.01, (l.z2[v] + d.z0) * 0.01, &e2);
+        const double emax = std::max(e1, e2), emin = std::min(e1, e2);
+        if (stahl_massgebend) {
+            if (emax >= -1.0 || emin >= -1.0) {
+                if (eps_su - emax <= 0.005) l.As_zusatz += 2.0 * (eta - 1.0) * A;
+            } else {
+                l.As_zusatz += (eta - 1.0) * A * (-emin);
+            }
+        } else {
+            l.As_zusatz += emin < 0.0 ? (eta - 1.0) * A * (-emin) : (eta - 1.0) * A;
+        }
+    }
+}
+
+}  // namespace
+
 int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachweis, double N, double My, double Mz,
                               double winkel, Biegepunkt* b, int komponente, int maxflag, int punktnummer,
-                              const Ergebniseintrag* eintrag)
+                              const Ergebniseintrag* eintrag, bool iterieren)
 {
     Biegeergebnis& R = b->daten;
     if (R.anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Biegebruch 001 %d", punktnummer);
@@ -38,6 +110,7 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
         return BIEGEBRUCH_NICHT_TRAGFAEHIG;
     }
     R.situation = situation;
+    R.iterieren = iterieren ? 1 : 0;
     Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->massgebend = -1;
     e->situation = situation;
@@ -74,6 +147,24 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
         return BIEGEBRUCH_NICHT_TRAGFAEHIG;
     }
     e->eta = 1.0 / S.sicherheit;
+    if (iterieren && e->eta > 1.0) {
+        int pass = 0;
+        for (; pass < 200 && e->eta > 1.0; ++pass) {
+            Zulage(k, d, m->modell, S.ebene, v, e->eta);
+            Free_Nachweismodell(&k->modelle[1].slot[v]);
+            m = Get_Nachweismodell(d, &k->modelle[1], v, situation, SPANNMODUS_ZUSATZ);
+            S = Ergebnis_Sicherheitsnachweis{};
+            if (!m || !m->modell || !Calc_Sicherheitsnachweis_Polygon(m->modell, &F, 1.0, &optionen, &S, 0) ||
+                !(S.sicherheit > 0.0)) {
+                e->eta = -1.0;
+                Free_Nachweismodell(&k->modelle[1].slot[v]);
+                bilanz();
+                return BIEGEBRUCH_NICHT_TRAGFAEHIG;
+            }
+            e->eta = 1.0 / S.sicherheit;
+        }
+        if (e->eta > 1.0) ergebnis = BIEGEBRUCH_NICHT_TRAGFAEHIG;
+    }
     Randdehnungen r{};
     Druck_Zug_Resultierende res{};
     if (Calc_Randdehnungen(m->modell, &S.ebene, &r) && Calc_Druck_Zug_Resultierende(m->modell, &S.ebene, 1.0, &res)) {
@@ -97,6 +188,8 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
             if (b->xd_letzte / grenze > e->eta) e->eta = b->xd_letzte / grenze;
         }
     }
+    // After added reinforcement the next extreme starts from a fresh model.
+    if (iterieren && m && m->spannmodus == SPANNMODUS_ZUSATZ) Free_Nachweismodell(&k->modelle[1].slot[v]);
     bilanz();
     return ergebnis;
 }

@@ -7,8 +7,12 @@
 // checked as well: x/d = -eps_c / (eps_s - eps_c) at most 0.45 (0.35 from
 // C55/67 on), eta being raised to (x/d) / limit when that is larger.
 //
-// Adding reinforcement until the section carries (the iterate flag) is not
-// part of this module.
+// With the iterate flag the additional areas of the eligible layers grow
+// step by step (by the strain of each layer at the failure state) until
+// eta <= 1.0; after 200 passes a section still above 1.0 does not carry.
+// The added areas stay in the context's layers (As_zusatz) for the later
+// extremes of the point.  Check 301 (DIN 4227) runs the same engine in
+// design situation 0.
 //
 // The record is the print record of the bending table (Biegeergebnis of
 // prestressed/documents/ergebnisdaten.h) inside a Biegepunkt, which also
@@ -41,4 +45,9 @@ double Calc_xd(double eps_c, double eps_s);
 // exhausted memory.
 [[nodiscard]] int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachweis, double N, double My,
                                             double Mz, double winkel, Biegepunkt* b, int komponente, int maxflag,
-                                            int punktnummer, const Ergebniseintrag* eintrag = nullptr);
+                                            int punktnummer, const Ergebniseintrag* eintrag = nullptr,
+                                            bool iterieren = false);
+
+// Whether layer i (over the edge and extra layers) may take added
+// reinforcement in a section of the type.
+bool Ist_Zulagefaehig(int typ, int lage);

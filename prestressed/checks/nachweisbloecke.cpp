@@ -180,18 +180,24 @@ void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vek
     Flags(e, 0x25);
 }
 
-// Checks 331..333 without added reinforcement (S0 = 0); S1 asks for the
-// x/d limit.  False (the stand-in) when reinforcement is to be added.
-bool Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
+// Checks 301 (DIN 4227, situation 0) and 331..333: S0 adds reinforcement
+// until the section carries, S1 (331..333) asks for the x/d limit.
+void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
 {
-    if (a.s0) return false;
     const double* w = e->komponentenvektor;
-    const int r = Calc_Biegebruch_Situation(k, a.nachweisnummer - 330, a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
-                                            e->komponente, e->seite, a.punktnummer, e);
-    if (b->daten.anzahl < 1) return true;
-    Setze(e, 0, b->daten.eintraege[b->daten.anzahl - 1].eta, a.ergebnisanzahl);
+    const int nr = a.nachweisnummer;
+    const int situation = nr == 301 ? 0 : nr - 330;
+    const int r = Calc_Biegebruch_Situation(k, situation, nr != 301 && a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
+                                            e->komponente, e->seite, a.punktnummer, e, a.s0 != 0);
+    if (b->daten.anzahl < 1) return;
+    const int n = a.ergebnisanzahl;
+    Setze(e, 0, b->daten.eintraege[b->daten.anzahl - 1].eta, n);
     Flags(e, r == BIEGEBRUCH_NICHT_TRAGFAEHIG ? GRENZWORT_6205 | 0x41 : 0x41);
-    return true;
+    if (a.s0) {
+        const int typ = Get_Querschnittstyp(*k);
+        for (int p = 0; p < 6; ++p) Setze(e, 1 + p, Sum_Lagen_Position(typ, k->lagen, Anzahl_Lagen(*k), p), n);
+        Flags(e, typ == QTYP_HOHLKASTEN ? NACHWEISFLAG_ZULAGE_HOHLKASTEN : NACHWEISFLAG_ZULAGE);
+    }
 }
 
 // Check 341: the edge stresses, cracking moments and missing steel of the
@@ -392,7 +398,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
-    case 331: case 332: case 333: return Biegung(a, k, e, &b->biegung);
+    case 301: case 331: case 332: case 333: Biegung(a, k, e, &b->biegung); return true;
     case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
     case 341: Robustheit(a, k, e, &b->robustheit); return true;
     case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;

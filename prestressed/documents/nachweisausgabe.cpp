@@ -113,10 +113,11 @@ Spannstahlergebnis Spannstahl(const Spannungsgrenzendaten& d, const Spannstahlda
 }
 
 // The section of the principal-stress figure: point set 1 (effective widths
-// after DIN 1075) with the values the tables print.
-Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k)
+// after DIN 1075; checks 316, 317) or 2 (after DIN FB 102; check 380) with
+// the values the tables print.
+Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k, int variante = VARIANTE_DIN1075)
 {
-    const Nachweisumriss& u = k.umrisse[VARIANTE_DIN1075];
+    const Nachweisumriss& u = k.umrisse[variante];
     return Hauptspannung_Querschnitt{Get_Querschnittstyp(k), k.querschnitte[VARIANTE_DIN1075].Ak, k.werte[VARIANTE_VOLL].art[0].Iz,
                                      k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
 }
@@ -151,6 +152,10 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
                                    k.spannstahl.lagen_anzahl);
         return true;
     }
+    case 380:
+        Print_Hauptzug_Querkraft_Torsion(o, art, Hauptspannungsquerschnitt(k, VARIANTE_FB102), b.hauptzug.druck,
+                                         k.stege[0].anzahl == 2 ? 2 : 1);
+        return true;
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
     case 342: case 343: {
         const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);

@@ -88,7 +88,34 @@ TEST_F(Biegung, TheDuctilityLimitRaisesTheUtilisation)
     EXPECT_NEAR(mit.eta, std::max(ohne.eta, xd / 0.45), 1e-9);
 }
 
-TEST_F(Biegung, TheDriverLeavesAddedReinforcementToTheStandIn)
+TEST_F(Biegung, AddedReinforcementBringsTheUtilisationDownToOne)
+{
+    Kontext();
+    ASSERT_EQ(Lauf(0.0, 800.0), BIEGEBRUCH_BERECHNET);
+    const double eta800 = b.daten.eintraege[0].eta;
+    ASSERT_GT(eta800, 0.0);
+    const double M = 800.0 * 1.5 / eta800;  // eta about 1.5 without added steel
+    const int r = Calc_Biegebruch_Situation(k.get(), 1, false, 0.0, M, 0.0, 0.0, &b, KOMPONENTE_MY, EXTREM_MAX, 3,
+                                            nullptr, true);
+    EXPECT_EQ(r, BIEGEBRUCH_BERECHNET);
+    const double eta = b.daten.eintraege[1].eta;
+    EXPECT_LE(eta, 1.0);
+    EXPECT_GT(eta, 0.8);
+    double zulage = 0.0;
+    for (int i = 0; i < Anzahl_Lagen(*k); ++i) zulage += k->lagen[i].As_zusatz;
+    EXPECT_GT(zulage, 0.0);
+    EXPECT_EQ(k->lagen[1].As_zusatz, 0.0);  // rows 1 and 3 of a rectangle take none
+    EXPECT_EQ(k->lagen[3].As_zusatz, 0.0);
+    EXPECT_EQ(k->modelle[1].slot[VARIANTE_FB102].modell, nullptr);  // the next extreme builds afresh
+    // An extreme that carries adds nothing more.
+    (void)Calc_Biegebruch_Situation(k.get(), 1, false, 0.0, 400.0, 0.0, 0.0, &b, KOMPONENTE_MY, EXTREM_MAX, 3, nullptr,
+                                    true);
+    double danach = 0.0;
+    for (int i = 0; i < Anzahl_Lagen(*k); ++i) danach += k->lagen[i].As_zusatz;
+    EXPECT_EQ(danach, zulage);
+}
+
+TEST_F(Biegung, TheDriverReportsTheUtilisationAndTheAddedAreas)
 {
     Aufbau(2, 120.0, 100.0);
     Koerper(KOERPER_BIEGUNG_FB102, 1);
@@ -100,11 +127,16 @@ TEST_F(Biegung, TheDriverLeavesAddedReinforcementToTheStandIn)
     EXPECT_EQ(t.flags[0].flags, 0x41);
     EXPECT_GT(t.Ergebnis(0)[0], 0.0);
     EXPECT_LT(t.Ergebnis(0)[0], 1.0);
+    const double eta = t.Ergebnis(0)[0];
     nachweisblock_hilfen::Eintraege u(1, 7);
     u.e[0].komponente = KOMPONENTE_MY;
-    u.Vektor(0)[10] = 800.0;
+    u.Vektor(0)[10] = 800.0 * 1.5 / eta;
     Treiber(332, 1, 0, u);
-    EXPECT_EQ(u.Ergebnis(0)[0], -1.0);  // not determinable until the reinforcement can be added
+    EXPECT_EQ(u.flags[0].flags, NACHWEISFLAG_ZULAGE | 0x41);
+    EXPECT_LE(u.Ergebnis(0)[0], 1.0);
+    double summe = 0.0;
+    for (int p = 1; p <= 6; ++p) summe += u.Ergebnis(0)[p];
+    EXPECT_GT(summe, 0.0);
 }
 
 }  // namespace

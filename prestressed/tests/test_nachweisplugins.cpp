@@ -257,7 +257,7 @@ TEST_F(Punkttreiber, SwitchesOfTheMemberRecordDecide)
     EXPECT_EQ(t.flags[0].flags, 0);
     Ergebnissatz_Test u({{10, 1}, {12, 1}}, 7);
     Treiber(331, 1, 0, u);
-    EXPECT_EQ(u.ergebnis[0][0], -1.0);
+    EXPECT_EQ(u.ergebnis[0][0], 0.0);  // no forces: nothing to carry
     EXPECT_EQ(u.flags[1].flags, 0);  // a corner stress is no bending component
 }
 

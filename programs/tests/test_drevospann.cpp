@@ -290,13 +290,17 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
                          "\300\316\\c\316r = 1.50 und \300\316\\s\316r = 1.15\n"))
         << oli;
-    // Check 331 has no evaluated extreme at this point: its table is the
-    // error block (an empty result record), not the stand-in.
+    // Check 331 computes at this point with its x/d option: the failure
+    // state has -3.5 per mille in the concrete and 6.99 in the steel, x/d =
+    // 3.5 / (3.5 + 6.99) = 0.334 and eta = 0.334 / 0.45 = 0.74 governs over
+    // M / M_u = 1446 / (3456.2 * 0.716) = 0.58.
     EXPECT_FALSE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
     const size_t n331 = oli.find(" Nachweis 5:  Nachweis 331");
     ASSERT_NE(n331, std::string::npos) << oli;
-    EXPECT_NE(oli.find(" \316bFehler, der Nachweis konnte nicht geführt werden!\316r\n", n331), std::string::npos) << oli;
-    EXPECT_TRUE(Hat(oli, "  Ausnutzung nicht ermittelbar !\n")) << oli;
+    EXPECT_NE(oli.find("  max N    -3.50   6.99    -3456.2   38.1    3456.2   71.6      0.0    1446.0       0.0    0.74",
+                       n331),
+              std::string::npos)
+        << oli;
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
     EXPECT_FALSE(Hat(r.transcript, "Unzulässiger_Lasttyp"));
     EXPECT_TRUE(fs::exists(dir / "P1Br_350.tmp"));

@@ -2,7 +2,9 @@
 // superposed forces through the check-point driver: the section state
 // (350), minimum reinforcement and crack width (353), the stress limits
 // (361, 364), decompression (372), robustness (341) and the minimum crack
-// reinforcement (311).  Goal: all of them together at most 20 ms.
+// reinforcement (311).  Goal: all of them together at most 20 ms.  And one
+// bending extreme (332) whose section needs added reinforcement: at most
+// 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -66,8 +68,10 @@ Punkt& Dateien()
         (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
         Free_Spannstahl_Felder(&sp);
         (void)Read_Nachweispunktsatz(0, &l.satz);
-        for (int o : {KOERPER_MINDESTBEWEHRUNG, KOERPER_RISSBREITE, KOERPER_SPANNUNGEN, KOERPER_DEKOMPRESSION,
-                      KOERPER_ROBUSTHEIT})
+        const int schalter[] = {KOERPER_BIEGUNG_FB102, KOERPER_BIEGUNG_SITUATION1 + 4, KOERPER_MINDESTBEWEHRUNG,
+                                KOERPER_RISSBREITE,    KOERPER_SPANNUNGEN,             KOERPER_DEKOMPRESSION,
+                                KOERPER_ROBUSTHEIT};
+        for (int o : schalter)
             Setze_Koerper(&l.satz, o, 1);
         l.satz.kopf[KOPF_MINDESTBEWEHRUNG_4227] = 1;
         l.p.a = l.p.b = 0;
@@ -129,5 +133,27 @@ void BM_Nachweise_Plattenbalken_50(benchmark::State& state)
     state.counters["Eintraege"] = bearbeitet;
 }
 BENCHMARK(BM_Nachweise_Plattenbalken_50)->Unit(benchmark::kMillisecond);
+
+void BM_Biegebruch_Mit_Zulage(benchmark::State& state)
+{
+    Punkt& d = Dateien();
+    Satz satz;
+    satz.s.anzahl = 1;
+    satz.e[0].komponente = KOMPONENTE_MY;
+    double* v = satz.e[0].komponentenvektor;
+    v[6] = 0.0;
+    v[10] = 10000.0;  // beyond the section without added steel
+    double eta = 0.0;
+    for (auto _ : state) {
+        satz.f[0].flags = 0;
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        Run_Punktnachweis_Daten(332, 1, 0, d.p, 0, d.satz, &satz.s, k.get());
+        eta = satz.e[0].ergebnisvektor[0];
+    }
+    state.counters["eta"] = eta;
+    state.counters["Zulage"] = satz.e[0].ergebnisvektor[1] + satz.e[0].ergebnisvektor[2] + satz.e[0].ergebnisvektor[3] +
+                               satz.e[0].ergebnisvektor[4];
+}
+BENCHMARK(BM_Biegebruch_Mit_Zulage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

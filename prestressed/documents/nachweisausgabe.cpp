@@ -113,10 +113,11 @@ Spannstahlergebnis Spannstahl(const Spannungsgrenzendaten& d, const Spannstahlda
 }
 
 // The section of the principal-stress figure: point set 1 (effective widths
-// after DIN 1075) with the values the tables print.
-Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k)
+// after DIN 1075; checks 316, 317) or 2 (after DIN FB 102; check 380) with
+// the values the tables print.
+Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k, int variante = VARIANTE_DIN1075)
 {
-    const Nachweisumriss& u = k.umrisse[VARIANTE_DIN1075];
+    const Nachweisumriss& u = k.umrisse[variante];
     return Hauptspannung_Querschnitt{Get_Querschnittstyp(k), k.querschnitte[VARIANTE_DIN1075].Ak, k.werte[VARIANTE_VOLL].art[0].Iz,
                                      k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
 }
@@ -131,7 +132,7 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
     case 316: Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck); return true;
     case 317: Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck); return true;
-    case 331: case 332: case 333:
+    case 301: case 331: case 332: case 333:
         Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
         return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
@@ -151,6 +152,10 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
                                    k.spannstahl.lagen_anzahl);
         return true;
     }
+    case 380:
+        Print_Hauptzug_Querkraft_Torsion(o, art, Hauptspannungsquerschnitt(k, VARIANTE_FB102), b.hauptzug.druck,
+                                         k.stege[0].anzahl == 2 ? 2 : 1);
+        return true;
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
     case 342: case 343: {
         const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);

@@ -50,12 +50,26 @@ struct Rechteck {
         c.kus102.zement = zement;
         c.kus102.d72 = t0;
     }
-    int Extrem(int nr, const double ecken[4], double Vz = 0.0, double T = 0.0, double theta = 45.0)
+    int Extrem(int nr, const double ecken[4], double Vz = 0.0, double T = 0.0, double theta = 45.0,
+               const Ermuedungsbeiwerte* beiwerte = nullptr, double vorspannfaktor = 1.0)
     {
-        Ermuedungsbeiwerte b;
+        Ermuedungsbeiwerte b = beiwerte ? *beiwerte : Ermuedungsbeiwerte{};
         b.theta = theta;
         return Calc_Ermuedung(k.get(), nr, 1, d.anzahl, &d, KOMPONENTE_ECKE1, EXTREM_MAX, 5, ecken, 0.0, T, 100.0,
-                              0.0, 0.0, Vz, 0.0, b);
+                              0.0, 0.0, Vz, 0.0, b, vorspannfaktor);
+    }
+    // One unbonded tendon layer of 10 cm² at (20, 70), initial stress
+    // 1000 MN/m², ranges 100 (10^6) and 60 (10^8) MN/m².
+    void Spannglied()
+    {
+        Spannstahldaten& s = k->spannstahl;
+        s.typ_anzahl = s.lagen_anzahl = 1;
+        Alloc_Spannstahl_Felder(&s);
+        Spanngliedtyp& t = s.typen[0];
+        t.A_p = 10.0, t.E = 195000.0, t.verbundart = VERBUND_OHNE;
+        t.dsigma_Rsk[0] = 100.0, t.dsigma_Rsk[1] = 60.0;
+        Spanngliedlage& l = s.lagen[0];
+        l.anzahl = 1.0, l.y = 20.0, l.z = 70.0, l.sigma_v0 = 1000.0;
     }
 };
 
@@ -163,6 +177,39 @@ TEST(Ermuedung, SteelRangesOfBothLevels)
         EXPECT_EQ(r.d.eintraege[1].faktor[4], 1.0) << "no tendons: no bond factor";
         EXPECT_GE(r.d.ausnutzung, r.d.stahl_ausnutzung[4]);
     }
+}
+
+TEST(Ermuedung, TendonRangesOfBothLevelsWithTheCorrectionFactors)
+{
+    // Tendon at z = 70: plane -2 + 3 * 70 / 80 = 0.625 times E_p / E_c =
+    // 195000 / 33000, doubled at the second extreme; the prestress still
+    // acting (0.8 * 1000) is added to both and drops out of the range.
+    const double dp = 0.625 * 195000.0 / 33000.0, ds = 0.8125 * 200000.0 / 33000.0;
+    const double a[4] = {-2.0, -2.0, 1.0, 1.0}, b[4] = {-4.0, -4.0, 2.0, 2.0};
+    Rechteck r1;
+    r1.Spannglied();
+    ASSERT_EQ(r1.Extrem(ERMUEDUNG_STUFE1, a, 0.0, 0.0, 45.0, nullptr, 0.8), ERMUEDUNG_BERECHNET);
+    ASSERT_EQ(r1.Extrem(ERMUEDUNG_STUFE1, b, 0.0, 0.0, 45.0, nullptr, 0.8), ERMUEDUNG_BERECHNET);
+    EXPECT_DOUBLE_EQ(r1.d.vorspann_zusatz[0], 800.0);
+    EXPECT_NEAR(r1.d.spann_min[0], 800.0 + dp, 1e-9);
+    EXPECT_NEAR(r1.d.spann_schwingbreite[0], dp, 1e-9);
+    EXPECT_DOUBLE_EQ(r1.d.spann_grenze[0], 60.0) << "level 1: the range at 10^8 cycles";
+    EXPECT_NEAR(r1.d.spann_ausnutzung[0], dp / 60.0, 1e-9);
+    // Level 2: lambda_s = 1.0 + (1.4 - 1.0) 0.25 = 1.1, lambda_p = 1.2 +
+    // (0.8 - 1.2) 0.25 = 1.1 at the point's position v = 0.25.
+    Ermuedungsbeiwerte l;
+    l.lambda_s1 = 1.0, l.lambda_s2 = 1.4, l.lambda_p1 = 1.2, l.lambda_p2 = 0.8, l.v = 0.25;
+    Rechteck r2;
+    r2.Spannglied();
+    ASSERT_EQ(r2.Extrem(ERMUEDUNG_STUFE2, a, 0.0, 0.0, 45.0, &l), ERMUEDUNG_BERECHNET);
+    ASSERT_EQ(r2.Extrem(ERMUEDUNG_STUFE2, b, 0.0, 0.0, 45.0, &l), ERMUEDUNG_BERECHNET);
+    EXPECT_NEAR(r2.d.lambda_p, 1.1, 1e-12);
+    EXPECT_NEAR(r2.d.lambda_s, 1.1, 1e-12);
+    EXPECT_DOUBLE_EQ(r2.d.spann_grenze[0], 100.0) << "level 2: the range at 10^6 cycles";
+    EXPECT_NEAR(r2.d.spann_schwingbreite[0], 1.1 * dp, 1e-9);
+    EXPECT_NEAR(r2.d.spann_ausnutzung[0], 1.1 * dp / 100.0, 1e-9);
+    EXPECT_NEAR(r2.d.stahl_schwingbreite[4], 1.1 * ds, 1e-9);
+    EXPECT_NEAR(r2.d.stahl_grenze, 195.0 / 1.15, 1e-12);
 }
 
 TEST(Ermuedung, BondFactorWithPlainSteelArea)

@@ -51,7 +51,7 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     EXPECT_EQ(t, Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
     // The state of check 350 from the context; other numbers are not printed.
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 380, AUSGABE_ALLE, b, *k)); }), "");
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 336, AUSGABE_ALLE, b, *k)); }), "");
     // Check 311 from its own record: the head of the DIN 4227 crack check.
     b.riss311.anzahl = 1, b.riss311.teile = 1, b.riss311.massgebend = 0, b.riss311.fct_eff = 2.7, b.riss311.wert = 0.5;
     b.riss311.eintraege = Feld<Mindestbewehrungseintrag>(1);
@@ -160,8 +160,11 @@ TEST(Nachweisausgabe, BendingFromItsBlock)
     r.eintraege[0].eta = 1.0004, r.eintraege[0].situation = 1;
     const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); });
     EXPECT_TRUE(Hat(t, "Biegung ständige u. vorüberg. Situation nicht erfüllt!")) << "1.0004 is above 1.0:\n" << t;
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); }), "")
-        << "check 301 has no block yet";
+    // Check 301 (DIN 4227, situation 0): the table without "Ed".
+    r.situation = 0, r.eintraege[0].situation = 0, r.eta = 0.9, r.eintraege[0].eta = 0.9;
+    const std::string e = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(e, "M/M\316\\u\316r\n")) << e;
+    EXPECT_TRUE(Hat(e, "Biegung  erfüllt"));
 }
 
 TEST(Nachweisausgabe, PrincipalStressesAfterDin4227FromTheirBlock)
@@ -179,4 +182,19 @@ TEST(Nachweisausgabe, PrincipalStressesAfterDin4227FromTheirBlock)
     const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 316, AUSGABE_MASSGEBEND, b, *k)); });
     EXPECT_TRUE(Hat(t, "Gebrauchszustand erfüllt")) << t;
     EXPECT_TRUE(Hat(t, "   1.20\316r\n"));
+}
+
+TEST(Nachweisausgabe, PrincipalTensileStressesOfCheck380FromTheirBlock)
+{
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    ASSERT_TRUE(k);
+    k->stege[0].anzahl = 2;
+    Nachweisbloecke b;
+    Hauptzugergebnis_Druck& r = b.hauptzug.druck;
+    r.anzahl = 1, r.massgebend = 0, r.wert = 0.7, r.fctk005 = 1.9;
+    r.eintraege = Feld<Hauptzugeintrag>(1);
+    r.eintraege[0].max[1].wert = 1.33, r.eintraege[0].steg = 1;
+    const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 380, AUSGABE_MASSGEBEND, b, *k)); });
+    EXPECT_TRUE(Hat(t, ", Steg rechts\n")) << "two webs: " << t;
+    EXPECT_TRUE(Hat(t, " = 1.33 MN/m\316/2\316r\316b \363 1.90 MN/m")) << "web 2 governs";
 }

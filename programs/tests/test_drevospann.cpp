@@ -590,15 +590,23 @@ TEST_F(Drevospann, OldInputFileIsConvertedAndSavedInTheCurrentForm)
     EXPECT_EQ(zweiter.exitCode, 1) << zweiter.err;
     EXPECT_EQ(Slurp(Inp()), neu);
 
-    // 51 tendon types: "Datenfehler !!!", no menu, the old file untouched.
-    std::string kaputt = alt;
-    kaputt.replace(kaputt.find("0 0 2 0 0 2 2\n"), 14, "0 0 51 0 0 2 2\n");
-    Schreibe(kaputt);
-    Lauf f = Typ("31", "ok\n" + std::string(Speichern));
-    EXPECT_EQ(f.exitCode, 0) << f.err;
-    EXPECT_TRUE(Hat(f.transcript, "Datenfehler !!!")) << f.transcript;
-    EXPECT_FALSE(Hat(f.transcript, "BEARBEITUNG BEENDEN"));
-    EXPECT_EQ(Slurp(Inp()), kaputt);
+    // 51 tendon types, or a DIN-Fachbericht 102 creep block of no stage at
+    // the end of the file: "Datenfehler !!!", no menu, the old file untouched.
+    const std::pair<std::string, std::string> schaeden[] = {
+        {"0 0 2 0 0 2 2\n", "0 0 51 0 0 2 2\n"},
+        {"\n1\n1 2 3 1 1\n", "\n0\n1 2 3 1 1\n"},
+    };
+    for (const auto& [gut, schlecht] : schaeden) {
+        std::string kaputt = alt;
+        ASSERT_NE(kaputt.find(gut), std::string::npos) << gut;
+        kaputt.replace(kaputt.find(gut), gut.size(), schlecht);
+        Schreibe(kaputt);
+        Lauf f = Typ("31", "ok\n" + std::string(Speichern));
+        EXPECT_EQ(f.exitCode, 0) << f.err;
+        EXPECT_TRUE(Hat(f.transcript, "Datenfehler !!!")) << f.transcript;
+        EXPECT_FALSE(Hat(f.transcript, "BEARBEITUNG BEENDEN"));
+        EXPECT_EQ(Slurp(Inp()), kaputt);
+    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
     case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
     case 316: Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck); return true;
     case 317: Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck); return true;
-    case 331: case 332: case 333:
+    case 301: case 331: case 332: case 333:
         Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
         return true;
     case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;

@@ -18,7 +18,7 @@ struct Nachweisausgabe_Angaben {
 };
 
 // Writes the table of the check number: 311 (minimum crack reinforcement
-// after DIN 4227-1/A1), 316/317 (principal stresses after DIN 4227), 331..333 (bending ultimate), 350 (the section state of the
+// after DIN 4227-1/A1), 316/317 (principal stresses after DIN 4227), 301, 331..333 (bending ultimate), 350 (the section state of the
 // context), 351..355 (minimum reinforcement, then the crack width), 360..362
 // (stress limits), 364 (prestressing-steel stresses), 371..373 (decompression), 341 (robustness), 342/343
 // (fatigue), 380 (principal tensile stresses), 321..324 (concrete stresses after DIN 4227).  false for

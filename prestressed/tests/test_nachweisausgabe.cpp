@@ -160,8 +160,11 @@ TEST(Nachweisausgabe, BendingFromItsBlock)
     r.eintraege[0].eta = 1.0004, r.eintraege[0].situation = 1;
     const std::string t = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 331, AUSGABE_ALLE, b, *k)); });
     EXPECT_TRUE(Hat(t, "Biegung ständige u. vorüberg. Situation nicht erfüllt!")) << "1.0004 is above 1.0:\n" << t;
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); }), "")
-        << "check 301 has no block yet";
+    // Check 301 (DIN 4227, situation 0): the table without "Ed".
+    r.situation = 0, r.eintraege[0].situation = 0, r.eta = 0.9, r.eintraege[0].eta = 0.9;
+    const std::string e = Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 301, AUSGABE_ALLE, b, *k)); });
+    EXPECT_TRUE(Hat(e, "M/M\316\\u\316r\n")) << e;
+    EXPECT_TRUE(Hat(e, "Biegung  erfüllt"));
 }
 
 TEST(Nachweisausgabe, PrincipalStressesAfterDin4227FromTheirBlock)

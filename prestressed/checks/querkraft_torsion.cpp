@@ -1,0 +1,124 @@
+#include "prestressed/checks/querkraft_torsion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double NULL_GRENZE = 1e-5;
+constexpr double ALPHA_C = 0.75;
+bool Null(double x) { return std::fabs(x) <= NULL_GRENZE; }
+double Teile(double a, double b) { return Null(b) ? 0.0 : a / b; }
+
+}  // namespace
+
+double Calc_Kappa_Querkraft(double d)
+{
+    if (Null(d)) return 0.0;
+    return std::min(2.0, 1.0 + std::sqrt(200.0 / (10.0 * d)));
+}
+
+double Get_Kappa1_Mindestquerkraft(double d)
+{
+    if (d <= 60.0) return 0.0525;
+    if (d >= 80.0) return 0.0375;
+    return 0.0525 - (d - 60.0) / 20.0 * 0.015;
+}
+
+double Calc_Cot_Theta(double V, double V_Rdc, double sigma_cd, double fcd, double cot_vorgabe, bool begrenzt)
+{
+    double cot = 3.0;
+    const double nenner = Null(V) ? 0.0 : 1.0 - V_Rdc / V;
+    if (!Null(V) && !Null(nenner) && std::fabs(V) > V_Rdc) cot = (1.2 - 1.4 * sigma_cd / fcd) / nenner;
+    if (begrenzt && cot > 1.75) cot = 1.75;
+    if (cot_vorgabe < cot) cot = cot_vorgabe;
+    return std::max(cot, 0.58);
+}
+
+void Calc_Querkraft_Torsion(const Querkraft_Torsion_Eingabe& e, Querkraft_Torsion_Ergebnis* r)
+{
+    *r = Querkraft_Torsion_Ergebnis{};
+    const int stege = e.kasten ? 2 : 1;
+    const double anteil = e.kasten ? 0.5 : 1.0;
+    const double fcd = 0.85 * e.fck / e.gamma_c, fyd = e.fyk / e.gamma_s;
+    const double T = std::fabs(e.T);
+    r->kappa = Calc_Kappa_Querkraft(e.d);
+    const double c1 = e.situation == 1 ? 0.1 : 0.115;
+    const double zm = e.z * 0.01;
+    for (int i = 0; i < stege; ++i) {
+        const double Vi = e.V * anteil;
+        r->V_Rdct[i] =
+            (c1 * r->kappa * std::cbrt(100.0 * e.rho_l[i] * e.fck) - 0.12 * e.sigma_cd) * e.bw[i] * e.d * 0.1;
+        double vmin = (Get_Kappa1_Mindestquerkraft(e.d) / 1.5 * std::pow(r->kappa, 1.5) * std::sqrt(e.fck) -
+                       0.12 * e.sigma_cd) *
+                      e.bw[i] * e.d * 0.1;
+        if (e.situation == 2 || e.situation == 3) vmin *= 40.0 / 35.0;
+        r->V_Rdct_min[i] = vmin;
+        if (r->V_Rdct[i] < vmin && !e.ohne_grenzen) r->V_Rdct[i] = vmin;
+        if (std::fabs(Vi) > r->V_Rdct[i]) r->flags[i] |= 1;
+        if (T > e.V * e.b_web[i] * 0.01 * (2.0 / 9.0)) r->flags[i] |= 2;
+        if (!Null(Vi) && !Null(e.b_web[i]) && Vi * (4.5 * T / Vi / e.b_web[i] * 100.0 + 1.0) > r->V_Rdct[i])
+            r->flags[i] |= 4;
+    }
+    // Torsion box: shear per side, and with the web's share of V.
+    for (int j = 0; j < 4; ++j) {
+        r->V_t[j] = Teile(100.0 * 0.5 * T * e.u[j], e.A_k);
+        r->V_t_mit[j] = r->V_t[j];
+    }
+    if (e.kasten) {
+        r->V_t_mit[1] += e.V * anteil;
+        r->V_t_mit[3] += e.V * anteil;
+    } else {
+        const double w = Null(e.b_web[0]) ? e.V : e.V * e.t_eff / e.b_web[0];
+        r->V_t_mit[1] += w;
+        r->V_t_mit[3] += w;
+    }
+    for (int j = 0; j < 4; ++j) {
+        r->V_t_max = std::max(r->V_t_max, r->V_t[j]);
+        r->V_t_mit_max = std::max(r->V_t_mit_max, r->V_t_mit[j]);
+    }
+    // Strut inclination and resistances.
+    const double tan_vorgabe = std::tan(M_PI / 180.0 * e.theta_grad);
+    const double cot_vorgabe = Null(tan_vorgabe) ? 1e9 : 1.0 / tan_vorgabe;
+    auto V_Rdc = [&](double b) {
+        return std::max(0.0, 2.4 * 0.1 * std::cbrt(e.fck) * (1.0 + 1.2 * e.sigma_cd / fcd) * b * zm * 10.0);
+    };
+    const bool senkrecht = std::fabs(e.alpha * 180.0 / M_PI - 90.0) <= NULL_GRENZE;
+    const double cot_a = senkrecht ? 0.0 : 1.0 / std::tan(e.alpha);
+    for (int i = 0; i < stege; ++i) {
+        const double Vi = std::fabs(e.V * anteil);
+        r->V_Rdc[i] = V_Rdc(e.bw_nom[i]);
+        const double cot = Calc_Cot_Theta(Vi, r->V_Rdc[i], e.sigma_cd, fcd, cot_vorgabe, !e.ohne_grenzen);
+        r->cot_theta[i] = cot;
+        const double tan = 1.0 / cot;
+        if (senkrecht) {
+            r->V_Rdmax[i] = e.bw_nom[i] * 10.0 * zm * ALPHA_C * fcd / (cot + tan);
+            if (r->flags[i]) r->asbQ[i] = Teile(Vi * 10.0, zm * fyd * cot);
+        } else {
+            r->V_Rdmax[i] = e.bw_nom[i] * 10.0 * zm * ALPHA_C * fcd * (cot + cot_a) / (1.0 + cot * cot);
+            if (r->flags[i]) r->asbQ[i] = Teile(Vi * 10.0, zm * fyd * (cot + cot_a) * std::sin(e.alpha));
+        }
+    }
+    const double alpha_red = e.kasten ? ALPHA_C : 0.7 * ALPHA_C;
+    r->V_Rdc_wand = V_Rdc(e.t_eff);
+    const double cot_w = Calc_Cot_Theta(r->V_t_mit_max, r->V_Rdc_wand, e.sigma_cd, fcd, cot_vorgabe, true);
+    r->cot_theta_wand = cot_w;
+    const double tan_w = 1.0 / cot_w;
+    r->T_Rdmax = alpha_red * 2000.0 * fcd * e.t_eff * 0.01 * e.A_k * 0.0001 / (cot_w + tan_w);
+    r->asbT = Teile(T * 1e5 * 0.5, e.A_k * fyd * cot_w);
+    r->A_sl = Teile(0.5 * T * 1000.0 * e.u_k, e.A_k * fyd * tan_w);
+    for (int i = 0; i < stege; ++i) {
+        r->asbQ[i] = std::max(r->asbQ[i], e.asw_min[i]);
+        r->sum_asb[i] = r->asbQ[i] + 2.0 * r->asbT / stege;
+    }
+    const double Vb = std::fabs(e.V);
+    if (e.kasten)
+        r->gl447 = Teile(Vb, r->V_Rdmax[0] + r->V_Rdmax[1]) + Teile(T, r->T_Rdmax);
+    else
+        r->gl447 = std::pow(Teile(Vb, r->V_Rdmax[0]), 2) + std::pow(Teile(T, r->T_Rdmax), 2);
+    for (int i = 0; i < stege; ++i) {
+        double q = Teile(std::fabs(e.V * anteil), r->V_Rdmax[i]);
+        q = std::max({q, Teile(T, r->T_Rdmax), r->gl447});
+        r->quote[i] = q;
+    }
+}

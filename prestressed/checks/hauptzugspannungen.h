@@ -46,7 +46,7 @@ int Get_Hauptzug_Variante(const Nachweiskontext& k);
 
 enum Hauptzug_Ergebnis : int {
     HAUPTZUG_BERECHNET = 0,
-    HAUPTZUG_KASTEN_FEHLT = 1,  // box girder: the web levels are not available yet (not determinable)
+    HAUPTZUG_KASTEN_FEHLT = 1,  // box girder: no thin-walled model of its webs (not determinable)
 };
 
 // One extreme: appends an entry (fatal 6201 "Hauptzugspannungen 001d %d" /
@@ -57,9 +57,17 @@ int Calc_Hauptzugspannungen(Nachweiskontext* k, int komponente, int maxflag, int
                             double My, double Mz, double Vy, double Vz, double winkel, Hauptzugdaten* d,
                             const Ergebniseintrag* eintrag = nullptr);
 
-// The box girder's web levels of the thin-walled analysis; until its
-// element layout is built this answers false and the check is not
-// determinable for box girders.
-bool Calc_Duennwand_Steg_Niveaus_Vorlaeufig(const Nachweiskontext& k, int variante, double* z, double (*y)[SCHNITT_NIVEAUS],
-                                            double (*b)[SCHNITT_NIVEAUS], double (*Sy)[SCHNITT_NIVEAUS],
-                                            double (*Sz)[SCHNITT_NIVEAUS]);
+// The box girder's web levels from the thin-walled analysis of a line
+// model of ten walls on the outline of variant a: the slab and web
+// centre lines (the faces moved by half their thicknesses), their four
+// intersections as the web ends, each web in three walls, the cantilevers
+// to the middle of their tips.  Levels z_i from the bottom end of web 1
+// (the left web) up to its top end; per web (0 left, 1 right) the middle of
+// its two faces at each level, the width across the web (horizontal width
+// times web height / web length) and the static moments of the walk at the
+// 31 stations along the web (S_y, S_z, cm³), the right web read upwards
+// as well.  false when the outline has not the 36 points of a box girder,
+// a thickness is missing or the analysis fails.
+bool Calc_Duennwand_Steg_Niveaus(const Nachweiskontext& k, int a, double* z, double (*y)[SCHNITT_NIVEAUS],
+                                 double (*b)[SCHNITT_NIVEAUS], double (*Sy)[SCHNITT_NIVEAUS],
+                                 double (*Sz)[SCHNITT_NIVEAUS]);

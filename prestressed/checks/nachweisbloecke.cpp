@@ -332,8 +332,8 @@ void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     Flags(e, 0x63);
 }
 
-// Check 380: the principal tensile stresses of the extreme; a box girder,
-// whose web levels are not built yet, is not determinable.
+// Check 380: the principal tensile stresses of the extreme; a box girder
+// without its thin-walled web model is not determinable.
 void Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
 {
     const double* w = e->komponentenvektor;

@@ -89,7 +89,7 @@ TEST(Hauptzug, ApplicationElevenReadsTheDin1075Values)
     ::unsetenv("ZEV_APPNUMBER");
 }
 
-TEST(Hauptzug, BoxGirderIsNotDeterminableUntilItsWebLevelsExist)
+TEST(Hauptzug, BoxGirderWithoutItsOutlineIsNotDeterminable)
 {
     Rechteck r(QTYP_HOHLKASTEN);
     EXPECT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 200.0), HAUPTZUG_KASTEN_FEHLT);
@@ -103,6 +103,69 @@ TEST(Hauptzug, NoConcreteStrengthLeavesTheUtilisationUnset)
     r.k->werkstoffe.beton.fck = 0.0;
     ASSERT_EQ(r.Extrem(-1000.0, 0.0, 0.0, 200.0), HAUPTZUG_BERECHNET);
     EXPECT_EQ(r.d.zusatz[0].ausnutzung, -1.0);
+}
+
+}  // namespace
+
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/tests/punkt_hilfen.h"
+
+namespace {
+
+// The default box girder of the library as the section at both ends.
+struct Kastenpunkt : punkt_hilfen::Punktdaten {
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    void Laden()
+    {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_HOHLKASTEN, "Kasten"), 0);
+            BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+            Calc_Schlaffstahllagen(&q);
+            Update_Brueckenquerschnitt(&q);
+        }
+        Schreibe_Dateien();
+        Spannglied(150.0);
+        const Nachweispunktsatz s = Satz();
+        Load_Querschnittsbibliothek();
+        (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+        ASSERT_EQ(Get_Querschnittstyp(*k), QTYP_HOHLKASTEN);
+    }
+};
+
+TEST_F(Kastenpunkt, TheTwoWebsCarryTheShearForceOfASymmetricBox)
+{
+    // Thin-walled walk on the centre lines: under Vz alone the vertical
+    // shear of the two webs, the integral of tau b over their height, adds
+    // up to Vz (within the 6 % by which the line model's I_y exceeds the
+    // solid section's that the stresses are divided by), and the closed
+    // cell shares it equally between the webs of a symmetric box (the cut
+    // open walk alone gave 894 and 164 kN of 1000).
+    Laden();
+    constexpr int n = SCHNITT_NIVEAUS;
+    double z[n], y[2][n], b[2][n], Sy[2][n], Sz[2][n];
+    ASSERT_TRUE(Calc_Duennwand_Steg_Niveaus(*k, 2, z, y, b, Sy, Sz));
+    EXPECT_GT(z[0], z[30]) << "levels from the bottom up";
+    const Querschnittswerte_Art& w = k->werte[2].art[0];
+    const double V = 1000.0;
+    double kraft[2] = {0.0, 0.0};
+    for (int s = 0; s < 2; ++s) {
+        double tau[n];
+        Calc_Schubspannung_Niveaus(n, 0.0, V, w.Iy, w.Iz, Sy[s], Sz[s], b[s], tau);
+        for (int i = 0; i + 1 < n; ++i)  // MN/m² * cm * cm -> kN: * 0.1
+            kraft[s] += 0.5 * (tau[i] * b[s][i] + tau[i + 1] * b[s][i + 1]) * std::fabs(z[i + 1] - z[i]) * 0.1;
+        EXPECT_GT(b[s][15], 5.0) << s;
+        EXPECT_NEAR(y[s][15], s == 0 ? -std::fabs(y[1][15]) : std::fabs(y[0][15]), 1e-6) << "mirror webs";
+    }
+    EXPECT_NEAR(std::fabs(kraft[0] + kraft[1]), V, 0.08 * V);
+    EXPECT_NEAR(kraft[0], kraft[1], 0.02 * V);
+    // The check itself then fills both webs.
+    Hauptzugdaten d;
+    ASSERT_EQ(Calc_Hauptzugspannungen(k.get(), KOMPONENTE_QZ, EXTREM_MAX, 3, -5000.0, 0.0, 0.0, 0.0, 0.0, V, 0.0, &d),
+              HAUPTZUG_BERECHNET);
+    EXPECT_GT(d.druck.eintraege[0].max[0].wert, 0.0);
+    EXPECT_NEAR(d.druck.eintraege[0].max[0].wert, d.druck.eintraege[0].max[1].wert, 0.05);
+    EXPECT_GT(d.zusatz[0].ausnutzung, 0.0);
+    Free_Hauptzugdaten(&d);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "definitionen/lk_gruppen.h"
 #include "frame/speicher.h"
 #include "loads/generierung.h"
+#include "loads/laststrukturierung.h"
 #include "loads/nachweistypen.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -20,8 +22,9 @@ bool katalog = false;
 // The program's default factors of a new load case.
 const double FAKTOREN_VORGABE[FAKTORSATZ_KRAEFTE] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 
-const int vorlagen_flags[5] = {1, 0, 0, 0, 0};
-const int vorlagen_vorwahl = 0;
+// The load-structuring assistant offers the building template only,
+// preselected.
+constexpr int32_t VORLAGEN_FUND[5] = {1, 0, 0, 0, 0};
 
 void* Faktorsatz_Create(void* zusatz)
 {
@@ -129,6 +132,7 @@ int Init_Definitionen_Fund()
     Set_Lastkollektiv_Grenzen(5000, 5000, 1000, 100);
     Set_Def_Handlerprovider(&PROVIDER_FUND);
     Set_Lastkollektivgruppe_Typhandler_Getter(Get_Lastkollektivgruppe_Typhandler_Fund);
+    (void)Set_Laststrukturierung_Vorlagen(VORLAGEN_FUND, 0, 5);
     Init_Nachweisdatei_Fund();
     return 0;
 }
@@ -145,12 +149,4 @@ int Edit_Einwirkungen_Fund_Start() { return Edit_Einwirkungen_Fund(nullptr, null
 int Add_Einwirkungen_Button_Fund(int x, int y, int code) { return Add_Einwirkungen_Button(x, y, 40, 30, 0, code); }
 int Add_Nachweise_Button_Fund(int x, int y, int code) { return Add_Nachweise_Button(x, y, 40, 30, 0, code); }
 
-int Edit_Einwirkungen_Fund_Start_Vorlaeufig() { return 0; }
-int Edit_Nachweise_Fund_Vorlaeufig() { return 0; }
-
-const int* Get_Laststrukturierung_Vorlagen_Fund_Vorlaeufig(int* anzahl, int* vorwahl)
-{
-    if (anzahl) *anzahl = 5;
-    if (vorwahl) *vorwahl = vorlagen_vorwahl;
-    return vorlagen_flags;
-}
+int Edit_Nachweise_Fund_Start() { return Edit_Nachweise(nullptr); }

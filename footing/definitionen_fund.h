@@ -52,12 +52,9 @@ int Edit_Einwirkungen_Fund_Start();
 int Add_Einwirkungen_Button_Fund(int x, int y, int code);
 int Add_Nachweise_Button_Fund(int x, int y, int code);
 
-// Main-menu codes 9 and 10: stand-ins until the definitions model is kept
-// in the footing project file (an editor run now would edit a model that
-// no save keeps).  Nothing changes; 0.
-int Edit_Einwirkungen_Fund_Start_Vorlaeufig();
-int Edit_Nachweise_Fund_Vorlaeufig();
-// The structure templates of the load-structuring assistant (enable flags
-// 1, 0, 0, 0, 0, preselection 0): recorded only until the assistant's
-// templates of the footing program exist.
-const int* Get_Laststrukturierung_Vorlagen_Fund_Vorlaeufig(int* anzahl, int* vorwahl);
+// Main-menu code 10: the verifications editor without a preselected
+// verification; 1 when it was confirmed and its result taken.  (Code 9 runs
+// Edit_Einwirkungen_Fund_Start.)  The menu shows both buttons inactive, so
+// their codes only arrive when the library delivers them otherwise; the
+// project file does not keep the definitions model.
+int Edit_Nachweise_Fund_Start();

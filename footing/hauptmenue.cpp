@@ -165,10 +165,10 @@ int Run_Hauptmenue_Fundament()
             Edit_Lastkollektive();
             break;
         case MENUE_EINWIRKUNGEN:
-            Edit_Einwirkungen_Fund_Start_Vorlaeufig();
+            (void)Edit_Einwirkungen_Fund_Start();
             break;
         case MENUE_NACHWEISE:
-            Edit_Nachweise_Fund_Vorlaeufig();
+            (void)Edit_Nachweise_Fund_Start();
             break;
         case MENUE_BERECHNEN_ANSEHEN:
         case MENUE_BERECHNEN_DRUCKEN:

@@ -9,6 +9,8 @@
 #include "footing/definitionen_fund.h"
 #include "fund_testdatei.h"
 #include "loads/generierung.h"
+#include "loads/laststrukturierung.h"
+#include "frame/orvi.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +104,38 @@ TEST(DefinitionenFund, PairTableOfTheTypeDataGrows)
     EXPECT_EQ(Get_Eigenschaftspaar_Anzahl(daten.get()), 3);
 }
 
-TEST(DefinitionenFund, TemplatesOfTheStructuringAssistantRecorded)
+// The assistant offers the first template (building) only, preselected.
+TEST(DefinitionenFund, TemplatesOfTheStructuringAssistant)
 {
-    int n = 0, vorwahl = -1;
-    const int* flags = Get_Laststrukturierung_Vorlagen_Fund_Vorlaeufig(&n, &vorwahl);
-    ASSERT_EQ(n, 5);
-    EXPECT_EQ(flags[0], 1);
-    EXPECT_EQ(flags[1] + flags[2] + flags[3] + flags[4], 0);
-    EXPECT_EQ(vorwahl, 0);
+    ASSERT_EQ(Init_Definitionen_Fund(), 0);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const LaststrukturVorlage* v = Get_Laststruktur_Vorlage(i);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->aktiv != 0, i == 0);
+    }
+    EXPECT_EQ(Get_Laststruktur_Vorwahl(), 0);
+}
+
+// The editors of the main-menu codes 9 and 10 on a program without a
+// model (the footing project file keeps none): the runs end without taking
+// anything and leave no model behind.
+TEST(DefinitionenFund, EditorsWithoutAModelTakeNothing)
+{
+    ASSERT_EQ(Init_Definitionen_Fund(), 0);
+    Orvi_Test_Reset_();
+    // The actions editor on an empty model opens the structuring assistant
+    // with the building template: cancelled, then the editor closed; the
+    // verifications editor, without actions, says so and ends.
+    ::setenv("ZEV_DATAPATH", testhilfen::In_Quelle("data/NACHWEISE"), 1);
+    Orvi_Test_Set_Script_("press 1\nclose\nok\n");
+    EXPECT_EQ(Edit_Einwirkungen_Fund_Start(), 0);
+    EXPECT_EQ(Edit_Nachweise_Fund_Start(), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("entries=\"allgemeiner Hochbau (DIN 1055-100)\"\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("| Es sind aktuell\n| (noch) keine\n| Einwirkungen"), std::string::npos) << t;
+    EXPECT_EQ(Get_Aktuelle_Einwirkungsliste(), nullptr);
+    EXPECT_EQ(Get_Aktuelle_Nachweisliste(), nullptr);
 }
 
 // The shipped catalogue "NACH0012.DEF" and help file "Fundament.HLP" read as

@@ -255,6 +255,28 @@ TEST(Ermuedung, BondFactorWithPlainSteelArea)
     }
 }
 
+TEST(Ermuedung, NoCrackedStateFailsThePointAndLatches)
+{
+    // Point kind 2 on a section whose strain-solver model cannot be built
+    // (no material lines): no strain state.  The point is not determinable
+    // (-1.0) and every range of it reads 5.0, also after a later extreme
+    // that computes.
+    Rechteck r;
+    const double ecken[4] = {-2.0, -2.0, 1.0, 1.0};
+    Ermuedungsbeiwerte b;
+    b.theta = 45.0;
+    EXPECT_EQ(Calc_Ermuedung(r.k.get(), ERMUEDUNG_STUFE1, 2, 0, &r.d, 12, 1, 5, ecken, 0.0, 0.0, 500.0, 0.0, 0.0, 0.0,
+                             0.0, b),
+              ERMUEDUNG_KEIN_ZUSTAND);
+    EXPECT_EQ(r.d.fehler, ERMUEDUNG_FEHLERFLAG);
+    EXPECT_EQ(r.d.ausnutzung, -1.0);
+    EXPECT_EQ(r.d.strebe_ausnutzung, -1.0);
+    EXPECT_EQ(r.d.stahl_ausnutzung[4], ERMUEDUNG_NICHT_NACHWEISBAR);
+    ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken), ERMUEDUNG_BERECHNET);
+    EXPECT_EQ(r.d.ecke_ausnutzung[0], ERMUEDUNG_NICHT_NACHWEISBAR);
+    EXPECT_GT(r.d.ausnutzung, 1.0) << "the point keeps failing";
+}
+
 TEST(Ermuedung, WrongPointKindIsRefused)
 {
     Rechteck r;

@@ -1,8 +1,9 @@
 // The checks of one T-beam check point, each over 50 extremes of the
 // superposed forces through the check-point driver: the section state
 // (350), minimum reinforcement and crack width (353), the stress limits
-// (361, 364), decompression (372), robustness (341) and the minimum crack
-// reinforcement (311).  Goal: all of them together at most 20 ms.  And one
+// (361, 364), decompression (372), robustness (341), the minimum crack
+// reinforcement (311), fatigue (342, 343), the DIN 4227 stress and shear
+// checks (321, 316, 317) and the principal tensile stresses (380).  Goal: all of them together at most 20 ms.  And one
 // bending extreme (332) whose section needs added reinforcement: at most
 // 2 ms.
 #include <benchmark/benchmark.h>
@@ -70,10 +71,12 @@ Punkt& Dateien()
         (void)Read_Nachweispunktsatz(0, &l.satz);
         const int schalter[] = {KOERPER_BIEGUNG_FB102, KOERPER_BIEGUNG_SITUATION1 + 4, KOERPER_MINDESTBEWEHRUNG,
                                 KOERPER_RISSBREITE,    KOERPER_SPANNUNGEN,             KOERPER_DEKOMPRESSION,
-                                KOERPER_ROBUSTHEIT};
+                                KOERPER_ROBUSTHEIT,    KOERPER_ERMUEDUNG};
         for (int o : schalter)
             Setze_Koerper(&l.satz, o, 1);
         l.satz.kopf[KOPF_MINDESTBEWEHRUNG_4227] = 1;
+        for (int o : {KOPF_SPANNUNGEN_4227, KOPF_HAUPTZUG_4227, KOPF_SCHUB_4227}) l.satz.kopf[o] = 1;
+        l.satz.kopf[KOPF_BETON_DIN1045] = 2;
         l.p.a = l.p.b = 0;
         l.p.x = 0.5;
         l.p.laenge = 30.0;
@@ -121,7 +124,7 @@ void BM_Nachweise_Plattenbalken_50(benchmark::State& state)
     int bearbeitet = 0;
     for (auto _ : state) {
         bearbeitet = 0;
-        for (int nr : {350, 353, 361, 364, 372, 341, 311}) {
+        for (int nr : {350, 353, 361, 364, 372, 341, 311, 342, 343, 316, 317, 321, 380}) {
             for (Ergebnisflags& f : satz.f) f.flags = 0;
             NachweiskontextPtr k = Create_Nachweiskontext();
             Run_Punktnachweis_Daten(nr, 1, 1, d.p, 0, d.satz, &satz.s, k.get());

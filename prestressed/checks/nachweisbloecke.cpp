@@ -214,6 +214,7 @@ bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, GRENZWORT_6203 | 0x43);
         return true;
     }
+    r->ergebniseintraege.back() = e;
     const Querkraft_Torsion_Ergebnis& l = r->eintraege.back();
     const Querkraft_Torsion_Eingabe& x = r->eingaben.back();
     const int n = a.ergebnisanzahl;

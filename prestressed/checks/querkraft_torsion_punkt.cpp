@@ -203,14 +203,17 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     Querkraft_Torsion_Ergebnis erg{};
     if (Null(T) && Null(Vy) && Null(Vz)) {
         for (int i = 0; i < stege; ++i) erg.asbQ[i] = erg.sum_asb[i] = e.asw_min[i];
+        r->situation = situation;
         r->eingaben.push_back(e);
         r->eintraege.push_back(erg);
+        r->ergebniseintraege.push_back(nullptr);
         return QT_BERECHNET;
     }
     const bool positiv = My >= 0.0;
     double h_bz = 0.0;
     Dehnungsebene ebene{};
     const double z_s = Calc_Hebelarm_Dehnungszustand(k, N, My, Mz, 0.0, situation, &h_bz, &ebene);
+    e.h_bz = h_bz;
     e.d = std::min(Calc_Nutzhoehe(*k, positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 0),
                    Calc_Nutzhoehe(*k, positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 1));
     e.z = o.hebelarm_faktor * e.d;
@@ -252,7 +255,9 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     e.A_k = k->querschnitte[VARIANTE_VOLL].Ak;
     e.u_k = k->querschnitte[VARIANTE_VOLL].uk;
     Calc_Querkraft_Torsion(e, &erg);
+    r->situation = situation;
     r->eingaben.push_back(e);
     r->eintraege.push_back(erg);
+    r->ergebniseintraege.push_back(nullptr);
     return QT_BERECHNET;
 }

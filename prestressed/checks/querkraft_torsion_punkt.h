@@ -13,6 +13,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/querkraft_torsion.h"
+#include "prestressed/run/nachweisplugin.h"
 #include "section/schnittgroessen.h"
 
 // The lever arm (cm) between the resultants of the ultimate strain state
@@ -37,9 +38,13 @@ struct Querkraft_Torsion_Optionen {
 };
 Querkraft_Torsion_Optionen Get_Querkraft_Torsion_Optionen(const unsigned char* koerper);
 
+// Per computed extreme its quantities and results, and the engine entry it
+// belongs to (set by the driver block; null elsewhere).
 struct Querkraft_Torsion_Punktergebnis {
     std::vector<Querkraft_Torsion_Ergebnis> eintraege;
     std::vector<Querkraft_Torsion_Eingabe> eingaben;
+    std::vector<const Ergebniseintrag*> ergebniseintraege;
+    int situation = 0;
 };
 
 enum Querkraft_Torsion_Status : int {

@@ -170,6 +170,10 @@ int Calc_Verbundfaktor_Betonstahl(const Nachweiskontext& k, const double* spann,
         const double ds = STAB_DURCHMESSER_MM[std::clamp(l.iDs, 0, STAB_INDIZES - 1)];
         const double eta = (As + Ap) / (As + Ap * std::sqrt(xi * ds / dp));
         (*faktor)[2 * i] = (*faktor)[2 * i + 1] = eta;
+        // The cracked circle gives its stresses per point of the ring of
+        // layer 0: all of them take the ring's factor.
+        if (i == 0 && Get_Querschnittstyp(k) == QTYP_KREIS)
+            for (double& f : *faktor) f = eta;
     }
     return 0;
 }

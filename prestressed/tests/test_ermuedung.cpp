@@ -248,6 +248,13 @@ TEST(Ermuedung, BondFactorWithPlainSteelArea)
     EXPECT_NEAR(f[0], eta, 1e-7);
     EXPECT_NEAR(f[5], eta, 1e-7);
     EXPECT_EQ(f[2], 1.0) << "a layer without area keeps 1";
+    // A circle's cracked stresses come per ring point of layer 0: all 64
+    // take the ring's factor (here the layer 0 of the rectangle's data).
+    k.querschnitte[0].typ = QTYP_KREIS;
+    std::vector<double> ring(64, 1.0);
+    EXPECT_EQ(Calc_Verbundfaktor_Betonstahl(k, &zug, &ring), 0);
+    for (double r : ring) EXPECT_NEAR(r, eta, 1e-7);
+    k.querschnitte[0].typ = QTYP_RECHTECK;
     // Single strands and wires (7-wire strand of 5 mm wire: d_p = 8.75 mm).
     struct Fall {
         int verbund, art;

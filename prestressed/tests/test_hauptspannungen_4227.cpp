@@ -61,6 +61,37 @@ TEST(Schubniveaus, LevelsWidthsAndShearStressOfARectangle)
     EXPECT_EQ(tau[15], 0.0);
 }
 
+TEST(Schubniveaus, TBeamWebAbscissaWidthAndStaticMoments)
+{
+    // Flange 200 x 20, web 40 x 80 (y 80..120), no haunches: A = 7200 cm²,
+    // z_s = (4000 * 10 + 3200 * 60) / 7200 = 32.22 cm.  Level 15 at z = 50
+    // in the web: the part below is 40 x 50 about z = 75; level 27 at z = 10
+    // in the flange: the part below is all but the top 200 x 10.
+    NachweiskontextPtr p = Create_Nachweiskontext();
+    Nachweiskontext* k = p.get();
+    Nachweisumriss& u = k->umrisse[1];
+    const double y[10] = {0, 200, 200, 120, 120, 120, 80, 80, 80, 0};
+    const double z[10] = {0, 0, 20, 20, 20, 100, 100, 20, 20, 20};
+    for (int i = 0; i < 10; ++i) u.y[i] = y[i], u.z[i] = z[i];
+    u.n = 10;
+    k->querschnitte[1].typ = QTYP_PLATTENBALKEN;
+    k->querschnitte[1].h = 100.0;
+    constexpr int n = SCHNITT_NIVEAUS;
+    double yl[n], zl[n], b[n], Sy[n], Sz[n];
+    Calc_Schnitt_Niveaus(*k, 1, n, yl, zl);
+    EXPECT_DOUBLE_EQ(zl[15], 50.0);
+    EXPECT_NEAR(zl[27], 10.0, 1e-12);
+    EXPECT_DOUBLE_EQ(yl[15], 100.0);
+    EXPECT_DOUBLE_EQ(yl[27], 100.0);
+    const double zs = 232000.0 / 7200.0;
+    Calc_Statische_Momente(QTYP_PLATTENBALKEN, u, 100.0, zs, n, zl, b, Sy, Sz, 100.0, 0.0);
+    EXPECT_NEAR(b[15], 40.0, 1e-9);
+    EXPECT_NEAR(b[27], 200.0, 1e-9);
+    EXPECT_NEAR(Sy[15], (75.0 - zs) * 2000.0, 1e-6);
+    EXPECT_NEAR(Sy[27], -(5.0 - zs) * 2000.0, 1e-6);
+    EXPECT_NEAR(Sz[15], 0.0, 1e-6) << "symmetric about the web axis";
+}
+
 TEST(Schubbruch4227, LimitTablesByClass)
 {
     struct Fall {

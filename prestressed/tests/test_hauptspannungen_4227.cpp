@@ -92,6 +92,34 @@ TEST(Schubniveaus, TBeamWebAbscissaWidthAndStaticMoments)
     EXPECT_NEAR(Sz[15], 0.0, 1e-6) << "symmetric about the web axis";
 }
 
+TEST(Schubniveaus, CircleLevelsThroughTheCentre)
+{
+    // R = 50 cm about the origin: at the centre level the half below has
+    // S = 2 R³ / 3 and the width 2 R, so tau = (4/3) V / A; the levels run
+    // from the bottom (z = 50) to the top on the vertical through the centre.
+    NachweiskontextPtr p = Create_Nachweiskontext();
+    Nachweisumriss& u = p->umrisse[1];
+    u.n = 32;
+    for (int i = 0; i < 32; ++i) u.y[i] = 50.0 * std::cos(i * M_PI / 16.0), u.z[i] = 50.0 * std::sin(i * M_PI / 16.0);
+    p->querschnitte[1].typ = QTYP_KREIS;
+    p->querschnitte[1].h = 100.0;
+    constexpr int n = SCHNITT_NIVEAUS;
+    double yl[n], zl[n], b[n], Sy[n], Sz[n], tau[n];
+    Calc_Schnitt_Niveaus(*p, 1, n, yl, zl);
+    EXPECT_DOUBLE_EQ(zl[0], 50.0);
+    EXPECT_NEAR(zl[15], 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(zl[30], -50.0);
+    EXPECT_NEAR(yl[15], 0.0, 1e-12);
+    Calc_Statische_Momente(QTYP_KREIS, u, 0.0, 0.0, n, zl, b, Sy, Sz, 100.0, 0.0);
+    EXPECT_NEAR(b[15], 100.0, 1e-9);
+    EXPECT_NEAR(Sy[15], 2.0 * 125000.0 / 3.0, 1e-6);
+    EXPECT_EQ(b[0], 0.0) << "the bottom point: no width, no division";
+    const double I = M_PI * 50.0 * 50.0 * 50.0 * 50.0 / 4.0 * 1e-4;  // dm⁴
+    Calc_Schubspannung_Niveaus(n, 0.0, 100.0, I, I, Sy, Sz, b, tau);
+    EXPECT_NEAR(std::fabs(tau[15]), 4.0 / 3.0 * 0.1 / (M_PI * 0.25), 1e-9);
+    EXPECT_EQ(tau[0], 0.0);
+}
+
 TEST(Schubbruch4227, LimitTablesByClass)
 {
     struct Fall {

@@ -207,6 +207,11 @@ bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
 {
     const double* w = e->komponentenvektor;
     const Querkraft_Torsion_Optionen o = Get_Querkraft_Torsion_Optionen(a.punktsatz->koerper);
+    r->angaben.hebelarm_faktor = o.hebelarm_faktor;
+    r->angaben.hebelarm_modus = o.hebelarm_modus;
+    r->angaben.nom_c = o.nom_c;
+    r->angaben.platte = Get_Koerper_Int(*a.punktsatz, KOERPER_PUNKTWERT_GEGEBEN);
+    r->angaben.b_zu_h = Get_Koerper_Double(*a.punktsatz, KOERPER_PUNKTWERT);
     const int st = Calc_Querkraft_Torsion_Punkt(k, o, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel,
                                                 a.nachweisnummer - 335, r);
     if (st == QT_NICHT_BEHANDELT) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/orvi.h"
+#include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/stegbreiten.h"
@@ -260,4 +261,58 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     r->eintraege.push_back(erg);
     r->ergebniseintraege.push_back(nullptr);
     return QT_BERECHNET;
+}
+
+QuerkraftTorsionErgebnis_Druck Get_QuerkraftTorsion_Druck(const Querkraft_Torsion_Punktergebnis& r,
+                                                          std::vector<QuerkraftTorsionEintrag>* eintraege)
+{
+    QuerkraftTorsionErgebnis_Druck d{};
+    const size_t n = std::min(r.eintraege.size(), r.eingaben.size());
+    eintraege->assign(n, QuerkraftTorsionEintrag{});
+    d.anzahl = static_cast<int32_t>(n);
+    d.situation = r.situation;
+    for (int w = 0; w < QT_STEGE; ++w) d.V_Rdmax[w] = 1e9;
+    d.T_Rdmax = 1e9;
+    double groesste = -1.0;
+    for (size_t i = 0; i < n; ++i) {
+        const Querkraft_Torsion_Ergebnis& q = r.eintraege[i];
+        const Querkraft_Torsion_Eingabe& x = r.eingaben[i];
+        QuerkraftTorsionEintrag& e = (*eintraege)[i];
+        const Ergebniseintrag* g = i < r.ergebniseintraege.size() ? r.ergebniseintraege[i] : nullptr;
+        if (g) Format_Komponentenbezeichnung(g->komponente, g->seite, e.bezeichnung);
+        e.eintrag = g;
+        e.massgebend = -1;
+        e.h_bz = x.h_bz;
+        e.T_Ed = std::fabs(x.T);
+        e.V_red = x.V;
+        e.z = x.z;
+        e.as_bT = q.asbT;
+        e.A_sl = q.A_sl;
+        e.gl447 = q.gl447;
+        const double anteil = x.kasten ? 0.5 : 1.0;
+        double quote = 0.0;
+        for (int w = 0; w < QT_STEGE; ++w) {
+            e.quote[w] = q.quote[w];
+            e.rho_l[w] = x.rho_l[w];
+            e.b_w[w] = x.bw[w];
+            e.V_Rdct[w] = q.V_Rdct[w];
+            e.as_bQ[w] = q.asbQ[w];
+            e.sum_asb[w] = q.sum_asb[w];
+            quote = std::max(quote, q.quote[w]);
+            if (q.V_Rdmax[w] > 0.0) d.V_Rdmax[w] = std::min(d.V_Rdmax[w], q.V_Rdmax[w]);
+            d.V_redmax[w] = std::max(d.V_redmax[w], std::fabs(x.V * anteil));
+            d.erf_asb[w] = std::max(d.erf_asb[w], q.sum_asb[w]);
+            d.min_asbQ[w] = x.asw_min[w];
+        }
+        if (q.T_Rdmax > 0.0) d.T_Rdmax = std::min(d.T_Rdmax, q.T_Rdmax);
+        d.T_Edmax = std::max(d.T_Edmax, std::fabs(x.T));
+        d.erf_AslT = std::max(d.erf_AslT, q.A_sl);
+        d.interaktion = std::max(d.interaktion, q.gl447);
+        d.d = x.d;
+        d.theta = x.theta_grad;
+        d.alpha = x.alpha * 180.0 / M_PI;
+        if (quote > groesste) groesste = quote, d.massgebend = static_cast<int32_t>(i);
+    }
+    d.eintraege = eintraege->empty() ? nullptr : eintraege->data();
+    return d;
 }

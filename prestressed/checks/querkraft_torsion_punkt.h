@@ -13,6 +13,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/querkraft_torsion.h"
+#include "prestressed/documents/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 #include "section/schnittgroessen.h"
 
@@ -45,7 +46,16 @@ struct Querkraft_Torsion_Punktergebnis {
     std::vector<Querkraft_Torsion_Eingabe> eingaben;
     std::vector<const Ergebniseintrag*> ergebniseintraege;
     int situation = 0;
+    Querkraft_Punktangaben angaben{};  // what the result table prints of the point's options
 };
+
+// The print record of the result table (prestressed/documents/ergebnisdaten.h)
+// with its entries in `eintraege` (which must outlive the record): per web
+// the smallest non-zero V_Rd,max, the largest shear share and stirrups, the
+// smallest non-zero T_Rd,max, the largest T_Ed, A_sl and eq. 4.47 value; the
+// governing entry is the first of the largest web utilisation.
+QuerkraftTorsionErgebnis_Druck Get_QuerkraftTorsion_Druck(const Querkraft_Torsion_Punktergebnis& r,
+                                                          std::vector<QuerkraftTorsionEintrag>* eintraege);
 
 enum Querkraft_Torsion_Status : int {
     QT_BERECHNET = 0,

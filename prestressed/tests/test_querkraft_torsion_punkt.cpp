@@ -51,3 +51,40 @@ TEST_F(QuerkraftTreiber, ShearTorsionAndTheMinimumStirrupsOfAnExtreme)
 }
 
 }  // namespace
+
+#include "bruecke_hilfen.h"
+#include "dokument_hilfen.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/documents/nachweisausgabe.h"
+
+namespace {
+
+TEST_F(QuerkraftTreiber, TheResultTablePrintsTheExtremesOfThePoint)
+{
+    Setup336();
+    nachweisblock_hilfen::Eintraege t(2, 7);
+    for (int i = 0; i < 2; ++i) t.e[i].komponente = KOMPONENTE_QZ, t.e[i].seite = i;
+    t.Vektor(0)[8] = 500.0, t.Vektor(0)[10] = 300.0;
+    t.Vektor(1)[8] = 700.0, t.Vektor(1)[10] = 300.0, t.Vektor(1)[9] = 150.0;
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Nachweisbloecke b;
+    Run_Punktnachweis_Daten(336, 0, 0, punkt_hilfen::Punkt(0, 0, 0.5), 3, s, &t.satz, k.get(), &b);
+    ASSERT_EQ(b.querkraft.eintraege.size(), 2u);
+    std::vector<QuerkraftTorsionEintrag> e;
+    const QuerkraftTorsionErgebnis_Druck d = Get_QuerkraftTorsion_Druck(b.querkraft, &e);
+    EXPECT_EQ(d.anzahl, 2);
+    EXPECT_EQ(d.massgebend, 1);  // the larger shear with torsion
+    EXPECT_EQ(d.situation, 1);
+    EXPECT_EQ(d.T_Edmax, 150.0);
+    EXPECT_NEAR(d.V_redmax[0], 700.0, 1e-9);
+    EXPECT_NEAR(d.erf_asb[0], b.querkraft.eintraege[1].sum_asb[0], 1e-12);
+    EXPECT_EQ(d.theta, 30.0);
+    EXPECT_EQ(e[1].eintrag, &t.e[1]);
+    EXPECT_STREQ(e[0].bezeichnung, " min Q\321");
+    const std::string text =
+        bruecke_test::Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 336, AUSGABE_ALLE, b, *k)); });
+    EXPECT_FALSE(dokument_test::Hat(text, "Fehler, der Nachweis konnte nicht"));
+    EXPECT_TRUE(dokument_test::Hat(text, " min Q\321")) << text;
+}
+
+}  // namespace

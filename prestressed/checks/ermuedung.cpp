@@ -10,6 +10,7 @@
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/spannungsberechnung.h"
+#include "prestressed/checks/stegbreiten.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/section/nachweisspannungen.h"
 
@@ -48,16 +49,23 @@ const Spanngliedtyp* Typ_der_Lage(const Nachweiskontext& k, int L)
     return t >= 0 && t < s.typ_anzahl ? &s.typen[t] : nullptr;
 }
 
-// The stand-in of the web width at the zero line: the sum of the mean web
-// widths of the webs (the full width for a section without web data).
-int Stegbreite_Ermuedung_Vorlaeufig(const Nachweiskontext& k, double* bw)
+// The web width of the struts for a tension zone of height h_bz: the
+// smaller of the width within the tension zone and the nominal width less
+// the ducts (4.3.2.4.2 (106)); both webs of a box girder together.  The
+// worse result of the web-width routine.
+int Stegbreite_Ermuedung(const Nachweiskontext& k, bool positiv, double h_bz, double* bw)
 {
-    const int stege = std::clamp(k.stege[0].anzahl, 1, STEGE_MAX);
-    double b = 0.0;
-    for (int i = 0; i < stege; ++i) b += k.stege[i].bw;
-    if (!(b > NULL_TOL)) b = k.querschnitte[VARIANTE_VOLL].b;
-    *bw = b;
-    return b < 5.0 ? 1 : 0;
+    const int stege = Get_Querschnittstyp(k) == QTYP_HOHLKASTEN ? 2 : 1;
+    int ergebnis = STEGBREITEN_GUELTIG;
+    *bw = 0.0;
+    for (int i = 0; i < stege; ++i) {
+        double nom = 0.0, web = 0.0, b = 0.0;
+        const int r = Calc_Stegbreiten(k, positiv, i, h_bz, &nom, &web, &b);
+        if (r == STEGBREITEN_NOMINAL_SCHMAL || (r == STEGBREITEN_ZUGZONE_SCHMAL && ergebnis == STEGBREITEN_GUELTIG))
+            ergebnis = r;
+        *bw += std::min(nom, b);
+    }
+    return ergebnis;
 }
 
 // The strut stresses of the new entry e from shear and torsion.
@@ -79,8 +87,9 @@ void Bewerte_Streben(const Nachweiskontext& k, Ermuedungsdaten* d, double T, dou
         y = h - y;
     }
     double bw = 0.0;
-    const int steg = Stegbreite_Ermuedung_Vorlaeufig(k, &bw);
-    if (steg == 1 || steg == 2) *ergebnis = steg == 1 ? ERMUEDUNG_STEG_NOMINELL : ERMUEDUNG_STEG;
+    const int steg = Stegbreite_Ermuedung(k, unten > oben, y, &bw);
+    if (steg == STEGBREITEN_NOMINAL_SCHMAL) *ergebnis = ERMUEDUNG_STEG_NOMINELL;
+    if (steg == STEGBREITEN_ZUGZONE_SCHMAL) *ergebnis = ERMUEDUNG_STEG;
     const double t = 2.0 * std::min(std::min(k.abgeleitet.rand[0], k.abgeleitet.rand[1]),
                                     std::min(k.abgeleitet.rand[2], k.abgeleitet.rand[3]));
     const double tan_theta = std::tan(theta * PI / 180.0);
@@ -161,6 +170,10 @@ int Calc_Verbundfaktor_Betonstahl(const Nachweiskontext& k, const double* spann,
         const double ds = STAB_DURCHMESSER_MM[std::clamp(l.iDs, 0, STAB_INDIZES - 1)];
         const double eta = (As + Ap) / (As + Ap * std::sqrt(xi * ds / dp));
         (*faktor)[2 * i] = (*faktor)[2 * i + 1] = eta;
+        // The cracked circle gives its stresses per point of the ring of
+        // layer 0: all of them take the ring's factor.
+        if (i == 0 && Get_Querschnittstyp(k) == QTYP_KREIS)
+            for (double& f : *faktor) f = eta;
     }
     return 0;
 }

@@ -200,6 +200,41 @@ void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e
     }
 }
 
+// Checks 336..338: shear and torsion in design situation 1..3; false (the
+// stand-in) for a circular section.
+bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                       Querkraft_Torsion_Punktergebnis* r)
+{
+    const double* w = e->komponentenvektor;
+    const Querkraft_Torsion_Optionen o = Get_Querkraft_Torsion_Optionen(a.punktsatz->koerper);
+    r->angaben.hebelarm_faktor = o.hebelarm_faktor;
+    r->angaben.hebelarm_modus = o.hebelarm_modus;
+    r->angaben.nom_c = o.nom_c;
+    r->angaben.platte = Get_Koerper_Int(*a.punktsatz, KOERPER_PUNKTWERT_GEGEBEN);
+    r->angaben.b_zu_h = Get_Koerper_Double(*a.punktsatz, KOERPER_PUNKTWERT);
+    const int st = Calc_Querkraft_Torsion_Punkt(k, o, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel,
+                                                a.nachweisnummer - 335, r);
+    if (st == QT_NICHT_BEHANDELT) return false;
+    if (st != QT_BERECHNET || r->eintraege.empty()) {
+        Flags(e, GRENZWORT_6203 | 0x43);
+        return true;
+    }
+    r->ergebniseintraege.back() = e;
+    const Querkraft_Torsion_Ergebnis& l = r->eintraege.back();
+    const Querkraft_Torsion_Eingabe& x = r->eingaben.back();
+    const int n = a.ergebnisanzahl;
+    const bool kasten = x.kasten;
+    Setze(e, 0, kasten ? std::max(l.quote[0], l.quote[1]) : l.quote[0], n);
+    Setze(e, 1, x.V, n);
+    Setze(e, 2, kasten ? std::min(l.V_Rdct[0], l.V_Rdct[1]) : l.V_Rdct[0], n);
+    Setze(e, 3, kasten ? l.asbQ[0] + l.asbQ[1] : l.asbQ[0], n);
+    Setze(e, 4, l.asbT, n);
+    Setze(e, 5, l.A_sl, n);
+    Setze(e, 6, l.gl447, n);
+    Flags(e, 0x43);
+    return true;
+}
+
 // Check 341: the edge stresses, cracking moments and missing steel of the
 // top and bottom edges; value 0 carries the utilisation, so that an edge
 // without steel fails the point.
@@ -398,6 +433,7 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         Flags(e, 0x21);
         return true;
     }
+    case 336: case 337: case 338: return Querkraft_Torsion(a, k, e, &b->querkraft);
     case 301: case 331: case 332: case 333: Biegung(a, k, e, &b->biegung); return true;
     case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
     case 341: Robustheit(a, k, e, &b->robustheit); return true;

@@ -24,6 +24,7 @@
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/querkraft_torsion_punkt.h"
 #include "prestressed/run/nachweisplugin.h"
 
 struct Nachweisbloecke {
@@ -38,6 +39,7 @@ struct Nachweisbloecke {
     Robustheitsrechnung robustheit{};
     Mindestbewehrungsdaten riss311{};
     Biegepunkt biegung;
+    Querkraft_Torsion_Punktergebnis querkraft;
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

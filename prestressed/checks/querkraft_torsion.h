@@ -38,6 +38,7 @@ struct Querkraft_Torsion_Eingabe {
     double alpha;           // stirrup inclination, rad
     double t_eff, A_k, u_k; // torsion box: wall thickness, core area, core perimeter
     double u[4];            // sides of the core: top, right, bottom, left
+    double h_bz;            // height of the tension zone of the strain state (for the printout)
 };
 
 struct Querkraft_Torsion_Ergebnis {

@@ -70,13 +70,18 @@ void Calc_Schnitt_Niveaus(const Nachweiskontext& k, int a, int n, double* y, dou
     const int typ = k.querschnitte[a].typ;
     if (typ == QTYP_HOHLKASTEN || u.n < 1) return;
     const double h = k.querschnitte[a].h;
+    // The circle's polygon lies about its centre: its levels run from the
+    // bottom (z = r) to the top (z = -r) on the vertical through the centre.
+    double yc = 0.0;
+    if (typ == QTYP_KREIS)
+        for (int i = 0; i < u.n; ++i) yc += u.y[i] / u.n;
     for (int i = 0; i < n; ++i) {
         z[i] = h - u.z[0] - i * h / (n - 1);
         switch (typ) {
         case QTYP_RECHTECK: y[i] = u.n >= 2 ? 0.5 * (u.y[0] + u.y[1]) : u.y[0]; break;
         case QTYP_KREIS:
-            y[i] = u.y[0];
-            z[i] = -z[i];
+            y[i] = yc;
+            z[i] = 0.5 * h - i * h / (n - 1);
             break;
         default: {
             double y1 = 0.0, y2 = 0.0;
@@ -95,11 +100,11 @@ void Calc_Statische_Momente(int typ, const Nachweisumriss& u, double yc, double 
         breite[i] = Sy[i] = Sz[i] = 0.0;
         if (typ == QTYP_KREIS) {
             double A = 0.0, s = 0.0, e = 0.0;
-            // The segment from the top to the level (z_i measured from the
-            // centre, upwards): its centroid lies e above the centre.
-            if (Calc_Kreissegment(0.5 * h, 0.5 * d, 0.5 * h - z[i], &A, &s, &e) == 1) {
+            // The segment below the level (z_i from the centre, downwards):
+            // depth r - z_i from the bottom, its centroid e below the centre.
+            if (Calc_Kreissegment(0.5 * h, 0.5 * d, 0.5 * h - (z[i] - zc), &A, &s, &e) == 1) {
                 breite[i] = s;
-                Sy[i] = -e * A;
+                Sy[i] = e * A;
             }
             continue;
         }

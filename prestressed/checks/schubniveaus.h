@@ -49,9 +49,9 @@ inline constexpr int SCHNITT_NIVEAUS = 31;
 // first z of outline a; with the top at z = 0 the levels run from the
 // bottom face up to the top face) and the web abscissa y_i at each level:
 // rectangle the middle of its top edge; T- and I-beam the middle of the
-// two crossings of the level with the outline; circle the first y of the
-// outline with the level mirrored (z_i := -z_i); box girder nothing (the
-// caller's values stay).  n below 2 writes nothing.
+// two crossings of the level with the outline; circle (its polygon about
+// the centre) z_i = h/2 - i h / (n - 1) on the vertical through the centre;
+// box girder nothing (the caller's values stay).  n below 2 writes nothing.
 void Calc_Schnitt_Niveaus(const Nachweiskontext& k, int a, int n, double* y, double* z);
 
 // Per level the part of the section beyond the cut (outline types: below

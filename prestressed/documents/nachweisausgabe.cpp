@@ -157,6 +157,12 @@ bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, N
                                          k.stege[0].anzahl == 2 ? 2 : 1);
         return true;
     case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
+    case 336: case 337: case 338: {
+        std::vector<QuerkraftTorsionEintrag> e;
+        Print_Querkraft_Torsion_Ergebnis(o, art, Get_QuerkraftTorsion_Druck(b.querkraft, &e),
+                                         Get_Querschnittstyp(k) == QTYP_HOHLKASTEN ? 2 : 1, b.querkraft.angaben);
+        return true;
+    }
     case 342: case 343: {
         const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);
         if (nr == 342)

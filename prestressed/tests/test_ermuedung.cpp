@@ -144,6 +144,17 @@ TEST(Ermuedung, StrutTestPutsTheLargerStrutStressOverTheAllowanceOfTheSmaller)
     const double f = 0.75 * FCD_FAT;
     EXPECT_NEAR(r.d.strebe_ausnutzung, (s_max / f) / (0.5 + 0.45 * s_min / f), 1e-12);
     EXPECT_NEAR(r.d.eintraege[0].sigma_V, s_max, 1e-12);
+    // A duct of 10 cm in the web (grouted: half its diameter off) narrows
+    // the strut width to 35 cm.
+    Rechteck m;
+    m.k->spannstahl.typ_anzahl = m.k->spannstahl.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&m.k->spannstahl);
+    Spanngliedtyp& typ = m.k->spannstahl.typen[0];
+    typ.verbundart = VERBUND_NACHTRAEGLICH, typ.A_p = 10.0, typ.b = 10.0, typ.h = 10.0;
+    m.k->spannstahl.lagen[0].anzahl = 1.0, m.k->spannstahl.lagen[0].y = 20.0, m.k->spannstahl.lagen[0].z = 70.0;
+    ASSERT_EQ(m.Extrem(ERMUEDUNG_STUFE1, ecken, 300.0), ERMUEDUNG_BERECHNET);
+    EXPECT_NEAR(m.d.bw, 35.0, 1e-9);
+    EXPECT_NEAR(m.d.eintraege[0].sigma_V, 2.0 * 300.0 * 10.0 / 35.0 / 67.5, 1e-9);
     // Torsion: Bredt tau = 1000 T / (2 A_k t) times tan + cot, with t twice
     // the smallest steel distance from the faces.
     Rechteck t;
@@ -237,6 +248,13 @@ TEST(Ermuedung, BondFactorWithPlainSteelArea)
     EXPECT_NEAR(f[0], eta, 1e-7);
     EXPECT_NEAR(f[5], eta, 1e-7);
     EXPECT_EQ(f[2], 1.0) << "a layer without area keeps 1";
+    // A circle's cracked stresses come per ring point of layer 0: all 64
+    // take the ring's factor (here the layer 0 of the rectangle's data).
+    k.querschnitte[0].typ = QTYP_KREIS;
+    std::vector<double> ring(64, 1.0);
+    EXPECT_EQ(Calc_Verbundfaktor_Betonstahl(k, &zug, &ring), 0);
+    for (double r : ring) EXPECT_NEAR(r, eta, 1e-7);
+    k.querschnitte[0].typ = QTYP_RECHTECK;
     // Single strands and wires (7-wire strand of 5 mm wire: d_p = 8.75 mm).
     struct Fall {
         int verbund, art;

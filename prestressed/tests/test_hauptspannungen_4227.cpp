@@ -61,6 +61,65 @@ TEST(Schubniveaus, LevelsWidthsAndShearStressOfARectangle)
     EXPECT_EQ(tau[15], 0.0);
 }
 
+TEST(Schubniveaus, TBeamWebAbscissaWidthAndStaticMoments)
+{
+    // Flange 200 x 20, web 40 x 80 (y 80..120), no haunches: A = 7200 cm²,
+    // z_s = (4000 * 10 + 3200 * 60) / 7200 = 32.22 cm.  Level 15 at z = 50
+    // in the web: the part below is 40 x 50 about z = 75; level 27 at z = 10
+    // in the flange: the part below is all but the top 200 x 10.
+    NachweiskontextPtr p = Create_Nachweiskontext();
+    Nachweiskontext* k = p.get();
+    Nachweisumriss& u = k->umrisse[1];
+    const double y[10] = {0, 200, 200, 120, 120, 120, 80, 80, 80, 0};
+    const double z[10] = {0, 0, 20, 20, 20, 100, 100, 20, 20, 20};
+    for (int i = 0; i < 10; ++i) u.y[i] = y[i], u.z[i] = z[i];
+    u.n = 10;
+    k->querschnitte[1].typ = QTYP_PLATTENBALKEN;
+    k->querschnitte[1].h = 100.0;
+    constexpr int n = SCHNITT_NIVEAUS;
+    double yl[n], zl[n], b[n], Sy[n], Sz[n];
+    Calc_Schnitt_Niveaus(*k, 1, n, yl, zl);
+    EXPECT_DOUBLE_EQ(zl[15], 50.0);
+    EXPECT_NEAR(zl[27], 10.0, 1e-12);
+    EXPECT_DOUBLE_EQ(yl[15], 100.0);
+    EXPECT_DOUBLE_EQ(yl[27], 100.0);
+    const double zs = 232000.0 / 7200.0;
+    Calc_Statische_Momente(QTYP_PLATTENBALKEN, u, 100.0, zs, n, zl, b, Sy, Sz, 100.0, 0.0);
+    EXPECT_NEAR(b[15], 40.0, 1e-9);
+    EXPECT_NEAR(b[27], 200.0, 1e-9);
+    EXPECT_NEAR(Sy[15], (75.0 - zs) * 2000.0, 1e-6);
+    EXPECT_NEAR(Sy[27], -(5.0 - zs) * 2000.0, 1e-6);
+    EXPECT_NEAR(Sz[15], 0.0, 1e-6) << "symmetric about the web axis";
+}
+
+TEST(Schubniveaus, CircleLevelsThroughTheCentre)
+{
+    // R = 50 cm about the origin: at the centre level the half below has
+    // S = 2 R³ / 3 and the width 2 R, so tau = (4/3) V / A; the levels run
+    // from the bottom (z = 50) to the top on the vertical through the centre.
+    NachweiskontextPtr p = Create_Nachweiskontext();
+    Nachweisumriss& u = p->umrisse[1];
+    u.n = 32;
+    for (int i = 0; i < 32; ++i) u.y[i] = 50.0 * std::cos(i * M_PI / 16.0), u.z[i] = 50.0 * std::sin(i * M_PI / 16.0);
+    p->querschnitte[1].typ = QTYP_KREIS;
+    p->querschnitte[1].h = 100.0;
+    constexpr int n = SCHNITT_NIVEAUS;
+    double yl[n], zl[n], b[n], Sy[n], Sz[n], tau[n];
+    Calc_Schnitt_Niveaus(*p, 1, n, yl, zl);
+    EXPECT_DOUBLE_EQ(zl[0], 50.0);
+    EXPECT_NEAR(zl[15], 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(zl[30], -50.0);
+    EXPECT_NEAR(yl[15], 0.0, 1e-12);
+    Calc_Statische_Momente(QTYP_KREIS, u, 0.0, 0.0, n, zl, b, Sy, Sz, 100.0, 0.0);
+    EXPECT_NEAR(b[15], 100.0, 1e-9);
+    EXPECT_NEAR(Sy[15], 2.0 * 125000.0 / 3.0, 1e-6);
+    EXPECT_EQ(b[0], 0.0) << "the bottom point: no width, no division";
+    const double I = M_PI * 50.0 * 50.0 * 50.0 * 50.0 / 4.0 * 1e-4;  // dm⁴
+    Calc_Schubspannung_Niveaus(n, 0.0, 100.0, I, I, Sy, Sz, b, tau);
+    EXPECT_NEAR(std::fabs(tau[15]), 4.0 / 3.0 * 0.1 / (M_PI * 0.25), 1e-9);
+    EXPECT_EQ(tau[0], 0.0);
+}
+
 TEST(Schubbruch4227, LimitTablesByClass)
 {
     struct Fall {

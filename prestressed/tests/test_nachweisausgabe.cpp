@@ -51,7 +51,7 @@ TEST(Nachweisausgabe, TablesOfTheBlocksByCheckNumber)
     EXPECT_EQ(t, Text_von([](FILE* f) { Print_Nachweis_Fehlertabelle(f); }));
     // The state of check 350 from the context; other numbers are not printed.
     EXPECT_TRUE(Hat(Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 350, AUSGABE_ALLE, b, *k)); }), "Fehler"));
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 336, AUSGABE_ALLE, b, *k)); }), "");
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_FALSE(Print_Nachweisergebnis(f, 399, AUSGABE_ALLE, b, *k)); }), "");
     // Check 311 from its own record: the head of the DIN 4227 crack check.
     b.riss311.anzahl = 1, b.riss311.teile = 1, b.riss311.massgebend = 0, b.riss311.fct_eff = 2.7, b.riss311.wert = 0.5;
     b.riss311.eintraege = Feld<Mindestbewehrungseintrag>(1);

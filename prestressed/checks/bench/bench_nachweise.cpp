@@ -103,6 +103,8 @@ struct Satz {
             double* v = &w[i * 35];
             v[6] = -2000.0 - 20.0 * i;
             v[10] = 200.0 + 25.0 * i;
+            v[8] = 300.0 + 10.0 * i;
+            v[9] = 2.0 * i;
             v[12] = v[13] = -6.0 + 0.05 * i;
             v[14] = v[15] = -1.0 + 0.1 * i;
             e[i].komponente = i % 4 == 3 ? KOMPONENTE_ECKE3 : komponenten[i % 3];

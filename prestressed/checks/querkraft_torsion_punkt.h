@@ -1,0 +1,70 @@
+// The shear-and-torsion check of a check point (checks 336 to 338, design
+// situations 1 to 3; DIN-Fachbericht 102, 4.3.2 and 4.3.3): the section
+// quantities of an extreme (the ultimate strain state with its lever arm z
+// and tension-zone height h_bz, the web widths, the longitudinal ratio
+// rho_l of the steel in tension) and the design core of
+// querkraft_torsion.h.  Circular sections are not handled here.
+//
+// Units as in querkraft_torsion.h; N, My, Mz, V, T as in the superposed
+// value vector (about the full section's centroid).
+#pragma once
+
+#include <vector>
+
+#include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/querkraft_torsion.h"
+#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/run/nachweisplugin.h"
+#include "section/schnittgroessen.h"
+
+// The lever arm (cm) between the resultants of the ultimate strain state
+// for (N, My, Mz), with the tension-zone height h_bz and the plane; 0 when
+// no strain state is found.
+double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, double Mz, double winkel, int situation,
+                                     double* h_bz, Dehnungsebene* ebene);
+
+// rho_l = (A_s + A_p) / (b_w d) of the steel in tension at the web (tendons
+// with immediate bond only), at most 0.02; d becomes the depth of that
+// steel.  Without steel in tension the layers within 10 cm of the tensioned
+// edge count.
+double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& ebene, bool positiv, int steg,
+                                      double bw, double* d);
+
+// The point options of the check (member record, body).
+struct Querkraft_Torsion_Optionen {
+    double theta_grad = 30.0;     // body double at 104
+    double hebelarm_faktor = 0.9; // body double at 112
+    int hebelarm_modus = 2;       // body int at 120 (2: the factor)
+    double nom_c = 4.5;           // body double at 124, cm
+};
+Querkraft_Torsion_Optionen Get_Querkraft_Torsion_Optionen(const unsigned char* koerper);
+
+// Per computed extreme its quantities and results, and the engine entry it
+// belongs to (set by the driver block; null elsewhere).
+struct Querkraft_Torsion_Punktergebnis {
+    std::vector<Querkraft_Torsion_Ergebnis> eintraege;
+    std::vector<Querkraft_Torsion_Eingabe> eingaben;
+    std::vector<const Ergebniseintrag*> ergebniseintraege;
+    int situation = 0;
+    Querkraft_Punktangaben angaben{};  // what the result table prints of the point's options
+};
+
+// The print record of the result table (prestressed/documents/ergebnisdaten.h)
+// with its entries in `eintraege` (which must outlive the record): per web
+// the smallest non-zero V_Rd,max, the largest shear share and stirrups, the
+// smallest non-zero T_Rd,max, the largest T_Ed, A_sl and eq. 4.47 value; the
+// governing entry is the first of the largest web utilisation.
+QuerkraftTorsionErgebnis_Druck Get_QuerkraftTorsion_Druck(const Querkraft_Torsion_Punktergebnis& r,
+                                                          std::vector<QuerkraftTorsionEintrag>* eintraege);
+
+enum Querkraft_Torsion_Status : int {
+    QT_BERECHNET = 0,
+    QT_STEG_SCHMAL = 1,       // b_w,nom below 5 cm
+    QT_ZUGZONE_SCHMAL = 2,    // b_w below 5 cm
+    QT_NICHT_BEHANDELT = 3,   // a circular section
+};
+
+// One extreme; appends to the record.  Returns Querkraft_Torsion_Status.
+[[nodiscard]] int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Optionen& o, double N,
+                                               double T, double My, double Mz, double Vy, double Vz, double winkel,
+                                               int situation, Querkraft_Torsion_Punktergebnis* r);

@@ -1,0 +1,90 @@
+// Shear and torsion of a check point through the driver (checks 336..338).
+#include "prestressed/checks/querkraft_torsion_punkt.h"
+
+#include <gtest/gtest.h>
+
+#include "nachweisblock_hilfen.h"
+
+namespace {
+
+struct QuerkraftTreiber : nachweisblock_hilfen::Blockpunkt {
+    void Setup336()
+    {
+        Aufbau(2, 120.0, 100.0);
+        Koerper(KOERPER_QUERKRAFT_TORSION, 1);
+        Koerper(KOERPER_QUERKRAFT_SITUATION1, 1);
+    }
+};
+
+TEST_F(QuerkraftTreiber, TheOptionsOfTheMemberRecordReachTheCheck)
+{
+    // The member record's defaults: strut 30°, lever arm 0.9 d, nom c 4.5 cm.
+    Setup336();
+    const Querkraft_Torsion_Optionen o = Get_Querkraft_Torsion_Optionen(s.koerper);
+    EXPECT_EQ(o.theta_grad, 30.0);
+    EXPECT_EQ(o.hebelarm_faktor, 0.9);
+    EXPECT_EQ(o.hebelarm_modus, 2);
+    EXPECT_EQ(o.nom_c, 4.5);
+}
+
+TEST_F(QuerkraftTreiber, ShearTorsionAndTheMinimumStirrupsOfAnExtreme)
+{
+    Setup336();
+    nachweisblock_hilfen::Eintraege t(3, 7);
+    for (int i = 0; i < 3; ++i) t.e[i].komponente = KOMPONENTE_QZ, t.e[i].seite = EXTREM_MAX;
+    t.Vektor(0)[8] = 500.0, t.Vektor(0)[10] = 300.0;                            // shear
+    t.Vektor(1)[8] = 500.0, t.Vektor(1)[10] = 300.0, t.Vektor(1)[9] = 150.0;    // with torsion
+    Treiber(336, 0, 0, t);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(t.flags[i].flags, 0x43) << i;
+    EXPECT_NEAR(t.Ergebnis(0)[1], 500.0, 1e-9);  // a prismatic beam: no chord relief
+    EXPECT_GT(t.Ergebnis(0)[0], 0.0);
+    EXPECT_LT(t.Ergebnis(0)[0], 1.0);
+    EXPECT_GT(t.Ergebnis(0)[2], 0.0);       // V_Rd,ct
+    EXPECT_GT(t.Ergebnis(0)[3], 0.0);       // stirrups
+    EXPECT_EQ(t.Ergebnis(0)[4], 0.0);       // no torsion stirrups
+    EXPECT_GT(t.Ergebnis(1)[4], 0.0);
+    EXPECT_GT(t.Ergebnis(1)[5], 0.0);
+    EXPECT_GT(t.Ergebnis(1)[6], t.Ergebnis(0)[6]);  // the interaction grows with T
+    // No shear and no torsion: the minimum stirrups only.
+    EXPECT_EQ(t.Ergebnis(2)[0], 0.0);
+    EXPECT_GE(t.Ergebnis(2)[3], 0.0);
+}
+
+}  // namespace
+
+#include "bruecke_hilfen.h"
+#include "dokument_hilfen.h"
+#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/documents/nachweisausgabe.h"
+
+namespace {
+
+TEST_F(QuerkraftTreiber, TheResultTablePrintsTheExtremesOfThePoint)
+{
+    Setup336();
+    nachweisblock_hilfen::Eintraege t(2, 7);
+    for (int i = 0; i < 2; ++i) t.e[i].komponente = KOMPONENTE_QZ, t.e[i].seite = i;
+    t.Vektor(0)[8] = 500.0, t.Vektor(0)[10] = 300.0;
+    t.Vektor(1)[8] = 700.0, t.Vektor(1)[10] = 300.0, t.Vektor(1)[9] = 150.0;
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    Nachweisbloecke b;
+    Run_Punktnachweis_Daten(336, 0, 0, punkt_hilfen::Punkt(0, 0, 0.5), 3, s, &t.satz, k.get(), &b);
+    ASSERT_EQ(b.querkraft.eintraege.size(), 2u);
+    std::vector<QuerkraftTorsionEintrag> e;
+    const QuerkraftTorsionErgebnis_Druck d = Get_QuerkraftTorsion_Druck(b.querkraft, &e);
+    EXPECT_EQ(d.anzahl, 2);
+    EXPECT_EQ(d.massgebend, 1);  // the larger shear with torsion
+    EXPECT_EQ(d.situation, 1);
+    EXPECT_EQ(d.T_Edmax, 150.0);
+    EXPECT_NEAR(d.V_redmax[0], 700.0, 1e-9);
+    EXPECT_NEAR(d.erf_asb[0], b.querkraft.eintraege[1].sum_asb[0], 1e-12);
+    EXPECT_EQ(d.theta, 30.0);
+    EXPECT_EQ(e[1].eintrag, &t.e[1]);
+    EXPECT_STREQ(e[0].bezeichnung, " min Q\321");
+    const std::string text =
+        bruecke_test::Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 336, AUSGABE_ALLE, b, *k)); });
+    EXPECT_FALSE(dokument_test::Hat(text, "Fehler, der Nachweis konnte nicht"));
+    EXPECT_TRUE(dokument_test::Hat(text, " min Q\321")) << text;
+}
+
+}  // namespace

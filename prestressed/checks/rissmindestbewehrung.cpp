@@ -80,6 +80,12 @@ double Calc_kc_Steg_Gurt(double h_ct, double h)
     return std::clamp(0.5 * (1.0 + (h_ct - h) / h_ct), 0.5, 1.0);
 }
 
+const char* Get_Teilname_Riss(int typ, int teil)
+{
+    if (typ == QTYP_HOHLKASTEN || teil < 0 || teil >= std::min(Get_Nachweisteile(typ), 6)) return nullptr;
+    return Get_Randname(typ == QTYP_KREIS ? QTYP_RECHTECK : typ, teil);
+}
+
 double Get_Teilquerschnitt_Hoehe(const Nachweiskontext& k, int teil, double* b)
 {
     const Nachweisquerschnitt& q = k.querschnitte[V1];
@@ -173,7 +179,7 @@ int Calc_Mindestbewehrung_Riss(const Nachweiskontext& k, int wert, double N, con
     const double h_oben = Tiefe(d->fct_eff, sigma_N, w.zs, h), h_unten = Tiefe(d->fct_eff, sigma_N, h - w.zs, h);
     for (int t = 0; t < teile; ++t) {
         Mindestbewehrungslage& l = e->teil[t];
-        l.name = Get_Randname(typ, t);
+        l.name = Get_Teilname_Riss(typ, t);
         (void)Calc_Mindestbewehrung_Teil(k, t, N, Oben(t) ? oben : unten, Oben(t) ? h_oben : h_unten, &l);
         l.sigma_slt = l.sigma_c;
         if (l.quote > e->quote) e->quote = l.quote;

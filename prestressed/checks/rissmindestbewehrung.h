@@ -31,6 +31,10 @@ double Calc_k_Hoehe(double h);
 // k_c of a rectangle / web part (DIN 1045-1, eq. 128) and of a flange.
 double Calc_kc_Rechteck(double sigma_c, double fct_eff, double h);
 double Calc_kc_Steg_Gurt(double h_ct, double h);
+// Name of part `teil` in the table of this check: the edge names of the
+// tension zones, but "Oben" / "Unten" for the two parts of a circle (whose
+// edges both read "Umfang"); null for a box girder and outside the parts.
+const char* Get_Teilname_Riss(int typ, int teil);
 // Height (and width) of a part of the section (variant 1).
 double Get_Teilquerschnitt_Hoehe(const Nachweiskontext& k, int teil, double* b);
 

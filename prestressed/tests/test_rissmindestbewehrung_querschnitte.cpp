@@ -6,6 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "frame/orvi.h"
+#include "kit/meldung.h"
 #include "prestressed/checks/rissmindestbewehrung.h"
 #include "querschnitt_hilfen.h"
 #include "zonen_hilfen.h"
@@ -170,6 +172,26 @@ TEST_F(Riss311Plattenbalken, CompressedFlangesAndAMissingFlangePart)
     EXPECT_NEAR(g.quote, g.teil[3].quote, 1e-12);
     EXPECT_GT(g.quote, 2.0);
     EXPECT_EQ(d.massgebend, 1);
+}
+
+// A corrupt entry count ends the run with message 101 and the point number;
+// the record is left as it was.
+TEST_F(Riss311Plattenbalken, ACorruptEntryCountEndsTheRun)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\n");
+    d.anzahl = -1;
+    EXPECT_EQ(Run_Im_Laufrahmen([&] {
+                  const double ecken[4] = {1.0, 1.0, -3.0, -3.0};
+                  return Calc_Mindestbewehrung_Riss(*h.k, 0, 0.0, ecken, &d, KOMPONENTE_N, EXTREM_MAX, 7);
+              }),
+              MELDUNG_ABBRUCHCODE);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("| Rissnachweis 101 7\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Rissnachweis 102"), std::string::npos) << t;
+    EXPECT_EQ(d.anzahl, -1);
+    EXPECT_EQ(d.eintraege, nullptr);
+    d.anzahl = 0;
 }
 
 // I-beam of the helpers (140 high, A = 6800 cm², first moment 418666.7 cm³,

@@ -268,7 +268,7 @@ void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag*
     const int nr = a.nachweisnummer;
     const int n = a.ergebnisanzahl;
     Ermuedungsbeiwerte b;
-    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
+    if (!Get_Ermuedungsbeiwerte(*a.punktsatz, a.x, &b)) {
         Setze(e, 0, -1.0, n);
         Flags(e, 0x41);
         return;

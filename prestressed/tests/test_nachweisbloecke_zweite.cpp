@@ -86,6 +86,40 @@ TEST_F(Bloecke, FatigueOfBothLevelsWithTheFactorsOfTheMemberRecord)
     EXPECT_EQ(v.flags[0].flags, 0x41);
 }
 
+TEST_F(Bloecke, FatigueOfACrackedPointGoesThroughTheCrackedSection)
+{
+    // A corner in tension makes the tension flag 2: the force-set entries
+    // take their steel stresses from the cracked section (point kind 2).
+    Aufbau(2, 120.0, 100.0);
+    Koerper(KOERPER_ERMUEDUNG, 1);
+    nachweisblock_hilfen::Eintraege t(3, 15);
+    for (int i = 0; i < 3; ++i) {
+        Druck(t, i);
+        t.Vektor(i)[14] = t.Vektor(i)[15] = 2.0;
+        t.Vektor(i)[10] = 200.0 + 200.0 * i;
+    }
+    t.e[0].komponente = KOMPONENTE_ECKE3;  // a corner entry: first pass only
+    t.e[1].komponente = KOMPONENTE_MY;
+    t.e[2].komponente = -1;
+    Treiber(342, 0, 0, t);
+    EXPECT_EQ(t.Ergebnis(2)[10], 2.0);
+    EXPECT_EQ(t.flags[2].flags & 0x69, 0x69);
+    EXPECT_GE(t.Ergebnis(2)[0], 0.0) << "computed, not -1";
+    EXPECT_GT(t.Ergebnis(2)[6], 0.0) << "a steel range between the two states";
+    // A moment the section cannot carry: no cracked state, the check fails.
+    nachweisblock_hilfen::Eintraege u(2, 15);
+    for (int i = 0; i < 2; ++i) {
+        Druck(u, i);
+        u.Vektor(i)[14] = u.Vektor(i)[15] = 2.0;
+        u.Vektor(i)[10] = 50000.0;
+    }
+    u.e[0].komponente = KOMPONENTE_ECKE3;
+    u.e[1].komponente = KOMPONENTE_MY;
+    Treiber(342, 0, 0, u);
+    EXPECT_EQ(u.Ergebnis(1)[0], -1.0);
+    EXPECT_EQ(u.flags[1].flags & GRENZWORT_6206, GRENZWORT_6206);
+}
+
 TEST_F(Bloecke, ShearChecks4227AndPrincipalTension)
 {
     Aufbau(2, 120.0, 100.0);

@@ -200,8 +200,8 @@ void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e
     }
 }
 
-// Checks 336..338: shear and torsion in design situation 1..3; false (the
-// stand-in) for a circular section.
+// Checks 336..338: shear and torsion in design situation 1..3 (every
+// section type, the circle included); false for an unknown type.
 bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
                        Querkraft_Torsion_Punktergebnis* r)
 {

@@ -129,6 +129,7 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
     if (r == SPANNUNGSGRENZEN_PUNKTART) return;
     if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
+        d->gescheitert = 1;
         Setze(e, 0, -1.0, n);
         if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
         Flags(e, GRENZWORT_6206 | bits);

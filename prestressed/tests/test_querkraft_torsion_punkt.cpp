@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "nachweisblock_hilfen.h"
+#include "prestressed/checks/nachweispunkt.h"
 
 namespace {
 
@@ -61,6 +64,35 @@ TEST_F(KreisTreiber, ACircleRunsTheRealCheckWithAndWithoutATensionZone)
     EXPECT_GT(t.Ergebnis(1)[0], 0.0);
     EXPECT_GT(t.Ergebnis(1)[2], 0.0);
     EXPECT_NE(t.Ergebnis(1)[2], 300.0);
+}
+
+TEST_F(KreisTreiber, TheCircleTakesItsTorsionWallAndDepthFromItsSection)
+{
+    // Torsion wall t_eff = 2 a_o, every side pi (D - t_eff) (D = 80); under
+    // bending the depth is 0.5 D plus the lever of the tensile resultant,
+    // more than the radius and less than D; no strain state for zero forces.
+    Setup336_Kreis();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    ASSERT_EQ(Get_Querschnittstyp(*k), QTYP_KREIS);
+    const double a_o = k->abgeleitet.rand[0];
+    ASSERT_GT(a_o, 0.0);
+    Querkraft_Torsion_Punktergebnis r;
+    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(k.get(), Querkraft_Torsion_Optionen{}, 0.0, 50.0, 400.0, 0.0, 0.0, 300.0,
+                                           0.0, 1, &r),
+              QT_BERECHNET);
+    const Querkraft_Torsion_Eingabe& e = r.eingaben.back();
+    const Querkraft_Torsion_Ergebnis& q = r.eintraege.back();
+    EXPECT_NEAR(e.t_eff, 2.0 * a_o, 1e-12);
+    for (double u : e.u) EXPECT_NEAR(u, M_PI * (80.0 - 2.0 * a_o), 1e-9);
+    EXPECT_GT(e.h_bz, 0.0);
+    EXPECT_FALSE(e.kreis_ohne_zugzone);
+    EXPECT_GT(e.d, 40.0);
+    EXPECT_LT(e.d, 80.0);
+    EXPECT_GT(e.rho_l[0], 0.0);  // the perimeter ring's part in tension
+    EXPECT_GT(q.T_Rdmax, 0.0);
+    EXPECT_GT(q.asbT, 0.0);
+    EXPECT_NEAR(q.V_t[0], 100.0 * 0.5 * 50.0 * e.u[0] / e.A_k, 1e-9);
 }
 
 TEST_F(QuerkraftTreiber, TheOptionsOfTheMemberRecordReachTheCheck)

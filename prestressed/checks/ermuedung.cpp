@@ -93,8 +93,10 @@ void Bewerte_Streben(const Nachweiskontext& k, Ermuedungsdaten* d, double T, dou
     const double t = 2.0 * std::min(std::min(k.abgeleitet.rand[0], k.abgeleitet.rand[1]),
                                     std::min(k.abgeleitet.rand[2], k.abgeleitet.rand[3]));
     const double tan_theta = std::tan(theta * PI / 180.0);
-    const double faktor =
-        std::isfinite(tan_theta) && tan_theta > NULL_TOL ? tan_theta + 1.0 / tan_theta : 1.75 + 1.0 / 1.75;
+    // An angle outside 0°..90° (callers other than the driver) takes the
+    // largest tan + cot of the admissible range, cot theta = 1.75.
+    const double faktor = std::isfinite(tan_theta) && tan_theta > NULL_TOL ? tan_theta + 1.0 / tan_theta
+                                                                            : 1.75 + 1.0 / 1.75;
     d->Ak = k.querschnitte[VARIANTE_VOLL].Ak;
     d->t_min = t;
     d->bw = bw;
@@ -178,12 +180,18 @@ int Calc_Verbundfaktor_Betonstahl(const Nachweiskontext& k, const double* spann,
     return 0;
 }
 
-bool Get_Ermuedungsbeiwerte_Vorlaeufig(const Nachweispunktsatz&, double x, Ermuedungsbeiwerte* b)
+bool Get_Ermuedungsbeiwerte(const Nachweispunktsatz& s, double x, Ermuedungsbeiwerte* b)
 {
     *b = Ermuedungsbeiwerte{};
-    b->theta = std::atan(1.0 / 1.75) * 180.0 / PI;
+    b->theta = Get_Koerper_Double(s, KOERPER_DRUCKSTREBENWINKEL);
+    double* lambda[4] = {&b->lambda_s1, &b->lambda_s2, &b->lambda_p1, &b->lambda_p2};
+    bool gut = std::isfinite(b->theta) && b->theta > 0.0 && b->theta < 90.0 && std::isfinite(x);
+    for (int i = 0; i < 4; ++i) {
+        *lambda[i] = Get_Koerper_Double(s, KOERPER_ERMUEDUNG_LAMBDA + 8 * i);
+        gut = gut && std::isfinite(*lambda[i]) && *lambda[i] > 0.0;
+    }
     b->v = x;
-    return false;
+    return gut;
 }
 
 int Calc_Ermuedung(Nachweiskontext* kp, int nr, int punktart, int wert, Ermuedungsdaten* d, int komponente,

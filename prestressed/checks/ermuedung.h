@@ -131,8 +131,10 @@ int Calc_Ermuedung(Nachweiskontext* k, int nachweisnummer, int punktart, int wer
                    double My, double Mz, double Vy, double Vz, double winkel, const Ermuedungsbeiwerte& b,
                    double vorspannfaktor = 1.0);
 
-// The strut angle and the lambda factors of the point.  The member sheet
-// does not carry them yet: theta is taken at cot theta = 1.75, the angle of
-// the admissible range that gives the largest strut stress; false (no
-// lambda values) so that level 2 is not determinable.
-bool Get_Ermuedungsbeiwerte_Vorlaeufig(const Nachweispunktsatz& s, double x, Ermuedungsbeiwerte* b);
+// The strut angle and the lambda factors of the point from the member
+// record's body (the shear options' strut angle, degrees; lambda_s and
+// lambda_p at the member's start and end) with v = the point's relative
+// position.  false when the angle does not lie strictly between 0° and
+// 90° or a factor is not a positive finite number: the check is then not
+// determinable.
+bool Get_Ermuedungsbeiwerte(const Nachweispunktsatz& s, double x, Ermuedungsbeiwerte* b);

@@ -129,6 +129,7 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
     if (r == SPANNUNGSGRENZEN_PUNKTART) return;
     if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
+        d->gescheitert = 1;
         Setze(e, 0, -1.0, n);
         if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
         Flags(e, GRENZWORT_6206 | bits);
@@ -200,8 +201,8 @@ void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e
     }
 }
 
-// Checks 336..338: shear and torsion in design situation 1..3; false (the
-// stand-in) for a circular section.
+// Checks 336..338: shear and torsion in design situation 1..3 (every
+// section type, the circle included); false for an unknown type.
 bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
                        Querkraft_Torsion_Punktergebnis* r)
 {
@@ -268,7 +269,7 @@ void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag*
     const int nr = a.nachweisnummer;
     const int n = a.ergebnisanzahl;
     Ermuedungsbeiwerte b;
-    if (!Get_Ermuedungsbeiwerte_Vorlaeufig(*a.punktsatz, a.x, &b) && nr == ERMUEDUNG_STUFE2) {
+    if (!Get_Ermuedungsbeiwerte(*a.punktsatz, a.x, &b)) {
         Setze(e, 0, -1.0, n);
         Flags(e, 0x41);
         return;

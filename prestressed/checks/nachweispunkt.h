@@ -59,9 +59,11 @@ enum Punktsatz_Koerper : int {
     KOERPER_BIEGUNG_SITUATION1 = 76,  // 80, 84 situations 2, 3
     KOERPER_QUERKRAFT_TORSION = 88,
     KOERPER_QUERKRAFT_SITUATION1 = 92,  // 96, 100 situations 2, 3
+    KOERPER_DRUCKSTREBENWINKEL = 104,   // double, degrees: strut angle of the shear options
     KOERPER_PUNKTWERT_GEGEBEN = 132,
     KOERPER_PUNKTWERT = 136,       // double
     KOERPER_ERMUEDUNG = 144,
+    KOERPER_ERMUEDUNG_LAMBDA = 148,     // 4 doubles: lambda_s at member start, end; lambda_p at start, end
     KOERPER_BETON_FREI = 196,      // 5 doubles: fck, eps_c2, eps_c2u, n, Ecm (kN/m²)
     KOERPER_STAHL_FREI = 236,      // 4 doubles: fyk, ftk, eps_uk, Es
     KOERPER_LAGENWAHL = 268,

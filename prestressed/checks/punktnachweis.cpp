@@ -41,6 +41,36 @@ bool Liest_Br350(int nr)
     }
 }
 
+// After the passes of the stress-limit checks: when an extreme of the point
+// had no cracked state, the point's stresses are not determinable, so the
+// values of every active entry the check takes at the point become -1.0
+// (those that were computed before the failing one as well).
+void Invalidate_Spannungsgrenzen(int nr, bool br350, bool spann, int zustand, const Spannungsgrenzendaten& d,
+                                 Punktvektorsatz* satz, int anzahl)
+{
+    if (!d.gescheitert) return;
+    if ((nr == 361 || nr == 364) && !br350) return;
+    if (nr == 364 && !spann) return;
+    static const int werte_360[] = {0, 1, 2, 3, 4, -1};
+    static const int werte_361[] = {0, 1, 2, 3, 4, 6, 7, -1};
+    static const int werte_364[] = {0, 1, 2, 3, -1};
+    const int* werte = nullptr;
+    switch (nr) {
+    case 360: case 362: werte = werte_360; break;
+    case 361: werte = werte_361; break;
+    case 364: werte = werte_364; break;
+    default: return;
+    }
+    for (int i = 0; i < satz->anzahl; ++i) {
+        Vektoreintrag* e = &satz->eintraege[i];
+        if (!e->flags || !e->flags->berechnet || !e->komponentenvektor) continue;
+        const int c = e->komponente;
+        const bool satzweise = nr == 361 || nr == 364;
+        if (!((zustand == 1 && Ecksatz(c)) || (zustand == 2 && Biegesatz(c)) || (satzweise && c == -1))) continue;
+        for (const int* w = werte; *w >= 0; ++w) Setze(e, *w, -1.0, anzahl);
+    }
+}
+
 }  // namespace
 
 void Set_Nachweisausgabe(const Nachweisausgabe& a) { ausgabe = a; }
@@ -188,6 +218,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             }
             if (laeuft && !Run_Nachweisblock(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
         }
+    Invalidate_Spannungsgrenzen(nr, br350, spann, z.zustand, bloecke.spannungsgrenzen, satz, ergebnisse);
     if (nr == 350) {
         unsigned char b[BR350_SATZ_BYTES];
         Pack_Zustandssatz(z, b);

@@ -44,17 +44,35 @@ void Calc_Querkraft_Torsion(const Querkraft_Torsion_Eingabe& e, Querkraft_Torsio
     const double T = std::fabs(e.T);
     r->kappa = Calc_Kappa_Querkraft(e.d);
     const double c1 = e.situation == 1 ? 0.1 : 0.115;
-    const double zm = e.z * 0.01;
+    double zm = e.z * 0.01;
+    double V_Rdmax_kreis = 0.0;
     for (int i = 0; i < stege; ++i) {
         const double Vi = e.V * anteil;
-        r->V_Rdct[i] =
-            (c1 * r->kappa * std::cbrt(100.0 * e.rho_l[i] * e.fck) - 0.12 * e.sigma_cd) * e.bw[i] * e.d * 0.1;
-        double vmin = (Get_Kappa1_Mindestquerkraft(e.d) / 1.5 * std::pow(r->kappa, 1.5) * std::sqrt(e.fck) -
-                       0.12 * e.sigma_cd) *
-                      e.bw[i] * e.d * 0.1;
-        if (e.situation == 2 || e.situation == 3) vmin *= 40.0 / 35.0;
-        r->V_Rdct_min[i] = vmin;
-        if (r->V_Rdct[i] < vmin && !e.ohne_grenzen) r->V_Rdct[i] = vmin;
+        if (e.kreis_ohne_zugzone) {
+            // tau = V S / (I b) at the centre line of the (hollow) circle.
+            const double R = 0.5 * e.D, ri = e.di > 0.0 && e.di < e.D ? 0.5 * e.di : 0.0;
+            const double tau = Teile(10.0 * (4.0 / 3.0) * e.V * (R * R + R * ri + ri * ri),
+                                     M_PI * (R * R - ri * ri) * (R * R + ri * ri));
+            const double w = std::sqrt(tau * tau + 0.25 * e.sigma_cd * e.sigma_cd);
+            r->sigma1 = 0.5 * e.sigma_cd + w;
+            r->sigma2 = 0.5 * e.sigma_cd - w;
+            if (Teile(e.fctk, e.gamma_c_pl) >= r->sigma1) {
+                r->V_Rdct[i] = Vi;
+                V_Rdmax_kreis = Null(e.V) ? 10.0 * fcd * e.bw_nom[i] * zm : std::fabs(Teile(e.V * fcd, r->sigma2));
+            } else {
+                zm = M_PI * 0.001875 * e.bw_nom[i];
+                V_Rdmax_kreis = Teile(ALPHA_C * fcd * e.V, std::fabs(r->sigma1) + std::fabs(r->sigma2));
+            }
+        } else {
+            r->V_Rdct[i] =
+                (c1 * r->kappa * std::cbrt(100.0 * e.rho_l[i] * e.fck) - 0.12 * e.sigma_cd) * e.bw[i] * e.d * 0.1;
+            double vmin = (Get_Kappa1_Mindestquerkraft(e.d) / 1.5 * std::pow(r->kappa, 1.5) * std::sqrt(e.fck) -
+                           0.12 * e.sigma_cd) *
+                          e.bw[i] * e.d * 0.1;
+            if (e.situation == 2 || e.situation == 3) vmin *= 40.0 / 35.0;
+            r->V_Rdct_min[i] = vmin;
+            if (r->V_Rdct[i] < vmin && !e.ohne_grenzen) r->V_Rdct[i] = vmin;
+        }
         if (std::fabs(Vi) > r->V_Rdct[i]) r->flags[i] |= 1;
         if (T > e.V * e.b_web[i] * 0.01 * (2.0 / 9.0)) r->flags[i] |= 2;
         if (!Null(Vi) && !Null(e.b_web[i]) && Vi * (4.5 * T / Vi / e.b_web[i] * 100.0 + 1.0) > r->V_Rdct[i])
@@ -98,6 +116,7 @@ void Calc_Querkraft_Torsion(const Querkraft_Torsion_Eingabe& e, Querkraft_Torsio
             r->V_Rdmax[i] = e.bw_nom[i] * 10.0 * zm * ALPHA_C * fcd * (cot + cot_a) / (1.0 + cot * cot);
             if (r->flags[i]) r->asbQ[i] = Teile(Vi * 10.0, zm * fyd * (cot + cot_a) * std::sin(e.alpha));
         }
+        if (e.kreis_ohne_zugzone) r->V_Rdmax[i] = V_Rdmax_kreis;
     }
     const double alpha_red = e.kasten ? ALPHA_C : 0.7 * ALPHA_C;
     r->V_Rdc_wand = V_Rdc(e.t_eff);

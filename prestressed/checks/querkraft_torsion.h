@@ -12,10 +12,17 @@
 // (DIN 1045-1 (2008), eq. 70a), times 40/35 in the accidental and
 // earthquake situations.
 //
+// A circle without a tension zone is checked by its principal stresses
+// under the largest shear stress at its centre line,
+// tau = 4 V / (3 A) (R² + R r + r²) / (R² + r²), for the solid circle
+// 4 V / (3 A):
+// sigma_1 <= f_ctk;0.05 / gamma_c,pl keeps it uncracked (V_Rd,ct = V, and
+// V_Rd,max = V f_cd / |sigma_2|); otherwise V_Rd,ct = 0, the lever arm
+// becomes the circle's equivalent 0.1875 pi b_w,nom and
+// V_Rd,max = alpha_c f_cd V / (|sigma_1| + |sigma_2|).
+//
 // Units: forces kN, moments kNm, lengths cm, areas cm², stirrups cm²/m,
-// stresses MN/m² (sigma_cd: tension positive).  Not yet run by the check-
-// point driver: the section quantities of the extreme (strain state, web
-// widths, rho_l) are to come from the shear section routines.
+// stresses MN/m² (sigma_cd: tension positive).
 #pragma once
 
 #include <cstdint>
@@ -39,6 +46,12 @@ struct Querkraft_Torsion_Eingabe {
     double t_eff, A_k, u_k; // torsion box: wall thickness, core area, core perimeter
     double u[4];            // sides of the core: top, right, bottom, left
     double h_bz;            // height of the tension zone of the strain state (for the printout)
+    // A circle without a tension zone (h_bz <= 0): the web is checked by its
+    // principal stresses under tau = (4/3) V / (pi D^2 / 4) and sigma_cd.
+    bool kreis_ohne_zugzone;
+    double D, di;           // outer and inner diameter (0: solid), cm
+    double fctk;            // f_ctk;0.05, MN/m²
+    double gamma_c_pl;      // gamma_c of plain concrete
 };
 
 struct Querkraft_Torsion_Ergebnis {
@@ -52,6 +65,7 @@ struct Querkraft_Torsion_Ergebnis {
     double asbQ[QT_STEGE], asbT, A_sl, sum_asb[QT_STEGE];
     double gl447;
     double quote[QT_STEGE];
+    double sigma1, sigma2;     // circle without tension zone: principal stresses, MN/m²
 };
 
 // kappa = 1 + sqrt(200 / d[mm]) at most 2.0; 0 for d = 0 (d in cm).

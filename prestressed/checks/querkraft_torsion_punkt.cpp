@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frame/orvi.h"
+#include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
@@ -69,6 +70,23 @@ void Add_Lage_Dehnung(const Nachweiskontext& k, const Nachweismodelldaten& d, co
     }
 }
 
+// The share of a ring (radius r about the centre, area A) in tension, with
+// its depth moment: the ring taken as 360 equal pieces.
+void Add_Ring_Dehnung(const Nachweismodelldaten& d, const Dehnungsebene& e, double r, double A, double* As,
+                      double* Asz)
+{
+    constexpr int TEILE = 360;
+    if (!(r > 0.0) || !(A > 0.0)) return;
+    const double yc = -d.y0, zc = -d.z0, a = A / TEILE;
+    for (int i = 0; i < TEILE; ++i) {
+        const double phi = 2.0 * M_PI * (i + 0.5) / TEILE;
+        const double y = yc + r * std::cos(phi), z = zc + r * std::sin(phi);
+        if (Dehnung(d, e, y, z) < 0.0) continue;
+        *As += a;
+        *Asz += a * z;
+    }
+}
+
 void Zeilen(int typ, bool unten, int steg, std::vector<int>* z, int n_rand_zusatz)
 {
     switch (typ) {
@@ -103,9 +121,10 @@ Querkraft_Torsion_Optionen Get_Querkraft_Torsion_Optionen(const unsigned char* b
 }
 
 double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, double Mz, double winkel, int situation,
-                                     double* h_bz, Dehnungsebene* ebene)
+                                     double* h_bz, Dehnungsebene* ebene, double* d_kreis)
 {
     *h_bz = 0.0;
+    if (d_kreis) *d_kreis = 0.0;
     if (std::fabs(winkel) >= NULL_GRENZE) Rotate_Momente(std::cos(winkel), std::sin(winkel), My, Mz, &My, &Mz);
     const int v = k->normfamilie ? VARIANTE_FB102 : VARIANTE_DIN1075;
     const Nachweismodelldaten d = Get_Nachweismodelldaten(*k);
@@ -127,6 +146,8 @@ double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, do
         *h_bz = h;
     else if (e1 <= 0.0 && e2 > 0.0)
         *h_bz = h * e2 / (e2 - e1);  // also a smallest strain of exactly 0: the whole height
+    if (d_kreis && Get_Querschnittstyp(*k) == QTYP_KREIS)
+        *d_kreis = 0.5 * h + 100.0 * std::hypot(res.yZ, res.zZ);  // the model's origin is the centre
     return 100.0 * std::hypot(res.yD - res.yZ, res.zD - res.zZ);
 }
 
@@ -138,12 +159,18 @@ double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& e
     const Nachweismodelldaten md = Get_Nachweismodelldaten(*k);
     Stahlsumme s;
     const Spannstahldaten& sp = k->spannstahl;
+    const bool kreis = typ == QTYP_KREIS;
+    const bool spannringe = kreis && CurOb_Application_Number_() == ANWENDUNG_ZWEI_NORMEN;
     if (typ != QTYP_HOHLKASTEN && sp.lagen && sp.typen)
         for (int j = 0; j < sp.lagen_anzahl; ++j) {
             const Spanngliedlage& l = sp.lagen[j];
             if (l.typ < 0 || l.typ >= sp.typ_anzahl) continue;
             const Spanngliedtyp& t = sp.typen[l.typ];
             if (t.verbundart != VERBUND_SOFORTIG || !(l.anzahl > 0.0) || !(t.A_p > 0.0)) continue;
+            if (spannringe) {
+                Add_Ring_Dehnung(md, e, 0.5 * k->querschnitte[VARIANTE_VOLL].h - l.h, l.anzahl * t.A_p, &s.Ap, &s.Apz);
+                continue;
+            }
             const double z = l.z + l.exzentrizitaet;
             if (Dehnung(md, e, l.y, z) < 0.0) continue;
             s.Ap += l.anzahl * t.A_p;
@@ -160,6 +187,13 @@ double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& e
     std::vector<int> zeilen;
     Zeilen(typ, positiv, steg, &zeilen, n12);
     for (int i : zeilen) Add_Lage_Dehnung(*k, md, e, i, v, &s);
+    if (kreis && k->lagen && Anzahl_Lagen(*k) >= 1) {
+        // The outer ring at c from the face, the inner one at c from the hole.
+        const Nachweisquerschnitt& q = k->querschnitte[VARIANTE_VOLL];
+        Add_Ring_Dehnung(md, e, 0.5 * q.h - k->lagen[0].c, k->lagen[0].As[VARIANTE_VOLL], &s.As, &s.Asz);
+        if (Anzahl_Lagen(*k) >= 2 && q.di > 0.0)
+            Add_Ring_Dehnung(md, e, 0.5 * q.di + k->lagen[1].c, k->lagen[1].As[VARIANTE_VOLL], &s.As, &s.Asz);
+    }
     const double h = k->querschnitte[v].h;
     double zs;
     if (Null(s.As + s.Ap)) {
@@ -172,7 +206,7 @@ double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& e
         zs = (s.Asz + s.Apz) / (s.As + s.Ap);
     }
     if (Null(s.As + s.Ap)) return 0.0;
-    *d = positiv ? zs : h - zs;
+    if (!kreis) *d = positiv ? zs : h - zs;
     if (Null(*d) || Null(bw)) return 0.0;
     return std::min(0.02, (s.As + s.Ap) / (bw * *d));
 }
@@ -182,7 +216,8 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
                                  Querkraft_Torsion_Punktergebnis* r)
 {
     const int typ = Get_Querschnittstyp(*k);
-    if (typ == QTYP_KREIS || typ < 0 || typ > QTYP_HOHLKASTEN) return QT_NICHT_BEHANDELT;
+    if (typ < 0 || typ > QTYP_KREIS) return QT_NICHT_BEHANDELT;
+    const bool kreis = typ == QTYP_KREIS;
     const double c = std::cos(winkel), s = std::sin(winkel);
     if (std::fabs(winkel) >= NULL_GRENZE) {
         Rotate_Momente(c, s, My, Mz, &My, &Mz);
@@ -211,12 +246,15 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
         return QT_BERECHNET;
     }
     const bool positiv = My >= 0.0;
-    double h_bz = 0.0;
+    double h_bz = 0.0, d_kreis = 0.0;
     Dehnungsebene ebene{};
-    const double z_s = Calc_Hebelarm_Dehnungszustand(k, N, My, Mz, 0.0, situation, &h_bz, &ebene);
+    const double z_s = Calc_Hebelarm_Dehnungszustand(k, N, My, Mz, 0.0, situation, &h_bz, &ebene, &d_kreis);
     e.h_bz = h_bz;
-    e.d = std::min(Calc_Nutzhoehe(*k, positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 0),
-                   Calc_Nutzhoehe(*k, positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 1));
+    const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
+    if (kreis)  // without a strain state the circle keeps the depth of its steel
+        e.d = d_kreis > 0.0 ? d_kreis : Calc_Nutzhoehe(*k, seite, 0);
+    else
+        e.d = std::min(Calc_Nutzhoehe(*k, seite, 0), Calc_Nutzhoehe(*k, seite, 1));
     e.z = o.hebelarm_faktor * e.d;
     if (CurOb_Application_Number_() == ANWENDUNG_ZWEI_NORMEN && o.hebelarm_modus != 2 && !Null(z_s)) e.z = z_s;
     if (e.d - 2.0 * o.nom_c > 0.0 && e.z > e.d - 2.0 * o.nom_c) e.z = e.d - 2.0 * o.nom_c;
@@ -227,6 +265,14 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     for (int i = 0; i < stege; ++i) {
         const int w = Calc_Stegbreiten(*k, positiv, i, h_bz, &e.bw_nom[i], &e.b_web[i], &e.bw[i]);
         if (w != STEGBREITEN_GUELTIG) return w == STEGBREITEN_NOMINAL_SCHMAL ? QT_STEG_SCHMAL : QT_ZUGZONE_SCHMAL;
+        if (kreis && h_bz <= 0.0) {
+            e.kreis_ohne_zugzone = true;
+            e.D = k->querschnitte[VARIANTE_VOLL].h;
+            e.di = k->querschnitte[VARIANTE_VOLL].di;
+            e.fctk = 0.001 * Calc_fctk005_DIN1045_1(k->werkstoffe.beton.fck, 2200.0);
+            e.gamma_c_pl = Get_Gamma_Beton(NACHWEISSITUATION_SCHUB_TORSION);
+            continue;
+        }
         double d = e.d;
         e.rho_l[i] = Calc_Laengsbewehrungsgrad_Steg(k, ebene, positiv, i, e.bw[i], &d);
         if (!Null(d)) e.d = d;
@@ -236,7 +282,11 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     const double a_o = g.rand[0], a_r = g.rand[1], a_u = g.rand[2], a_l = g.rand[3];
     const double* y = k->stege[0].y;
     const double* zc = k->stege[0].z;
-    if (e.kasten) {
+    if (kreis) {
+        e.t_eff = 2.0 * a_o;
+        const double D = k->querschnitte[VARIANTE_VOLL].h;
+        for (double& u : e.u) u = 4.0 * std::atan(1.0) * (D - e.t_eff);
+    } else if (e.kasten) {
         e.t_eff = g.wanddicke;
         const double* y2 = k->stege[1].y;
         const double* z2 = k->stege[1].z;

@@ -3,7 +3,9 @@
 // quantities of an extreme (the ultimate strain state with its lever arm z
 // and tension-zone height h_bz, the web widths, the longitudinal ratio
 // rho_l of the steel in tension) and the design core of
-// querkraft_torsion.h.  Circular sections are not handled here.
+// querkraft_torsion.h.  A circle is one web of its chord widths; without a
+// tension zone it is checked by its principal stresses, its torsion wall is
+// 2 a_o thick with the sides pi (D - t_eff).
 //
 // Units as in querkraft_torsion.h; N, My, Mz, V, T as in the superposed
 // value vector (about the full section's centroid).
@@ -19,14 +21,18 @@
 
 // The lever arm (cm) between the resultants of the ultimate strain state
 // for (N, My, Mz), with the tension-zone height h_bz and the plane; 0 when
-// no strain state is found.
+// no strain state is found.  For a circle `d_kreis` (when given) receives
+// the effective depth 0.5 h + the distance of the tensile resultant from the
+// centre (0 without a strain state).
 double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, double Mz, double winkel, int situation,
-                                     double* h_bz, Dehnungsebene* ebene);
+                                     double* h_bz, Dehnungsebene* ebene, double* d_kreis = nullptr);
 
 // rho_l = (A_s + A_p) / (b_w d) of the steel in tension at the web (tendons
 // with immediate bond only), at most 0.02; d becomes the depth of that
-// steel.  Without steel in tension the layers within 10 cm of the tensioned
-// edge count.
+// steel (not for the circle, whose d is the caller's).  Without steel in
+// tension the layers within 10 cm of the tensioned edge count.  The circle
+// counts the parts in tension of its two perimeter rings (and under
+// application 53 its tendon rings).
 double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& ebene, bool positiv, int steg,
                                       double bw, double* d);
 
@@ -61,7 +67,7 @@ enum Querkraft_Torsion_Status : int {
     QT_BERECHNET = 0,
     QT_STEG_SCHMAL = 1,       // b_w,nom below 5 cm
     QT_ZUGZONE_SCHMAL = 2,    // b_w below 5 cm
-    QT_NICHT_BEHANDELT = 3,   // a circular section
+    QT_NICHT_BEHANDELT = 3,   // an unknown section type
 };
 
 // One extreme; appends to the record.  Returns Querkraft_Torsion_Status.

@@ -72,6 +72,9 @@ struct Spannungsgrenzendaten {
     double quote_beton, quote_spann, quote_stahl;
     double quote;                   // governing utilisation of the check
     Spannungsgrenzeneintrag* eintraege;
+    // 1 once an extreme of the point had no cracked state (result 3): the
+    // driver then sets the point's matching entries not determinable.
+    int32_t gescheitert;
 };
 void Free_Spannungsgrenzendaten(Spannungsgrenzendaten* d);
 

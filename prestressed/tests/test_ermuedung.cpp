@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
@@ -305,16 +307,29 @@ TEST(Ermuedung, WrongPointKindIsRefused)
     EXPECT_EQ(r.d.anzahl, 0);
 }
 
-TEST(Ermuedung, StandInStrutAngleIsTheLeastFavourableOfTheRange)
+TEST(Ermuedung, OptionsFromTheMemberRecord)
 {
-    // cot theta = 1.75 gives the largest tan + cot within 0.58 .. 1.75.
+    // The packed material settings carry the strut angle at body 104 and
+    // lambda_s, lambda_s, lambda_p, lambda_p (member start, end) from 148.
     Nachweispunktsatz s{};
+    const double werte[5] = {30.0, 1.1, 1.3, 1.2, 1.6};
+    std::memcpy(s.koerper + KOERPER_DRUCKSTREBENWINKEL, &werte[0], 8);
+    std::memcpy(s.koerper + KOERPER_ERMUEDUNG_LAMBDA, &werte[1], 32);
     Ermuedungsbeiwerte b;
-    EXPECT_FALSE(Get_Ermuedungsbeiwerte_Vorlaeufig(s, 0.25, &b));
-    const double t = std::tan(b.theta * 3.14159265358979323846 / 180.0);
-    EXPECT_NEAR(1.0 / t, 1.75, 1e-12);
-    EXPECT_GT(t + 1.0 / t, 0.58 + 1.0 / 0.58);
-    EXPECT_DOUBLE_EQ(b.v, 0.25);
+    ASSERT_TRUE(Get_Ermuedungsbeiwerte(s, 0.25, &b));
+    EXPECT_EQ(b.theta, 30.0);
+    EXPECT_EQ(b.lambda_s1, 1.1);
+    EXPECT_EQ(b.lambda_s2, 1.3);
+    EXPECT_EQ(b.lambda_p1, 1.2);
+    EXPECT_EQ(b.lambda_p2, 1.6);
+    EXPECT_EQ(b.v, 0.25);
+    // Not determinable: an angle outside (0°, 90°) or a factor not positive.
+    for (auto [off, wert] : {std::pair<int, double>{KOERPER_DRUCKSTREBENWINKEL, 0.0}, {KOERPER_DRUCKSTREBENWINKEL, 90.0},
+                             {KOERPER_ERMUEDUNG_LAMBDA + 16, 0.0}, {KOERPER_ERMUEDUNG_LAMBDA + 24, -1.0}}) {
+        Nachweispunktsatz t = s;
+        std::memcpy(t.koerper + off, &wert, 8);
+        EXPECT_FALSE(Get_Ermuedungsbeiwerte(t, 0.25, &b)) << off << " " << wert;
+    }
 }
 
 TEST(Schubniveaus, ChordsReduceTheShearOnlyWhereFavourable)

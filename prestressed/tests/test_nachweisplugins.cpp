@@ -278,6 +278,71 @@ TEST_F(Punkttreiber, StateZeroAndTheSecondPassOf311)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(u.flags[i].flags, erwartet[i]) << i;
 }
 
+// The stress-limit checks in the cracked state (the record of check 350, or
+// for 360 its own first pass): one extreme without a
+// cracked state (a tension far beyond the steel) makes the stresses of the
+// point not determinable, so after the passes the values the check writes
+// become -1.0 on every entry it takes at the point, also on those computed
+// before the failing one; a corner component (not taken in the cracked
+// state) and the point kind keep theirs.  Without the failing extreme the
+// entries keep what the check computed.
+TEST_F(Punkttreiber, AFailedStressLimitMakesThePointsEntriesNotDeterminable)
+{
+    Zustandssatz z{};
+    z.zustand = ZUSTAND_GERISSEN;
+    z.zugflag = 2;
+    unsigned char b[BR350_SATZ_BYTES];
+    Pack_Zustandssatz(z, b);
+    ASSERT_EQ(Write_Br350_Satz(b, 3), 0);
+    struct Fall {
+        int nr;
+        std::vector<int> ungueltig;  // values that become -1.0
+        int punktart;                // index of the point kind (kept)
+    } faelle[] = {
+        {360, {0, 1, 2, 3, 4}, 5},  // its first pass finds the cracked state from the corner stresses
+        {362, {0, 1, 2, 3, 4}, 5},
+        {361, {0, 1, 2, 3, 4, 6, 7}, 5},
+        {364, {0, 1, 2, 3}, 4},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool scheitert : {false, true}) {
+            SCOPED_TRACE(std::to_string(f.nr) + (scheitert ? " with a failing extreme" : " without"));
+            // My max, a corner stress, the collective, then N min (the failing one).
+            Ergebnissatz_Test t({{10, 1}, {12, 1}, {-1, -1}, {6, 0}}, 8);
+            for (int i : {0, 2, 3}) {
+                t.vektor[static_cast<size_t>(i)][6] = -500.0;
+                t.vektor[static_cast<size_t>(i)][10] = 300.0;
+            }
+            for (std::vector<double>& v : t.vektor)
+                for (int j = 12; j < 16; ++j) v[static_cast<size_t>(j)] = 10.0;  // beyond f_ctm: cracked
+            if (scheitert) t.vektor[3][6] = 1.0e7;  // tension no section of this kind carries
+            Treiber(f.nr, 0, 0, t);
+            for (int i : {0, 2}) {
+                SCOPED_TRACE(i);
+                const std::vector<double>& v = t.ergebnis[static_cast<size_t>(i)];
+                EXPECT_NE(t.flags[static_cast<size_t>(i)].flags & 0x01, 0);
+                EXPECT_EQ(v[static_cast<size_t>(f.punktart)], 2.0);  // the point kind: cracked
+                for (int w : f.ungueltig) {
+                    if (scheitert) {
+                        EXPECT_EQ(v[static_cast<size_t>(w)], -1.0) << w;
+                    } else {
+                        EXPECT_NE(v[static_cast<size_t>(w)], -1.0) << w;
+                    }
+                }
+                if (!scheitert) {
+                    EXPECT_GE(v[0], 0.0);
+                }
+            }
+            if (scheitert) {
+                EXPECT_EQ(t.ergebnis[3][0], -1.0);
+                EXPECT_EQ(t.flags[3].flags & GRENZWORT_6206, GRENZWORT_6206);
+            }
+            for (double w : t.ergebnis[1]) EXPECT_EQ(w, 7.0);  // the corner entry is not taken when cracked
+            EXPECT_EQ(t.flags[1].flags, 0);
+        }
+    }
+}
+
 TEST(Lagensumme, PositionsByType)
 {
     std::vector<NachweisLage> lagen(40);

@@ -136,4 +136,82 @@ TEST(QuerkraftTorsion, ABoxGirderSharesTheShearAndInteractsLinearly)
     EXPECT_GT(r.T_Rdmax, s.T_Rdmax);
 }
 
+// Circles without a tension zone (h_bz <= 0), C35/45, BSt 500, situation 1,
+// no torsion, strut 30°: principal stresses under the largest shear stress
+// at the centre line, tau = 4 V / (3 A) (R² + R r + r²) / (R² + r²), and
+// sigma_cd; uncracked while sigma_1 <= f_ctk;0.05 / 1.8.
+//   f_cd = 0.85 * 35 / 1.5 = 19.833; f_ctk;0.05 = 0.7 * 0.3 * 35^(2/3) = 2.2470,
+//   / 1.8 = 1.2483; f_yd = 500 / 1.15 = 434.78.
+// a) Solid, D = 100 cm, V = 1000 kN, sigma_cd = -5: tau = 10 * (4/3) 1000 /
+//    (pi 100² / 4) = 1.6977; sigma_1,2 = -2.5 -+ sqrt(1.6977² + 2.5²) =
+//    0.5219 / -5.5219: uncracked, V_Rd,ct = V, V_Rd,max = V f_cd / |sigma_2| =
+//    3591.7 kN, utilisation 0.2784, minimum stirrups only.
+// b) Solid, V = 2000 kN, sigma_cd = -1: tau = 3.3953, sigma_1,2 = 2.9319 /
+//    -3.9319: cracked, V_Rd,ct = 0; lever arm 0.1875 pi b_w,nom = 0.5890 m
+//    (b_w,nom = D); V_Rd,max = 0.75 f_cd V / (|sigma_1| + |sigma_2|) =
+//    4334.3 kN; V_Rd,c = 0.24 * 35^(1/3) (1 - 1.2 / 19.833) * 100 * 0.589 *
+//    10 = 434.46 kN; cot = (1.2 + 1.4 / 19.833) / (1 - 434.46 / 2000) =
+//    1.6232 (below cot 30° and 1.75); a_sw = 2000 * 10 / (0.589 * 434.78 *
+//    1.6232) = 48.11 cm²/m.
+// c) Hollow, D = 100, d_i = 60 cm, the forces of a): A = pi (50² - 30²) =
+//    5026.5 cm²; tau = 10 * (4/3) 1000 / 5026.5 * 4900 / 3400 = 3.8228
+//    (the solid formula would give 1.6977 and call it uncracked);
+//    sigma_1,2 = 2.0677 / -7.0677: cracked.  b_w,nom = 100 - 60 = 40 cm (the
+//    chord at mid-depth less the hole's), lever arm 0.1875 pi 40 = 0.2356 m;
+//    V_Rd,max = 0.75 f_cd 1000 / 9.1355 = 1628.3 kN; V_Rd,c = 0.24 *
+//    35^(1/3) (1 - 6 / 19.833) * 40 * 0.2356 * 10 = 51.61 kN; cot =
+//    (1.2 + 7 / 19.833) / (1 - 51.61 / 1000) = 1.6374; a_sw = 10000 /
+//    (0.2356 * 434.78 * 1.6374) = 59.61 cm²/m.
+TEST(QuerkraftTorsion, CirclesWithoutTensionZoneByTheirPrincipalStresses)
+{
+    struct Fall {
+        const char* name;
+        double di, V, sigma_cd, bw_nom;
+        bool gerissen;
+        double sigma1, V_Rdmax, cot, asb, quote;
+    };
+    const Fall faelle[] = {
+        {"solid uncracked", 0.0, 1000.0, -5.0, 100.0, false, 0.521924, 3591.743, 0.0, 4.0, 0.278416},
+        {"solid cracked", 0.0, 2000.0, -1.0, 100.0, true, 2.931924, 4334.304, 1.623192, 48.11017, 0.461435},
+        {"hollow cracked", 60.0, 1000.0, -5.0, 40.0, true, 2.067724, 1628.273, 1.637444, 59.61429, 0.614148},
+    };
+    for (const Fall& f : faelle) {
+        Querkraft_Torsion_Eingabe e = Steg(0.0, 30.0);
+        e.kreis_ohne_zugzone = true;
+        e.D = 100.0, e.di = f.di;
+        e.fctk = 0.7 * 0.3 * std::pow(35.0, 2.0 / 3.0);
+        e.gamma_c_pl = 1.8;
+        e.V = f.V, e.sigma_cd = f.sigma_cd;
+        e.bw[0] = e.bw_nom[0] = e.b_web[0] = f.bw_nom;
+        e.rho_l[0] = 0.0;
+        Querkraft_Torsion_Ergebnis r;
+        Calc_Querkraft_Torsion(e, &r);
+        EXPECT_NEAR(r.sigma1, f.sigma1, 1e-5) << f.name;
+        EXPECT_NEAR(r.V_Rdct[0], f.gerissen ? 0.0 : f.V, 1e-9) << f.name;
+        EXPECT_EQ(r.flags[0] & 1, f.gerissen ? 1 : 0) << f.name;
+        EXPECT_NEAR(r.V_Rdmax[0], f.V_Rdmax, 1e-2) << f.name;
+        if (f.gerissen) EXPECT_NEAR(r.cot_theta[0], f.cot, 1e-5) << f.name;
+        EXPECT_NEAR(r.asbQ[0], f.asb, 1e-4) << f.name;
+        EXPECT_NEAR(r.quote[0], f.quote, 1e-5) << f.name;
+        EXPECT_NEAR(r.gl447, f.quote * f.quote, 1e-5) << f.name;
+    }
+}
+
+TEST(QuerkraftTorsion, AnUncrackedCircleWithoutShearTakesTheStrutOfItsLeverArm)
+{
+    // V = 0 (torsion only): V_Rd,max = 10 f_cd b_w,nom 0.01 z =
+    // 10 * 19.833 * 100 * 0.9 = 17850 kN; the torsion alone governs.
+    Querkraft_Torsion_Eingabe e = Steg(50.0, 30.0);
+    e.kreis_ohne_zugzone = true;
+    e.D = 100.0;
+    e.fctk = 2.247;
+    e.gamma_c_pl = 1.8;
+    e.V = 0.0, e.sigma_cd = -5.0;
+    e.bw[0] = e.bw_nom[0] = e.b_web[0] = 100.0;
+    Querkraft_Torsion_Ergebnis r;
+    Calc_Querkraft_Torsion(e, &r);
+    EXPECT_NEAR(r.V_Rdmax[0], 10.0 * 0.85 * 35.0 / 1.5 * 100.0 * 0.9, 1e-6);
+    EXPECT_NEAR(r.quote[0], 50.0 / r.T_Rdmax, 1e-12);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "zonen_hilfen.h"
 
 namespace {
@@ -94,6 +96,29 @@ TEST(Stegbreiten, TheFullCircleWithoutTensionZoneTakesItsDiameter)
     // A zone of 20 cm: the chord 2 sqrt(20 (100 - 20)) = 80.
     (void)Calc_Stegbreiten(*h.k, true, 0, 20.0, &nom, &web, &bw);
     EXPECT_NEAR(bw, 80.0, 1e-9);
+}
+
+TEST(Stegbreiten, TheHollowCircleTakesOffTheChordOfItsHole)
+{
+    // D = 100, d_i = 60: at mid-depth 100 - 60 = 40 cm (twice the wall);
+    // a zone of 30 cm reaches 10 cm into the hole: outer chord
+    // 2 sqrt(30 * 70) = 91.65, inner chord 2 sqrt(10 * 50) = 44.72 -> 46.93.
+    // A zone of 15 cm stays in the wall: the outer chord 2 sqrt(15 * 85) = 71.41.
+    zonen_hilfen::Handkontext h(QTYP_KREIS, 100.0, 2);
+    h.k->umrisse[VARIANTE_FB102].y[0] = 50.0;
+    h.k->umrisse[VARIANTE_FB102].n = 32;
+    h.k->querschnitte[VARIANTE_FB102].di = 60.0;
+    const struct {
+        double h_bz, b;
+    } faelle[] = {{0.0, 40.0}, {30.0, 2.0 * std::sqrt(30.0 * 70.0) - 2.0 * std::sqrt(10.0 * 50.0)},
+                  {15.0, 2.0 * std::sqrt(15.0 * 85.0)}, {70.0, 2.0 * std::sqrt(30.0 * 70.0) - 2.0 * std::sqrt(10.0 * 50.0)}};
+    for (const auto& f : faelle) {
+        double nom, web, bw;
+        EXPECT_EQ(Calc_Stegbreiten(*h.k, true, 0, f.h_bz, &nom, &web, &bw), STEGBREITEN_GUELTIG) << f.h_bz;
+        EXPECT_NEAR(nom, f.b, 1e-9) << f.h_bz;
+        EXPECT_NEAR(web, f.b, 1e-9) << f.h_bz;
+        EXPECT_NEAR(bw, f.b, 1e-9) << f.h_bz;
+    }
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
 // head, check number, type data, one extremisation, no collectives, no
 // groups) copied with another number, name and ids.  The run sets the
 // selection values of the checks (the first two parameter doubles) to 1.
-std::string Mit_Nachweisen(const std::string& inp)
+std::string Mit_Nachweisen(const std::string& inp, const std::vector<int>& neu = {350, 353, 398, 331})
 {
     std::vector<std::string> zeilen;
     size_t a = 0;
@@ -243,7 +243,6 @@ std::string Mit_Nachweisen(const std::string& inp)
     EXPECT_EQ(zeilen[30], "1 0");
     EXPECT_EQ(zeilen[33], "999");
     const std::vector<std::string> block(zeilen.begin() + 32, zeilen.begin() + 50);
-    const int neu[] = {350, 353, 398, 331};
     std::vector<std::string> zusatz;
     int id = 2;
     for (const int n : neu) {
@@ -255,7 +254,7 @@ std::string Mit_Nachweisen(const std::string& inp)
         zusatz.insert(zusatz.end(), b.begin(), b.end());
         ++id;
     }
-    zeilen[30] = "5 0";
+    zeilen[30] = std::to_string(neu.size() + 1) + " 0";
     zeilen.insert(zeilen.begin() + 50, zusatz.begin(), zusatz.end());
     std::string s;
     for (size_t i = 0; i < zeilen.size(); ++i) s += zeilen[i] + (i + 1 < zeilen.size() ? "\n" : "");
@@ -306,6 +305,30 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(fs::exists(dir / "P1Br_350.tmp"));
     EXPECT_TRUE(fs::exists(dir / "P1BrKS00.tmp"));
     EXPECT_FALSE(fs::exists(dir / "P1BrKS01.tmp"));  // no verification 399
+}
+
+// The example with its DIN-Fachbericht 102 decompression (class B: check
+// 372) and robustness (341) checks: the prestress of the example leaves the
+// bottom edge in tension (7.62 MN/m²) and the robustness steel short
+// (5.27 < 8.31 cm²): both tables say so, and the summary of all
+// verifications reports a utilisation above 1.
+TEST_F(Drevospann, AFailingPointFailsInTheSummary)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"), {372, 341});
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    EXPECT_TRUE(Hat(oli, "= 7.62 MN/m\316/2\316r\316b > 0 MN/m\316/2\316r\316b  \210  Nachweis der Dekompression nicht erf\201llt")) << oli;
+    EXPECT_TRUE(Hat(oli, "Nachweis der Robustheitsbewehrung nicht erf\201llt!")) << oli;
+    const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
+    ASSERT_NE(z, std::string::npos) << oli;
+    const size_t u = oli.find("max. Ausnutzung:  U = ", z);
+    ASSERT_NE(u, std::string::npos) << oli.substr(z);
+    EXPECT_GT(std::atof(oli.c_str() + u + 22), 1.0) << oli.substr(z);
+    EXPECT_FALSE(Hat(oli, "Ausnutzung nicht ermittelbar")) << oli.substr(z);
 }
 
 // A member record the checks cannot use (requirement class 9, which the

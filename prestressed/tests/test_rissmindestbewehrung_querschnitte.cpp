@@ -1,15 +1,20 @@
-// Check 311 on a T-beam: the web parts and the flange parts of the minimum
-// crack reinforcement, hand values from DIN 1045-1, 11.2.2 (eq. 127 to 129).
+// Check 311 on the section types: the web and flange parts of a T-beam and
+// an I-beam, the circle, hand values from DIN 1045-1, 11.2.2 (eq. 127 to 129).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
+#include "frame/orvi.h"
+#include "kit/meldung.h"
 #include "prestressed/checks/rissmindestbewehrung.h"
 #include "querschnitt_hilfen.h"
 #include "zonen_hilfen.h"
 
 namespace {
+
+using std::numbers::pi;
 
 // T-beam of the section helpers, 300 wide and 150 high: flanges 130 wide
 // each side, 20 thick at the tips, 25 at y = 110 / 190 and 40 at the web
@@ -22,26 +27,43 @@ namespace {
 constexpr double ZS = 527416.6666666666 / 12250.0;
 constexpr double FCT = 3.2;
 
+// The check section of the outline in every variant (no flange reduced),
+// gross area A (m²) and centroid z_o (cm) as the hand values give them,
+// C35/45.
+void Setze_Querschnitt(Nachweiskontext& k, int typ, const Nachweisumriss& umriss, double A, double zs)
+{
+    querschnitt_hilfen::Pruefling p(typ, umriss);
+    ASSERT_EQ(p.Rechne(), 3);
+    for (int v = 0; v < NACHWEIS_VARIANTEN; ++v) {
+        k.umrisse[v] = p.umrisse[v];
+        k.querschnitte[v] = p.q[v];
+        Querschnittswerte_Art& a = k.werte[v].art[0];
+        a.A = A;
+        a.zs = zs;
+    }
+    for (int w = 0; w < STEGE_MAX; ++w) k.stege[w] = p.webs[w];
+    k.werkstoffe.beton.fck = 35000.0;
+}
+
+Mindestbewehrungseintrag Lauf_Einmal(const Nachweiskontext& k, double N, double oben, double unten)
+{
+    Mindestbewehrungsdaten d{};
+    const double ecken[4] = {oben, oben, unten, unten};
+    EXPECT_EQ(Calc_Mindestbewehrung_Riss(k, 0, N, ecken, &d, KOMPONENTE_N, EXTREM_MAX, 7), 0);
+    Mindestbewehrungseintrag e = d.eintraege[0];
+    Free_Mindestbewehrungsdaten(&d);
+    return e;
+}
+
 struct Riss311Plattenbalken : ::testing::Test {
     zonen_hilfen::Handkontext h{QTYP_PLATTENBALKEN, 150.0, 14};
     Mindestbewehrungsdaten d{};
     void SetUp() override
     {
-        querschnitt_hilfen::Pruefling p(QTYP_PLATTENBALKEN, querschnitt_hilfen::Plattenbalken());
-        ASSERT_EQ(p.Rechne(), 3);
-        Nachweiskontext& k = *h.k;
-        for (int v = 0; v < NACHWEIS_VARIANTEN; ++v) {
-            k.umrisse[v] = p.umrisse[v];
-            k.querschnitte[v] = p.q[v];
-            Querschnittswerte_Art& a = k.werte[v].art[0];
-            a.A = 1.225;
-            a.zs = ZS;
-        }
-        for (int w = 0; w < STEGE_MAX; ++w) k.stege[w] = p.webs[w];
+        Setze_Querschnitt(*h.k, QTYP_PLATTENBALKEN, querschnitt_hilfen::Plattenbalken(), 1.225, ZS);
         // The web below the haunches, corners as the point build gives them.
         const double y[4] = {130, 170, 170, 130}, z[4] = {40, 40, 150, 150};
-        for (int i = 0; i < 4; ++i) k.stege[0].y[i] = y[i], k.stege[0].z[i] = z[i];
-        k.werkstoffe.beton.fck = 35000.0;
+        for (int i = 0; i < 4; ++i) h.k->stege[0].y[i] = y[i], h.k->stege[0].z[i] = z[i];
         h.Lage(0, 4.0, 5.0, 5.0, 3);
         h.Lage(2, 4.0, 5.0, 5.0, 3);
         h.Lage(7, 10.0, 145.0, 145.0, 5);
@@ -150,6 +172,81 @@ TEST_F(Riss311Plattenbalken, CompressedFlangesAndAMissingFlangePart)
     EXPECT_NEAR(g.quote, g.teil[3].quote, 1e-12);
     EXPECT_GT(g.quote, 2.0);
     EXPECT_EQ(d.massgebend, 1);
+}
+
+// A corrupt entry count ends the run with message 101 and the point number;
+// the record is left as it was.
+TEST_F(Riss311Plattenbalken, ACorruptEntryCountEndsTheRun)
+{
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\nok\n");
+    d.anzahl = -1;
+    EXPECT_EQ(Run_Im_Laufrahmen([&] {
+                  const double ecken[4] = {1.0, 1.0, -3.0, -3.0};
+                  return Calc_Mindestbewehrung_Riss(*h.k, 0, 0.0, ecken, &d, KOMPONENTE_N, EXTREM_MAX, 7);
+              }),
+              MELDUNG_ABBRUCHCODE);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("| Rissnachweis 101 7\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Rissnachweis 102"), std::string::npos) << t;
+    EXPECT_EQ(d.anzahl, -1);
+    EXPECT_EQ(d.eintraege, nullptr);
+    d.anzahl = 0;
+}
+
+// I-beam of the helpers (140 high, A = 6800 cm², first moment 418666.7 cm³,
+// z_o = 61.57), sagging: the bottom zone 140 - z_o = 78.43 covers the
+// bottom right flange part (y 70..100, 30 thick at the web, 20 at the tip:
+// 750 cm²); its height 750 / 30 = 25 gives k = 1.0, k_c = 0.5 (1 + (78.43 -
+// 25) / 78.43) = 0.841.  3 cm² of 12 mm bars in its row 6.
+TEST(Rissmindestbewehrung, IBeamBottomFlangePartByHand)
+{
+    zonen_hilfen::Handkontext h(QTYP_DOPPELT, 140.0, 18);
+    const double zs = 418666.6666666667 / 6800.0, hct = 140.0 - zs, r = std::sqrt(FCT / 3.0);
+    Setze_Querschnitt(*h.k, QTYP_DOPPELT, querschnitt_hilfen::DoppelT(), 0.68, zs);
+    h.Lage(6, 3.0, 135.0, 135.0, 3);
+    const Mindestbewehrungseintrag e = Lauf_Einmal(*h.k, 0.0, -3.0, 1.0);
+    const Mindestbewehrungslage& l = e.teil[5];
+    EXPECT_STREQ(l.name, "Gurt rechts unten");
+    EXPECT_NEAR(l.h_ct, hct, 1e-9);
+    EXPECT_NEAR(l.A_ct, 750.0, 1e-9);
+    EXPECT_NEAR(l.k, 1.0, 1e-12);
+    const double kc = 0.5 * (1.0 + (hct - 25.0) / hct);
+    EXPECT_NEAR(l.k_c, kc, 1e-12);
+    EXPECT_NEAR(l.sigma_s, 240.0 * r, 1e-9);
+    const double erf = 0.8 * kc * FCT * 750.0 / (240.0 * r);
+    EXPECT_NEAR(l.As_erf, erf, 1e-9);
+    EXPECT_NEAR(l.quote, erf / 3.0, 1e-9);
+    // The top flange parts are compressed.
+    EXPECT_EQ(e.teil[2].A_ct, 0.0);
+    EXPECT_EQ(e.teil[3].A_ct, 0.0);
+}
+
+// Circle of 100 cm diameter, sagging, N = 0: the bottom zone is the half
+// circle, A_ct = pi 50² / 2 = 3926.99 cm²; of the ring of 20 cm² of 16 mm
+// bars 5 cm inside the face half lies in it (arc share 2 theta / pi with
+// theta = 45°).  k of the height 100: 0.65; k_c = 0.4.
+TEST(Rissmindestbewehrung, CircleBottomPartByHand)
+{
+    zonen_hilfen::Handkontext h(QTYP_KREIS, 100.0, 2);
+    Setze_Querschnitt(*h.k, QTYP_KREIS, querschnitt_hilfen::Kreis(100.0), 0.25 * pi, 50.0);
+    h.k->lagen[0].As[VARIANTE_VOLL] = 20.0;
+    h.k->lagen[0].c = 5.0;
+    h.k->lagen[0].iDs = 5;
+    const Mindestbewehrungseintrag e = Lauf_Einmal(*h.k, 0.0, -3.0, 1.0);
+    const Mindestbewehrungslage& l = e.teil[1];
+    const double ss = 200.0 * std::sqrt(FCT / 3.0), A_ct = 0.5 * pi * 2500.0;
+    const double erf = 0.8 * 0.65 * 0.4 * FCT * A_ct / ss;
+    EXPECT_STREQ(l.name, "Unten            ");
+    EXPECT_NEAR(l.h_ct, 50.0, 1e-9);
+    EXPECT_NEAR(l.A_ct, A_ct, 1e-6);
+    EXPECT_NEAR(l.As_vorh, 10.0, 1e-9);
+    EXPECT_NEAR(l.k, 0.65, 1e-12);
+    EXPECT_NEAR(l.k_c, 0.4, 1e-12);
+    EXPECT_NEAR(l.sigma_s, ss, 1e-9);
+    EXPECT_NEAR(l.As_erf, erf, 1e-6);
+    EXPECT_NEAR(l.quote, erf / 10.0, 1e-9);
+    EXPECT_EQ(e.teil[0].A_ct, 0.0);  // the compressed top
 }
 
 // The part names of the check's table: a circle has a top and a bottom

@@ -16,6 +16,53 @@ struct QuerkraftTreiber : nachweisblock_hilfen::Blockpunkt {
     }
 };
 
+// Two circles of the library's default (solid, D = 80 cm), a tendon at the
+// centre, check 336 switched on.
+struct KreisTreiber : QuerkraftTreiber {
+    void Setup336_Kreis()
+    {
+        m->anforderungsklasse = 2;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_KREIS, "Kreis"), 0);
+            BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+            Calc_Schlaffstahllagen(&q);
+            Update_Brueckenquerschnitt(&q);
+        }
+        Schreibe_Dateien();
+        Spannglied(40.0);
+        s = Satz();
+        Load_Querschnittsbibliothek();
+        Koerper(KOERPER_QUERKRAFT_TORSION, 1);
+        Koerper(KOERPER_QUERKRAFT_SITUATION1, 1);
+    }
+};
+
+TEST_F(KreisTreiber, ACircleRunsTheRealCheckWithAndWithoutATensionZone)
+{
+    Setup336_Kreis();
+    nachweisblock_hilfen::Eintraege t(2, 7);
+    for (int i = 0; i < 2; ++i) t.e[i].komponente = KOMPONENTE_QZ, t.e[i].seite = EXTREM_MAX;
+    // 0: N = -5000 kN on A = pi 40² = 5027 cm² (sigma_cd = -9.95), V = 300 kN:
+    // no tension zone; tau = 10 (4/3) 300 / 5027 = 0.80, sigma_1 = -4.97 +
+    // sqrt(0.80² + 4.97²) = 0.06 below f_ctk;0.05 / 1.8: uncracked,
+    // V_Rd,ct = V, no stirrups beyond the minimum, utilisation |sigma_2| / f_cd.
+    // With sigma_cd on the section's 32-gon area 16 * 40² sin 11.25° = 4994 cm²
+    // (-10.01) and C25/30 (f_cd = 14.17): sigma_2 = -5.006 - sqrt(0.80² +
+    // 5.006²) = -10.074, utilisation 0.711.
+    t.Vektor(0)[6] = -5000.0, t.Vektor(0)[8] = 300.0;
+    // 1: bending 400 kNm with the same shear: a tension zone, V_Rd,ct from rho_l.
+    t.Vektor(1)[8] = 300.0, t.Vektor(1)[10] = 400.0;
+    Treiber(336, 0, 0, t);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(t.flags[i].flags, 0x43) << i;  // not the stand-in's 0x01
+    EXPECT_NEAR(t.Ergebnis(0)[1], 300.0, 1e-9);
+    EXPECT_NEAR(t.Ergebnis(0)[2], 300.0, 1e-9);
+    EXPECT_NEAR(t.Ergebnis(0)[0], 0.711, 1e-3);
+    EXPECT_EQ(t.Ergebnis(0)[4], 0.0);
+    EXPECT_GT(t.Ergebnis(1)[0], 0.0);
+    EXPECT_GT(t.Ergebnis(1)[2], 0.0);
+    EXPECT_NE(t.Ergebnis(1)[2], 300.0);
+}
+
 TEST_F(QuerkraftTreiber, TheOptionsOfTheMemberRecordReachTheCheck)
 {
     // The member record's defaults: strut 30°, lever arm 0.9 d, nom c 4.5 cm.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/documents/kriechtabellen.h"
 #include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
@@ -85,47 +87,28 @@ void Lies_KuS_Tabelle()
 
 // ---- the creep and shrinkage report of a point ------------------------------------
 
-// Collects the report in memory; it replaces the file once complete.
+// Collects the report in memory; it replaces the file (full path) once
+// complete.  An empty report (every stage with a given loss) is no file.
 struct Bericht {
     char* puffer = nullptr;
     size_t groesse = 0;
     FILE* f = nullptr;
-    std::string name;
-    explicit Bericht(const char* n) : name(n) { f = open_memstream(&puffer, &groesse); }
+    std::string pfad;
+    explicit Bericht(const char* p) : pfad(p) { f = open_memstream(&puffer, &groesse); }
     ~Bericht()
     {
         if (f) std::fclose(f);
         std::free(puffer);
     }
-    void Schreiben()
+    [[nodiscard]] bool Schreiben()
     {
-        if (!f) return;
-        std::fflush(f);
-        char pfad[ARBEITSDATEI_NAMENSGROESSE];
-        if (!Build_Bauteil_Dateiname(pfad, name.c_str(), sizeof pfad)) return;
+        if (!f || std::fflush(f) != 0 || groesse == 0) return false;
         const std::string text(puffer, groesse);
-        (void)Write_File_Replacing(pfad, "~kus", [&text](FILE* d) {
-            return std::fwrite(text.data(), 1, text.size(), d) == text.size() ? 0 : 1;
-        });
+        return Write_File_Replacing(pfad.c_str(), "~kus", [&text](FILE* d) {
+                   return std::fwrite(text.data(), 1, text.size(), d) == text.size() ? 0 : 1;
+               }) == 0;
     }
 };
-
-// The loss table of one stage; the document's own layout comes with the
-// input tables of the check document.
-void Print_Spannkraftverluste_KuS_Vorlaeufig(FILE* f, const KuS_Stufendaten& st, const double s00[3],
-                                             const double d01[3], const double r[2], int lagen, const double* werte)
-{
-    std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n \316bSpannkraftverluste aus Kriechen und Schwinden\316r\n");
-    std::fprintf(f, " t0 = %.1f d, t = %.1f d, phi = %.3f, eps = %.3f o/oo\n", st.t0, st.t_ende[0], st.phi,
-                 st.eps_cs * 1000.0);
-    std::fprintf(f, " S00: My = %.2f, Mz = %.2f, N = %.2f\n", s00[0], s00[1], s00[2]);
-    std::fprintf(f, " D01: My = %.2f, Mz = %.2f, N = %.2f\n", d01[0], d01[1], d01[2]);
-    std::fprintf(f, " Relaxation: %.2f %% / %.2f %%\n", r[0], r[1]);
-    for (int j = 0; j < lagen; ++j)
-        std::fprintf(f, " Lage %d: sg = %.3f, s1 = %.3f, sp0 = %.1f, spr = %.1f\n", j + 1, werte[4 * j],
-                     werte[4 * j + 1], werte[4 * j + 2], werte[4 * j + 3]);
-    std::fprintf(f, "#END_OF_TEXT\n");
-}
 
 double Relaxation(int modell, double p, int klasse, double t_tage)
 {
@@ -277,7 +260,10 @@ double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], 
     const double t_relax = st.t_ende[0] - st.t0;
     double summe_P = 0.0, summe_PV = 0.0;
     double relax_bericht[2] = {0.0, 0.0};
-    std::vector<double> tabelle;
+    // The report's rows: the layers with a valid type, each beside its type.
+    std::vector<Spanngliedlage> b_lagen;
+    std::vector<Spanngliedtyp> b_typen;
+    std::vector<std::array<double, 4>> tabelle;
     for (int j = 0; j < sp.lagen_anzahl; ++j) {
         const Spanngliedlage& l = sp.lagen[j];
         if (l.typ < 0 || l.typ >= sp.typ_anzahl) continue;
@@ -305,11 +291,26 @@ double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], 
         const double verhaeltnis = std::fabs(l.sigma_v0) < NULL_TOL ? 0.0 : std::fabs(ds / l.sigma_v0);
         summe_P += l.V_o;
         summe_PV += l.V_o * verhaeltnis;
-        tabelle.insert(tabelle.end(), {sg, s1, l.sigma_v0, spr});
+        b_lagen.push_back(l);
+        b_lagen.back().z = z;
+        b_typen.push_back(t);
+        tabelle.push_back({sg, s1, l.sigma_v0, spr});
     }
-    if (bericht)
-        Print_Spannkraftverluste_KuS_Vorlaeufig(bericht, st, s00, d01, relax_bericht,
-                                                static_cast<int>(tabelle.size() / 4), tabelle.data());
+    if (bericht) {
+        static_assert(sizeof(std::array<double, 4>) == sizeof(double[4]));
+        KuS_Verlustdaten b{};
+        b.lagen = static_cast<int>(b_lagen.size());
+        b.lage = b_lagen.data();
+        b.typ = b_typen.data();
+        b.E_c = st.Ec;
+        b.ys = w.ys, b.zs = w.zs;
+        b.N_o = s00[2], b.M_yo = s00[0], b.M_zo = s00[1];
+        b.N_1 = d01[2], b.M_y1 = d01[0], b.M_z1 = d01[1];
+        b.t_relax[0] = st.t_ende[0] - st.t0, b.t_relax[1] = st.t_ende[1] - st.t0;
+        b.relaxation[0] = relax_bericht[0], b.relaxation[1] = relax_bericht[1];
+        b.spannung = reinterpret_cast<const double(*)[4]>(tabelle.data());
+        Print_Spannkraftverluste_KuS(bericht, b);
+    }
     return std::fabs(summe_P) < NULL_TOL ? 0.0 : summe_PV / summe_P;
 }
 
@@ -395,9 +396,15 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
     const bool fb102 = anwendung == ANWENDUNG_FACHBERICHT || (anwendung == ANWENDUNG_ZWEI_NORMEN && k.normfamilie == 1);
     const bool din4227 = anwendung == ANWENDUNG_DIN4227 || (anwendung == ANWENDUNG_ZWEI_NORMEN && k.normfamilie == 0);
     if (fb102 || din4227) {
-        char name[9] = {};
+        // The creep report of a DIN FB 102 point with tendons and stages:
+        // registered before the losses are computed (the document names
+        // the same file), written once per run, by the first load case
+        // that reaches the point.
         std::unique_ptr<Bericht> bericht;
-        if (Get_KuS_Berichtsdatei(punktnummer, name)) bericht = std::make_unique<Bericht>(name);
+        char pfad[ARBEITSDATEI_NAMENSGROESSE];
+        if (fb102 && Hat_Spannglieder(k) && k.kus102.i0 >= 1 && !Is_KuS_Bericht_Geschrieben(punktnummer) &&
+            Register_KuS_Datei(punktnummer, pfad, sizeof pfad))
+            bericht = std::make_unique<Bericht>(pfad);
         const Querschnittswerte_Art& w0 = k.werte[0].art[0];
         const int modell = Get_Laufeinstellungen().relaxation;
         if (fb102)
@@ -436,7 +443,7 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
                                                          Mz + Mpz, k.spannstahl, st, w0);
             v.f[stufe == 1 ? 2 : 1] = f;
         }
-        if (bericht) bericht->Schreiben();
+        if (bericht && bericht->Schreiben()) Set_KuS_Bericht_Geschrieben(punktnummer);
     }
     (void)Write_Arbeitsdatei_Satz(ARBEITSDATEI_BRFAKP, v.f, BRFAKP_SATZ_BYTES, punktnummer);
     // The factor in use: a gain is capped at 1.0; a loss is kept, and one of

@@ -5,8 +5,10 @@
 // state (creep, shrinkage and relaxation) is applied, the forces are rotated
 // back, and the concrete stresses at the four characteristic corners are
 // computed.  Along the way the loss factors of the point are kept in
-// "BrfakP.tmp", and points listed in "KuS.tmp" get a creep and shrinkage
-// report file "%04d.KuS".
+// "BrfakP.tmp", and a point of a DIN-Fachbericht 102 section with tendons
+// and creep stages gets its creep and shrinkage report "%04d.KuS": it is
+// registered (index "KuS.tmp") before the losses are computed, written once
+// per run, and only a report written in this run is named by the document.
 //
 // Units: kN, kNm, MN/m², cm; ages in days (relaxation times in hours inside
 // the relaxation models); shrinkage strains absolute unless said otherwise.
@@ -87,6 +89,8 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
 [[nodiscard]] int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v);
 
 // The table of "KuS.tmp": its entries for the point (a name "%04d.KuS"),
-// read once per run; entries of other forms are left out.
+// read once per run; entries of other forms are left out.  The load case
+// at a point takes its report name from the registration instead
+// (Register_KuS_Datei), so that an index of an earlier run is never read.
 int Get_KuS_Berichtsdatei(int punktnummer, char name[9]);
 void Reset_KuS_Tabelle();

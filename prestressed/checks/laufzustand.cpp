@@ -5,6 +5,7 @@
 #include "prestressed/checks/vorspanndateien.h"
 #include "frame/orvi.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/documents/kriechtabellen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {
@@ -19,6 +20,7 @@ void Reset_Laufzustand_Punkte()
     Reset_Vorspanndateien();
     Reset_Nachweispunktdaten();
     Reset_KuS_Tabelle();
+    Reset_KuS_Registrierung();
 }
 
 const Nachweispunktsatz* Get_Punktsatz(Punktsatzkopie* k, int index)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
@@ -34,6 +35,8 @@ void Ende(std::FILE* f)
 // Registrations of the run: point -> file number.
 std::map<int, int> registriert;
 int naechste_nummer = 0;
+// Registered points whose report this run wrote.
+std::set<int> geschrieben;
 
 }  // namespace
 
@@ -81,7 +84,7 @@ void Print_KuS_FB102(const KusParameterFB102& k, std::FILE* f, int punkt, int au
         }
     }
     Ende(f);
-    if (ausgabeart != 1) return;
+    if (ausgabeart != 1 || !Is_KuS_Bericht_Geschrieben(punkt)) return;
     char pfad[260];
     if (Register_KuS_Datei(punkt, pfad, sizeof pfad)) {
         std::fputs("#INCLUDE\n", f);
@@ -113,8 +116,16 @@ int Register_KuS_Datei(int punkt, char* pfad, int groesse)
 void Reset_KuS_Registrierung()
 {
     registriert.clear();
+    geschrieben.clear();
     naechste_nummer = 0;
 }
+
+void Set_KuS_Bericht_Geschrieben(int punkt)
+{
+    if (registriert.count(punkt)) geschrieben.insert(punkt);
+}
+
+bool Is_KuS_Bericht_Geschrieben(int punkt) { return geschrieben.count(punkt) > 0; }
 
 void Remove_KuS_Dateien()
 {

@@ -7,9 +7,10 @@
 // line " %d %s\n" per registered point with the name of its file
 // "%04d.KuS".  A run starts with Remove_KuS_Dateien (the files of an
 // earlier run are gone) and Reset_KuS_Registrierung; a point is registered
-// once per run, the first time it asks (the load-case results before they
-// compute the losses, or the document), and keeps its name for the run, so
-// that the document's "#INCLUDE" names the file of this run.
+// once per run, by the load-case results before they compute the losses,
+// and keeps its name for the run.  The document names a file by "#INCLUDE"
+// only when its report was written in this run (Set_KuS_Bericht_Geschrieben),
+// so it never refers to a missing file or to the report of an earlier run.
 #pragma once
 
 #include <cstdio>
@@ -20,7 +21,7 @@
 // The DIN 4227 block (the last two arguments are not used).
 void Print_KuS_4227(const KusParameter4227& k, std::FILE* stream, int punkt, int ausgabeart);
 // The DIN FB 102 block; with Ausgabeart 1 the include file of the point is
-// registered and named by "#INCLUDE".
+// named by "#INCLUDE" when its report was written in this run.
 void Print_KuS_FB102(const KusParameterFB102& k, std::FILE* stream, int punkt, int ausgabeart);
 
 // Data of the loss table.
@@ -50,3 +51,7 @@ void Reset_KuS_Registrierung();
 void Remove_KuS_Dateien();
 // File number of a registered point, or -1.
 int Get_KuS_Dateinummer(int punkt);
+// The report of a registered point is complete on disk (ignored for a point
+// not registered in this run).
+void Set_KuS_Bericht_Geschrieben(int punkt);
+[[nodiscard]] bool Is_KuS_Bericht_Geschrieben(int punkt);

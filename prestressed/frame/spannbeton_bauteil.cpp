@@ -27,6 +27,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/spannungsnachweis_4227.h"
+#include "prestressed/documents/kriechtabellen.h"
 #include "prestressed/run/nachweiseingabe.h"
 #include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
@@ -75,6 +76,8 @@ void Berechnen(int code)
         return;
     (void)Close_Nachweis_Arbeitsdateien();
     for (const char* name : ARBEITSDATEIEN) (void)Remove_Bauteil_Datei(name);
+    // The creep reports and their index of an earlier run are never included.
+    Remove_KuS_Dateien();
     if (Update_Editormodelle()) Update_Kriechlasttabellen(b.normfamilie);
     (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, b.normfamilie);
     char ausgabe[260];

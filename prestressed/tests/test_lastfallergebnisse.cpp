@@ -9,11 +9,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
+#include "dokument_hilfen.h"
 #include "punkt_hilfen.h"
 
 namespace {
@@ -263,3 +267,102 @@ TEST_F(Lastfallpunkt, ReportTableTakesOnlyItsOwnNamesByGlobalPoint)
 }
 
 }  // namespace
+
+// ---- the creep report of a point and the document's include ------------------------
+
+// DIN-Fachbericht 102 (application 10) sections whose two stages carry
+// chosen creep and shrinkage values: the first load case that reaches a
+// point registers its report (the index line written at once, also for the
+// first point of the run), writes the loss table into it, and the document
+// then names that very file.  A later load case at the point writes nothing
+// more; the next run names no file before its own reader has written it.
+struct Kriechbericht : Lastfallpunkt {
+    void SetUp() override
+    {
+        Lastfallpunkt::SetUp();
+        setenv("ZEV_APPNUMBER", "10", 1);
+        for (BrueckenQuerschnitt& q : Querschnittsbibliothek().q) {
+            q.kus102.i0 = 2;
+            q.kus102.aktiv[0] = q.kus102.aktiv[1] = KUSFB_ERGEBNISSE;
+            q.kus102.d72 = 28.0;
+            q.kus102.t_ende[0] = 100.0, q.kus102.t_ende[1] = 36500.0;
+            q.kus102.phi[0] = 1.0, q.kus102.phi[1] = 2.0;
+            q.kus102.eps[0] = -10.0, q.kus102.eps[1] = -30.0;
+        }
+        Schreibe_Dateien();
+        Load_Querschnittsbibliothek();
+    }
+    void Lastfall(int punkt, int zeit = 2)
+    {
+        double werte[16] = {};
+        werte[6] = -1000;
+        Calc_Lastfallergebnisse(punkt_hilfen::Punkt(0, 0, 0.5), punkt, s, Fall(RECHENLASTFALL_KRIECHEN, zeit, -5),
+                                werte);
+    }
+    std::string Dokument(int punkt, int ausgabeart = 1)
+    {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        (void)Load_Nachweiskontext_Punkt(k.get(), punkt, punkt_hilfen::Punkt(0, 0, 0.5), s);
+        char* p = nullptr;
+        size_t n = 0;
+        FILE* f = open_memstream(&p, &n);
+        Print_KuS_FB102(k->kus102, f, punkt, ausgabeart);
+        std::fclose(f);
+        std::string t(p, n);
+        std::free(p);
+        return t;
+    }
+    static std::string Lies(const std::string& pfad) { return golden::Lies(pfad); }
+};
+
+using dokument_test::Anzahl;
+using dokument_test::Hat;
+
+TEST_F(Kriechbericht, TheDocumentIncludesTheReportOfThisRun)
+{
+    Lastfall(2);
+    EXPECT_EQ(Lies(Pfad("KuS.tmp")), " 2 0000.KuS\n") << "the first registration writes its line";
+    const std::string bericht = Lies(Pfad("0000.KuS"));
+    EXPECT_EQ(Anzahl(bericht, "Spannkraftabfall infolge Kriechen und Schwinden sowie Spannstahlrelaxation"), 2)
+        << "stage A and stage B" << bericht;
+    EXPECT_TRUE(Hat(bericht, "R\316\\72d\316r R\316\\36472d\316r")) << bericht;  // 100 - 28, 36500 - 28 days
+    Lastfall(2, 1);
+    EXPECT_EQ(Lies(Pfad("0000.KuS")), bericht) << "written once per run";
+    Lastfall(3);
+    EXPECT_EQ(Lies(Pfad("KuS.tmp")), " 2 0000.KuS\n 3 0001.KuS\n");
+    for (int punkt : {2, 3}) {
+        const std::string d = Dokument(punkt);
+        EXPECT_TRUE(Hat(d, "#INCLUDE\n " + Pfad(punkt == 2 ? "0000.KuS" : "0001.KuS") + "\n")) << d;
+    }
+    EXPECT_FALSE(Hat(Dokument(2, 2), "#INCLUDE"));
+    EXPECT_FALSE(Hat(Dokument(4), "#INCLUDE")) << "no load case reached point 4: no report, no include";
+}
+
+TEST_F(Kriechbericht, TheNextRunNeverIncludesAnOldReport)
+{
+    Lastfall(2);
+    ASSERT_FALSE(Lies(Pfad("0000.KuS")).empty());
+    // The next run: its document comes before any calculated load case reached the point.
+    Close_Nachweis_Arbeitsdateien();
+    EXPECT_FALSE(Hat(Dokument(2), "#INCLUDE"));
+    EXPECT_EQ(Get_KuS_Dateinummer(2), -1);
+    // Its reader writes the report again under the first name of the run.
+    Lastfall(3);
+    Lastfall(2);
+    EXPECT_TRUE(Hat(Dokument(3), Pfad("0000.KuS")));
+    EXPECT_TRUE(Hat(Dokument(2), Pfad("0001.KuS")));
+}
+
+// Stages with a given loss compute nothing: no report, and the document names none.
+TEST_F(Kriechbericht, GivenLossesWriteNoReport)
+{
+    for (BrueckenQuerschnitt& q : Querschnittsbibliothek().q) {
+        q.kus102.aktiv[0] = q.kus102.aktiv[1] = KUSFB_VERLUST;
+        q.kus102.alter[0] = q.kus102.alter[1] = 5.0;
+    }
+    Schreibe_Dateien();
+    Load_Querschnittsbibliothek();
+    Lastfall(2);
+    EXPECT_FALSE(std::filesystem::exists(Pfad("0000.KuS")));
+    EXPECT_FALSE(Hat(Dokument(2), "#INCLUDE"));
+}

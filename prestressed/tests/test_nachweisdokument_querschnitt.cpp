@@ -280,6 +280,17 @@ TEST_F(Nachweisdokument, CreepTablesAndRegistration)
     ASSERT_NE(Set_Bauteil_Prefix((ordner + "P1").c_str()), nullptr);
     Remove_KuS_Dateien();
     Reset_KuS_Registrierung();
+    // The load-case results register the points and write their reports;
+    // the document names the file of a point only then.
+    char pfad[260];
+    for (int p : {4, 5, 6}) {
+        EXPECT_FALSE(Hat(Text_von([&](FILE* f) { Print_KuS_FB102(k, f, p, 1); }), "#INCLUDE"));
+        ASSERT_EQ(Register_KuS_Datei(p, pfad, sizeof pfad), 1);
+        EXPECT_FALSE(Is_KuS_Bericht_Geschrieben(p));
+        Set_KuS_Bericht_Geschrieben(p);
+    }
+    Set_KuS_Bericht_Geschrieben(7);  // not registered: stays without a report
+    EXPECT_FALSE(Is_KuS_Bericht_Geschrieben(7));
     for (int p : {4, 5, 6, 4}) {
         t = Text_von([&](FILE* f) { Print_KuS_FB102(k, f, p, 1); });
         EXPECT_TRUE(Hat(t, "#INCLUDE\n"));
@@ -287,6 +298,7 @@ TEST_F(Nachweisdokument, CreepTablesAndRegistration)
     EXPECT_TRUE(Hat(t, "P10000.KuS\n")) << "point 4 keeps its file";
     EXPECT_EQ(Get_KuS_Dateinummer(6), 2);
     EXPECT_EQ(golden::Lies(ordner + "P1KuS.tmp"), " 4 0000.KuS\n 5 0001.KuS\n 6 0002.KuS\n");
+    EXPECT_FALSE(Hat(Text_von([&](FILE* f) { Print_KuS_FB102(k, f, 7, 1); }), "#INCLUDE"));
     // The next run starts without the index and the files of this one.
     { FILE* f = std::fopen((ordner + "P10000.KuS").c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
     Remove_KuS_Dateien();
@@ -294,6 +306,7 @@ TEST_F(Nachweisdokument, CreepTablesAndRegistration)
     EXPECT_EQ(golden::Lies(ordner + "P1KuS.tmp"), "");
     EXPECT_EQ(golden::Lies(ordner + "P10000.KuS"), "");
     EXPECT_EQ(Get_KuS_Dateinummer(4), -1);
+    EXPECT_FALSE(Is_KuS_Bericht_Geschrieben(4));
 
     KusParameter4227 a{};
     EXPECT_EQ(Text_von([&](FILE* f) { Print_KuS_4227(a, f, 1, 1); }), "#OLI_YPOS 4 0.00\n");

@@ -416,14 +416,18 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
         EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
     }
-    // A second computation gives the same document, its creep include named
-    // by the same file of the same point.
-    const std::string bericht = Slurp(dir / "P10000.KuS");
+    // No calculated prestress or creep load case reaches the check point of
+    // the example, so no creep report is written and the document names none.
+    EXPECT_FALSE(Hat(oli, "#INCLUDE")) << oli;
+    // A creep index and report left by an earlier run are removed when the
+    // next computation starts and never included; it gives the same document.
+    std::ofstream(dir / "P1KuS.tmp", std::ios::binary) << " 0 0000.KuS\n";
+    std::ofstream(dir / "P10000.KuS", std::ios::binary) << "#SHOWTABLE\n 0 0 0\n alter Bericht\n#END_OF_TEXT\n";
     Lauf nochmal = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(nochmal.exitCode, 0) << nochmal.err;
     EXPECT_TRUE(Slurp(dir / "P1_01.OLI") == oli);
-    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n"));
-    EXPECT_TRUE(Slurp(dir / "P10000.KuS") == bericht);
+    EXPECT_FALSE(fs::exists(dir / "P1KuS.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "P10000.KuS"));
 }
 
 }  // namespace

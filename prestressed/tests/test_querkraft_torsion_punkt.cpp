@@ -19,15 +19,16 @@ struct QuerkraftTreiber : nachweisblock_hilfen::Blockpunkt {
     }
 };
 
-// Two circles of the library's default (solid, D = 80 cm), a tendon at the
-// centre, check 336 switched on.
+// Two circles of the library's default (D = 80 cm, solid or with a hole
+// d_i), a tendon at the centre, check 336 switched on.
 struct KreisTreiber : QuerkraftTreiber {
-    void Setup336_Kreis()
+    void Setup336_Kreis(double di = 0.0)
     {
         m->anforderungsklasse = 2;
         for (int i = 0; i < 2; ++i) {
             ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_KREIS, "Kreis"), 0);
             BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+            q.werte.di = di;
             Calc_Schlaffstahllagen(&q);
             Update_Brueckenquerschnitt(&q);
         }
@@ -93,6 +94,31 @@ TEST_F(KreisTreiber, TheCircleTakesItsTorsionWallAndDepthFromItsSection)
     EXPECT_GT(q.T_Rdmax, 0.0);
     EXPECT_GT(q.asbT, 0.0);
     EXPECT_NEAR(q.V_t[0], 100.0 * 0.5 * 50.0 * e.u[0] / e.A_k, 1e-9);
+}
+
+TEST_F(KreisTreiber, AHollowCircleWithoutTensionZoneIsCheckedOnItsWalls)
+{
+    // D = 80, d_i = 40, N = -5000 kN, V = 300 kN: no tension zone; the
+    // width at mid-depth is 80 - 40 = 40 cm (both walls), the shear stress
+    // the ring's (R² + R r + r²) / (R² + r²) = 2800 / 2000 times the solid
+    // formula's on the ring area.
+    Setup336_Kreis(40.0);
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    ASSERT_EQ(Get_Querschnittstyp(*k), QTYP_KREIS);
+    Querkraft_Torsion_Punktergebnis r;
+    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(k.get(), Querkraft_Torsion_Optionen{}, -5000.0, 0.0, 0.0, 0.0, 0.0, 300.0,
+                                           0.0, 1, &r),
+              QT_BERECHNET);
+    const Querkraft_Torsion_Eingabe& e = r.eingaben.back();
+    const Querkraft_Torsion_Ergebnis& q = r.eintraege.back();
+    EXPECT_TRUE(e.kreis_ohne_zugzone);
+    EXPECT_EQ(e.di, 40.0);
+    EXPECT_NEAR(e.bw_nom[0], 40.0, 1e-9);
+    const double tau = 10.0 * (4.0 / 3.0) * 300.0 / (M_PI * (1600.0 - 400.0)) * 2800.0 / 2000.0;
+    const double w = std::sqrt(tau * tau + 0.25 * e.sigma_cd * e.sigma_cd);
+    EXPECT_NEAR(q.sigma1, 0.5 * e.sigma_cd + w, 1e-9);
+    EXPECT_NEAR(q.sigma2, 0.5 * e.sigma_cd - w, 1e-9);
 }
 
 TEST_F(QuerkraftTreiber, TheOptionsOfTheMemberRecordReachTheCheck)

@@ -3,6 +3,7 @@
 // and input files the program must not touch (newer, older, damaged).
 #include "drevo_lauf.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -242,27 +243,33 @@ std::string Mit_Nachweisen(const std::string& inp, const std::vector<int>& neu =
     size_t a = 0;
     for (size_t e; (e = inp.find('\n', a)) != std::string::npos; a = e + 1) zeilen.push_back(inp.substr(a, e - a));
     zeilen.push_back(inp.substr(a));
-    const int vorhanden = std::atoi(zeilen[30].c_str());
+    const size_t k999 = static_cast<size_t>(std::find(zeilen.begin(), zeilen.end(), "999") - zeilen.begin());
+    EXPECT_LT(k999 + 17, zeilen.size());
+    if (k999 + 17 >= zeilen.size()) return inp;
+    const size_t anfang = k999 - 1, ende = anfang + 18, anzahl = k999 - 3;
+    const int vorhanden = std::atoi(zeilen[anzahl].c_str());
     EXPECT_GE(vorhanden, 1);
-    EXPECT_EQ(zeilen[30], std::to_string(vorhanden) + " 0");
-    EXPECT_EQ(zeilen[33], "999");
-    const std::vector<std::string> block(zeilen.begin() + 32, zeilen.begin() + 50);
+    EXPECT_EQ(zeilen[anzahl], std::to_string(vorhanden) + " 0");
+    const std::vector<std::string> block(zeilen.begin() + anfang, zeilen.begin() + ende);
     for (int k = 1; k < vorhanden; ++k)
-        EXPECT_EQ(zeilen[50 + 18 * (k - 1)].rfind("0x10000001 " + std::to_string(k + 1) + " ", 0), 0u) << k;
-    zeilen.erase(zeilen.begin() + 50, zeilen.begin() + 50 + 18 * (vorhanden - 1));
+        EXPECT_EQ(zeilen[ende + 18 * (k - 1)].rfind("0x10000001 " + std::to_string(k + 1) + " ", 0), 0u) << k;
+    zeilen.erase(zeilen.begin() + ende, zeilen.begin() + ende + 18 * (vorhanden - 1));
     std::vector<std::string> zusatz;
     int id = 2;
     for (const int n : neu) {
         std::vector<std::string> b = block;
         b[0] = "0x10000001 " + std::to_string(id) + " \256Nachweis " + std::to_string(n) + "\257 " + std::to_string(id);
         b[1] = std::to_string(n);
-        EXPECT_EQ(b[8].rfind("0x2 1 ", 0), 0u);
-        b[8] = "0x2 " + std::to_string(id) + b[8].substr(5);
+        // The extremisation's head: its kind (0x2, with a prestressing
+        // folder 0x100002), id 1, name, number.
+        const size_t leer = b[8].find(' ');
+        EXPECT_EQ(b[8].compare(leer, 3, " 1 "), 0) << b[8];
+        b[8] = b[8].substr(0, leer + 1) + std::to_string(id) + b[8].substr(leer + 2);
         zusatz.insert(zusatz.end(), b.begin(), b.end());
         ++id;
     }
-    zeilen[30] = std::to_string(neu.size() + 1) + " 0";
-    zeilen.insert(zeilen.begin() + 50, zusatz.begin(), zusatz.end());
+    zeilen[anzahl] = std::to_string(neu.size() + 1) + " 0";
+    zeilen.insert(zeilen.begin() + ende, zusatz.begin(), zusatz.end());
     std::string s;
     for (size_t i = 0; i < zeilen.size(); ++i) s += zeilen[i] + (i + 1 < zeilen.size() ? "\n" : "");
     return s;
@@ -286,11 +293,12 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(Hat(oli, " Nachweis 2:  Nachweis 350")) << oli;
     EXPECT_TRUE(Hat(oli, "   Nach 4.4.2.2 (3)*P und 4.4.1.1(5)\n")) << oli;
     // Check 350 prints its table of the rare combination: the largest corner
-    // stress 7.62 MN/m² against f_ctm = 0.30 * 35^(2/3) = 3.2 MN/m² (C35/45):
-    // state II.
+    // stress 7.71 MN/m² (M_y = 1.35 * 1160 - 108.66 = 1457.34 kNm with the
+    // prestress after creep and shrinkage) against f_ctm = 0.30 * 35^(2/3)
+    // = 3.2 MN/m² (C35/45): state II.
     EXPECT_TRUE(Hat(oli, " Betonrandspannungen seltene Einwirkungskombination\n")) << oli;
-    EXPECT_TRUE(Hat(oli, " = 7.62 MN/m\316/2\316r > f\316\\ctm\316r = 3.2 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand II")) << oli;
-    EXPECT_TRUE(Hat(oli, "    7.62 > 3.2\n")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 7.71 MN/m\316/2\316r > f\316\\ctm\316r = 3.2 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand II")) << oli;
+    EXPECT_TRUE(Hat(oli, "    7.71 > 3.2\n")) << oli;
     EXPECT_FALSE(Hat(oli, " Nachweis 350: Ergebnistabelle noch nicht verfügbar")) << oli;
     // The basic row of the settings: gamma_c 1.50, gamma_s 1.15.
     EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
@@ -299,11 +307,11 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     // Check 331 computes at this point with its x/d option: the failure
     // state has -3.5 per mille in the concrete and 6.99 in the steel, x/d =
     // 3.5 / (3.5 + 6.99) = 0.334 and eta = 0.334 / 0.45 = 0.74 governs over
-    // M / M_u = 1446 / (3456.2 * 0.716) = 0.58.
+    // M / M_u = 1450.5 / (3456.2 * 0.716) = 0.59 (M = 1.35 * 1160 - 115.5).
     EXPECT_FALSE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
     const size_t n331 = oli.find(" Nachweis 5:  Nachweis 331");
     ASSERT_NE(n331, std::string::npos) << oli;
-    EXPECT_NE(oli.find("  max N    -3.50   6.99    -3456.2   38.1    3456.2   71.6      0.0    1446.0       0.0    0.74",
+    EXPECT_NE(oli.find("  max N    -3.50   6.99    -3456.2   38.1    3456.2   71.6      0.0    1450.5       0.0    0.74",
                        n331),
               std::string::npos)
         << oli;
@@ -311,12 +319,13 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_FALSE(Hat(r.transcript, "Unzulässiger_Lasttyp"));
     EXPECT_TRUE(fs::exists(dir / "P1Br_350.tmp"));
     EXPECT_TRUE(fs::exists(dir / "P1BrKS00.tmp"));
-    EXPECT_FALSE(fs::exists(dir / "P1BrKS01.tmp"));  // no verification 399
+    // The creep pass of the prestressing folder runs 399 as well.
+    EXPECT_TRUE(fs::exists(dir / "P1BrKS01.tmp"));
 }
 
 // The example with its DIN-Fachbericht 102 decompression (class B: check
 // 372) and robustness (341) checks: the prestress of the example leaves the
-// bottom edge in tension (7.62 MN/m²) and the robustness steel short
+// bottom edge in tension (7.71 MN/m²) and the robustness steel short
 // (5.27 < 8.31 cm²): both tables say so, and the summary of all
 // verifications reports a utilisation above 1.
 TEST_F(Drevospann, AFailingPointFailsInTheSummary)
@@ -328,7 +337,7 @@ TEST_F(Drevospann, AFailingPointFailsInTheSummary)
     Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
     const std::string oli = Slurp(dir / "P1_01.OLI");
-    EXPECT_TRUE(Hat(oli, "= 7.62 MN/m\316/2\316r\316b > 0 MN/m\316/2\316r\316b  \210  Nachweis der Dekompression nicht erf\201llt")) << oli;
+    EXPECT_TRUE(Hat(oli, "= 7.71 MN/m\316/2\316r\316b > 0 MN/m\316/2\316r\316b  \210  Nachweis der Dekompression nicht erf\201llt")) << oli;
     EXPECT_TRUE(Hat(oli, "Nachweis der Robustheitsbewehrung nicht erf\201llt!")) << oli;
     const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
     ASSERT_NE(z, std::string::npos) << oli;
@@ -406,17 +415,29 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
 
     // The document of a computation of the saved position, byte for byte.
-    // By hand, verification 999, extremisation 1 with both dead loads at
-    // 1.35 / 1.0 and the prestress at 1.0: max M_y = 1.35 * (850 + 310) - 120
-    // = 1446, min M_y = 850 + 310 - 120 = 1040; max Q_z = 1.35 * 165 = 222.75.
+    // The prestress (load case 3) sits in the prestressing folder of its
+    // own action: the run adds its family, P` and P at 1.0 and after creep
+    // and shrinkage (-115.50 and -108.66 kNm, the loss factors 0.9625 and
+    // 0.9055 of the point on -120), and its creep report "0000.KuS" is
+    // included in the document.  By hand, verification 999, extremisation 1
+    // with both dead loads at 1.35 / 1.0 and the prestress at 1.0: max M_y =
+    // 1.35 * (850 + 310) - 108.66 = 1457.34, min M_y = 850 + 310 - 115.50 =
+    // 1044.50; max Q_z = 1.35 * 165 = 222.75.
     Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(rechnen.exitCode, 0) << rechnen.err << rechnen.transcript;
     const std::string oli = Slurp(dir / "P1_01.OLI");
-    if (std::getenv("DREVO_GOLDEN_NEU")) std::ofstream(golden / "P1_01.OLI", std::ios::binary) << oli;
+    const std::string kus = Slurp(dir / "P10000.KuS");
+    if (std::getenv("DREVO_GOLDEN_NEU")) {
+        std::ofstream(golden / "P1_01.OLI", std::ios::binary) << oli;
+        std::ofstream(golden / "P10000.KuS", std::ios::binary) << kus;
+    }
     EXPECT_TRUE(oli == Slurp(golden / "P1_01.OLI")) << oli;
-    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   222.75     0.00  1446.00     0.00  1.35*(Lf1+Lf2)+Lf3"))
+    EXPECT_TRUE(kus == Slurp(golden / "P10000.KuS")) << kus;
+    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "    8       0.0     0.00     0.00     0.00  -108.66     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   222.75     0.00  1457.34     0.00  1.35*(Lf1+Lf2)+Lf8"))
         << oli;
-    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1040.00     0.00  Lf1+Lf2+Lf3"))
+    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1044.50     0.00  Lf1+Lf2+Lf7"))
         << oli;
     // The example's DIN-Fachbericht 102 verifications of requirement class
     // B: each check prints its table and its verdict before the next check
@@ -459,17 +480,17 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     // - robustness (341): M_r,ep = f_ctk;0.05 * W = 0.7 * 3.2 * 0.80 * 1.20² / 6
     //   = 2.24 * 0.192 = 0.430 MNm; req A_s = M_r,ep / (f_yk * z_s) = 0.430 /
     //   (500 * 1.035) = 8.31 cm² with z_s = 0.9 * 115 cm; the bottom layer
-    //   gives 5.27 cm²; the edge midpoint stress is (7.55 + 7.62) / 2 = 7.59.
+    //   gives 5.27 cm²; the edge midpoint stress is (7.63 + 7.71) / 2 = 7.67.
     // - shear (336): V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan
     //   40°) = 0.733 * 1.035 * 0.75 * 19.83 / 2.031 = 5.5568 MN with b_w,nom =
     //   80 - 0.5 * 2 * 6.7 = 73.3 cm, against V_Ed = 1.35 * 165 = 222.75 kN.
-    // - principal tension (380): sigma = M * z / I = 1.446 * 0.60 / 0.1152 =
-    //   7.53 MN/m² at the bottom edge (no shear stress there) > f_ctk;0.05.
-    EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     7.55   7.62   7.59 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
+    // - principal tension (380): sigma = M * z / I = 1.45734 * 0.60 / 0.1152
+    //   = 7.59 MN/m² at the bottom edge (no shear stress there) > f_ctk;0.05.
+    EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     7.63   7.71   7.67 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
                          "5.27\316r\n"))
         << oli;
     EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 5556.8 KN  \210  Querkrafttragf.")) << oli;
-    EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.53 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
+    EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.59 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
                          "Hauptzugspannungen nicht erfüllt!"))
         << oli;
     // The summary of all verifications: the added steel of the checks (at
@@ -486,18 +507,16 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;
         EXPECT_EQ(n.find("NWIN"), std::string::npos) << n;
     }
-    // No calculated prestress or creep load case reaches the check point of
-    // the example, so no creep report is written and the document names none.
-    EXPECT_FALSE(Hat(oli, "#INCLUDE")) << oli;
     // A creep index and report left by an earlier run are removed when the
-    // next computation starts and never included; it gives the same document.
+    // next computation starts; the run writes its own report again and gives
+    // the same document.
     std::ofstream(dir / "P1KuS.tmp", std::ios::binary) << " 0 0000.KuS\n";
     std::ofstream(dir / "P10000.KuS", std::ios::binary) << "#SHOWTABLE\n 0 0 0\n alter Bericht\n#END_OF_TEXT\n";
     Lauf nochmal = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(nochmal.exitCode, 0) << nochmal.err;
     EXPECT_TRUE(Slurp(dir / "P1_01.OLI") == oli);
-    EXPECT_FALSE(fs::exists(dir / "P1KuS.tmp"));
-    EXPECT_FALSE(fs::exists(dir / "P10000.KuS"));
+    EXPECT_TRUE(Slurp(dir / "P10000.KuS") == kus);
+    EXPECT_FALSE(Hat(Slurp(dir / "P10000.KuS"), "alter Bericht"));
 }
 
 }  // namespace

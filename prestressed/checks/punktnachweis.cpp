@@ -13,6 +13,7 @@
 namespace {
 
 Nachweisausgabe ausgabe;
+Nachweisblock_Funktion blockfunktion = nullptr;
 
 bool Biegesatz(int k) { return k == 6 || k == 10 || k == 11 || k == -1; }
 bool Kraftsatz(int k) { return (k >= 6 && k <= 11) || k == -1; }
@@ -74,6 +75,7 @@ void Invalidate_Spannungsgrenzen(int nr, bool br350, bool spann, int zustand, co
 }  // namespace
 
 void Set_Nachweisausgabe(const Nachweisausgabe& a) { ausgabe = a; }
+void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f) { blockfunktion = f; }
 const Nachweisausgabe& Get_Nachweisausgabe() { return ausgabe; }
 
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position)
@@ -138,6 +140,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
     Nachweisbloecke lokal;
     Nachweisbloecke& bloecke = bloecke_aus ? *bloecke_aus : lokal;
     const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, p.x};
+    const Nachweisblock_Funktion blockaufruf = blockfunktion ? blockfunktion : Run_Nachweisblock;
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
@@ -216,7 +219,11 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             case 380: laeuft = spann && koerper(KOERPER_SPANNUNGEN) && Kraftsatz(c); break;
             default: break;
             }
-            if (laeuft && !Run_Nachweisblock(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
+            if (!laeuft) continue;
+            bloecke.satz_leer = false;
+            if (!blockaufruf(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
+            // Nothing to record: the rest of the entries of this pass keep their values.
+            if (bloecke.satz_leer) break;
         }
     Invalidate_Spannungsgrenzen(nr, br350, spann, z.zustand, bloecke.spannungsgrenzen, satz, ergebnisse);
     if (nr == 350) {

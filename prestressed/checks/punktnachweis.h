@@ -10,7 +10,9 @@
 // check's result table into the result document.  When a stress-limit
 // check (360, 361, 362, 364) finds no cracked state for one extreme of the
 // point, its values on every entry it takes at the point become not
-// determinable (-1.0) after the passes.
+// determinable (-1.0) after the passes.  A check that finds nothing to
+// record for an entry ends the pass there; the entries already treated
+// keep their values.
 //
 // Until the checks themselves are in the program, each check block is a
 // stand-in (Run_Nachweisblock_Vorlaeufig) that marks the utilisation of the
@@ -54,6 +56,17 @@ struct Nachweisbloecke;
 void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktparameter_Werte& p, int punktnummer,
                              const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* k,
                              Nachweisbloecke* bloecke = nullptr);
+
+// The call of a check block on one entry (Run_Nachweisblock by default).  A
+// check that leaves its result record without entries (`satz_leer` of the
+// Nachweisbloecke) ends the pass at that entry: the later entries of the
+// pass keep their values; a further pass of the check, the invalidation
+// after the passes and the record of check 350 still follow.  Tests put a
+// block of their own here to drive the entries loop; null restores it.
+struct Nachweisblock_Aufruf;
+using Nachweisblock_Funktion = bool (*)(const Nachweisblock_Aufruf&, Nachweiskontext*, Vektoreintrag*,
+                                        Nachweisbloecke*);
+void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f);
 
 // Sum of the additional reinforcement of the layers of position 0..5.
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position);

@@ -230,9 +230,11 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
     EXPECT_FALSE(Hat(r.transcript, "BEARBEITUNG BEENDEN"));
 }
 
-// The verification of the saved example (lines 33 to 50 of its input file:
-// head, check number, type data, one extremisation, no collectives, no
-// groups) copied with another number, name and ids.  The run sets the
+// The first verification of the saved example, 999 (lines 33 to 50 of its
+// input file: head, check number, type data, one extremisation, no
+// collectives, no groups), kept alone: the example's own check
+// verifications behind it (blocks of the same 18 lines) are replaced by
+// copies of 999 with the given numbers, names and ids.  The run sets the
 // selection values of the checks (the first two parameter doubles) to 1.
 std::string Mit_Nachweisen(const std::string& inp, const std::vector<int>& neu = {350, 353, 398, 331})
 {
@@ -240,9 +242,14 @@ std::string Mit_Nachweisen(const std::string& inp, const std::vector<int>& neu =
     size_t a = 0;
     for (size_t e; (e = inp.find('\n', a)) != std::string::npos; a = e + 1) zeilen.push_back(inp.substr(a, e - a));
     zeilen.push_back(inp.substr(a));
-    EXPECT_EQ(zeilen[30], "1 0");
+    const int vorhanden = std::atoi(zeilen[30].c_str());
+    EXPECT_GE(vorhanden, 1);
+    EXPECT_EQ(zeilen[30], std::to_string(vorhanden) + " 0");
     EXPECT_EQ(zeilen[33], "999");
     const std::vector<std::string> block(zeilen.begin() + 32, zeilen.begin() + 50);
+    for (int k = 1; k < vorhanden; ++k)
+        EXPECT_EQ(zeilen[50 + 18 * (k - 1)].rfind("0x10000001 " + std::to_string(k + 1) + " ", 0), 0u) << k;
+    zeilen.erase(zeilen.begin() + 50, zeilen.begin() + 50 + 18 * (vorhanden - 1));
     std::vector<std::string> zusatz;
     int id = 2;
     for (const int n : neu) {
@@ -411,6 +418,69 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         << oli;
     EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1040.00     0.00  Lf1+Lf2+Lf3"))
         << oli;
+    // The example's DIN-Fachbericht 102 verifications of requirement class
+    // B: each check prints its table and its verdict before the next check
+    // begins.  The only combination of the example is the basic one (1.35),
+    // which the serviceability checks use as well, so most of them fail.
+    struct Urteil {
+        const char* kopf;
+        std::vector<const char*> saetze;
+    } const urteile[] = {
+        {" Nachweis 2:  Nachweis 331\n", {"Biegung ständige u. vorüberg. Situation erfüllt"}},
+        {" Nachweis 3:  Nachweis 336\n",
+         {"Querkrafttragf. ständige u. vorüberg. Situation erfüllt", "Torsionstragf. ständige u. vorüberg. Situation erfüllt"}},
+        {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung nicht erfüllt!"}},
+        {" Nachweis 5:  Nachweis 342\n", {"Nachweis nicht erfüllt!"}},
+        {" Nachweis 6:  Nachweis 350\n", {"Querschnitt ist in \316u Zustand II"}},
+        {" Nachweis 7:  Nachweis 352\n",
+         {"Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt",
+          "Nachweis der Beschränkung der Rissbreite nicht erfüllt!"}},
+        {" Nachweis 8:  Nachweis 360\n", {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!"}},
+        {" Nachweis 9:  Nachweis 361\n",
+         {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!",
+          "Nachweis der zulässigen Betonstahlspannungen nicht erfüllt!"}},
+        {" Nachweis 10:  Nachweis 362\n", {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!"}},
+        {" Nachweis 11:  Nachweis 364\n", {"Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!"}},
+        {" Nachweis 12:  Nachweis 372\n", {"Nachweis der Dekompression nicht erfüllt"}},
+        {" Nachweis 13:  Nachweis 380\n", {"Nachweis der Hauptzugspannungen nicht erfüllt!"}},
+    };
+    for (const Urteil& u : urteile) {
+        const size_t a = oli.find(u.kopf);
+        ASSERT_NE(a, std::string::npos) << u.kopf;
+        const size_t e = oli.find("#OLI_FLAGS", a);
+        ASSERT_NE(e, std::string::npos) << u.kopf;
+        const std::string teil = oli.substr(a, e - a);
+        for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
+        EXPECT_FALSE(Hat(teil, "Ergebnistabelle noch nicht verfügbar")) << teil;
+    }
+    EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
+    // By hand, at the example's section 80 x 120 cm (C35/45, BSt 500, d =
+    // 115 cm, two ducts of 6.7 cm):
+    // - robustness (341): M_r,ep = f_ctk;0.05 * W = 0.7 * 3.2 * 0.80 * 1.20² / 6
+    //   = 2.24 * 0.192 = 0.430 MNm; req A_s = M_r,ep / (f_yk * z_s) = 0.430 /
+    //   (500 * 1.035) = 8.31 cm² with z_s = 0.9 * 115 cm; the bottom layer
+    //   gives 5.27 cm²; the edge midpoint stress is (7.55 + 7.62) / 2 = 7.59.
+    // - shear (336): V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan
+    //   40°) = 0.733 * 1.035 * 0.75 * 19.83 / 2.031 = 5.5568 MN with b_w,nom =
+    //   80 - 0.5 * 2 * 6.7 = 73.3 cm, against V_Ed = 1.35 * 165 = 222.75 kN.
+    // - principal tension (380): sigma = M * z / I = 1.446 * 0.60 / 0.1152 =
+    //   7.53 MN/m² at the bottom edge (no shear stress there) > f_ctk;0.05.
+    EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     7.55   7.62   7.59 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
+                         "5.27\316r\n"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 5556.8 KN  \210  Querkrafttragf.")) << oli;
+    EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.53 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
+                         "Hauptzugspannungen nicht erfüllt!"))
+        << oli;
+    // The summary of all verifications: the added steel of the checks (at
+    // the bottom the robustness steel short, 8.31 - 5.27 = 3.04 cm²); a
+    // failed stress-limit check (360 to 364) leaves its utilisation not
+    // determinable, so the position's is too.
+    const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
+    ASSERT_NE(z, std::string::npos) << oli;
+    EXPECT_TRUE(Hat(oli.substr(z), "\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "Ausnutzung nicht ermittelbar !")) << oli.substr(z);
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;

@@ -100,17 +100,17 @@ int Get_Detailausgabe_Punkt(int punkt)
     return ausgabe.ausgabeart ? ausgabe.ausgabeart(punkt) : 1;
 }
 
-void Run_Nachweisblock_Vorlaeufig(int, Vektoreintrag* e, int anzahl)
+void Set_Nachweis_Nicht_Ermittelbar(Vektoreintrag* e, int anzahl)
 {
     Setze(e, 0, -1.0, anzahl);
     Flags(e, NACHWEISFLAG_AUSNUTZUNG | 0x01);
 }
 
-void Print_Nachweistabelle_Vorlaeufig(FILE* f, int nr)
+void Print_Nachweis_Ohne_Tabelle(FILE* f, int nr)
 {
     if (!f) return;
     std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n");
-    std::fprintf(f, " Nachweis %d: Ergebnistabelle noch nicht verfügbar, Ausnutzung nicht ermittelbar\n", nr);
+    std::fprintf(f, " Nachweis %d: keine Ergebnistabelle, Ausnutzung nicht ermittelbar\n", nr);
     std::fprintf(f, "#END_OF_TEXT\n");
 }
 
@@ -221,7 +221,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             }
             if (!laeuft) continue;
             bloecke.satz_leer = false;
-            if (!blockaufruf(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
+            if (!blockaufruf(aufruf, &k, e, &bloecke)) Set_Nachweis_Nicht_Ermittelbar(e, ergebnisse);
             // Nothing to record: the rest of the entries of this pass keep their values.
             if (bloecke.satz_leer) break;
         }
@@ -252,6 +252,6 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
         nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
-        Print_Nachweistabelle_Vorlaeufig(dokument, nachweis->id);
+        Print_Nachweis_Ohne_Tabelle(dokument, nachweis->id);
     return 0;
 }

@@ -14,10 +14,10 @@
 // record for an entry ends the pass there; the entries already treated
 // keep their values.
 //
-// Until the checks themselves are in the program, each check block is a
-// stand-in (Run_Nachweisblock_Vorlaeufig) that marks the utilisation of the
-// entries it would treat as not determinable (-1.0), never as fulfilled,
-// and each result table a stand-in that says so in the document.
+// A check number the driver treats but that has no check block (none of
+// the table's numbers) marks the utilisation of its entries not
+// determinable (-1.0), never fulfilled; one without a result table gets a
+// line in the document that says so.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +73,6 @@ double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int po
 // The point's output kind when its output section can be opened, else 0.
 int Get_Detailausgabe_Punkt(int punkt);
 
-// Stand-ins of the checks and their result tables (see above).
-void Run_Nachweisblock_Vorlaeufig(int nachweisnummer, Vektoreintrag* e, int ergebnisanzahl);
-void Print_Nachweistabelle_Vorlaeufig(FILE* dokument, int nachweisnummer);
+// The defaults of a check number without block or table (see above).
+void Set_Nachweis_Nicht_Ermittelbar(Vektoreintrag* e, int ergebnisanzahl);
+void Print_Nachweis_Ohne_Tabelle(FILE* dokument, int nachweisnummer);

@@ -19,7 +19,6 @@
 #include "prestressed/bridge/querschnittsblatt.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/documents/querschnittsbeschreibung.h"
-#include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/inputs/spannstahl_blatt.h"

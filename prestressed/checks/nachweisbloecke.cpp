@@ -20,17 +20,18 @@ void Flags(Vektoreintrag* e, int32_t bits)
     if (e->flags) e->flags->flags |= bits;
 }
 
-void Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Dekompressionsdaten* d)
+bool Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Dekompressionsdaten* d)
 {
     const double* w = e->komponentenvektor;
     const double ecken[4] = {w[12], w[13], w[14], w[15]};
     const int klasse = Get_Koerper_Int(*a.punktsatz, KOERPER_ANFORDERUNGSKLASSE);
     (void)Calc_Dekompression_Punkt(*k, a.s0, klasse, e->nummer, e->komponente, e->seite, a.punktnummer, d, ecken, e);
-    if (d->anzahl <= 0) return;
+    if (d->anzahl <= 0) return false;
     const Dekompressionseintrag& letzter = d->eintraege[d->anzahl - 1];
     Setze(e, 1, letzter.massgebend_spannung, a.ergebnisanzahl);
     Setze(e, 0, letzter.quote, a.ergebnisanzahl);
     Flags(e, 0x61);
+    return true;
 }
 
 double Get_Punktwinkel(const Nachweisblock_Aufruf& a) { return a.winkel; }
@@ -53,14 +54,16 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
         (void)Calc_Mindestbewehrung_Punkt(*k, Get_Koerper_Int(s, KOERPER_ANFORDERUNGSKLASSE), e->nummer, w[6],
                                           Get_Koerper_Double(s, KOERPER_KZT), kc, k->ergebnisse.zustand.max_ecke, d,
                                           e->komponente, e->seite, a.punktnummer, e);
-        if (d->anzahl > 0) {
-            const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
-            for (int t = 0; t < 6; ++t) {
-                Setze(e, 1 + t, Get_Fehlende_Bewehrung(l.teil[t]), a.ergebnisanzahl);
-                Setze(e, 7 + t, l.teil[t].sigma_slt, a.ergebnisanzahl);
-            }
-            Flags(e, 0x25);
+        if (d->anzahl < 1) {
+            b->satz_leer = true;  // the pass ends here, the crack width of the entry included
+            return true;
         }
+        const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
+        for (int t = 0; t < 6; ++t) {
+            Setze(e, 1 + t, Get_Fehlende_Bewehrung(l.teil[t]), a.ergebnisanzahl);
+            Setze(e, 7 + t, l.teil[t].sigma_slt, a.ergebnisanzahl);
+        }
+        Flags(e, 0x25);
     }
     if (rb) {
         const double* w = e->komponentenvektor;
@@ -86,6 +89,8 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
             Setze(e, 0, l.quote, a.ergebnisanzahl);
             // An edge whose crack width cannot be limited fails the check.
             Flags(e, l.quote < 0.0 ? GRENZWORT_6206 | 0x49 : 0x49);
+        } else {
+            b->satz_leer = true;
         }
     }
     return true;
@@ -116,7 +121,7 @@ double Vorspannfaktor(int punktnummer)
     return std::isfinite(r[1]) ? r[1] : 1.0;
 }
 
-void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsgrenzendaten* d)
+bool Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsgrenzendaten* d)
 {
     const int nr = a.nachweisnummer;
     const double* w = e->komponentenvektor;
@@ -127,15 +132,17 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
                                         w[10], w[11], a.winkel, Vorspannfaktor(a.punktnummer), e);
     const int n = a.ergebnisanzahl;
     const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
-    if (r == SPANNUNGSGRENZEN_PUNKTART) return;
+    // A point kind other than 1 or 2 adds no entry: the last one belongs to
+    // another extreme, so the entry keeps its values.
+    if (r == SPANNUNGSGRENZEN_PUNKTART) return d->anzahl > 0;
     if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
         d->gescheitert = 1;
         Setze(e, 0, -1.0, n);
         if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
         Flags(e, GRENZWORT_6206 | bits);
-        return;
+        return true;
     }
-    if (d->anzahl < 1) return;
+    if (d->anzahl < 1) return false;
     const Spannungsgrenzeneintrag& l = d->eintraege[d->anzahl - 1];
     switch (nr) {
     case 361:
@@ -162,16 +169,17 @@ void Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
         break;
     }
     Flags(e, bits);
+    return true;
 }
 
 // Check 311, second pass: the minimum crack reinforcement with the largest
 // corner stresses of the section state; value 0 carries the utilisation.
-void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+bool Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
                           Mindestbewehrungsdaten* d)
 {
     (void)Calc_Mindestbewehrung_Riss(*k, e->nummer, e->komponentenvektor[6], k->ergebnisse.zustand.max_ecke, d,
                                      e->komponente, e->seite, a.punktnummer, e);
-    if (d->anzahl < 1) return;
+    if (d->anzahl < 1) return false;
     const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
     for (int t = 0; t < 6; ++t) {
         Setze(e, 1 + t, Get_Fehlende_Bewehrung(l.teil[t]), a.ergebnisanzahl);
@@ -179,18 +187,19 @@ void Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vek
     }
     Setze(e, 0, l.quote, a.ergebnisanzahl);
     Flags(e, 0x25);
+    return true;
 }
 
 // Checks 301 (DIN 4227, situation 0) and 331..333: S0 adds reinforcement
 // until the section carries, S1 (331..333) asks for the x/d limit.
-void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
+bool Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Biegepunkt* b)
 {
     const double* w = e->komponentenvektor;
     const int nr = a.nachweisnummer;
     const int situation = nr == 301 ? 0 : nr - 330;
     const int r = Calc_Biegebruch_Situation(k, situation, nr != 301 && a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
                                             e->komponente, e->seite, a.punktnummer, e, a.s0 != 0);
-    if (b->daten.anzahl < 1) return;
+    if (b->daten.anzahl < 1) return false;
     const int n = a.ergebnisanzahl;
     Setze(e, 0, b->daten.eintraege[b->daten.anzahl - 1].eta, n);
     Flags(e, r == BIEGEBRUCH_NICHT_TRAGFAEHIG ? GRENZWORT_6205 | 0x41 : 0x41);
@@ -199,6 +208,7 @@ void Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e
         for (int p = 0; p < 6; ++p) Setze(e, 1 + p, Sum_Lagen_Position(typ, k->lagen, Anzahl_Lagen(*k), p), n);
         Flags(e, typ == QTYP_HOHLKASTEN ? NACHWEISFLAG_ZULAGE_HOHLKASTEN : NACHWEISFLAG_ZULAGE);
     }
+    return true;
 }
 
 // Checks 336..338: shear and torsion in design situation 1..3 (every
@@ -239,13 +249,13 @@ bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
 // Check 341: the edge stresses, cracking moments and missing steel of the
 // top and bottom edges; value 0 carries the utilisation, so that an edge
 // without steel fails the point.
-void Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Robustheitsrechnung* r)
+bool Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Robustheitsrechnung* r)
 {
     double ecken[4];
     Ecken(e, ecken);
     const int art = Get_Koerper_Int(*a.punktsatz, KOERPER_ROBUSTHEIT);
     (void)Calc_Robustheit_Punkt(*k, e->nummer, e->komponente, e->seite, a.punktnummer, r, ecken, art - 1, e);
-    if (r->anzahl < 1) return;
+    if (r->anzahl < 1) return false;
     const Robustheitswerte& l = r->eintraege[r->anzahl - 1];
     const int n = a.ergebnisanzahl;
     Setze(e, 0, l.quote, n);
@@ -257,6 +267,7 @@ void Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     Setze(e, 6, l.dAs[2], n);
     Flags(e, Get_Querschnittstyp(*k) == QTYP_HOHLKASTEN ? NACHWEISFLAG_ZULAGE_HOHLKASTEN : NACHWEISFLAG_ZULAGE);
     Flags(e, 0x21);
+    return true;
 }
 
 // Checks 342 and 343, second pass: the fatigue of the extreme with the
@@ -310,7 +321,7 @@ void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag*
 // of the member (head ints 37 and byte 0).  A class the table has not is
 // refused before the run; should one reach the point, the entry is not
 // determinable instead of ending the run.
-void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsnachweis_4227* d)
+bool Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Spannungsnachweis_4227* d)
 {
     double ecken[4];
     Ecken(e, ecken);
@@ -319,20 +330,21 @@ void Spannung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     if (!Is_Betonklasse_4227(klasse)) {
         Setze(e, 0, -1.0, a.ergebnisanzahl);
         Flags(e, 0x41);
-        return;
+        return true;
     }
     (void)Calc_Spannungsnachweis_4227(*k, a.nachweisnummer, e->nummer, e->komponente, e->seite, a.punktnummer, d,
                                       ecken, klasse, s.kopf[KOPF_VORSPANNGRAD] == 1 ? 1 : 0, e);
-    if (d->anzahl < 1) return;
+    if (d->anzahl < 1) return false;
     const Spannungseintrag_4227& l = d->eintraege[d->anzahl - 1];
     for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], a.ergebnisanzahl);
     Setze(e, 0, l.quote, a.ergebnisanzahl);
     Flags(e, 0x61);
+    return true;
 }
 
 // Checks 316 and 317 after DIN 4227 with the member's class, degree of
 // prestress and stirrup inclination (head of the point record).
-void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Schubbruchdaten* d)
+bool Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Schubbruchdaten* d)
 {
     const double* w = e->komponentenvektor;
     const Nachweispunktsatz& s = *a.punktsatz;
@@ -344,12 +356,12 @@ void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     if (a.nachweisnummer == 316) {
         (void)Calc_Schubbruch(k, e->nummer, SCHUBBRUCH_GEBRAUCH, 0, e->komponente, e->seite, a.punktnummer, o, w[6],
                               w[9], w[10], w[11], w[7], w[8], a.winkel, d, true, e);
-        if (d->druck.anzahl < 1) return;
+        if (d->druck.anzahl < 1) return false;
         const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
         for (int c = 0; c < 3; ++c) Setze(e, 1 + c, l.max[c].wert, n);
         Setze(e, 0, d->druck.eta1, n);
         Flags(e, 0x61);
-        return;
+        return true;
     }
     double ecken[4];
     Ecken(e, ecken);
@@ -358,7 +370,7 @@ void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     const double bereichswert = z.anzahl > 0 ? z.eintraege[z.anzahl - 1].max_eckspannung : 0.0;
     (void)Calc_Schubbruch_Bruchzustand(k, e->nummer, e->komponente, e->seite, a.punktnummer, o, w[6], w[9], w[10],
                                        w[11], w[7], w[8], a.winkel, d, bereichswert, e);
-    if (d->druck.anzahl < 1) return;
+    if (d->druck.anzahl < 1) return false;
     const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
     for (int c = 0; c < 6; ++c) Setze(e, 1 + c, l.max[c].wert, n);
     Setze(e, 7, l.bereich + 1, n);
@@ -366,21 +378,23 @@ void Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     Setze(e, 9, l.as_T, n);
     Setze(e, 0, d->zusatz.back().eta_strebe, n);
     Flags(e, 0x63);
+    return true;
 }
 
 // Check 380: the principal tensile stresses of the extreme; a box girder
 // without its thin-walled web model is not determinable.
-void Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
+bool Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
 {
     const double* w = e->komponentenvektor;
     const int r = Calc_Hauptzugspannungen(k, e->komponente, e->seite, a.punktnummer, w[6], w[9], w[10], w[11], w[7],
                                           w[8], a.winkel, d, e);
-    if (d->druck.anzahl < 1) return;
+    if (d->druck.anzahl < 1) return false;
     const Hauptzugeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
     const double u = d->zusatz.back().ausnutzung;
     Setze(e, 1, r == HAUPTZUG_BERECHNET ? l.max[l.steg == 1 ? 1 : 0].wert : -1.0, a.ergebnisanzahl);
     Setze(e, 0, u, a.ergebnisanzahl);
     Flags(e, 0x61);
+    return true;
 }
 
 }  // namespace
@@ -417,17 +431,23 @@ Nachweisbloecke::~Nachweisbloecke()
 bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
 {
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
+    b->satz_leer = false;
+    // A block that answers false left its record without entries.
+    auto gefuellt = [b](bool hat_eintraege) {
+        b->satz_leer = !hat_eintraege;
+        return true;
+    };
     switch (a.nachweisnummer) {
     case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
     case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
-    case 316: Schubbruch(a, k, e, &b->schub316); return true;
-    case 380: Hauptzug(a, k, e, &b->hauptzug); return true;
-    case 317: Schubbruch(a, k, e, &b->schub317); return true;
-    case 321: case 322: case 323: case 324: Spannung_4227(a, k, e, &b->spannung4227); return true;
+    case 316: return gefuellt(Schubbruch(a, k, e, &b->schub316));
+    case 380: return gefuellt(Hauptzug(a, k, e, &b->hauptzug));
+    case 317: return gefuellt(Schubbruch(a, k, e, &b->schub317));
+    case 321: case 322: case 323: case 324: return gefuellt(Spannung_4227(a, k, e, &b->spannung4227));
     case 350: {
         Zustandssatz& z = k->ergebnisse.zustand;
         Spannungszustand(a, k, e);
-        if (z.anzahl < 1) return true;
+        if (z.anzahl < 1) return gefuellt(false);
         const Zustandseintrag& l = z.eintraege[z.anzahl - 1];
         for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.eckspannung[i], a.ergebnisanzahl);
         Setze(e, 5, z.zustand, a.ergebnisanzahl);
@@ -435,11 +455,11 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
         return true;
     }
     case 336: case 337: case 338: return Querkraft_Torsion(a, k, e, &b->querkraft);
-    case 301: case 331: case 332: case 333: Biegung(a, k, e, &b->biegung); return true;
-    case 311: Rissmindestbewehrung(a, k, e, &b->riss311); return true;
-    case 341: Robustheit(a, k, e, &b->robustheit); return true;
-    case 360: case 361: case 362: case 364: Spannungsgrenzen(a, k, e, &b->spannungsgrenzen); return true;
-    case 371: case 372: case 373: Dekompression(a, k, e, &b->dekompression); return true;
+    case 301: case 331: case 332: case 333: return gefuellt(Biegung(a, k, e, &b->biegung));
+    case 311: return gefuellt(Rissmindestbewehrung(a, k, e, &b->riss311));
+    case 341: return gefuellt(Robustheit(a, k, e, &b->robustheit));
+    case 360: case 361: case 362: case 364: return gefuellt(Spannungsgrenzen(a, k, e, &b->spannungsgrenzen));
+    case 371: case 372: case 373: return gefuellt(Dekompression(a, k, e, &b->dekompression));
     default: return false;
     }
 }

@@ -6,7 +6,12 @@
 // its end).
 //
 // Run_Nachweisblock answers false for a check number whose block is not
-// here yet; the driver then takes its stand-in.
+// here yet; the driver then takes its stand-in.  A check that finds nothing
+// to record (its result record still without entries after the call) sets
+// `satz_leer`: the driver ends the pass at that entry.  Checks with a
+// failure answer of their own (shear and torsion 336..338, fatigue 342 and
+// 343, the "no cracked state" of the crack width and the stress limits)
+// never stop the pass.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +45,7 @@ struct Nachweisbloecke {
     Mindestbewehrungsdaten riss311{};
     Biegepunkt biegung;
     Querkraft_Torsion_Punktergebnis querkraft;
+    bool satz_leer = false;  // the last block call left its record empty: the pass ends
     Nachweisbloecke() = default;
     Nachweisbloecke(const Nachweisbloecke&) = delete;
     Nachweisbloecke& operator=(const Nachweisbloecke&) = delete;

@@ -13,6 +13,7 @@
 namespace {
 
 Nachweisausgabe ausgabe;
+Nachweisblock_Funktion blockfunktion = nullptr;
 
 bool Biegesatz(int k) { return k == 6 || k == 10 || k == 11 || k == -1; }
 bool Kraftsatz(int k) { return (k >= 6 && k <= 11) || k == -1; }
@@ -74,6 +75,7 @@ void Invalidate_Spannungsgrenzen(int nr, bool br350, bool spann, int zustand, co
 }  // namespace
 
 void Set_Nachweisausgabe(const Nachweisausgabe& a) { ausgabe = a; }
+void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f) { blockfunktion = f; }
 const Nachweisausgabe& Get_Nachweisausgabe() { return ausgabe; }
 
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position)
@@ -98,17 +100,17 @@ int Get_Detailausgabe_Punkt(int punkt)
     return ausgabe.ausgabeart ? ausgabe.ausgabeart(punkt) : 1;
 }
 
-void Run_Nachweisblock_Vorlaeufig(int, Vektoreintrag* e, int anzahl)
+void Set_Nachweis_Nicht_Ermittelbar(Vektoreintrag* e, int anzahl)
 {
     Setze(e, 0, -1.0, anzahl);
     Flags(e, NACHWEISFLAG_AUSNUTZUNG | 0x01);
 }
 
-void Print_Nachweistabelle_Vorlaeufig(FILE* f, int nr)
+void Print_Nachweis_Ohne_Tabelle(FILE* f, int nr)
 {
     if (!f) return;
     std::fprintf(f, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n");
-    std::fprintf(f, " Nachweis %d: Ergebnistabelle noch nicht verfügbar, Ausnutzung nicht ermittelbar\n", nr);
+    std::fprintf(f, " Nachweis %d: keine Ergebnistabelle, Ausnutzung nicht ermittelbar\n", nr);
     std::fprintf(f, "#END_OF_TEXT\n");
 }
 
@@ -138,6 +140,7 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
     Nachweisbloecke lokal;
     Nachweisbloecke& bloecke = bloecke_aus ? *bloecke_aus : lokal;
     const Nachweisblock_Aufruf aufruf{nr, s0, s1, punktnummer, &s, ergebnisse, p.winkel, p.x};
+    const Nachweisblock_Funktion blockaufruf = blockfunktion ? blockfunktion : Run_Nachweisblock;
     const int paesse = nr == 311 || nr == 342 || nr == 343 || nr == 360 ? 2 : 1;
     for (int pass = 0; pass < paesse; ++pass)
         for (int i = 0; i < satz->anzahl; ++i) {
@@ -216,7 +219,11 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
             case 380: laeuft = spann && koerper(KOERPER_SPANNUNGEN) && Kraftsatz(c); break;
             default: break;
             }
-            if (laeuft && !Run_Nachweisblock(aufruf, &k, e, &bloecke)) Run_Nachweisblock_Vorlaeufig(nr, e, ergebnisse);
+            if (!laeuft) continue;
+            bloecke.satz_leer = false;
+            if (!blockaufruf(aufruf, &k, e, &bloecke)) Set_Nachweis_Nicht_Ermittelbar(e, ergebnisse);
+            // Nothing to record: the rest of the entries of this pass keep their values.
+            if (bloecke.satz_leer) break;
         }
     Invalidate_Spannungsgrenzen(nr, br350, spann, z.zustand, bloecke.spannungsgrenzen, satz, ergebnisse);
     if (nr == 350) {
@@ -245,6 +252,6 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
         nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
-        Print_Nachweistabelle_Vorlaeufig(dokument, nachweis->id);
+        Print_Nachweis_Ohne_Tabelle(dokument, nachweis->id);
     return 0;
 }

@@ -10,12 +10,14 @@
 // check's result table into the result document.  When a stress-limit
 // check (360, 361, 362, 364) finds no cracked state for one extreme of the
 // point, its values on every entry it takes at the point become not
-// determinable (-1.0) after the passes.
+// determinable (-1.0) after the passes.  A check that finds nothing to
+// record for an entry ends the pass there; the entries already treated
+// keep their values.
 //
-// Until the checks themselves are in the program, each check block is a
-// stand-in (Run_Nachweisblock_Vorlaeufig) that marks the utilisation of the
-// entries it would treat as not determinable (-1.0), never as fulfilled,
-// and each result table a stand-in that says so in the document.
+// A check number the driver treats but that has no check block (none of
+// the table's numbers) marks the utilisation of its entries not
+// determinable (-1.0), never fulfilled; one without a result table gets a
+// line in the document that says so.
 #pragma once
 
 #include <cstdint>
@@ -55,11 +57,22 @@ void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktpara
                              const Nachweispunktsatz& s, Punktvektorsatz* satz, Nachweiskontext* k,
                              Nachweisbloecke* bloecke = nullptr);
 
+// The call of a check block on one entry (Run_Nachweisblock by default).  A
+// check that leaves its result record without entries (`satz_leer` of the
+// Nachweisbloecke) ends the pass at that entry: the later entries of the
+// pass keep their values; a further pass of the check, the invalidation
+// after the passes and the record of check 350 still follow.  Tests put a
+// block of their own here to drive the entries loop; null restores it.
+struct Nachweisblock_Aufruf;
+using Nachweisblock_Funktion = bool (*)(const Nachweisblock_Aufruf&, Nachweiskontext*, Vektoreintrag*,
+                                        Nachweisbloecke*);
+void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f);
+
 // Sum of the additional reinforcement of the layers of position 0..5.
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position);
 // The point's output kind when its output section can be opened, else 0.
 int Get_Detailausgabe_Punkt(int punkt);
 
-// Stand-ins of the checks and their result tables (see above).
-void Run_Nachweisblock_Vorlaeufig(int nachweisnummer, Vektoreintrag* e, int ergebnisanzahl);
-void Print_Nachweistabelle_Vorlaeufig(FILE* dokument, int nachweisnummer);
+// The defaults of a check number without block or table (see above).
+void Set_Nachweis_Nicht_Ermittelbar(Vektoreintrag* e, int ergebnisanzahl);
+void Print_Nachweis_Ohne_Tabelle(FILE* dokument, int nachweisnummer);

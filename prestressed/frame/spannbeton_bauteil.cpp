@@ -21,7 +21,6 @@
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/frame/nachweisoptionen_maske.h"
-#include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/checks/arbeitsdateien.h"

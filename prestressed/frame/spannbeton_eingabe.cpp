@@ -12,7 +12,6 @@
 #include "prestressed/bridge/querschnittsbibliothek_text.h"
 #include "prestressed/frame/schluesselzeile.h"
 #include "prestressed/frame/spannbeton_bauteil.h"
-#include "prestressed/frame/spannbeton_vorlaeufig.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

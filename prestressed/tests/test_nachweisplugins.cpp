@@ -18,6 +18,7 @@
 #include "kit/werteliste.h"
 #include "prestressed/checks/bemessungssituation.h"
 #include "prestressed/checks/lastfallergebnisse.h"
+#include "prestressed/checks/nachweisbloecke.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/punktvorbereitung.h"
@@ -340,6 +341,108 @@ TEST_F(Punkttreiber, AFailedStressLimitMakesThePointsEntriesNotDeterminable)
             for (double w : t.ergebnis[1]) EXPECT_EQ(w, 7.0);  // the corner entry is not taken when cracked
             EXPECT_EQ(t.flags[1].flags, 0);
         }
+    }
+}
+
+// ---- the end of a pass when a check finds nothing to record ----------------------
+
+// A check block that numbers the entries it treats in value 0 and leaves its
+// record empty on the entry whose value vector carries 1.0 at index 0.
+int blockaufrufe = 0;
+bool Zaehlender_Block(const Nachweisblock_Aufruf&, Nachweiskontext*, Vektoreintrag* e, Nachweisbloecke* b)
+{
+    e->ergebnisvektor[0] = ++blockaufrufe;
+    b->satz_leer = e->komponentenvektor[0] == 1.0;
+    return true;
+}
+
+struct Passende : Punkttreiber {
+    void TearDown() override
+    {
+        Set_Nachweisblock_Funktion(nullptr);
+        Punkttreiber::TearDown();
+    }
+};
+
+// The entries loop: an empty record ends the pass at that entry (the later
+// entries keep their start values 7.0), a record that fills lets every
+// entry run; check 350 writes its point record after a stopped pass too,
+// and the two-pass check 360 (its checks run in pass 1, after the section
+// state of pass 0) stops the same way.
+TEST_F(Passende, AnEmptyRecordEndsThePassAtThatEntry)
+{
+    Set_Nachweisblock_Funktion(Zaehlender_Block);
+    struct Fall {
+        int nr;
+        int leer;                       // entry whose record stays empty, -1 none
+        std::vector<double> erwartet;   // value 0 of the four entries afterwards
+    } faelle[] = {
+        {350, -1, {1, 2, 3, 4}},
+        {350, 0, {1, 7, 7, 7}},
+        {350, 2, {1, 2, 3, 7}},
+        {360, -1, {1, 2, 3, 4}},
+        {360, 1, {1, 2, 7, 7}},
+    };
+    int punkt = 20;  // a point of its own per case: its record of check 350 starts absent
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.nr) + " empty at " + std::to_string(f.leer));
+        ++punkt;
+        blockaufrufe = 0;
+        Ergebnissatz_Test t({{12, 1}, {13, 0}, {-1, -1}, {15, 1}}, 6);
+        if (f.leer >= 0) t.vektor[static_cast<size_t>(f.leer)][0] = 1.0;
+        Treiber(f.nr, 0, 0, t, punkt);
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(t.ergebnis[i][0], f.erwartet[i]) << i;
+        for (size_t i = 0; i < 4; ++i)
+            for (size_t j = 1; j < 6; ++j) EXPECT_EQ(t.ergebnis[i][j], 7.0) << i << " " << j;
+        unsigned char b[BR350_SATZ_BYTES];
+        EXPECT_EQ(Read_Br350_Satz(b, punkt) == 0, f.nr == 350);
+    }
+}
+
+// The real blocks: check 361 on a point whose record of check 350 has no
+// section state adds nothing for the whole collective and reports its record
+// empty; in the cracked state it records and the pass goes on.  A failure
+// answer of its own (no cracked state of an extreme) is no empty record: the
+// entries after the failing one still get their results.
+TEST_F(Passende, TheRealBlocksReportTheirEmptyRecord)
+{
+    for (const int zustand : {0, static_cast<int>(ZUSTAND_GERISSEN)}) {
+        SCOPED_TRACE(zustand);
+        const int punkt = 10 + zustand;
+        Zustandssatz z{};
+        z.zustand = zustand;
+        unsigned char b[BR350_SATZ_BYTES];
+        Pack_Zustandssatz(z, b);
+        ASSERT_EQ(Write_Br350_Satz(b, punkt), 0);
+        Ergebnissatz_Test t({{-1, -1}}, 8);
+        t.vektor[0][6] = -500.0;
+        t.vektor[0][10] = 300.0;
+        for (int j = 12; j < 16; ++j) t.vektor[0][static_cast<size_t>(j)] = 10.0;
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        Nachweisbloecke bloecke;
+        Run_Punktnachweis_Daten(361, 0, 0, punkt_hilfen::Punkt(0, 0, 0.5), punkt, s, &t.satz, k.get(), &bloecke);
+        EXPECT_EQ(bloecke.satz_leer, zustand == 0);
+        EXPECT_EQ(bloecke.spannungsgrenzen.anzahl, zustand == 0 ? 0 : 1);
+        EXPECT_EQ(t.ergebnis[0][5], zustand == 0 ? 7.0 : 2.0);
+    }
+    Zustandssatz z{};
+    z.zustand = ZUSTAND_GERISSEN;
+    unsigned char b[BR350_SATZ_BYTES];
+    Pack_Zustandssatz(z, b);
+    ASSERT_EQ(Write_Br350_Satz(b, 3), 0);
+    // N min first: a tension no section of this kind carries, then My max and the collective.
+    Ergebnissatz_Test t({{6, 0}, {10, 1}, {-1, -1}}, 8);
+    for (std::vector<double>& v : t.vektor) {
+        v[6] = -500.0;
+        v[10] = 300.0;
+        for (int j = 12; j < 16; ++j) v[static_cast<size_t>(j)] = 10.0;
+    }
+    t.vektor[0][6] = 1.0e7;
+    Treiber(362, 0, 0, t);
+    EXPECT_EQ(t.flags[0].flags & GRENZWORT_6206, GRENZWORT_6206);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_NE(t.flags[i].flags & 0x61, 0) << i;
+        EXPECT_EQ(t.ergebnis[i][5], 2.0) << i;  // computed: the point kind of the record
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(Drevospann, ComputeRunsTheCheckEngineAndLeavesNoWorkFiles)
     EXPECT_TRUE(Hat(r.transcript, "=== VIEW")) << r.transcript;
     const std::string oli = Slurp(Oli());
     EXPECT_TRUE(Hat(oli, "#CONTENTS\n POS. ")) << oli;
-    EXPECT_FALSE(Hat(oli, "noch nicht verf\201gbar")) << oli;
+    EXPECT_FALSE(Hat(oli, "keine Ergebnistabelle")) << oli;
     EXPECT_TRUE(fs::exists(dir / "P1BrAp.tmp")) << "the tendon work file of the run";
     // The check input and the exchange files are gone after the run.
     for (const auto& e : fs::directory_iterator(dir)) {
@@ -299,7 +299,7 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     EXPECT_TRUE(Hat(oli, " Betonrandspannungen seltene Einwirkungskombination\n")) << oli;
     EXPECT_TRUE(Hat(oli, " = 7.71 MN/m\316/2\316r > f\316\\ctm\316r = 3.2 MN/m\316/2\316r  \210  Querschnitt ist in \316u Zustand II")) << oli;
     EXPECT_TRUE(Hat(oli, "    7.71 > 3.2\n")) << oli;
-    EXPECT_FALSE(Hat(oli, " Nachweis 350: Ergebnistabelle noch nicht verfügbar")) << oli;
+    EXPECT_FALSE(Hat(oli, " Nachweis 350: keine Ergebnistabelle")) << oli;
     // The basic row of the settings: gamma_c 1.50, gamma_s 1.15.
     EXPECT_TRUE(Hat(oli, "   Nach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit "
                          "\300\316\\c\316r = 1.50 und \300\316\\s\316r = 1.15\n"))
@@ -308,7 +308,7 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
     // state has -3.5 per mille in the concrete and 6.99 in the steel, x/d =
     // 3.5 / (3.5 + 6.99) = 0.334 and eta = 0.334 / 0.45 = 0.74 governs over
     // M / M_u = 1450.5 / (3456.2 * 0.716) = 0.59 (M = 1.35 * 1160 - 115.5).
-    EXPECT_FALSE(Hat(oli, " Nachweis 331: Ergebnistabelle noch nicht verfügbar")) << oli;
+    EXPECT_FALSE(Hat(oli, " Nachweis 331: keine Ergebnistabelle")) << oli;
     const size_t n331 = oli.find(" Nachweis 5:  Nachweis 331");
     ASSERT_NE(n331, std::string::npos) << oli;
     EXPECT_NE(oli.find("  max N    -3.50   6.99    -3456.2   38.1    3456.2   71.6      0.0    1450.5       0.0    0.74",
@@ -472,7 +472,7 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         ASSERT_NE(e, std::string::npos) << u.kopf;
         const std::string teil = oli.substr(a, e - a);
         for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
-        EXPECT_FALSE(Hat(teil, "Ergebnistabelle noch nicht verfügbar")) << teil;
+        EXPECT_FALSE(Hat(teil, "keine Ergebnistabelle")) << teil;
     }
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
     // By hand, at the example's section 80 x 120 cm (C35/45, BSt 500, d =

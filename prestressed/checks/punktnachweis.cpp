@@ -249,6 +249,11 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     Nachweisausgabe_Angaben angaben;
     angaben.robustheit_raender = Get_Koerper_Int(*s, KOERPER_ROBUSTHEIT) - 1;
     angaben.vorspanngrad = s->kopf[KOPF_VORSPANNGRAD];
+    // The given k_c of the crack checks (none when it comes from restraint)
+    // and the age of the construction stage, as the checks took them.
+    angaben.kc_vorgegeben =
+        Get_Koerper_Int(*s, KOERPER_KC_AUS_ZWANG) == 1 ? -1.0 : Get_Koerper_Double(*s, KOERPER_KC);
+    if (k) angaben.alter_bau = k->kus102.alter[0];
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
         nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))

@@ -419,8 +419,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     // own action: the run adds its family, P` and P at 1.0 and after creep
     // and shrinkage (-115.50 and -108.66 kNm, the loss factors 0.9625 and
     // 0.9055 of the point on -120), and its creep report "0000.KuS" is
-    // included in the document.  By hand, verification 999, extremisation 1
-    // with both dead loads at 1.35 / 1.0 and the prestress at 1.0: max M_y =
+    // included in the document.  By hand, the final loss (36500 d, phi =
+    // 1.76, eps_cs = -34.85e-5, relaxation 3.00 %, no creep-producing load
+    // entered, so sigma_cp = 0): (|eps_cs| * E_p + 0.03 * 975) / (1 + E_p /
+    // E_cm * A_p / A_c * (1 + A_c z² / I_c) * (1 + 0.8 phi)) = (67.96 +
+    // 29.25) / (1 + 6.53 * 0.00219 * 1.54 * 2.41) = 92.3 N/mm², and
+    // (975 - 92.3) / 975 = 0.905 as the 0.9055 of load case 8.  By hand,
+    // verification 999, extremisation 1 with both dead loads at 1.35 / 1.0
+    // and the prestress at 1.0: max M_y =
     // 1.35 * (850 + 310) - 108.66 = 1457.34, min M_y = 850 + 310 - 115.50 =
     // 1044.50; max Q_z = 1.35 * 165 = 222.75.
     Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));

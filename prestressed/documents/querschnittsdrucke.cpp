@@ -96,7 +96,7 @@ void Print_Querschnitt_Rechteck(Nachweiskontext* k, int punkt, int grad, int kat
     OLI_setMarginsCM_(f, 1, 0.4, 0);
     if (art < 3) {
         const Zeichenumriss z = Zeichne_Rechteck(r);
-        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[2]);
+        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[0]);
         Lagen(*k, 0, Anzahl_Lagen(*k), H, r.s.m, 0.7 * r.s.N, 0.8 * r.s.N);
         Write_Grafik_Ende();
     }
@@ -177,7 +177,7 @@ void Print_Querschnitt_Plattenbalken(Nachweiskontext* k, int punkt, int grad, in
     OLI_setMarginsCM_(f, 1, 0, 0);
     if (art < 3) {
         const Zeichenumriss z = Zeichne_Plattenbalken(r, Wirksamer_Querschnitt(*k));
-        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[5]);
+        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[0]);
         Lagen(*k, 0, Anzahl_Lagen(*k), H, r.s.m, 1.4 * r.s.N, 1.3 * r.s.N);
         Write_Grafik_Ende();
     }
@@ -196,7 +196,7 @@ void Print_Querschnitt_DoppelT(Nachweiskontext* k, int punkt, int grad, int kate
     OLI_setMarginsCM_(f, 1, 0, 0);
     if (art < 3) {
         const Zeichenumriss z = Zeichne_DoppelT(r, Wirksamer_Querschnitt(*k));
-        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[6]);
+        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[0]);
         Lagen(*k, 0, Anzahl_Lagen(*k), H, r.s.m, 1.4 * r.s.N + v, 1.9 * r.s.N);
         Write_Grafik_Ende();
     }
@@ -222,7 +222,7 @@ void Print_Querschnitt_Hohlkasten(Nachweiskontext* k, int punkt, int grad, int k
     OLI_setMarginsCM_(f, 1, 0, 0);
     if (art < 3) {
         const Zeichenumriss z = Zeichne_Hohlkasten_Links(r, d);
-        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[10]);
+        Draw_Spannglieder(k->spannstahl, z.x[0], z.y[0]);
         Lagen(*k, 10, 28, zmax, r.s.m, 1.4 * r.s.N - ymin, 1.9 * r.s.N);
         Zeichne_Hohlkasten_Achse(z, r.s.N);
         Write_Grafik_Ende();
@@ -237,7 +237,7 @@ void Print_Querschnitt_Hohlkasten(Nachweiskontext* k, int punkt, int grad, int k
     r.s = Find_Zeichenmassstab(Massstabsreihe_Art::Nachweis, Get_Hohlkasten_Halbbreite(u.y, ymin, 1), h, 15.1, 11.6);
     OLI_setMarginsCM_(f, 1, 0, 0);
     const Zeichenumriss z = Zeichne_Hohlkasten_Rechts(r, d);
-    Draw_Spannglieder(k->spannstahl, z.x[0], z.y[10]);
+    Draw_Spannglieder(k->spannstahl, z.x[0], z.y[0]);
     const double x0 = z.x[0] - u.y[0];
     Lagen(*k, 0, std::min(10, lagen), zmax, r.s.m, x0, 1.9 * r.s.N);
     Lagen(*k, 28, std::min(35, lagen), zmax, r.s.m, x0, 1.9 * r.s.N);

@@ -150,7 +150,7 @@ void Spanngliedsymbol(const Spanngliedtyp& t, double x, double y, double d_min)
 
 }  // namespace
 
-void Draw_Spannglieder(const Spannstahldaten& sp, double x0, double y0)
+void Draw_Spannglieder(const Spannstahldaten& sp, double x0, double y_oben)
 {
     Write_Linienbreite(0.025);
     Write_Stift(1);
@@ -158,7 +158,7 @@ void Draw_Spannglieder(const Spannstahldaten& sp, double x0, double y0)
     for (int i = 0; i < sp.lagen_anzahl && i < sp.typ_anzahl; ++i) {
         const Spanngliedlage& l = sp.lagen[i];
         const int n = l.anzahl > 0.0 ? static_cast<int>(std::min(l.anzahl, 1000.0)) : 1;
-        for (int k = 0; k < std::max(n, 1); ++k) Spanngliedsymbol(sp.typen[i], x0 + l.y, y0 + l.z, 0.0);
+        for (int k = 0; k < std::max(n, 1); ++k) Spanngliedsymbol(sp.typen[i], x0 + l.y, y_oben - l.z, 0.0);
     }
 }
 

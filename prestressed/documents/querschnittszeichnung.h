@@ -73,10 +73,13 @@ void Draw_Schlaffstahllagen(const NachweisLage* lagen, int erste, int ende, int 
 void Draw_Schlaffstahllagen_Bibliothek(const Schlaffstahllage* lagen, std::FILE* stream, int erste, int ende,
                                        double m, double x0, double y0, double dx, double dz, double H);
 
-// Every tendon layer at (x0 + y, y0 + z), once per tendon (once when the
-// count is not positive), by the duct form of its type: 1 circle of
+// Every tendon layer at (x0 + y, y_oben - z), once per tendon (once when
+// the count is not positive), by the duct form of its type: 1 circle of
 // diameter b, 2 oblong b by h, 3 rectangle b by h; other forms nothing.
-void Draw_Spannglieder(const Spannstahldaten& sp, double x0, double y0);
+// (x0, y_oben) is the drawn outline point 0 at the top of the section: the
+// layers' z grows downwards from the top edge, as the section's outline,
+// its section values and the prestressing-steel sheet take it.
+void Draw_Spannglieder(const Spannstahldaten& sp, double x0, double y_oben);
 // The tendon rings of a circular section of outer radius R around (cx,
 // cy): layer i on the ring R - z_i, its n tendons (count truncated) spaced
 // 360/n degrees from where the previous ring ended (the first at the top).

@@ -192,8 +192,9 @@ TEST_F(Beschreibung, TendonRingsAndDuctSymbols)
     const std::vector<Kreis> g = Kreise(r);
     ASSERT_EQ(g.size(), 7u) << "one symbol per tendon, all at the layer's place";
     EXPECT_NEAR(g[0].d, 0.5, 0.01);
+    // z = 10 cm below the top edge drawn at 20: the symbol at 20 - 10.
     EXPECT_NEAR(g[0].x, 10.0, 1e-6);
-    EXPECT_NEAR(g[0].y, 30.0, 1e-6);
+    EXPECT_NEAR(g[0].y, 10.0, 1e-6);
 }
 
 // Golden descriptions of the five default sections and of the hollow

@@ -345,26 +345,8 @@ void Store_Fundamentplatte()
 int Show_Systemskizze_Vorschau()
 {
     Fundamentplatte_Arbeit& a = fundamentplatte_arbeit;
-    // A file of its own: the document of the last calculation stays valid.
-    FILE* datei = Open_Bauteil_Datei(prozessdateien.tmpName, "w");
-    if (!datei) return 0;
     Store_Fundamentplatte();
-    FundamentDaten f_alt;
-    Copy_Fundamentdaten(&f_alt, &fundamentdaten);
-    const Stuetzendaten s_alt = stuetzendaten;
-    const Koecherdaten k_alt = koecherdaten;
-    Copy_Fundamentdaten(&fundamentdaten, &a.fundament);
-    stuetzendaten = a.stuetze;
-    koecherdaten = a.koecher;
-    (void)Draw_Systemskizze(datei);
-    std::fclose(datei);
-    Copy_Fundamentdaten(&fundamentdaten, &f_alt);
-    stuetzendaten = s_alt;
-    koecherdaten = k_alt;
-    char name[260];
-    Build_Bauteil_Dateiname(name, prozessdateien.tmpName, sizeof name);
-    Quick_OLI_View_(prozessdateien.componentId, name);
-    return 1;
+    return Show_Systemskizze_Vorschau_Mit(a.fundament, a.stuetze, a.koecher);
 }
 
 int Edit_Zusaetzliche_Bemessungsschnitte()

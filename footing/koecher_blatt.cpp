@@ -463,24 +463,8 @@ void Faerben(Arbeit& a, int report)
 // document of the last calculation stays as it was.
 void Show_Koecher_Systemskizze(Arbeit& a)
 {
-    FILE* datei = Open_Bauteil_Datei(prozessdateien.tmpName, "w");
-    if (!datei) return;
     Store_Koecher_Eingaben(a.b, &a.koecher, &a.stuetze);
-    FundamentDaten f_alt;
-    Copy_Fundamentdaten(&f_alt, &fundamentdaten);
-    const Koecherdaten k_alt = koecherdaten;
-    const Stuetzendaten s_alt = stuetzendaten;
-    Copy_Fundamentdaten(&fundamentdaten, &a.fundament);
-    koecherdaten = a.koecher;
-    stuetzendaten = a.stuetze;
-    (void)Draw_Systemskizze(datei);
-    std::fclose(datei);
-    Copy_Fundamentdaten(&fundamentdaten, &f_alt);
-    koecherdaten = k_alt;
-    stuetzendaten = s_alt;
-    char name[260];
-    Build_Bauteil_Dateiname(name, prozessdateien.tmpName, sizeof name);
-    Quick_OLI_View_(prozessdateien.componentId, name);
+    (void)Show_Systemskizze_Vorschau_Mit(a.fundament, a.stuetze, a.koecher);
 }
 
 void Bestaetigen(Arbeit& a)

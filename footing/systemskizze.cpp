@@ -5,6 +5,8 @@
 #include "footing/projektdaten.h"
 #include "footing/systemskizze_massstab.h"
 #include "footing/werkstoffe_fund.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/prozessdateien.h"
 #include "frame/numerik.h"
 #include "frame/orvi.h"
 #include "graphics/annotationen.h"
@@ -854,4 +856,27 @@ int Print_Systemblatt(FILE* stream)
     Set_Linker_Rand(stream, 0.0);
     OLI_setYPositionCM_(stream, 4, -0.8);
     return 0;
+}
+
+int Show_Systemskizze_Vorschau_Mit(const FundamentDaten& fundament, const Stuetzendaten& stuetze,
+                                   const Koecherdaten& koecher)
+{
+    FILE* datei = Open_Bauteil_Datei(prozessdateien.tmpName, "w");
+    if (!datei) return 0;
+    FundamentDaten f_alt;
+    Copy_Fundamentdaten(&f_alt, &fundamentdaten);
+    const Stuetzendaten s_alt = stuetzendaten;
+    const Koecherdaten k_alt = koecherdaten;
+    Copy_Fundamentdaten(&fundamentdaten, &fundament);
+    stuetzendaten = stuetze;
+    koecherdaten = koecher;
+    (void)Draw_Systemskizze(datei);
+    std::fclose(datei);
+    Copy_Fundamentdaten(&fundamentdaten, &f_alt);
+    stuetzendaten = s_alt;
+    koecherdaten = k_alt;
+    char name[260];
+    Build_Bauteil_Dateiname(name, prozessdateien.tmpName, sizeof name);
+    Quick_OLI_View_(prozessdateien.componentId, name);
+    return 1;
 }

@@ -77,3 +77,15 @@ int Draw_Systemskizze(FILE* stream);
 // the soil profile beside it (direct soil method), the material tables.
 // 0, or the 1 of Draw_Systemskizze (then nothing further is printed).
 int Print_Systemblatt(FILE* stream);
+
+struct FundamentDaten;
+struct Stuetzendaten;
+struct Koecherdaten;
+
+// The preview of a sheet: the sketch of the records being edited, drawn
+// with them in place of the current ones (which are put back) into the
+// position's work file of its own, so the document of the last
+// calculation stays as it was, and shown.  1 shown, 0 when the file cannot
+// be opened.
+int Show_Systemskizze_Vorschau_Mit(const FundamentDaten& fundament, const Stuetzendaten& stuetze,
+                                   const Koecherdaten& koecher);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_laufdateien.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "prestressed/bridge/austauschdateien.h"
@@ -39,36 +40,7 @@ Punkt& Dateien()
 {
     static Punkt d = [] {
         Punkt l;
-        const std::string ordner = "/tmp/bench_nachweise_" + std::to_string(getpid());
-        ::mkdir(ordner.c_str(), 0700);
-        Set_Bauteil_Prefix((ordner + "/P").c_str());
-        Orvi_Test_Reset_();
-        Orvi_Test_Set_Script_("");
-        Querschnittsbibliothek().Leeren();
-        (void)Add_Brueckenquerschnitt(QTYP_PLATTENBALKEN, "Plattenbalken");
-        (void)Write_Brq1_Ein();
-        (void)Write_Brgl_Ein();
-        MaterialeinstellungenPtr m(Init_Materialeinstellungen());
-        m->anforderungsklasse = 3;
-        (void)Write_Brd1_Ein_Satz(0, *m);
-        Spannstahldaten sp{};
-        sp.typ_anzahl = sp.lagen_anzahl = 1;
-        Alloc_Spannstahl_Felder(&sp);
-        sp.typen[0].E = 195000;
-        sp.typen[0].fp01k = 1500;
-        sp.typen[0].fpk = 1770;
-        sp.typen[0].A_p = 15;
-        sp.typen[0].A_huellrohr = 30;
-        sp.typen[0].verbundart = VERBUND_NACHTRAEGLICH;
-        sp.typen[0].stahlart = SPANNSTAHL_LITZE_7;
-        sp.typen[0].d_p = 5.0;
-        sp.lagen[0].y = 0;
-        sp.lagen[0].z = 80;
-        sp.lagen[0].anzahl = 4;
-        sp.lagen[0].vordehnung = 5.0;
-        (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
-        Free_Spannstahl_Felder(&sp);
-        (void)Read_Nachweispunktsatz(0, &l.satz);
+        Write_Bench_Laufdateien("bench_nachweise", QTYP_PLATTENBALKEN, "Plattenbalken", 3, {80, 4, true}, &l.satz);
         const int schalter[] = {KOERPER_BIEGUNG_FB102, KOERPER_BIEGUNG_SITUATION1 + 4, KOERPER_MINDESTBEWEHRUNG,
                                 KOERPER_RISSBREITE,    KOERPER_SPANNUNGEN,             KOERPER_DEKOMPRESSION,
                                 KOERPER_ROBUSTHEIT,    KOERPER_ERMUEDUNG};

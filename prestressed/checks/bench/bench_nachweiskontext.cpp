@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench_laufdateien.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "prestressed/bridge/austauschdateien.h"
@@ -30,33 +31,7 @@ Laufdaten& Dateien()
 {
     static Laufdaten d = [] {
         Laufdaten l;
-        const std::string ordner = "/tmp/bench_punkte_" + std::to_string(getpid());
-        ::mkdir(ordner.c_str(), 0700);
-        Set_Bauteil_Prefix((ordner + "/P").c_str());
-        Orvi_Test_Reset_();
-        Orvi_Test_Set_Script_("");
-        Querschnittsbibliothek().Leeren();
-        (void)Add_Brueckenquerschnitt(QTYP_HOHLKASTEN, "Kasten");
-        (void)Write_Brq1_Ein();
-        (void)Write_Brgl_Ein();
-        MaterialeinstellungenPtr m(Init_Materialeinstellungen());
-        (void)Write_Brd1_Ein_Satz(0, *m);
-        Spannstahldaten sp{};
-        sp.typ_anzahl = sp.lagen_anzahl = 1;
-        Alloc_Spannstahl_Felder(&sp);
-        sp.typen[0].E = 195000;
-        sp.typen[0].fp01k = 1500;
-        sp.typen[0].fpk = 1770;
-        sp.typen[0].A_p = 15;
-        sp.typen[0].A_huellrohr = 30;
-        sp.typen[0].verbundart = VERBUND_NACHTRAEGLICH;
-        sp.lagen[0].y = 0;
-        sp.lagen[0].z = 170;
-        sp.lagen[0].anzahl = 12;
-        sp.lagen[0].vordehnung = 5.0;
-        (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
-        Free_Spannstahl_Felder(&sp);
-        (void)Read_Nachweispunktsatz(0, &l.satz);
+        Write_Bench_Laufdateien("bench_punkte", QTYP_HOHLKASTEN, "Kasten", 0, {170, 12, false}, &l.satz);
         l.p.a = l.p.b = 0;
         l.p.x = 0.5;
         l.p.laenge = 30.0;

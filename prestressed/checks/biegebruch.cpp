@@ -137,7 +137,7 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
     const int v = k->normfamilie ? VARIANTE_FB102 : VARIANTE_DIN1075;
     const Nachweismodelldaten d = Get_Nachweismodelldaten(*k);
     Nachweismodell* m = Get_Nachweismodell(d, &k->modelle[1], v, situation, SPANNMODUS_VORDEHNUNG);
-    const Schnittgroessen F{N, My, Mz};
+    const Schnittgroessen F = Get_Schnittgroessen_Loeser(N, My, Mz);
     const Loeseroptionen optionen{1e-4, 100};
     Ergebnis_Sicherheitsnachweis S{};
     if (!m || !m->modell || !Calc_Sicherheitsnachweis_Polygon(m->modell, &F, 1.0, &optionen, &S, 0) ||

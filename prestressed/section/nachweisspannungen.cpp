@@ -65,8 +65,8 @@ int Loese(const Nachweismodelldaten& d, Nachweismodellsatz* satz, double N, doub
     const Nachweisquerschnitt& qv = d.querschnitte[v];
     const Nachweisquerschnitt& q0 = d.querschnitte[VARIANTE_VOLL];
     My += 0.01 * N * (qv.zs - q0.zs);
-    Mz -= 0.01 * N * (qv.ys - q0.ys);
-    const Schnittgroessen kraefte{N, My, Mz};
+    Mz += 0.01 * N * (qv.ys - q0.ys);
+    const Schnittgroessen kraefte = Get_Schnittgroessen_Loeser(N, My, Mz);
     const Loeseroptionen optionen{1e-5, 100};
     Dehnungsebene_Loesung loesung{};
     if (!Calc_Dehnungszustand_Polygon(z->m->modell, &kraefte, 1.0, &optionen, &loesung, 0))

@@ -19,6 +19,7 @@
 
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/section/nachweismodell.h"
+#include "section/schnittgroessen.h"
 
 enum Nachweisspannung_Ergebnis : int {
     SPANNUNGEN_BERECHNET = 0,
@@ -33,6 +34,17 @@ enum Nachweisspannung_Ergebnis : int {
 // tries again.
 Nachweismodell* Get_Nachweismodell(const Nachweismodelldaten& d, Nachweismodellsatz* satz, int variante,
                                    int situation, int spannmodus);
+
+// The check forces as the section library's strain solver takes them.  The
+// check points, the corner stresses and the internal-forces sheet count
+// Mz = +integral(sigma y) dA (a positive Mz stretches the fibres at +y, as
+// a positive My those at +z); the solver counts Mz = -integral(sigma y) dA.
+// Every call into the solver goes through here, so one set of forces gives
+// the same stresses in the uncracked and the cracked path.
+inline Schnittgroessen Get_Schnittgroessen_Loeser(double N, double My, double Mz)
+{
+    return Schnittgroessen{N, My, -Mz};
+}
 
 // My' = c My - s Mz, Mz' = s My + c Mz.
 void Rotate_Momente(double c, double s, double My, double Mz, double* My_neu, double* Mz_neu);

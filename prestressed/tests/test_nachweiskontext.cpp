@@ -229,8 +229,8 @@ TEST(Spannung_Querschnittspunkt, KindsAreaAndTheUncoupledCase)
 // compression: the stresses of the formula at the four corners equal those
 // of the strain plane the solver finds with a linear concrete law.  With
 // the product-moment terms added (My Iz + Mz Iyz, Mz Iy + My Iyz) the
-// corners differ by up to 0.5 MN/m².  The solver counts Mz as
-// -integral(sigma y) dA, the formula as +integral(sigma y) dA: it gets -Mz.
+// corners differ by up to 0.5 MN/m².  One set of forces gives the same
+// stresses both ways (the solver's own sign of Mz is taken care of inside).
 struct Spannung_TBalken : nachweismodell_hilfen::Modellbasis {
     Nachweismodellsatz satz{};
     void TearDown() override
@@ -261,13 +261,53 @@ TEST_F(Spannung_TBalken, CornerStressesAgainstTheStrainSolver)
     for (const Last& l : lasten) {
         double beton[4], smin, smax, spann[1];
         int imin, imax;
-        ASSERT_EQ(Calc_Nachweisspannungen_Spannungsberechnung(d, &satz, l.N, l.My, -l.Mz, 0, beton, &smin, &smax,
+        ASSERT_EQ(Calc_Nachweisspannungen_Spannungsberechnung(d, &satz, l.N, l.My, l.Mz, 0, beton, &smin, &smax,
                                                               &imin, &imax, spann, NACHWEISSITUATION_ERMUEDUNG),
                   SPANNUNGEN_BERECHNET);
         for (int k = 0; k < 4; ++k) {
             const double s = Calc_Spannung_Querschnittspunkt(1, u.y[ecken[k]], u.z[ecken[k]], l.N, l.My, l.Mz, w, 0, 0);
             ASSERT_LT(s, 0.0) << "the case must stay in compression";
             EXPECT_NEAR(s, beton[k], 1e-4) << "corner " << k << " N " << l.N << " My " << l.My << " Mz " << l.Mz;
+        }
+    }
+}
+
+// Mz alone on a rectangle 80 x 120 cm with a vertical layer of bars at
+// each side face (y = 5 and y = 75): the section cracks (the service line
+// carries no tension), and the side that the corner formula stretches
+// (+y for a positive Mz) is the side whose bars the strain solver puts in
+// tension and whose concrete it leaves without stress.  Before the solver
+// got the sign of its own convention, a positive Mz stretched the left
+// face in the cracked path and the right one in the uncracked path.
+TEST_F(Spannung_TBalken, MomentMzAloneStretchesTheSameSideInBothPaths)
+{
+    lagen.push_back(nachweismodell_hilfen::Lage(5, 10, 5, 110, 20));
+    lagen.push_back(nachweismodell_hilfen::Lage(75, 10, 75, 110, 20));
+    const Nachweismodelldaten d = Daten();
+    const Nachweisumriss& u = p.umrisse[0];
+    double A, Iy, Iz, Iyz, ys, zs, Sy, Sz;
+    ASSERT_EQ(Calc_Polygon_Querschnittswerte(u.y, u.z, u.n, &Iy, &Iz, &Iyz, &ys, &zs, &Sy, &Sz, &A), 1);
+    const Querschnittswerte_Arten w[3] = {Arten(Get_Querschnittswerte_Art(A, Iy, Iz, Iyz, ys, zs)),
+                                          Arten(Get_Querschnittswerte_Art(A, Iy, Iz, Iyz, ys, zs)),
+                                          Arten(Get_Querschnittswerte_Art(A, Iy, Iz, Iyz, ys, zs))};
+    for (const double Mz : {300.0, -300.0}) {
+        double beton[4], smin, smax, spann[1];
+        int imin, imax;
+        ASSERT_EQ(Calc_Nachweisspannungen_Spannungsberechnung(d, &satz, 0.0, 0.0, Mz, 0, beton, &smin, &smax, &imin,
+                                                              &imax, spann, NACHWEISSITUATION_ERMUEDUNG),
+                  SPANNUNGEN_BERECHNET);
+        // The layer in tension: the right one (index 1) for a positive Mz.
+        EXPECT_EQ(imax, Mz > 0 ? 1 : 0) << "Mz " << Mz;
+        EXPECT_GT(smax, 0.0);
+        EXPECT_LT(smin, 0.0);
+        for (int k = 0; k < 4; ++k) {
+            const double y = u.y[k], z = u.z[k];
+            const double linear = Calc_Spannung_Querschnittspunkt(1, y, z, 0.0, 0.0, Mz, w, 0, 0);
+            if (linear > 0.0) {
+                EXPECT_NEAR(beton[k], 0.0, 1e-9) << "stretched corner " << k << " Mz " << Mz;
+            } else {
+                EXPECT_LT(beton[k], 0.0) << "compressed corner " << k << " Mz " << Mz;
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "prestressed/documents/nachweisausgabe.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/punktparameter.h"
+#include "prestressed/checks/spannungsberechnung.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     // and the age of the construction stage, as the checks took them.
     angaben.kc_vorgegeben =
         Get_Koerper_Int(*s, KOERPER_KC_AUS_ZWANG) == 1 ? -1.0 : Get_Koerper_Double(*s, KOERPER_KC);
-    if (k) angaben.alter_bau = k->kus102.alter[0];
+    if (k) angaben.alter_bau = Get_Alter_Bauzustand(k->kus102);
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
     if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
         nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))

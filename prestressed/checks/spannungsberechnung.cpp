@@ -32,7 +32,7 @@ double Betongrenze(const Nachweiskontext& k, int nr)
     case 360: {
         // 0.6 f_c(t) at the age of the construction stage with the cement of
         // the section's creep data.
-        const double t = k.kus102.alter[0];
+        const double t = Get_Alter_Bauzustand(k.kus102);
         return Calc_Festigkeitsentwicklung_beta_cc(t, k.kus102.zement) * 0.6 * fck;
     }
     case 362: return 0.45 * fck;
@@ -41,6 +41,11 @@ double Betongrenze(const Nachweiskontext& k, int nr)
 }
 
 }  // namespace
+
+double Get_Alter_Bauzustand(const KusParameterFB102& kus)
+{
+    return kus.d72;
+}
 
 void Get_Ebenenpunkte(int typ, int p[3])
 {

@@ -84,6 +84,13 @@ enum Spannungsgrenzen_Ergebnis : int {
     SPANNUNGSGRENZEN_KEIN_ZUSTAND = 3, // no cracked state: the utilisations are -1.0
 };
 
+// The age of the concrete in the construction stage of check 360, in days:
+// the age t_0 at which the prestress is applied (the creep data's
+// prestressing age, which the fatigue check takes as well).  The stage
+// values at byte 544 of the creep block are the given losses of prestress
+// in % that the creep sheet edits and the loss factors read, not ages.
+double Get_Alter_Bauzustand(const KusParameterFB102& kus);
+
 // One extreme of the checks 360..364 with the point kind (the section
 // state s of the Zustandssatz).  prestress_faktor: the loss factor of the
 // point (second double of its record in "BrfakP.tmp").

@@ -122,9 +122,12 @@ TEST_F(Grenzen, ACompressionBeyondOneHundredFails)
 
 TEST_F(Grenzen, TheConstructionStageTakesTheCementOfTheCreepData)
 {
-    // t = 7 days: beta_cc = exp(s (1 - 2)); s = 0.20 rapid, 0.38 slow cement.
+    // t = t_0 = 7 days, the age at prestressing: beta_cc = exp(s (1 - 2));
+    // s = 0.20 rapid, 0.38 slow cement.  A given loss of 5 % for the first
+    // creep stage (the stage value the sheet edits) is no age.
     const double ecken[4] = {-5, -5, 1, 1};
-    h.k->kus102.alter[0] = 7.0;
+    h.k->kus102.d72 = 7.0;
+    h.k->kus102.alter[0] = 5.0;
     struct Fall {
         int zement;
         double s;

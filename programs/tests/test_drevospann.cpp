@@ -487,15 +487,28 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     //   = 2.24 * 0.192 = 0.430 MNm; req A_s = M_r,ep / (f_yk * z_s) = 0.430 /
     //   (500 * 1.035) = 8.31 cm² with z_s = 0.9 * 115 cm; the bottom layer
     //   gives 5.27 cm²; the edge midpoint stress is (7.63 + 7.71) / 2 = 7.67.
-    // - shear (336): V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan
-    //   40°) = 0.733 * 1.035 * 0.75 * 19.83 / 2.031 = 5.5568 MN with b_w,nom =
+    // - shear (336): the lever arm is 0.9 d with d the depth of the tension
+    //   steel, the bottom bars (5.27 cm² at 115 cm) and the two grouted
+    //   tendons (21.0 cm² at 85.5 cm): d = (5.27 * 115 + 21.0 * 85.5) / 26.27
+    //   = 91.4 cm, z = 82.3 cm (the bars alone gave 103.5 cm, below the
+    //   tendons); V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan 40°)
+    //   = 0.733 * 0.8228 * 0.75 * 19.83 / 2.031 = 4.4174 MN with b_w,nom =
     //   80 - 0.5 * 2 * 6.7 = 73.3 cm, against V_Ed = 1.35 * 165 = 222.75 kN.
     // - principal tension (380): sigma = M * z / I = 1.45734 * 0.60 / 0.1152
     //   = 7.59 MN/m² at the bottom edge (no shear stress there) > f_ctk;0.05.
     EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     7.63   7.71   7.67 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
                          "5.27\316r\n"))
         << oli;
-    EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 5556.8 KN  \210  Querkrafttragf.")) << oli;
+    EXPECT_TRUE(Hat(oli, " nom\316\\c\316r = 4.5 \210 z = 0.90 d = 82.3 cm, ")) << oli;
+    //   Its rows print the other depth of the check, that of rho_l and
+    //   V_Rd,ct: the bars in tension under the failure state (the bottom
+    //   layer and the side layers below the zero line 120 - 100.8 = 19.2 cm
+    //   deep; grouted tendons do not enter rho_l), d = 77.5 cm, rho_l =
+    //   0.33 %: V_Rd,ct = 0.10 kappa (100 rho_l f_ck)^(1/3) b_w d = 0.10 *
+    //   1.508 * 2.2605 * 0.80 * 0.7747 = 0.2113 MN, kappa = 1 + sqrt(200 /
+    //   774.7).
+    EXPECT_TRUE(Hat(oli, "  max N     77.5   100.8    80.0   0.3300     222.8 >    211.3     8.16")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 4417.4 KN  \210  Querkrafttragf.")) << oli;
     EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.59 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
                          "Hauptzugspannungen nicht erfüllt!"))
         << oli;

@@ -457,7 +457,9 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         {" Nachweis 3:  Nachweis 336\n",
          {"Querkrafttragf. ständige u. vorüberg. Situation erfüllt", "Torsionstragf. ständige u. vorüberg. Situation erfüllt"}},
         {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung nicht erfüllt!"}},
-        {" Nachweis 5:  Nachweis 342\n", {"Nachweis nicht erfüllt!"}},
+        {" Nachweis 5:  Nachweis 342\n",
+         {"Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!", "Nachweis der Betonstahlermüdung erfüllt",
+          "Nachweis der Spannstahlermüdung nicht erfüllt!"}},
         {" Nachweis 6:  Nachweis 350\n", {"Querschnitt ist in \316u Zustand II"}},
         {" Nachweis 7:  Nachweis 352\n",
          {"Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt",
@@ -512,15 +514,22 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.59 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
                          "Hauptzugspannungen nicht erfüllt!"))
         << oli;
+    // - fatigue (342) on the cracked section, the state 361 finds for the
+    //   same forces (top corner -19.22 / -28.27 MN/m²): f_cd,fat = beta_cc(10)
+    //   * 0.85 * 35 / 1.5 * (1 - 35/250) = 0.8451 * 17.057 = 14.41 MN/m²
+    //   (cement class 2: s = 0.25); E_max = 28.27 / 14.41 = 1.96 over
+    //   min(0.5 + 0.45 * 19.22 / 14.41, 0.9) = 0.9 gives 2.18.
+    EXPECT_TRUE(Hat(oli, "  oben  links      19.22   28.27\316u    1.96   >    1.10 > 0,9")) << oli;
+    EXPECT_TRUE(Hat(oli, "\316bu \316\\c ,max\316r\316b = 2.18 > 1.0  \210  \316u Nachweis der Betonermüdung")) << oli;
     // The summary of all verifications: the added steel of the checks (at
-    // the bottom the robustness steel short, 8.31 - 5.27 = 3.04 cm²); a
-    // failed stress-limit check (360 to 364) leaves its utilisation not
-    // determinable, so the position's is too.
+    // the bottom the robustness steel short, 8.31 - 5.27 = 3.04 cm²); the
+    // largest utilisation is that of the decompression check (372), 1 +
+    // 7.712 for the tensioned bottom edge.
     const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
     ASSERT_NE(z, std::string::npos) << oli;
     EXPECT_TRUE(Hat(oli.substr(z), "\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
-    EXPECT_TRUE(Hat(oli.substr(z), "Ausnutzung nicht ermittelbar !")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 8.712\n")) << oli.substr(z);
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;

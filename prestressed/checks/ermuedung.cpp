@@ -252,9 +252,13 @@ int Calc_Ermuedung(Nachweiskontext* kp, int nr, int punktart, int wert, Ermuedun
             e.stahl[2 * i + 1] = Calc_Stahlspannung_Ebene(typ, u, ecken, Ec, Es, l.y2[2], l.z2[2]);
         }
     } else {
+        // The cracked section under the service laws at characteristic
+        // strengths, the model of the stress analysis: the fatigue partial
+        // factors enter f_cd,fat and the steel limits only.
         double beton[4] = {ecken[0], ecken[1], ecken[2], ecken[3]};
         const int r = Calc_Nachweisspannungen_Ermuedung(md, &k.modelle[0], N, My, Mz, winkel, beton,
-                                                        e.stahl.data(), n_spann > 0 ? e.spann.data() : nullptr);
+                                                        e.stahl.data(), n_spann > 0 ? e.spann.data() : nullptr,
+                                                        NACHWEISSITUATION_CHARAKTERISTISCH);
         if (r == 3) {
             d->fehler = ERMUEDUNG_FEHLERFLAG;
             ergebnis = ERMUEDUNG_KEIN_ZUSTAND;

@@ -21,7 +21,9 @@
 //
 // The steel stresses of an extreme come from the corner stresses through
 // the stress plane (point kind 1, the section uncracked under the rare
-// combination) or from the cracked section (point kind 2; a circle always).
+// combination) or from the cracked section (point kind 2; a circle always),
+// computed as the stress analysis computes it: the service laws at their
+// characteristic strengths, without the fatigue partial factors.
 // The reinforcing-steel stresses are raised by the bond factor eta of
 // 4.3.7.2; the tendon stresses
 // carry the prestress still acting.

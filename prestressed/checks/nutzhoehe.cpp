@@ -20,6 +20,11 @@ Lage Get_Lage(const Nachweiskontext& k, int i, int v)
 
 double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante)
 {
+    return Get_Nutzhoehe_Lagen(k, seite, variante).d;
+}
+
+Nutzhoehe_Lagen Get_Nutzhoehe_Lagen(const Nachweiskontext& k, int seite, int variante)
+{
     const int v = variante == 1 ? 1 : 0;
     const double h = k.querschnitte[VARIANTE_VOLL].h;
     const bool unten = seite == NUTZHOEHE_UNTEN;
@@ -27,13 +32,15 @@ double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante)
     if (typ == QTYP_HOHLKASTEN) {
         if (unten) {
             const Lage l = Get_Lage(k, v == 0 ? 10 : 9, v);
-            return std::fabs(l.A) > NULL_TOL ? h - l.c : 0.0;
+            return {std::fabs(l.A) > NULL_TOL ? h - l.c : 0.0, l.A};
         }
         const int erste = v == 0 ? 17 : 0;
         const double A = Get_Lage(k, erste, v).A + Get_Lage(k, erste + 1, v).A + Get_Lage(k, erste + 2, v).A;
-        return std::fabs(A) > NULL_TOL ? h - Get_Lage(k, erste + 1, v).c : 0.0;
+        return {std::fabs(A) > NULL_TOL ? h - Get_Lage(k, erste + 1, v).c : 0.0, A};
     }
-    if (typ == QTYP_KREIS) return 100.0 * std::sqrt(std::fmax(k.werte[VARIANTE_VOLL].art[0].A, 0.0)) - Get_Lage(k, 0, v).c;
+    if (typ == QTYP_KREIS)
+        return {100.0 * std::sqrt(std::fmax(k.werte[VARIANTE_VOLL].art[0].A, 0.0)) - Get_Lage(k, 0, v).c,
+                Get_Lage(k, 0, v).A};
     int a = 0, b = 0;
     switch (typ) {
     case QTYP_RECHTECK: a = unten ? 2 : 0, b = unten ? 5 : 4; break;
@@ -44,5 +51,5 @@ double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante)
     const Lage la = Get_Lage(k, a, v), lb = Get_Lage(k, b, v);
     const double A = la.A + lb.A;
     const double e = std::fabs(A) > NULL_TOL ? (la.A * la.c + lb.A * lb.c) / A : la.c;
-    return h - e;
+    return {h - e, A};
 }

@@ -23,3 +23,12 @@ enum Nutzhoehe_Seite : int {
 // then.  A layer index beyond the context's layers counts as a layer
 // without area at distance 0.
 double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante);
+
+// The same depth with the summed area (cm², variant `variante`) of the
+// layers it is taken from (the box girder's top: its three layers; the
+// circle: layer 0), for weighting it against further tension steel.
+struct Nutzhoehe_Lagen {
+    double d;  // cm
+    double A;  // cm²
+};
+Nutzhoehe_Lagen Get_Nutzhoehe_Lagen(const Nachweiskontext& k, int seite, int variante);

@@ -42,12 +42,14 @@ void Calc_Querkraft_Torsion(const Querkraft_Torsion_Eingabe& e, Querkraft_Torsio
     const double anteil = e.kasten ? 0.5 : 1.0;
     const double fcd = 0.85 * e.fck / e.gamma_c, fyd = e.fyk / e.gamma_s;
     const double T = std::fabs(e.T);
-    r->kappa = Calc_Kappa_Querkraft(e.d);
     const double c1 = e.situation == 1 ? 0.1 : 0.115;
     double zm = e.z * 0.01;
     double V_Rdmax_kreis = 0.0;
     for (int i = 0; i < stege; ++i) {
         const double Vi = e.V * anteil;
+        const double d = e.d_steg[i] > 0.0 ? e.d_steg[i] : e.d;
+        const double kappa = Calc_Kappa_Querkraft(d);
+        if (i == 0) r->kappa = kappa;
         if (e.kreis_ohne_zugzone) {
             // tau = V S / (I b) at the centre line of the (hollow) circle.
             const double R = 0.5 * e.D, ri = e.di > 0.0 && e.di < e.D ? 0.5 * e.di : 0.0;
@@ -64,11 +66,10 @@ void Calc_Querkraft_Torsion(const Querkraft_Torsion_Eingabe& e, Querkraft_Torsio
                 V_Rdmax_kreis = Teile(ALPHA_C * fcd * e.V, std::fabs(r->sigma1) + std::fabs(r->sigma2));
             }
         } else {
-            r->V_Rdct[i] =
-                (c1 * r->kappa * std::cbrt(100.0 * e.rho_l[i] * e.fck) - 0.12 * e.sigma_cd) * e.bw[i] * e.d * 0.1;
-            double vmin = (Get_Kappa1_Mindestquerkraft(e.d) / 1.5 * std::pow(r->kappa, 1.5) * std::sqrt(e.fck) -
-                           0.12 * e.sigma_cd) *
-                          e.bw[i] * e.d * 0.1;
+            r->V_Rdct[i] = (c1 * kappa * std::cbrt(100.0 * e.rho_l[i] * e.fck) - 0.12 * e.sigma_cd) * e.bw[i] * d * 0.1;
+            double vmin =
+                (Get_Kappa1_Mindestquerkraft(d) / 1.5 * std::pow(kappa, 1.5) * std::sqrt(e.fck) - 0.12 * e.sigma_cd) *
+                e.bw[i] * d * 0.1;
             if (e.situation == 2 || e.situation == 3) vmin *= 40.0 / 35.0;
             r->V_Rdct_min[i] = vmin;
             if (r->V_Rdct[i] < vmin && !e.ohne_grenzen) r->V_Rdct[i] = vmin;

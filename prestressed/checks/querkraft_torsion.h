@@ -37,7 +37,8 @@ struct Querkraft_Torsion_Eingabe {
     double sigma_cd;        // N / A
     double fck, fyk;        // MN/m²
     double gamma_c, gamma_s;
-    double d, z;            // effective depth and lever arm, cm
+    double d, z;            // effective depth of the lever arm (tension steel with bonded tendons) and lever arm, cm
+    double d_steg[QT_STEGE];  // per web the depth of the steel of rho_l, for kappa and V_Rd,ct (0: d), cm
     double rho_l[QT_STEGE];
     double bw[QT_STEGE], bw_nom[QT_STEGE], b_web[QT_STEGE];
     double asw_min[QT_STEGE];  // minimum stirrups, cm²/m
@@ -56,7 +57,7 @@ struct Querkraft_Torsion_Eingabe {
 
 struct Querkraft_Torsion_Ergebnis {
     int32_t flags[QT_STEGE];   // 1 |V_i| > V_Rd,ct; 2 |T| > V b_web / 4.5; 4 V_i (1 + 4.5 |T| / (V_i b_web)) > V_Rd,ct
-    double kappa;
+    double kappa;              // of the first web
     double V_Rdct[QT_STEGE], V_Rdct_min[QT_STEGE];
     double V_Rdc[QT_STEGE], V_Rdc_wand;
     double cot_theta[QT_STEGE], cot_theta_wand;

@@ -151,6 +151,34 @@ double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, do
     return 100.0 * std::hypot(res.yD - res.yZ, res.zD - res.zZ);
 }
 
+double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene)
+{
+    const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
+    const Nutzhoehe_Lagen l0 = Get_Nutzhoehe_Lagen(k, seite, 0), l1 = Get_Nutzhoehe_Lagen(k, seite, 1);
+    const Nutzhoehe_Lagen& l = l1.d < l0.d ? l1 : l0;
+    const Spannstahldaten& sp = k.spannstahl;
+    if (!sp.lagen || !sp.typen) return l.d;
+    const Nachweismodelldaten md = Get_Nachweismodelldaten(k);
+    const double h = k.querschnitte[VARIANTE_VOLL].h;
+    double Ap = 0.0, Apd = 0.0;
+    for (int j = 0; j < sp.lagen_anzahl; ++j) {
+        const Spanngliedlage& p = sp.lagen[j];
+        if (p.typ < 0 || p.typ >= sp.typ_anzahl) continue;
+        const Spanngliedtyp& t = sp.typen[p.typ];
+        if ((t.verbundart != VERBUND_SOFORTIG && t.verbundart != VERBUND_NACHTRAEGLICH) || !(p.anzahl > 0.0) ||
+            !(t.A_p > 0.0))
+            continue;
+        const double z = p.z + p.exzentrizitaet;
+        const bool zug = ebene ? Dehnung(md, *ebene, p.y, z) >= 0.0 : (positiv ? z > -md.z0 : z < -md.z0);
+        if (!zug) continue;
+        Ap += p.anzahl * t.A_p;
+        Apd += p.anzahl * t.A_p * (positiv ? z : h - z);
+    }
+    if (Null(Ap)) return l.d;
+    const double As = l.A > 0.0 ? l.A : 0.0;
+    return (As * l.d + Apd) / (As + Ap);
+}
+
 double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& e, bool positiv, int steg, double bw,
                                       double* d)
 {
@@ -253,8 +281,8 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
     if (kreis)  // without a strain state the circle keeps the depth of its steel
         e.d = d_kreis > 0.0 ? d_kreis : Calc_Nutzhoehe(*k, seite, 0);
-    else
-        e.d = std::min(Calc_Nutzhoehe(*k, seite, 0), Calc_Nutzhoehe(*k, seite, 1));
+    else  // the plane only when the strain state was found
+        e.d = Calc_Nutzhoehe_Hebelarm(*k, positiv, Null(z_s) ? nullptr : &ebene);
     e.z = o.hebelarm_faktor * e.d;
     if (CurOb_Application_Number_() == ANWENDUNG_ZWEI_NORMEN && o.hebelarm_modus != 2 && !Null(z_s)) e.z = z_s;
     if (e.d - 2.0 * o.nom_c > 0.0 && e.z > e.d - 2.0 * o.nom_c) e.z = e.d - 2.0 * o.nom_c;
@@ -265,6 +293,7 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     for (int i = 0; i < stege; ++i) {
         const int w = Calc_Stegbreiten(*k, positiv, i, h_bz, &e.bw_nom[i], &e.b_web[i], &e.bw[i]);
         if (w != STEGBREITEN_GUELTIG) return w == STEGBREITEN_NOMINAL_SCHMAL ? QT_STEG_SCHMAL : QT_ZUGZONE_SCHMAL;
+        e.d_steg[i] = e.d;
         if (kreis && h_bz <= 0.0) {
             e.kreis_ohne_zugzone = true;
             e.D = k->querschnitte[VARIANTE_VOLL].h;
@@ -273,9 +302,10 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
             e.gamma_c_pl = Get_Gamma_Beton(NACHWEISSITUATION_SCHUB_TORSION);
             continue;
         }
+        // Each web's rho_l, kappa and V_Rd,ct take the depth of its own steel in tension.
         double d = e.d;
         e.rho_l[i] = Calc_Laengsbewehrungsgrad_Steg(k, ebene, positiv, i, e.bw[i], &d);
-        if (!Null(d)) e.d = d;
+        if (!Null(d)) e.d_steg[i] = d;
     }
     // The torsion box.
     const Abgeleitete_Querschnittsdaten& g = k->abgeleitet;
@@ -344,6 +374,7 @@ QuerkraftTorsionErgebnis_Druck Get_QuerkraftTorsion_Druck(const Querkraft_Torsio
         for (int w = 0; w < QT_STEGE; ++w) {
             e.quote[w] = q.quote[w];
             e.rho_l[w] = x.rho_l[w];
+            e.d[w] = x.d_steg[w] > 0.0 ? x.d_steg[w] : x.d;
             e.b_w[w] = x.bw[w];
             e.V_Rdct[w] = q.V_Rdct[w];
             e.as_bQ[w] = q.asbQ[w];

@@ -27,6 +27,16 @@
 double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, double Mz, double winkel, int situation,
                                      double* h_bz, Dehnungsebene* ebene, double* d_kreis = nullptr);
 
+// The effective depth (cm) of the lever arm z = factor d: the depth of the
+// centroid of the tension steel, that is the main layers of the tensioned
+// edge (Calc_Nutzhoehe, the smaller of its two variants) together with the
+// bonded tendons (immediate or subsequent bond) in the tension zone of the
+// strain plane, or below (sagging) / above (hogging) the centroid of the
+// full section when no plane is given.  Without such tendons the depth of
+// the layers alone.  The tendons of a prestressed member carry most of its
+// tension: the layers alone would put the lever arm below them.
+double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene);
+
 // rho_l = (A_s + A_p) / (b_w d) of the steel in tension at the web (tendons
 // with immediate bond only), at most 0.02; d becomes the depth of that
 // steel (not for the circle, whose d is the caller's).  Without steel in

@@ -162,7 +162,8 @@ struct QuerkraftTorsionEintrag {
     double T_Ed, V_red;         // kNm, kN
     double quote[2];            // per web; web 1's selects the rows
     double rho_l[2];
-    double z;                   // lever arm, cm (read from the first entry)
+    double d[2];                // per web the depth of the steel of rho_l and V_Rd,ct, cm (0: the record's d)
+    double z;                   // lever arm, cm (the head reads the first entry with one)
     double b_w[2];              // cm
     double V_Rdct[2];
     double as_bQ[2];            // cm²/m
@@ -178,7 +179,7 @@ struct QuerkraftTorsionErgebnis_Druck {
     int32_t situation;          // 1..3
     double min_asbQ[2], erf_asb[2];
     double erf_AslT;
-    double d, theta, alpha;     // cm, degrees
+    double d, theta, alpha;     // depth of the lever arm of the last entry, cm; degrees
     double V_Rdmax[2], T_Rdmax;
     double V_redmax[2], T_Edmax;
     double interaktion;         // largest value of equation 4.47

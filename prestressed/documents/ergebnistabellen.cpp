@@ -574,9 +574,19 @@ void Print_Querkraft_Torsion_Ergebnis(std::FILE* o, int art, QuerkraftTorsionErg
     const DefKopf* gruppe = nullptr;
     for (int w = 0; w < stege && w < 2; ++w) {
         if (R.massgebend >= 0 && R.massgebend < R.anzahl) R.eintraege[R.massgebend].massgebend = 1;
-        Querkraft_Kopf(o, stege == 2 ? w : -1, p, R.eintraege[0].z);
+        // The lever arm of the first extreme that computed one (an extreme
+        // without shear and torsion has none).
+        double z = 0.0;
+        for (int i = 0; i < R.anzahl && Null(z); ++i) z = R.eintraege[i].z;
+        Querkraft_Kopf(o, stege == 2 ? w : -1, p, z);
         // One remembered group for both web tables.
-        auto zeilen = [&](const QuerkraftTorsionEintrag& e) { Print_Querkraft_Torsion_Zeile(o, e, R.d, w); };
+        // Each row shows the web's share of V and the depth that its rho_l
+        // and V_Rd,ct took, beside that web's V_Rd,ct.
+        auto zeilen = [&](const QuerkraftTorsionEintrag& e) {
+            QuerkraftTorsionEintrag x = e;
+            x.V_red = e.V_red * (stege == 2 ? 0.5 : 1.0);
+            Print_Querkraft_Torsion_Zeile(o, x, e.d[w] > 0.0 ? e.d[w] : R.d, w);
+        };
         Print_Eintraege(
             o, art, R.eintraege, R.anzahl, R.massgebend, [](const QuerkraftTorsionEintrag& e) { return e.eintrag; },
             [](const QuerkraftTorsionEintrag& e) { return e.quote[0]; }, zeilen, &gruppe);

@@ -72,10 +72,19 @@ inline constexpr int NACHWEIS_BETONPUNKTE = 4;
 // circles under application 53: spann[32 L + k]).  Sizes: stahl at least
 // 2 x the number of layers (circle 64), spann the number of tendon layers
 // (32 x that for rings).
+// The fatigue stresses are those of the cracked section under the service
+// laws with their characteristic strengths (DIN-Fachbericht 102, 4.3.7):
+// gamma_c,fat and gamma_s,fat belong to the fatigue resistance (f_cd,fat,
+// Delta sigma_Rsk / gamma_s,fat), not to the stress-strain laws.  Built in
+// the fatigue situation the laws would yield at f_yk / gamma_s,fat and end
+// at f_cm / gamma_c,fat, and a section that carries the forces at its
+// characteristic strengths (as the stress analysis finds) would read as
+// having no strain state.  So the default is the characteristic situation,
+// and fatigue and the stress analysis share one model.
 [[nodiscard]] int Calc_Nachweisspannungen_Ermuedung(const Nachweismodelldaten& d, Nachweismodellsatz* satz, double N,
                                                     double My, double Mz, double winkel, double beton[4],
                                                     double* stahl, double* spann,
-                                                    int situation = NACHWEISSITUATION_ERMUEDUNG);
+                                                    int situation = NACHWEISSITUATION_CHARAKTERISTISCH);
 
 // Stress analysis, on variant 2 with the model of the situation: beton[4]
 // as for fatigue; the smallest and largest steel stress over the layers

@@ -93,8 +93,9 @@ struct Punktdaten : Arbeitsordner {
         ASSERT_EQ(Write_Brd1_Ein_Satz(0, *m), 0);
     }
     // One post-tensioned tendon layer (15 cm², duct 30 cm², E 195000, f_pk
-    // 1770, strands, pre-strain 5 per mille) at (40, z) as "BrAp.tmp".
-    void Spannglied(double z)
+    // 1770, strands, pre-strain 5 per mille) at (40, z) as "BrAp.tmp"; or of
+    // another bond.
+    void Spannglied(double z, int verbund = VERBUND_NACHTRAEGLICH)
     {
         Spannstahldaten sp{};
         sp.typ_anzahl = sp.lagen_anzahl = 1;
@@ -106,7 +107,7 @@ struct Punktdaten : Arbeitsordner {
         t.fpk = 1770;
         t.A_p = 15;
         t.A_huellrohr = 30;
-        t.verbundart = VERBUND_NACHTRAEGLICH;
+        t.verbundart = verbund;
         t.stahlart = SPANNSTAHL_LITZE_7;
         Spanngliedlage& l = sp.lagen[0];
         l.y = 40;

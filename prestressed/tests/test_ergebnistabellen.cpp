@@ -625,6 +625,30 @@ TEST(Ergebnistabellen, ShearAndTorsionWebsAndVerdicts)
     EXPECT_TRUE(Hat(q.Text(1), "\n" + std::string(30, ' ') + "   300.0"));
 }
 
+// Every row beside the web's V_Rd,ct: the depth that web's rho_l and V_Rd,ct
+// took (per entry and web; the record's d for an entry without one) and its
+// share of V; the head shows the lever arm of the first entry that computed
+// one.
+TEST(Ergebnistabellen, ShearAndTorsionRowsShowWhatTheirWebTook)
+{
+    Querkraftfall q(650.0);
+    q.e[1].d[0] = 77.5, q.e[1].d[1] = 81.0;
+    std::string t = q.Text(1);
+    EXPECT_TRUE(Hat(t, "  max Q\316\\z\316r   195.0   140.0    60.0   0.4200    1200.0 \363   1250.0")) << t;
+    EXPECT_TRUE(Hat(t, "  max Q\316\\z\316r    77.5   140.0    60.0   0.4200    1300.0 >   1250.0")) << t;
+    // Two webs share V equally (650 kN each against 1250 kN), each table
+    // its web's depth.
+    t = q.Text(2);
+    const size_t rechts = t.find("rechter Steg\n");
+    ASSERT_NE(rechts, std::string::npos);
+    EXPECT_TRUE(Hat(t.substr(0, rechts), "    77.5   140.0    60.0   0.4200     650.0 \363   1250.0")) << t;
+    EXPECT_TRUE(Hat(t.substr(rechts), "    81.0   140.0    60.0   0.4200     650.0 \363   1250.0")) << t;
+    EXPECT_FALSE(Hat(t, "1300.0 >")) << t;
+    // The first extreme without shear and torsion has no lever arm.
+    q.e[0].z = 0.0, q.e[1].z = 83.5;
+    EXPECT_TRUE(Hat(q.Text(1), " z = 0.90 d = 83.5 cm, ")) << q.Text(1);
+}
+
 TEST(Ergebnistabellen, ShearAndTorsionGolden)
 {
     Querkraftfall gut(1300.0), schlecht(4900.0);

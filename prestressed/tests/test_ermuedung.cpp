@@ -11,7 +11,10 @@
 #include <utility>
 
 #include "prestressed/checks/schubniveaus.h"
+#include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {
 
@@ -295,6 +298,106 @@ TEST(Ermuedung, NoCrackedStateFailsThePointAndLatches)
     ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken), ERMUEDUNG_BERECHNET);
     EXPECT_EQ(r.d.ecke_ausnutzung[0], ERMUEDUNG_NICHT_NACHWEISBAR);
     EXPECT_GT(r.d.ausnutzung, 1.0) << "the point keeps failing";
+}
+
+// The cracked rectangle of the fixture with the materials and settings its
+// strain-solver model needs: C35/45, BSt 500 (f_tk 525), linear service
+// concrete with E_s / E_c = 10 (DIN-Fachbericht 102, 4.3.7), the bottom
+// layer only (10 cm², d = 75 cm); gamma_c,fat 1.5, gamma_s,fat 1.15.
+struct GerissenesRechteck : Rechteck {
+    GerissenesRechteck()
+    {
+        Nachweiskontext& c = *k;
+        c.normfamilie = 1;
+        EXPECT_EQ(Init_Werkstoffauswahl(&c.werkstoffe, 1), 0);
+        c.werkstoffe.beton.fck = 35000.0;
+        c.werkstoffe.beton.Ecm = 3.3e7;
+        c.werkstoffe.stahl[0].fyk = 500000.0;
+        c.werkstoffe.stahl[0].ftk = 525000.0;
+        c.werkstoffe.stahl[0].Es = 2.0e8;
+        for (int v = 0; v < 3; ++v) c.querschnitte[v].ys = 20.0, c.querschnitte[v].zs = 40.0;
+        for (int v = 0; v < 3; ++v) c.lagen[0].As[v] = 0.0;
+        BeiwerteTabelle b = Standardbild_Brueckeneinstellungen;
+        b.zustand2_linie = BETONLINIE_LINEAR;
+        b.zustand2_modus = LINEAR_VERHAELTNIS;
+        b.zustand2_wert = 10.0;
+        for (int i = 0; i < 4; ++i) b.gamma_c[i] = 1.5, b.gamma_s[i] = 1.15;
+        Set_Nachweislauf_Brueckeneinstellungen(b);
+    }
+    ~GerissenesRechteck() { Set_Nachweislauf_Brueckeneinstellungen(Standardbild_Brueckeneinstellungen); }
+    int Gerissen(double My)
+    {
+        const double ecken[4] = {};
+        Ermuedungsbeiwerte b;
+        b.theta = 45.0;
+        return Calc_Ermuedung(k.get(), ERMUEDUNG_STUFE1, 2, d.anzahl, &d, KOMPONENTE_MY, EXTREM_MAX, 5, ecken, 0.0,
+                              0.0, My, 0.0, 0.0, 0.0, 0.0, b);
+    }
+};
+
+TEST(Ermuedung, CrackedSectionFoundWhereTheStressAnalysisFindsIt)
+{
+    // Cracked by hand, n = 10, A_s = 10 cm², b = 0.40 m, d = 0.75 m:
+    // b x² / 2 = n A_s (d - x) gives x = 0.17026 m, z = d - x / 3 = 0.69325 m;
+    // sigma_s = M / (A_s z), sigma_c = -2 M / (b x z).  M = 340 kNm gives
+    // sigma_s = 490.4 N/mm², below f_yk: the section carries it elastically.
+    // With the fatigue factors on the laws the steel would yield at
+    // 500 / 1.15 = 434.8 and reach 456.5 at 25 per mille, less than the
+    // 456 kN M / z asks for near the largest lever arm: no strain state.
+    // Those factors belong to the fatigue resistance, so check 342 must
+    // find the state the stress analysis (361) finds.
+    const double n = 10.0, As = 10e-4, b = 0.40, dd = 0.75;
+    const double x = (-n * As + std::sqrt(n * As * n * As + 2.0 * b * n * As * dd)) / b;
+    const double z = dd - x / 3.0;
+    auto stahl = [&](double M) { return M / (As * z) / 1000.0; };
+    auto beton = [&](double M) { return -2.0 * M / (b * x * z) / 1000.0; };
+
+    GerissenesRechteck r;
+    ASSERT_EQ(r.Gerissen(340.0), ERMUEDUNG_BERECHNET);
+    EXPECT_EQ(r.d.fehler, 0);
+    EXPECT_NEAR(r.d.eintraege[0].stahl[4], stahl(340.0), 1e-3);
+    EXPECT_NEAR(r.d.eintraege[0].stahl[5], stahl(340.0), 1e-3);
+    EXPECT_NEAR(r.d.eintraege[0].eckspannung[0], beton(340.0), 1e-4);
+    EXPECT_NEAR(r.d.eintraege[0].eckspannung[2], 0.0, 1e-12);
+    // A second extreme: the range of level 1 against 70 MN/m² (no tendons,
+    // no bond factor).
+    ASSERT_EQ(r.Gerissen(240.0), ERMUEDUNG_BERECHNET);
+    EXPECT_NEAR(r.d.stahl_schwingbreite[4], stahl(340.0) - stahl(240.0), 1e-3);
+    EXPECT_NEAR(r.d.stahl_ausnutzung[4], (stahl(340.0) - stahl(240.0)) / 70.0, 1e-4);
+    EXPECT_GT(r.d.ausnutzung, 1.0);
+
+    // The stress analysis on the same context and forces: the same state.
+    Spannungsgrenzendaten g{};
+    const double ecken[4] = {};
+    ASSERT_EQ(Calc_Spannungsgrenzen(r.k.get(), 361, &g, 2, KOMPONENTE_MY, EXTREM_MAX, 0, 5, ecken, 0.0, 340.0, 0.0,
+                                    0.0, 1.0),
+              SPANNUNGSGRENZEN_BERECHNET);
+    EXPECT_NEAR(g.eintraege[0].stahl_max, r.d.eintraege[0].stahl[4], 1e-6);
+    EXPECT_NEAR(g.eintraege[0].ecke_min, r.d.eintraege[0].eckspannung[0], 1e-6);
+    Free_Spannungsgrenzendaten(&g);
+
+    // The laws with the fatigue factors have no state for these forces.
+    double c[4] = {}, st[12] = {};
+    EXPECT_EQ(Calc_Nachweisspannungen_Ermuedung(Get_Nachweismodelldaten(*r.k), &r.k->modelle[0], 0.0, 340.0, 0.0, 0.0,
+                                                c, st, nullptr, NACHWEISSITUATION_ERMUEDUNG),
+              SPANNUNGEN_KEIN_ZUSTAND);
+}
+
+// Beyond what the section carries at its characteristic strengths (the
+// steel at f_tk and 25 per mille: 525 kN, M well above 525 kN x 0.75 m)
+// no strain state exists: the point is not determinable, as for the
+// stress analysis.
+TEST(Ermuedung, NoStateBeyondTheCharacteristicCapacity)
+{
+    GerissenesRechteck r;
+    EXPECT_EQ(r.Gerissen(450.0), ERMUEDUNG_KEIN_ZUSTAND);
+    EXPECT_EQ(r.d.ausnutzung, -1.0);
+    Spannungsgrenzendaten g{};
+    const double ecken[4] = {};
+    EXPECT_EQ(Calc_Spannungsgrenzen(r.k.get(), 361, &g, 2, KOMPONENTE_MY, EXTREM_MAX, 0, 5, ecken, 0.0, 450.0, 0.0,
+                                    0.0, 1.0),
+              SPANNUNGSGRENZEN_KEIN_ZUSTAND);
+    Free_Spannungsgrenzendaten(&g);
 }
 
 TEST(Ermuedung, WrongPointKindIsRefused)

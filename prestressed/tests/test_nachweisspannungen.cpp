@@ -213,24 +213,28 @@ TEST_F(Nachweisspannungen, ZeroForcesFailuresAndAngles)
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(beton[k], ohne[k], 1e-6);
 }
 
-// The cache: the stress analysis in the fatigue situation and the fatigue
-// routine share one model; another situation with other factors or another
-// concrete line builds anew, in the same slot.
+// The cache: the stress analysis (characteristic situation), the fatigue
+// routine and the crack-width routine share one model; another situation
+// with other factors (the fatigue row) or another concrete line builds
+// anew, in the same slot.
 TEST_F(Nachweisspannungen, ModelCacheKey)
 {
     Rechtecklagen();
     b.gamma_c[2] = 1.5;
     b.gamma_s[2] = 1.15;
     const Nachweismodelldaten d = Daten();
-    ASSERT_EQ(Spannungsberechnung(d, 0, 300, 0, 0, NACHWEISSITUATION_ERMUEDUNG), SPANNUNGEN_BERECHNET);
+    ASSERT_EQ(Spannungsberechnung(d, 0, 300, 0, 0, NACHWEISSITUATION_CHARAKTERISTISCH), SPANNUNGEN_BERECHNET);
     const Querschnitt* erstes = satz.slot[2].modell;
     ASSERT_NE(erstes, nullptr);
     ASSERT_EQ(Calc_Nachweisspannungen_Ermuedung(d, &satz, 0, 300, 0, 0, beton, stahl, spann), SPANNUNGEN_BERECHNET);
     EXPECT_EQ(satz.slot[2].modell, erstes);
-    EXPECT_EQ(satz.slot[2].gamma_c, 1.5);
+    EXPECT_EQ(satz.slot[2].gamma_c, 1.0);
+    EXPECT_EQ(satz.slot[2].gamma_s, 1.0);
     double rand[2] = {0, 0}, gurt[GURTTEILE_MAX] = {};
     ASSERT_EQ(Calc_Nachweisspannungen_Riss(d, &satz, 0, 300, 0, 0, VARIANTE_FB102, rand, gurt), SPANNUNGEN_BERECHNET);
-    EXPECT_EQ(satz.slot[2].gamma_c, 1.0);
+    EXPECT_EQ(satz.slot[2].modell, erstes);
+    ASSERT_EQ(Spannungsberechnung(d, 0, 300, 0, 0, NACHWEISSITUATION_ERMUEDUNG), SPANNUNGEN_BERECHNET);
+    EXPECT_EQ(satz.slot[2].gamma_c, 1.5);
     EXPECT_EQ(satz.slot[2].betonlinie, BETONLINIE_GEBRAUCH_LINEAR);
     ASSERT_EQ(Spannungsberechnung(d, 0, 300, 0, 0, NACHWEISSITUATION_GRUNDKOMBINATION), SPANNUNGEN_BERECHNET);
     EXPECT_EQ(satz.slot[2].betonlinie, BETONLINIE_BEMESSUNG);

@@ -136,6 +136,38 @@ TEST(QuerkraftTorsion, ABoxGirderSharesTheShearAndInteractsLinearly)
     EXPECT_GT(r.T_Rdmax, s.T_Rdmax);
 }
 
+// Each web's rho_l, kappa and V_Rd,ct take the depth of its own steel in
+// tension; the lever arm stays the section's.  The webs of a box girder
+// (V = 500 kN, 250 each), the right one with its steel 60 cm deep:
+// kappa = 1 + sqrt(200 / 600) = 1.5774, V_Rd,ct = [0.10 * 1.5774 * 35^(1/3)
+// + 0.24] * 40 * 60 * 0.1 = 181.4 kN < 250 kN (kappa1 = 0.0525 at 600 mm:
+// V_Rd,ct,min = (0.035 * 1.5774^1.5 * sqrt(35) + 0.24) * 240 = 156.0 kN);
+// the left one keeps d = 100 cm (kappa 1.4472, 285.4 kN > 250 kN: no
+// stirrups beyond the minimum of 2 cm²/m).
+TEST(QuerkraftTorsion, EachWebTakesTheDepthOfItsOwnTensionSteel)
+{
+    Querkraft_Torsion_Eingabe e = Steg();
+    e.kasten = true;
+    e.V = 500.0;
+    e.asw_min[0] = e.asw_min[1] = 2.0;
+    e.d_steg[0] = 100.0, e.d_steg[1] = 60.0;
+    Querkraft_Torsion_Ergebnis r;
+    Calc_Querkraft_Torsion(e, &r);
+    const double k0 = 1.0 + std::sqrt(0.2), k1 = 1.0 + std::sqrt(200.0 / 600.0);
+    EXPECT_NEAR(r.V_Rdct[0], (0.1 * k0 * std::cbrt(35.0) + 0.24) * 40.0 * 100.0 * 0.1, 1e-9);
+    EXPECT_NEAR(r.V_Rdct[1], (0.1 * k1 * std::cbrt(35.0) + 0.24) * 40.0 * 60.0 * 0.1, 1e-9);
+    EXPECT_NEAR(r.V_Rdct[0], 285.4, 0.05);
+    EXPECT_NEAR(r.V_Rdct[1], 181.4, 0.05);
+    EXPECT_NEAR(r.V_Rdct_min[1], (0.035 * std::pow(k1, 1.5) * std::sqrt(35.0) + 0.24) * 240.0, 1e-9);
+    EXPECT_EQ(r.flags[0], 0);
+    EXPECT_EQ(r.flags[1], 1 | 4);
+    EXPECT_EQ(r.asbQ[0], 2.0);
+    EXPECT_NEAR(r.asbQ[1], 250.0 * 10.0 / (0.9 * 500.0 / 1.15 * 1.75), 1e-9);  // 3.65 cm²/m
+    // The strut of both webs takes the one lever arm z = 90 cm.
+    EXPECT_NEAR(r.V_Rdmax[0], r.V_Rdmax[1], 1e-9);
+    EXPECT_NEAR(r.kappa, k0, 1e-12);
+}
+
 // Circles without a tension zone (h_bz <= 0), C35/45, BSt 500, situation 1,
 // no torsion, strut 30°: principal stresses under the largest shear stress
 // at the centre line, tau = 4 V / (3 A) (R² + R r + r²) / (R² + r²), and

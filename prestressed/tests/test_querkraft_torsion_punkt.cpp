@@ -132,6 +132,71 @@ TEST_F(QuerkraftTreiber, TheOptionsOfTheMemberRecordReachTheCheck)
     EXPECT_EQ(o.nom_c, 4.5);
 }
 
+// The lever arm z = 0.9 d of a prestressed rectangle 80 x 120 (the
+// library's layers: 5.27 cm² at c = 5 cm along each edge) with one tendon
+// of 15 cm²: d is the depth of the tension steel, the bars of the tensioned
+// edge with the bonded tendons in the tension zone, not the bars alone.
+// The rows of the table take the other depth, that of the steel of rho_l.
+TEST_F(QuerkraftTreiber, TheLeverArmTakesTheBondedTendonsInTension)
+{
+    Aufbau(2, 120.0, 85.0);
+    Koerper(KOERPER_QUERKRAFT_TORSION, 1);
+    Koerper(KOERPER_QUERKRAFT_SITUATION1, 1);
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    ASSERT_EQ(Get_Querschnittstyp(*k), QTYP_RECHTECK);
+    ASSERT_NEAR(k->lagen[0].As[0], 5.2733, 1e-4);
+    ASSERT_NEAR(k->lagen[2].As[0], 5.2733, 1e-4);
+    ASSERT_EQ(k->lagen[2].c, 5.0);
+    ASSERT_EQ(k->spannstahl.lagen_anzahl, 1);
+    Spanngliedlage& lage = k->spannstahl.lagen[0];
+    Spanngliedtyp& typ = k->spannstahl.typen[0];
+    ASSERT_EQ(lage.z + lage.exzentrizitaet, 85.0);
+    // Through the check under sagging, the tendon in the tension zone of the
+    // failure state: d = (5.2733 * 115 + 15 * 85) / 20.2733 = 92.80 cm, z =
+    // 0.9 d = 83.52 cm (below d - 2 nom c = 83.80); the strain state's own
+    // lever arm is shorter still.  The bars alone gave z = 103.5 cm, deeper
+    // than the tendon.
+    Querkraft_Torsion_Punktergebnis r;
+    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(k.get(), Querkraft_Torsion_Optionen{}, 0.0, 0.0, 1500.0, 0.0, 0.0, 300.0,
+                                           0.0, 1, &r),
+              QT_BERECHNET);
+    const Querkraft_Torsion_Eingabe& e = r.eingaben.back();
+    ASSERT_GT(e.h_bz, 120.0 - 85.0);
+    EXPECT_NEAR(e.d, 92.80, 0.005);
+    EXPECT_NEAR(e.z, 0.9 * e.d, 1e-9);
+    double h_bz = 0.0;
+    Dehnungsebene ebene{};
+    const double z_s = Calc_Hebelarm_Dehnungszustand(k.get(), 0.0, 1500.0, 0.0, 0.0, 1, &h_bz, &ebene);
+    EXPECT_GT(z_s, 0.0);
+    EXPECT_LT(z_s, e.z);
+    EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, true, &ebene), 92.80, 0.005);
+    // Without a strain plane the side of the centroid decides.
+    struct Fall {
+        double z_p;
+        int verbund;
+        bool positiv;
+        double d;
+    };
+    const Fall faelle[] = {
+        {85.0, VERBUND_NACHTRAEGLICH, true, 92.80},
+        // Pretensioned the same; unbonded tendons are no tension steel.
+        {85.0, VERBUND_SOFORTIG, true, 92.80},
+        {85.0, VERBUND_OHNE, true, 115.0},
+        // Hogging: the tendon below the centroid is not on the tensioned
+        // side; 20 cm deep it is: (5.2733 * 115 + 15 * 100) / 20.2733 = 103.90.
+        {85.0, VERBUND_NACHTRAEGLICH, false, 115.0},
+        {20.0, VERBUND_NACHTRAEGLICH, false, 103.90},
+        // No tendon on the tensioned side under sagging either.
+        {20.0, VERBUND_NACHTRAEGLICH, true, 115.0},
+    };
+    for (const Fall& f : faelle) {
+        lage.z = f.z_p - lage.exzentrizitaet;
+        typ.verbundart = f.verbund;
+        EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, f.positiv, nullptr), f.d, 0.005) << f.z_p << " " << f.verbund;
+    }
+}
+
 TEST_F(QuerkraftTreiber, ShearTorsionAndTheMinimumStirrupsOfAnExtreme)
 {
     Setup336();

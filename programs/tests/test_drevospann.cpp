@@ -357,6 +357,69 @@ TEST_F(Drevospann, AFailingPointFailsInTheSummary)
     EXPECT_FALSE(Hat(oli, "Ausnutzung nicht ermittelbar")) << oli.substr(z);
 }
 
+// The position of the fixture with the example's twelve DIN-Fachbericht
+// 102 checks, all on its basic combination (1.35 on the dead loads, the
+// prestress load case with -120 kNm and no force): the figures by hand.
+TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::ofstream(dir / "P1_01.INP", std::ios::binary)
+        << Mit_Nachweisen(Slurp(Grundkombination_Position()),
+                          {331, 336, 341, 342, 350, 352, 360, 361, 362, 364, 372, 380});
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    // By hand, at the section 80 x 120 cm (C35/45, BSt 500, d = 115 cm, two
+    // ducts of 6.7 cm):
+    // - robustness (341): M_r,ep = f_ctk;0.05 * W = 0.7 * 3.2 * 0.80 * 1.20² / 6
+    //   = 2.24 * 0.192 = 0.430 MNm; req A_s = M_r,ep / (f_yk * z_s) = 0.430 /
+    //   (500 * 1.035) = 8.31 cm² with z_s = 0.9 * 115 cm; the bottom layer
+    //   gives 5.27 cm²; the edge midpoint stress is (7.63 + 7.71) / 2 = 7.67.
+    // - shear (336): the lever arm is 0.9 d with d the depth of the tension
+    //   steel, the bottom bars (5.27 cm² at 115 cm) and the two grouted
+    //   tendons (21.0 cm² at 85.5 cm): d = (5.27 * 115 + 21.0 * 85.5) / 26.27
+    //   = 91.4 cm, z = 82.3 cm (the bars alone gave 103.5 cm, below the
+    //   tendons); V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan 40°)
+    //   = 0.733 * 0.8228 * 0.75 * 19.83 / 2.031 = 4.4174 MN with b_w,nom =
+    //   80 - 0.5 * 2 * 6.7 = 73.3 cm, against V_Ed = 1.35 * 165 = 222.75 kN.
+    // - principal tension (380): sigma = M * z / I = 1.45734 * 0.60 / 0.1152
+    //   = 7.59 MN/m² at the bottom edge (no shear stress there) > f_ctk;0.05.
+    EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     7.63   7.71   7.67 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
+                         "5.27\316r\n"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, " nom\316\\c\316r = 4.5 \210 z = 0.90 d = 82.3 cm, ")) << oli;
+    //   Its rows print the other depth of the check, that of rho_l and
+    //   V_Rd,ct: the bars in tension under the failure state (the bottom
+    //   layer and the side layers below the zero line 120 - 100.8 = 19.2 cm
+    //   deep; grouted tendons do not enter rho_l), d = 77.5 cm, rho_l =
+    //   0.33 %: V_Rd,ct = 0.10 kappa (100 rho_l f_ck)^(1/3) b_w d = 0.10 *
+    //   1.508 * 2.2605 * 0.80 * 0.7747 = 0.2113 MN, kappa = 1 + sqrt(200 /
+    //   774.7).
+    EXPECT_TRUE(Hat(oli, "  max N     77.5   100.8    80.0   0.3300     222.8 >    211.3     8.16")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 4417.4 KN  \210  Querkrafttragf.")) << oli;
+    EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.59 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
+                         "Hauptzugspannungen nicht erfüllt!"))
+        << oli;
+    // - fatigue (342) on the cracked section, the state 361 finds for the
+    //   same forces (top corner -19.22 / -28.27 MN/m²): f_cd,fat = beta_cc(10)
+    //   * 0.85 * 35 / 1.5 * (1 - 35/250) = 0.8451 * 17.057 = 14.41 MN/m²
+    //   (cement class 2: s = 0.25); E_max = 28.27 / 14.41 = 1.96 over
+    //   min(0.5 + 0.45 * 19.22 / 14.41, 0.9) = 0.9 gives 2.18.
+    EXPECT_TRUE(Hat(oli, "  oben  links      19.22   28.27\316u    1.96   >    1.10 > 0,9")) << oli;
+    EXPECT_TRUE(Hat(oli, "\316bu \316\\c ,max\316r\316b = 2.18 > 1.0  \210  \316u Nachweis der Betonermüdung")) << oli;
+    // The summary of all verifications: the added steel of the checks (at
+    // the bottom the robustness steel short, 8.31 - 5.27 = 3.04 cm²); the
+    // largest utilisation is that of the decompression check (372), 1 +
+    // 7.712 for the tensioned bottom edge.
+    const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
+    ASSERT_NE(z, std::string::npos) << oli;
+    EXPECT_TRUE(Hat(oli.substr(z), "\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 8.712\n")) << oli.substr(z);
+}
+
 // A member record the checks cannot use (requirement class 9, which the
 // input file takes) ends the check run with its message; the program goes
 // on, and the position is left with the user's decision.
@@ -509,14 +572,9 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     //   0.58 MN/m² < f_ctm = 3.2 (state I); bottom 4.60 - 4.10 - 8.85 = -8.36
     //   against 0.6 * f_c(10 d) = 0.6 * 35 * exp(0.25 * (1 - sqrt(28 / 10)))
     //   = 17.7 MN/m².
-    // - shear (336): V_Rd,max = b_w,nom * z * 0.75 * f_cd / (cot 40° + tan
-    //   40°) = 0.666 * 1.035 * 0.75 * 19.83 / 2.031 = 5.049 MN with b_w,nom =
-    //   80 - 0.5 * 4 * 6.7 = 66.6 cm, against V_Ed = 1.35 * 165 + 1.5 * 60 =
-    //   312.75 kN.
     EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r     0.58    0.58   -8.36   -8.36  Lf1+Lf7")) << oli;
     EXPECT_TRUE(Hat(oli, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = 10.0 d)\316r = 17.7 MN/m\316/2\316r"))
         << oli;
-    EXPECT_TRUE(Hat(oli, " = 312.8 KN \363 V\316\\rd,max\316r\316b = 5048.9 KN  \210  Querkrafttragf.")) << oli;
     // The summary of all verifications: no added steel, the shear links of
     // check 336, and the largest utilisation, that of the bending check.
     const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");

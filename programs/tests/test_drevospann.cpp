@@ -231,6 +231,16 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
     EXPECT_FALSE(Hat(r.transcript, "BEARBEITUNG BEENDEN"));
 }
 
+// A saved position of the example member (one layer of two tendons, three
+// load cases) whose only combination is the basic one and whose prestress
+// load case carries a moment of -120 kNm and no force: its serviceability
+// checks run on the factored loads without the prestress's own effect and
+// fail, the fixture of the failing and the not determinable checks.
+fs::path Grundkombination_Position()
+{
+    return fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "spannbeton_grundkombination.INP";
+}
+
 // The first verification of the saved example, 999 (lines 33 to 50 of its
 // input file: head, check number, type data, one extremisation, no
 // collectives, no groups), kept alone: the example's own check
@@ -283,7 +293,7 @@ std::string Mit_Nachweisen(const std::string& inp, const std::vector<int>& neu =
 TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
-    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"));
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(Grundkombination_Position()));
     fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
     env["ZEV_APPNUMBER"] = "53";
     Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
@@ -331,7 +341,7 @@ TEST_F(Drevospann, ChecksAtTheCheckPointOfTheExample)
 TEST_F(Drevospann, AFailingPointFailsInTheSummary)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
-    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"), {372, 341});
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << Mit_Nachweisen(Slurp(Grundkombination_Position()), {372, 341});
     fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
     env["ZEV_APPNUMBER"] = "53";
     Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
@@ -347,144 +357,22 @@ TEST_F(Drevospann, AFailingPointFailsInTheSummary)
     EXPECT_FALSE(Hat(oli, "Ausnutzung nicht ermittelbar")) << oli.substr(z);
 }
 
-// A member record the checks cannot use (requirement class 9, which the
-// input file takes) ends the check run with its message; the program goes
-// on, and the position is left with the user's decision.
-TEST_F(Drevospann, ADamagedMemberRecordEndsTheRunNotTheProgram)
+// The position of the fixture with the example's twelve DIN-Fachbericht
+// 102 checks, all on its basic combination (1.35 on the dead loads, the
+// prestress load case with -120 kNm and no force): the figures by hand.
+TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
-    std::string inp = Mit_Nachweisen(Slurp(quelle / "erwartet" / "P1_01.INP"));
-    const size_t k = inp.find(" 40.000000 1 2\n");
-    ASSERT_NE(k, std::string::npos);
-    inp.replace(k, 15, " 40.000000 1 9\n");
-    std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
+    std::ofstream(dir / "P1_01.INP", std::ios::binary)
+        << Mit_Nachweisen(Slurp(Grundkombination_Position()),
+                          {331, 336, 341, 342, 350, 352, 360, 361, 362, 364, 372, 380});
     fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
     env["ZEV_APPNUMBER"] = "53";
-    Lauf r = Start({"P1", "31", "1"}, "press 5\nok\npress 8\nset #6 0\npress 1\n");
+    Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
-    EXPECT_TRUE(Hat(r.transcript, "Materialdatei BRD1: Anforderungsklasse")) << r.transcript;
-    EXPECT_TRUE(Hat(r.transcript, "BEARBEITUNG BEENDEN")) << r.transcript;
-}
-
-} // namespace
-
-namespace {
-
-// The shipped example position, run as scripts/run-example.sh runs it: the
-// saved input file and the transcript are the golden ones beside it
-// (DREVO_GOLDEN_NEU=1 writes them anew).
-TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
-{
-    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
-    for (const char* datei : {"P1_01.INP", "P1_01.TXT", "schnittgroessen.txt"})
-        fs::copy_file(quelle / datei, dir / datei);
-    // As the desktop starts the prestressed program (application 53), with
-    // the system tendon library in DATA.
-    env["ZEV_APPNUMBER"] = "53";
-    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
-    const std::string vorher = Slurp(dir / "P1_01.INP");
-    Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
-    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    const std::string inp = Slurp(dir / "P1_01.INP");
-    const fs::path golden = quelle / "erwartet";
-    if (std::getenv("DREVO_GOLDEN_NEU")) {
-        std::ofstream(golden / "P1_01.INP", std::ios::binary) << inp;
-        std::ofstream(golden / "transcript.txt", std::ios::binary) << r.transcript;
-    }
-    EXPECT_TRUE(inp == Slurp(golden / "P1_01.INP")) << inp;
-    EXPECT_TRUE(r.transcript == Slurp(golden / "transcript.txt")) << r.transcript;
-    // By hand: the options sheet set class B (2) and a strut inclination of 40.
-    EXPECT_TRUE(Hat(inp, " 40.000000 1 2\n"));
-    // The layer took "7 Litzen 150" (10.5 cm² a tendon) in its duct "HR 67";
-    // its 5 per mille are kept through the force form, and its force is
-    // 0.1 * 2 * 10.5 * 975 = 2047.5 kN at 975 N/mm²; the prestress form 2 is
-    // kept for the next opening; h = 120 - 85 cm.
-    EXPECT_TRUE(Hat(inp, "SPANNSTAHL 1\n1 2 \n"));
-    EXPECT_TRUE(Hat(inp, "7\376Litzen\376150"));
-    EXPECT_TRUE(Hat(inp, "HR\37667"));
-    EXPECT_TRUE(Hat(inp, " 0 2.000000 0.500000 20.000000 35.000000 85.000000 5.000000 0.000000 0.000000 2047.500000 "
-                         "975.000000\n"));
-    // The three load cases carry the imported forces N, Qy, Qz, T, My, Mz.
-    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n"));
-    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n"));
-    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000\n"));
-    // Creep and shrinkage after DIN-Fachbericht 102 at RH 80 %, h0 = 2A/u =
-    // 2 * 9600 / 400 cm = 480 mm.
-    EXPECT_TRUE(Hat(inp, " 2 5 80.000000 2 10 0 0.000000 480.000000 "));
-    EXPECT_FALSE(Hat(vorher, " 2 5 80.000000 "));
-    EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
-
-    // The document of a computation of the saved position, byte for byte.
-    // The prestress (load case 3) sits in the prestressing folder of its
-    // own action: the run adds its family, P` and P at 1.0 and after creep
-    // and shrinkage (-115.50 and -108.66 kNm, the loss factors 0.9625 and
-    // 0.9055 of the point on -120), and its creep report "0000.KuS" is
-    // included in the document.  By hand, the final loss (36500 d, phi =
-    // 1.76, eps_cs = -34.85e-5, relaxation 3.00 %, no creep-producing load
-    // entered, so sigma_cp = 0): (|eps_cs| * E_p + 0.03 * 975) / (1 + E_p /
-    // E_cm * A_p / A_c * (1 + A_c z² / I_c) * (1 + 0.8 phi)) = (67.96 +
-    // 29.25) / (1 + 6.53 * 0.00219 * 1.54 * 2.41) = 92.3 N/mm², and
-    // (975 - 92.3) / 975 = 0.905 as the 0.9055 of load case 8.  By hand,
-    // verification 999, extremisation 1 with both dead loads at 1.35 / 1.0
-    // and the prestress at 1.0: max M_y =
-    // 1.35 * (850 + 310) - 108.66 = 1457.34, min M_y = 850 + 310 - 115.50 =
-    // 1044.50; max Q_z = 1.35 * 165 = 222.75.
-    Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
-    EXPECT_EQ(rechnen.exitCode, 0) << rechnen.err << rechnen.transcript;
     const std::string oli = Slurp(dir / "P1_01.OLI");
-    const std::string kus = Slurp(dir / "P10000.KuS");
-    if (std::getenv("DREVO_GOLDEN_NEU")) {
-        std::ofstream(golden / "P1_01.OLI", std::ios::binary) << oli;
-        std::ofstream(golden / "P10000.KuS", std::ios::binary) << kus;
-    }
-    EXPECT_TRUE(oli == Slurp(golden / "P1_01.OLI")) << oli;
-    EXPECT_TRUE(kus == Slurp(golden / "P10000.KuS")) << kus;
-    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n")) << oli;
-    EXPECT_TRUE(Hat(oli, "    8       0.0     0.00     0.00     0.00  -108.66     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
-    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   222.75     0.00  1457.34     0.00  1.35*(Lf1+Lf2)+Lf8"))
-        << oli;
-    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1044.50     0.00  Lf1+Lf2+Lf7"))
-        << oli;
-    // The example's DIN-Fachbericht 102 verifications of requirement class
-    // B: each check prints its table and its verdict before the next check
-    // begins.  The only combination of the example is the basic one (1.35),
-    // which the serviceability checks use as well, so most of them fail.
-    struct Urteil {
-        const char* kopf;
-        std::vector<const char*> saetze;
-    } const urteile[] = {
-        {" Nachweis 2:  Nachweis 331\n", {"Biegung ständige u. vorüberg. Situation erfüllt"}},
-        {" Nachweis 3:  Nachweis 336\n",
-         {"Querkrafttragf. ständige u. vorüberg. Situation erfüllt", "Torsionstragf. ständige u. vorüberg. Situation erfüllt"}},
-        {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung nicht erfüllt!"}},
-        {" Nachweis 5:  Nachweis 342\n",
-         {"Nachweis der Betonermüdung unter Druckbeanspruchung nicht erfüllt!", "Nachweis der Betonstahlermüdung erfüllt",
-          "Nachweis der Spannstahlermüdung nicht erfüllt!"}},
-        {" Nachweis 6:  Nachweis 350\n", {"Querschnitt ist in \316u Zustand II"}},
-        {" Nachweis 7:  Nachweis 352\n",
-         {"Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt",
-          "Nachweis der Beschränkung der Rissbreite nicht erfüllt!"}},
-        {" Nachweis 8:  Nachweis 360\n", {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!"}},
-        {" Nachweis 9:  Nachweis 361\n",
-         {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!",
-          "Nachweis der zulässigen Betonstahlspannungen nicht erfüllt!"}},
-        {" Nachweis 10:  Nachweis 362\n", {"Nachweis der zulässigen Betondruckspannungen nicht erfüllt!"}},
-        {" Nachweis 11:  Nachweis 364\n", {"Nachweis der zulässigen Spannstahlspannungen nicht erfüllt!"}},
-        {" Nachweis 12:  Nachweis 372\n", {"Nachweis der Dekompression nicht erfüllt"}},
-        {" Nachweis 13:  Nachweis 380\n", {"Nachweis der Hauptzugspannungen nicht erfüllt!"}},
-    };
-    for (const Urteil& u : urteile) {
-        const size_t a = oli.find(u.kopf);
-        ASSERT_NE(a, std::string::npos) << u.kopf;
-        const size_t e = oli.find("#OLI_FLAGS", a);
-        ASSERT_NE(e, std::string::npos) << u.kopf;
-        const std::string teil = oli.substr(a, e - a);
-        for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
-        EXPECT_FALSE(Hat(teil, "keine Ergebnistabelle")) << teil;
-    }
-    EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
-    // By hand, at the example's section 80 x 120 cm (C35/45, BSt 500, d =
-    // 115 cm, two ducts of 6.7 cm):
+    // By hand, at the section 80 x 120 cm (C35/45, BSt 500, d = 115 cm, two
+    // ducts of 6.7 cm):
     // - robustness (341): M_r,ep = f_ctk;0.05 * W = 0.7 * 3.2 * 0.80 * 1.20² / 6
     //   = 2.24 * 0.192 = 0.430 MNm; req A_s = M_r,ep / (f_yk * z_s) = 0.430 /
     //   (500 * 1.035) = 8.31 cm² with z_s = 0.9 * 115 cm; the bottom layer
@@ -530,6 +418,170 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(oli.substr(z), "\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 8.712\n")) << oli.substr(z);
+}
+
+// A member record the checks cannot use (requirement class 9, which the
+// input file takes) ends the check run with its message; the program goes
+// on, and the position is left with the user's decision.
+TEST_F(Drevospann, ADamagedMemberRecordEndsTheRunNotTheProgram)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::string inp = Mit_Nachweisen(Slurp(Grundkombination_Position()));
+    const size_t k = inp.find(" 40.000000 1 2\n");
+    ASSERT_NE(k, std::string::npos);
+    inp.replace(k, 15, " 40.000000 1 9\n");
+    std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\nok\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Materialdatei BRD1: Anforderungsklasse")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "BEARBEITUNG BEENDEN")) << r.transcript;
+}
+
+} // namespace
+
+namespace {
+
+// The shipped example position, run as scripts/run-example.sh runs it: the
+// saved input file and the transcript are the golden ones beside it
+// (DREVO_GOLDEN_NEU=1 writes them anew).
+TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    for (const char* datei : {"P1_01.INP", "P1_01.TXT", "schnittgroessen.txt"})
+        fs::copy_file(quelle / datei, dir / datei);
+    // As the desktop starts the prestressed program (application 53), with
+    // the system tendon library in DATA.
+    env["ZEV_APPNUMBER"] = "53";
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
+    const std::string vorher = Slurp(dir / "P1_01.INP");
+    Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
+    EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string inp = Slurp(dir / "P1_01.INP");
+    const fs::path golden = quelle / "erwartet";
+    if (std::getenv("DREVO_GOLDEN_NEU")) {
+        std::ofstream(golden / "P1_01.INP", std::ios::binary) << inp;
+        std::ofstream(golden / "transcript.txt", std::ios::binary) << r.transcript;
+    }
+    EXPECT_TRUE(inp == Slurp(golden / "P1_01.INP")) << inp;
+    EXPECT_TRUE(r.transcript == Slurp(golden / "transcript.txt")) << r.transcript;
+    // By hand: the options sheet set class B (2) and a strut inclination of 40.
+    EXPECT_TRUE(Hat(inp, " 40.000000 1 2\n"));
+    // The layer took "7 Litzen 150" (10.5 cm² a tendon) in its duct "HR 67";
+    // its 5 per mille are kept through the force form, and its force is
+    // 0.1 * 4 * 10.5 * 975 = 4095 kN at 975 N/mm²; the prestress form 2 is
+    // kept for the next opening; h = 120 - 105 cm.
+    EXPECT_TRUE(Hat(inp, "SPANNSTAHL 1\n1 2 \n"));
+    EXPECT_TRUE(Hat(inp, "7\376Litzen\376150"));
+    EXPECT_TRUE(Hat(inp, "HR\37667"));
+    EXPECT_TRUE(Hat(inp, " 0 4.000000 0.500000 40.000000 15.000000 105.000000 5.000000 0.000000 0.000000 4095.000000 "
+                         "975.000000\n"));
+    // The four load cases carry the imported forces N, Qy, Qz, T, My, Mz;
+    // the prestress its own effect at the tendon's eccentricity, N = -P and
+    // My = -4095 * (105 - 60) / 100 = -1842.75 kNm.
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 -4095.0000 0.0000 0.0000 0.0000 -1842.7500 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 60.0000 0.0000 700.0000 0.0000\n"));
+    // Creep and shrinkage after DIN-Fachbericht 102 at RH 80 %, h0 = 2A/u =
+    // 2 * 9600 / 400 cm = 480 mm.
+    EXPECT_TRUE(Hat(inp, " 2 5 80.000000 2 10 0 0.000000 480.000000 "));
+    EXPECT_FALSE(Hat(vorher, " 2 5 80.000000 "));
+    EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
+
+    // The document of a computation of the saved position, byte for byte.
+    // The prestress (load case 3) sits in the prestressing folder of its
+    // own action: the run adds its family (5 to 9), P` and P at 1.0 and
+    // after creep and shrinkage, and its creep report "0000.KuS" is included
+    // in the document.  By hand, the final loss (36500 d, phi = 1.76,
+    // eps_cs = -34.85e-5, relaxation 3.00 % of 917.3 N/mm², E_p / E_cm =
+    // 195000 / 29900 = 6.52, gross section, the tendons 45.5 cm below its
+    // centroid: sigma_cp = -4.095 / 0.96 - 1.84275 * 0.455 / 0.1152 = -11.54
+    // MN/m²): (67.96 + 27.52 + 6.52 * 1.76 * 11.54) / (1 + 6.52 * 42 / 9600
+    // * (1 + 0.96 * 0.455² / 0.1152) * (1 + 0.8 * 1.76)) = 227.9 / 1.187 =
+    // 192 N/mm², and (975 - 192) / 975 = 0.803 as the 3287.5 / 4095 = 0.8028
+    // of load case 9.  By hand, verification 999 (the basic combination;
+    // the plain extremes take the prestress as entered): max M_y = 1.35 *
+    // (850 + 310) + 1.5 * 700 - 1842.75 = 773.25 with max Q_z = 1.35 * 165 +
+    // 1.5 * 60 = 312.75, min M_y = 850 + 310 - 1842.75 = -682.75.
+    Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
+    EXPECT_EQ(rechnen.exitCode, 0) << rechnen.err << rechnen.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    const std::string kus = Slurp(dir / "P10000.KuS");
+    if (std::getenv("DREVO_GOLDEN_NEU")) {
+        std::ofstream(golden / "P1_01.OLI", std::ios::binary) << oli;
+        std::ofstream(golden / "P10000.KuS", std::ios::binary) << kus;
+    }
+    EXPECT_TRUE(oli == Slurp(golden / "P1_01.OLI")) << oli;
+    EXPECT_TRUE(kus == Slurp(golden / "P10000.KuS")) << kus;
+    EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "    9   -3287.5     0.00     0.00     0.00 -1479.37     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r   -4095.0     0.00   312.75     0.00   773.25     0.00  "
+                         "1.35*(Lf1+Lf2)+1.5*Lf4+Lf3"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r   -4095.0     0.00   165.00     0.00  -682.75     0.00  Lf1+Lf2+Lf3"))
+        << oli;
+    // The example's DIN-Fachbericht 102 verifications of requirement class
+    // B, each on the combination its clause names (basic; rare; non-frequent;
+    // frequent; quasi-permanent; the construction stage with the self-weight
+    // and the prestress; bending without the prestress, which acts through
+    // the tendons' pre-strain): each check prints its table and its verdict
+    // before the next check begins, and every one is fulfilled.
+    struct Urteil {
+        const char* kopf;
+        std::vector<const char*> saetze;
+    } const urteile[] = {
+        {" Nachweis 2:  Nachweis 331\n", {"Biegung ständige u. vorüberg. Situation erfüllt"}},
+        {" Nachweis 3:  Nachweis 336\n",
+         {"Querkrafttragf. ständige u. vorüberg. Situation erfüllt", "Torsionstragf. ständige u. vorüberg. Situation erfüllt"}},
+        {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung erfüllt"}},
+        {" Nachweis 5:  Nachweis 342\n",
+         {"Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt", "Nachweis der Betonstahlermüdung erfüllt",
+          "Nachweis der Spannstahlermüdung erfüllt"}},
+        {" Nachweis 6:  Nachweis 350\n", {"Querschnitt ist in \316u Zustand I  "}},
+        {" Nachweis 7:  Nachweis 352\n",
+         {"Nachweis der Mindestbewehrung zur Rissbreitenbeschränkung erfüllt",
+          "Nachweis der Beschränkung der Rissbreite erfüllt"}},
+        {" Nachweis 8:  Nachweis 360\n", {"Nachweis der zulässigen Betondruckspannungen erfüllt"}},
+        {" Nachweis 9:  Nachweis 361\n",
+         {"Nachweis der zulässigen Betondruckspannungen erfüllt", "Nachweis der zulässigen Betonstahlspannungen erfüllt"}},
+        {" Nachweis 10:  Nachweis 362\n", {"Nachweis der zulässigen Betondruckspannungen erfüllt"}},
+        {" Nachweis 11:  Nachweis 364\n", {"Nachweis der zulässigen Spannstahlspannungen erfüllt"}},
+        {" Nachweis 12:  Nachweis 372\n", {"Nachweis der Dekompression erfüllt"}},
+        {" Nachweis 13:  Nachweis 380\n", {"Nachweis der Hauptzugspannungen erfüllt"}},
+    };
+    for (const Urteil& u : urteile) {
+        const size_t a = oli.find(u.kopf);
+        ASSERT_NE(a, std::string::npos) << u.kopf;
+        const size_t e = oli.find("#OLI_FLAGS", a);
+        ASSERT_NE(e, std::string::npos) << u.kopf;
+        const std::string teil = oli.substr(a, e - a);
+        for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
+        EXPECT_FALSE(Hat(teil, "nicht erfüllt")) << teil;
+        EXPECT_FALSE(Hat(teil, "keine Ergebnistabelle")) << teil;
+    }
+    EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
+    // By hand, at the example's section 80 x 120 cm (C35/45, BSt 500, d =
+    // 115 cm, four ducts of 6.7 cm):
+    // - construction stage (360): the self-weight on the net section (A =
+    //   9459 cm², z_s = 59.32 cm, I = 1122.37 dm⁴), the prestress on the
+    //   ideal section of tendons and bars (9987 cm², 61.06 cm, 1226.62 dm⁴),
+    //   as the stress options assign them: top 850 * -59.32 / 11223.7 -
+    //   4095 / 9986.5 + 1842.75 * 61.06 / 12266.2 = -4.49 - 4.10 + 9.17 =
+    //   0.58 MN/m² < f_ctm = 3.2 (state I); bottom 4.60 - 4.10 - 8.85 = -8.36
+    //   against 0.6 * f_c(10 d) = 0.6 * 35 * exp(0.25 * (1 - sqrt(28 / 10)))
+    //   = 17.7 MN/m².
+    EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r     0.58    0.58   -8.36   -8.36  Lf1+Lf7")) << oli;
+    EXPECT_TRUE(Hat(oli, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = 10.0 d)\316r = 17.7 MN/m\316/2\316r"))
+        << oli;
+    // The summary of all verifications: no added steel, the shear links of
+    // check 336, and the largest utilisation, that of the bending check.
+    const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
+    ASSERT_NE(z, std::string::npos) << oli;
+    EXPECT_TRUE(Hat(oli.substr(z), "Unten \243A\316\\s2\316r = 0.00 cm\316/2\316r\n")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 0.877\n")) << oli.substr(z);
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;

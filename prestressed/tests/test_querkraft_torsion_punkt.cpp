@@ -178,6 +178,16 @@ TEST_F(QuerkraftTreiber, TheLeverArmTakesTheBondedTendonsInTension)
     EXPECT_GT(z_s, 0.0);
     EXPECT_LT(z_s, e.z);
     EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, true, &ebene), 92.80, 0.005);
+    // A failure state without tension zone (N = -8000 kN with a small
+    // sagging moment) still takes the tendon below the centroid.
+    NachweiskontextPtr kd = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(kd.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    Querkraft_Torsion_Punktergebnis rd;
+    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(kd.get(), Querkraft_Torsion_Optionen{}, -8000.0, 0.0, 100.0, 0.0, 0.0, 300.0,
+                                           0.0, 1, &rd),
+              QT_BERECHNET);
+    EXPECT_EQ(rd.eingaben.back().h_bz, 0.0);
+    EXPECT_NEAR(rd.eingaben.back().d, 92.80, 0.005);
     // Without a strain plane the side of the centroid decides.
     struct Fall {
         double z_p;

@@ -281,8 +281,8 @@ int Calc_Querkraft_Torsion_Punkt(Nachweiskontext* k, const Querkraft_Torsion_Opt
     const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
     if (kreis)  // without a strain state the circle keeps the depth of its steel
         e.d = d_kreis > 0.0 ? d_kreis : Calc_Nutzhoehe(*k, seite, 0);
-    else  // the plane only when the strain state was found
-        e.d = Calc_Nutzhoehe_Hebelarm(*k, positiv, Null(z_s) ? nullptr : &ebene);
+    else  // the plane only when the strain state was found with a tension zone
+        e.d = Calc_Nutzhoehe_Hebelarm(*k, positiv, Null(z_s) || !(h_bz > 0.0) ? nullptr : &ebene);
     e.z = o.hebelarm_faktor * e.d;
     if (CurOb_Application_Number_() == ANWENDUNG_ZWEI_NORMEN && o.hebelarm_modus != 2 && !Null(z_s)) e.z = z_s;
     if (e.d - 2.0 * o.nom_c > 0.0 && e.z > e.d - 2.0 * o.nom_c) e.z = e.d - 2.0 * o.nom_c;

@@ -32,7 +32,8 @@ double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, do
 // edge (Calc_Nutzhoehe, the smaller of its two variants) together with the
 // bonded tendons (immediate or subsequent bond) in the tension zone of the
 // strain plane, or below (sagging) / above (hogging) the centroid of the
-// full section when no plane is given.  Without such tendons the depth of
+// full section when no plane is given (the check gives none when its strain
+// state has no tension zone).  Without such tendons the depth of
 // the layers alone.  The tendons of a prestressed member carry most of its
 // tension: the layers alone would put the lever arm below them.
 double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene);

@@ -7,6 +7,7 @@
 
 #include "nachweisblock_hilfen.h"
 #include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/nutzhoehe.h"
 
 namespace {
 
@@ -16,6 +17,16 @@ struct QuerkraftTreiber : nachweisblock_hilfen::Blockpunkt {
         Aufbau(2, 120.0, 100.0);
         Koerper(KOERPER_QUERKRAFT_TORSION, 1);
         Koerper(KOERPER_QUERKRAFT_SITUATION1, 1);
+    }
+    // The check of an extreme My = 1500 kNm (sagging), V_z = 300 kN,
+    // situation 1, with the member record's default options.
+    Querkraft_Torsion_Eingabe Unter_Biegung(Nachweiskontext* k)
+    {
+        Querkraft_Torsion_Punktergebnis r;
+        EXPECT_EQ(Calc_Querkraft_Torsion_Punkt(k, Querkraft_Torsion_Optionen{}, 0.0, 0.0, 1500.0, 0.0, 0.0, 300.0, 0.0,
+                                               1, &r),
+                  QT_BERECHNET);
+        return r.eingaben.empty() ? Querkraft_Torsion_Eingabe{} : r.eingaben.back();
     }
 };
 
@@ -157,11 +168,7 @@ TEST_F(QuerkraftTreiber, TheLeverArmTakesTheBondedTendonsInTension)
     // 0.9 d = 83.52 cm (below d - 2 nom c = 83.80); the strain state's own
     // lever arm is shorter still.  The bars alone gave z = 103.5 cm, deeper
     // than the tendon.
-    Querkraft_Torsion_Punktergebnis r;
-    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(k.get(), Querkraft_Torsion_Optionen{}, 0.0, 0.0, 1500.0, 0.0, 0.0, 300.0,
-                                           0.0, 1, &r),
-              QT_BERECHNET);
-    const Querkraft_Torsion_Eingabe& e = r.eingaben.back();
+    const Querkraft_Torsion_Eingabe e = Unter_Biegung(k.get());
     ASSERT_GT(e.h_bz, 120.0 - 85.0);
     EXPECT_NEAR(e.d, 92.80, 0.005);
     EXPECT_NEAR(e.z, 0.9 * e.d, 1e-9);
@@ -171,6 +178,16 @@ TEST_F(QuerkraftTreiber, TheLeverArmTakesTheBondedTendonsInTension)
     EXPECT_GT(z_s, 0.0);
     EXPECT_LT(z_s, e.z);
     EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, true, &ebene), 92.80, 0.005);
+    // A failure state without tension zone (N = -8000 kN with a small
+    // sagging moment) still takes the tendon below the centroid.
+    NachweiskontextPtr kd = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(kd.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    Querkraft_Torsion_Punktergebnis rd;
+    ASSERT_EQ(Calc_Querkraft_Torsion_Punkt(kd.get(), Querkraft_Torsion_Optionen{}, -8000.0, 0.0, 100.0, 0.0, 0.0, 300.0,
+                                           0.0, 1, &rd),
+              QT_BERECHNET);
+    EXPECT_EQ(rd.eingaben.back().h_bz, 0.0);
+    EXPECT_NEAR(rd.eingaben.back().d, 92.80, 0.005);
     // Without a strain plane the side of the centroid decides.
     struct Fall {
         double z_p;
@@ -195,6 +212,50 @@ TEST_F(QuerkraftTreiber, TheLeverArmTakesTheBondedTendonsInTension)
         typ.verbundart = f.verbund;
         EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, f.positiv, nullptr), f.d, 0.005) << f.z_p << " " << f.verbund;
     }
+}
+
+// The library's T-beam (160 cm high, flange 700 x 30, web 150 cm wide at
+// the bottom; bottom layer 10.71 cm², top layer over the web 15.07 cm², both
+// at c = 5 cm) with a grouted tendon of 15 cm² in the web 130 cm deep.
+TEST_F(QuerkraftTreiber, TheLeverArmOfATBeamWithItsTendon)
+{
+    m->anforderungsklasse = 2;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(Add_Brueckenquerschnitt(QTYP_PLATTENBALKEN, "PB"), 0);
+        BrueckenQuerschnitt& q = Querschnittsbibliothek().q.back();
+        Calc_Schlaffstahllagen(&q);
+        Update_Brueckenquerschnitt(&q);
+    }
+    Schreibe_Dateien();
+    Spannglied(130.0);
+    s = Satz();
+    Load_Querschnittsbibliothek();
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    (void)Load_Nachweiskontext_Punkt(k.get(), 3, punkt_hilfen::Punkt(0, 0, 0.5), s);
+    ASSERT_EQ(Get_Querschnittstyp(*k), QTYP_PLATTENBALKEN);
+    ASSERT_EQ(k->querschnitte[VARIANTE_VOLL].h, 160.0);
+    ASSERT_NEAR(k->lagen[7].As[0] + k->lagen[13].As[0], 10.7118, 1e-4);
+    ASSERT_NEAR(k->lagen[1].As[0] + k->lagen[12].As[0], 15.0667, 1e-4);
+    ASSERT_EQ(k->lagen[7].c, 5.0);
+    ASSERT_EQ(k->lagen[1].c, 5.0);
+    k->spannstahl.lagen[0].y = 350.0;  // the middle of the web
+    ASSERT_EQ(k->spannstahl.lagen[0].z + k->spannstahl.lagen[0].exzentrizitaet, 130.0);
+    // Sagging, the tendon in the tension zone of the failure state: d =
+    // (10.7118 * 155 + 15 * 130) / 25.7118 = 140.42 cm, z = 0.9 d = 126.37
+    // cm (below d - 2 nom c = 131.42); the bars alone gave z = 139.5 cm,
+    // deeper than the tendon.
+    const Querkraft_Torsion_Eingabe e = Unter_Biegung(k.get());
+    ASSERT_GT(e.h_bz, 160.0 - 130.0);
+    EXPECT_NEAR(e.d, 140.42, 0.005);
+    EXPECT_NEAR(e.z, 126.37, 0.005);
+    // The row depth is that of the bars in tension of rho_l (grouted
+    // tendons do not enter it), between the web's side layers and the
+    // bottom layer.
+    EXPECT_GT(e.d_steg[0], 0.0);
+    EXPECT_LE(e.d_steg[0], 155.0);
+    // Hogging: the tendon lies below the centroid (54.4 cm deep), on the
+    // compressed side: the top bars alone, d = 160 - 5.
+    EXPECT_NEAR(Calc_Nutzhoehe_Hebelarm(*k, false, nullptr), 155.0, 1e-9);
 }
 
 TEST_F(QuerkraftTreiber, ShearTorsionAndTheMinimumStirrupsOfAnExtreme)

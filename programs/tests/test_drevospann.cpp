@@ -233,9 +233,10 @@ TEST_F(Drevospann, IdentifierTooLongForItsFilesIsRefused)
 
 // A saved position of the example member (one layer of two tendons, three
 // load cases) whose only combination is the basic one and whose prestress
-// load case carries a moment of -120 kNm and no force: its serviceability
-// checks run on the factored loads without the prestress's own effect and
-// fail, the fixture of the failing and the not determinable checks.
+// load case (-120 kNm) lies in a folder of pretensioned prestress while its
+// tendons are post-tensioned: the run finds no tendons of that kind to add,
+// so its serviceability checks run on the factored loads without the
+// prestress's own effect and fail, the fixture of the failing checks.
 fs::path Grundkombination_Position()
 {
     return fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "fixtures" / "spannbeton_grundkombination.INP";

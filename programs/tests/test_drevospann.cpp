@@ -478,11 +478,11 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(inp, " 0 4.000000 0.500000 40.000000 15.000000 105.000000 5.000000 0.000000 0.000000 4095.000000 "
                          "975.000000\n"));
     // The four load cases carry the imported forces N, Qy, Qz, T, My, Mz;
-    // the prestress its own effect at the tendon's eccentricity, N = -P and
-    // My = -4095 * (105 - 60) / 100 = -1842.75 kNm.
+    // the prestress load case its statically indeterminate share P` (the
+    // tendons' own N = -P and M = -P e are added by the run).
     EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n"));
     EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n"));
-    EXPECT_TRUE(Hat(inp, "6 -4095.0000 0.0000 0.0000 0.0000 -1842.7500 0.0000\n"));
+    EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000\n"));
     EXPECT_TRUE(Hat(inp, "6 0.0000 0.0000 60.0000 0.0000 700.0000 0.0000\n"));
     // Creep and shrinkage after DIN-Fachbericht 102 at RH 80 %, h0 = 2A/u =
     // 2 * 9600 / 400 cm = 480 mm.
@@ -491,20 +491,23 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(r.transcript, "=== TITLE \" Position 1:L\204ngstr\204ger Feld 1\""));
 
     // The document of a computation of the saved position, byte for byte.
-    // The prestress (load case 3) sits in the prestressing folder of its
-    // own action: the run adds its family (5 to 9), P` and P at 1.0 and
-    // after creep and shrinkage, and its creep report "0000.KuS" is included
-    // in the document.  By hand, the final loss (36500 d, phi = 1.76,
-    // eps_cs = -34.85e-5, relaxation 3.00 % of 917.3 N/mm², E_p / E_cm =
-    // 195000 / 29900 = 6.52, gross section, the tendons 45.5 cm below its
-    // centroid: sigma_cp = -4.095 / 0.96 - 1.84275 * 0.455 / 0.1152 = -11.54
-    // MN/m²): (67.96 + 27.52 + 6.52 * 1.76 * 11.54) / (1 + 6.52 * 42 / 9600
-    // * (1 + 0.96 * 0.455² / 0.1152) * (1 + 0.8 * 1.76)) = 227.9 / 1.187 =
-    // 192 N/mm², and (975 - 192) / 975 = 0.803 as the 3287.5 / 4095 = 0.8028
-    // of load case 9.  By hand, verification 999 (the basic combination;
-    // the plain extremes take the prestress as entered): max M_y = 1.35 *
-    // (850 + 310) + 1.5 * 700 - 1842.75 = 773.25 with max Q_z = 1.35 * 165 +
-    // 1.5 * 60 = 312.75, min M_y = 850 + 310 - 1842.75 = -682.75.
+    // The prestress (load case 3, P`) sits in a prestressing folder of
+    // post-tensioned tendons of its own action: the run adds its family (5
+    // to 9): P` after creep and shrinkage, and P = P` plus the tendons' own
+    // effect, N = -4095 kN and M_y = -120 - 4095 * 0.455 = -1983.23 kNm (the
+    // tendons 105.5 cm deep, the gross centroid 60 cm), alone and after
+    // creep and shrinkage; its creep report "0000.KuS" is included in the
+    // document.  By hand, the final loss (36500 d, phi = 1.76, eps_cs =
+    // -34.85e-5, relaxation 3.00 % of 915.7 N/mm², E_p / E_cm = 195000 /
+    // 29900 = 6.52, gross section: sigma_cp = -4.095 / 0.96 - 1.98323 *
+    // 0.455 / 0.1152 = -12.10 MN/m² at the tendons): (67.96 + 27.47 + 6.52 *
+    // 1.76 * 12.10) / (1 + 6.52 * 42 / 9600 * (1 + 0.96 * 0.455² / 0.1152) *
+    // (1 + 0.8 * 1.76)) = 234.3 / 1.187 = 197 N/mm², and (975 - 197) / 975 =
+    // 0.797 as the 3265.1 / 4095 = 0.7973 of load case 9.  By hand,
+    // verification 999 (basic combination; the plain extremes take the
+    // load case as entered, P`): max M_y = 1.35 * (850 + 310) + 1.5 * 700 -
+    // 120 = 2496.00 with max Q_z = 1.35 * 165 + 1.5 * 60 = 312.75, min M_y =
+    // 850 + 310 - 120 = 1040.00.
     Lauf rechnen = Start({"P1", "31", "1"}, "press 5\n" + std::string(Verwerfen));
     EXPECT_EQ(rechnen.exitCode, 0) << rechnen.err << rechnen.transcript;
     const std::string oli = Slurp(dir / "P1_01.OLI");
@@ -516,18 +519,18 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(oli == Slurp(golden / "P1_01.OLI")) << oli;
     EXPECT_TRUE(kus == Slurp(golden / "P10000.KuS")) << kus;
     EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n")) << oli;
-    EXPECT_TRUE(Hat(oli, "    9   -3287.5     0.00     0.00     0.00 -1479.37     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
-    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r   -4095.0     0.00   312.75     0.00   773.25     0.00  "
+    EXPECT_TRUE(Hat(oli, "    7   -4095.0     0.00     0.00     0.00 -1983.23     0.00  P zu LF 3: Vorspannung\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "    9   -3265.1     0.00     0.00     0.00 -1581.29     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   312.75     0.00  2496.00     0.00  "
                          "1.35*(Lf1+Lf2)+1.5*Lf4+Lf3"))
         << oli;
-    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r   -4095.0     0.00   165.00     0.00  -682.75     0.00  Lf1+Lf2+Lf3"))
+    EXPECT_TRUE(Hat(oli, "min M\316\\\301\316r       0.0     0.00   165.00     0.00  1040.00     0.00  Lf1+Lf2+Lf3"))
         << oli;
     // The example's DIN-Fachbericht 102 verifications of requirement class
     // B, each on the combination its clause names (basic; rare; non-frequent;
     // frequent; quasi-permanent; the construction stage with the self-weight
-    // and the prestress; bending without the prestress, which acts through
-    // the tendons' pre-strain): each check prints its table and its verdict
-    // before the next check begins, and every one is fulfilled.
+    // and the prestress): each check prints its table and its verdict before
+    // the next check begins.  All are fulfilled but the robustness steel.
     struct Urteil {
         const char* kopf;
         std::vector<const char*> saetze;
@@ -535,7 +538,7 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         {" Nachweis 2:  Nachweis 331\n", {"Biegung ständige u. vorüberg. Situation erfüllt"}},
         {" Nachweis 3:  Nachweis 336\n",
          {"Querkrafttragf. ständige u. vorüberg. Situation erfüllt", "Torsionstragf. ständige u. vorüberg. Situation erfüllt"}},
-        {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung erfüllt"}},
+        {" Nachweis 4:  Nachweis 341\n", {"Nachweis der Robustheitsbewehrung nicht erfüllt!"}},
         {" Nachweis 5:  Nachweis 342\n",
          {"Nachweis der Betonermüdung unter Druckbeanspruchung erfüllt", "Nachweis der Betonstahlermüdung erfüllt",
           "Nachweis der Spannstahlermüdung erfüllt"}},
@@ -558,30 +561,37 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         ASSERT_NE(e, std::string::npos) << u.kopf;
         const std::string teil = oli.substr(a, e - a);
         for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
-        EXPECT_FALSE(Hat(teil, "nicht erfüllt")) << teil;
+        if (std::string(u.kopf) != " Nachweis 4:  Nachweis 341\n") EXPECT_FALSE(Hat(teil, "nicht erfüllt")) << teil;
         EXPECT_FALSE(Hat(teil, "keine Ergebnistabelle")) << teil;
     }
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
     // By hand, at the example's section 80 x 120 cm (C35/45, BSt 500, d =
-    // 115 cm, four ducts of 6.7 cm):
-    // - construction stage (360): the self-weight on the net section (A =
-    //   9459 cm², z_s = 59.32 cm, I = 1122.37 dm⁴), the prestress on the
-    //   ideal section of tendons and bars (9987 cm², 61.06 cm, 1226.62 dm⁴),
-    //   as the stress options assign them: top 850 * -59.32 / 11223.7 -
-    //   4095 / 9986.5 + 1842.75 * 61.06 / 12266.2 = -4.49 - 4.10 + 9.17 =
-    //   0.58 MN/m² < f_ctm = 3.2 (state I); bottom 4.60 - 4.10 - 8.85 = -8.36
-    //   against 0.6 * f_c(10 d) = 0.6 * 35 * exp(0.25 * (1 - sqrt(28 / 10)))
-    //   = 17.7 MN/m².
-    EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r     0.58    0.58   -8.36   -8.36  Lf1+Lf7")) << oli;
+    // 115 cm, four ducts of 6.7 cm; the self-weight and the traffic on the
+    // net section, A = 9459 cm², z_s = 59.32 cm, I = 1122.37 dm⁴, the
+    // post-tensioning on the gross section, as the stress options assign
+    // them):
+    // - construction stage (360): top 850 * -59.32 / 11223.7 - 4095 / 9600 +
+    //   1983.23 * 60 / 11520 = -4.49 - 4.27 + 10.33 = 1.57 MN/m² < f_ctm =
+    //   3.2 (state I); bottom 4.60 - 4.27 - 10.33 = -10.00 against 0.6 *
+    //   f_c(10 d) = 0.6 * 35 * exp(0.25 * (1 - sqrt(28 / 10))) = 17.7 MN/m².
+    // - robustness (341): under the non-frequent combination and P` alone
+    //   the bottom edge is stretched, 1160 * 60.68 / 11223.7 + 560 * 60.68 /
+    //   11223.7 - 95.68 * 60 / 11520 = 6.27 + 3.03 - 0.50 = 8.80 MN/m², so
+    //   the robustness steel is needed: M_r,ep = f_ctk;0.05 * W = 2.24 *
+    //   0.192 = 0.430 MNm, req A_s = 0.430 / (500 * 1.035) = 8.31 cm² against
+    //   the 5.27 cm² of the bottom layer; the summary adds 3.04 cm² there,
+    //   and the utilisation 8.31 / 5.27 = 1.577 is the position's.
+    EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r     1.57    1.57  -10.00  -10.00  Lf1+Lf7")) << oli;
     EXPECT_TRUE(Hat(oli, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = 10.0 d)\316r = 17.7 MN/m\316/2\316r"))
         << oli;
-    // The summary of all verifications: no added steel, the shear links of
-    // check 336, and the largest utilisation, that of the bending check.
+    EXPECT_TRUE(Hat(oli, "  min \314\316\\1\316r  unten     8.80   8.80   8.80 >  0.0   103.5   2.24     0.430 \316u    8.31 >    "
+                         "5.27\316r\n"))
+        << oli;
     const size_t z = oli.find(" Zusammenfassung aller Nachweise\n");
     ASSERT_NE(z, std::string::npos) << oli;
-    EXPECT_TRUE(Hat(oli.substr(z), "Unten \243A\316\\s2\316r = 0.00 cm\316/2\316r\n")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "Unten \243A\316\\s2\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
-    EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 0.877\n")) << oli.substr(z);
+    EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 1.576\n")) << oli.substr(z);
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
         EXPECT_EQ(n.find(".xtr"), std::string::npos) << n;

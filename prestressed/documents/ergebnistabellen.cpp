@@ -574,9 +574,11 @@ void Print_Querkraft_Torsion_Ergebnis(std::FILE* o, int art, QuerkraftTorsionErg
     const DefKopf* gruppe = nullptr;
     for (int w = 0; w < stege && w < 2; ++w) {
         if (R.massgebend >= 0 && R.massgebend < R.anzahl) R.eintraege[R.massgebend].massgebend = 1;
-        // The lever arm of the first extreme that computed one (an extreme
+        // The lever arm of the governing extreme, whose V_Rd,max the verdict
+        // shows as a rule (the lever arm differs between sagging and hogging
+        // extremes); else of the first extreme that computed one (an extreme
         // without shear and torsion has none).
-        double z = 0.0;
+        double z = R.massgebend >= 0 && R.massgebend < R.anzahl ? R.eintraege[R.massgebend].z : 0.0;
         for (int i = 0; i < R.anzahl && Null(z); ++i) z = R.eintraege[i].z;
         Querkraft_Kopf(o, stege == 2 ? w : -1, p, z);
         // One remembered group for both web tables.

@@ -50,7 +50,7 @@ void Print_Rissbreitentabelle(std::FILE* o, int art, Rissbreitendaten r);
 // Checks 336..338 with the number of webs (1 or 2).  A web's rows show its
 // share of V (a box girder's webs half each) and the depth of its rho_l and
 // V_Rd,ct (the entry's, else the record's d); the head shows the lever arm
-// of the first entry that has one.
+// of the governing entry (else of the first entry that has one).
 void Print_Querkraft_Torsion_Ergebnis(std::FILE* o, int art, QuerkraftTorsionErgebnis_Druck r, int stege,
                                       const Querkraft_Punktangaben& p);
 void Print_Querkraft_Torsion_Zeile(std::FILE* o, const QuerkraftTorsionEintrag& e, double d, int w);

@@ -644,9 +644,13 @@ TEST(Ergebnistabellen, ShearAndTorsionRowsShowWhatTheirWebTook)
     EXPECT_TRUE(Hat(t.substr(0, rechts), "    77.5   140.0    60.0   0.4200     650.0 \363   1250.0")) << t;
     EXPECT_TRUE(Hat(t.substr(rechts), "    81.0   140.0    60.0   0.4200     650.0 \363   1250.0")) << t;
     EXPECT_FALSE(Hat(t, "1300.0 >")) << t;
-    // The first extreme without shear and torsion has no lever arm.
-    q.e[0].z = 0.0, q.e[1].z = 83.5;
-    EXPECT_TRUE(Hat(q.Text(1), " z = 0.90 d = 83.5 cm, ")) << q.Text(1);
+    // The head shows the governing extreme's lever arm (a hogging and a
+    // sagging extreme have different ones); one without shear and torsion
+    // has none, and the first that has one stands there.
+    q.e[0].z = 103.5, q.e[1].z = 95.9;
+    EXPECT_TRUE(Hat(q.Text(1), " z = 0.90 d = 95.9 cm, ")) << q.Text(1);
+    q.e[1].z = 0.0;
+    EXPECT_TRUE(Hat(q.Text(1), " z = 0.90 d = 103.5 cm, ")) << q.Text(1);
 }
 
 TEST(Ergebnistabellen, ShearAndTorsionGolden)

@@ -80,12 +80,10 @@ void Bewerte_Streben(const Nachweiskontext& k, Ermuedungsdaten* d, double T, dou
     double y = 1.0;
     if (!(unten < 0.0) && std::fabs(unten - oben) >= NULL_TOL) y = unten * h / (unten - oben);
     if (y > h) y = h - 1.0;
-    double z = 0.0;
-    if (unten > oben) z = 0.9 * Calc_Nutzhoehe(k, NUTZHOEHE_UNTEN, 0);
-    else {
-        z = 0.9 * Calc_Nutzhoehe(k, NUTZHOEHE_OBEN, 0);
-        y = h - y;
-    }
+    // z = 0.9 d of the tensioned side, d the depth of the tension steel (the
+    // bars of that edge with the bonded tendons on its side of the centroid).
+    const double z = 0.9 * Calc_Nutzhoehe_Hebelarm(k, unten > oben, nullptr, NUTZHOEHE_VARIANTE_0);
+    if (!(unten > oben)) y = h - y;
     double bw = 0.0;
     const int steg = Stegbreite_Ermuedung(k, unten > oben, y, &bw);
     if (steg == STEGBREITEN_NOMINAL_SCHMAL) *ergebnis = ERMUEDUNG_STEG_NOMINELL;

@@ -102,9 +102,11 @@ int Calc_Schubbruch(Nachweiskontext* kp, int wert, int modus, int bereich, int k
     Schubbruch_Zusatz& x = d->zusatz[d->druck.anzahl - 1];
     e.bereich = bereich;
 
-    // Lever arm of the side in tension, with the DIN 1045 (7.88) materials.
+    // Lever arm of the side in tension, with the DIN 1045 (7.88) materials:
+    // z = 0.85 d, d the depth of the tension steel (the bars of that edge
+    // with the bonded tendons on its side of the centroid).
     k.normfamilie = 0;
-    e.z = 0.85 * Calc_Nutzhoehe(k, My >= 0.0 ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 0);
+    e.z = 0.85 * Calc_Nutzhoehe_Hebelarm(k, My >= 0.0, nullptr, NUTZHOEHE_VARIANTE_0);
     const double Vr =
         Calc_Querkraft_Reduziert(g.My, g.Vz, e.z * 0.01, Get_Gurtneigung_Oben(k), Get_Gurtneigung_Unten(k));
     e.Q = std::sqrt(Vr * Vr + g.Vy * g.Vy);

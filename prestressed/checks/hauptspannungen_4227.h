@@ -75,8 +75,10 @@ struct Schubbruch_Optionen {
 // One extreme of check 316 (mode 0; appends the entry) or of check 317
 // (mode 1, after Calc_Schubbruch_Bruchzustand appended it).  Fatal 6201
 // "Schubbruch 001d %d" / "002d %d" on a corrupt count or no memory.  The
-// lever arm z = 0.85 d of the side in tension switches the context to the
-// DIN 1045 (7.88) materials (normfamilie 0) as the check works with them.
+// lever arm z = 0.85 d of the side in tension (d of its tension steel, the
+// bars with the bonded tendons, Calc_Nutzhoehe_Hebelarm of variant 0)
+// switches the context to the DIN 1045 (7.88) materials (normfamilie 0) as
+// the check works with them.
 // Returns 0.
 int Calc_Schubbruch(Nachweiskontext* k, int wert, int modus, int bereich, int komponente, int maxflag,
                     int punktnummer, const Schubbruch_Optionen& o, double N, double T, double My, double Mz,

@@ -175,7 +175,10 @@ int Calc_Hauptzugspannungen(Nachweiskontext* kp, int komponente, int maxflag, in
     x = Hauptzug_Zusatz{};
 
     r.fctk005 = Calc_fctk005_DIN1045_1(k.werkstoffe.beton.fck, 2200.0) * 0.001;
-    const double dn = Calc_Nutzhoehe(k, g.My >= 0.0 ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN, 0);
+    // The chord forces' lever arm 0.9 d, d the depth of the tension steel
+    // (the bars of the tensioned edge with the bonded tendons on its side of
+    // the centroid).
+    const double dn = Calc_Nutzhoehe_Hebelarm(k, g.My >= 0.0, nullptr, NUTZHOEHE_VARIANTE_0);
     const double Vz_r = Calc_Querkraft_Reduziert(g.My, g.Vz, dn * 0.9 * 0.01, Get_Gurtneigung_Oben(k),
                                                  Get_Gurtneigung_Unten(k));
     const int a = Get_Hauptzug_Variante(k);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "section/schnittgroessen.h"
+
 namespace {
 
 constexpr double NULL_TOL = 1e-5;
@@ -52,4 +54,41 @@ Nutzhoehe_Lagen Get_Nutzhoehe_Lagen(const Nachweiskontext& k, int seite, int var
     const double A = la.A + lb.A;
     const double e = std::fabs(A) > NULL_TOL ? (la.A * la.c + lb.A * lb.c) / A : la.c;
     return {h - e, A};
+}
+
+double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene, int variante)
+{
+    const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
+    if (Get_Querschnittstyp(k) == QTYP_KREIS) return Calc_Nutzhoehe(k, seite, variante == NUTZHOEHE_VARIANTE_1 ? 1 : 0);
+    const Nutzhoehe_Lagen l0 = Get_Nutzhoehe_Lagen(k, seite, 0), l1 = Get_Nutzhoehe_Lagen(k, seite, 1);
+    const Nutzhoehe_Lagen& l = variante == NUTZHOEHE_VARIANTE_0   ? l0
+                               : variante == NUTZHOEHE_VARIANTE_1 ? l1
+                               : l1.d < l0.d                      ? l1
+                                                                  : l0;
+    const Spannstahldaten& sp = k.spannstahl;
+    if (!sp.lagen || !sp.typen) return l.d;
+    const Nachweismodelldaten md = Get_Nachweismodelldaten(k);
+    const double h = k.querschnitte[VARIANTE_VOLL].h;
+    double Ap = 0.0, Apd = 0.0;
+    for (int j = 0; j < sp.lagen_anzahl; ++j) {
+        const Spanngliedlage& p = sp.lagen[j];
+        if (p.typ < 0 || p.typ >= sp.typ_anzahl) continue;
+        const Spanngliedtyp& t = sp.typen[p.typ];
+        if ((t.verbundart != VERBUND_SOFORTIG && t.verbundart != VERBUND_NACHTRAEGLICH) || !(p.anzahl > 0.0) ||
+            !(t.A_p > 0.0))
+            continue;
+        const double z = p.z + p.exzentrizitaet;
+        bool zug = positiv ? z > -md.z0 : z < -md.z0;
+        if (ebene) {  // strain (per mille) of the plane at the tendon, in the model's axes (m)
+            double eps = 0.0;
+            Calc_Dehnung_Punkt(ebene, (p.y + md.y0) * 0.01, (z + md.z0) * 0.01, &eps);
+            zug = eps >= 0.0;
+        }
+        if (!zug) continue;
+        Ap += p.anzahl * t.A_p;
+        Apd += p.anzahl * t.A_p * (positiv ? z : h - z);
+    }
+    if (std::fabs(Ap) <= NULL_TOL) return l.d;
+    const double As = l.A > 0.0 ? l.A : 0.0;
+    return (As * l.d + Apd) / (As + Ap);
 }

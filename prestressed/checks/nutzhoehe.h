@@ -1,11 +1,14 @@
 // The effective depth of the reinforcement on one side of the check
-// section, as the shear checks after DIN 4227, the principal tensile stress
-// check, the fatigue check and the shear-with-torsion check take it: the
-// height of the full section less the area-weighted edge distance of the
-// main layers of that side.
+// section: the height of the full section less the area-weighted edge
+// distance of the main layers of that side (Calc_Nutzhoehe); and the depth
+// of the lever arm z = factor d, which the shear checks after DIN 4227, the
+// principal tensile stress check, the fatigue check and the
+// shear-with-torsion check take: the centroid of the tension steel, those
+// layers with the bonded tendons in tension (Calc_Nutzhoehe_Hebelarm).
 #pragma once
 
 #include "prestressed/checks/nachweiskontext.h"
+#include "section/querschnitt.h"
 
 enum Nutzhoehe_Seite : int {
     NUTZHOEHE_OBEN = 0,    // reinforcement at the top (hogging, My < 0)
@@ -32,3 +35,25 @@ struct Nutzhoehe_Lagen {
     double A;  // cm²
 };
 Nutzhoehe_Lagen Get_Nutzhoehe_Lagen(const Nachweiskontext& k, int seite, int variante);
+
+// Whose layers Calc_Nutzhoehe_Hebelarm weights: those of variant 0 or 1, or
+// of the variant that gives the smaller depth.
+enum Nutzhoehe_Variante : int {
+    NUTZHOEHE_VARIANTE_0 = 0,
+    NUTZHOEHE_VARIANTE_1 = 1,
+    NUTZHOEHE_VARIANTE_KLEINERE = 2,
+};
+
+// The effective depth (cm) of the lever arm z = factor d: the depth of the
+// centroid of the tension steel, that is the main layers of the tensioned
+// edge (Get_Nutzhoehe_Lagen of `variante`, Nutzhoehe_Variante) together
+// with the bonded tendons (immediate or subsequent bond) in the tension
+// zone of the strain plane, or below (sagging, `positiv`) / above (hogging)
+// the centroid of the full section when no plane is given (a check without
+// a strain state, or whose strain state has no tension zone).  Without such
+// tendons the depth of the layers alone; the circle keeps that of its ring
+// (Calc_Nutzhoehe), which is no layer of one edge.  The tendons of a
+// prestressed member carry most of its tension: the layers alone would put
+// the lever arm below them.
+double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene,
+                               int variante = NUTZHOEHE_VARIANTE_KLEINERE);

@@ -151,34 +151,6 @@ double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, do
     return 100.0 * std::hypot(res.yD - res.yZ, res.zD - res.zZ);
 }
 
-double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene)
-{
-    const int seite = positiv ? NUTZHOEHE_UNTEN : NUTZHOEHE_OBEN;
-    const Nutzhoehe_Lagen l0 = Get_Nutzhoehe_Lagen(k, seite, 0), l1 = Get_Nutzhoehe_Lagen(k, seite, 1);
-    const Nutzhoehe_Lagen& l = l1.d < l0.d ? l1 : l0;
-    const Spannstahldaten& sp = k.spannstahl;
-    if (!sp.lagen || !sp.typen) return l.d;
-    const Nachweismodelldaten md = Get_Nachweismodelldaten(k);
-    const double h = k.querschnitte[VARIANTE_VOLL].h;
-    double Ap = 0.0, Apd = 0.0;
-    for (int j = 0; j < sp.lagen_anzahl; ++j) {
-        const Spanngliedlage& p = sp.lagen[j];
-        if (p.typ < 0 || p.typ >= sp.typ_anzahl) continue;
-        const Spanngliedtyp& t = sp.typen[p.typ];
-        if ((t.verbundart != VERBUND_SOFORTIG && t.verbundart != VERBUND_NACHTRAEGLICH) || !(p.anzahl > 0.0) ||
-            !(t.A_p > 0.0))
-            continue;
-        const double z = p.z + p.exzentrizitaet;
-        const bool zug = ebene ? Dehnung(md, *ebene, p.y, z) >= 0.0 : (positiv ? z > -md.z0 : z < -md.z0);
-        if (!zug) continue;
-        Ap += p.anzahl * t.A_p;
-        Apd += p.anzahl * t.A_p * (positiv ? z : h - z);
-    }
-    if (Null(Ap)) return l.d;
-    const double As = l.A > 0.0 ? l.A : 0.0;
-    return (As * l.d + Apd) / (As + Ap);
-}
-
 double Calc_Laengsbewehrungsgrad_Steg(Nachweiskontext* k, const Dehnungsebene& e, bool positiv, int steg, double bw,
                                       double* d)
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/nutzhoehe.h"  // Calc_Nutzhoehe_Hebelarm, the depth of its lever arm
 #include "prestressed/checks/querkraft_torsion.h"
 #include "prestressed/documents/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
@@ -26,17 +27,6 @@
 // centre (0 without a strain state).
 double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, double Mz, double winkel, int situation,
                                      double* h_bz, Dehnungsebene* ebene, double* d_kreis = nullptr);
-
-// The effective depth (cm) of the lever arm z = factor d: the depth of the
-// centroid of the tension steel, that is the main layers of the tensioned
-// edge (Calc_Nutzhoehe, the smaller of its two variants) together with the
-// bonded tendons (immediate or subsequent bond) in the tension zone of the
-// strain plane, or below (sagging) / above (hogging) the centroid of the
-// full section when no plane is given (the check gives none when its strain
-// state has no tension zone).  Without such tendons the depth of
-// the layers alone.  The tendons of a prestressed member carry most of its
-// tension: the layers alone would put the lever arm below them.
-double Calc_Nutzhoehe_Hebelarm(const Nachweiskontext& k, bool positiv, const Dehnungsebene* ebene);
 
 // rho_l = (A_s + A_p) / (b_w d) of the steel in tension at the web (tendons
 // with immediate bond only), at most 0.02; d becomes the depth of that

@@ -5,6 +5,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/frame/spannstahl.h"
 
 namespace schubtest {
 
@@ -20,6 +21,19 @@ inline void Rechteck_40x80(Nachweiskontext* c, int typ)
         c->werte[v].art[0] =
             Querschnittswerte_Art{0.32, 40.0 * 512000.0 / 12.0 * 1e-4, 20.0, 80.0 * 64000.0 / 12.0 * 1e-4, 40.0, 0.0};
     }
+}
+
+// One tendon layer of A_p cm² at (20, z) with the bond `verbund`, and the
+// full section's centroid (20, 40), which decides the side it lies on.
+inline void Spannglied_40x80(Nachweiskontext* c, double z, double A_p, int verbund)
+{
+    Spannstahldaten& s = c->spannstahl;
+    Free_Spannstahl_Felder(&s);
+    s.typ_anzahl = s.lagen_anzahl = 1;
+    Alloc_Spannstahl_Felder(&s);
+    s.typen[0].A_p = A_p, s.typen[0].E = 195000.0, s.typen[0].verbundart = verbund;
+    s.lagen[0].anzahl = 1.0, s.lagen[0].y = 20.0, s.lagen[0].z = z;
+    for (Nachweisquerschnitt& q : c->querschnitte) q.ys = 20.0, q.zs = 40.0;
 }
 
 }  // namespace schubtest

@@ -15,6 +15,7 @@
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/section/nachweisspannungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
+#include "prestressed/tests/schub_hilfen.h"
 
 namespace {
 
@@ -150,7 +151,9 @@ TEST(Ermuedung, StrutTestPutsTheLargerStrutStressOverTheAllowanceOfTheSmaller)
     EXPECT_NEAR(r.d.strebe_ausnutzung, (s_max / f) / (0.5 + 0.45 * s_min / f), 1e-12);
     EXPECT_NEAR(r.d.eintraege[0].sigma_V, s_max, 1e-12);
     // A duct of 10 cm in the web (grouted: half its diameter off) narrows
-    // the strut width to 35 cm.
+    // the strut width to 35 cm; its tendon (10 cm² 70 cm deep) is tension
+    // steel of the lever arm: d = (10 * 75 + 10 * 70) / 20 = 72.5 cm, z =
+    // 65.25 cm.
     Rechteck m;
     m.k->spannstahl.typ_anzahl = m.k->spannstahl.lagen_anzahl = 1;
     Alloc_Spannstahl_Felder(&m.k->spannstahl);
@@ -159,7 +162,8 @@ TEST(Ermuedung, StrutTestPutsTheLargerStrutStressOverTheAllowanceOfTheSmaller)
     m.k->spannstahl.lagen[0].anzahl = 1.0, m.k->spannstahl.lagen[0].y = 20.0, m.k->spannstahl.lagen[0].z = 70.0;
     ASSERT_EQ(m.Extrem(ERMUEDUNG_STUFE1, ecken, 300.0), ERMUEDUNG_BERECHNET);
     EXPECT_NEAR(m.d.bw, 35.0, 1e-9);
-    EXPECT_NEAR(m.d.eintraege[0].sigma_V, 2.0 * 300.0 * 10.0 / 35.0 / 67.5, 1e-9);
+    EXPECT_NEAR(m.d.z, 65.25, 1e-9);
+    EXPECT_NEAR(m.d.eintraege[0].sigma_V, 2.0 * 300.0 * 10.0 / 35.0 / 65.25, 1e-9);
     // Torsion: Bredt tau = 1000 T / (2 A_k t) times tan + cot, with t twice
     // the smallest steel distance from the faces.
     Rechteck t;
@@ -167,6 +171,41 @@ TEST(Ermuedung, StrutTestPutsTheLargerStrutStressOverTheAllowanceOfTheSmaller)
     for (double& c : t.k->abgeleitet.rand) c = 5.0;
     ASSERT_EQ(t.Extrem(ERMUEDUNG_STUFE1, ecken, 0.0, 21.0), ERMUEDUNG_BERECHNET);
     EXPECT_NEAR(t.d.eintraege[0].sigma_T, 1000.0 * 21.0 / (2.0 * 2100.0 * 10.0) * 2.0, 1e-12);
+}
+
+TEST(Ermuedung, TheStrutLeverArmTakesTheBondedTendonsOfTheTensionedSide)
+{
+    // theta 45°, b_w 40 cm, V = 300 kN.  A tendon of 20 cm² 55 cm deep with
+    // the 10 cm² of bars 75 cm deep: d = (10 * 75 + 20 * 55) / 30 = 61.667
+    // cm, z = 0.9 d = 55.5 cm, sigma = 2 V / (b_w z) = 2 * 300 * 10 / (40 *
+    // 55.5) = 2.7027 MN/m².  The bars alone gave z = 67.5 cm, below the
+    // tendon, and 2.2222 (18 % low).  The side is that of the larger mean
+    // corner stress.
+    struct Fall {
+        double z_p;
+        int verbund;
+        double oben, unten;  // mean corner stresses at the top and bottom face
+        double z;
+    };
+    const Fall faelle[] = {
+        {55.0, VERBUND_NACHTRAEGLICH, -2.0, 1.0, 55.5},
+        {55.0, VERBUND_SOFORTIG, -2.0, 1.0, 55.5},
+        {55.0, VERBUND_OHNE, -2.0, 1.0, 67.5},
+        // Wholly compressed, the bottom less: still the bottom side.
+        {55.0, VERBUND_NACHTRAEGLICH, -6.0, -1.0, 55.5},
+        // The top less compressed: the top bars, the tendon below the
+        // centroid lies on the other side; 25 cm deep it counts.
+        {55.0, VERBUND_NACHTRAEGLICH, -1.0, -6.0, 67.5},
+        {25.0, VERBUND_NACHTRAEGLICH, -1.0, -6.0, 55.5},
+    };
+    for (const Fall& f : faelle) {
+        Rechteck r;
+        schubtest::Spannglied_40x80(r.k.get(), f.z_p, 20.0, f.verbund);
+        const double ecken[4] = {f.oben, f.oben, f.unten, f.unten};
+        ASSERT_EQ(r.Extrem(ERMUEDUNG_STUFE1, ecken, 300.0), ERMUEDUNG_BERECHNET);
+        EXPECT_NEAR(r.d.z, f.z, 1e-9) << f.z_p << " " << f.verbund << " " << f.oben;
+        EXPECT_NEAR(r.d.eintraege[0].sigma_V, 2.0 * 300.0 * 10.0 / 40.0 / f.z, 1e-9) << f.z_p << " " << f.verbund;
+    }
 }
 
 TEST(Ermuedung, SteelRangesOfBothLevels)

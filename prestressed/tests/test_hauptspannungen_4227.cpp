@@ -219,4 +219,45 @@ TEST(Schubbruch4227, RegionCrackedInBendingTakesTheNominalShearStress)
     EXPECT_NEAR(e.theta, std::atan(0.4), 1e-12);
 }
 
+TEST(Schubbruch4227, TheLeverArmTakesTheBondedTendonsOfTheTensionedSide)
+{
+    // The rectangle's 10 cm² of bottom (or top) bars 75 cm deep with a tendon
+    // of 20 cm² that carries most of the tension: d is the depth of the
+    // centroid of the tension steel, (10 * 75 + 20 * 55) / 30 = 61.667 cm,
+    // z = 0.85 d = 52.417 cm, and in the region cracked in bending Z1 = V /
+    // (b z) = 200 / (40 * 52.417) * 10 = 0.9539 MN/m².  The bars alone gave z
+    // = 63.75 cm, below the tendon 55 cm deep, and Z1 = 0.7843 (18 % low).
+    struct Fall {
+        double z_p;
+        int verbund;
+        double My;
+        double d;
+    };
+    const Fall faelle[] = {
+        {55.0, VERBUND_NACHTRAEGLICH, 300.0, 61.6667},
+        {55.0, VERBUND_SOFORTIG, 300.0, 61.6667},
+        // An unbonded tendon is no tension steel of the section.
+        {55.0, VERBUND_OHNE, 300.0, 75.0},
+        // Hogging: the tendon below the centroid lies on the compressed side;
+        // 25 cm deep it lies on the tensioned one, 80 - 25 = 55 cm from the
+        // bottom face.
+        {55.0, VERBUND_NACHTRAEGLICH, -300.0, 75.0},
+        {25.0, VERBUND_NACHTRAEGLICH, -300.0, 61.6667},
+        {25.0, VERBUND_NACHTRAEGLICH, 300.0, 75.0},
+    };
+    for (const Fall& f : faelle) {
+        Rechteck r;
+        schubtest::Spannglied_40x80(r.k.get(), f.z_p, 20.0, f.verbund);
+        Schubbruch_Optionen o;
+        o.klasse = 2;
+        ASSERT_EQ(Calc_Schubbruch_Bruchzustand(r.k.get(), 1, KOMPONENTE_QZ, EXTREM_MAX, 4, o, 0.0, 0.0, f.My, 0.0, 0.0,
+                                               200.0, 0.0, &r.d, 2.8),
+                  0);
+        const Schubeintrag& e = r.d.druck.eintraege[0];
+        ASSERT_EQ(e.bereich, 1);
+        EXPECT_NEAR(e.z, 0.85 * f.d, 1e-3) << f.z_p << " " << f.verbund << " " << f.My;
+        EXPECT_NEAR(e.max[3].wert, 200.0 / (40.0 * 0.85 * f.d) * 10.0, 1e-4) << f.z_p << " " << f.verbund;
+    }
+}
+
 }  // namespace

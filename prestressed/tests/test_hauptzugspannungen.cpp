@@ -69,6 +69,37 @@ TEST(Hauptzug, ShearAndTorsionAgainstTheFractileOfTheTensileStrength)
     EXPECT_NEAR(r.d.druck.wert, s1 / 2.24, 1e-12);
 }
 
+TEST(Hauptzug, TheChordLeverArmTakesTheBondedTendonsOfTheTensionedSide)
+{
+    // Bottom bars 2 x 5 cm² 75 cm deep, a tendon of 20 cm² 55 cm deep, the
+    // bottom chord inclined by 0.1; My = 500 kNm, V = 200 kN.  The lever arm
+    // of the chord forces is 0.9 d, d the depth of the tension steel (10 *
+    // 75 + 20 * 55) / 30 = 61.667 cm: z = 55.5 cm, V_r = 200 - 500 / 0.555 *
+    // 0.1 = 109.910 kN, at the centroid (sigma_x = 0) sigma_1 = tau = 1.5 V_r
+    // / A = 0.51521 MN/m².  The bars alone put z = 67.5 cm below the tendon
+    // (V_r = 125.926 kN); an unbonded tendon keeps them alone.
+    struct Fall {
+        int verbund;
+        double Vr;
+    };
+    for (const Fall& f : {Fall{VERBUND_NACHTRAEGLICH, 200.0 - 500.0 / 0.555 * 0.1},
+                          Fall{VERBUND_OHNE, 200.0 - 500.0 / 0.675 * 0.1}}) {
+        Rechteck r;
+        Nachweiskontext& c = *r.k;
+        c.anzahl_rand = 6;
+        Init_Nachweiskontext(&c);
+        for (int i : {2, 5}) c.lagen[i].As[0] = 5.0, c.lagen[i].c = 5.0;
+        c.randneigung[2] = 0.1;
+        schubtest::Spannglied_40x80(&c, 55.0, 20.0, f.verbund);
+        ASSERT_EQ(r.Extrem(0.0, 0.0, 500.0, 200.0), HAUPTZUG_BERECHNET);
+        int mitte = -1;
+        for (int i = 0; i < SCHNITT_NIVEAUS; ++i)
+            if (std::fabs(r.d.druck.stufen[i] - 40.0) < 1e-9) mitte = i;
+        ASSERT_GE(mitte, 0);
+        EXPECT_NEAR(r.d.druck.eintraege[0].sigma[0][mitte], 1.5 * 0.001 * f.Vr / 0.32, 1e-9) << f.verbund;
+    }
+}
+
 TEST(Hauptzug, ApplicationElevenReadsTheDin1075Values)
 {
     // Variant 2 (DIN FB 102 widths) with twice the area: sigma_N halves,

@@ -408,7 +408,19 @@ TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
     //   * 0.85 * 35 / 1.5 * (1 - 35/250) = 0.8451 * 17.057 = 14.41 MN/m²
     //   (cement class 2: s = 0.25); E_max = 28.27 / 14.41 = 1.96 over
     //   min(0.5 + 0.45 * 19.22 / 14.41, 0.9) = 0.9 gives 2.18.
-    EXPECT_TRUE(Hat(oli, "  oben  links      19.22   28.27\316u    1.96   >    1.10 > 0,9")) << oli;
+    //   Its struts: z = 0.9 d with d the depth of the tension steel, as in
+    //   336, 91.4 cm: z = 82.28 cm (the bars alone gave 103.5 cm, below the
+    //   tendons, and 0.60 / 0.44 MN/m²); b_w = 73.3 cm (less half the ducts),
+    //   theta = 40°: sigma_cV = (cot + tan) V / (b_w z) = 2.0309 * 0.22275 /
+    //   (0.733 * 0.8228) = 0.750 MN/m² for V = 1.35 * 165 kN and 0.556 for V
+    //   = 165 kN; over nu f_cd,fat = 0.75 * 14.41 = 10.81: 0.069 against
+    //   0.5 + 0.45 * 0.0514 = 0.523, utilisation 0.13.
+    EXPECT_TRUE(Hat(oli, "  oben  links      19.22   28.27\316u    1.96   >    1.10 > 0,9      0.56    0.75\316u     "
+                         "0.07   \363    0.52 \363 0,9\316r\n"))
+        << oli;
+    EXPECT_TRUE(Hat(oli, "\316bu \316\\cV,max\316r\316b = 0.13 \363 1.0  \210  \316u Nachweis der Betonermüdung unter "
+                         "Querkraftbeanspruchung erfüllt"))
+        << oli;
     EXPECT_TRUE(Hat(oli, "\316bu \316\\c ,max\316r\316b = 2.18 > 1.0  \210  \316u Nachweis der Betonermüdung")) << oli;
     // The summary of all verifications: the added steel of the checks (at
     // the bottom the robustness steel short, 8.31 - 5.27 = 3.04 cm²); the

@@ -574,7 +574,9 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
         ASSERT_NE(e, std::string::npos) << u.kopf;
         const std::string teil = oli.substr(a, e - a);
         for (const char* satz : u.saetze) EXPECT_TRUE(Hat(teil, satz)) << u.kopf << satz << "\n" << teil;
-        if (std::string(u.kopf) != " Nachweis 4:  Nachweis 341\n") EXPECT_FALSE(Hat(teil, "nicht erfüllt")) << teil;
+        if (std::string(u.kopf) != " Nachweis 4:  Nachweis 341\n") {
+            EXPECT_FALSE(Hat(teil, "nicht erfüllt")) << teil;
+        }
         EXPECT_FALSE(Hat(teil, "keine Ergebnistabelle")) << teil;
     }
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;

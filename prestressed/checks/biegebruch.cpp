@@ -7,6 +7,7 @@
 
 #include "kit/meldung.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/section/nachweisspannungen.h"
 #include "section/dehnungsgrenzen.h"
 #include "section/querschnitt.h"
@@ -103,15 +104,11 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
                               const Ergebniseintrag* eintrag, bool iterieren)
 {
     Biegeergebnis& R = b->daten;
-    if (R.anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Biegebruch 001 %d", punktnummer);
-    Biegeeintrag* e = Add_Feldeintrag(&R.eintraege, &R.anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Biegebruch 002 %d", punktnummer);
-        return BIEGEBRUCH_NICHT_TRAGFAEHIG;
-    }
+    Biegeeintrag* e = Add_Bezeichneter_Eintrag(&R.eintraege, &R.anzahl, "Biegebruch", "001", "002", punktnummer,
+                                               komponente, maxflag);
+    if (!e) return BIEGEBRUCH_NICHT_TRAGFAEHIG;
     R.situation = situation;
     R.iterieren = iterieren ? 1 : 0;
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->massgebend = -1;
     e->situation = situation;
     e->eintrag = eintrag;

@@ -7,6 +7,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 
 void Free_Dekompressionsdaten(Dekompressionsdaten* d)
 {
@@ -36,15 +37,11 @@ int Calc_Dekompression_Punkt(const Nachweiskontext& k, int modus, int klasse, in
                              int punktnummer, Dekompressionsdaten* d, const double ecken[4],
                              const Ergebniseintrag* eintrag)
 {
-    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Dekompressionsnachweis 001 %d", punktnummer);
-    Dekompressionseintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Dekompressionsnachweis 002 %d", punktnummer);
-        return 0;
-    }
+    Dekompressionseintrag* e = Add_Bezeichneter_Eintrag(&d->eintraege, &d->anzahl, "Dekompressionsnachweis", "001",
+                                                        "002", punktnummer, komponente, maxflag);
+    if (!e) return 0;
     (void)klasse;  // the class selects the check number; the entry does not keep it
     (void)wert;
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->markiert = -1;
     e->eintrag = eintrag;
     double groesste = DEKOMPRESSION_START;

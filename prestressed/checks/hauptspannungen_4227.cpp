@@ -6,6 +6,7 @@
 
 #include "kit/meldung.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/section/bewehrung_nachweis.h"
@@ -60,16 +61,9 @@ namespace {
 
 Schubeintrag* Anfuegen(Schubbruchdaten* d, int komponente, int maxflag, int punktnummer, const Ergebniseintrag* e)
 {
-    if (d->druck.anzahl < 0) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Schubbruch 001d %d", punktnummer);
-        return nullptr;
-    }
-    Schubeintrag* s = Add_Feldeintrag(&d->druck.eintraege, &d->druck.anzahl);
-    if (!s) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Schubbruch 002d %d", punktnummer);
-        return nullptr;
-    }
-    Format_Komponentenbezeichnung(komponente, maxflag, s->bezeichnung);
+    Schubeintrag* s = Add_Bezeichneter_Eintrag(&d->druck.eintraege, &d->druck.anzahl, "Schubbruch", "001d", "002d",
+                                               punktnummer, komponente, maxflag);
+    if (!s) return nullptr;
     s->eintrag = e;
     for (Hauptspannungswert& w : s->max) Starte(&w);
     d->zusatz.resize(d->druck.anzahl);

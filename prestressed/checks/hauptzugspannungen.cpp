@@ -6,6 +6,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/section/duennwandmodell.h"
 #include "prestressed/section/polygongeometrie.h"
@@ -158,16 +159,9 @@ int Calc_Hauptzugspannungen(Nachweiskontext* kp, int komponente, int maxflag, in
     Nachweiskontext& k = *kp;
     const Gedrehte_Schnittgroessen g = Rotate_Schnittgroessen(winkel, My, Mz, Vy, Vz);
     Hauptzugergebnis_Druck& r = d->druck;
-    if (r.anzahl < 0) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Hauptzugspannungen 001d %d", punktnummer);
-        return HAUPTZUG_BERECHNET;
-    }
-    Hauptzugeintrag* e = Add_Feldeintrag(&r.eintraege, &r.anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Hauptzugspannungen 002d %d", punktnummer);
-        return HAUPTZUG_BERECHNET;
-    }
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
+    Hauptzugeintrag* e = Add_Bezeichneter_Eintrag(&r.eintraege, &r.anzahl, "Hauptzugspannungen", "001d", "002d",
+                                                  punktnummer, komponente, maxflag);
+    if (!e) return HAUPTZUG_BERECHNET;
     e->eintrag = eintrag;
     for (Hauptspannungswert& m : e->max) m = Hauptspannungswert{}, m.wert = HAUPTZUG_START;
     d->zusatz.resize(r.anzahl);

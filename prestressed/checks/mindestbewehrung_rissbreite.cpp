@@ -7,6 +7,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
 #include "prestressed/section/zugzonenflaeche.h"
@@ -184,16 +185,12 @@ int Calc_Mindestbewehrung_Punkt(const Nachweiskontext& k, int klasse, int wert, 
                                 int maxflag, int punktnummer, const Ergebniseintrag* eintrag)
 {
     (void)wert;
-    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 001 %d", punktnummer);
-    Mindestbewehrungseintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 002 %d", punktnummer);
-        return 0;
-    }
+    Mindestbewehrungseintrag* e = Add_Bezeichneter_Eintrag(&d->eintraege, &d->anzahl, "Rissnachweis", "001", "002",
+                                                           punktnummer, komponente, maxflag);
+    if (!e) return 0;
     const int typ = Get_Querschnittstyp(k);
     const int teile = Get_Nachweisteile(typ);
     d->teile = teile;
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->massgebend = -1;
     e->eintrag = eintrag;
     d->k_zt = k_zt;

@@ -7,6 +7,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/section/nachweisspannungen.h"
 #include "prestressed/section/zugzonenflaeche.h"
 
@@ -145,16 +146,12 @@ int Calc_Rissbreite_Punkt(Nachweiskontext* k, int klasse, int wert, double k_zt,
 {
     (void)wert;
     Rissbreitendaten& R = r->daten;
-    if (R.anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 003 %d", punktnummer);
-    Rissbreiteneintrag* e = Add_Feldeintrag(&R.eintraege, &R.anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 004 %d", punktnummer);
-        return SPANNUNGEN_KEIN_ZUSTAND;
-    }
+    Rissbreiteneintrag* e = Add_Bezeichneter_Eintrag(&R.eintraege, &R.anzahl, "Rissnachweis", "003", "004",
+                                                     punktnummer, komponente, maxflag);
+    if (!e) return SPANNUNGEN_KEIN_ZUSTAND;
     const int typ = Get_Querschnittstyp(*k);
     const int kanten = std::min(Get_Nachweisteile(typ), RISSBREITE_ZEILEN);
     R.zeilen = kanten;
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->massgebend = -1;
     e->eintrag = eintrag;
     for (int i = 0; i < kanten; ++i) e->zeile[i].ort = Get_Randname(typ, i);

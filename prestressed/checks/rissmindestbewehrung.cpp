@@ -6,6 +6,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
 #include "prestressed/section/zugzonenflaeche.h"
 
@@ -159,16 +160,12 @@ int Calc_Mindestbewehrung_Riss(const Nachweiskontext& k, int wert, double N, con
                                const Ergebniseintrag* eintrag)
 {
     (void)wert;
-    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 101 %d", punktnummer);
-    Mindestbewehrungseintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Rissnachweis 102 %d", punktnummer);
-        return 0;
-    }
+    Mindestbewehrungseintrag* e = Add_Bezeichneter_Eintrag(&d->eintraege, &d->anzahl, "Rissnachweis", "101", "102",
+                                                           punktnummer, komponente, maxflag);
+    if (!e) return 0;
     const int typ = Get_Querschnittstyp(k);
     const int teile = std::min(typ == QTYP_HOHLKASTEN ? 0 : Get_Nachweisteile(typ), 6);
     d->teile = teile;
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
     e->massgebend = -1;
     e->eintrag = eintrag;
     const Querschnittswerte_Art& w = k.werte[V1].art[0];

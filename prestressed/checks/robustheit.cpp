@@ -6,6 +6,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/section/bewehrung_nachweis.h"
 
@@ -24,24 +25,8 @@ void Free_Robustheitsrechnung(Robustheitsrechnung* r)
 
 void Calc_Randspannungen_Robustheit(const Nachweiskontext& k, const double ecken[4], double kopie[4], double rand[4])
 {
-    for (int i = 0; i < 4; ++i) kopie[i] = ecken[i];
-    const Nachweisumriss& u = k.umrisse[VARIANTE_FB102];
-    const Abgeleitete_Querschnittsdaten& d = k.abgeleitet;
-    auto ebene = [&](int i, int j, int m, double y, double z) { return Calc_Spannung_Punkt(i, j, m, u.y, u.z, ecken, y, z); };
-    switch (k.querschnitte[VARIANTE_FB102].typ) {
-    case QTYP_PLATTENBALKEN:
-        for (int c = 0; c < 2; ++c) kopie[c] = ebene(0, 1, 5, d.ecke_y[c], d.ecke_z[c]);
-        break;
-    case QTYP_DOPPELT:
-        for (int c = 0; c < 4; ++c) kopie[c] = ebene(0, 1, 6, d.ecke_y[c], d.ecke_z[c]);
-        break;
-    case QTYP_HOHLKASTEN:
-        kopie[0] = ebene(16, 4, 9, d.ecke_y[0], d.ecke_z[0]);
-        kopie[1] = ebene(16, 4, 9, d.innen_y[1], d.innen_z[1]);
-        break;
-    default: break;
-    }
-    for (int e = 0; e < 4; ++e) rand[e] = 0.5 * (kopie[e] + kopie[(e + 1) % 4]);
+    Calc_Randspannungen_Umriss(k.querschnitte[VARIANTE_FB102].typ, k.umrisse[VARIANTE_FB102], k.abgeleitet, ecken,
+                               kopie, rand);
 }
 
 void Calc_Rissmomente(const Nachweiskontext& k, double M_r[4])
@@ -63,17 +48,9 @@ int Calc_Robustheit_Punkt(const Nachweiskontext& k, int wert, int komponente, in
                           Robustheitsrechnung* r, const double ecken[4], int zweiachsig,
                           const Ergebniseintrag* eintrag)
 {
-    if (r->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Robustheitsbewehrung 001 %d", punktnummer);
-    Robustheitswerte* e = Add_Feldeintrag(&r->eintraege, &r->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Robustheitsbewehrung 002 %d", punktnummer);
-        return 0;
-    }
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
-    e->fest = -1;
-    e->komponente = komponente;
-    e->maxflag = maxflag;
-    e->wert = wert;
+    Robustheitswerte* e =
+        Add_Pruefeintrag(&r->eintraege, &r->anzahl, "Robustheitsbewehrung", punktnummer, komponente, maxflag, wert);
+    if (!e) return 0;
     e->eintrag = eintrag;
     e->rand_max = 2;
     e->fyk = 0.001 * k.werkstoffe.stahl[0].fyk;

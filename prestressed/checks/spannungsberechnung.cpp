@@ -8,6 +8,7 @@
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/section/nachweisspannungen.h"
 
@@ -71,17 +72,9 @@ double Calc_Stahlspannung_Ebene(int typ, const Nachweisumriss& u, const double e
 int Calc_Spannungszustand_Punkt(const Nachweiskontext& k, int nr, Zustandssatz* z, int komponente, int maxflag,
                                 int wert, int punktnummer, const double ecken[4])
 {
-    if (z->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Spannungsberechnung 001 %d", punktnummer);
-    Zustandseintrag* e = Add_Feldeintrag(&z->eintraege, &z->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Spannungsberechnung 002 %d", punktnummer);
-        return 0;
-    }
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
-    e->fest = -1;
-    e->komponente = komponente;
-    e->maxflag = maxflag;
-    e->wert = wert;
+    Zustandseintrag* e =
+        Add_Pruefeintrag(&z->eintraege, &z->anzahl, "Spannungsberechnung", punktnummer, komponente, maxflag, wert);
+    if (!e) return 0;
     z->fctm = Calc_fctm_DIN1045_1(k.werkstoffe.beton.fck, 2200.0) * 0.001;
     z->nachweis = nr;
     z->extremart = maxflag;
@@ -124,13 +117,9 @@ int Calc_Spannungsgrenzen(Nachweiskontext* kp, int nr, Spannungsgrenzendaten* d,
 {
     const Nachweiskontext& k = *kp;
     if (punktart != 1 && punktart != 2) return SPANNUNGSGRENZEN_PUNKTART;
-    if (d->anzahl < 0) Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Spannungsberechnung 003 %d", punktnummer);
-    Spannungsgrenzeneintrag* e = Add_Feldeintrag(&d->eintraege, &d->anzahl);
-    if (!e) {
-        Show_Meldung(6201, MELDUNGSMODUS_FATAL, "Spannungsberechnung 004 %d", punktnummer);
-        return SPANNUNGSGRENZEN_KEIN_ZUSTAND;
-    }
-    Format_Komponentenbezeichnung(komponente, maxflag, e->bezeichnung);
+    Spannungsgrenzeneintrag* e = Add_Bezeichneter_Eintrag(&d->eintraege, &d->anzahl, "Spannungsberechnung", "003",
+                                                          "004", punktnummer, komponente, maxflag);
+    if (!e) return SPANNUNGSGRENZEN_KEIN_ZUSTAND;
     e->fest = -1;
     e->komponente = komponente;
     e->maxflag = maxflag;

@@ -5,6 +5,8 @@
 // corner stresses of the superposed result.
 #pragma once
 
+#include "prestressed/checks/nachweiskontext.h"
+
 // The plane through three points evaluated at (y, z); when the three
 // points lie on a line (no plane) the mean of the three stresses.
 double Calc_Ebene_Punkt(const double y[3], const double z[3], const double sigma[3], double yp, double zp);
@@ -12,3 +14,12 @@ double Calc_Ebene_Punkt(const double y[3], const double z[3], const double sigma
 // The same with the three points taken as indexes i, j, k of a point set.
 double Calc_Spannung_Punkt(int i, int j, int k, const double* y, const double* z, const double sigma[3], double yp,
                            double zp);
+
+// The corner stresses re-evaluated on the stress plane of the outline u
+// (T-beam corners 1, 2; I-beam all four; box girder corner 1 and the
+// second inner corner in place of corner 2) and the four edge stresses
+// rand[e] = (kopie[e] + kopie[e + 1]) / 2, cyclically (the robustness
+// check and the DIN 4227 stress check); a plane point beyond the outline
+// gives 0.
+void Calc_Randspannungen_Umriss(int typ, const Nachweisumriss& u, const Abgeleitete_Querschnittsdaten& d,
+                                const double ecken[4], double kopie[4], double rand[4]);

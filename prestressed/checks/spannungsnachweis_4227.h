@@ -66,13 +66,6 @@ inline bool Is_Betonklasse_4227(int klasse) { return klasse >= 1 && klasse <= SP
 // that the run does not start and end half-way at the first look-up.
 [[nodiscard]] bool Check_Betonklasse_4227_Lauf(int normfamilie, int spannungsnachweis, int klasse);
 
-// The corner stresses re-evaluated on the stress plane of the outline u
-// (T-beam corners 1, 2; I-beam all four; box girder corner 1 and the
-// second inner corner in place of corner 2) and the four edge stresses
-// rand[e] = (kopie[e] + kopie[e + 1]) / 2, cyclically.
-void Calc_Randspannungen_Umriss(int typ, const Nachweisumriss& u, const Abgeleitete_Querschnittsdaten& d,
-                                const double ecken[4], double kopie[4], double rand[4]);
-
 // The governing stresses of an extreme into e (fields rand .. mittel_min).
 void Calc_Spannungskennwerte(const Nachweiskontext& k, const double ecken[4], Spannungseintrag_4227* e);
 

@@ -5,44 +5,13 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "loads/beiwerte.h"
+#include "prestressed/bridge/satzbytes.h"
 #include "prestressed/frame/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {
 
-// Little-endian byte writer.
-class Bytes {
-public:
-    explicit Bytes(std::vector<unsigned char>& v) : v_(v) {}
-    void i32(int32_t x)
-    {
-        const uint32_t u = static_cast<uint32_t>(x);
-        for (int i = 0; i < 4; ++i) v_.push_back(static_cast<unsigned char>(u >> (8 * i)));
-    }
-    void f64(double x)
-    {
-        uint64_t u;
-        std::memcpy(&u, &x, 8);
-        for (int i = 0; i < 8; ++i) v_.push_back(static_cast<unsigned char>(u >> (8 * i)));
-    }
-    void f64(const double* x, int n)
-    {
-        for (int i = 0; i < n; ++i) f64(x[i]);
-    }
-    void i32(const int32_t* x, int n)
-    {
-        for (int i = 0; i < n; ++i) i32(x[i]);
-    }
-    void roh(const void* p, size_t n)
-    {
-        const auto* c = static_cast<const unsigned char*>(p);
-        v_.insert(v_.end(), c, c + n);
-    }
-    size_t size() const { return v_.size(); }
-
-private:
-    std::vector<unsigned char>& v_;
-};
+using Bytes = satzbytes::Schreiber;
 
 void Werte(Bytes& b, const Brueckenquerschnittswerte& w)
 {

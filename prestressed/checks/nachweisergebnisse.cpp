@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "prestressed/checks/satzbytes.h"
+#include "prestressed/bridge/satzbytes.h"
 
 namespace {
 

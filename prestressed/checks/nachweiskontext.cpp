@@ -7,7 +7,7 @@
 #include "frame/orvi.h"
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
-#include "prestressed/checks/satzbytes.h"
+#include "prestressed/bridge/satzbytes.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 

@@ -13,7 +13,7 @@
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/arbeitsdateien.h"
-#include "prestressed/checks/satzbytes.h"
+#include "prestressed/bridge/satzbytes.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspanndateien.h"
 #include "prestressed/section/polygongeometrie.h"

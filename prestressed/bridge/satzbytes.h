@@ -1,4 +1,5 @@
-// Little-endian bytes of the work-file records of the check run: a writer
+// Little-endian bytes of the work-file records (the section library's
+// exchange files and the records of the check run): a writer
 // that appends fields to a byte vector, and a reader that takes fields from
 // a byte range and remembers when the range ran out (every later field then
 // reads as zero bytes).

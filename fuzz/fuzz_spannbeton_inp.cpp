@@ -6,8 +6,8 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/program/spannstahl.h"
 
 void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
   // Every box the reader may show is confirmed at once: one per tendon type

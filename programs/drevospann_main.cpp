@@ -2,6 +2,6 @@
 //
 // Started by the desktop environment once per opened position:
 //   drevospann Bauteilkennung Nachweistyp ProzessNr
-#include "prestressed/frame/spannbeton_programm.h"
+#include "prestressed/program/spannbeton_programm.h"
 
 int main(int argc, char** argv) { Main_Drevospann(argc, argv); }

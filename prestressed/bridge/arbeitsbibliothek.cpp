@@ -3,7 +3,7 @@
 #include <new>
 
 #include "frame/orvi.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 int Load_Arbeitsbibliothek(Querschnittsliste* arbeit)
 {

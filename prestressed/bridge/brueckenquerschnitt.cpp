@@ -9,7 +9,7 @@
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 namespace {
 

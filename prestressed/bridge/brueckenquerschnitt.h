@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // Section types (the type byte): QTYP_RECHTECK .. QTYP_KREIS of
 // nachweisquerschnitt.h.

@@ -22,8 +22,8 @@
 #include "prestressed/inputs/kriechen_4227.h"
 #include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/inputs/spannstahl_blatt.h"
-#include "prestressed/section/mitwirkende_breite.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 namespace {
 

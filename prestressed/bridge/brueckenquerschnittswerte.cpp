@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/torsionswerte_nachweis.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/torsionswerte_nachweis.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "prestressed/bridge/mitwirkende_breiten.h"
 
-#include "prestressed/section/mitwirkende_breite.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
 
 int Get_Gurtteil_Geometrie(int typ, const double* y, const double* z, int n, int k, double* b, double* v, double* w)
 {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "prestressed/section/bewehrungslagen_nachweis.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/bewehrungslagen_nachweis.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 namespace {
 

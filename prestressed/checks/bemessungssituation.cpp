@@ -10,7 +10,7 @@
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/vorspannhinweise.h"
 #include "prestressed/documents/querschnittsdrucke.h"
-#include "prestressed/frame/sicherheitsbeiwerte_druck.h"
+#include "prestressed/program/sicherheitsbeiwerte_druck.h"
 #include "prestressed/inputs/kriechen_fb102.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 

@@ -12,7 +12,7 @@
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/stegbreiten.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/bewehrung_nachweis.h"
+#include "prestressed/crosssection/bewehrung_nachweis.h"
 
 namespace {
 

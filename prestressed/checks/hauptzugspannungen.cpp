@@ -8,8 +8,8 @@
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
-#include "prestressed/section/duennwandmodell.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/duennwandmodell.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 namespace {
 constexpr double NULL_TOL = 1e-5;

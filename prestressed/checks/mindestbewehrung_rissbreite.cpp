@@ -10,7 +10,7 @@
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
-#include "prestressed/section/zugzonenflaeche.h"
+#include "prestressed/crosssection/zugzonenflaeche.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/punktnachweis.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 
 namespace {
 

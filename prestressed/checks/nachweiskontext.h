@@ -34,10 +34,10 @@
 #include "kit/werkstoffauswahl.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/checks/nachweisergebnisse.h"
-#include "prestressed/frame/spannstahl.h"
-#include "prestressed/section/bewehrungslagen_nachweis.h"
-#include "prestressed/section/nachweismodell.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/program/spannstahl.h"
+#include "prestressed/crosssection/bewehrungslagen_nachweis.h"
+#include "prestressed/crosssection/nachweismodell.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // The five kinds of section values (QUERSCHNITT_BRUTTO .. _IDEELL_AP_AS of
 // brueckeneinstellungen.h): 1 gross concrete; 2 net (less the ducts of

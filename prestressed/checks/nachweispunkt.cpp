@@ -16,8 +16,8 @@
 #include "prestressed/bridge/satzbytes.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspanndateien.h"
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/querschnittswerte_nachweis.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/querschnittswerte_nachweis.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

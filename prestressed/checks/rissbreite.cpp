@@ -8,8 +8,8 @@
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
-#include "prestressed/section/nachweisspannungen.h"
-#include "prestressed/section/zugzonenflaeche.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
+#include "prestressed/crosssection/zugzonenflaeche.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
-#include "prestressed/section/zugzonenflaeche.h"
+#include "prestressed/crosssection/zugzonenflaeche.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
-#include "prestressed/section/bewehrung_nachweis.h"
+#include "prestressed/crosssection/bewehrung_nachweis.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/nachweisspannungen.h"
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/umrissschnitt.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/umrissschnitt.h"
 
 namespace {
 constexpr double NULL_TOL = 1e-5;

@@ -10,7 +10,7 @@
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/spannungsebene.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/documents/zeichnungshilfen.h"
 #include "prestressed/documents/zeichnungskerne.h"
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/umrissschnitt.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/umrissschnitt.h"
 
 namespace {
 

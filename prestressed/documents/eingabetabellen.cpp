@@ -11,7 +11,7 @@
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/documents/tabellenrahmen.h"
-#include "prestressed/section/mitwirkende_breite.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "prestressed/checks/nachweisergebnisse.h"
 #include "prestressed/documents/ergebnisdaten.h"
-#include "prestressed/frame/spannstahl.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/program/spannstahl.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // Check 311 (DIN 4227-1/A1) and checks 351..355 (the given k_c of the
 // point's settings, -1.0 when none).  Set the governing flag.

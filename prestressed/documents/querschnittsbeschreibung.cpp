@@ -11,7 +11,7 @@
 #include "prestressed/documents/eingabetabellen.h"
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/documents/tabellenrahmen.h"
-#include "prestressed/section/mitwirkende_breite.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
 
 namespace {
 

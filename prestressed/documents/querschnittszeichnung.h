@@ -13,8 +13,8 @@
 #include <cstdio>
 
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/frame/spannstahl.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/program/spannstahl.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // The two scale series (denominators N), searched from the first entry.
 inline constexpr int MASSSTAEBE_NACHWEIS = 28;

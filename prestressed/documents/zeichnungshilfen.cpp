@@ -7,7 +7,7 @@
 #include "graphics/polygon2d.h"
 #include "graphics/primitive.h"
 #include "prestressed/documents/querschnittszeichnung.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 
 Zeichenumriss Make_Zeichenumriss(const double* y, const double* z, int n, double H, double dx, double dy)
 {

@@ -7,8 +7,8 @@
 #include "graphics/bemassung.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/primitive.h"
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/umrissschnitt.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/umrissschnitt.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
-#include "prestressed/section/polygongeometrie.h"
+#include "prestressed/crosssection/polygongeometrie.h"
 #include "prestressed/settings/einstellungsmasken.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "kit/meldung.h"
 #include "materials/blattmitte.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/settings/einstellungsmasken.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "prestressed/frame/spannstahlgesetze.h"
+#include "prestressed/program/spannstahlgesetze.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/nachweismodell.h"
+#include "prestressed/crosssection/nachweismodell.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "querschnitt_hilfen.h"
 #include "section/schnittgroessen.h"

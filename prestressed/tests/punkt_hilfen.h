@@ -15,8 +15,8 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/frame/materialeinstellungen.h"
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/program/spannstahl.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
 

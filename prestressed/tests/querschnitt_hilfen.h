@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "prestressed/section/nachweisquerschnitt.h"
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/querschnittswerte_nachweis.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/querschnittswerte_nachweis.h"
 
 namespace querschnitt_hilfen {
 

@@ -5,7 +5,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/spannstahl.h"
 
 namespace schubtest {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/spannstahl.h"
 
 namespace spannstahl_test {
 

@@ -18,7 +18,7 @@
 #include "definitionen/einwirkungen.h"
 #include "frame/orvi.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "prestressed/section/bewehrung_nachweis.h"
+#include "prestressed/crosssection/bewehrung_nachweis.h"
 #include "querschnitt_hilfen.h"
 
 namespace {

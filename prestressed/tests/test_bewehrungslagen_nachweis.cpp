@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "prestressed/section/bewehrungslagen_nachweis.h"
+#include "prestressed/crosssection/bewehrungslagen_nachweis.h"
 #include "querschnitt_hilfen.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "prestressed/bridge/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/querschnitt_dialoge.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
-#include "prestressed/section/mitwirkende_breite.h"
-#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
+#include "prestressed/program/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
 

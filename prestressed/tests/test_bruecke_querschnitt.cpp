@@ -10,7 +10,7 @@
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
-#include "prestressed/section/mitwirkende_breite.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
 
 using bruecke_test::MitBibliothek;
 using bruecke_test::Testquerschnitt;

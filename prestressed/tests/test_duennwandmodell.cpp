@@ -1,7 +1,7 @@
 // Static moments of the thin-walled model: a symmetric box by hand.
 #include <gtest/gtest.h>
 
-#include "prestressed/section/duennwandmodell.h"
+#include "prestressed/crosssection/duennwandmodell.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/tests/schub_hilfen.h"
 

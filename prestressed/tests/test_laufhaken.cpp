@@ -5,7 +5,7 @@
 #include "prestressed/run/laufhaken.h"
 
 #include "definitionen/def_nachweise.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/xtr_dateien.h"
 

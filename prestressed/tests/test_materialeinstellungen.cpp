@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/orvi.h"
-#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/program/materialeinstellungen.h"
 
 namespace {
 

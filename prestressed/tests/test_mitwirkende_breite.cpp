@@ -1,8 +1,8 @@
 // Effective flange widths after DIN 1075 and DIN-Fachbericht 102, by hand.
 #include <gtest/gtest.h>
 
-#include "prestressed/section/mitwirkende_breite.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/crosssection/mitwirkende_breite.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "frame/orvi.h"
 #include "loads/nachweistypen.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "nachweismodell_hilfen.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 #include "punkt_hilfen.h"
 
 namespace {

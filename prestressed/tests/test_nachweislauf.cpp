@@ -19,7 +19,7 @@
 #include "loads/nachweistypen.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/nachweisplugin.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/pfade.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "nachweismodell_hilfen.h"
-#include "prestressed/section/spann_werkstoffgesetze.h"
+#include "prestressed/crosssection/spann_werkstoffgesetze.h"
 #include "section/element_integration.h"
 #include "section/linienabschnitte.h"
 #include "section/querschnitt.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "frame/orvi.h"
-#include "prestressed/frame/material_frei_definiert.h"
-#include "prestressed/frame/nachweisoptionen_maske.h"
+#include "prestressed/program/material_frei_definiert.h"
+#include "prestressed/program/nachweisoptionen_maske.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspannhinweise.h"
-#include "prestressed/frame/materialeinstellungen.h"
+#include "prestressed/program/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "punkt_hilfen.h"
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "nachweismodell_hilfen.h"
-#include "prestressed/section/nachweisspannungen.h"
+#include "prestressed/crosssection/nachweisspannungen.h"
 #include "section/querschnitt.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "prestressed/section/polygongeometrie.h"
-#include "prestressed/section/umrissschnitt.h"
+#include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/crosssection/umrissschnitt.h"
 #include "querschnitt_hilfen.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "prestressed/section/mitwirkender_querschnitt.h"
-#include "prestressed/section/querschnittswerte_nachweis.h"
-#include "prestressed/section/torsionswerte_nachweis.h"
+#include "prestressed/crosssection/mitwirkender_querschnitt.h"
+#include "prestressed/crosssection/querschnittswerte_nachweis.h"
+#include "prestressed/crosssection/torsionswerte_nachweis.h"
 #include "querschnitt_hilfen.h"
 
 namespace {

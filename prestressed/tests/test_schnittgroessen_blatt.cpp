@@ -12,7 +12,7 @@
 #include "definitionen/def_wurzeln.h"
 #include "definitionen/einwirkungen.h"
 #include "frame/orvi.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/run/nachweismodul.h"
 #include "testhilfen/temp.h"

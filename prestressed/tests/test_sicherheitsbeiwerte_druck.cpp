@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "prestressed/frame/sicherheitsbeiwerte_druck.h"
+#include "prestressed/program/sicherheitsbeiwerte_druck.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/section/spann_werkstoffgesetze.h"
+#include "prestressed/crosssection/spann_werkstoffgesetze.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

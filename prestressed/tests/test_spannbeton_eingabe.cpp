@@ -15,7 +15,7 @@
 #include "frame/orvi.h"
 #include "kit/faktorsatz.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "spannstahl_hilfen.h"

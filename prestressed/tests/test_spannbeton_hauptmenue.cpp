@@ -10,8 +10,8 @@
 #include "definitionen/einwirkungen.h"
 #include "einstellungen_hilfen.h"
 #include "frame/orvi.h"
-#include "prestressed/frame/spannbeton_bauteil.h"
-#include "prestressed/frame/spannbeton_programm.h"
+#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/program/spannbeton_programm.h"
 #include "testhilfen/pfade.h"
 
 namespace {

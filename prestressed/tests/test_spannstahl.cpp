@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "prestressed/frame/spannstahl.h"
-#include "prestressed/frame/spannstahlgesetze.h"
+#include "prestressed/program/spannstahl.h"
+#include "prestressed/program/spannstahlgesetze.h"
 
 namespace {
 

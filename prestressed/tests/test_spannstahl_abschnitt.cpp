@@ -10,7 +10,7 @@
 
 #include "frame/orvi.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
-#include "prestressed/section/spann_werkstoffgesetze.h"
+#include "prestressed/crosssection/spann_werkstoffgesetze.h"
 #include "spannstahl_hilfen.h"
 
 namespace {

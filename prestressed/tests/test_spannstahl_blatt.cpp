@@ -12,9 +12,9 @@
 
 #include "frame/orvi.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/frame/spannstahlgesetze.h"
+#include "prestressed/program/spannstahlgesetze.h"
 #include "prestressed/inputs/spannstahl_blatt.h"
-#include "prestressed/section/nachweisquerschnitt.h"
+#include "prestressed/crosssection/nachweisquerschnitt.h"
 #include "prestressed/tests/bruecke_hilfen.h"
 #include "prestressed/tests/spannstahl_hilfen.h"
 #include "testhilfen/temp.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "prestressed/section/zugzonenflaeche.h"
+#include "prestressed/crosssection/zugzonenflaeche.h"
 #include "querschnitt_hilfen.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/checks/nachweispunkt.h"
-#include "prestressed/frame/materialeinstellungen.h"
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/program/spannstahl.h"
 
 struct Bench_Spannglied {
     double z;        // cm below the top edge

@@ -22,8 +22,8 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/punktnachweis.h"
-#include "prestressed/frame/materialeinstellungen.h"
-#include "prestressed/frame/spannstahl.h"
+#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/program/spannstahl.h"
 
 namespace {
 

@@ -1,0 +1,75 @@
+#include "prestressed/program/schluesselzeile.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "frame/zahlen_lesen.h"
+
+namespace {
+
+// Reads lines from the start up to the first one `passt` accepts.
+template <typename Passt>
+int Suche_Zeile(FILE* datei, Passt passt)
+{
+    std::rewind(datei);
+    std::string zeile;
+    for (;;) {
+        zeile.clear();
+        int c;
+        while ((c = std::fgetc(datei)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
+        if (zeile.empty() && c == EOF) return 0;
+        if (passt(zeile.c_str())) return 1;
+        if (c == EOF) return 0;
+    }
+}
+
+}  // namespace
+
+int Find_Schluesselzeile(FILE* datei, const char* schluessel, int* zahl)
+{
+    if (!datei || !schluessel || schluessel[0] == '\0') return 0;
+    const size_t n = std::strlen(schluessel);
+    return Suche_Zeile(datei, [&](const char* zeile) {
+        if (std::strncmp(zeile, schluessel, n) != 0) return false;
+        int wert;
+        if (zahl && Text_Ganzzahl(zeile + n, &wert)) *zahl = wert;
+        return true;
+    });
+}
+
+int Is_Abschnittskopf(const char* zeile, const char* schluessel, int* zahl)
+{
+    if (!zeile || !schluessel || schluessel[0] == '\0') return 0;
+    const size_t n = std::strlen(schluessel);
+    if (std::strncmp(zeile, schluessel, n) != 0 || zeile[n] != ' ') return 0;
+    int wert, gelesen = 0;
+    if (!Text_Ganzzahl(zeile + n, &wert, &gelesen)) return 0;
+    for (const char* c = zeile + n + gelesen; *c; ++c)
+        if (!std::isspace(static_cast<unsigned char>(*c))) return 0;
+    if (zahl) *zahl = wert;
+    return 1;
+}
+
+int Find_Abschnittskopf(FILE* datei, const char* schluessel, int* zahl)
+{
+    if (!datei) return 0;
+    return Suche_Zeile(datei, [&](const char* zeile) { return Is_Abschnittskopf(zeile, schluessel, zahl) != 0; });
+}
+
+bool Lies_Wort(FILE* datei, char* puffer, int feld)
+{
+    if (!datei || !puffer || feld < 1) return false;
+    int c;
+    do c = std::fgetc(datei);
+    while (c != EOF && std::isspace(c));
+    if (c == EOF) return false;
+    int laenge = 0;
+    while (c != EOF && !std::isspace(c)) {
+        if (laenge < feld - 1) puffer[laenge++] = static_cast<char>(c);
+        c = std::fgetc(datei);
+    }
+    if (c != EOF) std::ungetc(c, datei);
+    puffer[laenge] = '\0';
+    return true;
+}

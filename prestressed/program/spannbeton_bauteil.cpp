@@ -1,0 +1,325 @@
+#include "prestressed/program/spannbeton_bauteil.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "definitionen/austausch.h"
+#include "definitionen/def_nachweise.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/einwirkungen.h"
+#include "frame/abschluss.h"
+#include "frame/bauteil_dateien.h"
+#include "frame/dateisperren.h"
+#include "frame/bildschirm.h"
+#include "frame/fehlerliste.h"
+#include "frame/orvi.h"
+#include "frame/programmstart.h"
+#include "frame/prozessdateien.h"
+#include "frame/texte.h"
+#include "frame/zahlen_lesen.h"
+#include "kit/meldung.h"
+#include "loads/laststrukturierung.h"
+#include "prestressed/bridge/austauschdateien.h"
+#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/program/nachweisoptionen_maske.h"
+#include "prestressed/inputs/alte_eingabe.h"
+#include "prestressed/inputs/schnittgroessen_blatt.h"
+#include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/checks/spannungsnachweis_4227.h"
+#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/run/nachweiseingabe.h"
+#include "prestressed/run/nachweislauf.h"
+#include "prestressed/run/nachweismodul.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+#include "prestressed/settings/globale_einstellungen.h"
+
+namespace {
+
+SpannbetonBauteil bauteil;
+Spannbeton_Spiegel spiegel{};
+
+// Main-bar codes.
+enum Hauptcode : int {
+    CODE_GEOMETRIE = 1,
+    CODE_MATERIAL = 2,
+    CODE_OPTIONEN = 3,
+    CODE_LASTEN = 4,
+    CODE_ANSEHEN = 5,
+    CODE_DRUCKEN = 6,
+    CODE_HILFE = 7,
+    CODE_ENDE = 8,
+    CODE_EINWIRKUNGEN = 9,
+    CODE_NACHWEISE = 10,
+};
+
+// Template flags of the load-structuring assistant by code family.
+constexpr int32_t VORLAGEN_4227[8] = {0, 0, 0, 0, 1, 1, 0, 1};
+constexpr int32_t VORLAGEN_FB102[7] = {0, 1, 0, 1, 0, 0, 1};
+
+// The work files of the previous computation.
+constexpr const char* const ARBEITSDATEIEN[] = {"Br_350.tmp", "Brqu.tmp", "BrKS00.tmp", "BrKS01.tmp", "BrfakP.tmp",
+                                                "Brq2.tmp",   "Brq1.ein", "Brgl.ein",   "BrAp.tmp"};
+
+// The library section of the module index carries the current code family.
+void Set_Querschnitt_Normfamilie(const SpannbetonBauteil& b)
+{
+    Querschnittsliste& l = Querschnittsbibliothek();
+    if (b.modulindex >= 0 && b.modulindex < l.Anzahl()) l.q[b.modulindex].normfamilie = b.normfamilie;
+}
+
+void Berechnen(int code)
+{
+    SpannbetonBauteil& b = bauteil;
+    // A DIN 4227 stress check without a class of its table is refused here.
+    if (b.material && !Check_Betonklasse_4227_Lauf(b.normfamilie, b.material->spannungen_4227, b.material->beton_4227))
+        return;
+    (void)Close_Nachweis_Arbeitsdateien();
+    for (const char* name : ARBEITSDATEIEN) (void)Remove_Bauteil_Datei(name);
+    // The creep reports and their index of an earlier run are never included.
+    Remove_KuS_Dateien();
+    if (Update_Editormodelle()) Update_Kriechlasttabellen(b.normfamilie);
+    (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, b.normfamilie);
+    char ausgabe[260];
+    if (!Build_Bauteil_Dateiname(ausgabe, prozessdateien.oliName, sizeof ausgabe)) return;
+    Set_Querschnitt_Normfamilie(b);
+    // Without its section file the check run would meet old or no data.
+    if (Write_Brgl_Ein() != 0 || Write_Brq1_Ein() != BRQ1_GESCHRIEBEN) return;
+    if (b.material && Write_Brd1_Ein_Satz(0, *b.material) != 0) return;
+    Laufparameter parameter;
+    parameter.normfamilie = b.normfamilie;
+    parameter.modulindex = b.modulindex;
+    parameter.positionsnummer = prozessdateien.positionNumber;
+    parameter.positionstitel = prozessdateien.positionTitle;
+    (void)Run_Nachweisberechnung(ausgabe, parameter);
+    if (code == CODE_DRUCKEN)
+        Quick_OLI_Print_(prozessdateien.componentId, ausgabe);
+    else
+        Quick_OLI_View_(prozessdateien.componentId, ausgabe);
+}
+
+void Globale_Einstellungen()
+{
+    SpannbetonBauteil& b = bauteil;
+    Definitionswurzel einwirkungen = Get_Aktuelle_Einwirkungsliste();
+    Definitionswurzel nachweise = Get_Aktuelle_Nachweisliste();
+    Definitionswurzel ea = b.satz[0].einwirkungen, eb = b.satz[1].einwirkungen;
+    Definitionswurzel na = b.satz[0].nachweise, nb = b.satz[1].nachweise;
+    (void)Edit_Globale_Einstellungen(&b.normfamilie, &einwirkungen, &ea, &eb, &nachweise, &na, &nb);
+    b.satz[0] = {static_cast<DefEinwirkungsliste*>(ea), static_cast<DefNachweisliste*>(na)};
+    b.satz[1] = {static_cast<DefEinwirkungsliste*>(eb), static_cast<DefNachweisliste*>(nb)};
+    Set_Aktuelle_Einwirkungsliste(static_cast<DefEinwirkungsliste*>(einwirkungen));
+    Set_Aktuelle_Nachweisliste(static_cast<DefNachweisliste*>(nachweise));
+    // The current pair is the set of the code family now chosen.
+    Sichere_Definitionssatz();
+}
+
+void Einwirkungen()
+{
+    if (bauteil.normfamilie == 0)
+        (void)Set_Laststrukturierung_Vorlagen(VORLAGEN_4227, 0, 8);
+    else
+        (void)Set_Laststrukturierung_Vorlagen(VORLAGEN_FB102, 0, 7);
+    Edit_Einwirkungen_Menue();
+}
+
+}  // namespace
+
+int Get_Modulindex(int nachweistyp)
+{
+    static const int index[5] = {0, 1, 2, 4, 3};
+    return nachweistyp >= 31 && nachweistyp <= 35 ? index[nachweistyp - 31] : -1;
+}
+
+SpannbetonBauteil& Get_Spannbeton_Bauteil() { return bauteil; }
+
+void Free_Spannbeton_Bauteil()
+{
+    SpannbetonBauteil& b = bauteil;
+    Set_Aktuelle_Einwirkungsliste(nullptr);
+    Set_Aktuelle_Nachweisliste(nullptr);
+    for (Definitionssatz& s : b.satz) {
+        Free_Nachweisliste(s.nachweise);
+        Free_Einwirkungsliste(s.einwirkungen);
+        s = {};
+    }
+    Free_Spannstahl_Felder(&b.spannstahl);
+    Free_Nachweiskontext(&Get_Programmkontext());
+    Get_Programmkontext() = Nachweiskontext{};
+    Free_Materialeinstellungen(b.material);
+    b = SpannbetonBauteil{};
+    Free_Kriechlasttabellen();
+    Reset_Globale_Brueckeneinstellungen();
+    Querschnittsbibliothek().Leeren();
+}
+
+int Init_Spannbeton_Bauteil(int modulindex)
+{
+    Free_Spannbeton_Bauteil();
+    SpannbetonBauteil& b = bauteil;
+    b.modulindex = modulindex;
+    b.material = Init_Materialeinstellungen();
+    if (!b.material) return 1;
+    b.material->modulindex[0] = b.material->modulindex[1] = modulindex;
+    for (Definitionssatz& s : b.satz) {
+        s.einwirkungen = Create_Einwirkungsliste();
+        s.nachweise = Create_Nachweisliste();
+        if (!s.einwirkungen || !s.nachweise) return 1;
+    }
+    (void)Apply_Globale_Brueckeneinstellungen();
+    return 0;
+}
+
+void Aktiviere_Definitionssatz()
+{
+    const Definitionssatz& s = bauteil.satz[bauteil.normfamilie == 1 ? 1 : 0];
+    Set_Aktuelle_Einwirkungsliste(s.einwirkungen);
+    Set_Aktuelle_Nachweisliste(s.nachweise);
+}
+
+void Sichere_Definitionssatz()
+{
+    Definitionssatz& s = bauteil.satz[bauteil.normfamilie == 1 ? 1 : 0];
+    s.einwirkungen = Get_Aktuelle_Einwirkungsliste();
+    s.nachweise = Get_Aktuelle_Nachweisliste();
+}
+
+const Spannbeton_Spiegel& Get_Spannbeton_Spiegel() { return spiegel; }
+
+void Refresh_Spannbeton_Spiegel()
+{
+    const SpannbetonBauteil& b = bauteil;
+    spiegel.anforderungsklasse = b.material ? b.material->anforderungsklasse : KLASSE_C;
+    spiegel.spannglied_typen = b.spannstahl.typ_anzahl;
+    spiegel.normfamilie = b.normfamilie;
+    spiegel.modulindex[0] = spiegel.modulindex[1] = b.modulindex;
+}
+
+// ---- main menu ----------------------------------------------------------------
+
+int Edit_Hauptmenue_Spannbeton()
+{
+    SpannbetonBauteil& b = bauteil;
+    const int* c = programmfarben.pictureColour;
+    Set_RPC_Color_(-1, c[0], c[1], c[0], _BLACK_CI, _RED_CI, c[2]);
+    static const char* const titelbild[5] = {"ZRVN_035", "ZRVN_036", "ZRVN_037", "ZRVN_039", "ZRVN_038"};
+    if (b.modulindex >= 0 && b.modulindex <= 4) Draw_Title_Picture(titelbild[b.modulindex], 180, 160);
+    Activate_Prop_Sheet_();
+    for (;;) {
+        const int code = Edit_Prop_Sheet_();
+        switch (code) {
+        case CODE_GEOMETRIE:
+            Set_Querschnitt_Normfamilie(b);
+            if (b.modulindex >= 0 && b.modulindex <= 4 &&
+                Edit_Brueckenbauquerschnitte(b.modulindex, b.modulindex, b.modulindex, b.normfamilie,
+                                             b.material ? b.material->beton_fb102 : 0))
+                (void)Set_Kontext_aus_Querschnitt(b.modulindex, &Get_Programmkontext());
+            Refresh_Spannbeton_Spiegel();
+            break;
+        case CODE_MATERIAL:
+            if (b.normfamilie == 0)
+                (void)Edit_Nachweisoptionen_4227(b.material);
+            else
+                (void)Edit_Nachweisoptionen_FB102(b.material);
+            Refresh_Spannbeton_Spiegel();
+            break;
+        case CODE_OPTIONEN:
+            (void)Update_Editormodelle();
+            Globale_Einstellungen();
+            Refresh_Spannbeton_Spiegel();
+            break;
+        case CODE_LASTEN: (void)Edit_Schnittgroessen(); break;
+        case CODE_ANSEHEN:
+        case CODE_DRUCKEN: Berechnen(code); break;
+        case CODE_HILFE: Helpview_("GLOBAL_ZRV_035"); break;
+        case CODE_ENDE: {
+            const int antwort = Ask_Bearbeitung_Beenden();
+            if (antwort == BEENDEN_WEITER) break;
+            Undefine_Prop_Sheet_();
+            return antwort;
+        }
+        case CODE_EINWIRKUNGEN: Einwirkungen(); break;
+        case CODE_NACHWEISE: Edit_Nachweise_Menue(); break;
+        default: break;
+        }
+    }
+}
+
+// ---- component run --------------------------------------------------------------
+
+namespace {
+
+// 0 read (or no file), otherwise the component ends without writing.
+int Lies_Eingabedatei(SpannbetonBauteil& b)
+{
+    if (!Exists_Bauteil_Datei(prozessdateien.inpName)) return 0;
+    FILE* f = Open_Bauteil_Datei(prozessdateien.inpName, "r");
+    if (!f) return Show_Lesefehler();
+    double version = 0.0;
+    int r;
+    if (!Lies_Gleitzahl(f, &version))
+        r = Show_Datenfehler(Get_Lesestelle(f));
+    else if (version >= SPANNBETON_VERSION_NEU)
+        r = Read_Spannbeton_Eingabe(f, &b);
+    else
+        r = Read_Spannbeton_Eingabe_Alt(f, &b);
+    std::fclose(f);
+    return r;
+}
+
+}  // namespace
+
+int Run_Bauteil_Spannbeton(int index)
+{
+    if (!Set_Bauteil_Prefix(prozessdateien.componentId)) return 0;
+    // The work files of the check run ("GRBI.TMP", "NWIN.TMP", "Brq1.ein",
+    // the ".xtr" files) have fixed names under the prefix: a second session
+    // on the position would compute from the other's files.  It is refused
+    // before anything is read or written.
+    if (Lock_Bauteil_Sitzung(SITZUNGSSPERRE) == 1) {
+        Show_Meldung(0, MELDUNGSMODUS_ZEIGEN,
+                     "Die Position wird bereits in einer anderen Sitzung bearbeitet!\n"
+                     "Bitte zuerst die andere Sitzung beenden.");
+        return 0;
+    }
+    struct Freigabe {
+        ~Freigabe() { Unlock_Bauteil_Sitzung(); }
+    } freigabe;
+    // What saves of this position killed before their rename left behind.
+    char pfad[260];
+    if (Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad))
+        (void)Remove_Stale_Siblings(pfad, EINGABE_SICHERUNG);
+    const int modulindex = index == 3 ? 4 : index == 4 ? 3 : index;
+    Init_Nachweismodul(index);
+    if (Init_Spannbeton_Bauteil(modulindex) != 0) Abort_Out_Of_Memory();
+    SpannbetonBauteil& b = bauteil;
+    if (Lies_Eingabedatei(b) != 0) {
+        Free_Spannbeton_Bauteil();
+        return 0;
+    }
+    // Every type gets a section (a new position: all five defaults).
+    Add_Querschnitt_Voreinstellungen();
+    // The material record keeps the module indexes its file gave.
+    b.modulindex = modulindex;
+    Refresh_Spannbeton_Spiegel();
+    Aktiviere_Definitionssatz();
+
+    const int antwort = Edit_Hauptmenue_Spannbeton();
+    int ergebnis = 0;
+    if (antwort == BEENDEN_SPEICHERN) {
+        (void)Remove_Bauteil_Datei(prozessdateien.oliName);
+        Sichere_Definitionssatz();
+        // Written beside the old file, which stays unless the new one is complete.
+        // Whatever failed (the folder, the file, a full disk, the writer),
+        // it is a write error; the old file stays as it was.
+        const bool ok = Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) &&
+                        Write_File_Replacing(pfad, EINGABE_SICHERUNG,
+                                             [&](FILE* f) { return Write_Spannbeton_Eingabe(f, &b); }) == 0;
+        if (ok)
+            ergebnis = 1;
+        else
+            (void)Show_Schreibfehler();
+    }
+    Free_Spannbeton_Bauteil();
+    return ergebnis;
+}

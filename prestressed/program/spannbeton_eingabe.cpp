@@ -1,0 +1,115 @@
+#include <cstring>
+#include <string>
+
+#include "definitionen/def_nachweise.h"
+#include "definitionen/def_wurzeln.h"
+#include "definitionen/einwirkungen.h"
+#include "definitionen/nachweise_projekt.h"
+#include "frame/fehlerliste.h"
+#include "frame/zahlen_lesen.h"
+#include "kit/meldung.h"
+#include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/bridge/querschnittsbibliothek_text.h"
+#include "prestressed/program/schluesselzeile.h"
+#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/settings/brueckeneinstellungen.h"
+
+namespace {
+
+constexpr const char* OPTIONEN = "OPTIONEN";
+constexpr const char* SPANNSTAHL = "SPANNSTAHL";
+
+// A damaged file: the box names the line and field where reading stopped.
+int Datenfehler(FILE* f) { return Show_Datenfehler(Get_Lesestelle(f)); }
+
+int Zu_Neu()
+{
+    Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
+    return EINGABE_ZU_NEU;
+}
+
+void Ersetze(Definitionssatz* s, DefEinwirkungsliste* e, DefNachweisliste* n)
+{
+    Free_Nachweisliste(s->nachweise);
+    Free_Einwirkungsliste(s->einwirkungen);
+    s->einwirkungen = e;
+    s->nachweise = n;
+}
+
+}  // namespace
+
+int Read_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
+{
+    if (!f || !b) return Show_Datenfehler();
+    std::rewind(f);
+    double version = 0.0;
+    if (!Lies_Gleitzahl(f, &version)) return Datenfehler(f);
+    if (version > SPANNBETON_VERSION) return Zu_Neu();
+
+    // The definitions: both action lists, then the verification lists
+    // against them.
+    EinwirkungslistePtr a(Read_Einwirkungsliste(f));
+    if (!a) return Datenfehler(f);
+    EinwirkungslistePtr bb(Read_Einwirkungsliste(f));
+    if (!bb) return Datenfehler(f);
+    // Each verification list is read with its action list current; the
+    // reader makes it the current verification root, from where it goes
+    // into its set.
+    Set_Aktuelle_Nachweisliste(nullptr);
+    Set_Aktuelle_Einwirkungsliste(a.get());
+    const int gelesen_a = Read_Nachweise_Projekt(f);
+    NachweislistePtr na(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(bb.get());
+    const int gelesen_b = gelesen_a ? Read_Nachweise_Projekt(f) : 0;
+    NachweislistePtr nb(Set_Aktuelle_Nachweisliste(nullptr));
+    Set_Aktuelle_Einwirkungsliste(nullptr);
+    if (!gelesen_a || !gelesen_b || !na || !nb) return Datenfehler(f);
+    Ersetze(&b->satz[0], a.release(), na.release());
+    Ersetze(&b->satz[1], bb.release(), nb.release());
+
+    // The cross-section library: a broken block makes the file damaged (it
+    // is then not written back over).
+    if (Read_Bridge_Querschnitts_Lib(f) != BIBLIOTHEK_GELESEN) return Datenfehler(f);
+    (void)Set_Kontext_aus_Querschnitt(b->modulindex, &Get_Programmkontext());
+
+    int anzahl = 0;
+    if (Find_Abschnittskopf(f, OPTIONEN, &anzahl)) {
+        int norm = 0, system = SYSTEM_GLOBAL;
+        if (!Lies_Ganzzahl(f, &norm, 0, 1)) return Datenfehler(f);
+        if (anzahl > 1 && !Lies_Ganzzahl(f, &system, SYSTEM_GLOBAL, SYSTEM_HAUPTACHSEN)) return Datenfehler(f);
+        b->normfamilie = norm;
+        b->schnittgroessensystem = system;
+    }
+
+    if (const int r = Read_Spannstahl(f, &b->spannstahl)) return r;
+    // The material settings stand right behind the prestressing steel.
+    const int m = Read_Materialeinstellungen(f, b->modulindex, b->material);
+    if (m == MATERIAL_ZU_NEU) return Zu_Neu();
+    if (m != MATERIAL_GELESEN) return Datenfehler(f);
+    if (Read_Globale_Brueckeneinstellungen(f) == BRUECKENEINSTELLUNGEN_ABGEBROCHEN) return Datenfehler(f);
+    (void)Apply_Globale_Brueckeneinstellungen();
+    return 0;
+}
+
+int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
+{
+    if (!f || !b) return Show_Datenfehler();
+    // A failed write (a full disk, a stream error) is 1 without a message:
+    // the caller reports the save as a whole ("Schreibfehler !!!").
+    if (std::fprintf(f, " %lf\n", SPANNBETON_VERSION) < 0) return 1;
+    for (const Definitionssatz& s : b->satz)
+        if (!Write_Einwirkungsliste(f, s.einwirkungen)) return 1;
+    for (const Definitionssatz& s : b->satz)
+        if (!Write_Nachweisliste(f, s.nachweise)) return 1;
+    if (Write_Bridge_Querschnitts_Lib(f) != 0) return 1;
+    if (std::fprintf(f, "%s %d\n%d %d\n", OPTIONEN, OPTIONEN_VERSION, b->normfamilie, b->schnittgroessensystem) < 0)
+        return 1;
+    if (Write_Spannstahl(f, &b->spannstahl, b->normfamilie) != 0) return 1;
+    if (Write_Materialeinstellungen(f, b->modulindex, b->material) != 0) return 1;
+    // The creep-load tables are written as they are: pruning them against
+    // the editors' models would prune both families' tables against the
+    // load cases of the current one (the compute button prunes the current
+    // family's tables before each run).
+    if (Write_Globale_Brueckeneinstellungen(f) != 0) return 1;
+    return 0;
+}

@@ -4,7 +4,7 @@
 
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/inputs/alte_eingabe.h"
 
 void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {

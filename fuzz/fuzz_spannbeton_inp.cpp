@@ -7,7 +7,7 @@
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"
 #include "prestressed/program/spannbeton_bauteil.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 
 void Fuzz_Datei(FILE* f, const unsigned char*, size_t) {
   // Every box the reader may show is confirmed at once: one per tendon type

@@ -6,7 +6,7 @@
 #include "frame/orvi.h"
 #include "loads/beiwerte.h"
 #include "prestressed/bridge/satzbytes.h"
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

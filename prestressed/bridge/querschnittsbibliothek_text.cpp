@@ -12,7 +12,7 @@
 #include "kit/meldung.h"
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/program/schluesselzeile.h"
+#include "prestressed/model/schluesselzeile.h"
 
 namespace {
 

@@ -20,8 +20,6 @@ Arbeitsdateieintrag tabelle[ARBEITSDATEIEN] = {
     {ARBEITSDATEI_ZU, "Brd1.ein"},
 };
 
-int erster_punkt = 0;
-
 bool Gueltig(int index) { return index >= 0 && index < ARBEITSDATEIEN; }
 
 // The absolute name, or null when it does not fit.
@@ -111,6 +109,3 @@ int Read_Br350_Satz(void* puffer, int nummer)
     return Read_Arbeitsdatei_Satz(ARBEITSDATEI_BR350, puffer, BR350_SATZ_BYTES, nummer);
 }
 
-void Set_Erster_Punkt_des_Blocks(int erster) { erster_punkt = erster; }
-int Get_Erster_Punkt_des_Blocks() { return erster_punkt; }
-int Get_Globale_Punktnummer(int index_im_block) { return index_im_block + erster_punkt; }

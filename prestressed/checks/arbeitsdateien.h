@@ -16,6 +16,8 @@
 // (the frame calls it before every compute run).
 #pragma once
 
+#include "prestressed/run/laufuebergabe.h"
+
 enum Arbeitsdatei : int {
     ARBEITSDATEI_BR350 = 0,    // "Br_350.tmp": 72 bytes, the section state of check 350
     ARBEITSDATEI_BRQU = 1,     // "Brqu.tmp": the section values of a point
@@ -70,10 +72,3 @@ enum Arbeitsdatei_Lesen : int {
 // The same with file 0 and 72 bytes.
 [[nodiscard]] int Write_Br350_Satz(const void* daten, int nummer);
 [[nodiscard]] int Read_Br350_Satz(void* puffer, int nummer);
-
-// The first point of the block that the engine is processing; the engine
-// sets it when it moves to the next block.
-void Set_Erster_Punkt_des_Blocks(int erster);
-int Get_Erster_Punkt_des_Blocks();
-// Index in the block plus the first point of the block.
-int Get_Globale_Punktnummer(int index_im_block);

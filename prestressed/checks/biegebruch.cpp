@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "kit/meldung.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/crosssection/spann_werkstoffgesetze.h"
 #include "prestressed/crosssection/nachweisspannungen.h"

@@ -15,12 +15,12 @@
 // design situation 0.
 //
 // The record is the print record of the bending table (Biegeergebnis of
-// prestressed/documents/ergebnisdaten.h) inside a Biegepunkt, which also
+// prestressed/results/ergebnisdaten.h) inside a Biegepunkt, which also
 // keeps the largest x/d.  Lengths cm, forces kN and kNm, strains per mille.
 #pragma once
 
 #include "prestressed/checks/nachweiskontext.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 
 struct Biegepunkt {
     Biegeergebnis daten{};

@@ -23,13 +23,13 @@
 #include <cstdint>
 
 #include "prestressed/checks/nachweiskontext.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 
 inline constexpr double DEKOMPRESSION_START = -1.0e21;
 
 // The record is the print record of the decompression table
-// (Dekompressionsergebnis_Druck of prestressed/documents/ergebnisdaten.h):
+// (Dekompressionsergebnis_Druck of prestressed/results/ergebnisdaten.h):
 // its wert is the governing ratio, each entry's massgebend_spannung the
 // decisive stress of the entry.
 using Dekompressionsdaten = Dekompressionsergebnis_Druck;

@@ -6,12 +6,12 @@
 
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/stegbreiten.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "kit/meldung.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/bewehrung_nachweis.h"
 
 namespace {

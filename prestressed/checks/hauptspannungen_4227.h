@@ -22,7 +22,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/schubniveaus.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 
 enum Schubbruch_Modus : int {

@@ -5,7 +5,7 @@
 
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/crosssection/duennwandmodell.h"

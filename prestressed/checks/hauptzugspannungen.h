@@ -17,7 +17,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/schubniveaus.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 
 inline constexpr double HAUPTZUG_START = -1.0e20;

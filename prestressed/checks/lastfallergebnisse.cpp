@@ -13,9 +13,9 @@
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/punktparameter.h"
-#include "prestressed/documents/kriechtabellen.h"
-#include "prestressed/inputs/kriechen_4227.h"
-#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/results/kriechtabellen.h"
+#include "prestressed/bridge/kriechen_4227.h"
+#include "prestressed/bridge/kriechen_fb102.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "prestressed/checks/vorspanndateien.h"
 #include "frame/orvi.h"
 #include "prestressed/checks/punktparameter.h"
-#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/results/kriechtabellen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

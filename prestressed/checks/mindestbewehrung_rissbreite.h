@@ -9,7 +9,7 @@
 // reinforcement present in the tension zone A_ct.
 //
 // The record is the print record of the result table (Mindestbewehrungs-
-// daten of prestressed/documents/ergebnisdaten.h); the check appends one
+// daten of prestressed/results/ergebnisdaten.h); the check appends one
 // entry per call and owns the array (Free_Mindestbewehrungsdaten).
 //
 // Sign convention: tension positive; stresses MN/m², areas cm², depths cm,
@@ -18,7 +18,7 @@
 #pragma once
 
 #include "prestressed/checks/nachweiskontext.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 
 void Free_Mindestbewehrungsdaten(Mindestbewehrungsdaten* d);
 

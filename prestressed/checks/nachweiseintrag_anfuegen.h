@@ -9,7 +9,7 @@
 #pragma once
 
 #include "kit/meldung.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 
 template <typename T>
 T* Add_Bezeichneter_Eintrag(T** feld, int* anzahl, const char* name, const char* code_anzahl,

@@ -8,7 +8,7 @@
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/satzbytes.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

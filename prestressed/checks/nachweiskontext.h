@@ -33,8 +33,8 @@
 
 #include "kit/werkstoffauswahl.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/checks/nachweisergebnisse.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/results/nachweisergebnisse.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/crosssection/bewehrungslagen_nachweis.h"
 #include "prestressed/crosssection/nachweismodell.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"

@@ -7,7 +7,7 @@
 #include "kit/werteliste.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
-#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/laufhaken.h"
@@ -29,18 +29,6 @@ int Get_Auswahlwert(const Werteliste* nachweis, int index)
     if (!nachweis || !nachweis->werte || index < 0 || index >= nachweis->n) return 0;
     const double w = nachweis->werte[index];
     return std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<int>(w) : 0;
-}
-
-int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
-{
-    (void)Write_Punktergebnisse(punkt, satz);
-    (void)Begin_Ausgabeabschnitt_Titel(punkt, nullptr);
-    if (FILE* o = Get_Aktuelle_Ausgabe())
-        if (const Zeilenlayout* l = Get_Detailpunkt_Layout(punkt))
-            (void)Print_Eckspannungen_Kombinationen(o, l->flags, l->layoutflag, satz);
-    (void)Run_Punktnachweis(nachweis, punkt, satz);
-    Step_Fortschritt(punkt);
-    return 1;
 }
 
 int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,

@@ -2,7 +2,8 @@
 // record of the engine's fourteen slots carries (compute, extremise, init,
 // reset) and the hooks that the engine calls while it reads load cases and
 // writes the result document (prestressed/run/nachweisplugin.h declares
-// the table; nachweisplugin_tabelle.cpp here fills it).
+// the table; the program fills it in
+// prestressed/program/nachweisplugin_tabelle.cpp).
 //
 // Punktextremsatz (PUNKTEXTREMWERTE doubles per point and check), indices
 // the extremise callback fills: 5 A_sT, 6 a_sbQ, 7 a_sbT, 8 the largest
@@ -38,10 +39,6 @@ inline constexpr int32_t AUSWAHL_AUSNUTZUNG = 0x40;
 // 399); 0 when the verification has none.
 int Get_Auswahlwert(const Werteliste* nachweis, int index);
 
-// compute: the point's result rows, its output section, the corner
-// stresses of the combinations (when the point asks for them), the point's
-// checks (Run_Punktnachweis) and the progress; 1.
-int Run_Nachweise_Punkt(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
 // extremise: merges one result vector into the point's Punktextremsatz; 1.
 // `layout` is the point's reinforcement layout (Bewehrungslayout); the
 // check number `nachweisnummer` goes to EXTREM_NACHWEIS whenever the

@@ -14,7 +14,7 @@
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/satzbytes.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspanndateien.h"
 #include "prestressed/crosssection/polygongeometrie.h"
 #include "prestressed/crosssection/querschnittswerte_nachweis.h"

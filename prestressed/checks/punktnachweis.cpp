@@ -6,14 +6,12 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/nachweisbloecke.h"
-#include "prestressed/documents/nachweisausgabe.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/spannungsberechnung.h"
 
 namespace {
 
-Nachweisausgabe ausgabe;
 Nachweisblock_Funktion blockfunktion = nullptr;
 
 bool Biegesatz(int k) { return k == 6 || k == 10 || k == 11 || k == -1; }
@@ -75,9 +73,7 @@ void Invalidate_Spannungsgrenzen(int nr, bool br350, bool spann, int zustand, co
 
 }  // namespace
 
-void Set_Nachweisausgabe(const Nachweisausgabe& a) { ausgabe = a; }
 void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f) { blockfunktion = f; }
-const Nachweisausgabe& Get_Nachweisausgabe() { return ausgabe; }
 
 double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int position)
 {
@@ -97,6 +93,7 @@ double Sum_Lagen_Position(int typ, const NachweisLage* lagen, int anzahl, int po
 
 int Get_Detailausgabe_Punkt(int punkt)
 {
+    const Nachweisausgabe& ausgabe = Get_Nachweisausgabe();
     if (!ausgabe.begin_abschnitt || !ausgabe.begin_abschnitt(punkt, 1)) return 0;
     return ausgabe.ausgabeart ? ausgabe.ausgabeart(punkt) : 1;
 }
@@ -232,35 +229,4 @@ void Run_Punktnachweis_Daten(int nr, int s0, int s1, const Punktparameter_Werte&
         Pack_Zustandssatz(z, b);
         (void)Write_Br350_Satz(b, punktnummer);
     }
-}
-
-int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
-{
-    if (!nachweis || !satz) return 0;
-    NachweiskontextPtr k = Create_Nachweiskontext();
-    Punktparameter_Werte p{};
-    static Punktsatzkopie kopie;
-    const Nachweispunktsatz* s = Get_Nachweispunktdaten(punkt, &kopie, &p);
-    Nachweisbloecke bloecke;
-    if (k && s)
-        Run_Punktnachweis_Daten(nachweis->id, Get_Auswahlwert(nachweis, 0), Get_Auswahlwert(nachweis, 1), p,
-                                Get_Globale_Punktnummer(punkt), *s, satz, k.get(), &bloecke);
-    if (!s) return 0;
-    const int art_ausgabe = Get_Detailausgabe_Punkt(punkt);
-    Nachweisausgabe_Angaben angaben;
-    angaben.robustheit_raender = Get_Koerper_Int(*s, KOERPER_ROBUSTHEIT) - 1;
-    angaben.vorspanngrad = s->kopf[KOPF_VORSPANNGRAD];
-    // The admissible stresses of the table are those of the class the
-    // checks 321..324 took, not the grade of the other code family.
-    angaben.betonklasse_4227 = Get_Kopf_Int(*s, KOPF_BETON_DIN1045);
-    // The given k_c of the crack checks (none when it comes from restraint)
-    // and the age of the construction stage, as the checks took them.
-    angaben.kc_vorgegeben =
-        Get_Koerper_Int(*s, KOERPER_KC_AUS_ZWANG) == 1 ? -1.0 : Get_Koerper_Double(*s, KOERPER_KC);
-    if (k) angaben.alter_bau = Get_Alter_Bauzustand(k->kus102);
-    FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
-    if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
-        nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
-        Print_Nachweis_Ohne_Tabelle(dokument, nachweis->id);
-    return 0;
 }

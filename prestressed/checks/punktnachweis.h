@@ -25,6 +25,7 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/run/laufuebergabe.h"
 #include "prestressed/run/nachweisplugin.h"
 
 // Flag bits of an entry.
@@ -38,19 +39,7 @@ inline constexpr int32_t GRENZWORT_6204 = 0x12080000;  // the record of check 35
 inline constexpr int32_t GRENZWORT_6205 = 0x14080000;  // the section cannot carry the bending
 inline constexpr int32_t GRENZWORT_6206 = 0x18080000;  // crack width, fatigue or stress limit failed
 
-// Where the driver prints: the result document and the opening of a
-// point's output section, provided by the engine; none by default.
-struct Nachweisausgabe {
-    FILE* (*dokument)() = nullptr;                    // the open result document, or null
-    int (*begin_abschnitt)(int punkt, int flags) = nullptr;  // non-zero when the point's section is enabled
-    int (*ausgabeart)(int punkt) = nullptr;           // Ausgabeart of the point (1..3, 0 none)
-};
-void Set_Nachweisausgabe(const Nachweisausgabe& a);
-const Nachweisausgabe& Get_Nachweisausgabe();
-
-// The driver: 0.
-int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz);
-// The same with the point's data and the selection values given; with
+// The driver with the point's data and the selection values given; with
 // `bloecke` the records of the check blocks stay there for the result table.
 struct Nachweisbloecke;
 void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktparameter_Werte& p, int punktnummer,

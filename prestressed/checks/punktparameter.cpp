@@ -9,8 +9,6 @@
 
 namespace {
 
-Nachweisparameterleser* leser = nullptr;
-
 float Float(const unsigned char* block, int offset)
 {
     uint32_t u = 0;
@@ -28,8 +26,6 @@ int Ganz(const unsigned char* block, int offset)
 }
 
 }  // namespace
-
-void Set_Nachweisparameterleser(Nachweisparameterleser* l) { leser = l; }
 
 int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344], int* art, Punktparameter_Werte* p,
                           int* layout)
@@ -51,7 +47,7 @@ int Decode_Punktparameter(const int32_t kopf[9], const unsigned char block[344],
 int Get_Punktparameter(int punkt_im_block, int* art, Punktparameter_Werte* p, int* layout)
 {
     *art = 0;
-    if (leser) {
+    if (Nachweisparameterleser* leser = Get_Nachweisparameterleser()) {
         if (Read_Nachweisparameter(*leser, Get_Globale_Punktnummer(punkt_im_block)) != 1) return 0;
         return Decode_Punktparameter(leser->kopf, leser->block, art, p, layout);
     }

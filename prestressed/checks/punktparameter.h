@@ -11,11 +11,10 @@
 #include <cstdint>
 
 #include "prestressed/checks/nachweispunkt.h"
+#include "prestressed/run/laufuebergabe.h"
 
 inline constexpr int PUNKTART_NACHWEISPUNKT = 7;  // a check point of the prestressed checks
 
-struct Nachweisparameterleser;
-void Set_Nachweisparameterleser(Nachweisparameterleser* leser);
 
 // Reinforcement layout of a point (int 5 of the record's head).
 enum Bewehrungslayout : int {

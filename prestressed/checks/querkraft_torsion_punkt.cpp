@@ -6,11 +6,11 @@
 
 #include "frame/orvi.h"
 #include "kit/werkstoffkennwerte.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/stegbreiten.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/crosssection/bewehrung_nachweis.h"
 #include "prestressed/crosssection/nachweisspannungen.h"

@@ -16,7 +16,7 @@
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nutzhoehe.h"  // Calc_Nutzhoehe_Hebelarm, the depth of its lever arm
 #include "prestressed/checks/querkraft_torsion.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 #include "prestressed/run/nachweisplugin.h"
 #include "section/schnittgroessen.h"
 
@@ -56,7 +56,7 @@ struct Querkraft_Torsion_Punktergebnis {
     Querkraft_Punktangaben angaben{};  // what the result table prints of the point's options
 };
 
-// The print record of the result table (prestressed/documents/ergebnisdaten.h)
+// The print record of the result table (prestressed/results/ergebnisdaten.h)
 // with its entries in `eintraege` (which must outlive the record): per web
 // the smallest non-zero V_Rd,max, the largest shear share and stirrups, the
 // smallest non-zero T_Rd,max, the largest T_Ed, A_sl and eq. 4.47 value; the

@@ -18,14 +18,14 @@
 // -1.0 from then on (also for later extremes).
 //
 // The record is the print record of the crack-width table (Rissbreiten-
-// daten, prestressed/documents/ergebnisdaten.h); the check owns its entry
+// daten, prestressed/results/ergebnisdaten.h); the check owns its entry
 // array (Free_Rissbreitenpunkt).  Stresses MN/m², areas cm², w_k and d_s
 // in mm, h_c,ef in cm.
 #pragma once
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
-#include "prestressed/documents/ergebnisdaten.h"
+#include "prestressed/results/ergebnisdaten.h"
 
 struct Rissbreitenpunkt {
     Rissbreitendaten daten{};

@@ -5,7 +5,7 @@
 
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
 #include "prestressed/crosssection/zugzonenflaeche.h"

@@ -14,7 +14,7 @@
 // a zone that needs some.
 //
 // The record is the print record of the check's table (Mindestbewehrungs-
-// daten, prestressed/documents/ergebnisdaten.h; Free_Mindestbewehrungsdaten
+// daten, prestressed/results/ergebnisdaten.h; Free_Mindestbewehrungsdaten
 // of mindestbewehrung_rissbreite.h): per part h_ct, A_ct, the edge stress
 // (sigma_c), k_c, k, the areas A_p = rho_p A_ct, As_vorh = A_s, As_erf =
 // rho_req A_ct, sigma_s, the mean xi1 and the utilisation.

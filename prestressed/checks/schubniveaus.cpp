@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 #include "prestressed/crosssection/polygongeometrie.h"
 #include "prestressed/crosssection/umrissschnitt.h"

@@ -17,7 +17,7 @@
 
 #include "kit/werkstoffauswahl.h"
 #include "loads/beiwerte.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
 #include "prestressed/crosssection/spann_werkstoffgesetze.h"
 

@@ -17,7 +17,7 @@
 // touch nothing.
 #pragma once
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweismodell.h"
 #include "section/schnittgroessen.h"
 

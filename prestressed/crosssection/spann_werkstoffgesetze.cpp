@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

@@ -10,10 +10,8 @@
 #include "kit/werkstoffauswahl.h"
 #include "loads/beiwerte.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
+#include "prestressed/model/normfamilie.h"
 #include "section/querschnitt.h"
-
-// Code family of the component.
-enum Normfamilie : int { NORMFAMILIE_DIN4227 = 0, NORMFAMILIE_FB102 = 1 };
 
 // "BETON": the design line alpha fck / gamma_c' with the parabola-rectangle
 // strains (alpha of the grade: 0.85, lightweight 0.80); for situations 0

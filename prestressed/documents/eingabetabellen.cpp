@@ -9,8 +9,8 @@
 #include "kit/feldwerkzeuge.h"
 #include "kit/symbolliste.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
+#include "prestressed/results/tabellenrahmen.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
 
 namespace {

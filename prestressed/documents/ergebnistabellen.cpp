@@ -11,8 +11,8 @@
 #include "graphics/grafik_writer.h"
 #include "graphics/primitive.h"
 #include "prestressed/documents/querschnittszeichnung.h"
-#include "prestressed/documents/ergebnisrahmen.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 
 namespace {
 

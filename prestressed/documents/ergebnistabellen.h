@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "prestressed/checks/nachweisergebnisse.h"
-#include "prestressed/documents/ergebnisdaten.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/results/nachweisergebnisse.h"
+#include "prestressed/results/ergebnisdaten.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // Check 311 (DIN 4227-1/A1) and checks 351..355 (the given k_c of the

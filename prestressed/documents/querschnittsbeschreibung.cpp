@@ -10,7 +10,7 @@
 #include "kit/symbolliste.h"
 #include "prestressed/documents/eingabetabellen.h"
 #include "prestressed/documents/querschnittszeichnung.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "kit/symbolliste.h"
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/documents/eingabetabellen.h"
-#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/results/kriechtabellen.h"
 #include "prestressed/documents/querschnittszeichnung.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 #include "prestressed/documents/zeichnungskerne.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
 
 // The two scale series (denominators N), searched from the first entry.

@@ -19,7 +19,7 @@
 
 #include "kit/werkstoffauswahl.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 
 struct SpannbetonBauteil;
 

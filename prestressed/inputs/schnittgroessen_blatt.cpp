@@ -11,7 +11,7 @@
 #include "materials/blattmitte.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/model/spannbeton_daten.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/einstellungsmasken.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/inputs/spannverfahren.h"
 #include "prestressed/inputs/vorspannung_umrechnung.h"
 

@@ -8,8 +8,8 @@
 #include "frame/view_area_items.h"
 #include "frame/zahlen_lesen.h"
 #include "materials/blattmitte.h"
-#include "prestressed/program/schluesselzeile.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/schluesselzeile.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/settings/einstellungsmasken.h"
 
 namespace {

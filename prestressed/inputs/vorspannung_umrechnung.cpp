@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "prestressed/program/spannstahlgesetze.h"
+#include "prestressed/model/spannstahlgesetze.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Conversion of a tendon row's prestress between the four input forms of
 // the prestressing-steel sheet: 1 prestrain in per mille, 2 force P in kN,
 // 3 steel stress in N/mm², 4 ratio P / P_zul.  The laws are those of
-// prestressed/program/spannstahlgesetze.h (E, strengths in N/mm², A in cm²).
+// prestressed/model/spannstahlgesetze.h (E, strengths in N/mm², A in cm²).
 #pragma once
 
 enum Vorspannform : int {

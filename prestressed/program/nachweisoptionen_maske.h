@@ -3,7 +3,7 @@
 // DIN-Fachbericht 102, on a working copy of the material settings record.
 #pragma once
 
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 
 // Return codes of the two sheets' buttons.
 inline constexpr int NACHWEISOPTIONEN_ABBRUCH = 98;

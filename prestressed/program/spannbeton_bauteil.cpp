@@ -20,14 +20,14 @@
 #include "kit/meldung.h"
 #include "loads/laststrukturierung.h"
 #include "prestressed/bridge/austauschdateien.h"
-#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/inputs/brueckenquerschnitte_blatt.h"
 #include "prestressed/program/nachweisoptionen_maske.h"
 #include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/spannungsnachweis_4227.h"
-#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/results/kriechtabellen.h"
 #include "prestressed/run/nachweiseingabe.h"
 #include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
@@ -36,8 +36,7 @@
 
 namespace {
 
-SpannbetonBauteil bauteil;
-Spannbeton_Spiegel spiegel{};
+SpannbetonBauteil& bauteil = Get_Spannbeton_Bauteil();
 
 // Main-bar codes.
 enum Hauptcode : int {
@@ -125,14 +124,6 @@ void Einwirkungen()
 
 }  // namespace
 
-int Get_Modulindex(int nachweistyp)
-{
-    static const int index[5] = {0, 1, 2, 4, 3};
-    return nachweistyp >= 31 && nachweistyp <= 35 ? index[nachweistyp - 31] : -1;
-}
-
-SpannbetonBauteil& Get_Spannbeton_Bauteil() { return bauteil; }
-
 void Free_Spannbeton_Bauteil()
 {
     SpannbetonBauteil& b = bauteil;
@@ -182,17 +173,6 @@ void Sichere_Definitionssatz()
     Definitionssatz& s = bauteil.satz[bauteil.normfamilie == 1 ? 1 : 0];
     s.einwirkungen = Get_Aktuelle_Einwirkungsliste();
     s.nachweise = Get_Aktuelle_Nachweisliste();
-}
-
-const Spannbeton_Spiegel& Get_Spannbeton_Spiegel() { return spiegel; }
-
-void Refresh_Spannbeton_Spiegel()
-{
-    const SpannbetonBauteil& b = bauteil;
-    spiegel.anforderungsklasse = b.material ? b.material->anforderungsklasse : KLASSE_C;
-    spiegel.spannglied_typen = b.spannstahl.typ_anzahl;
-    spiegel.normfamilie = b.normfamilie;
-    spiegel.modulindex[0] = spiegel.modulindex[1] = b.modulindex;
 }
 
 // ---- main menu ----------------------------------------------------------------

@@ -17,41 +17,8 @@
 #include <cstdio>
 #include <string>
 
-#include "prestressed/program/materialeinstellungen.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannbeton_daten.h"
 
-struct DefEinwirkungsliste;
-struct DefNachweisliste;
-
-inline constexpr double SPANNBETON_VERSION = 40430.0;
-// Files below it come from the old program (converted on reading).
-inline constexpr double SPANNBETON_VERSION_NEU = 40427.0;
-inline constexpr int OPTIONEN_VERSION = 2;
-
-// Module index 0..4 by check type 31..35 (34 and 35 swapped).
-int Get_Modulindex(int nachweistyp);
-
-enum Schnittgroessensystem : int { SYSTEM_GLOBAL = 1, SYSTEM_HAUPTACHSEN = 2 };
-
-// One definition set: the actions and verifications of one code family.
-struct Definitionssatz {
-    DefEinwirkungsliste* einwirkungen = nullptr;
-    DefNachweisliste* nachweise = nullptr;
-};
-
-struct SpannbetonBauteil {
-    int modulindex = 0;
-    int normfamilie = 0;              // Normfamilie
-    int schnittgroessensystem = SYSTEM_GLOBAL;
-    Spannstahldaten spannstahl{};
-    Materialeinstellungen* material = nullptr;
-    Definitionssatz satz[2];          // [Normfamilie]: A DIN 4227, B DIN-Fachbericht 102
-    // The cross-section library is the process-wide Querschnittsbibliothek()
-    // (prestressed/bridge/brueckenquerschnitt.h).
-};
-
-// The component's data (one per program run).
-SpannbetonBauteil& Get_Spannbeton_Bauteil();
 // Everything back to the start state: tendon arrays, material settings,
 // both definition sets freed (the current roots emptied), the section
 // library empty, settings block at its standard values.
@@ -65,16 +32,6 @@ void Free_Spannbeton_Bauteil();
 // the definitions model, and the other way round.
 void Aktiviere_Definitionssatz();
 void Sichere_Definitionssatz();
-
-// Mirror values read by the check-engine coupling.
-struct Spannbeton_Spiegel {
-    int anforderungsklasse;
-    int spannglied_typen;
-    int normfamilie;
-    int modulindex[2];
-};
-const Spannbeton_Spiegel& Get_Spannbeton_Spiegel();
-void Refresh_Spannbeton_Spiegel();
 
 // ---- input file -----------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 #include "kit/meldung.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/bridge/querschnittsbibliothek_text.h"
-#include "prestressed/program/schluesselzeile.h"
+#include "prestressed/model/schluesselzeile.h"
 #include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 

@@ -10,7 +10,7 @@
 #include "frame/orvi.h"
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
-#include "prestressed/program/spannbeton_bauteil.h"
+#include "prestressed/model/spannbeton_daten.h"
 
 void Init_Nachweismodul(int /*index*/)
 {

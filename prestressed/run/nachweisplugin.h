@@ -5,8 +5,9 @@
 // engine calls while it reads load cases and writes the result document.
 //
 // The table itself (Get_Nachweisplugin, Get_Nachweismodul_Haken) is
-// defined in prestressed/run/nachweisplugin_tabelle.cpp; the checks
-// replace that file with their own definition.  While a record has no
+// defined by the program, in prestressed/program/nachweisplugin_tabelle.cpp,
+// which binds the checks and their printouts to the engine: the run names
+// no check.  While a record has no
 // point computation its verifications take the engine's in-memory path.
 //
 // Ownership: records and hooks are static data of the program; the engine

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweismodell.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "querschnitt_hilfen.h"

@@ -14,9 +14,9 @@
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/program/materialeinstellungen.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/materialeinstellungen.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
 

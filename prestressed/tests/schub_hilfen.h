@@ -4,8 +4,8 @@
 #pragma once
 
 #include "prestressed/checks/nachweiskontext.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/spannstahl.h"
 
 namespace schubtest {
 

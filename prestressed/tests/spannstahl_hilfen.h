@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 
 namespace spannstahl_test {
 

@@ -13,7 +13,7 @@
 #include "bruecke_hilfen.h"
 #include "frame/orvi.h"
 #include "prestressed/bridge/arbeitsbibliothek.h"
-#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/inputs/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/bridge/datencheck.h"
 #include "prestressed/bridge/querschnittsblatt.h"

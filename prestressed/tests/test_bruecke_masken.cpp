@@ -13,11 +13,11 @@
 #include "frame/orvi.h"
 #include "loads/beiwerte.h"
 #include "prestressed/bridge/austauschdateien.h"
-#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/inputs/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/querschnitt_dialoge.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "testhilfen/temp.h"
 

@@ -1,5 +1,5 @@
 // Labels of the extremes and the generic result entry of the checks.
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 
 #include <gtest/gtest.h>
 

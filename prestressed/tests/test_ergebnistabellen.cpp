@@ -11,7 +11,7 @@
 
 #include "bruecke_hilfen.h"
 #include "dokument_hilfen.h"
-#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/documents/ergebnistabellen.h"
 #include "prestressed/run/herkunft.h"
 #include "graphics/grafik_writer.h"

@@ -12,7 +12,7 @@
 
 #include "prestressed/checks/schubniveaus.h"
 #include "prestressed/checks/spannungsberechnung.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/tests/schub_hilfen.h"

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/tests/schub_hilfen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kit/werkstoffkennwerte.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/tests/schub_hilfen.h"
 
 namespace {

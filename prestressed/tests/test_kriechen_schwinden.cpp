@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "prestressed/inputs/kriechen_4227.h"
-#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/bridge/kriechen_4227.h"
+#include "prestressed/bridge/kriechen_fb102.h"
 
 namespace {
 

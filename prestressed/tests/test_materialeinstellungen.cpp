@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/orvi.h"
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 
 namespace {
 

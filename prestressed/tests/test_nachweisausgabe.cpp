@@ -7,7 +7,7 @@
 
 #include "bruecke_hilfen.h"
 #include "dokument_hilfen.h"
-#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/documents/nachweisausgabe.h"
 
 using bruecke_test::Text_von;

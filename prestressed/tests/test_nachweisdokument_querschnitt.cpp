@@ -13,7 +13,7 @@
 #include "kit/symbolliste.h"
 #include "nachweisdokument_hilfen.h"
 #include "prestressed/documents/eingabetabellen.h"
-#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/results/kriechtabellen.h"
 #include "prestressed/documents/querschnittsdrucke.h"
 #include "testhilfen/golden.h"
 #include "testhilfen/pfade.h"

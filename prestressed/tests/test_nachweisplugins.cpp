@@ -16,7 +16,7 @@
 #include "definitionen/einwirkungen.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
-#include "prestressed/checks/bemessungssituation.h"
+#include "prestressed/documents/bemessungssituation.h"
 #include "prestressed/checks/lastfallergebnisse.h"
 #include "prestressed/checks/nachweisbloecke.h"
 #include "prestressed/checks/punktnachweis.h"

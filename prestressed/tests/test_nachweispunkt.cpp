@@ -17,9 +17,9 @@
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/checks/arbeitsdateien.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspannhinweise.h"
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "punkt_hilfen.h"
 

@@ -332,7 +332,7 @@ TEST_F(QuerkraftTreiber, ShearTorsionAndTheMinimumStirrupsOfAnExtreme)
 
 #include "bruecke_hilfen.h"
 #include "dokument_hilfen.h"
-#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/documents/nachweisausgabe.h"
 
 namespace {

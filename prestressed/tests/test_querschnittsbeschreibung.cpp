@@ -16,7 +16,7 @@
 #include "frame/orvi.h"
 #include "graphics/grafik_writer.h"
 #include "kit/symbolliste.h"
-#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/inputs/brueckenquerschnitte_blatt.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
 #include "prestressed/documents/querschnittsbeschreibung.h"
 #include "prestressed/documents/querschnittszeichnung.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "prestressed/program/sicherheitsbeiwerte_druck.h"
+#include "prestressed/model/sicherheitsbeiwerte_druck.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/spann_werkstoffgesetze.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 

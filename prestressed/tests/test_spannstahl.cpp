@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "prestressed/program/spannstahl.h"
-#include "prestressed/program/spannstahlgesetze.h"
+#include "prestressed/model/spannstahl.h"
+#include "prestressed/model/spannstahlgesetze.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "frame/orvi.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
-#include "prestressed/program/spannstahlgesetze.h"
+#include "prestressed/model/spannstahlgesetze.h"
 #include "prestressed/inputs/spannstahl_blatt.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
 #include "prestressed/tests/bruecke_hilfen.h"

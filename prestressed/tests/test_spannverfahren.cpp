@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frame/orvi.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/inputs/spannverfahren.h"
 #include "testhilfen/temp.h"
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

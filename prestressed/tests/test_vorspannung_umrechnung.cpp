@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "prestressed/program/spannstahlgesetze.h"
+#include "prestressed/model/spannstahlgesetze.h"
 #include "prestressed/inputs/vorspannung_umrechnung.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/checks/nachweispunkt.h"
-#include "prestressed/program/materialeinstellungen.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/materialeinstellungen.h"
+#include "prestressed/model/spannstahl.h"
 
 struct Bench_Spannglied {
     double z;        // cm below the top edge

@@ -16,8 +16,8 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/punktvorbereitung.h"
-#include "prestressed/program/materialeinstellungen.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/materialeinstellungen.h"
+#include "prestressed/model/spannstahl.h"
 
 namespace {
 

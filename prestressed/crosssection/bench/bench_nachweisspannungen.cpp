@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../tests/querschnitt_hilfen.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 

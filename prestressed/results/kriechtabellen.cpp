@@ -1,4 +1,4 @@
-#include "prestressed/documents/kriechtabellen.h"
+#include "prestressed/results/kriechtabellen.h"
 
 #include <cstdio>
 #include <map>
@@ -6,7 +6,7 @@
 
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include "frame/gegenlesen.h"
 #include "frame/zahlen_lesen.h"
 #include "kit/meldung.h"
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
-#include "prestressed/program/schluesselzeile.h"
-#include "prestressed/program/spannstahlgesetze.h"
-#include "prestressed/crosssection/spann_werkstoffgesetze.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/normfamilie.h"
+#include "prestressed/model/schluesselzeile.h"
+#include "prestressed/model/spannstahlgesetze.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 
 inline constexpr int NACHWEIS_ECKEN = 4;
 inline constexpr int NACHWEIS_TEILE_MAX = 8;   // examined edges or parts: box girder 8

@@ -1,4 +1,4 @@
-#include "prestressed/inputs/kriechen_4227.h"
+#include "prestressed/bridge/kriechen_4227.h"
 
 #include <algorithm>
 #include <cmath>

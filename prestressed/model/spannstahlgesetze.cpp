@@ -1,4 +1,4 @@
-#include "prestressed/program/spannstahlgesetze.h"
+#include "prestressed/model/spannstahlgesetze.h"
 
 #include <cmath>
 #include <limits>

@@ -1,13 +1,16 @@
 // The check-plug-in table of the prestressed checks: fourteen records in
 // slot order with the result counts of their groups and the callbacks of
 // the checks, and the hooks of the checks' point set-up and printouts.
+// The program binds here what the run reaches only through the table (the
+// check driver with its printouts, prestressed/documents/punktausgabe.h).
 #include "prestressed/checks/lastfallergebnisse.h"
-#include "prestressed/checks/bemessungssituation.h"
+#include "prestressed/documents/bemessungssituation.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/punktvorbereitung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
+#include "prestressed/documents/punktausgabe.h"
 #include "prestressed/run/nachweisplugin.h"
 
 namespace {

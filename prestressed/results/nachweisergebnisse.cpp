@@ -1,4 +1,4 @@
-#include "prestressed/checks/nachweisergebnisse.h"
+#include "prestressed/results/nachweisergebnisse.h"
 
 #include <cstdlib>
 #include <cstring>

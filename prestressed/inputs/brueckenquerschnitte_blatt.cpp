@@ -1,4 +1,4 @@
-#include "prestressed/bridge/brueckenquerschnitte_blatt.h"
+#include "prestressed/inputs/brueckenquerschnitte_blatt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,8 @@
 #include "prestressed/bridge/querschnittsblatt.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/documents/querschnittsbeschreibung.h"
-#include "prestressed/inputs/kriechen_4227.h"
-#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/bridge/kriechen_4227.h"
+#include "prestressed/bridge/kriechen_fb102.h"
 #include "prestressed/inputs/spannstahl_blatt.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
 #include "prestressed/crosssection/polygongeometrie.h"

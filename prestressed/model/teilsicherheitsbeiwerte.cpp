@@ -1,4 +1,4 @@
-#include "prestressed/checks/teilsicherheitsbeiwerte.h"
+#include "prestressed/model/teilsicherheitsbeiwerte.h"
 
 double Get_Gamma_Stahl(int situation, const BeiwerteTabelle& block)
 {

@@ -1,4 +1,4 @@
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 
 #include "frame/orvi.h"
 

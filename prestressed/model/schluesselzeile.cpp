@@ -1,4 +1,4 @@
-#include "prestressed/program/schluesselzeile.h"
+#include "prestressed/model/schluesselzeile.h"
 
 #include <cctype>
 #include <cstring>

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "prestressed/bridge/brueckenquerschnitt.h"
-#include "prestressed/program/spannstahl.h"
+#include "prestressed/model/spannstahl.h"
 
 // The DIN 4227 block (the last two arguments are not used).
 void Print_KuS_4227(const KusParameter4227& k, std::FILE* stream, int punkt, int ausgabeart);

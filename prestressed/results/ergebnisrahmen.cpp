@@ -1,10 +1,10 @@
-#include "prestressed/documents/ergebnisrahmen.h"
+#include "prestressed/results/ergebnisrahmen.h"
 
 #include <cstring>
 #include <string>
 
 #include "frame/orvi.h"
-#include "prestressed/documents/tabellenrahmen.h"
+#include "prestressed/results/tabellenrahmen.h"
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
 

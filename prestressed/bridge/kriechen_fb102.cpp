@@ -1,4 +1,4 @@
-#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/bridge/kriechen_fb102.h"
 
 #include <algorithm>
 #include <cmath>

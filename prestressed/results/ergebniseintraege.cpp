@@ -1,4 +1,4 @@
-#include "prestressed/checks/ergebniseintraege.h"
+#include "prestressed/results/ergebniseintraege.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "prestressed/checks/nachweisergebnisse.h"
+#include "prestressed/results/nachweisergebnisse.h"
 #include "prestressed/run/nachweisplugin.h"
 
 // The output kinds of a check point.

@@ -1,4 +1,4 @@
-#include "prestressed/checks/bemessungssituation.h"
+#include "prestressed/documents/bemessungssituation.h"
 
 #include "frame/orvi.h"
 #include "kit/werteliste.h"
@@ -10,8 +10,8 @@
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/checks/vorspannhinweise.h"
 #include "prestressed/documents/querschnittsdrucke.h"
-#include "prestressed/program/sicherheitsbeiwerte_druck.h"
-#include "prestressed/inputs/kriechen_fb102.h"
+#include "prestressed/model/sicherheitsbeiwerte_druck.h"
+#include "prestressed/bridge/kriechen_fb102.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 namespace {

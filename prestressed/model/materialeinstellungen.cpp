@@ -1,4 +1,4 @@
-#include "prestressed/program/materialeinstellungen.h"
+#include "prestressed/model/materialeinstellungen.h"
 
 #include <climits>
 #include <cstring>

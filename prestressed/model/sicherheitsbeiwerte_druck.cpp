@@ -1,4 +1,4 @@
-#include "prestressed/program/sicherheitsbeiwerte_druck.h"
+#include "prestressed/model/sicherheitsbeiwerte_druck.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -18,7 +18,11 @@
 # No two folders may depend on each other, on one layer or across layers:
 # the includes of the library code (tests are leaves and are not counted)
 # must form a graph without cycles.  A folder named in `geschachtelt` takes
-# part with its sub-folders as nodes of their own ("prestressed/checks").
+# part with its sub-folders as nodes of their own ("prestressed/checks"),
+# and its sub-folders are layered too: the table names them bottom up, and
+# library code of one may include its own, a lower one or the folder's
+# libraries below, never a higher one or a sub-folder the table does not
+# name.
 #
 # Usage: scripts/check-layers.sh [source root]
 set -euo pipefail
@@ -53,8 +57,11 @@ declare -A getrennt=(
   [slabpunching]="footing"
 )
 
-# Folders whose sub-folders must form a graph without cycles too.
-declare -A geschachtelt=()
+# Folders whose sub-folders must form a graph without cycles too, with the
+# order of the sub-folders, bottom up (a new sub-folder gets its place here).
+declare -A geschachtelt=(
+  [prestressed]="settings model crosssection bridge run results checks documents inputs program"
+)
 
 fehler=0
 declare -A kante=()     # "from to" -> first file:line with that include
@@ -76,6 +83,15 @@ darf() {  # darf <folder> <included folder> <in tests?>
     return
   fi
   [ "${schicht[$nach]}" -le "${schicht[$von]}" ]
+}
+
+rang() {  # rang <folder> <sub-folder>: the place of the sub-folder in the order of geschachtelt in $r ("" if none)
+  local i=0 u
+  r=""
+  for u in ${geschachtelt[$1]}; do
+    if [ "$u" = "$2" ]; then r=$i; return; fi
+    i=$((i + 1))
+  done
 }
 
 knoten() {  # knoten <folder> <path of a file or an include line>: the node of the graph in $k
@@ -106,6 +122,18 @@ for von in "${!schicht[@]}" testhilfen; do
       if [ "$k_von" != "$k_nach" ] && [ -z "${kante["$k_von $k_nach"]+x}" ]; then
         kante["$k_von $k_nach"]="${datei#$root/}:$zeile"
         nachbarn[$k_von]+=" $k_nach"
+      fi
+      # Between two sub-folders of a folder in geschachtelt: by their order.
+      if [ "$von" = "$nach" ] && [ "$k_von" != "$k_nach" ] && [ -n "${geschachtelt[$von]+x}" ] &&
+         [ "$k_von" != "$von" ] && [ "$k_nach" != "$von" ]; then
+        rang "$von" "${k_von#"$von"/}"; r_von=$r
+        rang "$von" "${k_nach#"$von"/}"; r_nach=$r
+        if [ -z "$r_von" ] || [ -z "$r_nach" ]; then
+          [ -z "$r_von" ] && fremd=$k_von || fremd=$k_nach
+          melde "${datei#$root/}:$zeile: $k_von/ includes $k_nach/: $fremd/ has no place in the order of the sub-folders of $von/ (geschachtelt)"
+        elif [ "$r_nach" -gt "$r_von" ]; then
+          melde "${datei#$root/}:$zeile: $k_von/ includes $k_nach/: $k_nach/ sits above $k_von/"
+        fi
       fi
     fi
     if ! darf "$von" "$nach" "$test"; then

@@ -3,8 +3,9 @@
 # includes follow the layers (one folder including another on its own layer
 # too), and refuse an include of a higher folder, an include of platform/
 # outside frame/, an include between the two programs of one floor that are
-# kept apart (in library code and in tests), and a cycle between two folders
-# of one layer.
+# kept apart (in library code and in tests), a cycle between two folders
+# of one layer, and between the sub-folders of prestressed/ an include of a
+# higher sub-folder or of one that has no place in their order.
 #
 # Usage: scripts/test-check-layers.sh
 set -euo pipefail
@@ -49,6 +50,18 @@ erwarte fail "slabpunching/ includes footing/: the programs of slabpunching/ and
   "$(baum programmtest slabpunching/tests/t.cpp:footing)"
 erwarte pass "no two folders depend on each other" \
   "$(baum testblatt footing/gleiten.cpp:prestressed prestressed/tests/t.cpp:footing)"
+erwarte pass "no two folders depend on each other" \
+  "$(baum unterordner prestressed/program/a.cpp:prestressed/inputs prestressed/checks/b.cpp:prestressed/results \
+     prestressed/results/c.cpp:prestressed/run prestressed/model/d.cpp:prestressed/settings \
+     prestressed/checks/bench/e.cpp:prestressed/model prestressed/tests/t.cpp:prestressed/program)"
+erwarte fail "prestressed/run/ includes prestressed/checks/: prestressed/checks/ sits above prestressed/run/" \
+  "$(baum unteraufwaerts prestressed/run/a.cpp:prestressed/checks)"
+erwarte fail "prestressed/checks/ includes prestressed/documents/: prestressed/documents/ sits above prestressed/checks/" \
+  "$(baum unterbench prestressed/checks/bench/b.cpp:prestressed/documents)"
+erwarte fail "cycle between folders: prestressed/bridge -> prestressed/inputs -> prestressed/bridge" \
+  "$(baum unterzyklus prestressed/bridge/a.cpp:prestressed/inputs prestressed/inputs/b.cpp:prestressed/bridge)"
+erwarte fail "prestressed/frame/ has no place in the order of the sub-folders of prestressed/" \
+  "$(baum unbekannt prestressed/frame/a.cpp:prestressed/model)"
 
 [ $fehler -eq 0 ] && echo "test-check-layers: the layer check passes and refuses what it should"
 exit $fehler

@@ -6,8 +6,9 @@
 // entry under the switches of the member record, writes each entry's
 // result vector and flag bits, keeps what later checks of the point need
 // (the section state of check 350 in "Br_350.tmp", the force records of
-// checks 398 and 399 in "BrKS00.tmp" and "BrKS01.tmp"), and prints the
-// check's result table into the result document.  When a stress-limit
+// checks 398 and 399 in "BrKS00.tmp" and "BrKS01.tmp"); its caller
+// (prestressed/documents/punktausgabe.h) prints the check's result table
+// into the result document.  When a stress-limit
 // check (360, 361, 362, 364) finds no cracked state for one extreme of the
 // point, its values on every entry it takes at the point become not
 // determinable (-1.0) after the passes.  A check that finds nothing to

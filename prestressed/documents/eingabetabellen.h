@@ -3,7 +3,7 @@
 // and tendon types with their ducts, the reinforcing-steel layers, the
 // section values and the effective widths.  Every table reads the check
 // context of the point and writes into the open output document; the
-// frame of the tables is that of tabellenrahmen.h.
+// frame of the tables is that of prestressed/results/tabellenrahmen.h.
 //
 // The code of the point is the context's material family (0 DIN 4227 with
 // DIN 1045 (7.88) materials, 1 DIN-Fachbericht 102).

@@ -1,5 +1,5 @@
 // Result records of the checks at one check point, held by the check
-// context (nachweiskontext.h) and cleared with it at the start of every
+// context (checks/nachweiskontext.h) and cleared with it at the start of every
 // call of the check-point driver.  Each record keeps its entries (one per
 // extreme the engine hands over) in an array that it owns; the entries of
 // the stress-limit, crack-width and fatigue records own further arrays, the

@@ -4,11 +4,11 @@
 #include "prestressed/checks/nachweisbloecke.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/punktnachweis.h"
-#include "prestressed/documents/nachweisausgabe.h"
 
 namespace {
 
 using N = Nachweisnummer;
+using D = Nachweisdruck;
 
 int Kopf(const Nachweislage& l, int feld) { return Get_Kopf_Int(*l.punktsatz, feld); }
 int Koerper(const Nachweislage& l, int feld) { return Get_Koerper_Int(*l.punktsatz, feld); }
@@ -208,7 +208,7 @@ constexpr Nachweiszeile Zeile_Spannungen_4227(N nummer, const char* name, int va
             .variante = variante,
             .bedingung = Spannungen_4227,
             .block = Run_Nachweisblock_Spannungen_4227,
-            .druck = Print_Nachweisergebnis_Spannungen_4227,
+            .druck = D::SPANNUNGEN_4227,
             .im_dokument = true};
 }
 
@@ -219,7 +219,7 @@ constexpr Nachweiszeile Zeile_Biegung(N nummer, const char* name, int situation,
             .variante = situation,
             .bedingung = Biegung_Situation,
             .block = Run_Nachweisblock_Biegung,
-            .druck = Print_Nachweisergebnis_Biegung,
+            .druck = D::BIEGUNG,
             .im_dokument = true,
             .situation = text,
             .beiwertreihe = beiwertreihe};
@@ -233,7 +233,7 @@ constexpr Nachweiszeile Zeile_Querkraft_Torsion(N nummer, const char* name, int 
             .variante = situation,
             .bedingung = Querkraft_Torsion,
             .block = Run_Nachweisblock_Querkraft_Torsion,
-            .druck = Print_Nachweisergebnis_Querkraft_Torsion,
+            .druck = D::QUERKRAFT_TORSION,
             .im_dokument = true,
             .situation = text,
             .beiwertreihe = beiwertreihe};
@@ -247,7 +247,7 @@ constexpr Nachweiszeile Zeile_Rissbreite(N nummer, const char* name, unsigned kl
             .liest_zustand = true,
             .bedingung = Rissbreite,
             .block = Run_Nachweisblock_Rissbreite,
-            .druck = Print_Nachweisergebnis_Rissbreite,
+            .druck = D::RISSBREITE,
             .im_dokument = true,
             .situation = SITUATION_RISSBREITE};
 }
@@ -259,7 +259,7 @@ constexpr Nachweiszeile Zeile_Dekompression(N nummer, const char* name, unsigned
             .klassen = klassen,
             .bedingung = Dekompression,
             .block = Run_Nachweisblock_Dekompression,
-            .druck = Print_Nachweisergebnis_Dekompression,
+            .druck = D::DEKOMPRESSION,
             .im_dokument = true,
             .situation = SITUATION_DEKOMPRESSION,
             .situation_s0_2 = SITUATION_DEKOMPRESSION_S0_2};
@@ -272,7 +272,7 @@ const Nachweiszeile zeilen[] = {
      .name = "Bruchsicherheit (DIN 4227)",
      .bedingung = Biegung_4227,
      .block = Run_Nachweisblock_Biegung,
-     .druck = Print_Nachweisergebnis_Biegung,
+     .druck = D::BIEGUNG,
      .im_dokument = true,
      .situation = " %sNach DIN 4227, 11\n"},
     {.nummer = N::MINDESTBEWEHRUNG_4227,
@@ -280,21 +280,21 @@ const Nachweiszeile zeilen[] = {
      .vorlauf = Vorlauf_Mindestbewehrung_4227,
      .bedingung = Mindestbewehrung_4227,
      .block = Run_Nachweisblock_Mindestbewehrung_4227,
-     .druck = Print_Nachweisergebnis_Mindestbewehrung_4227,
+     .druck = D::MINDESTBEWEHRUNG_4227,
      .im_dokument = true,
      .situation = " %sNach DIN 4227-1/A1\n"},
     {.nummer = N::HAUPTZUG_GEBRAUCH_4227,
      .name = "Hauptzugspannungen Gebrauch (DIN 4227)",
      .bedingung = Hauptzug_Gebrauch_4227,
      .block = Run_Nachweisblock_Schub_4227,
-     .druck = Print_Nachweisergebnis_Hauptzug_Gebrauch_4227,
+     .druck = D::HAUPTZUG_GEBRAUCH_4227,
      .im_dokument = true,
      .situation = " %sNach DIN 4227, 12.2 (1)\n"},
     {.nummer = N::SCHUB_BRUCH_4227,
      .name = "Schubdeckung Bruchzustand (DIN 4227)",
      .bedingung = Schub_Bruch_4227,
      .block = Run_Nachweisblock_Schub_4227,
-     .druck = Print_Nachweisergebnis_Schub_Bruch_4227,
+     .druck = D::SCHUB_BRUCH_4227,
      .im_dokument = true,
      .situation = " %sNach DIN 4227, 12.3\n"},
     Zeile_Spannungen_4227(N::SPANNUNGEN_4227_1, "Spannungsnachweis 1 (DIN 4227)", 1),
@@ -323,7 +323,7 @@ const Nachweiszeile zeilen[] = {
      .name = "Robustheitsbewehrung",
      .bedingung = Robustheit,
      .block = Run_Nachweisblock_Robustheit,
-     .druck = Print_Nachweisergebnis_Robustheit,
+     .druck = D::ROBUSTHEIT,
      .im_dokument = true,
      .situation = " %sNach 4.3.1.3 (107) und Gl. (4.184)\n"},
     {.nummer = N::ERMUEDUNG_STUFE1,
@@ -331,7 +331,7 @@ const Nachweiszeile zeilen[] = {
      .vorlauf = Vorlauf_Ermuedung,
      .bedingung = Ermuedung,
      .block = Run_Nachweisblock_Ermuedung,
-     .druck = Print_Nachweisergebnis_Ermuedung_Stufe1,
+     .druck = D::ERMUEDUNG_STUFE1,
      .im_dokument = true,
      .situation = " %sNach 4.3.7.5 (101), vereinfachter Nachweis für Beton, Beton- und Spannstahl in der häufigen "
                   "Einwirkungskombination\n"},
@@ -340,7 +340,7 @@ const Nachweiszeile zeilen[] = {
      .vorlauf = Vorlauf_Ermuedung,
      .bedingung = Ermuedung,
      .block = Run_Nachweisblock_Ermuedung,
-     .druck = Print_Nachweisergebnis_Ermuedung_Stufe2,
+     .druck = D::ERMUEDUNG_STUFE2,
      .im_dokument = true,
      .situation = " %sNach 4.3.7.5 (102),  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl "
                   "mit Lastmodell 3\n"},
@@ -349,7 +349,7 @@ const Nachweiszeile zeilen[] = {
      .bedingung = Randspannungen,
      .block = Run_Nachweisblock_Randspannungen,
      .nachlauf = Write_Zustand,
-     .druck = Print_Nachweisergebnis_Randspannungen,
+     .druck = D::RANDSPANNUNGEN,
      .im_dokument = true,
      .situation = " %sNach 4.4.2.2 (3)*P und 4.4.1.1(5)\n"},
     Zeile_Rissbreite(N::RISSBREITE_A, "Rissbreite Anforderungsklasse A", Klasse(1)),
@@ -360,7 +360,7 @@ const Nachweiszeile zeilen[] = {
     {.nummer = N::RISSBREITE_D,
      .name = "Rissbreite Anforderungsklasse D",
      .bedingung = Rissbreite,
-     .druck = Print_Nachweisergebnis_Rissbreite,
+     .druck = D::RISSBREITE,
      .situation = SITUATION_RISSBREITE},
     Zeile_Rissbreite(N::RISSBREITE_E, "Rissbreite Anforderungsklasse E", Klasse(5)),
     {.nummer = N::BETONSPANNUNGEN_BAUZUSTAND,
@@ -369,7 +369,7 @@ const Nachweiszeile zeilen[] = {
      .bedingung = Betonspannungen,
      .block = Run_Nachweisblock_Spannungsgrenzen,
      .nachlauf = Invalidate_Betonspannungen,
-     .druck = Print_Nachweisergebnis_Spannungsgrenzen,
+     .druck = D::SPANNUNGSGRENZEN,
      .im_dokument = true,
      .situation = " %sNach 4.4.1.1 (102)P im Bauzustand mit 1,0 x P\n"},
     {.nummer = N::SPANNUNGEN_NICHT_HAEUFIG,
@@ -378,7 +378,7 @@ const Nachweiszeile zeilen[] = {
      .bedingung = Spannungen_Zustand,
      .block = Run_Nachweisblock_Spannungsgrenzen,
      .nachlauf = Invalidate_Nicht_Haeufig,
-     .druck = Print_Nachweisergebnis_Spannungsgrenzen,
+     .druck = D::SPANNUNGSGRENZEN,
      .im_dokument = true,
      .situation = " %sNach 4.4.1.1 (103)P unter nicht häufiger Einwirkungskombination mit 1,0 x P\n"},
     {.nummer = N::SPANNUNGEN_QUASI_STAENDIG,
@@ -387,7 +387,7 @@ const Nachweiszeile zeilen[] = {
      .bedingung = Betonspannungen,
      .block = Run_Nachweisblock_Spannungsgrenzen,
      .nachlauf = Invalidate_Betonspannungen,
-     .druck = Print_Nachweisergebnis_Spannungsgrenzen,
+     .druck = D::SPANNUNGSGRENZEN,
      .im_dokument = true,
      .situation = " %sNach 4.4.1.1 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n"},
     // Reads the record and runs nothing.
@@ -398,7 +398,7 @@ const Nachweiszeile zeilen[] = {
      .bedingung = Spannungen_Zustand,
      .block = Run_Nachweisblock_Spannungsgrenzen,
      .nachlauf = Invalidate_Spannstahl,
-     .druck = Print_Nachweisergebnis_Spannstahl,
+     .druck = D::SPANNSTAHL,
      .im_dokument = true,
      .situation = " %sNach 4.4.1.4 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n"},
     Zeile_Dekompression(N::DEKOMPRESSION_A, "Dekompression Anforderungsklasse A", Klasse(1)),
@@ -408,7 +408,7 @@ const Nachweiszeile zeilen[] = {
      .name = "Hauptzugspannungen",
      .bedingung = Hauptzug,
      .block = Run_Nachweisblock_Hauptzug,
-     .druck = Print_Nachweisergebnis_Hauptzug,
+     .druck = D::HAUPTZUG,
      .im_dokument = true,
      .situation = " %sNach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n"},
     // The creep-producing forces of the point for the load-case results.

@@ -2,23 +2,25 @@
 // that the check-point driver (punktnachweis.cpp), the check blocks
 // (nachweisbloecke.cpp) and the result tables of the document
 // (prestressed/documents/nachweisausgabe.cpp) take of it: its number as
-// stored, its name in the catalogue, whether it reads the point's section
-// state of check 350, the first pass that finds the section state, for
-// which entries of a point it runs, its block, what follows the passes,
-// and its result table.  A new check is one row in nachweistabelle.cpp
-// plus its own block and table.
+// stored, its name in the catalogue, its variant or requirement classes,
+// whether it reads the point's section state of check 350, the first pass
+// that finds the section state (the block then runs in the second pass
+// only), for which entries of a point it runs, its block, what follows the
+// passes, its result table and its design-situation line.
+//
+// A new check is its number in nachweisnummern.h and the catalogue, one
+// row in nachweistabelle.cpp, its block in nachweisbloecke.cpp and, when
+// none of the kinds of Nachweisdruck fits, a new kind with its table in
+// prestressed/documents/nachweisausgabe.cpp.
 //
 // The rows hold every number of the catalogue "NACH0035.DEF" but 999;
 // Get_Nachweiszeile answers null for any other number, which the driver
 // runs on no entry.
 #pragma once
 
-#include <cstdio>
-
 #include "prestressed/checks/ergebniseintraege.h"
 #include "prestressed/checks/nachweisnummern.h"
 
-struct Nachweisausgabe_Angaben;
 struct Nachweisblock_Aufruf;
 struct Nachweisbloecke;
 struct Nachweiskontext;
@@ -64,7 +66,6 @@ struct Nachweislage {
     int klasse = 0;                         // requirement class of the point
     bool zustand_gelesen = false;           // the point's record of check 350 was read
     const Zustandssatz* zustand = nullptr;  // the section state of the point (as it stands)
-    int pass = 0;                           // 0, or 1 in the second pass of a two-pass check
 };
 
 // Whether a check runs for an entry.
@@ -84,9 +85,27 @@ using Nachweisblock_Funktion = bool (*)(const Nachweisblock_Aufruf&, Nachweiskon
 // After the passes of the check at the point.
 using Nachlauf_Funktion = void (*)(const Nachweiszeile&, const Nachweislage&, const Nachweisbloecke&, Punktvektorsatz*,
                                    int ergebnisanzahl);
-// The result table of the check into the document (see Print_Nachweisergebnis).
-using Nachweisdruck_Funktion = void (*)(std::FILE*, int nachweis, int art, Nachweisbloecke&, Nachweiskontext&,
-                                        const Nachweisausgabe_Angaben&);
+
+// The result table of a check in the document (prestressed/documents/
+// nachweisausgabe.h prints each kind from the records of the blocks).
+enum class Nachweisdruck : int {
+    KEINE,                   // no result table
+    BIEGUNG,                 // 301, 331..333: bending ultimate
+    MINDESTBEWEHRUNG_4227,   // 311: minimum crack reinforcement after DIN 4227-1/A1
+    HAUPTZUG_GEBRAUCH_4227,  // 316: principal stresses in service after DIN 4227
+    SCHUB_BRUCH_4227,        // 317: principal stresses at ultimate after DIN 4227
+    SPANNUNGEN_4227,         // 321..324: concrete stresses after DIN 4227
+    QUERKRAFT_TORSION,       // 336..338
+    ROBUSTHEIT,              // 341
+    ERMUEDUNG_STUFE1,        // 342
+    ERMUEDUNG_STUFE2,        // 343
+    RANDSPANNUNGEN,          // 350: the section state
+    RISSBREITE,              // 351..355: minimum reinforcement, then the crack width
+    SPANNUNGSGRENZEN,        // 360..362: the edge-stress table
+    SPANNSTAHL,              // 364: prestressing-steel stresses
+    DEKOMPRESSION,           // 371..373
+    HAUPTZUG,                // 380: principal tensile stresses
+};
 
 struct Nachweiszeile {
     Nachweisnummer nummer;
@@ -96,11 +115,11 @@ struct Nachweiszeile {
     bool liest_zustand = false;          // reads the point's record of check 350 before the passes
     int kraftdatei = -1;                 // work file of the forces of every active entry (398, 399), -1 none
     Vorlaufbedingung vorlauf = nullptr;  // two passes: pass 0 finds the section state when this holds
-    Eintragsbedingung bedingung = nullptr;   // null: runs on no entry
-    Nachweisblock_Funktion block = nullptr;  // null: no block (the entries it would run on are not determinable)
-    Nachlauf_Funktion nachlauf = nullptr;    // null: nothing after the passes
-    Nachweisdruck_Funktion druck = nullptr;  // null: no result table
-    bool im_dokument = false;                // the driver prints the table (the stand-in line without one)
+    Eintragsbedingung bedingung = nullptr;       // null: runs on no entry
+    Nachweisblock_Funktion block = nullptr;      // null: no block (the entries it would run on are not determinable)
+    Nachlauf_Funktion nachlauf = nullptr;        // null: nothing after the passes
+    Nachweisdruck druck = Nachweisdruck::KEINE;  // its result table
+    bool im_dokument = false;                    // the driver prints the table (the stand-in line without one)
     // The line of the design situation above the check's tables ("%s" the
     // indentation, then with a partial-factor row the symbol and gamma_c,
     // the symbol and gamma_s of that row); null none.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/orvi.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/documents/tabellenrahmen.h"
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
@@ -44,8 +45,11 @@ void Write_Textblock_Anfang(std::FILE* o)
 
 void Print_Querschnittszustand(std::FILE* o, int nachweis, const Zustandssatz& z)
 {
-    const char* vortext = nachweis == 342 || nachweis == 360 ? " " : "Aus seltener Einwirkungskombination nach 4.4.1.1 (5): ";
-    if (nachweis == 342) {
+    const bool ermuedung = nachweis == Nachweisnummer::ERMUEDUNG_STUFE1;
+    const char* vortext = ermuedung || nachweis == Nachweisnummer::BETONSPANNUNGEN_BAUZUSTAND
+                              ? " "
+                              : "Aus seltener Einwirkungskombination nach 4.4.1.1 (5): ";
+    if (ermuedung) {
         const bool II = z.max_spannung > 0.0;
         std::fprintf(o, II ? "  %s%s\316\\max\316r = %.2lf MN/m\316/2\316r %s %.2lf MN/m\316/2\316r  %s  Querschnitt ist in \316u Zustand II  \316r\n"
                            : "  %s%s\316\\max\316r = %.2lf MN/m\316/2\316r %s %.2lf MN/m\316/2\316r  %s  Querschnitt ist in \316u Zustand I  \316r\n",

@@ -122,17 +122,7 @@ Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k, in
                                      k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
 }
 
-}  // namespace
-
-bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
-                            const Nachweisausgabe_Angaben& angaben)
-{
-    if (!o) return false;
-    const Nachweiszeile* z = Get_Nachweiszeile(nr);
-    if (!z || !z->druck) return false;
-    z->druck(o, nr, art, b, k, angaben);
-    return true;
-}
+// The result tables by kind.
 
 void Print_Nachweisergebnis_Mindestbewehrung_4227(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext&,
                                                   const Nachweisausgabe_Angaben&)
@@ -236,4 +226,47 @@ void Print_Nachweisergebnis_Robustheit(std::FILE* o, int, int art, Nachweisbloec
 {
     std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
     Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));
+}
+
+struct Druckzeile {
+    Nachweisdruck art;
+    Nachweisdruck_Funktion funktion;
+};
+
+const Druckzeile drucke[] = {
+    {Nachweisdruck::BIEGUNG, Print_Nachweisergebnis_Biegung},
+    {Nachweisdruck::MINDESTBEWEHRUNG_4227, Print_Nachweisergebnis_Mindestbewehrung_4227},
+    {Nachweisdruck::HAUPTZUG_GEBRAUCH_4227, Print_Nachweisergebnis_Hauptzug_Gebrauch_4227},
+    {Nachweisdruck::SCHUB_BRUCH_4227, Print_Nachweisergebnis_Schub_Bruch_4227},
+    {Nachweisdruck::SPANNUNGEN_4227, Print_Nachweisergebnis_Spannungen_4227},
+    {Nachweisdruck::QUERKRAFT_TORSION, Print_Nachweisergebnis_Querkraft_Torsion},
+    {Nachweisdruck::ROBUSTHEIT, Print_Nachweisergebnis_Robustheit},
+    {Nachweisdruck::ERMUEDUNG_STUFE1, Print_Nachweisergebnis_Ermuedung_Stufe1},
+    {Nachweisdruck::ERMUEDUNG_STUFE2, Print_Nachweisergebnis_Ermuedung_Stufe2},
+    {Nachweisdruck::RANDSPANNUNGEN, Print_Nachweisergebnis_Randspannungen},
+    {Nachweisdruck::RISSBREITE, Print_Nachweisergebnis_Rissbreite},
+    {Nachweisdruck::SPANNUNGSGRENZEN, Print_Nachweisergebnis_Spannungsgrenzen},
+    {Nachweisdruck::SPANNSTAHL, Print_Nachweisergebnis_Spannstahl},
+    {Nachweisdruck::DEKOMPRESSION, Print_Nachweisergebnis_Dekompression},
+    {Nachweisdruck::HAUPTZUG, Print_Nachweisergebnis_Hauptzug},
+};
+
+}  // namespace
+
+Nachweisdruck_Funktion Get_Nachweisdruck(Nachweisdruck druck)
+{
+    for (const Druckzeile& d : drucke)
+        if (d.art == druck) return d.funktion;
+    return nullptr;
+}
+
+bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                            const Nachweisausgabe_Angaben& angaben)
+{
+    if (!o) return false;
+    const Nachweiszeile* z = Get_Nachweiszeile(nr);
+    const Nachweisdruck_Funktion druck = z ? Get_Nachweisdruck(z->druck) : nullptr;
+    if (!druck) return false;
+    druck(o, nr, art, b, k, angaben);
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "prestressed/documents/nachweisausgabe.h"
+
 namespace {
 
 // The point's requirement class k selects the crack check k + 350 and the
@@ -49,7 +51,8 @@ TEST(Nachweistabelle, EntrySetsOfTheComponents)
 }
 
 // What a row must carry: a block runs only under a condition, a first pass
-// only for a check with a block, a table the driver prints must exist, and
+// only for a check with a block, a table the driver prints must exist and
+// be printed by the document, and
 // a row that reads the section state of check 350 is not 350 itself.  The
 // variants of the situation checks and the DIN 4227 stress checks count
 // from 1 in number order.
@@ -69,12 +72,14 @@ TEST(Nachweistabelle, EveryRowIsComplete)
         EXPECT_GT(std::string(z.name).size(), 0u);
         EXPECT_TRUE(!z.block || z.bedingung) << "a block without a condition never runs";
         EXPECT_TRUE(!z.vorlauf || z.block) << "a first pass for no block";
-        EXPECT_TRUE(!z.im_dokument || z.druck) << "printed without a table";
+        EXPECT_TRUE(!z.im_dokument || z.druck != Nachweisdruck::KEINE) << "printed without a table";
+        EXPECT_TRUE(z.druck == Nachweisdruck::KEINE || Get_Nachweisdruck(z.druck)) << "a table nothing prints";
         EXPECT_FALSE(z.liest_zustand && z.nummer == Nachweisnummer::RANDSPANNUNGEN);
         EXPECT_EQ(Get_Nachweispaesse(&z), z.vorlauf ? 2 : 1);
         EXPECT_TRUE(z.beiwertreihe < 0 || z.situation) << "partial factors without their line";
     }
     EXPECT_EQ(Get_Nachweispaesse(nullptr), 1);
+    EXPECT_EQ(Get_Nachweisdruck(Nachweisdruck::KEINE), nullptr);
     for (const int erste : {321, 331, 336})
         for (int v = 1; v <= (erste == 321 ? 4 : 3); ++v) EXPECT_EQ(Get_Nachweisvariante(erste + v - 1), v) << erste;
     EXPECT_EQ(Get_Nachweisvariante(301), 0);

@@ -36,10 +36,11 @@
 #include <vector>
 
 #include "prestressed/checks/nachweiskontext.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/checks/nachweispunkt.h"
 
-inline constexpr int ERMUEDUNG_STUFE1 = 342;
-inline constexpr int ERMUEDUNG_STUFE2 = 343;
+inline constexpr int ERMUEDUNG_STUFE1 = Get_Nummer(Nachweisnummer::ERMUEDUNG_STUFE1);
+inline constexpr int ERMUEDUNG_STUFE2 = Get_Nummer(Nachweisnummer::ERMUEDUNG_STUFE2);
 inline constexpr double ERMUEDUNG_NICHT_NACHWEISBAR = 5.0;  // utilisation when no strain state was found
 inline constexpr int ERMUEDUNG_FEHLERFLAG = 128;
 

@@ -12,6 +12,7 @@
 #include "frame/orvi.h"
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/results/kriechtabellen.h"
 #include "prestressed/bridge/kriechen_4227.h"
@@ -423,7 +424,8 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
     const bool s01_gelesen =
         Read_Arbeitsdatei_Satz(ARBEITSDATEI_BRKS01, S01, BRKS_SATZ_BYTES, punktnummer) == SATZ_GELESEN;
     if (!s01_gelesen) std::memset(S01, 0, sizeof S01);
-    double N = werte[6], Qy = werte[7], Qz = werte[8], T = werte[9], My = werte[10], Mz = werte[11];
+    double N = werte[KOMPONENTE_N], Qy = werte[KOMPONENTE_QY], Qz = werte[KOMPONENTE_QZ], T = werte[KOMPONENTE_T],
+           My = werte[KOMPONENTE_MY], Mz = werte[KOMPONENTE_MZ];
     const bool drehen = std::fabs(p.winkel) >= NULL_TOL;
     const double c = std::cos(p.winkel), sn = std::sin(p.winkel);
     if (drehen) {
@@ -523,20 +525,20 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
         My *= faktor;
         Mz *= faktor;
     }
-    werte[6] = N;
-    werte[9] = T;
+    werte[KOMPONENTE_N] = N;
+    werte[KOMPONENTE_T] = T;
     if (drehen) {
-        Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[10], &werte[11]);
-        Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[7], &werte[8]);
+        Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[KOMPONENTE_MY], &werte[KOMPONENTE_MZ]);
+        Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[KOMPONENTE_QY], &werte[KOMPONENTE_QZ]);
     } else {
-        werte[7] = Qy, werte[8] = Qz, werte[10] = My, werte[11] = Mz;
+        werte[KOMPONENTE_QY] = Qy, werte[KOMPONENTE_QZ] = Qz, werte[KOMPONENTE_MY] = My, werte[KOMPONENTE_MZ] = Mz;
     }
     // Corner stresses in section axes.
     const BeiwerteTabelle& b = Get_Laufeinstellungen();
     const int vf = Variante(b.zustand1_moment, anwendung, k.normfamilie);
     const int ve = Variante(b.zustand1_normalkraft, anwendung, k.normfamilie);
     if (std::fabs(My) < NULL_TOL && std::fabs(Mz) < NULL_TOL && std::fabs(N) < NULL_TOL) {
-        for (int i = 12; i < 16; ++i) werte[i] = 0.0;
+        for (int i = KOMPONENTE_ECKE1; i <= KOMPONENTE_ECKE4; ++i) werte[i] = 0.0;
         return;
     }
     const int art = Get_Querschnittswerte_Zuordnung()[Lastcodeindex(lf.lastartcode)];
@@ -544,7 +546,7 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
     const Nachweisumriss& u = k.umrisse[vf];
     for (int e = 0; e < 4; ++e) {
         const int i = typ >= 0 && typ <= QTYP_KREIS ? ECKPUNKTE[typ][e] : -1;
-        werte[12 + e] = i >= 0 && i < u.n ? Calc_Spannung_Querschnittspunkt(art, u.y[i], u.z[i], N, My, Mz, k.werte, ve, vf)
-                                          : 0.0;
+        werte[KOMPONENTE_ECKE1 + e] =
+            i >= 0 && i < u.n ? Calc_Spannung_Querschnittspunkt(art, u.y[i], u.z[i], N, My, Mz, k.werte, ve, vf) : 0.0;
     }
 }

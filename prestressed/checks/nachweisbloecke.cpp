@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/checks/nachweistabelle.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 
@@ -23,7 +24,7 @@ void Flags(Vektoreintrag* e, int32_t bits)
 bool Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Dekompressionsdaten* d)
 {
     const double* w = e->komponentenvektor;
-    const double ecken[4] = {w[12], w[13], w[14], w[15]};
+    const double ecken[4] = {w[KOMPONENTE_ECKE1], w[KOMPONENTE_ECKE2], w[KOMPONENTE_ECKE3], w[KOMPONENTE_ECKE4]};
     const int klasse = Get_Koerper_Int(*a.punktsatz, KOERPER_ANFORDERUNGSKLASSE);
     (void)Calc_Dekompression_Punkt(*k, a.s0, klasse, e->nummer, e->komponente, e->seite, a.punktnummer, d, ecken, e);
     if (d->anzahl <= 0) return false;
@@ -36,24 +37,21 @@ bool Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
 
 double Get_Punktwinkel(const Nachweisblock_Aufruf& a) { return a.winkel; }
 
-bool NMaxsatz(const Vektoreintrag& e) { return (e.komponente == 6 && e.seite == 1) || e.komponente == -1; }
-bool Biegesatz(int c) { return c == 6 || c == 10 || c == 11 || c == -1; }
-
 // Checks 351..355 with the point's record of check 350: the minimum
 // reinforcement on the normal-force maximum (and whole collectives), the
 // crack width on the bending components.
 bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
 {
     const Nachweispunktsatz& s = *a.punktsatz;
-    const bool mb = a.s0 && Get_Koerper_Int(s, KOERPER_MINDESTBEWEHRUNG) && NMaxsatz(*e);
-    const bool rb = a.s1 && Get_Koerper_Int(s, KOERPER_RISSBREITE) && Biegesatz(e->komponente);
+    const bool mb = a.s0 && Get_Koerper_Int(s, KOERPER_MINDESTBEWEHRUNG) && Is_NMaxsatz(e->komponente, e->seite);
+    const bool rb = a.s1 && Get_Koerper_Int(s, KOERPER_RISSBREITE) && Is_Biegesatz(e->komponente);
     if (mb) {
         const double* w = e->komponentenvektor;
         const double kc = Get_Koerper_Int(s, KOERPER_KC_AUS_ZWANG) == 1 ? -1.0 : Get_Koerper_Double(s, KOERPER_KC);
         Mindestbewehrungsdaten* d = &b->mindestbewehrung;
-        (void)Calc_Mindestbewehrung_Punkt(*k, Get_Koerper_Int(s, KOERPER_ANFORDERUNGSKLASSE), e->nummer, w[6],
-                                          Get_Koerper_Double(s, KOERPER_KZT), kc, k->ergebnisse.zustand.max_ecke, d,
-                                          e->komponente, e->seite, a.punktnummer, e);
+        (void)Calc_Mindestbewehrung_Punkt(*k, Get_Koerper_Int(s, KOERPER_ANFORDERUNGSKLASSE), e->nummer,
+                                          w[KOMPONENTE_N], Get_Koerper_Double(s, KOERPER_KZT), kc,
+                                          k->ergebnisse.zustand.max_ecke, d, e->komponente, e->seite, a.punktnummer, e);
         if (d->anzahl < 1) {
             b->satz_leer = true;  // the pass ends here, the crack width of the entry included
             return true;
@@ -68,11 +66,11 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     if (rb) {
         const double* w = e->komponentenvektor;
         Rissbreitenpunkt* r = &b->rissbreite;
-        const double ecken[4] = {w[12], w[13], w[14], w[15]};
+        const double ecken[4] = {w[KOMPONENTE_ECKE1], w[KOMPONENTE_ECKE2], w[KOMPONENTE_ECKE3], w[KOMPONENTE_ECKE4]};
         const int ergebnis = Calc_Rissbreite_Punkt(k, Get_Koerper_Int(s, KOERPER_ANFORDERUNGSKLASSE), e->nummer,
-                                                   Get_Koerper_Double(s, KOERPER_KZT), w[6], w[10], w[11],
-                                                   Get_Punktwinkel(a), r, e->komponente, e->seite, a.punktnummer,
-                                                   ecken, e);
+                                                   Get_Koerper_Double(s, KOERPER_KZT), w[KOMPONENTE_N],
+                                                   w[KOMPONENTE_MY], w[KOMPONENTE_MZ], Get_Punktwinkel(a), r,
+                                                   e->komponente, e->seite, a.punktnummer, ecken, e);
         if (ergebnis == SPANNUNGEN_KEIN_ZUSTAND) {
             for (int i : {0, 6, 7}) Setze(e, i, -1.0, a.ergebnisanzahl);
             Flags(e, GRENZWORT_6206 | 0x49);
@@ -96,11 +94,9 @@ bool Rissnachweise(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreint
     return true;
 }
 
-bool Ecksatz(int c) { return (c >= 12 && c <= 15) || c == -1; }
-
 void Ecken(const Vektoreintrag* e, double ecken[4])
 {
-    for (int i = 0; i < 4; ++i) ecken[i] = e->komponentenvektor[12 + i];
+    for (int i = 0; i < 4; ++i) ecken[i] = e->komponentenvektor[KOMPONENTE_ECKE1 + i];
 }
 
 void Spannungszustand(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
@@ -131,24 +127,26 @@ bool Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
     double ecken[4];
     Ecken(e, ecken);
     const int art = k->ergebnisse.zustand.zustand;
-    const int r = Calc_Spannungsgrenzen(k, nr, d, art, e->komponente, e->seite, e->nummer, a.punktnummer, ecken, w[6],
-                                        w[10], w[11], a.winkel, Vorspannfaktor(a.punktnummer), e);
+    const int r =
+        Calc_Spannungsgrenzen(k, nr, d, art, e->komponente, e->seite, e->nummer, a.punktnummer, ecken, w[KOMPONENTE_N],
+                              w[KOMPONENTE_MY], w[KOMPONENTE_MZ], a.winkel, Vorspannfaktor(a.punktnummer), e);
     const int n = a.ergebnisanzahl;
-    const int32_t bits = nr == 361 ? 0x69 : (nr == 364 ? 0x51 : 0x61);
+    const bool nicht_haeufig = nr == Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG;
+    const bool spannstahl = nr == Nachweisnummer::SPANNSTAHLSPANNUNGEN;
+    const int32_t bits = nicht_haeufig ? 0x69 : (spannstahl ? 0x51 : 0x61);
     // A point kind other than 1 or 2 adds no entry: the last one belongs to
     // another extreme, so the entry keeps its values.
     if (r == SPANNUNGSGRENZEN_PUNKTART) return d->anzahl > 0;
     if (r == SPANNUNGSGRENZEN_KEIN_ZUSTAND) {
         d->gescheitert = 1;
         Setze(e, 0, -1.0, n);
-        if (nr == 361) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
+        if (nicht_haeufig) Setze(e, 6, -1.0, n), Setze(e, 7, -1.0, n);
         Flags(e, GRENZWORT_6206 | bits);
         return true;
     }
     if (d->anzahl < 1) return false;
     const Spannungsgrenzeneintrag& l = d->eintraege[d->anzahl - 1];
-    switch (nr) {
-    case 361:
+    if (nicht_haeufig) {
         Setze(e, 0, l.quote, n);
         Setze(e, 1, l.stahl_abs, n);
         Setze(e, 2, l.lage_stahl_abs, n);
@@ -157,19 +155,16 @@ bool Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
         Setze(e, 5, d->punktart, n);
         Setze(e, 6, l.quote_stahl, n);
         Setze(e, 7, l.quote_beton, n);
-        break;
-    case 364:
+    } else if (spannstahl) {
         Setze(e, 0, l.quote_spann, n);
         Setze(e, 1, l.spann_min, n);
         Setze(e, 2, l.spann_max, n);
         Setze(e, 3, l.lage_spann_quote + 1, n);
         Setze(e, 4, d->punktart, n);
-        break;
-    default:
+    } else {
         for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.ecke[i], n);
         Setze(e, 0, l.quote_beton, n);
         Setze(e, 5, d->punktart, n);
-        break;
     }
     Flags(e, bits);
     return true;
@@ -180,8 +175,8 @@ bool Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektore
 bool Rissmindestbewehrung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
                           Mindestbewehrungsdaten* d)
 {
-    (void)Calc_Mindestbewehrung_Riss(*k, e->nummer, e->komponentenvektor[6], k->ergebnisse.zustand.max_ecke, d,
-                                     e->komponente, e->seite, a.punktnummer, e);
+    (void)Calc_Mindestbewehrung_Riss(*k, e->nummer, e->komponentenvektor[KOMPONENTE_N], k->ergebnisse.zustand.max_ecke,
+                                     d, e->komponente, e->seite, a.punktnummer, e);
     if (d->anzahl < 1) return false;
     const Mindestbewehrungseintrag& l = d->eintraege[d->anzahl - 1];
     for (int t = 0; t < 6; ++t) {
@@ -199,8 +194,9 @@ bool Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e
 {
     const double* w = e->komponentenvektor;
     const int nr = a.nachweisnummer;
-    const int situation = nr == 301 ? 0 : nr - 330;
-    const int r = Calc_Biegebruch_Situation(k, situation, nr != 301 && a.s1 != 0, w[6], w[10], w[11], a.winkel, b,
+    const int situation = Get_Nachweisvariante(nr);
+    const int r = Calc_Biegebruch_Situation(k, situation, nr != Nachweisnummer::BIEGUNG_4227 && a.s1 != 0,
+                                            w[KOMPONENTE_N], w[KOMPONENTE_MY], w[KOMPONENTE_MZ], a.winkel, b,
                                             e->komponente, e->seite, a.punktnummer, e, a.s0 != 0);
     if (b->daten.anzahl < 1) return false;
     const int n = a.ergebnisanzahl;
@@ -226,8 +222,9 @@ bool Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
     r->angaben.nom_c = o.nom_c;
     r->angaben.platte = Get_Koerper_Int(*a.punktsatz, KOERPER_PUNKTWERT_GEGEBEN);
     r->angaben.b_zu_h = Get_Koerper_Double(*a.punktsatz, KOERPER_PUNKTWERT);
-    const int st = Calc_Querkraft_Torsion_Punkt(k, o, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel,
-                                                a.nachweisnummer - 335, r);
+    const int st = Calc_Querkraft_Torsion_Punkt(k, o, w[KOMPONENTE_N], w[KOMPONENTE_T], w[KOMPONENTE_MY],
+                                                w[KOMPONENTE_MZ], w[KOMPONENTE_QY], w[KOMPONENTE_QZ], a.winkel,
+                                                Get_Nachweisvariante(a.nachweisnummer), r);
     if (st == QT_NICHT_BEHANDELT) return false;
     if (st != QT_BERECHNET || r->eintraege.empty()) {
         Flags(e, GRENZWORT_6203 | 0x43);
@@ -288,9 +285,10 @@ void Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag*
         Flags(e, 0x41);
         return;
     }
-    const int r = Calc_Ermuedung(k, nr, k->ergebnisse.zustand.zugflag, e->nummer, d, e->komponente, e->seite,
-                                 a.punktnummer, ecken, w[6], w[9], w[10], w[11], w[7], w[8], a.winkel, b,
-                                 Vorspannfaktor(a.punktnummer));
+    const int r =
+        Calc_Ermuedung(k, nr, k->ergebnisse.zustand.zugflag, e->nummer, d, e->komponente, e->seite, a.punktnummer,
+                       ecken, w[KOMPONENTE_N], w[KOMPONENTE_T], w[KOMPONENTE_MY], w[KOMPONENTE_MZ], w[KOMPONENTE_QY],
+                       w[KOMPONENTE_QZ], a.winkel, b, Vorspannfaktor(a.punktnummer));
     if (r != ERMUEDUNG_BERECHNET || d->anzahl <= 0) {
         Setze(e, 0, -1.0, n);
         Flags(e, GRENZWORT_6206);
@@ -356,9 +354,10 @@ bool Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     o.klasse = Get_Kopf_Int(s, KOPF_BETON_DIN1045);
     o.alpha = k->winkel_kopf;
     const int n = a.ergebnisanzahl;
-    if (a.nachweisnummer == 316) {
-        (void)Calc_Schubbruch(k, e->nummer, SCHUBBRUCH_GEBRAUCH, 0, e->komponente, e->seite, a.punktnummer, o, w[6],
-                              w[9], w[10], w[11], w[7], w[8], a.winkel, d, true, e);
+    if (a.nachweisnummer == Nachweisnummer::HAUPTZUG_GEBRAUCH_4227) {
+        (void)Calc_Schubbruch(k, e->nummer, SCHUBBRUCH_GEBRAUCH, 0, e->komponente, e->seite, a.punktnummer, o,
+                              w[KOMPONENTE_N], w[KOMPONENTE_T], w[KOMPONENTE_MY], w[KOMPONENTE_MZ], w[KOMPONENTE_QY],
+                              w[KOMPONENTE_QZ], a.winkel, d, true, e);
         if (d->druck.anzahl < 1) return false;
         const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
         for (int c = 0; c < 3; ++c) Setze(e, 1 + c, l.max[c].wert, n);
@@ -369,10 +368,12 @@ bool Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
     double ecken[4];
     Ecken(e, ecken);
     Zustandssatz& z = k->ergebnisse.zustand;
-    (void)Calc_Spannungszustand_Punkt(*k, 317, &z, e->komponente, e->seite, e->nummer, a.punktnummer, ecken);
+    (void)Calc_Spannungszustand_Punkt(*k, Get_Nummer(Nachweisnummer::SCHUB_BRUCH_4227), &z, e->komponente, e->seite,
+                                      e->nummer, a.punktnummer, ecken);
     const double bereichswert = z.anzahl > 0 ? z.eintraege[z.anzahl - 1].max_eckspannung : 0.0;
-    (void)Calc_Schubbruch_Bruchzustand(k, e->nummer, e->komponente, e->seite, a.punktnummer, o, w[6], w[9], w[10],
-                                       w[11], w[7], w[8], a.winkel, d, bereichswert, e);
+    (void)Calc_Schubbruch_Bruchzustand(k, e->nummer, e->komponente, e->seite, a.punktnummer, o, w[KOMPONENTE_N],
+                                       w[KOMPONENTE_T], w[KOMPONENTE_MY], w[KOMPONENTE_MZ], w[KOMPONENTE_QY],
+                                       w[KOMPONENTE_QZ], a.winkel, d, bereichswert, e);
     if (d->druck.anzahl < 1) return false;
     const Schubeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
     for (int c = 0; c < 6; ++c) Setze(e, 1 + c, l.max[c].wert, n);
@@ -389,8 +390,9 @@ bool Schubbruch(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag
 bool Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Hauptzugdaten* d)
 {
     const double* w = e->komponentenvektor;
-    const int r = Calc_Hauptzugspannungen(k, e->komponente, e->seite, a.punktnummer, w[6], w[9], w[10], w[11], w[7],
-                                          w[8], a.winkel, d, e);
+    const int r =
+        Calc_Hauptzugspannungen(k, e->komponente, e->seite, a.punktnummer, w[KOMPONENTE_N], w[KOMPONENTE_T],
+                                w[KOMPONENTE_MY], w[KOMPONENTE_MZ], w[KOMPONENTE_QY], w[KOMPONENTE_QZ], a.winkel, d, e);
     if (d->druck.anzahl < 1) return false;
     const Hauptzugeintrag& l = d->druck.eintraege[d->druck.anzahl - 1];
     const double u = d->zusatz.back().ausnutzung;
@@ -404,16 +406,9 @@ bool Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* 
 
 void Run_Nachweisvorlauf(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e)
 {
-    if (!k || !e || !e->komponentenvektor || !a.punktsatz || !Ecksatz(e->komponente)) return;
-    const Nachweispunktsatz& s = *a.punktsatz;
-    bool laeuft = false;
-    switch (a.nachweisnummer) {
-    case 311: laeuft = Hat_Spannglieder(*k) && Get_Kopf_Int(s, KOPF_MINDESTBEWEHRUNG_4227); break;
-    case 342: case 343: laeuft = Get_Koerper_Int(s, KOERPER_ERMUEDUNG) != 0; break;
-    case 360: laeuft = Get_Koerper_Int(s, KOERPER_SPANNUNGEN) != 0; break;
-    default: break;
-    }
-    if (laeuft) Spannungszustand(a, k, e);
+    if (!k || !e || !e->komponentenvektor || !a.punktsatz || !Is_Ecksatz(e->komponente)) return;
+    const Nachweiszeile* z = Get_Nachweiszeile(a.nachweisnummer);
+    if (z && z->vorlauf && z->vorlauf(*k, *a.punktsatz)) Spannungszustand(a, k, e);
 }
 
 Nachweisbloecke::~Nachweisbloecke()
@@ -435,34 +430,94 @@ bool Run_Nachweisblock(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektor
 {
     if (!k || !e || !b || !e->komponentenvektor || !a.punktsatz) return false;
     b->satz_leer = false;
-    // A block that answers false left its record without entries.
-    auto gefuellt = [b](bool hat_eintraege) {
-        b->satz_leer = !hat_eintraege;
-        return true;
-    };
-    switch (a.nachweisnummer) {
-    case 351: case 352: case 353: case 355: return Rissnachweise(a, k, e, b);
-    case 342: case 343: Ermuedung(a, k, e, &b->ermuedung); return true;
-    case 316: return gefuellt(Schubbruch(a, k, e, &b->schub316));
-    case 380: return gefuellt(Hauptzug(a, k, e, &b->hauptzug));
-    case 317: return gefuellt(Schubbruch(a, k, e, &b->schub317));
-    case 321: case 322: case 323: case 324: return gefuellt(Spannung_4227(a, k, e, &b->spannung4227));
-    case 350: {
-        Zustandssatz& z = k->ergebnisse.zustand;
-        Spannungszustand(a, k, e);
-        if (z.anzahl < 1) return gefuellt(false);
-        const Zustandseintrag& l = z.eintraege[z.anzahl - 1];
-        for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.eckspannung[i], a.ergebnisanzahl);
-        Setze(e, 5, z.zustand, a.ergebnisanzahl);
-        Flags(e, 0x21);
-        return true;
-    }
-    case 336: case 337: case 338: return Querkraft_Torsion(a, k, e, &b->querkraft);
-    case 301: case 331: case 332: case 333: return gefuellt(Biegung(a, k, e, &b->biegung));
-    case 311: return gefuellt(Rissmindestbewehrung(a, k, e, &b->riss311));
-    case 341: return gefuellt(Robustheit(a, k, e, &b->robustheit));
-    case 360: case 361: case 362: case 364: return gefuellt(Spannungsgrenzen(a, k, e, &b->spannungsgrenzen));
-    case 371: case 372: case 373: return gefuellt(Dekompression(a, k, e, &b->dekompression));
-    default: return false;
-    }
+    const Nachweiszeile* z = Get_Nachweiszeile(a.nachweisnummer);
+    return z && z->block && z->block(a, k, e, b);
+}
+
+// A block that answers false left its record without entries.
+namespace {
+bool Gefuellt(Nachweisbloecke* b, bool hat_eintraege)
+{
+    b->satz_leer = !hat_eintraege;
+    return true;
+}
+}  // namespace
+
+bool Run_Nachweisblock_Rissbreite(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                  Nachweisbloecke* b)
+{
+    return Rissnachweise(a, k, e, b);
+}
+
+bool Run_Nachweisblock_Ermuedung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                 Nachweisbloecke* b)
+{
+    Ermuedung(a, k, e, &b->ermuedung);
+    return true;
+}
+
+bool Run_Nachweisblock_Schub_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                  Nachweisbloecke* b)
+{
+    const bool gebrauch = a.nachweisnummer == Nachweisnummer::HAUPTZUG_GEBRAUCH_4227;
+    return Gefuellt(b, Schubbruch(a, k, e, gebrauch ? &b->schub316 : &b->schub317));
+}
+
+bool Run_Nachweisblock_Hauptzug(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
+{
+    return Gefuellt(b, Hauptzug(a, k, e, &b->hauptzug));
+}
+
+bool Run_Nachweisblock_Spannungen_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                       Nachweisbloecke* b)
+{
+    return Gefuellt(b, Spannung_4227(a, k, e, &b->spannung4227));
+}
+
+bool Run_Nachweisblock_Randspannungen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                      Nachweisbloecke* b)
+{
+    Zustandssatz& z = k->ergebnisse.zustand;
+    Spannungszustand(a, k, e);
+    if (z.anzahl < 1) return Gefuellt(b, false);
+    const Zustandseintrag& l = z.eintraege[z.anzahl - 1];
+    for (int i = 0; i < 4; ++i) Setze(e, 1 + i, l.eckspannung[i], a.ergebnisanzahl);
+    Setze(e, 5, z.zustand, a.ergebnisanzahl);
+    Flags(e, 0x21);
+    return true;
+}
+
+bool Run_Nachweisblock_Querkraft_Torsion(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                         Nachweisbloecke* b)
+{
+    return Querkraft_Torsion(a, k, e, &b->querkraft);
+}
+
+bool Run_Nachweisblock_Biegung(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e, Nachweisbloecke* b)
+{
+    return Gefuellt(b, Biegung(a, k, e, &b->biegung));
+}
+
+bool Run_Nachweisblock_Mindestbewehrung_4227(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                             Nachweisbloecke* b)
+{
+    return Gefuellt(b, Rissmindestbewehrung(a, k, e, &b->riss311));
+}
+
+bool Run_Nachweisblock_Robustheit(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                  Nachweisbloecke* b)
+{
+    return Gefuellt(b, Robustheit(a, k, e, &b->robustheit));
+}
+
+bool Run_Nachweisblock_Spannungsgrenzen(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                        Nachweisbloecke* b)
+{
+    return Gefuellt(b, Spannungsgrenzen(a, k, e, &b->spannungsgrenzen));
+}
+
+bool Run_Nachweisblock_Dekompression(const Nachweisblock_Aufruf& a, Nachweiskontext* k, Vektoreintrag* e,
+                                     Nachweisbloecke* b)
+{
+    return Gefuellt(b, Dekompression(a, k, e, &b->dekompression));
 }

@@ -5,6 +5,7 @@
 #include "definitionen/einwirkungen.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/results/ergebnisrahmen.h"
@@ -40,26 +41,27 @@ int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, in
     Paar paare[8];
     int n = 0;
     auto add = [&](int w, int i) { paare[n++] = {w, i}; };
+    // The groups by the number of their first check (Get_Nachweisgruppe).
     switch (gruppe) {
-    case 317:
+    case Get_Nummer(Nachweisnummer::SCHUB_BRUCH_4227):
         add(8, EXTREM_ASBQ);
         add(9, EXTREM_ASBT);
         break;
-    case 331:
-    case 351:
-        if (gruppe == 331 && layout == BEWEHRUNG_KREIS) {
+    case Get_Nummer(Nachweisnummer::BIEGUNG_STAENDIG):
+    case Get_Nummer(Nachweisnummer::RISSBREITE_A):
+        if (gruppe == Nachweisnummer::BIEGUNG_STAENDIG && layout == BEWEHRUNG_KREIS) {
             add(1, EXTREM_KREIS1);
             add(2, EXTREM_KREIS2);
         } else {
             for (int k = 0; k < 6; ++k) add(1 + k, EXTREM_AS1 + k);
         }
         break;
-    case 336:
+    case Get_Nummer(Nachweisnummer::QUERKRAFT_TORSION_STAENDIG):
         add(5, EXTREM_AST);
         add(3, EXTREM_ASBQ);
         add(4, EXTREM_ASBT);
         break;
-    case 341:
+    case Get_Nummer(Nachweisnummer::ROBUSTHEIT):
         add(5, layout == BEWEHRUNG_KREIS ? EXTREM_KREIS1 : EXTREM_AS1);
         add(6, layout == BEWEHRUNG_KREIS ? EXTREM_KREIS2 : EXTREM_AS1 + 1);
         break;
@@ -112,9 +114,9 @@ int Filter_Lastart(int k, int nr)
 {
     switch (k) {
     case 9:
-    case 10: return nr == 342 || nr == 343 ? 1 : 30;
-    case 17: return nr == 399 ? 1 : 30;
-    case 100000: return nr == 343 ? 1 : 30;
+    case 10: return nr == Nachweisnummer::ERMUEDUNG_STUFE1 || nr == Nachweisnummer::ERMUEDUNG_STUFE2 ? 1 : 30;
+    case 17: return nr == Nachweisnummer::KRIECHLASTEN ? 1 : 30;
+    case 100000: return nr == Nachweisnummer::ERMUEDUNG_STUFE2 ? 1 : 30;
     case 11:
     case 14:
     case 109:

@@ -3,7 +3,8 @@
 // per load collective and per extremised component, each with its
 // superposed 16-value vector).  The driver loads the check context of the
 // point, runs the check of the verification's number for every active
-// entry under the switches of the member record, writes each entry's
+// entry under the switches of the member record, as the check's row in the
+// table of the checks (nachweistabelle.h) says, writes each entry's
 // result vector and flag bits, keeps what later checks of the point need
 // (the section state of check 350 in "Br_350.tmp", the force records of
 // checks 398 and 399 in "BrKS00.tmp" and "BrKS01.tmp"); its caller
@@ -26,7 +27,11 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
+<<<<<<< HEAD
 #include "prestressed/run/laufuebergabe.h"
+=======
+#include "prestressed/checks/nachweistabelle.h"
+>>>>>>> i65c
 #include "prestressed/run/nachweisplugin.h"
 
 // Flag bits of an entry.
@@ -53,9 +58,6 @@ void Run_Punktnachweis_Daten(int nachweisnummer, int s0, int s1, const Punktpara
 // pass keep their values; a further pass of the check, the invalidation
 // after the passes and the record of check 350 still follow.  Tests put a
 // block of their own here to drive the entries loop; null restores it.
-struct Nachweisblock_Aufruf;
-using Nachweisblock_Funktion = bool (*)(const Nachweisblock_Aufruf&, Nachweiskontext*, Vektoreintrag*,
-                                        Nachweisbloecke*);
 void Set_Nachweisblock_Funktion(Nachweisblock_Funktion f);
 
 // Sum of the additional reinforcement of the layers of position 0..5.

@@ -6,6 +6,7 @@
 #include "frame/orvi.h"
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/lastfallergebnisse.h"
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/punktparameter.h"
@@ -25,7 +26,7 @@ bool Null(double N, double My, double Mz)
 
 void Ecken_Null(double werte[16])
 {
-    for (int i = 12; i < 16; ++i) werte[i] = 0.0;
+    for (int i = KOMPONENTE_ECKE1; i <= KOMPONENTE_ECKE4; ++i) werte[i] = 0.0;
 }
 
 const int ECKPUNKTE[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}, {0, 1, 2, 3}};
@@ -59,7 +60,7 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
                                 const Lastfallangaben& lf, double werte[16])
 {
     const int anwendung = CurOb_Application_Number_();
-    double N = werte[6], My = werte[10], Mz = werte[11];
+    double N = werte[KOMPONENTE_N], My = werte[KOMPONENTE_MY], Mz = werte[KOMPONENTE_MZ];
     const bool zusatzmodus = (Get_Nachweislaufflags() & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
     if (!zusatzmodus && Null(N, My, Mz)) {
         Ecken_Null(werte);
@@ -81,20 +82,21 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
             const int code = Get_Lastartcode_Typ(lf.lastart);
             const Vorspanngruppe& g = k.vorspannung[Get_Vorspanngruppe(code)];
             if (g.lastfall == lf.nummer || anwendung == ANWENDUNG_ZWEI_NORMEN) {
-                double Qy = werte[7], Qz = werte[8];
+                double Qy = werte[KOMPONENTE_QY], Qz = werte[KOMPONENTE_QZ];
                 if (drehen) Rotate_Schnittgroessenpaar(c, sn, Qy, Qz, &Qy, &Qz);
                 N += g.N;
                 Qy += g.Qy;
                 Qz += g.Qz;
                 My += g.My;
                 Mz += g.Mz;
-                werte[6] = N;
-                werte[9] += g.T;
+                werte[KOMPONENTE_N] = N;
+                werte[KOMPONENTE_T] += g.T;
                 if (drehen) {
-                    Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[7], &werte[8]);
-                    Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[10], &werte[11]);
+                    Rotate_Schnittgroessenpaar(c, -sn, Qy, Qz, &werte[KOMPONENTE_QY], &werte[KOMPONENTE_QZ]);
+                    Rotate_Schnittgroessenpaar(c, -sn, My, Mz, &werte[KOMPONENTE_MY], &werte[KOMPONENTE_MZ]);
                 } else {
-                    werte[7] = Qy, werte[8] = Qz, werte[10] = My, werte[11] = Mz;
+                    werte[KOMPONENTE_QY] = Qy, werte[KOMPONENTE_QZ] = Qz, werte[KOMPONENTE_MY] = My,
+                    werte[KOMPONENTE_MZ] = Mz;
                 }
             }
         }
@@ -111,7 +113,7 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
     const Nachweisumriss& u = k.umrisse[vc];
     for (int e = 0; e < 4; ++e) {
         const int i = typ >= 0 && typ <= QTYP_KREIS ? ECKPUNKTE[typ][e] : -1;
-        werte[12 + e] =
+        werte[KOMPONENTE_ECKE1 + e] =
             i >= 0 && i < u.n ? Calc_Spannung_Querschnittspunkt(art, u.y[i], u.z[i], N, My, Mz, k.werte, vv, vc) : 0.0;
     }
     return 1;
@@ -120,7 +122,7 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
 int Prepare_Nachweispunkt(int entitaet, int punkt, double werte[16])
 {
     const bool zusatzmodus = (Get_Nachweislaufflags() & LAUFFLAG_SPANNGLIEDKRAEFTE) != 0;
-    if (!zusatzmodus && Null(werte[6], werte[10], werte[11])) {
+    if (!zusatzmodus && Null(werte[KOMPONENTE_N], werte[KOMPONENTE_MY], werte[KOMPONENTE_MZ])) {
         Ecken_Null(werte);
         return 0;
     }

@@ -9,6 +9,7 @@
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 
@@ -30,13 +31,13 @@ double Betongrenze(const Nachweiskontext& k, int nr)
 {
     const double fck = 0.001 * k.werkstoffe.beton.fck;
     switch (nr) {
-    case 360: {
+    case Get_Nummer(Nachweisnummer::BETONSPANNUNGEN_BAUZUSTAND): {
         // 0.6 f_c(t) at the age of the construction stage with the cement of
         // the section's creep data.
         const double t = Get_Alter_Bauzustand(k.kus102);
         return Calc_Festigkeitsentwicklung_beta_cc(t, k.kus102.zement) * 0.6 * fck;
     }
-    case 362: return 0.45 * fck;
+    case Get_Nummer(Nachweisnummer::SPANNUNGEN_QUASI_STAENDIG): return 0.45 * fck;
     default: return 0.6 * fck;
     }
 }
@@ -202,8 +203,10 @@ int Calc_Spannungsgrenzen(Nachweiskontext* kp, int nr, Spannungsgrenzendaten* d,
         if (e->lage_spann_quote < 0 || q > e->quote_spann) e->quote_spann = q, e->lage_spann_quote = j;
     }
     switch (nr) {
-    case 361: e->quote = std::max(e->quote_beton, e->quote_stahl); break;
-    case 364: e->quote = e->quote_spann; break;
+    case Get_Nummer(Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG):
+        e->quote = std::max(e->quote_beton, e->quote_stahl);
+        break;
+    case Get_Nummer(Nachweisnummer::SPANNSTAHLSPANNUNGEN): e->quote = e->quote_spann; break;
     default: e->quote = e->quote_beton; break;
     }
     // The record over all entries; a point once without cracked state stays -1.

@@ -6,6 +6,7 @@
 
 #include "kit/meldung.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/spannungsebene.h"
 
@@ -105,7 +106,7 @@ int Calc_Spannungsnachweis_4227(const Nachweiskontext& k, int nr, int wert, int 
     eta[4] = druck(e->spannrand, 6);
     eta[5] = druck(e->spannrand_gegeben, 7);
     eta[6] = druck(e->spannrand_ecke, 8);
-    const int G = (voll == 1 ? 27 : 36) + (nr == 324 ? 3 : 0);
+    const int G = (voll == 1 ? 27 : 36) + (nr == Nachweisnummer::SPANNUNGEN_4227_4 ? 3 : 0);
     const double zug[3] = {e->schwerpunkt, e->rand_max, e->ecke_max};
     for (int i = 0; i < 3; ++i) {
         if (G == 27) eta[7 + i] = std::pow(1.2, zug[i]);

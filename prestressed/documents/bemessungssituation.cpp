@@ -5,6 +5,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/nachweisplugins.h"
+#include "prestressed/checks/nachweistabelle.h"
 #include "prestressed/checks/nachweispunkt.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
@@ -25,56 +26,10 @@ void Print_Bemessungssituation_Nummer(FILE* f, int nr, int s0)
     if (!f) return;
     const char* e = Get_Einzugstext();
     const BeiwerteTabelle& b = Get_Laufeinstellungen();
-    const char* text = nullptr;
-    int reihe = -1;
-    switch (nr) {
-    case 301: text = " %sNach DIN 4227, 11\n"; break;
-    case 311: text = " %sNach DIN 4227-1/A1\n"; break;
-    case 316: text = " %sNach DIN 4227, 12.2 (1)\n"; break;
-    case 317: text = " %sNach DIN 4227, 12.3\n"; break;
-    case 331:
-        text = " %sNach 4.3.1, Ständige und vorübergehende Situation gemäß 2.3.2.2 (101)P a), mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 0;
-        break;
-    case 332:
-        text = " %sNach 4.3.1, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P b), mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 1;
-        break;
-    case 333:
-        text = " %sNach 4.3.1, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 1;
-        break;
-    case 336:
-        text = " %sNach 4.3.2 u. 4.3.3, Ständige und vorüberg. Situation gemäß 2.3.2.2 (101)P, mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 0;
-        break;
-    case 337:
-        text = " %sNach 4.3.2 u. 4.3.3, Außergewöhnliche Situation gemäß 2.3.2.2 (101)P, mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 1;
-        break;
-    case 338:
-        text = " %sNach 4.3.2 u. 4.3.3, Erdbeben gemäß 2.3.2.2 (101)P c), mit %s\316\\c\316r = %.2lf und %s\316\\s\316r = %.2lf\n";
-        reihe = 1;
-        break;
-    case 341: text = " %sNach 4.3.1.3 (107) und Gl. (4.184)\n"; break;
-    case 342:
-        text = " %sNach 4.3.7.5 (101), vereinfachter Nachweis für Beton, Beton- und Spannstahl in der häufigen Einwirkungskombination\n";
-        break;
-    case 343:
-        text = " %sNach 4.3.7.5 (102),  Nachweis mit schadensäquivalenten Schwingbreiten für Beton- und Spannstahl mit Lastmodell 3\n";
-        break;
-    case 350: text = " %sNach 4.4.2.2 (3)*P und 4.4.1.1(5)\n"; break;
-    case 351: case 352: case 353: case 354: case 355: text = " %sNach 4.4.2.2 und 4.4.2.4\n"; break;
-    case 360: text = " %sNach 4.4.1.1 (102)P im Bauzustand mit 1,0 x P\n"; break;
-    case 361: text = " %sNach 4.4.1.1 (103)P unter nicht häufiger Einwirkungskombination mit 1,0 x P\n"; break;
-    case 362: text = " %sNach 4.4.1.1 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n"; break;
-    case 364: text = " %sNach 4.4.1.4 (104)*P unter quasi-ständiger Einwirkungskombination mit 1,0 x P\n"; break;
-    case 371: case 372: case 373:
-        text = s0 == 2 ? " %sNach 4.4.2.1 (107)P und Tabelle 4.118\n" : " %sNach 4.4.2.1 (106)P und Tabelle 4.118\n";
-        break;
-    case 380: text = " %sNach ARS Nr. 11/2003 Abs. (16) unter häufiger Einwirkungskombination mit 1,0 x P\n"; break;
-    default: return;
-    }
+    const Nachweiszeile* z = Get_Nachweiszeile(nr);
+    if (!z || !z->situation) return;
+    const char* text = s0 == 2 && z->situation_s0_2 ? z->situation_s0_2 : z->situation;
+    const int reihe = z->beiwertreihe;
     if (reihe >= 0)
         std::fprintf(f, text, e, GAMMA, b.gamma_c[reihe], GAMMA, b.gamma_s[reihe]);
     else

@@ -10,6 +10,7 @@
 #include "graphics/diagramme.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/primitive.h"
+#include "prestressed/checks/nachweisnummern.h"
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/results/tabellenrahmen.h"
@@ -205,7 +206,7 @@ void Print_Spannstahlspannungen(std::FILE* o, int art, Spannstahlergebnis R, con
     std::fputs("#SHOWTABLE\n", o);
     std::fputs(" 0 1 1\n", o);
     std::fputs(" Nachweis der zulässigen Spannstahlspannungen\n", o);
-    Print_Querschnittszustand(o, 364, z);
+    Print_Querschnittszustand(o, Get_Nummer(Nachweisnummer::SPANNSTAHLSPANNUNGEN), z);
     std::fputs(" 1 1 -1 -1 3\n 8.0 14.0 30.0\n", o);
     std::fprintf(o, "  \316bTyp     Lage    %s\316\\po\316r\316b     %s%s\316\\p\316r\316b        %s\316\\p\316r\316b\n", symbol::sigma,
                  symbol::Delta, symbol::sigma, symbol::sigma);
@@ -370,20 +371,24 @@ void Randspannungen_Kopf(std::FILE* o, int c, double t, double L1, double L2, co
     std::fputs("#SHOWTABLE\n", o);
     std::fprintf(o, " 0 1 %d\n", 1);
     switch (c) {
-    case 350: std::fputs(" Betonrandspannungen seltene Einwirkungskombination\n", o); break;
-    case 360:
+    case Get_Nummer(Nachweisnummer::RANDSPANNUNGEN):
+        std::fputs(" Betonrandspannungen seltene Einwirkungskombination\n", o);
+        break;
+    case Get_Nummer(Nachweisnummer::BETONSPANNUNGEN_BAUZUSTAND):
         std::fprintf(o, " Betondruckspannung im Bauzustand mit 0,6 x f\316\\c\316r(t = %.1lf d)\316r = %.1lf MN/m\316/2\316r\n", t, L1);
         break;
-    case 361:
+    case Get_Nummer(Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG):
         std::fprintf(o, " Betondruck- u. Betonstahlspannungen mit 0,6 x f\316\\ck\316r = %.1lf MN/m\316/2\316r,  \316b0,8 x f\316\\yk\316r = %.1lf MN/m\316/2\316r\n",
                      L1, L2);
         break;
-    case 362: std::fprintf(o, " Betondruckspg. (K+S wesentl.) mit 0,45 x f\316\\ck\316r = %.1lf MN/m\316/2\316r\n", L1); break;
+    case Get_Nummer(Nachweisnummer::SPANNUNGEN_QUASI_STAENDIG):
+        std::fprintf(o, " Betondruckspg. (K+S wesentl.) mit 0,45 x f\316\\ck\316r = %.1lf MN/m\316/2\316r\n", L1);
+        break;
     default: break;
     }
     Print_Querschnittszustand(o, c, z);
     const char* s = symbol::sigma;
-    if (c == 361) {
+    if (c == Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG) {
         std::fputs(" 1 1 -1 -1 4\n 8.0 39.5 55.5 76.5\n", o);
         std::fprintf(o, "  \316bTyp       %s\316\\c1 \316r    %s\316\\c2 \316r    %s\316\\c3 \316r    %s\316\\c4 \316r     %s\316\\c,min \316r           \316\\min\316r%s\316\\s\316r      Pos      \316\\max\316r%s\316\\s\316r     Pos\n",
                      s, s, s, s, s, s, s);
@@ -391,7 +396,7 @@ void Randspannungen_Kopf(std::FILE* o, int c, double t, double L1, double L2, co
     } else {
         std::fputs(" 1 1 -1 -1 2\n 8.0 39.5\n", o);
         std::fprintf(o, "  \316bTyp        %s\316\\1 \316r     %s\316\\2 \316r     %s\316\\3 \316r     %s\316\\4 \316r     %s\316\\%s\316r\n", s, s, s, s, s,
-                     c == 350 ? "max" : "min");
+                     c == Nachweisnummer::RANDSPANNUNGEN ? "max" : "min");
         std::fputs("           MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r     MN/m\316/2\316r\n", o);
     }
 }
@@ -404,7 +409,7 @@ void Print_Randspannungen_Selten(std::FILE* o, int art, const Zustandssatz& z, c
         Print_Nachweis_Fehlertabelle(o);
         return;
     }
-    Randspannungen_Kopf(o, 350, 0.0, z.fctm, 0.0, z);
+    Randspannungen_Kopf(o, Get_Nummer(Nachweisnummer::RANDSPANNUNGEN), 0.0, z.fctm, 0.0, z);
     auto zeile = [&](int i) {
         const Zustandseintrag& e = z.eintraege[i];
         std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf\n", e.bezeichnung, e.eckspannung[0], e.eckspannung[1],
@@ -441,7 +446,7 @@ void Print_Randspannung_Zeile(std::FILE* o, int c, const Randspannungseintrag& e
     const char* T1 = e.sigma_c_min >= -L1 ? symbol::groesser_gleich : "<";
     const char* T2 = e.sigma_s_min >= -L2 ? symbol::groesser_gleich : "<";
     const char* T3 = e.sigma_s_max <= L2 ? symbol::kleiner_gleich : ">";
-    if (c == 361)
+    if (c == Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG)
         std::fprintf(o, " %s%8.2lf%8.2lf%8.2lf%8.2lf%8.2lf %s %.1lf%9.2lf %s %.0lf%4d%9.2lf %s %.0lf%4d\n", e.bezeichnung,
                      e.sigma[0], e.sigma[1], e.sigma[2], e.sigma[3], e.sigma_c_min, T1, -L1, e.sigma_s_min, T2, -L2,
                      e.lage_min + 1, e.sigma_s_max, T3, L2, e.lage_max + 1);
@@ -479,7 +484,7 @@ void Print_Randspannungstabelle(std::FILE* o, int c, int art, double t, Randspan
         else
             std::fprintf(o, "  \316b%s\316\\c,min\316r\316b  = %.2lf MN/m\316/2\316r\316b %s f\316\\c\316r\316b  = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betondruckspannungen erfüllt \316r\n",
                          symbol::sigma, R.sigma_c_min, symbol::groesser_gleich, -R.L1, symbol::Pfeil);
-        if (c == 361) {
+        if (c == Nachweisnummer::SPANNUNGEN_NICHT_HAEUFIG) {
             const bool ueber = R.sigma_s_max > R.L2;
             std::fprintf(o, ueber ? " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen nicht erfüllt! \316r\n"
                                   : " |\316b%s\316\\s,max\316r\316b| = %.2lf MN/m\316/2\316r\316b %s f\316\\yk\316r\316b = %.1lf MN/m\316/2\316r\316b  %s  \316u Nachweis der zulässigen Betonstahlspannungen erfüllt \316r\n",
@@ -1102,7 +1107,7 @@ void Print_Betonspannungen_4227(std::FILE* o, int c, int art, Betonspannungserge
         else
             std::fprintf(o, " \316u Nachweis %s nicht erfüllt!\316r\n", name);
     }
-    const int G = (voll ? 27 : 36) + (c == 324 ? 3 : 0);
+    const int G = (voll ? 27 : 36) + (c == Nachweisnummer::SPANNUNGEN_4227_4 ? 3 : 0);
     const Vergleich zug[3] = {{8, 0, false, "m ,max", "der mittigen Zugspannung"},
                               {9, 1, false, "r ,max", "der Randzugspannung"},
                               {10, 2, false, "e ,max", "der Eckzugspannung"}};
@@ -1186,7 +1191,7 @@ void Beton_Kopf(std::FILE* o, const Ermuedungsergebnis_Druck& A, const Zustandss
     std::fprintf(o, " Ermüdungsnachweis Stufe 1 mit %s\316\\c\316r = %.2lf", symbol::alpha, A.beton_faktor);
     std::fprintf(o, " und \273\316\\cc\316r (%.0lf) = %.2lf\316r %s f\316\\cd,fat\316r = %.2lf MN/m\316/2\316r\n", A.alter, A.cc_faktor, symbol::Pfeil,
                  A.fcd_fat);
-    Print_Querschnittszustand(o, 342, z);
+    Print_Querschnittszustand(o, Get_Nummer(Nachweisnummer::ERMUEDUNG_STUFE1), z);
     const char* s = symbol::sigma;
     if (!kompakt) {
         std::fputs(" 1 1 -1 -1 1\n 60.0\n", o);
@@ -1340,7 +1345,7 @@ void Print_Ermuedung_Stufe2(std::FILE* o, int art, const Ermuedungsergebnis_Druc
     std::fputs(" 0 1 1\n", o);
     std::fprintf(o, " Ermüdungsnachweis Stufe 2 mit %s\316\\s Betonstahl\316r = %.3lf und %s\316\\s Spannstahl\316r = %.3lf\n", symbol::eta,
                  A.faktor_betonstahl, symbol::eta, A.faktor_spannstahl);
-    Print_Querschnittszustand(o, 342, z);
+    Print_Querschnittszustand(o, Get_Nummer(Nachweisnummer::ERMUEDUNG_STUFE1), z);
     std::fputs(" 0 0 -1 -1\n", o);
     if (art <= AUSGABE_MASSGEBEND) {
         Betonstahl_Kopf(o, -0.5);

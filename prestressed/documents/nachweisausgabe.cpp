@@ -122,66 +122,151 @@ Hauptspannung_Querschnitt Hauptspannungsquerschnitt(const Nachweiskontext& k, in
                                      k.querschnitte[VARIANTE_VOLL].h, k.querschnitte[VARIANTE_VOLL].di, u.y, u.z, u.n};
 }
 
+// The result tables by kind.
+
+void Print_Nachweisergebnis_Mindestbewehrung_4227(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext&,
+                                                  const Nachweisausgabe_Angaben&)
+{
+    Print_Rissnachweis_Ergebnis(o, art, b.riss311);
+}
+
+void Print_Nachweisergebnis_Hauptzug_Gebrauch_4227(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                                   const Nachweisausgabe_Angaben&)
+{
+    Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck);
+}
+
+void Print_Nachweisergebnis_Schub_Bruch_4227(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                             const Nachweisausgabe_Angaben&)
+{
+    Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck);
+}
+
+void Print_Nachweisergebnis_Biegung(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                    const Nachweisausgabe_Angaben&)
+{
+    Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
+}
+
+void Print_Nachweisergebnis_Randspannungen(std::FILE* o, int, int art, Nachweisbloecke&, Nachweiskontext& k,
+                                           const Nachweisausgabe_Angaben&)
+{
+    Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr);
+}
+
+void Print_Nachweisergebnis_Rissbreite(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext&,
+                                       const Nachweisausgabe_Angaben& angaben)
+{
+    Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
+    if (angaben.rissbreite && b.rissbreite.daten.anzahl > 0) Print_Rissbreitentabelle(o, art, b.rissbreite.daten);
+}
+
+void Print_Nachweisergebnis_Spannungsgrenzen(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                             const Nachweisausgabe_Angaben& angaben)
+{
+    std::vector<Randspannungseintrag> e(b.spannungsgrenzen.anzahl > 0 ? b.spannungsgrenzen.anzahl : 0);
+    const Randspannungsergebnis r = Get_Randspannungsergebnis(b.spannungsgrenzen, e.data());
+    Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
+}
+
+void Print_Nachweisergebnis_Spannstahl(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                       const Nachweisausgabe_Angaben&)
+{
+    std::vector<Spannstahleintrag> e;
+    Print_Spannstahlspannungen(o, art, Spannstahl(b.spannungsgrenzen, k.spannstahl, e), k.ergebnisse.zustand,
+                               k.spannstahl.lagen_anzahl);
+}
+
+void Print_Nachweisergebnis_Hauptzug(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                     const Nachweisausgabe_Angaben&)
+{
+    Print_Hauptzug_Querkraft_Torsion(o, art, Hauptspannungsquerschnitt(k, VARIANTE_FB102), b.hauptzug.druck,
+                                     k.stege[0].anzahl == 2 ? 2 : 1);
+}
+
+void Print_Nachweisergebnis_Dekompression(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                          const Nachweisausgabe_Angaben&)
+{
+    Print_Dekompression(o, art, b.dekompression, k.spannstahl);
+}
+
+void Print_Nachweisergebnis_Querkraft_Torsion(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                              const Nachweisausgabe_Angaben&)
+{
+    std::vector<QuerkraftTorsionEintrag> e;
+    Print_Querkraft_Torsion_Ergebnis(o, art, Get_QuerkraftTorsion_Druck(b.querkraft, &e),
+                                     Get_Querschnittstyp(k) == QTYP_HOHLKASTEN ? 2 : 1, b.querkraft.angaben);
+}
+
+void Print_Nachweisergebnis_Ermuedung_Stufe1(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                             const Nachweisausgabe_Angaben&)
+{
+    Print_Ermuedung_Stufe1(o, art, Ermuedung(b.ermuedung), k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl,
+                           Get_Querschnittstyp(k));
+}
+
+void Print_Nachweisergebnis_Ermuedung_Stufe2(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                             const Nachweisausgabe_Angaben&)
+{
+    Print_Ermuedung_Stufe2(o, art, Ermuedung(b.ermuedung), k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl,
+                           Get_Querschnittstyp(k));
+}
+
+void Print_Nachweisergebnis_Spannungen_4227(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                            const Nachweisausgabe_Angaben& angaben)
+{
+    std::vector<Betonspannungseintrag> e;
+    Print_Betonspannungen_4227(o, nr, art, Betonspannungen(b.spannung4227, e), k.spannstahl,
+                               Get_Zulaessige_Spannung_4227, angaben.betonklasse_4227,
+                               angaben.vorspanngrad == 1 ? 1 : 0, Get_Querschnittstyp(k));
+}
+
+void Print_Nachweisergebnis_Robustheit(std::FILE* o, int, int art, Nachweisbloecke& b, Nachweiskontext&,
+                                       const Nachweisausgabe_Angaben& angaben)
+{
+    std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
+    Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));
+}
+
+struct Druckzeile {
+    Nachweisdruck art;
+    Nachweisdruck_Funktion funktion;
+};
+
+const Druckzeile drucke[] = {
+    {Nachweisdruck::BIEGUNG, Print_Nachweisergebnis_Biegung},
+    {Nachweisdruck::MINDESTBEWEHRUNG_4227, Print_Nachweisergebnis_Mindestbewehrung_4227},
+    {Nachweisdruck::HAUPTZUG_GEBRAUCH_4227, Print_Nachweisergebnis_Hauptzug_Gebrauch_4227},
+    {Nachweisdruck::SCHUB_BRUCH_4227, Print_Nachweisergebnis_Schub_Bruch_4227},
+    {Nachweisdruck::SPANNUNGEN_4227, Print_Nachweisergebnis_Spannungen_4227},
+    {Nachweisdruck::QUERKRAFT_TORSION, Print_Nachweisergebnis_Querkraft_Torsion},
+    {Nachweisdruck::ROBUSTHEIT, Print_Nachweisergebnis_Robustheit},
+    {Nachweisdruck::ERMUEDUNG_STUFE1, Print_Nachweisergebnis_Ermuedung_Stufe1},
+    {Nachweisdruck::ERMUEDUNG_STUFE2, Print_Nachweisergebnis_Ermuedung_Stufe2},
+    {Nachweisdruck::RANDSPANNUNGEN, Print_Nachweisergebnis_Randspannungen},
+    {Nachweisdruck::RISSBREITE, Print_Nachweisergebnis_Rissbreite},
+    {Nachweisdruck::SPANNUNGSGRENZEN, Print_Nachweisergebnis_Spannungsgrenzen},
+    {Nachweisdruck::SPANNSTAHL, Print_Nachweisergebnis_Spannstahl},
+    {Nachweisdruck::DEKOMPRESSION, Print_Nachweisergebnis_Dekompression},
+    {Nachweisdruck::HAUPTZUG, Print_Nachweisergebnis_Hauptzug},
+};
+
 }  // namespace
+
+Nachweisdruck_Funktion Get_Nachweisdruck(Nachweisdruck druck)
+{
+    for (const Druckzeile& d : drucke)
+        if (d.art == druck) return d.funktion;
+    return nullptr;
+}
 
 bool Print_Nachweisergebnis(std::FILE* o, int nr, int art, Nachweisbloecke& b, Nachweiskontext& k,
                             const Nachweisausgabe_Angaben& angaben)
 {
     if (!o) return false;
-    switch (nr) {
-    case 311: Print_Rissnachweis_Ergebnis(o, art, b.riss311); return true;
-    case 316: Print_Hauptzug_Gebrauch(o, art, Hauptspannungsquerschnitt(k), b.schub316.druck); return true;
-    case 317: Print_Hauptspannungen_Bruch(o, art, Hauptspannungsquerschnitt(k), b.schub317.druck); return true;
-    case 301: case 331: case 332: case 333:
-        Print_Biegebruch(o, art, b.biegung.daten, k.lagen, k.anzahl_rand + k.anzahl_zusatz);
-        return true;
-    case 350: Print_Randspannungen_Selten(o, art, k.ergebnisse.zustand, nullptr); return true;
-    case 351: case 352: case 353: case 354: case 355:
-        Print_Mindestbewehrung_Ergebnis(o, art, b.mindestbewehrung, angaben.kc_vorgegeben);
-        if (angaben.rissbreite && b.rissbreite.daten.anzahl > 0) Print_Rissbreitentabelle(o, art, b.rissbreite.daten);
-        return true;
-    case 360: case 361: case 362: {
-        std::vector<Randspannungseintrag> e(b.spannungsgrenzen.anzahl > 0 ? b.spannungsgrenzen.anzahl : 0);
-        const Randspannungsergebnis r = Get_Randspannungsergebnis(b.spannungsgrenzen, e.data());
-        Print_Randspannungstabelle(o, nr, art, angaben.alter_bau, r, k.ergebnisse.zustand);
-        return true;
-    }
-    case 364: {
-        std::vector<Spannstahleintrag> e;
-        Print_Spannstahlspannungen(o, art, Spannstahl(b.spannungsgrenzen, k.spannstahl, e), k.ergebnisse.zustand,
-                                   k.spannstahl.lagen_anzahl);
-        return true;
-    }
-    case 380:
-        Print_Hauptzug_Querkraft_Torsion(o, art, Hauptspannungsquerschnitt(k, VARIANTE_FB102), b.hauptzug.druck,
-                                         k.stege[0].anzahl == 2 ? 2 : 1);
-        return true;
-    case 371: case 372: case 373: Print_Dekompression(o, art, b.dekompression, k.spannstahl); return true;
-    case 336: case 337: case 338: {
-        std::vector<QuerkraftTorsionEintrag> e;
-        Print_Querkraft_Torsion_Ergebnis(o, art, Get_QuerkraftTorsion_Druck(b.querkraft, &e),
-                                         Get_Querschnittstyp(k) == QTYP_HOHLKASTEN ? 2 : 1, b.querkraft.angaben);
-        return true;
-    }
-    case 342: case 343: {
-        const Ermuedungsergebnis_Druck A = Ermuedung(b.ermuedung);
-        if (nr == 342)
-            Print_Ermuedung_Stufe1(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
-        else
-            Print_Ermuedung_Stufe2(o, art, A, k.ergebnisse.zustand, k.lagen, Anzahl_Lagen(k), k.spannstahl, Get_Querschnittstyp(k));
-        return true;
-    }
-    case 321: case 322: case 323: case 324: {
-        std::vector<Betonspannungseintrag> e;
-        Print_Betonspannungen_4227(o, nr, art, Betonspannungen(b.spannung4227, e), k.spannstahl, Get_Zulaessige_Spannung_4227,
-                                   angaben.betonklasse_4227, angaben.vorspanngrad == 1 ? 1 : 0, Get_Querschnittstyp(k));
-        return true;
-    }
-    case 341: {
-        std::vector<Robustheitseintrag> e(b.robustheit.anzahl > 0 ? b.robustheit.anzahl : 0);
-        Print_Robustheitstabelle(o, art, angaben.robustheit_raender, Get_Robustheitsdaten(b.robustheit, e.data()));
-        return true;
-    }
-    default: return false;
-    }
+    const Nachweiszeile* z = Get_Nachweiszeile(nr);
+    const Nachweisdruck_Funktion druck = z ? Get_Nachweisdruck(z->druck) : nullptr;
+    if (!druck) return false;
+    druck(o, nr, art, b, k, angaben);
+    return true;
 }

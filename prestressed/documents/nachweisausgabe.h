@@ -1,12 +1,13 @@
 // The result table of one check at one check point from the records the
 // check blocks of the driver filled (prestressed/checks/nachweisbloecke.h):
 // the driver calls it where it holds those records and prints its stand-in
-// for the checks this routine does not print yet.
+// for the checks whose row has no table.
 #pragma once
 
 #include <cstdio>
 
 #include "prestressed/checks/nachweisbloecke.h"
+#include "prestressed/checks/nachweistabelle.h"
 
 // What the tables need beyond the records.
 struct Nachweisausgabe_Angaben {
@@ -18,15 +19,17 @@ struct Nachweisausgabe_Angaben {
     int betonklasse_4227 = 0;     // the point's DIN 1045 (7.88) grade index the checks 321..324 took (1 B 25 .. 4 B 55)
 };
 
-// Writes the table of the check number: 311 (minimum crack reinforcement
-// after DIN 4227-1/A1), 316/317 (principal stresses after DIN 4227), 301, 331..333 (bending ultimate), 350 (the section state of the
-// context), 351..355 (minimum reinforcement, then the crack width), 360..362
-// (stress limits), 364 (prestressing-steel stresses), 371..373 (decompression), 341 (robustness), 342/343
-// (fatigue), 380 (principal tensile stresses), 321..324 (concrete stresses after DIN 4227).  false for
-// another number:
-// nothing is written.
+// Writes the result table that the check number's row in the table of the
+// checks names (prestressed/checks/nachweistabelle.h); false for a number
+// whose row has none, or without a row: nothing is written.
 bool Print_Nachweisergebnis(std::FILE* o, int nachweis, int art, Nachweisbloecke& b, Nachweiskontext& k,
                             const Nachweisausgabe_Angaben& angaben = {});
+
+// The routine that prints a kind of result table; null for KEINE.
+using Nachweisdruck_Funktion = void (*)(std::FILE* o, int nachweis, int art, Nachweisbloecke& b, Nachweiskontext& k,
+                                        const Nachweisausgabe_Angaben& angaben);
+Nachweisdruck_Funktion Get_Nachweisdruck(Nachweisdruck druck);
+
 // The stress-limit record of the checks as the edge-stress table reads it
 // (the entry array is the caller's, one per record entry).
 Randspannungsergebnis Get_Randspannungsergebnis(const Spannungsgrenzendaten& d, Randspannungseintrag* eintraege);

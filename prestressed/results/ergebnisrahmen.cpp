@@ -4,7 +4,12 @@
 #include <string>
 
 #include "frame/orvi.h"
+<<<<<<< HEAD:prestressed/results/ergebnisrahmen.cpp
 #include "prestressed/results/tabellenrahmen.h"
+=======
+#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/results/tabellenrahmen.h"
+>>>>>>> i65c:prestressed/documents/ergebnisrahmen.cpp
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
 
@@ -44,8 +49,11 @@ void Write_Textblock_Anfang(std::FILE* o)
 
 void Print_Querschnittszustand(std::FILE* o, int nachweis, const Zustandssatz& z)
 {
-    const char* vortext = nachweis == 342 || nachweis == 360 ? " " : "Aus seltener Einwirkungskombination nach 4.4.1.1 (5): ";
-    if (nachweis == 342) {
+    const bool ermuedung = nachweis == Nachweisnummer::ERMUEDUNG_STUFE1;
+    const char* vortext = ermuedung || nachweis == Nachweisnummer::BETONSPANNUNGEN_BAUZUSTAND
+                              ? " "
+                              : "Aus seltener Einwirkungskombination nach 4.4.1.1 (5): ";
+    if (ermuedung) {
         const bool II = z.max_spannung > 0.0;
         std::fprintf(o, II ? "  %s%s\316\\max\316r = %.2lf MN/m\316/2\316r %s %.2lf MN/m\316/2\316r  %s  Querschnitt ist in \316u Zustand II  \316r\n"
                            : "  %s%s\316\\max\316r = %.2lf MN/m\316/2\316r %s %.2lf MN/m\316/2\316r  %s  Querschnitt ist in \316u Zustand I  \316r\n",

@@ -1,6 +1,7 @@
 // Test helpers of the check blocks: a check point on the scratch work files
 // (rectangle 80 x 120 with one bonded tendon layer) and a result set of
-// single entries as the engine lays it out.
+// single entries as the engine lays it out (the components of the vector,
+// then the result values).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,19 +22,19 @@ struct Eintraege {
     Punktvektorsatz satz;
     Eintraege(int anzahl, int ergebnisanzahl) : e(anzahl), flags(anzahl, Ergebnisflags{1, 0}), ergebnisse(ergebnisanzahl)
     {
-        werte.assign(static_cast<size_t>(anzahl) * (16 + ergebnisanzahl), 0.0);
+        werte.assign(static_cast<size_t>(anzahl) * (ERGEBNISKOMPONENTEN + ergebnisanzahl), 0.0);
         for (int i = 0; i < anzahl; ++i) {
             e[i].flags = &flags[i];
             e[i].komponentenvektor = Vektor(i);
             e[i].ergebnisvektor = Ergebnis(i);
-            e[i].komponente = -1;
+            e[i].komponente = KOMPONENTE_KOLLEKTIV;
         }
         satz.anzahl = anzahl;
         satz.eintraege = e.data();
         satz.ergebnisanzahl = ergebnisanzahl;
     }
-    double* Vektor(int i) { return &werte[static_cast<size_t>(i) * (16 + ergebnisse)]; }
-    double* Ergebnis(int i) { return Vektor(i) + 16; }
+    double* Vektor(int i) { return &werte[static_cast<size_t>(i) * (ERGEBNISKOMPONENTEN + ergebnisse)]; }
+    double* Ergebnis(int i) { return Vektor(i) + ERGEBNISKOMPONENTEN; }
 };
 
 struct Blockpunkt : punkt_hilfen::Punktdaten {

@@ -11,6 +11,7 @@
 
 #include "frame/orvi.h"
 #include "loads/nachweistypen.h"
+#include "prestressed/checks/nachweistabelle.h"
 #include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
 
@@ -58,6 +59,33 @@ TEST_F(Nachweiskatalog_Spann, EveryCheckNumberWithItsNameAndPlace)
     EXPECT_EQ(gruppen, 3);
     EXPECT_STREQ(k.wurzel->erstesKind->name, "Spannbeton (DIN 4227)");
     EXPECT_EQ(std::string(Find_NachweisTyp(364)->name).rfind("Zul\204ssige Spannstahlspannungen ", 0), 0u);
+}
+
+// The table of the checks holds one row for each number of the catalogue
+// but 999 (the load-case listing, no check of a point), under the
+// catalogue's name, and no number the catalogue has not: a check entered
+// in the catalogue without a row would run on no entry and print nothing.
+TEST_F(Nachweiskatalog_Spann, EveryCheckOfTheCatalogueHasItsRowUnderItsName)
+{
+    ASSERT_EQ(Read_Nachweis_Def(), 1) << Orvi_Test_Transcript_();
+    std::set<int> katalog;
+    for (const NachweisTyp* t = Get_Nachweiskatalog().erster; t; t = t->naechste) {
+        if (t->nummer == 999) continue;
+        katalog.insert(t->nummer);
+        const Nachweiszeile* z = Get_Nachweiszeile(t->nummer);
+        ASSERT_NE(z, nullptr) << t->nummer;
+        EXPECT_EQ(Get_Nummer(z->nummer), t->nummer);
+        std::string name = t->name;  // the reader pads the names with blanks
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_EQ(name, z->name) << t->nummer;
+    }
+    int anzahl = 0;
+    const Nachweiszeile* zeilen = Get_Nachweiszeilen(&anzahl);
+    std::set<int> tabelle;
+    for (int i = 0; i < anzahl; ++i) tabelle.insert(Get_Nummer(zeilen[i].nummer));
+    EXPECT_EQ(tabelle, katalog);
+    EXPECT_EQ(anzahl, int(tabelle.size())) << "a number with two rows";
+    EXPECT_EQ(Get_Nachweiszeile(999), nullptr);
 }
 
 TEST_F(Nachweiskatalog_Spann, TypeChoiceFollowsTheComponent)

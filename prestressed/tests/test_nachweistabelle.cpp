@@ -1,0 +1,89 @@
+// The table of the prestressed checks: the requirement classes of the crack
+// and decompression checks, the entry sets of the conditions, and what a
+// row must carry so that the driver, the blocks and the document agree.
+#include "prestressed/checks/nachweistabelle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "prestressed/documents/nachweisausgabe.h"
+
+namespace {
+
+// The point's requirement class k selects the crack check k + 350 and the
+// decompression check k + 370 (classes A..C only); class D is checked as
+// class C (353), so 354 takes no class.  Other values select none.
+TEST(Nachweistabelle, RequirementClassSelectsTheCrackAndDecompressionCheck)
+{
+    struct Fall {
+        int klasse;
+        int riss;          // the crack check of the class, 0 none
+        int dekompression; // the decompression check of the class, 0 none
+    } faelle[] = {
+        {1, 351, 371}, {2, 352, 372}, {3, 353, 373}, {4, 353, 0}, {5, 355, 0},
+        {0, 0, 0},     {6, 0, 0},     {-1, 0, 0},    {31, 0, 0},  {40, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.klasse);
+        for (int nr = 351; nr <= 355; ++nr)
+            EXPECT_EQ(Has_Anforderungsklasse(*Get_Nachweiszeile(nr), f.klasse), nr == f.riss) << nr;
+        for (int nr = 371; nr <= 373; ++nr)
+            EXPECT_EQ(Has_Anforderungsklasse(*Get_Nachweiszeile(nr), f.klasse), nr == f.dekompression) << nr;
+    }
+}
+
+// The entry sets of the conditions over every component of the 16-value
+// vector and the whole collective (-1): bending N, M_y, M_z; forces N ..
+// M_z; corners the four corner stresses; N max only the maximum of N.
+TEST(Nachweistabelle, EntrySetsOfTheComponents)
+{
+    const std::set<int> biegung = {-1, 6, 10, 11}, kraft = {-1, 6, 7, 8, 9, 10, 11}, ecken = {-1, 12, 13, 14, 15};
+    for (int c = -2; c <= 16; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(Is_Biegesatz(c), biegung.count(c) == 1);
+        EXPECT_EQ(Is_Kraftsatz(c), kraft.count(c) == 1);
+        EXPECT_EQ(Is_Ecksatz(c), ecken.count(c) == 1);
+        EXPECT_EQ(Is_NMaxsatz(c, EXTREM_MAX), c == -1 || c == 6);
+        EXPECT_EQ(Is_NMaxsatz(c, EXTREM_MIN), c == -1);
+    }
+}
+
+// What a row must carry: a block runs only under a condition, a first pass
+// only for a check with a block, a table the driver prints must exist and
+// be printed by the document, and
+// a row that reads the section state of check 350 is not 350 itself.  The
+// variants of the situation checks and the DIN 4227 stress checks count
+// from 1 in number order.
+TEST(Nachweistabelle, EveryRowIsComplete)
+{
+    int anzahl = 0;
+    const Nachweiszeile* zeilen = Get_Nachweiszeilen(&anzahl);
+    ASSERT_GT(anzahl, 0);
+    for (int i = 0; i < anzahl; ++i) {
+        const Nachweiszeile& z = zeilen[i];
+        const int nr = Get_Nummer(z.nummer);
+        SCOPED_TRACE(nr);
+        if (i > 0) {
+            EXPECT_LT(Get_Nummer(zeilen[i - 1].nummer), nr);
+        }
+        EXPECT_EQ(Get_Nachweiszeile(nr), &z);
+        EXPECT_GT(std::string(z.name).size(), 0u);
+        EXPECT_TRUE(!z.block || z.bedingung) << "a block without a condition never runs";
+        EXPECT_TRUE(!z.vorlauf || z.block) << "a first pass for no block";
+        EXPECT_TRUE(!z.im_dokument || z.druck != Nachweisdruck::KEINE) << "printed without a table";
+        EXPECT_TRUE(z.druck == Nachweisdruck::KEINE || Get_Nachweisdruck(z.druck)) << "a table nothing prints";
+        EXPECT_FALSE(z.liest_zustand && z.nummer == Nachweisnummer::RANDSPANNUNGEN);
+        EXPECT_EQ(Get_Nachweispaesse(&z), z.vorlauf ? 2 : 1);
+        EXPECT_TRUE(z.beiwertreihe < 0 || z.situation) << "partial factors without their line";
+    }
+    EXPECT_EQ(Get_Nachweispaesse(nullptr), 1);
+    EXPECT_EQ(Get_Nachweisdruck(Nachweisdruck::KEINE), nullptr);
+    for (const int erste : {321, 331, 336})
+        for (int v = 1; v <= (erste == 321 ? 4 : 3); ++v) EXPECT_EQ(Get_Nachweisvariante(erste + v - 1), v) << erste;
+    EXPECT_EQ(Get_Nachweisvariante(301), 0);
+    EXPECT_EQ(Get_Nachweisvariante(999), 0);
+}
+
+}  // namespace

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "prestressed/checks/nachweiskontext.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/checks/nachweispunkt.h"
 
 inline constexpr int ERMUEDUNG_STUFE1 = Get_Nummer(Nachweisnummer::ERMUEDUNG_STUFE1);

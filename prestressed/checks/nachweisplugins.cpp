@@ -5,7 +5,7 @@
 #include "definitionen/einwirkungen.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/results/ergebnisrahmen.h"

@@ -19,7 +19,7 @@
 #pragma once
 
 #include "prestressed/results/ergebniseintraege.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 
 struct Nachweisblock_Aufruf;
 struct Nachweisbloecke;

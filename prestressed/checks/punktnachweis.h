@@ -27,11 +27,8 @@
 
 #include "prestressed/checks/nachweiskontext.h"
 #include "prestressed/checks/nachweispunkt.h"
-<<<<<<< HEAD
-#include "prestressed/run/laufuebergabe.h"
-=======
 #include "prestressed/checks/nachweistabelle.h"
->>>>>>> i65c
+#include "prestressed/run/laufuebergabe.h"
 #include "prestressed/run/nachweisplugin.h"
 
 // Flag bits of an entry.

@@ -9,7 +9,7 @@
 #include "kit/werkstoffkennwerte.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/checks/spannungsebene.h"
 #include "prestressed/crosssection/nachweisspannungen.h"
 

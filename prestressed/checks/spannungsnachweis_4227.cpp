@@ -6,7 +6,7 @@
 
 #include "kit/meldung.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/spannungsebene.h"
 

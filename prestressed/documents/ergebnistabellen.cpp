@@ -10,7 +10,7 @@
 #include "graphics/diagramme.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/primitive.h"
-#include "prestressed/checks/nachweisnummern.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/results/tabellenrahmen.h"

@@ -4,6 +4,7 @@
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/checks/nachweisbloecke.h"
 #include "prestressed/checks/nachweisplugins.h"
+#include "prestressed/checks/nachweistabelle.h"
 #include "prestressed/checks/punktnachweis.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/documents/nachweisausgabe.h"
@@ -50,8 +51,13 @@ int Run_Punktnachweis(Werteliste* nachweis, int punkt, Punktvektorsatz* satz)
     if (k) angaben.alter_bau = Get_Alter_Bauzustand(k->kus102);
     const Nachweisausgabe& ausgabe = Get_Nachweisausgabe();
     FILE* dokument = ausgabe.dokument ? ausgabe.dokument() : nullptr;
-    if (dokument && art_ausgabe != 0 && nachweis->id >= 301 && nachweis->id <= 380 && nachweis->id != 354 &&
-        nachweis->id != 363 && !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
+    // A number without a row gets the stand-in line within the numbers of the tables.
+    const Nachweiszeile* zeile = Get_Nachweiszeile(nachweis->id);
+    const bool drucken = zeile ? zeile->im_dokument
+                               : Get_Nummer(NACHWEIS_ERSTE_TABELLE) <= nachweis->id &&
+                                     nachweis->id <= Get_Nummer(NACHWEIS_LETZTE_TABELLE);
+    if (dokument && art_ausgabe != 0 && drucken &&
+        !(k && Print_Nachweisergebnis(dokument, nachweis->id, art_ausgabe, bloecke, *k, angaben)))
         Print_Nachweis_Ohne_Tabelle(dokument, nachweis->id);
     return 0;
 }

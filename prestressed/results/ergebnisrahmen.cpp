@@ -4,12 +4,8 @@
 #include <string>
 
 #include "frame/orvi.h"
-<<<<<<< HEAD:prestressed/results/ergebnisrahmen.cpp
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/results/tabellenrahmen.h"
-=======
-#include "prestressed/checks/nachweisnummern.h"
-#include "prestressed/results/tabellenrahmen.h"
->>>>>>> i65c:prestressed/documents/ergebnisrahmen.cpp
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
 

@@ -199,11 +199,18 @@ void Fugentabellen(const Ausgabe& a, const std::vector<Gleitzeile>& z, bool ersa
 
 }  // namespace
 
-int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* satz1,
-                  const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte, const double* f1,
-                  const double* gamma_Ep, const double* gamma_Gl, const Gleitparameter* parameter, int liste,
-                  double* ergebnis)
+int Check_Gleiten(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, const Kollektivlasten& lasten,
+                  const Gleitfaktoren& faktoren, const Gleitparameter* parameter, double* ergebnis)
 {
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
+    int n = lasten.n;
+    const Sohlfugenlast* const satz1 = lasten.satz1;
+    const Sohlfugenlast* const gesamt = lasten.gesamt;
+    const Sicherheitsbeiwerte* const beiwerte = lasten.beiwerte;
+    const double* const f1 = faktoren.f1;
+    const double* const gamma_Ep = faktoren.gamma_Ep;
+    const double* const gamma_Gl = faktoren.gamma_Gl;
     const Gleitparameter& p = *parameter;
     Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
     const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
@@ -229,7 +236,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             std::snprintf(K_zeile, sizeof K_zeile, "Beiwert für Erddruhedruck nach [%d]  K\316\\0gh\316r = %.2f", nr, K);
         }
     };
-    const double z1 = std::max(0.0, g.t - g.d), z2 = g.t;
+    const Erdwiderstandsansatz ansatz{std::max(0.0, g.t - g.d), g.t, K, p.f_Red};
     const bool mit_ersatzfuge = streifen && R(p.alpha_0, 3) != 0.0;
 
     std::vector<Gleitzeile> zeilen(n);
@@ -265,7 +272,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             if (R(l1.reserve2, 3) >= 0.0) {
                 E_p = l1.reserve2;
             } else {
-                E_p = Calc_Erdwiderstand_Rechteck(tab, 1.0, 0.0, z1, z2, 0.0, 1.0, K, p.f_Red) / r.g_Ep;
+                E_p = Calc_Erdwiderstand_Rechteck(tab, ansatz, 1.0, 0.0, 0.0, 1.0) / r.g_Ep;
             }
             E_ersatz = E_p;
             if (r.alpha > 0.0)
@@ -276,7 +283,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             r.a_ = a_;
             r.b_ = b_;
             breite_null = !(R(a_, 2) > 0.0) || !(R(b_, 2) > 0.0);
-            E_p = E_ersatz = Calc_Erdwiderstand_Rechteck(tab, a_, b_, z1, z2, l1.Hx, l1.Hy, K, p.f_Red) / r.g_Ep;
+            E_p = E_ersatz = Calc_Erdwiderstand_Rechteck(tab, ansatz, a_, b_, l1.Hx, l1.Hy) / r.g_Ep;
         } else {
             const double N1 = l1.N + (g.G - g.F_A) * (f1 ? f1[i] : 1.0);
             double A_ = 0.0;
@@ -286,10 +293,10 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
                 const double ee = std::hypot(e.e1, e.e2);
                 double breite = 0.0, sehne = 0.0;
                 if (ee < 1.0e50) Calc_Circle_Overlap(g.a, g.a, 2.0 * ee, A_, breite, sehne);
-                E_p = Calc_Erdwiderstand_Rechteck(tab, sehne, sehne, z1, z2, l1.Hx, l1.Hy, K, p.f_Red);
+                E_p = Calc_Erdwiderstand_Rechteck(tab, ansatz, sehne, sehne, l1.Hx, l1.Hy);
             } else {
-                E_p = Calc_Erdwiderstand_Polygon(tab, static_cast<int>(g.px.size()), g.px.data(), g.py.data(), N1, l1.Mx,
-                                                 l1.My, z1, z2, l1.Hx, l1.Hy, K, p.f_Red, &A_);
+                E_p = Calc_Erdwiderstand_Polygon(tab, ansatz, static_cast<int>(g.px.size()), g.px.data(), g.py.data(),
+                                                 {N1, l1.Hx, l1.Hy, l1.Mx, l1.My, 0.0, 0.0}, &A_);
             }
             r.A_ = A_;
             breite_null = !(R(A_, 2) > 0.0);

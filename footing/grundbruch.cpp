@@ -87,7 +87,7 @@ void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, 
         } else {
             (void)Calc_Lastneigungsbeiwerte_b(z->phi_m, z->c2, H, V, r.A_, &z->k);
         }
-        const double V_b = Calc_Grundbruchlast(r.b_, r.A_, t, z->c2, r.gamma1, z->gamma2, z->N, z->nu, z->d, z->k, z->xi);
+        const double V_b = Calc_Grundbruchlast(r.b_, r.A_, t, z->c2, r.gamma1, z->gamma2, {z->N, z->nu, z->d, z->k, z->xi});
         return V_b > 0.0 ? V_b : 0.0;
     };
     double eta = eta_p, V = std::fabs(r.N * eta);
@@ -213,13 +213,15 @@ void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte
     };
     Bruchzustand sb = scher(r->H_b);
     sb.xi = Xi(beta_b, sb.phi_m);
-    sb.V_b = std::max(0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sb.c2, gamma1, sb.gamma2, sb.N, sb.nu, sb.d, sb.k, sb.xi));
+    sb.V_b = std::max(0.0,
+                      Calc_Grundbruchlast(r->b_, r->A_, g.t, sb.c2, gamma1, sb.gamma2, {sb.N, sb.nu, sb.d, sb.k, sb.xi}));
     Bruchzustand sa = sb;
     sa.V_b = 1.0e100;
     if (a_richtung) {
         sa = scher(r->H_a);
         sa.xi = 1.0;
-        sa.V_b = std::max(0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sa.c2, gamma1, sa.gamma2, sa.N, sa.nu, sa.d, sa.k, sa.xi));
+        sa.V_b = std::max(
+            0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sa.c2, gamma1, sa.gamma2, {sa.N, sa.nu, sa.d, sa.k, sa.xi}));
     }
     const bool scher_a = sa.V_b <= sb.V_b;
     double V_zul_S = (scher_a ? sa.V_b : sb.V_b) / f_R;
@@ -262,15 +264,16 @@ std::vector<double> Spalte(const std::vector<Grundbruchzeile>& z, F f)
 
 }  // namespace
 
-int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
-                            const Sohlfugenlast* satz1, const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte,
-                            const double* f_G, const double* f_R, const Grundbruchparameter* parameter, int liste,
-                            double* ergebnis)
+int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten,
+                            const Kollektivlasten& lasten, const double* f_G, const double* f_R,
+                            const Grundbruchparameter* parameter, double* ergebnis)
 {
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Grundbruchparameter& p = *parameter;
     Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
     const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
-    n = std::max(n, 0);
+    const int n = std::max(lasten.n, 0);
     const bool streifen = g.form == SOHLE_STREIFEN;
     const bool rechteck = g.form == SOHLE_RECHTECK;
     std::vector<Grundbruchzeile> zeilen(n);
@@ -278,9 +281,9 @@ int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten
     int null_breite = -1;
     for (int i = 0; i < n; ++i) {
         Grundbruchzeile& r = zeilen[i];
-        const Sohlfugenlast& l = gesamt[i];
+        const Sohlfugenlast& l = lasten.gesamt[i];
         r.N = g.G + l.N - g.F_A;
-        r.V_vorh = (g.G - g.F_A) * (f_G ? f_G[i] : 1.0) + satz1[i].N;
+        r.V_vorh = (g.G - g.F_A) * (f_G ? f_G[i] : 1.0) + lasten.satz1[i].N;
         r.Hx = l.Hx;
         r.Hy = l.Hy;
         r.Mx = l.Mx;
@@ -299,7 +302,7 @@ int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten
             eta_min = 0.0;
             continue;
         }
-        Berechne_Zeile(g, beiwerte[i], f_R ? f_R[i] : 1.0, beta_b, p.bezug, &r);
+        Berechne_Zeile(g, lasten.beiwerte[i], f_R ? f_R[i] : 1.0, beta_b, p.bezug, &r);
         eta_min = std::min(eta_min, r.verhaeltnis);
     }
 

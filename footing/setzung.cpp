@@ -261,9 +261,12 @@ bool Eingehalten(double wert, double zul) { return Get_Nachweisvergleich(wert, z
 
 }  // namespace
 
-int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* gesamt,
-                          const Setzungsparameter* parameter, int liste, double* ergebnis, double* bettungsmodul)
+int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
+                          double* bettungsmodul)
 {
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Setzungsparameter& p = *parameter;
     Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
     const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();

@@ -54,5 +54,6 @@ double Calc_Grenztiefe_Punkt(double sigma0, double a, double b, double x0, doubl
 // gets per collective the largest of s_max/zul s and the tilts over their
 // allowable values (a check holds at 1 or less); the subgrade-modulus array
 // (may be null) σ0'/s_c with s_c the centric settlement.  Returns 0.
-int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* gesamt,
-                          const Setzungsparameter* parameter, int liste, double* ergebnis, double* bettungsmodul);
+int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
+                          double* bettungsmodul);

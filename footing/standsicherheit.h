@@ -43,6 +43,25 @@ struct Sicherheitsbeiwerte {
     double eta_p, eta_r, eta_c, eta_g, eta_a;
 };
 
+// Where a check writes: the stream (may be null: nothing printed), the
+// level of the check's heading and the message list of its failures.
+struct Nachweisrahmen {
+    FILE* stream = nullptr;
+    int ebene = 2;
+    int liste = 1;
+};
+
+// The n collectives of a check: per collective the resultant of set 1
+// (bearing, sliding, settlement, uplift) and of the total load (set 2) in
+// the base joint, and the global safety factors.  Each array holds n
+// entries; one that a check does not read may be null.
+struct Kollektivlasten {
+    int n = 0;
+    const Sohlfugenlast* satz1 = nullptr;
+    const Sohlfugenlast* gesamt = nullptr;
+    const Sicherheitsbeiwerte* beiwerte = nullptr;
+};
+
 // The common quantities of a check run, set by Init_Standsicherheitsgroessen.
 struct Standsicherheitsgroessen {
     FILE* stream = nullptr;

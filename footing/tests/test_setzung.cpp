@@ -30,7 +30,7 @@ protected:
     std::string Lauf(const Standsicherheitsdaten& d, int n, const Sohlfugenlast* l, const Setzungsparameter& p, double* r)
     {
         Testdatei out;
-        EXPECT_EQ(Calc_Setzungsnachweis(out.get(), 2, &d, n, l, &p, MELDUNGEN_NICHT_ERFUELLT, r, nullptr), 0);
+        EXPECT_EQ(Calc_Setzungsnachweis({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, n, l, &p, r, nullptr), 0);
         return out.Text();
     }
     static Setzungsparameter Parameter(double grenztiefe, double zul_s)

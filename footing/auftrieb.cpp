@@ -76,8 +76,8 @@ void Print_Auftrieb(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen
 int Check_Auftrieb(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, const Kollektivlasten& lasten,
                    const double* k, const Auftriebsparameter* parameter, double* ergebnis)
 {
-    Init_Standsicherheitsgroessen(rahmen.stream, daten, parameter->startnummer, rahmen.liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, parameter->startnummer, rahmen.liste, &g);
     if (ergebnis) std::fill(ergebnis, ergebnis + lasten.n, 999.0);
     const Auftriebsergebnis e = Calc_Auftrieb(g, *daten, lasten, k, *parameter);
     Print_Auftrieb(rahmen, g, *daten, *parameter, e);

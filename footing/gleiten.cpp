@@ -212,9 +212,9 @@ int Check_Gleiten(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* dat
     const double* const gamma_Ep = faktoren.gamma_Ep;
     const double* const gamma_Gl = faktoren.gamma_Gl;
     const Gleitparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
-    const Schichttabelle& tab = Get_Schichttabelle();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
+    const Schichttabelle& tab = g.tabelle;
     n = std::max(n, 0);
     const bool streifen = g.form == SOHLE_STREIFEN;
     const Basisschicht basis = Finde_Basisschicht(tab, g.t);

@@ -64,9 +64,9 @@ Lastneigungsbeiwerte Neigung_a(double phi, double c, double H, double V, double 
 }
 
 // The failure body below the base and the soil values over it.
-void Boden_Unter_Sohle(const Standsicherheitsgroessen& g, double b_, double H, double N, Bruchzustand* z)
+void Boden_Unter_Sohle(Standsicherheitsgroessen& g, double b_, double H, double N, Bruchzustand* z)
 {
-    Schichttabelle& tab = Get_Schichttabelle();
+    Schichttabelle& tab = g.tabelle;
     z->d_s = Calc_Gleitscholle(b_, H, N, g.t, &tab, &z->phi_m);
     z->gamma2 = Calc_Schichtmittel(z->d_s, g.t, tab.anzahl, tab.dicke.data(), tab.gamma.data());
     z->c2 = Calc_Schichtmittel(z->d_s, g.t, tab.anzahl, tab.dicke.data(), tab.kohaesion.data());
@@ -77,9 +77,8 @@ void Boden_Unter_Sohle(const Standsicherheitsgroessen& g, double b_, double H, d
 // swings without settling (φ = 0: the factors jump where η·H passes A'·c)
 // or finds no failure load at η_p, the same state η·N = V_b(η) is taken
 // from its bracket: V_b(η) falls as η grows, so the root is unique.
-void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, double eta_p, Bruchzustand* z)
+void Iteriere_Last(const Grundbruchzeile& r, double t, double H_richtung, bool entlang_a, double eta_p, Bruchzustand* z)
 {
-    const double t = Get_Standsicherheitsgroessen().t;
     auto bruchlast = [&](double eta, double V) {
         const double H = std::fabs(H_richtung * eta);
         if (entlang_a) {
@@ -114,11 +113,11 @@ void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, 
     z->V_b = e > 0.0 ? bruchlast(e, e * N) : 0.0;
 }
 
-void Faktoren(const Grundbruchzeile& r, double phi1, double c1, Bruchzustand* z)
+void Faktoren(const Grundbruchzeile& r, double t, double phi1, double c1, Bruchzustand* z)
 {
     z->N = Calc_Tragfaehigkeitsbeiwerte(z->phi_m);
     z->nu = Calc_Formbeiwerte(r.a_, r.b_, z->phi_m, z->N.N_d);
-    z->d = Calc_Tiefenbeiwerte(r.b_, Get_Standsicherheitsgroessen().t, r.gamma1, phi1, c1, z->gamma2, z->phi_m, z->c2);
+    z->d = Calc_Tiefenbeiwerte(r.b_, t, r.gamma1, phi1, c1, z->gamma2, z->phi_m, z->c2);
 }
 
 // Effective base of one collective; the horizontal force split along a'
@@ -174,10 +173,10 @@ void Ersatzbasis(const Standsicherheitsgroessen& g, Grundbruchzeile* r)
     }
 }
 
-void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte& eta, double f_R, double beta_b,
-                    int bezug, Grundbruchzeile* r)
+void Berechne_Zeile(Standsicherheitsgroessen& g, const Sicherheitsbeiwerte& eta, double f_R, double beta_b, int bezug,
+                    Grundbruchzeile* r)
 {
-    const Schichttabelle& tab = Get_Schichttabelle();
+    const Schichttabelle& tab = g.tabelle;
     const double gamma1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.gamma.data());
     const double phi1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.phi.data());
     const double c1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.kohaesion.data());
@@ -187,14 +186,14 @@ void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte
     // "Last": across b', then with the force along a'.
     Bruchzustand lb;
     Boden_Unter_Sohle(g, r->b_, r->H_b, r->N, &lb);
-    Faktoren(*r, phi1, c1, &lb);
+    Faktoren(*r, g.t, phi1, c1, &lb);
     lb.xi = Xi(beta_b, lb.phi_m);
-    Iteriere_Last(*r, r->H_b, false, eta.eta_p, &lb);
+    Iteriere_Last(*r, g.t, r->H_b, false, eta.eta_p, &lb);
     Bruchzustand la = lb;
     la.V_b = 1.0e100;
     if (a_richtung) {
         la.xi = 1.0;
-        Iteriere_Last(*r, r->H_a, true, eta.eta_p, &la);
+        Iteriere_Last(*r, g.t, r->H_a, true, eta.eta_p, &la);
     }
     const Bruchzustand& last = lb.V_b > la.V_b ? la : lb;
     const char richtung_L = lb.V_b > la.V_b ? 'a' : 'b';
@@ -207,7 +206,7 @@ void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte
         Boden_Unter_Sohle(g, r->b_, r->H_b, r->N, &z);
         z.phi_m = std::atan(std::tan(z.phi_m * GRAD) / eta.eta_r) / GRAD;
         z.c2 /= eta.eta_c;
-        Faktoren(*r, phi1_cal, c1_cal, &z);
+        Faktoren(*r, g.t, phi1_cal, c1_cal, &z);
         (void)Calc_Lastneigungsbeiwerte_b(z.phi_m, z.c2, std::fabs(H), r->N, r->A_, &z.k);
         return z;
     };
@@ -271,8 +270,8 @@ int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheits
     FILE* const stream = rahmen.stream;
     const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Grundbruchparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
     const int n = std::max(lasten.n, 0);
     const bool streifen = g.form == SOHLE_STREIFEN;
     const bool rechteck = g.form == SOHLE_RECHTECK;

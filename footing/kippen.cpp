@@ -269,8 +269,8 @@ bool Ist_Polygon(int form) { return form == SOHLE_KREIS || form >= 3; }
 double Check_Kippen_Staendig(FILE* stream, int ebene, const Standsicherheitsdaten* daten, Sohlfugenlast last,
                              const Kippparameter* parameter, int liste)
 {
-    Init_Standsicherheitsgroessen(stream, daten, 0, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, 0, liste, &g);
     const bool polygon = Ist_Polygon(g.form);
     Print_Ueberschrift(stream, ebene, polygon ? "Sohlnormalspannung in den Ecken aus ständiger Last"
                                               : "Nachweis der zulässigen Ausmitte aus ständiger Last");
@@ -281,8 +281,8 @@ double Check_Kippen_Staendig(FILE* stream, int ebene, const Standsicherheitsdate
 double Check_Kippen_Gesamt(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
                            const Sohlfugenlast* lasten, const Kippparameter* parameter, int liste, double* ergebnis)
 {
-    Init_Standsicherheitsgroessen(stream, daten, parameter ? parameter->startnummer : 0, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, parameter ? parameter->startnummer : 0, liste, &g);
     const bool polygon = Ist_Polygon(g.form);
     Print_Ueberschrift(stream, ebene, polygon ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
                                               : "Nachweis der zulässigen Ausmitte aus Gesamtlast");

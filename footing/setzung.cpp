@@ -23,9 +23,8 @@ double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
 
 // The layer table reaches at least depth z below ground (the last layer
 // counts as infinitely thick); the lengthening stays for the check run.
-void Tabelle_Bis(double z)
+void Tabelle_Bis(Schichttabelle& tab, double z)
 {
-    Schichttabelle& tab = Get_Schichttabelle();
     if (tab.anzahl <= 0) return;
     double summe = 0.0;
     for (int i = 0; i < tab.anzahl; ++i) summe += tab.dicke[i];
@@ -33,9 +32,8 @@ void Tabelle_Bis(double z)
 }
 
 // Overburden σ_ü at depth z below ground.
-double Ueberlagerung(double z)
+double Ueberlagerung(const Schichttabelle& tab, double z)
 {
-    const Schichttabelle& tab = Get_Schichttabelle();
     if (z <= 0.0) return 0.0;
     double oben = 0.0, s = 0.0;
     for (int i = 0; i < tab.anzahl && oben < z; ++i) {
@@ -48,15 +46,15 @@ double Ueberlagerung(double z)
 
 // Limiting depth: bisection of σ_B(z) - 0.2·σ_ü(t + z) from z = w.
 template <typename F>
-double Grenztiefe(double sigma0, double w, F sigma_B)
+double Grenztiefe(Standsicherheitsgroessen& g, double sigma0, double w, F sigma_B)
 {
     if (!(sigma0 > 0.0) || !(w > 0.0)) return 0.0;
-    const double t = Get_Standsicherheitsgroessen().t;
+    const double t = g.t;
     double z = w, delta = w / 2.0;
     int vorzeichen = 0;
     for (int k = 0;; ++k) {
-        Tabelle_Bis(t + z + 1.0);
-        const double D = sigma_B(z) - 0.2 * Ueberlagerung(t + z);
+        Tabelle_Bis(g.tabelle, t + z + 1.0);
+        const double D = sigma_B(z) - 0.2 * Ueberlagerung(g.tabelle, t + z);
         if (std::fabs(D) < 0.001 || k + 1 >= SCHRITTE) return z;
         const int s = D < 0.0 ? -1 : 1;
         if (k > 0 && s != vorzeichen) delta /= 2.0;
@@ -83,11 +81,11 @@ struct Schichtzeile {
 // koeff(z, f, fx, fy) gives the coefficients at depth z below the base;
 // anteile(E, df, dfx, dfy, &sm, &sx, &sy) the shares.
 template <typename K, typename A>
-std::vector<Schichtzeile> Schichtgang(double d_s, K koeff, A anteile)
+std::vector<Schichtzeile> Schichtgang(Standsicherheitsgroessen& g, double d_s, K koeff, A anteile)
 {
-    const double t = Get_Standsicherheitsgroessen().t;
-    Tabelle_Bis(t + d_s);
-    const Schichttabelle& tab = Get_Schichttabelle();
+    const double t = g.t;
+    Tabelle_Bis(g.tabelle, t + d_s);
+    const Schichttabelle& tab = g.tabelle;
     std::vector<Schichtzeile> zeilen;
     double kote = 0.0, f0 = 0.0, fx0 = 0.0, fy0 = 0.0;
     for (int i = 0; i < tab.anzahl; ++i) {
@@ -163,11 +161,12 @@ void Schichttabelle_Drucken(FILE* stream, const std::vector<Schichtzeile>& z, bo
 
 }  // namespace
 
-Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0, double d_s)
+Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
+                                double d_s)
 {
     const double L = 100.0 * b, q = sigma0 * b;
     const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
+        g, d_s,
         [&](double zz, double* f, double*, double* fy) {
             *f = Calc_Setzungsbeiwert(L, b, zz);
             *fy = Calc_Kippbeiwert(b, L, zz);
@@ -187,11 +186,12 @@ Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0,
     return s;
 }
 
-Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, double b, double sigma0, double d_s)
+Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,
+                                double sigma0, double d_s)
 {
     const double q = sigma0 * b;
     const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
+        g, d_s,
         [&](double zz, double* f, double* fx, double* fy) {
             *f = Calc_Setzungsbeiwert(a, b, zz);
             *fx = Calc_Kippbeiwert(a, b, zz);
@@ -216,14 +216,14 @@ Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, 
     return s;
 }
 
-double Calc_Setzung_Kreis(double M, double r, double sigma0, double d_s)
+double Calc_Setzung_Kreis(Standsicherheitsgroessen& g, double M, double r, double sigma0, double d_s)
 {
     const double b_eq = std::sqrt(PI) * r, q = sigma0 * r;
     const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
-        [&](double zz, double* f, double* g, double*) {
+        g, d_s,
+        [&](double zz, double* f, double* fk, double*) {
             *f = Calc_Setzungsbeiwert_Kreis(r, zz);
-            *g = Calc_Kippbeiwert(b_eq, b_eq, zz);
+            *fk = Calc_Kippbeiwert(b_eq, b_eq, zz);
         },
         [&](double E, double df, double dg, double, double* sm, double* sr, double*) {
             *sm = df * q / E;
@@ -232,24 +232,25 @@ double Calc_Setzung_Kreis(double M, double r, double sigma0, double d_s)
     return Summe(z, &Schichtzeile::sm) + Summe(z, &Schichtzeile::sx);
 }
 
-double Calc_Grenztiefe_Kreis(double sigma0, double r)
+double Calc_Grenztiefe_Kreis(Standsicherheitsgroessen& g, double sigma0, double r)
 {
-    return Grenztiefe(sigma0, r, [&](double z) { return Calc_Bodenspannung_Kreis(sigma0, r, z); });
+    return Grenztiefe(g, sigma0, r, [&](double z) { return Calc_Bodenspannung_Kreis(sigma0, r, z); });
 }
 
-double Calc_Grenztiefe_Streifen(double sigma0, double b)
+double Calc_Grenztiefe_Streifen(Standsicherheitsgroessen& g, double sigma0, double b)
 {
-    return Grenztiefe(sigma0, b, [&](double z) { return Calc_Bodenspannung_Streifen(sigma0, b, z); });
+    return Grenztiefe(g, sigma0, b, [&](double z) { return Calc_Bodenspannung_Streifen(sigma0, b, z); });
 }
 
-double Calc_Grenztiefe_Punkt(double sigma0, double a, double b, double x0, double y0)
+double Calc_Grenztiefe_Punkt(Standsicherheitsgroessen& g, double sigma0, double a, double b, double x0, double y0)
 {
-    return Grenztiefe(sigma0, std::min(a, b), [&](double z) { return Calc_Bodenspannung_Punkt(sigma0, a, b, x0, y0, z); });
+    return Grenztiefe(g, sigma0, std::min(a, b),
+                      [&](double z) { return Calc_Bodenspannung_Punkt(sigma0, a, b, x0, y0, z); });
 }
 
-double Calc_Grenztiefe_Rechteck(double sigma0, double a, double b)
+double Calc_Grenztiefe_Rechteck(Standsicherheitsgroessen& g, double sigma0, double a, double b)
 {
-    return Calc_Grenztiefe_Punkt(sigma0, a, b, 0.87 * a, 0.87 * b);
+    return Calc_Grenztiefe_Punkt(g, sigma0, a, b, 0.87 * a, 0.87 * b);
 }
 
 namespace {
@@ -268,8 +269,8 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
     FILE* const stream = rahmen.stream;
     const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Setzungsparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
     n = std::max(n, 0);
     const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
     const bool vorgabe = R(p.grenztiefe, 2) > 0.0;
@@ -315,7 +316,7 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
     }
     Move_Textzeilen(stream, 0.3);
     // Excavation relief: the overburden at the founding depth.
-    const double sigma_a = g.t > 0.0 ? Ueberlagerung(g.t) : 0.0;
+    const double sigma_a = g.t > 0.0 ? Ueberlagerung(g.tabelle, g.t) : 0.0;
     Print_Textzeile(stream, "Aushubentlastung infolge Gründungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", SYM_SIGMA, sigma_a);
 
     std::vector<double> N(n), Mx(n), My(n), s0(n), s0s(n), d_s(n);
@@ -328,11 +329,11 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
         if (vorgabe)
             d_s[i] = p.grenztiefe;
         else if (kreis)
-            d_s[i] = Calc_Grenztiefe_Kreis(s0s[i], g.a);
+            d_s[i] = Calc_Grenztiefe_Kreis(g, s0s[i], g.a);
         else if (streifen)
-            d_s[i] = Calc_Grenztiefe_Streifen(s0s[i], g.b);
+            d_s[i] = Calc_Grenztiefe_Streifen(g, s0s[i], g.b);
         else
-            d_s[i] = Calc_Grenztiefe_Rechteck(s0s[i], g.a, g.b);
+            d_s[i] = Calc_Grenztiefe_Rechteck(g, s0s[i], g.a, g.b);
     }
     Add_Symbolerklaerung(g.sym_N, "Normalkraft in Sohlfuge");
     Add_Symbolerklaerung(g.sym_M, "Momentenbelastung im Schwerpunkt der Sohlfuge");
@@ -383,11 +384,11 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
     const double c = std::cos(g.psi), sn = std::sin(g.psi);
     for (int i = 0; i < n; ++i) {
         if (kreis) {
-            s_kreis[i] = Calc_Setzung_Kreis(My[i], g.a, s0s[i], d_s[i]);
+            s_kreis[i] = Calc_Setzung_Kreis(g, My[i], g.a, s0s[i], d_s[i]);
             ergebnisse[i].s_max = s_kreis[i];
             continue;
         }
-        const int schichten = Get_Schichttabelle().anzahl;
+        const int schichten = g.tabelle.anzahl;
         if (stream) {
             OLI_storeYPosition_(stream, 0);
             Reserve_Textzeilen(stream, schichten + 3);
@@ -405,9 +406,10 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
         Set_Linker_Rand(stream, m + 3.5);
         if (stream) OLI_restoreYPosition_(stream, 0);
         if (streifen)
-            ergebnisse[i] = Calc_Setzung_Streifen(stream, Mx[i], g.b, s0s[i], d_s[i]);
+            ergebnisse[i] = Calc_Setzung_Streifen(g, stream, Mx[i], g.b, s0s[i], d_s[i]);
         else
-            ergebnisse[i] = Calc_Setzung_Rechteck(stream, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b, s0s[i], d_s[i]);
+            ergebnisse[i] = Calc_Setzung_Rechteck(g, stream, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b,
+                                                  s0s[i], d_s[i]);
         Move_Textzeilen(stream, 0.5);
         Set_Linker_Rand(stream, m);
     }

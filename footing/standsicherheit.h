@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "footing/projektdaten.h"
+#include "footing/schichttabelle.h"
 
 // Shapes of the base.
 enum Sohlform : int { SOHLE_KREIS = 0, SOHLE_STREIFEN = 1, SOHLE_RECHTECK = 2 };  // >= 3: polygon corners
@@ -63,6 +64,7 @@ struct Kollektivlasten {
 };
 
 // The common quantities of a check run, set by Init_Standsicherheitsgroessen.
+// Each check owns its run and hands it to the routines it calls.
 struct Standsicherheitsgroessen {
     FILE* stream = nullptr;
     int liste = 1;
@@ -75,17 +77,18 @@ struct Standsicherheitsgroessen {
     std::vector<double> px, py;   // polygon corners about the centroid
     double gamma_A = 0.0;
     double G = 0.0, F_A = 0.0;
+    Schichttabelle tabelle;       // the working layer table; a check may lengthen its last layer
 };
-const Standsicherheitsgroessen& Get_Standsicherheitsgroessen();
 
-// Sets the common quantities and builds the working layer table (footing/
-// schichttabelle.h) down to the search depth of the shape, at least 100 m.
-// The stream may be null (nothing printed then).
-void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste);
+// Sets every quantity of the run and builds its working layer table down to
+// the search depth of the shape, at least 100 m.  The stream may be null
+// (nothing printed then).
+void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste,
+                                   Standsicherheitsgroessen* groessen);
 
-// F_A of the current run's footing; its lines when the stream is set (the
-// symbol explanations are added in any case).
-double Calc_Auftriebskraft(FILE* stream);
+// F_A of the run's footing; its lines when the stream is set (the symbol
+// explanations are added in any case).
+double Calc_Auftriebskraft(FILE* stream, const Standsicherheitsgroessen& g);
 
 // The chapter header; returns 0.
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste);

@@ -75,9 +75,9 @@ void Laengere_Seite_Zuerst(double* a_, double* b_, double* H_a, double* H_b)
 
 }  // namespace
 
-double Calc_Sigma_Zul_Nichtbindig(double a_, double b_, double V, double H_a, double H_b, double* f, char* notiz)
+double Calc_Sigma_Zul_Nichtbindig(const Standsicherheitsgroessen& g, double a_, double b_, double V, double H_a,
+                                  double H_b, double* f, char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     const double d_w = std::max(0.0, g.t_w - g.t);
     Laengere_Seite_Zuerst(&a_, &b_, &H_a, &H_b);
@@ -108,9 +108,9 @@ double Calc_Sigma_Zul_Nichtbindig(double a_, double b_, double V, double H_a, do
     return Interpolate_Table_2D(TABELLE_NICHTBINDIG, 4, 4, std::min(g.t, 2.0), std::min(b_, 2.0), 0);
 }
 
-double Calc_Sigma_Zul_Setzungsempfindlich(double a_, double b_, double* f, char* notiz)
+double Calc_Sigma_Zul_Setzungsempfindlich(const Standsicherheitsgroessen& g, double a_, double b_, double* f,
+                                          char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     Laengere_Seite_Zuerst(&a_, &b_, nullptr, nullptr);
     if (R(b_ - 0.3, 3) < 0.0) {
@@ -138,9 +138,9 @@ double Calc_Sigma_Zul_Setzungsempfindlich(double a_, double b_, double* f, char*
     return Interpolate_Table_2D(TABELLE_SETZUNGSEMPFINDLICH, 4, 6, std::min(g.t, 2.0), std::min(b_, 3.0), 0);
 }
 
-double Calc_Sigma_Zul_Bindig(double a_, double b_, int zusammensetzung, int konsistenz, double* f, char* notiz)
+double Calc_Sigma_Zul_Bindig(const Standsicherheitsgroessen& g, double a_, double b_, int zusammensetzung,
+                             int konsistenz, double* f, char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     Laengere_Seite_Zuerst(&a_, &b_, nullptr, nullptr);
     if (R(b_ - 0.2, 2) < 0.0) {
@@ -169,13 +169,13 @@ double Calc_Sigma_Zul_Bindig(double a_, double b_, int zusammensetzung, int kons
     return Interpolate_Table_Column(TABELLE_BINDIG[zusammensetzung], 4, 4, std::min(g.t, 2.0), 0, konsistenz + 1, 1);
 }
 
-double Calc_Sigma_Zul_Regelfall(const Regelfallparameter& boden, const Regelfallbasis& basis, double* f, char* notiz)
+double Calc_Sigma_Zul_Regelfall(const Standsicherheitsgroessen& g, const Regelfallparameter& boden,
+                                const Regelfallbasis& basis, double* f, char* notiz)
 {
     const int bodenart = boden.bodenart, setzungsempfindlich = boden.setzungsempfindlich;
     const int zusammensetzung = boden.zusammensetzung, konsistenz = boden.konsistenz;
     const int lagerung = boden.lagerung, zustand = boden.zustand;
     const double a_ = basis.a_, b_ = basis.b_, b_min = basis.b_min, V = basis.V, H_a = basis.H_a, H_b = basis.H_b;
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     if (notiz) notiz[0] = '\0';
     *f = 1.0;
     const double H = std::hypot(H_a, H_b);
@@ -192,8 +192,8 @@ double Calc_Sigma_Zul_Regelfall(const Regelfallparameter& boden, const Regelfall
         if (setzungsempfindlich) {
             double f2, f1;
             char notiz2[REGELFALL_NOTIZ_GROESSE] = "", notiz1[REGELFALL_NOTIZ_GROESSE] = "";
-            const double s2 = Calc_Sigma_Zul_Setzungsempfindlich(a_, b_, &f2, notiz2);
-            const double s1 = Calc_Sigma_Zul_Nichtbindig(a_, b_, V, H_a, H_b, &f1, notiz1);
+            const double s2 = Calc_Sigma_Zul_Setzungsempfindlich(g, a_, b_, &f2, notiz2);
+            const double s1 = Calc_Sigma_Zul_Nichtbindig(g, a_, b_, V, H_a, H_b, &f1, notiz1);
             if (f1 * s1 > f2 * s2) {
                 *f = f2;
                 Notiz(notiz, notiz2);
@@ -203,7 +203,7 @@ double Calc_Sigma_Zul_Regelfall(const Regelfallparameter& boden, const Regelfall
             Notiz(notiz, notiz1);
             return s1;
         }
-        return Calc_Sigma_Zul_Nichtbindig(a_, b_, V, H_a, H_b, f, notiz);
+        return Calc_Sigma_Zul_Nichtbindig(g, a_, b_, V, H_a, H_b, f, notiz);
     }
     if (bodenart == BAUGRUND_BINDIG) {
         if (H > 1.0e-5 && ((V > -1.0e-5 && V < 1.0e-5) || R(H / V - 0.25, 3) > 0.0)) {
@@ -212,7 +212,7 @@ double Calc_Sigma_Zul_Regelfall(const Regelfallparameter& boden, const Regelfall
             Notiz(notiz, text);
             return -2.0;
         }
-        return Calc_Sigma_Zul_Bindig(a_, b_, zusammensetzung, konsistenz, f, notiz);
+        return Calc_Sigma_Zul_Bindig(g, a_, b_, zusammensetzung, konsistenz, f, notiz);
     }
     if (bodenart == BAUGRUND_FELS && lagerung >= 0 && lagerung <= 1 && zustand >= 0 && zustand <= 1)
         return TABELLE_FELS[lagerung][zustand];
@@ -331,7 +331,7 @@ Regelfallergebnis Calc_Regelfall_Bodenpressung(const Standsicherheitsgroessen& g
         } else {
             s_vorh[i] = N0[i] / b.A_;
             if (tabellen) {
-                s_zul[i] = Calc_Sigma_Zul_Regelfall(p, {b.a_, b.b_, b_min, N0[i], b.H_a, b.H_b}, &f[i], notiz);
+                s_zul[i] = Calc_Sigma_Zul_Regelfall(g, p, {b.a_, b.b_, b_min, N0[i], b.H_a, b.H_b}, &f[i], notiz);
             } else {
                 s_zul[i] = p.sigma_zul;
             }
@@ -361,8 +361,8 @@ int Check_Zulaessige_Bodenpressung(const Nachweisrahmen& rahmen, const Standsich
     FILE* const stream = rahmen.stream;
     const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Regelfallparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
     Clear_Meldungsliste(MELDUNGEN_SOHLDRUCK);
     if (ergebnis) std::fill(ergebnis, ergebnis + std::max(n, 0), OLI_MARKE_NICHT_ERMITTELT);
     const bool tabellen = p.sigma_zul < 0.0;

@@ -44,12 +44,16 @@ struct Regelfallbasis {
 // σ_0,zul from the tables for the ground of `boden` (its ground class,
 // settlement sensitivity, composition, consistency, bedding and rock state)
 // and its factor f.  -2.0: the horizontal load is too large for the method;
-// -1.0: a dimension lies outside the tables (the note says why).  t and
-// t_w come from the current check run.
-double Calc_Sigma_Zul_Regelfall(const Regelfallparameter& boden, const Regelfallbasis& basis, double* f, char* notiz);
-double Calc_Sigma_Zul_Nichtbindig(double a_, double b_, double V, double H_a, double H_b, double* f, char* notiz);
-double Calc_Sigma_Zul_Setzungsempfindlich(double a_, double b_, double* f, char* notiz);
-double Calc_Sigma_Zul_Bindig(double a_, double b_, int zusammensetzung, int konsistenz, double* f, char* notiz);
+// -1.0: a dimension lies outside the tables (the note says why).  t, t_w
+// and the force symbol come from the check run g.
+double Calc_Sigma_Zul_Regelfall(const Standsicherheitsgroessen& g, const Regelfallparameter& boden,
+                                const Regelfallbasis& basis, double* f, char* notiz);
+double Calc_Sigma_Zul_Nichtbindig(const Standsicherheitsgroessen& g, double a_, double b_, double V, double H_a,
+                                  double H_b, double* f, char* notiz);
+double Calc_Sigma_Zul_Setzungsempfindlich(const Standsicherheitsgroessen& g, double a_, double b_, double* f,
+                                          char* notiz);
+double Calc_Sigma_Zul_Bindig(const Standsicherheitsgroessen& g, double a_, double b_, int zusammensetzung,
+                             int konsistenz, double* f, char* notiz);
 
 // The pressures of n total-load resultants: per collective N_0, the
 // moments, the effective base in the principal axes (a' the longer side)

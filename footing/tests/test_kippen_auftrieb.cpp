@@ -209,9 +209,10 @@ TEST_F(Kippen, UpliftResultBeforeItsPrint) {
   Sohlfugenlast l[2] = {{41.0, 0, 0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0, 0, 0}};
   Sicherheitsbeiwerte eta[2] = {{2.0, 1.25, 2.0, 1.5, 1.1}, {2.0, 1.25, 2.0, 1.5, 1.05}};
   const Kollektivlasten lasten{2, l, nullptr, eta};
-  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+  Standsicherheitsgroessen lauf;
+  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &lauf);
   const double k[2] = {1.0, 0.5};
-  Auftriebsergebnis e = Calc_Auftrieb(Get_Standsicherheitsgroessen(), d, lasten, k, p);
+  Auftriebsergebnis e = Calc_Auftrieb(lauf, d, lasten, k, p);
   ASSERT_TRUE(e.geprueft);
   EXPECT_NEAR(e.G_A, 207.0, 1e-9);
   ASSERT_EQ(e.V.size(), 2u);
@@ -223,17 +224,17 @@ TEST_F(Kippen, UpliftResultBeforeItsPrint) {
   EXPECT_NEAR(e.verhaeltnis_min, -46.5 / 90.0 / 1.05, 1e-12);
   EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 0);  // computing notes nothing
   Testdatei f;
-  Print_Auftrieb({f.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, Get_Standsicherheitsgroessen(), d, p, e);
+  Print_Auftrieb({f.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, lauf, d, p, e);
   EXPECT_NE(f.Text().find("Keine aussreichende Sicherheit gegen Auftrieb"), std::string::npos) << f.Text();
   EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
   // The water at the base: nothing checked, nothing printed.
   d.t_w = 1.0;
-  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
-  e = Calc_Auftrieb(Get_Standsicherheitsgroessen(), d, lasten, k, p);
+  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &lauf);
+  e = Calc_Auftrieb(lauf, d, lasten, k, p);
   EXPECT_FALSE(e.geprueft);
   EXPECT_TRUE(e.V.empty());
   Testdatei g;
-  Print_Auftrieb({g.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, Get_Standsicherheitsgroessen(), d, p, e);
+  Print_Auftrieb({g.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, lauf, d, p, e);
   EXPECT_EQ(g.Text(), "");
 }
 

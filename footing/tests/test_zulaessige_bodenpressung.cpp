@@ -77,7 +77,8 @@ TEST_F(Regelfall, TableValuesAndFactors)
     };
     for (const Fall& c : faelle) {
         const Standsicherheitsdaten d = Grundriss(SOHLE_STREIFEN, 1.0, c.b_, c.t, c.t_w);
-        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+        Standsicherheitsgroessen g;
+        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
         double f = -1.0;
         char notiz[REGELFALL_NOTIZ_GROESSE] = "x";
         Regelfallparameter boden;
@@ -85,7 +86,7 @@ TEST_F(Regelfall, TableValuesAndFactors)
         boden.setzungsempfindlich = c.empfindlich;
         boden.zusammensetzung = c.zusammensetzung;
         boden.konsistenz = c.konsistenz;
-        const double s = Calc_Sigma_Zul_Regelfall(boden, {c.a_, c.b_, c.b_, c.V, c.H_a, c.H_b}, &f, notiz);
+        const double s = Calc_Sigma_Zul_Regelfall(g, boden, {c.a_, c.b_, c.b_, c.V, c.H_a, c.H_b}, &f, notiz);
         EXPECT_NEAR(s, c.sigma, 1e-9) << c.was;
         if (s > 0.0) {
             EXPECT_NEAR(f, c.f, 1e-9) << c.was;
@@ -97,7 +98,8 @@ TEST_F(Regelfall, TableValuesAndFactors)
     }
     // Rock: the bedding and the state alone.
     const Standsicherheitsdaten d = Grundriss(SOHLE_RECHTECK, 2.0, 2.0, 1.0, 0.0);
-    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
     double f;
     char notiz[REGELFALL_NOTIZ_GROESSE];
     const double fels[2][2] = {{4000, 1500}, {2000, 1000}};
@@ -107,7 +109,7 @@ TEST_F(Regelfall, TableValuesAndFactors)
             fels_boden.bodenart = BAUGRUND_FELS;
             fels_boden.lagerung = l;
             fels_boden.zustand = z;
-            EXPECT_EQ(Calc_Sigma_Zul_Regelfall(fels_boden, {2.0, 2.0, 2.0, 100, 50, 0}, &f, notiz), fels[l][z]);
+            EXPECT_EQ(Calc_Sigma_Zul_Regelfall(g, fels_boden, {2.0, 2.0, 2.0, 100, 50, 0}, &f, notiz), fels[l][z]);
             EXPECT_EQ(f, 1.0);
         }
 }
@@ -222,12 +224,13 @@ TEST_F(Regelfall, PressuresOfTheCollectivesBeforeTheirTable)
     // table (t 1.5, b' 1.5) = 540; η = 540/266.67 = 2.025); and a lifting
     // one that leaves the method with its note.
     const Standsicherheitsdaten d = Grundriss(SOHLE_RECHTECK, 3.0, 2.0, 1.5, 20.0);
-    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
     Regelfallparameter p;
     const Sohlfugenlast l[3] = {
         {1200.0, 0, 0, 0.0, 120.0, 0, 0}, {1200.0, 0, 0, 300.0, 0.0, 0, 0}, {-10.0, 0, 0, 0, 0, 0, 0}};
     Clear_Meldungsliste(MELDUNGEN_SOHLDRUCK);
-    const Regelfallergebnis e = Calc_Regelfall_Bodenpressung(Get_Standsicherheitsgroessen(), 3, l, p);
+    const Regelfallergebnis e = Calc_Regelfall_Bodenpressung(g, 3, l, p);
     ASSERT_EQ(e.eta.size(), 3u);
     EXPECT_NEAR(e.a_[0], 2.8, 1e-12);
     EXPECT_NEAR(e.b_[0], 2.0, 1e-12);

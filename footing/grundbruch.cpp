@@ -261,23 +261,26 @@ std::vector<double> Spalte(const std::vector<Grundbruchzeile>& z, F f)
     return v;
 }
 
-}  // namespace
-
-int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten,
-                            const Kollektivlasten& lasten, const double* f_G, const double* f_R,
-                            const Grundbruchparameter* parameter, double* ergebnis)
-{
-    FILE* const stream = rahmen.stream;
-    const int ebene = rahmen.ebene, liste = rahmen.liste;
-    const Grundbruchparameter& p = *parameter;
-    Standsicherheitsgroessen g;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
-    const int n = std::max(lasten.n, 0);
-    const bool streifen = g.form == SOHLE_STREIFEN;
-    const bool rechteck = g.form == SOHLE_RECHTECK;
-    std::vector<Grundbruchzeile> zeilen(n);
+// The rows of all collectives, the least ratio V_zul/V_vorh and the last
+// collective without effective width (-1: none).
+struct Grundbruchergebnis {
+    std::vector<Grundbruchzeile> zeilen;
     double eta_min = 1.0e100;
     int null_breite = -1;
+};
+
+// The failure loads of the check run g (no output; the failure bodies may
+// lengthen the run's layer table).
+Grundbruchergebnis Calc_Grundbruch(Standsicherheitsgroessen& g, const Kollektivlasten& lasten, const double* f_G,
+                                   const double* f_R, const Grundbruchparameter& p)
+{
+    const int n = std::max(lasten.n, 0);
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    Grundbruchergebnis e;
+    e.zeilen.resize(n);
+    std::vector<Grundbruchzeile>& zeilen = e.zeilen;
+    double& eta_min = e.eta_min;
+    int& null_breite = e.null_breite;
     for (int i = 0; i < n; ++i) {
         Grundbruchzeile& r = zeilen[i];
         const Sohlfugenlast& l = lasten.gesamt[i];
@@ -304,6 +307,22 @@ int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheits
         Berechne_Zeile(g, lasten.beiwerte[i], f_R ? f_R[i] : 1.0, beta_b, p.bezug, &r);
         eta_min = std::min(eta_min, r.verhaeltnis);
     }
+    return e;
+}
+
+// The check's section from its result; a failed check adds its note to the
+// message list.
+void Print_Grundbruch(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen& g, const Grundbruchparameter& p,
+                      const Grundbruchergebnis& e)
+{
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
+    const std::vector<Grundbruchzeile>& zeilen = e.zeilen;
+    const int n = static_cast<int>(zeilen.size());
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    const bool rechteck = g.form == SOHLE_RECHTECK;
+    const double eta_min = e.eta_min;
+    const int null_breite = e.null_breite;
 
     Print_Ueberschrift(stream, ebene, "Grundbruch");
     if (p.prolog) p.prolog(stream);
@@ -515,7 +534,20 @@ int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheits
                              "Keine aussreichende Sicherheit gegen Grundbruch", liste,
                              "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
     }
+}
+
+}  // namespace
+
+int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten,
+                            const Kollektivlasten& lasten, const double* f_G, const double* f_R,
+                            const Grundbruchparameter* parameter, double* ergebnis)
+{
+    const Grundbruchparameter& p = *parameter;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, p.startnummer, rahmen.liste, &g);
+    const Grundbruchergebnis e = Calc_Grundbruch(g, lasten, f_G, f_R, p);
+    Print_Grundbruch(rahmen, g, p, e);
     if (ergebnis)
-        for (int i = 0; i < n; ++i) ergebnis[i] = zeilen[i].verhaeltnis;
+        for (size_t i = 0; i < e.zeilen.size(); ++i) ergebnis[i] = e.zeilen[i].verhaeltnis;
     return 0;
 }

@@ -159,13 +159,14 @@ void Schichttabelle_Drucken(FILE* stream, const std::vector<Schichtzeile>& z, bo
     Alloc_OliTablle_Spalten(0, &sp);
 }
 
-}  // namespace
-
-Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
-                                double d_s)
+// The settlements of a strip and of a rectangle with the rows of their
+// layer walks (no output).
+Setzungen Setzung_Streifen(Standsicherheitsgroessen& g, double M, double b, double sigma0, double d_s,
+                           std::vector<Schichtzeile>* zeilen)
 {
     const double L = 100.0 * b, q = sigma0 * b;
-    const std::vector<Schichtzeile> z = Schichtgang(
+    std::vector<Schichtzeile>& z = *zeilen;
+    z = Schichtgang(
         g, d_s,
         [&](double zz, double* f, double*, double* fy) {
             *f = Calc_Setzungsbeiwert(L, b, zz);
@@ -175,7 +176,6 @@ Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, doubl
             *sm = df * q / E;
             *sr = (b / 2.0) * M / (E * b * b) * dfy;
         });
-    Schichttabelle_Drucken(stream, z, false);
     Setzungen s;
     const double sm = Summe(z, &Schichtzeile::sm), sr = Summe(z, &Schichtzeile::sy);
     s.s[0] = sm - sr;
@@ -186,11 +186,12 @@ Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, doubl
     return s;
 }
 
-Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,
-                                double sigma0, double d_s)
+Setzungen Setzung_Rechteck(Standsicherheitsgroessen& g, double M_x, double M_y, double a, double b, double sigma0,
+                           double d_s, std::vector<Schichtzeile>* zeilen)
 {
     const double q = sigma0 * b;
-    const std::vector<Schichtzeile> z = Schichtgang(
+    std::vector<Schichtzeile>& z = *zeilen;
+    z = Schichtgang(
         g, d_s,
         [&](double zz, double* f, double* fx, double* fy) {
             *f = Calc_Setzungsbeiwert(a, b, zz);
@@ -202,7 +203,6 @@ Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, doubl
             *sx = (a / 2.0) * M_y / (E * b * a * a) * dfx;
             *sy = (b / 2.0) * M_x / (E * a * b * b) * dfy;
         });
-    Schichttabelle_Drucken(stream, z, true);
     Setzungen s;
     const double sm = Summe(z, &Schichtzeile::sm), sx = Summe(z, &Schichtzeile::sx), sy = Summe(z, &Schichtzeile::sy);
     s.s[0] = sm + sx - sy;
@@ -213,6 +213,26 @@ Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, doubl
     s.s_max = s.s[Find_Extremum_Index(4, s.s, 1)];
     s.alpha_x = std::atan(2.0 * sy / b);
     s.alpha_y = std::atan(2.0 * sx / a);
+    return s;
+}
+
+}  // namespace
+
+Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
+                                double d_s)
+{
+    std::vector<Schichtzeile> z;
+    const Setzungen s = Setzung_Streifen(g, M, b, sigma0, d_s, &z);
+    Schichttabelle_Drucken(stream, z, false);
+    return s;
+}
+
+Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,
+                                double sigma0, double d_s)
+{
+    std::vector<Schichtzeile> z;
+    const Setzungen s = Setzung_Rechteck(g, M_x, M_y, a, b, sigma0, d_s, &z);
+    Schichttabelle_Drucken(stream, z, true);
     return s;
 }
 
@@ -260,18 +280,78 @@ double Grad(double rad) { return rad * 180.0 / PI; }
 // "%s%.1f %c %.1f" part of the verdict line with the bold switch on failure.
 bool Eingehalten(double wert, double zul) { return Get_Nachweisvergleich(wert, zul) <= 0; }
 
-}  // namespace
+// The settlement run of the collectives: the loads in the base joint, the
+// mean and the settlement-producing pressures, the limiting depths, the
+// settlements with the rows of their layer walks (strip and rectangle),
+// and the largest settlement and tilts against the allowable values.
+struct Setzungsergebnis {
+    double sigma_a = 0.0;  // excavation relief
+    std::vector<double> N, Mx, My, s0, s0s, d_s;
+    std::vector<Setzungen> setzungen;
+    std::vector<std::vector<Schichtzeile>> schichtzeilen;
+    double s_stern = 0.0, ax_stern = 0.0, ay_stern = 0.0;
+    bool ok_s = true, ok_x = true, ok_y = true;
+};
 
-int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
-                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
-                          double* bettungsmodul)
+// The settlements of the check run g (no output; the limiting-depth search
+// and the walks may lengthen the run's layer table).
+Setzungsergebnis Calc_Setzung(Standsicherheitsgroessen& g, int n, const Sohlfugenlast* gesamt,
+                              const Setzungsparameter& p)
+{
+    const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
+    const bool vorgabe = R(p.grenztiefe, 2) > 0.0;
+    Setzungsergebnis e;
+    e.sigma_a = g.t > 0.0 ? Ueberlagerung(g.tabelle, g.t) : 0.0;
+    const double sigma_a = e.sigma_a;
+    for (std::vector<double>* v : {&e.N, &e.Mx, &e.My, &e.s0, &e.s0s, &e.d_s}) v->assign(n, 0.0);
+    std::vector<double>&N = e.N, &Mx = e.Mx, &My = e.My, &s0 = e.s0, &s0s = e.s0s, &d_s = e.d_s;
+    for (int i = 0; i < n; ++i) {
+        N[i] = gesamt[i].N + g.G - g.F_A;
+        Mx[i] = gesamt[i].Mx;
+        My[i] = gesamt[i].My;
+        s0[i] = g.A > 0.0 ? std::max(N[i], 0.0) / g.A : 0.0;
+        s0s[i] = R(s0[i] - 2.0 * sigma_a, 2) >= 0.0 ? s0[i] - sigma_a : s0[i];
+        if (vorgabe)
+            d_s[i] = p.grenztiefe;
+        else if (kreis)
+            d_s[i] = Calc_Grenztiefe_Kreis(g, s0s[i], g.a);
+        else if (streifen)
+            d_s[i] = Calc_Grenztiefe_Streifen(g, s0s[i], g.b);
+        else
+            d_s[i] = Calc_Grenztiefe_Rechteck(g, s0s[i], g.a, g.b);
+    }
+    e.setzungen.resize(n);
+    e.schichtzeilen.resize(n);
+    const double c = std::cos(g.psi), sn = std::sin(g.psi);
+    for (int i = 0; i < n; ++i) {
+        if (kreis)
+            e.setzungen[i].s_max = Calc_Setzung_Kreis(g, My[i], g.a, s0s[i], d_s[i]);
+        else if (streifen)
+            e.setzungen[i] = Setzung_Streifen(g, Mx[i], g.b, s0s[i], d_s[i], &e.schichtzeilen[i]);
+        else
+            e.setzungen[i] = Setzung_Rechteck(g, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b, s0s[i],
+                                              d_s[i], &e.schichtzeilen[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Setzungen& s = e.setzungen[i];
+        if (i == 0 || s.s_max > e.s_stern) e.s_stern = s.s_max;
+        e.ax_stern = std::max(e.ax_stern, std::fabs(s.alpha_x));
+        e.ay_stern = std::max(e.ay_stern, std::fabs(s.alpha_y));
+    }
+    e.ok_s = Eingehalten(e.s_stern, p.zul_s);
+    e.ok_x = kreis || Eingehalten(e.ax_stern, p.zul_alpha_x);
+    e.ok_y = kreis || streifen || Eingehalten(e.ay_stern, p.zul_alpha_y);
+    return e;
+}
+
+// The check's section from its result; a failed check adds its note to the
+// message list.
+void Print_Setzung(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen& g, const Setzungsparameter& p,
+                   const Setzungsergebnis& e)
 {
     FILE* const stream = rahmen.stream;
     const int ebene = rahmen.ebene, liste = rahmen.liste;
-    const Setzungsparameter& p = *parameter;
-    Standsicherheitsgroessen g;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
-    n = std::max(n, 0);
+    const int n = static_cast<int>(e.N.size());
     const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
     const bool vorgabe = R(p.grenztiefe, 2) > 0.0;
     char sigma0_t[24], sigma0s_t[24];
@@ -316,25 +396,10 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
     }
     Move_Textzeilen(stream, 0.3);
     // Excavation relief: the overburden at the founding depth.
-    const double sigma_a = g.t > 0.0 ? Ueberlagerung(g.tabelle, g.t) : 0.0;
+    const double sigma_a = e.sigma_a;
     Print_Textzeile(stream, "Aushubentlastung infolge Gründungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", SYM_SIGMA, sigma_a);
 
-    std::vector<double> N(n), Mx(n), My(n), s0(n), s0s(n), d_s(n);
-    for (int i = 0; i < n; ++i) {
-        N[i] = gesamt[i].N + g.G - g.F_A;
-        Mx[i] = gesamt[i].Mx;
-        My[i] = gesamt[i].My;
-        s0[i] = g.A > 0.0 ? std::max(N[i], 0.0) / g.A : 0.0;
-        s0s[i] = R(s0[i] - 2.0 * sigma_a, 2) >= 0.0 ? s0[i] - sigma_a : s0[i];
-        if (vorgabe)
-            d_s[i] = p.grenztiefe;
-        else if (kreis)
-            d_s[i] = Calc_Grenztiefe_Kreis(g, s0s[i], g.a);
-        else if (streifen)
-            d_s[i] = Calc_Grenztiefe_Streifen(g, s0s[i], g.b);
-        else
-            d_s[i] = Calc_Grenztiefe_Rechteck(g, s0s[i], g.a, g.b);
-    }
+    const std::vector<double>&N = e.N, &Mx = e.Mx, &My = e.My, &s0 = e.s0, &s0s = e.s0s, &d_s = e.d_s;
     Add_Symbolerklaerung(g.sym_N, "Normalkraft in Sohlfuge");
     Add_Symbolerklaerung(g.sym_M, "Momentenbelastung im Schwerpunkt der Sohlfuge");
     OliTablleSpalten sp;
@@ -379,15 +444,9 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
         }
         Move_Textzeilen(stream, 0.3);
     }
-    std::vector<Setzungen> ergebnisse(n);
-    std::vector<double> s_kreis(n, 0.0);
-    const double c = std::cos(g.psi), sn = std::sin(g.psi);
+    const std::vector<Setzungen>& ergebnisse = e.setzungen;
     for (int i = 0; i < n; ++i) {
-        if (kreis) {
-            s_kreis[i] = Calc_Setzung_Kreis(g, My[i], g.a, s0s[i], d_s[i]);
-            ergebnisse[i].s_max = s_kreis[i];
-            continue;
-        }
+        if (kreis) continue;
         const int schichten = g.tabelle.anzahl;
         if (stream) {
             OLI_storeYPosition_(stream, 0);
@@ -405,11 +464,7 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
         const double m = Get_Linker_Rand();
         Set_Linker_Rand(stream, m + 3.5);
         if (stream) OLI_restoreYPosition_(stream, 0);
-        if (streifen)
-            ergebnisse[i] = Calc_Setzung_Streifen(g, stream, Mx[i], g.b, s0s[i], d_s[i]);
-        else
-            ergebnisse[i] = Calc_Setzung_Rechteck(g, stream, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b,
-                                                  s0s[i], d_s[i]);
+        Schichttabelle_Drucken(stream, e.schichtzeilen[i], !streifen);
         Move_Textzeilen(stream, 0.5);
         Set_Linker_Rand(stream, m);
     }
@@ -418,19 +473,14 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
     Print_Ueberschrift(stream, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
     std::vector<double> sp_s[5], s_max(n), ax(n), ay(n);
     for (auto& v : sp_s) v.resize(n);
-    double s_stern = 0.0, ax_stern = 0.0, ay_stern = 0.0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < 5; ++j) sp_s[j][i] = ergebnisse[i].s[j];
         s_max[i] = ergebnisse[i].s_max;
         ax[i] = ergebnisse[i].alpha_x;
         ay[i] = ergebnisse[i].alpha_y;
-        if (i == 0 || s_max[i] > s_stern) s_stern = s_max[i];
-        ax_stern = std::max(ax_stern, std::fabs(ax[i]));
-        ay_stern = std::max(ay_stern, std::fabs(ay[i]));
     }
-    const bool ok_s = Eingehalten(s_stern, p.zul_s);
-    const bool ok_x = kreis || Eingehalten(ax_stern, p.zul_alpha_x);
-    const bool ok_y = kreis || streifen || Eingehalten(ay_stern, p.zul_alpha_y);
+    const double s_stern = e.s_stern, ax_stern = e.ax_stern, ay_stern = e.ay_stern;
+    const bool ok_s = e.ok_s, ok_x = e.ok_x, ok_y = e.ok_y;
     auto tabelle_spalten = [&](int anzahl_s) {
         k = 0;
         Set_OliTablle_Spalte(&sp.spalte[k], "LK", "ZZ", 3, 0, nullptr);
@@ -514,8 +564,24 @@ int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsda
         if (!ok_x || !ok_y) Print_Textzeile(stream, "\316b%s zulässige Schiefstellung wird überschritten", SYM_FOLGE);
         Add_Meldung(liste, "Die zulässige Setzung und/oder die zulässsige Schiefstellung werden überschritten.");
     }
+}
+
+}  // namespace
+
+int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
+                          double* bettungsmodul)
+{
+    const Setzungsparameter& p = *parameter;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, p.startnummer, rahmen.liste, &g);
+    n = std::max(n, 0);
+    const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
+    const Setzungsergebnis ergebnisse = Calc_Setzung(g, n, gesamt, p);
+    Print_Setzung(rahmen, g, p, ergebnisse);
+    const std::vector<double>& s0s = ergebnisse.s0s;
     for (int i = 0; i < n; ++i) {
-        const Setzungen& e = ergebnisse[i];
+        const Setzungen& e = ergebnisse.setzungen[i];
         if (ergebnis) {
             // The smallest of allowable over actual value (1 or more holds).
             auto quote = [](double zul, double wert) { return std::fabs(wert) > 0.0 ? zul / std::fabs(wert) : 999.0; };

@@ -33,8 +33,7 @@ enum class Standsicherheitsstatus : int {
 // Silent.
 [[nodiscard]] Standsicherheitsstatus Check_Standsicherheitseingabe(const Standsicherheitseingabe& eingabe);
 
-// The data of the checks from a complete input (Check_Standsicherheitseingabe
-// passed at least the records' presence).
+// The data of the checks from the records handed (every one of them present).
 void Build_Standsicherheitsdaten(const Standsicherheitseingabe& eingabe, Standsicherheitsdaten* daten);
 
 // Runs the chapter into the stream: 0 or less when all checks ran, a

@@ -277,7 +277,9 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
             Print_Bodenschichten(detail, static_cast<int>(bodendaten.schichten.size()), bodendaten.schichten.data(), 1);
         Set_Linker_Rand(detail, 0.0);
         Clear_Symbolliste();
-        if ((r = Calc_Standsicherheitsnachweise(detail)) > 0) return r;
+        const Standsicherheitseingabe eingabe{&fundamentdaten, &stuetzendaten, &koecherdaten, &bodendaten,
+                                              &fundamentlasten};
+        if ((r = Calc_Standsicherheitsnachweise(detail, eingabe)) > 0) return r;
         Print_Symbolliste(detail);
     }
     if (ausgabeschalter.zusammenfassung) {

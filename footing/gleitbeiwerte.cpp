@@ -51,18 +51,20 @@ double Calc_Erdwiderstand_Schichten(const Schichttabelle& tabelle, double K, dou
     return summe;
 }
 
-double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, double b1, double b2, double z1, double z2, double H_x,
-                                   double H_y, double K, double f)
+double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, const Erdwiderstandsansatz& ansatz, double b1,
+                                   double b2, double H_x, double H_y)
 {
     const double H = std::hypot(H_x, H_y);
     if (!(H > 0.0)) return 0.0;
-    return Calc_Erdwiderstand_Schichten(tabelle, K, z1, z2) * f * (std::fabs(H_y) * b1 + std::fabs(H_x) * b2) / H;
+    return Calc_Erdwiderstand_Schichten(tabelle, ansatz.K, ansatz.z1, ansatz.z2) * ansatz.f *
+           (std::fabs(H_y) * b1 + std::fabs(H_x) * b2) / H;
 }
 
-double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, int n, const double* x, const double* y, double N,
-                                  double M_x, double M_y, double z1, double z2, double H_x, double H_y, double K, double f,
-                                  double* A_)
+double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, const Erdwiderstandsansatz& ansatz, int n,
+                                  const double* x, const double* y, const Sohlfugenlast& last, double* A_)
 {
+    const double N = last.N, M_x = last.Mx, M_y = last.My, H_x = last.Hx, H_y = last.Hy;
+    const double z1 = ansatz.z1, z2 = ansatz.z2, K = ansatz.K, f = ansatz.f;
     if (A_) *A_ = 0.0;
     if (n < 3 || (N > -1.0e-5 && N < 1.0e-5)) return 0.0;
     // The resultant at (e_x, e_y) = (-M_y/N, M_x/N).

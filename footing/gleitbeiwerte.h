@@ -5,6 +5,8 @@
 // Angles in degrees; depths below the ground surface in m.
 #pragma once
 
+#include "footing/standsicherheit.h"
+
 struct Schichttabelle;
 
 // consolidated: (N cos α + H sin α)·tan δ; else A'·c_u.
@@ -22,17 +24,23 @@ double Calc_Erdruhedruckbeiwert(double alpha, double beta, double delta_max, dou
 // o_i the layer's top and σ_top = Σ γ_j·d_j of the layers above it.
 double Calc_Erdwiderstand_Schichten(const Schichttabelle& tabelle, double K, double z1, double z2);
 
-// The passive force on the face across the horizontal load (H_x, H_y):
+// The embedded faces of the passive earth pressure: from depth z1 to z2
+// below ground, with the coefficient K and the share f that is taken.
+struct Erdwiderstandsansatz {
+    double z1, z2, K, f;
+};
+
+// The passive force Σ (the integral above over the faces' depth) on the
+// face across the horizontal load (H_x, H_y):
 // Σ·f·(|H_y|·b1 + |H_x|·b2)/H with b1 the face length along x, b2 along y;
 // 0 without horizontal load.
-double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, double b1, double b2, double z1, double z2, double H_x,
-                                   double H_y, double K, double f);
+double Calc_Erdwiderstand_Rechteck(const Schichttabelle& tabelle, const Erdwiderstandsansatz& ansatz, double b1,
+                                   double b2, double H_x, double H_y);
 
-// The same on a polygonal base about its centroid: the faces are the
-// extents of the effective area, the common area of the base and its image
-// mirrored about the resultant (for a centrally symmetric base the base
-// moved by twice the eccentricity).  The effective area goes to A_ (may be
-// null).
-double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, int n, const double* x, const double* y, double N,
-                                  double M_x, double M_y, double z1, double z2, double H_x, double H_y, double K, double f,
-                                  double* A_);
+// The same on a polygonal base about its centroid under the resultant
+// `last` (its N, H_x, H_y, M_x and M_y): the faces are the extents of the
+// effective area, the common area of the base and its image mirrored about
+// the resultant (for a centrally symmetric base the base moved by twice the
+// eccentricity).  The effective area goes to A_ (may be null).
+double Calc_Erdwiderstand_Polygon(const Schichttabelle& tabelle, const Erdwiderstandsansatz& ansatz, int n,
+                                  const double* x, const double* y, const Sohlfugenlast& last, double* A_);

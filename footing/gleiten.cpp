@@ -197,43 +197,48 @@ void Fugentabellen(const Ausgabe& a, const std::vector<Gleitzeile>& z, bool ersa
                                 : "Keine aussreichende Sicherheit gegen Gleiten vorhanden.");
 }
 
-}  // namespace
+// The safeties of all collectives, the soil at the base, the passive
+// coefficient and whether the strip gets the second joint.
+struct Gleitergebnis {
+    std::vector<Gleitzeile> zeilen;
+    int belastet = 0;  // collectives with a horizontal load
+    int null_lk = -1;  // last collective without effective width, -1: none
+    Basisschicht basis{true, 0.0, 0.0};
+    int K_art = 0;  // 1 given, -1 computed, 0 at rest
+    double K = 0.0;
+    bool mit_ersatzfuge = false;
+};
 
-int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* satz1,
-                  const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte, const double* f1,
-                  const double* gamma_Ep, const double* gamma_Gl, const Gleitparameter* parameter, int liste,
-                  double* ergebnis)
+// The sliding safeties of the check run g (no output).
+Gleitergebnis Calc_Gleiten(const Standsicherheitsgroessen& g, const Kollektivlasten& lasten,
+                           const Gleitfaktoren& faktoren, const Gleitparameter& p)
 {
-    const Gleitparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
-    const Schichttabelle& tab = Get_Schichttabelle();
-    n = std::max(n, 0);
+    const Sohlfugenlast* const satz1 = lasten.satz1;
+    const Sohlfugenlast* const gesamt = lasten.gesamt;
+    const Sicherheitsbeiwerte* const beiwerte = lasten.beiwerte;
+    const double* const f1 = faktoren.f1;
+    const double* const gamma_Ep = faktoren.gamma_Ep;
+    const double* const gamma_Gl = faktoren.gamma_Gl;
+    Gleitergebnis erg;
+    const Schichttabelle& tab = g.tabelle;
+    const int n = std::max(lasten.n, 0);
     const bool streifen = g.form == SOHLE_STREIFEN;
-    const Basisschicht basis = Finde_Basisschicht(tab, g.t);
+    erg.basis = Finde_Basisschicht(tab, g.t);
+    const Basisschicht& basis = erg.basis;
     const double phi_m = Calc_Schichtmittel(g.t, g.h_A, tab.anzahl, tab.dicke.data(), tab.phi.data());
     // The coefficient now, its line (and its reference) when it is printed.
-    const int K_art = R(p.K, 3) > 0.0 ? 1 : (p.K < 0.0 ? -1 : 0);
-    const double K = K_art > 0 ? p.K
-                     : K_art < 0 ? Calc_Erdwiderstandsbeiwert(1, 0.0, 0.0, p.delta_w, phi_m)
-                                 : Calc_Erdruhedruckbeiwert(0.0, 0.0, p.delta_w, phi_m);
-    char K_zeile[160];
-    auto K_Zeile = [&]() {
-        if (K_art > 0) {
-            std::snprintf(K_zeile, sizeof K_zeile, "Erdwiderstandsbeiwert (Benutzervorgabe)  K\316\\pgh\316r = %.2f", K);
-        } else if (K_art < 0) {
-            const int nr = Add_Literatur("Erddruck auf Stützmauern, 1906");
-            std::snprintf(K_zeile, sizeof K_zeile, "Erdwiderstandsbeiwert nach [%d]  K\316\\pgh\316r = %.2f", nr, K);
-        } else {
-            const int nr = Add_Literatur("Bautabellen für Ingenieure, Abschnitt 11 Geotechnik, 15. Auflage, 2002");
-            std::snprintf(K_zeile, sizeof K_zeile, "Beiwert für Erddruhedruck nach [%d]  K\316\\0gh\316r = %.2f", nr, K);
-        }
-    };
-    const double z1 = std::max(0.0, g.t - g.d), z2 = g.t;
-    const bool mit_ersatzfuge = streifen && R(p.alpha_0, 3) != 0.0;
-
-    std::vector<Gleitzeile> zeilen(n);
-    int belastet = 0, null_lk = -1;
+    erg.K_art = R(p.K, 3) > 0.0 ? 1 : (p.K < 0.0 ? -1 : 0);
+    const int K_art = erg.K_art;
+    erg.K = K_art > 0 ? p.K
+            : K_art < 0 ? Calc_Erdwiderstandsbeiwert(1, 0.0, 0.0, p.delta_w, phi_m)
+                        : Calc_Erdruhedruckbeiwert(0.0, 0.0, p.delta_w, phi_m);
+    const double K = erg.K;
+    const Erdwiderstandsansatz ansatz{std::max(0.0, g.t - g.d), g.t, K, p.f_Red};
+    erg.mit_ersatzfuge = streifen && R(p.alpha_0, 3) != 0.0;
+    const bool mit_ersatzfuge = erg.mit_ersatzfuge;
+    std::vector<Gleitzeile>& zeilen = erg.zeilen;
+    zeilen.resize(n);
+    int &belastet = erg.belastet, &null_lk = erg.null_lk;
     for (int i = 0; i < n; ++i) {
         Gleitzeile& r = zeilen[i];
         const Sohlfugenlast& l1 = satz1[i];
@@ -265,7 +270,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             if (R(l1.reserve2, 3) >= 0.0) {
                 E_p = l1.reserve2;
             } else {
-                E_p = Calc_Erdwiderstand_Rechteck(tab, 1.0, 0.0, z1, z2, 0.0, 1.0, K, p.f_Red) / r.g_Ep;
+                E_p = Calc_Erdwiderstand_Rechteck(tab, ansatz, 1.0, 0.0, 0.0, 1.0) / r.g_Ep;
             }
             E_ersatz = E_p;
             if (r.alpha > 0.0)
@@ -276,7 +281,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             r.a_ = a_;
             r.b_ = b_;
             breite_null = !(R(a_, 2) > 0.0) || !(R(b_, 2) > 0.0);
-            E_p = E_ersatz = Calc_Erdwiderstand_Rechteck(tab, a_, b_, z1, z2, l1.Hx, l1.Hy, K, p.f_Red) / r.g_Ep;
+            E_p = E_ersatz = Calc_Erdwiderstand_Rechteck(tab, ansatz, a_, b_, l1.Hx, l1.Hy) / r.g_Ep;
         } else {
             const double N1 = l1.N + (g.G - g.F_A) * (f1 ? f1[i] : 1.0);
             double A_ = 0.0;
@@ -286,10 +291,10 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
                 const double ee = std::hypot(e.e1, e.e2);
                 double breite = 0.0, sehne = 0.0;
                 if (ee < 1.0e50) Calc_Circle_Overlap(g.a, g.a, 2.0 * ee, A_, breite, sehne);
-                E_p = Calc_Erdwiderstand_Rechteck(tab, sehne, sehne, z1, z2, l1.Hx, l1.Hy, K, p.f_Red);
+                E_p = Calc_Erdwiderstand_Rechteck(tab, ansatz, sehne, sehne, l1.Hx, l1.Hy);
             } else {
-                E_p = Calc_Erdwiderstand_Polygon(tab, static_cast<int>(g.px.size()), g.px.data(), g.py.data(), N1, l1.Mx,
-                                                 l1.My, z1, z2, l1.Hx, l1.Hy, K, p.f_Red, &A_);
+                E_p = Calc_Erdwiderstand_Polygon(tab, ansatz, static_cast<int>(g.px.size()), g.px.data(), g.py.data(),
+                                                 {N1, l1.Hx, l1.Hy, l1.Mx, l1.My, 0.0, 0.0}, &A_);
             }
             r.A_ = A_;
             breite_null = !(R(A_, 2) > 0.0);
@@ -309,23 +314,39 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             Sicherheit(&r.ersatz, S2, E_ersatz, H, eta_g);
         }
     }
+    return erg;
+}
 
-    Print_Ueberschrift(stream, ebene, "Gleiten");
-    if (ergebnis)
-        for (int i = 0; i < n; ++i) {
-            const Gleitzeile& r = zeilen[i];
-            double v = 999.0;
-            if (r.null_breite) {
-                v = 0.0;
-            } else if (r.belastet) {
-                if (r.schraeg.verhaeltnis < OLI_MARKE_UNENDLICH) v = r.schraeg.verhaeltnis;
-                if (mit_ersatzfuge && r.ersatz.verhaeltnis < OLI_MARKE_UNENDLICH) v = std::min(v, r.ersatz.verhaeltnis);
-            }
-            ergebnis[i] = v;
+// The check's section from its result; a failed check adds its note to the
+// message list.
+void Print_Gleiten(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen& g, const Gleitparameter& p,
+                   const Gleitergebnis& erg)
+{
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    const std::vector<Gleitzeile>& zeilen = erg.zeilen;
+    const Basisschicht& basis = erg.basis;
+    const int K_art = erg.K_art;
+    const double K = erg.K;
+    const bool mit_ersatzfuge = erg.mit_ersatzfuge;
+    const int belastet = erg.belastet, null_lk = erg.null_lk;
+    char K_zeile[160];
+    auto K_Zeile = [&]() {
+        if (K_art > 0) {
+            std::snprintf(K_zeile, sizeof K_zeile, "Erdwiderstandsbeiwert (Benutzervorgabe)  K\316\\pgh\316r = %.2f", K);
+        } else if (K_art < 0) {
+            const int nr = Add_Literatur("Erddruck auf Stützmauern, 1906");
+            std::snprintf(K_zeile, sizeof K_zeile, "Erdwiderstandsbeiwert nach [%d]  K\316\\pgh\316r = %.2f", nr, K);
+        } else {
+            const int nr = Add_Literatur("Bautabellen für Ingenieure, Abschnitt 11 Geotechnik, 15. Auflage, 2002");
+            std::snprintf(K_zeile, sizeof K_zeile, "Beiwert für Erddruhedruck nach [%d]  K\316\\0gh\316r = %.2f", nr, K);
         }
+    };
+    Print_Ueberschrift(stream, ebene, "Gleiten");
     if (belastet == 0) {
         Print_Textzeile(stream, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", SYM_FOLGE);
-        return 0;
+        return;
     }
     K_Zeile();
     const Ausgabe aus{stream, ebene, g, p, basis, K_zeile, liste, null_lk};
@@ -356,7 +377,7 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
             Kopfzeilen(aus, true);
             Fugentabellen(aus, zeilen, true);
         }
-        return 0;
+        return;
     }
     Print_Kommentarzeile(stream, "Die Sicherheit gegen Gleiten ergibt sich zu %s\316\\vorh\316r = (S+E\316\\pr\316r)/H\316\\Res\316r.", SYM_ETA);
     Print_Kommentarzeile(stream, "Sohlwiderstand bei unkonsolidiertem Boden  S = A'\316/.\316rc\316\\u\316r");
@@ -367,5 +388,31 @@ int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, i
     if (p.prolog) p.prolog(stream);
     Kopfzeilen(aus, false);
     Fugentabellen(aus, zeilen, false);
+}
+
+}  // namespace
+
+int Check_Gleiten(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, const Kollektivlasten& lasten,
+                  const Gleitfaktoren& faktoren, const Gleitparameter* parameter, double* ergebnis)
+{
+    const Gleitparameter& p = *parameter;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, p.startnummer, rahmen.liste, &g);
+    const Gleitergebnis erg = Calc_Gleiten(g, lasten, faktoren, p);
+    const std::vector<Gleitzeile>& zeilen = erg.zeilen;
+    const bool mit_ersatzfuge = erg.mit_ersatzfuge;
+    if (ergebnis)
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            const Gleitzeile& r = zeilen[i];
+            double v = 999.0;
+            if (r.null_breite) {
+                v = 0.0;
+            } else if (r.belastet) {
+                if (r.schraeg.verhaeltnis < OLI_MARKE_UNENDLICH) v = r.schraeg.verhaeltnis;
+                if (mit_ersatzfuge && r.ersatz.verhaeltnis < OLI_MARKE_UNENDLICH) v = std::min(v, r.ersatz.verhaeltnis);
+            }
+            ergebnis[i] = v;
+        }
+    Print_Gleiten(rahmen, g, p, erg);
     return 0;
 }

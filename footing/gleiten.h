@@ -32,14 +32,19 @@ struct Gleitparameter {
     Nachweis_Prolog prolog = nullptr;
 };
 
-// The check over n collectives: set 1 gives the horizontal load (and, for a
-// polygon, the moments of the passive faces), the total load the normal
-// force and the effective base.  Factor arrays (each may be null: 1): f1 on
-// the dead load in the set-1 normal force, γ_Ep dividing the passive force,
-// γ_Gl dividing the sole resistance.  The result array (may be null) gets
-// the smallest η_vorh/η_erf per collective (999 without horizontal load or
+// Per-collective factors of the sliding check, each array of n entries or
+// null (1 then): f1 on the dead load in the set-1 normal force, γ_Ep
+// dividing the passive force, γ_Gl dividing the sole resistance.
+struct Gleitfaktoren {
+    const double* f1 = nullptr;
+    const double* gamma_Ep = nullptr;
+    const double* gamma_Gl = nullptr;
+};
+
+// The check over the collectives: set 1 gives the horizontal load (and, for
+// a polygon, the moments of the passive faces), the total load the normal
+// force and the effective base.  The result array (may be null) gets the
+// smallest η_vorh/η_erf per collective (999 without horizontal load or
 // without driving force, 0 without effective width).  Returns 0.
-int Check_Gleiten(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* satz1,
-                  const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte, const double* f1,
-                  const double* gamma_Ep, const double* gamma_Gl, const Gleitparameter* parameter, int liste,
-                  double* ergebnis);
+int Check_Gleiten(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, const Kollektivlasten& lasten,
+                  const Gleitfaktoren& faktoren, const Gleitparameter* parameter, double* ergebnis);

@@ -64,9 +64,9 @@ Lastneigungsbeiwerte Neigung_a(double phi, double c, double H, double V, double 
 }
 
 // The failure body below the base and the soil values over it.
-void Boden_Unter_Sohle(const Standsicherheitsgroessen& g, double b_, double H, double N, Bruchzustand* z)
+void Boden_Unter_Sohle(Standsicherheitsgroessen& g, double b_, double H, double N, Bruchzustand* z)
 {
-    Schichttabelle& tab = Get_Schichttabelle();
+    Schichttabelle& tab = g.tabelle;
     z->d_s = Calc_Gleitscholle(b_, H, N, g.t, &tab, &z->phi_m);
     z->gamma2 = Calc_Schichtmittel(z->d_s, g.t, tab.anzahl, tab.dicke.data(), tab.gamma.data());
     z->c2 = Calc_Schichtmittel(z->d_s, g.t, tab.anzahl, tab.dicke.data(), tab.kohaesion.data());
@@ -77,9 +77,8 @@ void Boden_Unter_Sohle(const Standsicherheitsgroessen& g, double b_, double H, d
 // swings without settling (φ = 0: the factors jump where η·H passes A'·c)
 // or finds no failure load at η_p, the same state η·N = V_b(η) is taken
 // from its bracket: V_b(η) falls as η grows, so the root is unique.
-void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, double eta_p, Bruchzustand* z)
+void Iteriere_Last(const Grundbruchzeile& r, double t, double H_richtung, bool entlang_a, double eta_p, Bruchzustand* z)
 {
-    const double t = Get_Standsicherheitsgroessen().t;
     auto bruchlast = [&](double eta, double V) {
         const double H = std::fabs(H_richtung * eta);
         if (entlang_a) {
@@ -87,7 +86,7 @@ void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, 
         } else {
             (void)Calc_Lastneigungsbeiwerte_b(z->phi_m, z->c2, H, V, r.A_, &z->k);
         }
-        const double V_b = Calc_Grundbruchlast(r.b_, r.A_, t, z->c2, r.gamma1, z->gamma2, z->N, z->nu, z->d, z->k, z->xi);
+        const double V_b = Calc_Grundbruchlast(r.b_, r.A_, t, z->c2, r.gamma1, z->gamma2, {z->N, z->nu, z->d, z->k, z->xi});
         return V_b > 0.0 ? V_b : 0.0;
     };
     double eta = eta_p, V = std::fabs(r.N * eta);
@@ -114,11 +113,11 @@ void Iteriere_Last(const Grundbruchzeile& r, double H_richtung, bool entlang_a, 
     z->V_b = e > 0.0 ? bruchlast(e, e * N) : 0.0;
 }
 
-void Faktoren(const Grundbruchzeile& r, double phi1, double c1, Bruchzustand* z)
+void Faktoren(const Grundbruchzeile& r, double t, double phi1, double c1, Bruchzustand* z)
 {
     z->N = Calc_Tragfaehigkeitsbeiwerte(z->phi_m);
     z->nu = Calc_Formbeiwerte(r.a_, r.b_, z->phi_m, z->N.N_d);
-    z->d = Calc_Tiefenbeiwerte(r.b_, Get_Standsicherheitsgroessen().t, r.gamma1, phi1, c1, z->gamma2, z->phi_m, z->c2);
+    z->d = Calc_Tiefenbeiwerte(r.b_, t, r.gamma1, phi1, c1, z->gamma2, z->phi_m, z->c2);
 }
 
 // Effective base of one collective; the horizontal force split along a'
@@ -174,10 +173,10 @@ void Ersatzbasis(const Standsicherheitsgroessen& g, Grundbruchzeile* r)
     }
 }
 
-void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte& eta, double f_R, double beta_b,
-                    int bezug, Grundbruchzeile* r)
+void Berechne_Zeile(Standsicherheitsgroessen& g, const Sicherheitsbeiwerte& eta, double f_R, double beta_b, int bezug,
+                    Grundbruchzeile* r)
 {
-    const Schichttabelle& tab = Get_Schichttabelle();
+    const Schichttabelle& tab = g.tabelle;
     const double gamma1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.gamma.data());
     const double phi1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.phi.data());
     const double c1 = Calc_Schichtmittel(g.t, 0.0, tab.anzahl, tab.dicke.data(), tab.kohaesion.data());
@@ -187,14 +186,14 @@ void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte
     // "Last": across b', then with the force along a'.
     Bruchzustand lb;
     Boden_Unter_Sohle(g, r->b_, r->H_b, r->N, &lb);
-    Faktoren(*r, phi1, c1, &lb);
+    Faktoren(*r, g.t, phi1, c1, &lb);
     lb.xi = Xi(beta_b, lb.phi_m);
-    Iteriere_Last(*r, r->H_b, false, eta.eta_p, &lb);
+    Iteriere_Last(*r, g.t, r->H_b, false, eta.eta_p, &lb);
     Bruchzustand la = lb;
     la.V_b = 1.0e100;
     if (a_richtung) {
         la.xi = 1.0;
-        Iteriere_Last(*r, r->H_a, true, eta.eta_p, &la);
+        Iteriere_Last(*r, g.t, r->H_a, true, eta.eta_p, &la);
     }
     const Bruchzustand& last = lb.V_b > la.V_b ? la : lb;
     const char richtung_L = lb.V_b > la.V_b ? 'a' : 'b';
@@ -207,19 +206,21 @@ void Berechne_Zeile(const Standsicherheitsgroessen& g, const Sicherheitsbeiwerte
         Boden_Unter_Sohle(g, r->b_, r->H_b, r->N, &z);
         z.phi_m = std::atan(std::tan(z.phi_m * GRAD) / eta.eta_r) / GRAD;
         z.c2 /= eta.eta_c;
-        Faktoren(*r, phi1_cal, c1_cal, &z);
+        Faktoren(*r, g.t, phi1_cal, c1_cal, &z);
         (void)Calc_Lastneigungsbeiwerte_b(z.phi_m, z.c2, std::fabs(H), r->N, r->A_, &z.k);
         return z;
     };
     Bruchzustand sb = scher(r->H_b);
     sb.xi = Xi(beta_b, sb.phi_m);
-    sb.V_b = std::max(0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sb.c2, gamma1, sb.gamma2, sb.N, sb.nu, sb.d, sb.k, sb.xi));
+    sb.V_b = std::max(0.0,
+                      Calc_Grundbruchlast(r->b_, r->A_, g.t, sb.c2, gamma1, sb.gamma2, {sb.N, sb.nu, sb.d, sb.k, sb.xi}));
     Bruchzustand sa = sb;
     sa.V_b = 1.0e100;
     if (a_richtung) {
         sa = scher(r->H_a);
         sa.xi = 1.0;
-        sa.V_b = std::max(0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sa.c2, gamma1, sa.gamma2, sa.N, sa.nu, sa.d, sa.k, sa.xi));
+        sa.V_b = std::max(
+            0.0, Calc_Grundbruchlast(r->b_, r->A_, g.t, sa.c2, gamma1, sa.gamma2, {sa.N, sa.nu, sa.d, sa.k, sa.xi}));
     }
     const bool scher_a = sa.V_b <= sb.V_b;
     double V_zul_S = (scher_a ? sa.V_b : sb.V_b) / f_R;
@@ -260,27 +261,31 @@ std::vector<double> Spalte(const std::vector<Grundbruchzeile>& z, F f)
     return v;
 }
 
-}  // namespace
-
-int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
-                            const Sohlfugenlast* satz1, const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte,
-                            const double* f_G, const double* f_R, const Grundbruchparameter* parameter, int liste,
-                            double* ergebnis)
-{
-    const Grundbruchparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
-    n = std::max(n, 0);
-    const bool streifen = g.form == SOHLE_STREIFEN;
-    const bool rechteck = g.form == SOHLE_RECHTECK;
-    std::vector<Grundbruchzeile> zeilen(n);
+// The rows of all collectives, the least ratio V_zul/V_vorh and the last
+// collective without effective width (-1: none).
+struct Grundbruchergebnis {
+    std::vector<Grundbruchzeile> zeilen;
     double eta_min = 1.0e100;
     int null_breite = -1;
+};
+
+// The failure loads of the check run g (no output; the failure bodies may
+// lengthen the run's layer table).
+Grundbruchergebnis Calc_Grundbruch(Standsicherheitsgroessen& g, const Kollektivlasten& lasten, const double* f_G,
+                                   const double* f_R, const Grundbruchparameter& p)
+{
+    const int n = std::max(lasten.n, 0);
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    Grundbruchergebnis e;
+    e.zeilen.resize(n);
+    std::vector<Grundbruchzeile>& zeilen = e.zeilen;
+    double& eta_min = e.eta_min;
+    int& null_breite = e.null_breite;
     for (int i = 0; i < n; ++i) {
         Grundbruchzeile& r = zeilen[i];
-        const Sohlfugenlast& l = gesamt[i];
+        const Sohlfugenlast& l = lasten.gesamt[i];
         r.N = g.G + l.N - g.F_A;
-        r.V_vorh = (g.G - g.F_A) * (f_G ? f_G[i] : 1.0) + satz1[i].N;
+        r.V_vorh = (g.G - g.F_A) * (f_G ? f_G[i] : 1.0) + lasten.satz1[i].N;
         r.Hx = l.Hx;
         r.Hy = l.Hy;
         r.Mx = l.Mx;
@@ -299,9 +304,25 @@ int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten
             eta_min = 0.0;
             continue;
         }
-        Berechne_Zeile(g, beiwerte[i], f_R ? f_R[i] : 1.0, beta_b, p.bezug, &r);
+        Berechne_Zeile(g, lasten.beiwerte[i], f_R ? f_R[i] : 1.0, beta_b, p.bezug, &r);
         eta_min = std::min(eta_min, r.verhaeltnis);
     }
+    return e;
+}
+
+// The check's section from its result; a failed check adds its note to the
+// message list.
+void Print_Grundbruch(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen& g, const Grundbruchparameter& p,
+                      const Grundbruchergebnis& e)
+{
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
+    const std::vector<Grundbruchzeile>& zeilen = e.zeilen;
+    const int n = static_cast<int>(zeilen.size());
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    const bool rechteck = g.form == SOHLE_RECHTECK;
+    const double eta_min = e.eta_min;
+    const int null_breite = e.null_breite;
 
     Print_Ueberschrift(stream, ebene, "Grundbruch");
     if (p.prolog) p.prolog(stream);
@@ -513,7 +534,20 @@ int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten
                              "Keine aussreichende Sicherheit gegen Grundbruch", liste,
                              "Keine aussreichende Sicherheit gegen Grundbruch vorhanden.");
     }
+}
+
+}  // namespace
+
+int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten,
+                            const Kollektivlasten& lasten, const double* f_G, const double* f_R,
+                            const Grundbruchparameter* parameter, double* ergebnis)
+{
+    const Grundbruchparameter& p = *parameter;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, p.startnummer, rahmen.liste, &g);
+    const Grundbruchergebnis e = Calc_Grundbruch(g, lasten, f_G, f_R, p);
+    Print_Grundbruch(rahmen, g, p, e);
     if (ergebnis)
-        for (int i = 0; i < n; ++i) ergebnis[i] = zeilen[i].verhaeltnis;
+        for (size_t i = 0; i < e.zeilen.size(); ++i) ergebnis[i] = e.zeilen[i].verhaeltnis;
     return 0;
 }

@@ -30,13 +30,12 @@ struct Grundbruchparameter {
     Nachweis_Prolog prolog = nullptr;
 };
 
-// The check over n collectives: set 1 (only N read) is the load to bear,
+// The check over the collectives: set 1 (only N read) is the load to bear,
 // the total load (set 2) gives the loads in the base joint.  f_G
 // multiplies the dead load in V_vorh, f_R divides the resistance (both may
 // be null: 1).  The result array (may be null) receives V_zul/V_vorh per
 // collective (0 where no effective width is left or the base joint is not
 // pressed).  Failed checks go to the message list.  Returns 0.
-int Calc_Grundbruchnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
-                            const Sohlfugenlast* satz1, const Sohlfugenlast* gesamt, const Sicherheitsbeiwerte* beiwerte,
-                            const double* f_G, const double* f_R, const Grundbruchparameter* parameter, int liste,
-                            double* ergebnis);
+int Calc_Grundbruchnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten,
+                            const Kollektivlasten& lasten, const double* f_G, const double* f_R,
+                            const Grundbruchparameter* parameter, double* ergebnis);

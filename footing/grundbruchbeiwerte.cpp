@@ -150,9 +150,13 @@ LastneigungCode Calc_Lastneigungsbeiwerte_a(double phi, double c, double H, doub
 }
 
 double Calc_Grundbruchlast(double b_, double A_, double t, double c, double gamma1, double gamma2,
-                           const Tragfaehigkeitsbeiwerte& N, const Formbeiwerte& nu, const Tiefenbeiwerte& d,
-                           const Lastneigungsbeiwerte& k, double xi)
+                           const Grundbruchlastbeiwerte& beiwerte)
 {
+    const Tragfaehigkeitsbeiwerte& N = beiwerte.N;
+    const Formbeiwerte& nu = beiwerte.nu;
+    const Tiefenbeiwerte& d = beiwerte.d;
+    const Lastneigungsbeiwerte& k = beiwerte.k;
+    const double xi = beiwerte.xi;
     return A_ * xi *
            (c * N.N_c * nu.nu_c * k.kappa_c * d.d_c + gamma1 * t * N.N_d * nu.nu_d * k.kappa_d * d.d_d +
             gamma2 * b_ * N.N_b * nu.nu_b * k.kappa_b);

@@ -54,8 +54,17 @@ enum LastneigungCode : int {
 [[nodiscard]] LastneigungCode Calc_Lastneigungsbeiwerte_a(double phi, double c, double H, double V, double A_,
                                                           double r, Lastneigungsbeiwerte* k);
 
+// The factors of one failure load: bearing capacity, shape, depth and load
+// inclination, and ξ of the sole inclination.
+struct Grundbruchlastbeiwerte {
+    Tragfaehigkeitsbeiwerte N;
+    Formbeiwerte nu;
+    Tiefenbeiwerte d;
+    Lastneigungsbeiwerte k;
+    double xi;
+};
+
 // V_b = A'·ξ·(c·N_c·ν_c·κ_c·d_c + γ1·t·N_d·ν_d·κ_d·d_d + γ2·b'·N_b·ν_b·κ_b);
 // a strip passes A' = b' and gets V_b per metre.
 double Calc_Grundbruchlast(double b_, double A_, double t, double c, double gamma1, double gamma2,
-                           const Tragfaehigkeitsbeiwerte& N, const Formbeiwerte& nu, const Tiefenbeiwerte& d,
-                           const Lastneigungsbeiwerte& k, double xi);
+                           const Grundbruchlastbeiwerte& beiwerte);

@@ -89,26 +89,51 @@ void Folgerung(FILE* stream, bool ok, const char* ja1, const char* ja2, const ch
     Print_Textzeile(stream, "%s", ok ? ja2 : nein2);
 }
 
-double Check_Ausmitte_Staendig(FILE* stream, const Standsicherheitsgroessen& g, const Sohlfugenlast& last, int liste)
+// The eccentricity of the permanent load: N_0, the moments, e_x, e_y and
+// v = e/b (strip) or e_x/b_x + e_y/b_y against 1/6; no moment: no check.
+struct Ausmitte_Staendig {
+    bool ausmitte = false;
+    double N0 = 0.0, Mx = 0.0, My = 0.0;
+    Exzentrizitaet e{0.0, 0.0};
+    double v = 0.0;
+    bool ok = true;
+};
+
+Ausmitte_Staendig Calc_Ausmitte_Staendig(const Standsicherheitsgroessen& g, const Sohlfugenlast& last)
 {
     const bool streifen = g.form == SOHLE_STREIFEN;
     const double bx = streifen ? 1.0 : g.a, by = g.b;
-    const double N0 = last.N + g.G - g.F_A;
-    if (std::fabs(last.Mx) < 1.0e-5 && std::fabs(last.My) < 1.0e-5) {
+    Ausmitte_Staendig r;
+    r.N0 = last.N + g.G - g.F_A;
+    r.Mx = last.Mx;
+    r.My = last.My;
+    r.ausmitte = !(std::fabs(last.Mx) < 1.0e-5 && std::fabs(last.My) < 1.0e-5);
+    if (!r.ausmitte) return r;
+    r.e = Calc_Exzentrizitaet(r.N0, last.Mx, last.My);
+    r.v = streifen ? r.e.ey / by : r.e.ex / bx + r.e.ey / by;
+    r.ok = Eingehalten(r.v, 1.0 / 6.0);
+    return r;
+}
+
+double Print_Ausmitte_Staendig(FILE* stream, const Standsicherheitsgroessen& g, const Ausmitte_Staendig& r, int liste)
+{
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    if (!r.ausmitte) {
         Keine_Ausmitte(stream);
         return 999.0;
     }
+    const double N0 = r.N0;
     if (streifen) {
         Print_Textzeile(stream, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s = %.2f kN/m", g.sym_N, "", N0);
-        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm/m", g.sym_M, "", last.Mx);
+        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm/m", g.sym_M, "", r.Mx);
     } else {
         Print_Textzeile(stream, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s   = %.2f kN", g.sym_N, "", N0);
-        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm", g.sym_Mx, "", last.Mx);
-        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm", g.sym_My, "", last.My);
+        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm", g.sym_Mx, "", r.Mx);
+        Print_Textzeile(stream, "                                                 %s%s = %.2f kNm", g.sym_My, "", r.My);
     }
     Symbole_Lasten(g);
-    const Exzentrizitaet e = Calc_Exzentrizitaet(N0, last.Mx, last.My);
-    const double v = streifen ? e.ey / by : e.ex / bx + e.ey / by;
+    const Exzentrizitaet& e = r.e;
+    const double v = r.v;
     if (streifen) {
         Print_Textzeile(stream, "Exzentrizität der Resultierenden: e = %.2f m", e.ey);
     } else {
@@ -116,7 +141,7 @@ double Check_Ausmitte_Staendig(FILE* stream, const Standsicherheitsgroessen& g, 
         Print_Textzeile(stream, "                                  e\316\\y\316r = %.2f m", e.ey);
     }
     Move_Textzeilen(stream, 0.3);
-    const bool ok = Eingehalten(v, 1.0 / 6.0);
+    const bool ok = r.ok;
     char text[256];
     std::snprintf(text, sizeof text, streifen ? "e/b = %s%s %c 1/6" : "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%s %c 1/6",
                   ok ? "" : "\316b", Format_Nachweiswert(v, 1.0 / 6.0, "%.2f"), Get_Nachweiszeichen(v, 1.0 / 6.0));
@@ -129,24 +154,41 @@ double Check_Ausmitte_Staendig(FILE* stream, const Standsicherheitsgroessen& g, 
     return Verhaeltnis(v, 1.0 / 6.0, ok);
 }
 
-double Check_Ausmitte_Gesamt(FILE* stream, const Standsicherheitsgroessen& g, int n, const Sohlfugenlast* lasten,
-                             int liste, double* ergebnis)
+// The eccentricities of the total loads: per collective N_0, the moments,
+// e_x, e_y and v = e_x/b_x + e_y/b_y (strip: e/b) or (e_x/b_x)² +
+// (e_y/b_y)², and the largest v.
+struct Ausmitte_Gesamt {
+    std::vector<double> N0, Mx, My, ex, ey, v;
+    double v_max = -1.0e100;
+};
+
+Ausmitte_Gesamt Calc_Ausmitte_Gesamt(const Standsicherheitsgroessen& g, int n, const Sohlfugenlast* lasten)
 {
     const bool streifen = g.form == SOHLE_STREIFEN;
     const double bx = streifen ? 1.0 : g.a, by = g.b;
-    const double grenze = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
-    std::vector<double> N0(n), Mx(n), My(n), ex(n), ey(n), v(n);
-    double v_max = -1.0e100;
+    Ausmitte_Gesamt r;
+    for (std::vector<double>* w : {&r.N0, &r.Mx, &r.My, &r.ex, &r.ey, &r.v}) w->assign(n, 0.0);
     for (int i = 0; i < n; ++i) {
-        N0[i] = lasten[i].N + g.G - g.F_A;
-        Mx[i] = lasten[i].Mx;
-        My[i] = lasten[i].My;
-        const Exzentrizitaet e = Calc_Exzentrizitaet(N0[i], Mx[i], My[i]);
-        ex[i] = e.ex;
-        ey[i] = e.ey;
-        v[i] = streifen ? e.ex / bx + e.ey / by : std::pow(e.ex / bx, 2) + std::pow(e.ey / by, 2);
-        if (v[i] >= v_max) v_max = v[i];
+        r.N0[i] = lasten[i].N + g.G - g.F_A;
+        r.Mx[i] = lasten[i].Mx;
+        r.My[i] = lasten[i].My;
+        const Exzentrizitaet e = Calc_Exzentrizitaet(r.N0[i], r.Mx[i], r.My[i]);
+        r.ex[i] = e.ex;
+        r.ey[i] = e.ey;
+        r.v[i] = streifen ? e.ex / bx + e.ey / by : std::pow(e.ex / bx, 2) + std::pow(e.ey / by, 2);
+        if (r.v[i] >= r.v_max) r.v_max = r.v[i];
     }
+    return r;
+}
+
+double Print_Ausmitte_Gesamt(FILE* stream, const Standsicherheitsgroessen& g, const Ausmitte_Gesamt& r, int liste,
+                             double* ergebnis)
+{
+    const bool streifen = g.form == SOHLE_STREIFEN;
+    const double grenze = streifen ? 1.0 / 3.0 : 1.0 / 9.0;
+    const int n = static_cast<int>(r.v.size());
+    const std::vector<double>&N0 = r.N0, &Mx = r.Mx, &My = r.My, &ex = r.ex, &ey = r.ey, &v = r.v;
+    const double v_max = r.v_max;
     if (v_max > -1.0e-5 && v_max < 1.0e-5) {
         Keine_Ausmitte(stream);
         if (ergebnis) std::fill(ergebnis, ergebnis + n, 999.0);
@@ -269,25 +311,26 @@ bool Ist_Polygon(int form) { return form == SOHLE_KREIS || form >= 3; }
 double Check_Kippen_Staendig(FILE* stream, int ebene, const Standsicherheitsdaten* daten, Sohlfugenlast last,
                              const Kippparameter* parameter, int liste)
 {
-    Init_Standsicherheitsgroessen(stream, daten, 0, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, 0, liste, &g);
     const bool polygon = Ist_Polygon(g.form);
     Print_Ueberschrift(stream, ebene, polygon ? "Sohlnormalspannung in den Ecken aus ständiger Last"
                                               : "Nachweis der zulässigen Ausmitte aus ständiger Last");
     if (parameter && parameter->prolog) parameter->prolog(stream);
-    return polygon ? Check_Ecken_Staendig(stream, g, last, liste) : Check_Ausmitte_Staendig(stream, g, last, liste);
+    return polygon ? Check_Ecken_Staendig(stream, g, last, liste)
+                   : Print_Ausmitte_Staendig(stream, g, Calc_Ausmitte_Staendig(g, last), liste);
 }
 
 double Check_Kippen_Gesamt(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
                            const Sohlfugenlast* lasten, const Kippparameter* parameter, int liste, double* ergebnis)
 {
-    Init_Standsicherheitsgroessen(stream, daten, parameter ? parameter->startnummer : 0, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, parameter ? parameter->startnummer : 0, liste, &g);
     const bool polygon = Ist_Polygon(g.form);
     Print_Ueberschrift(stream, ebene, polygon ? "Sohlnormalspannung im Schwerpunkt aus Gesamtlast"
                                               : "Nachweis der zulässigen Ausmitte aus Gesamtlast");
     if (parameter && parameter->prolog) parameter->prolog(stream);
     if (n <= 0) return 999.0;
     return polygon ? Check_Schwerpunkt_Gesamt(stream, g, n, lasten, liste, ergebnis)
-                   : Check_Ausmitte_Gesamt(stream, g, n, lasten, liste, ergebnis);
+                   : Print_Ausmitte_Gesamt(stream, g, Calc_Ausmitte_Gesamt(g, n, lasten), liste, ergebnis);
 }

@@ -9,12 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-Schichttabelle& Get_Schichttabelle()
-{
-    static Schichttabelle tabelle;
-    return tabelle;
-}
-
 void Calc_Schichttabelle(int n, const Bodenschicht* schichten, double t_w, double z, Schichttabelle* tabelle)
 {
     Schichttabelle& t = *tabelle;

@@ -20,10 +20,6 @@ struct Schichttabelle {
     std::vector<double> dicke, gamma, phi, kohaesion, Es;
 };
 
-// The table of the current check run.  Module-wide: the checks are run one
-// after the other on one thread.
-Schichttabelle& Get_Schichttabelle();
-
 // Builds the table of the n layers down to depth z at least (the last layer
 // counts as reaching z; the layers themselves are not changed).  A layer
 // that reaches from above to below the water level t_w is split in two;

@@ -23,9 +23,8 @@ double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
 
 // The layer table reaches at least depth z below ground (the last layer
 // counts as infinitely thick); the lengthening stays for the check run.
-void Tabelle_Bis(double z)
+void Tabelle_Bis(Schichttabelle& tab, double z)
 {
-    Schichttabelle& tab = Get_Schichttabelle();
     if (tab.anzahl <= 0) return;
     double summe = 0.0;
     for (int i = 0; i < tab.anzahl; ++i) summe += tab.dicke[i];
@@ -33,9 +32,8 @@ void Tabelle_Bis(double z)
 }
 
 // Overburden σ_ü at depth z below ground.
-double Ueberlagerung(double z)
+double Ueberlagerung(const Schichttabelle& tab, double z)
 {
-    const Schichttabelle& tab = Get_Schichttabelle();
     if (z <= 0.0) return 0.0;
     double oben = 0.0, s = 0.0;
     for (int i = 0; i < tab.anzahl && oben < z; ++i) {
@@ -48,15 +46,15 @@ double Ueberlagerung(double z)
 
 // Limiting depth: bisection of σ_B(z) - 0.2·σ_ü(t + z) from z = w.
 template <typename F>
-double Grenztiefe(double sigma0, double w, F sigma_B)
+double Grenztiefe(Standsicherheitsgroessen& g, double sigma0, double w, F sigma_B)
 {
     if (!(sigma0 > 0.0) || !(w > 0.0)) return 0.0;
-    const double t = Get_Standsicherheitsgroessen().t;
+    const double t = g.t;
     double z = w, delta = w / 2.0;
     int vorzeichen = 0;
     for (int k = 0;; ++k) {
-        Tabelle_Bis(t + z + 1.0);
-        const double D = sigma_B(z) - 0.2 * Ueberlagerung(t + z);
+        Tabelle_Bis(g.tabelle, t + z + 1.0);
+        const double D = sigma_B(z) - 0.2 * Ueberlagerung(g.tabelle, t + z);
         if (std::fabs(D) < 0.001 || k + 1 >= SCHRITTE) return z;
         const int s = D < 0.0 ? -1 : 1;
         if (k > 0 && s != vorzeichen) delta /= 2.0;
@@ -83,11 +81,11 @@ struct Schichtzeile {
 // koeff(z, f, fx, fy) gives the coefficients at depth z below the base;
 // anteile(E, df, dfx, dfy, &sm, &sx, &sy) the shares.
 template <typename K, typename A>
-std::vector<Schichtzeile> Schichtgang(double d_s, K koeff, A anteile)
+std::vector<Schichtzeile> Schichtgang(Standsicherheitsgroessen& g, double d_s, K koeff, A anteile)
 {
-    const double t = Get_Standsicherheitsgroessen().t;
-    Tabelle_Bis(t + d_s);
-    const Schichttabelle& tab = Get_Schichttabelle();
+    const double t = g.t;
+    Tabelle_Bis(g.tabelle, t + d_s);
+    const Schichttabelle& tab = g.tabelle;
     std::vector<Schichtzeile> zeilen;
     double kote = 0.0, f0 = 0.0, fx0 = 0.0, fy0 = 0.0;
     for (int i = 0; i < tab.anzahl; ++i) {
@@ -161,13 +159,15 @@ void Schichttabelle_Drucken(FILE* stream, const std::vector<Schichtzeile>& z, bo
     Alloc_OliTablle_Spalten(0, &sp);
 }
 
-}  // namespace
-
-Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0, double d_s)
+// The settlements of a strip and of a rectangle with the rows of their
+// layer walks (no output).
+Setzungen Setzung_Streifen(Standsicherheitsgroessen& g, double M, double b, double sigma0, double d_s,
+                           std::vector<Schichtzeile>* zeilen)
 {
     const double L = 100.0 * b, q = sigma0 * b;
-    const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
+    std::vector<Schichtzeile>& z = *zeilen;
+    z = Schichtgang(
+        g, d_s,
         [&](double zz, double* f, double*, double* fy) {
             *f = Calc_Setzungsbeiwert(L, b, zz);
             *fy = Calc_Kippbeiwert(b, L, zz);
@@ -176,7 +176,6 @@ Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0,
             *sm = df * q / E;
             *sr = (b / 2.0) * M / (E * b * b) * dfy;
         });
-    Schichttabelle_Drucken(stream, z, false);
     Setzungen s;
     const double sm = Summe(z, &Schichtzeile::sm), sr = Summe(z, &Schichtzeile::sy);
     s.s[0] = sm - sr;
@@ -187,11 +186,13 @@ Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0,
     return s;
 }
 
-Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, double b, double sigma0, double d_s)
+Setzungen Setzung_Rechteck(Standsicherheitsgroessen& g, double M_x, double M_y, double a, double b, double sigma0,
+                           double d_s, std::vector<Schichtzeile>* zeilen)
 {
     const double q = sigma0 * b;
-    const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
+    std::vector<Schichtzeile>& z = *zeilen;
+    z = Schichtgang(
+        g, d_s,
         [&](double zz, double* f, double* fx, double* fy) {
             *f = Calc_Setzungsbeiwert(a, b, zz);
             *fx = Calc_Kippbeiwert(a, b, zz);
@@ -202,7 +203,6 @@ Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, 
             *sx = (a / 2.0) * M_y / (E * b * a * a) * dfx;
             *sy = (b / 2.0) * M_x / (E * a * b * b) * dfy;
         });
-    Schichttabelle_Drucken(stream, z, true);
     Setzungen s;
     const double sm = Summe(z, &Schichtzeile::sm), sx = Summe(z, &Schichtzeile::sx), sy = Summe(z, &Schichtzeile::sy);
     s.s[0] = sm + sx - sy;
@@ -216,14 +216,34 @@ Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, 
     return s;
 }
 
-double Calc_Setzung_Kreis(double M, double r, double sigma0, double d_s)
+}  // namespace
+
+Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
+                                double d_s)
+{
+    std::vector<Schichtzeile> z;
+    const Setzungen s = Setzung_Streifen(g, M, b, sigma0, d_s, &z);
+    Schichttabelle_Drucken(stream, z, false);
+    return s;
+}
+
+Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,
+                                double sigma0, double d_s)
+{
+    std::vector<Schichtzeile> z;
+    const Setzungen s = Setzung_Rechteck(g, M_x, M_y, a, b, sigma0, d_s, &z);
+    Schichttabelle_Drucken(stream, z, true);
+    return s;
+}
+
+double Calc_Setzung_Kreis(Standsicherheitsgroessen& g, double M, double r, double sigma0, double d_s)
 {
     const double b_eq = std::sqrt(PI) * r, q = sigma0 * r;
     const std::vector<Schichtzeile> z = Schichtgang(
-        d_s,
-        [&](double zz, double* f, double* g, double*) {
+        g, d_s,
+        [&](double zz, double* f, double* fk, double*) {
             *f = Calc_Setzungsbeiwert_Kreis(r, zz);
-            *g = Calc_Kippbeiwert(b_eq, b_eq, zz);
+            *fk = Calc_Kippbeiwert(b_eq, b_eq, zz);
         },
         [&](double E, double df, double dg, double, double* sm, double* sr, double*) {
             *sm = df * q / E;
@@ -232,24 +252,25 @@ double Calc_Setzung_Kreis(double M, double r, double sigma0, double d_s)
     return Summe(z, &Schichtzeile::sm) + Summe(z, &Schichtzeile::sx);
 }
 
-double Calc_Grenztiefe_Kreis(double sigma0, double r)
+double Calc_Grenztiefe_Kreis(Standsicherheitsgroessen& g, double sigma0, double r)
 {
-    return Grenztiefe(sigma0, r, [&](double z) { return Calc_Bodenspannung_Kreis(sigma0, r, z); });
+    return Grenztiefe(g, sigma0, r, [&](double z) { return Calc_Bodenspannung_Kreis(sigma0, r, z); });
 }
 
-double Calc_Grenztiefe_Streifen(double sigma0, double b)
+double Calc_Grenztiefe_Streifen(Standsicherheitsgroessen& g, double sigma0, double b)
 {
-    return Grenztiefe(sigma0, b, [&](double z) { return Calc_Bodenspannung_Streifen(sigma0, b, z); });
+    return Grenztiefe(g, sigma0, b, [&](double z) { return Calc_Bodenspannung_Streifen(sigma0, b, z); });
 }
 
-double Calc_Grenztiefe_Punkt(double sigma0, double a, double b, double x0, double y0)
+double Calc_Grenztiefe_Punkt(Standsicherheitsgroessen& g, double sigma0, double a, double b, double x0, double y0)
 {
-    return Grenztiefe(sigma0, std::min(a, b), [&](double z) { return Calc_Bodenspannung_Punkt(sigma0, a, b, x0, y0, z); });
+    return Grenztiefe(g, sigma0, std::min(a, b),
+                      [&](double z) { return Calc_Bodenspannung_Punkt(sigma0, a, b, x0, y0, z); });
 }
 
-double Calc_Grenztiefe_Rechteck(double sigma0, double a, double b)
+double Calc_Grenztiefe_Rechteck(Standsicherheitsgroessen& g, double sigma0, double a, double b)
 {
-    return Calc_Grenztiefe_Punkt(sigma0, a, b, 0.87 * a, 0.87 * b);
+    return Calc_Grenztiefe_Punkt(g, sigma0, a, b, 0.87 * a, 0.87 * b);
 }
 
 namespace {
@@ -259,15 +280,78 @@ double Grad(double rad) { return rad * 180.0 / PI; }
 // "%s%.1f %c %.1f" part of the verdict line with the bold switch on failure.
 bool Eingehalten(double wert, double zul) { return Get_Nachweisvergleich(wert, zul) <= 0; }
 
-}  // namespace
+// The settlement run of the collectives: the loads in the base joint, the
+// mean and the settlement-producing pressures, the limiting depths, the
+// settlements with the rows of their layer walks (strip and rectangle),
+// and the largest settlement and tilts against the allowable values.
+struct Setzungsergebnis {
+    double sigma_a = 0.0;  // excavation relief
+    std::vector<double> N, Mx, My, s0, s0s, d_s;
+    std::vector<Setzungen> setzungen;
+    std::vector<std::vector<Schichtzeile>> schichtzeilen;
+    double s_stern = 0.0, ax_stern = 0.0, ay_stern = 0.0;
+    bool ok_s = true, ok_x = true, ok_y = true;
+};
 
-int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* gesamt,
-                          const Setzungsparameter* parameter, int liste, double* ergebnis, double* bettungsmodul)
+// The settlements of the check run g (no output; the limiting-depth search
+// and the walks may lengthen the run's layer table).
+Setzungsergebnis Calc_Setzung(Standsicherheitsgroessen& g, int n, const Sohlfugenlast* gesamt,
+                              const Setzungsparameter& p)
 {
-    const Setzungsparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
-    n = std::max(n, 0);
+    const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
+    const bool vorgabe = R(p.grenztiefe, 2) > 0.0;
+    Setzungsergebnis e;
+    e.sigma_a = g.t > 0.0 ? Ueberlagerung(g.tabelle, g.t) : 0.0;
+    const double sigma_a = e.sigma_a;
+    for (std::vector<double>* v : {&e.N, &e.Mx, &e.My, &e.s0, &e.s0s, &e.d_s}) v->assign(n, 0.0);
+    std::vector<double>&N = e.N, &Mx = e.Mx, &My = e.My, &s0 = e.s0, &s0s = e.s0s, &d_s = e.d_s;
+    for (int i = 0; i < n; ++i) {
+        N[i] = gesamt[i].N + g.G - g.F_A;
+        Mx[i] = gesamt[i].Mx;
+        My[i] = gesamt[i].My;
+        s0[i] = g.A > 0.0 ? std::max(N[i], 0.0) / g.A : 0.0;
+        s0s[i] = R(s0[i] - 2.0 * sigma_a, 2) >= 0.0 ? s0[i] - sigma_a : s0[i];
+        if (vorgabe)
+            d_s[i] = p.grenztiefe;
+        else if (kreis)
+            d_s[i] = Calc_Grenztiefe_Kreis(g, s0s[i], g.a);
+        else if (streifen)
+            d_s[i] = Calc_Grenztiefe_Streifen(g, s0s[i], g.b);
+        else
+            d_s[i] = Calc_Grenztiefe_Rechteck(g, s0s[i], g.a, g.b);
+    }
+    e.setzungen.resize(n);
+    e.schichtzeilen.resize(n);
+    const double c = std::cos(g.psi), sn = std::sin(g.psi);
+    for (int i = 0; i < n; ++i) {
+        if (kreis)
+            e.setzungen[i].s_max = Calc_Setzung_Kreis(g, My[i], g.a, s0s[i], d_s[i]);
+        else if (streifen)
+            e.setzungen[i] = Setzung_Streifen(g, Mx[i], g.b, s0s[i], d_s[i], &e.schichtzeilen[i]);
+        else
+            e.setzungen[i] = Setzung_Rechteck(g, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b, s0s[i],
+                                              d_s[i], &e.schichtzeilen[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Setzungen& s = e.setzungen[i];
+        if (i == 0 || s.s_max > e.s_stern) e.s_stern = s.s_max;
+        e.ax_stern = std::max(e.ax_stern, std::fabs(s.alpha_x));
+        e.ay_stern = std::max(e.ay_stern, std::fabs(s.alpha_y));
+    }
+    e.ok_s = Eingehalten(e.s_stern, p.zul_s);
+    e.ok_x = kreis || Eingehalten(e.ax_stern, p.zul_alpha_x);
+    e.ok_y = kreis || streifen || Eingehalten(e.ay_stern, p.zul_alpha_y);
+    return e;
+}
+
+// The check's section from its result; a failed check adds its note to the
+// message list.
+void Print_Setzung(const Nachweisrahmen& rahmen, const Standsicherheitsgroessen& g, const Setzungsparameter& p,
+                   const Setzungsergebnis& e)
+{
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
+    const int n = static_cast<int>(e.N.size());
     const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
     const bool vorgabe = R(p.grenztiefe, 2) > 0.0;
     char sigma0_t[24], sigma0s_t[24];
@@ -312,25 +396,10 @@ int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* 
     }
     Move_Textzeilen(stream, 0.3);
     // Excavation relief: the overburden at the founding depth.
-    const double sigma_a = g.t > 0.0 ? Ueberlagerung(g.t) : 0.0;
+    const double sigma_a = e.sigma_a;
     Print_Textzeile(stream, "Aushubentlastung infolge Gründungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", SYM_SIGMA, sigma_a);
 
-    std::vector<double> N(n), Mx(n), My(n), s0(n), s0s(n), d_s(n);
-    for (int i = 0; i < n; ++i) {
-        N[i] = gesamt[i].N + g.G - g.F_A;
-        Mx[i] = gesamt[i].Mx;
-        My[i] = gesamt[i].My;
-        s0[i] = g.A > 0.0 ? std::max(N[i], 0.0) / g.A : 0.0;
-        s0s[i] = R(s0[i] - 2.0 * sigma_a, 2) >= 0.0 ? s0[i] - sigma_a : s0[i];
-        if (vorgabe)
-            d_s[i] = p.grenztiefe;
-        else if (kreis)
-            d_s[i] = Calc_Grenztiefe_Kreis(s0s[i], g.a);
-        else if (streifen)
-            d_s[i] = Calc_Grenztiefe_Streifen(s0s[i], g.b);
-        else
-            d_s[i] = Calc_Grenztiefe_Rechteck(s0s[i], g.a, g.b);
-    }
+    const std::vector<double>&N = e.N, &Mx = e.Mx, &My = e.My, &s0 = e.s0, &s0s = e.s0s, &d_s = e.d_s;
     Add_Symbolerklaerung(g.sym_N, "Normalkraft in Sohlfuge");
     Add_Symbolerklaerung(g.sym_M, "Momentenbelastung im Schwerpunkt der Sohlfuge");
     OliTablleSpalten sp;
@@ -375,16 +444,10 @@ int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* 
         }
         Move_Textzeilen(stream, 0.3);
     }
-    std::vector<Setzungen> ergebnisse(n);
-    std::vector<double> s_kreis(n, 0.0);
-    const double c = std::cos(g.psi), sn = std::sin(g.psi);
+    const std::vector<Setzungen>& ergebnisse = e.setzungen;
     for (int i = 0; i < n; ++i) {
-        if (kreis) {
-            s_kreis[i] = Calc_Setzung_Kreis(My[i], g.a, s0s[i], d_s[i]);
-            ergebnisse[i].s_max = s_kreis[i];
-            continue;
-        }
-        const int schichten = Get_Schichttabelle().anzahl;
+        if (kreis) continue;
+        const int schichten = g.tabelle.anzahl;
         if (stream) {
             OLI_storeYPosition_(stream, 0);
             Reserve_Textzeilen(stream, schichten + 3);
@@ -401,10 +464,7 @@ int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* 
         const double m = Get_Linker_Rand();
         Set_Linker_Rand(stream, m + 3.5);
         if (stream) OLI_restoreYPosition_(stream, 0);
-        if (streifen)
-            ergebnisse[i] = Calc_Setzung_Streifen(stream, Mx[i], g.b, s0s[i], d_s[i]);
-        else
-            ergebnisse[i] = Calc_Setzung_Rechteck(stream, c * Mx[i] + sn * My[i], -sn * Mx[i] + c * My[i], g.a, g.b, s0s[i], d_s[i]);
+        Schichttabelle_Drucken(stream, e.schichtzeilen[i], !streifen);
         Move_Textzeilen(stream, 0.5);
         Set_Linker_Rand(stream, m);
     }
@@ -413,19 +473,14 @@ int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* 
     Print_Ueberschrift(stream, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
     std::vector<double> sp_s[5], s_max(n), ax(n), ay(n);
     for (auto& v : sp_s) v.resize(n);
-    double s_stern = 0.0, ax_stern = 0.0, ay_stern = 0.0;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < 5; ++j) sp_s[j][i] = ergebnisse[i].s[j];
         s_max[i] = ergebnisse[i].s_max;
         ax[i] = ergebnisse[i].alpha_x;
         ay[i] = ergebnisse[i].alpha_y;
-        if (i == 0 || s_max[i] > s_stern) s_stern = s_max[i];
-        ax_stern = std::max(ax_stern, std::fabs(ax[i]));
-        ay_stern = std::max(ay_stern, std::fabs(ay[i]));
     }
-    const bool ok_s = Eingehalten(s_stern, p.zul_s);
-    const bool ok_x = kreis || Eingehalten(ax_stern, p.zul_alpha_x);
-    const bool ok_y = kreis || streifen || Eingehalten(ay_stern, p.zul_alpha_y);
+    const double s_stern = e.s_stern, ax_stern = e.ax_stern, ay_stern = e.ay_stern;
+    const bool ok_s = e.ok_s, ok_x = e.ok_x, ok_y = e.ok_y;
     auto tabelle_spalten = [&](int anzahl_s) {
         k = 0;
         Set_OliTablle_Spalte(&sp.spalte[k], "LK", "ZZ", 3, 0, nullptr);
@@ -509,8 +564,24 @@ int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* 
         if (!ok_x || !ok_y) Print_Textzeile(stream, "\316b%s zulässige Schiefstellung wird überschritten", SYM_FOLGE);
         Add_Meldung(liste, "Die zulässige Setzung und/oder die zulässsige Schiefstellung werden überschritten.");
     }
+}
+
+}  // namespace
+
+int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
+                          double* bettungsmodul)
+{
+    const Setzungsparameter& p = *parameter;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(rahmen.stream, daten, p.startnummer, rahmen.liste, &g);
+    n = std::max(n, 0);
+    const bool streifen = g.form == SOHLE_STREIFEN, kreis = g.form == SOHLE_KREIS;
+    const Setzungsergebnis ergebnisse = Calc_Setzung(g, n, gesamt, p);
+    Print_Setzung(rahmen, g, p, ergebnisse);
+    const std::vector<double>& s0s = ergebnisse.s0s;
     for (int i = 0; i < n; ++i) {
-        const Setzungen& e = ergebnisse[i];
+        const Setzungen& e = ergebnisse.setzungen[i];
         if (ergebnis) {
             // The smallest of allowable over actual value (1 or more holds).
             auto quote = [](double zul, double wert) { return std::fabs(wert) > 0.0 ? zul / std::fabs(wert) : 999.0; };

@@ -33,26 +33,30 @@ struct Setzungen {
     double alpha_x = 0.0, alpha_y = 0.0;  // strip: alpha_x the one tilt
 };
 
-// The layer walk below the base of the current check run down to d_s; the
+// The layer walk below the base of the check run g (its founding depth and
+// layer table, whose last layer may be lengthened to d_s) down to d_s; the
 // layer table into the stream when it is set.  The strip takes each layer's
 // moment share from the difference of the tilt coefficients (as the
 // rectangle does), so splitting a layer changes nothing.
-Setzungen Calc_Setzung_Streifen(FILE* stream, double M, double b, double sigma0, double d_s);
-Setzungen Calc_Setzung_Rechteck(FILE* stream, double M_x, double M_y, double a, double b, double sigma0, double d_s);
+Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
+                                double d_s);
+Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,
+                                double sigma0, double d_s);
 // Centric share plus tilt share at the edge (no output).
-double Calc_Setzung_Kreis(double M, double r, double sigma0, double d_s);
+double Calc_Setzung_Kreis(Standsicherheitsgroessen& g, double M, double r, double sigma0, double d_s);
 
 // Limiting depth below the base: σ_B(z) = 0.2·σ_ü(t + z) below the
 // characteristic point (at most 1000 steps).  The layer table of the run
 // may be lengthened.
-double Calc_Grenztiefe_Kreis(double sigma0, double r);
-double Calc_Grenztiefe_Streifen(double sigma0, double b);
-double Calc_Grenztiefe_Rechteck(double sigma0, double a, double b);
-double Calc_Grenztiefe_Punkt(double sigma0, double a, double b, double x0, double y0);
+double Calc_Grenztiefe_Kreis(Standsicherheitsgroessen& g, double sigma0, double r);
+double Calc_Grenztiefe_Streifen(Standsicherheitsgroessen& g, double sigma0, double b);
+double Calc_Grenztiefe_Rechteck(Standsicherheitsgroessen& g, double sigma0, double a, double b);
+double Calc_Grenztiefe_Punkt(Standsicherheitsgroessen& g, double sigma0, double a, double b, double x0, double y0);
 
 // The check over n total-load resultants.  The result array (may be null)
 // gets per collective the largest of s_max/zul s and the tilts over their
 // allowable values (a check holds at 1 or less); the subgrade-modulus array
 // (may be null) σ0'/s_c with s_c the centric settlement.  Returns 0.
-int Calc_Setzungsnachweis(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n, const Sohlfugenlast* gesamt,
-                          const Setzungsparameter* parameter, int liste, double* ergebnis, double* bettungsmodul);
+int Calc_Setzungsnachweis(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                          const Sohlfugenlast* gesamt, const Setzungsparameter* parameter, double* ergebnis,
+                          double* bettungsmodul);

@@ -13,16 +13,14 @@
 
 namespace {
 
-Standsicherheitsgroessen groessen;
 constexpr double GAMMA_WASSER = 10.0;
 
 }  // namespace
 
-const Standsicherheitsgroessen& Get_Standsicherheitsgroessen() { return groessen; }
-
-void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste)
+void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste,
+                                   Standsicherheitsgroessen* groessen)
 {
-    Standsicherheitsgroessen& g = groessen;
+    Standsicherheitsgroessen& g = *groessen;
     const Standsicherheitsdaten& s = *daten;
     g.stream = stream;
     g.startnummer = startnummer;
@@ -65,20 +63,19 @@ void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* da
         z_s = 2.0 * std::max(g.a, g.b) + s.t;
     }
     Calc_Schichttabelle(static_cast<int>(s.schichten.size()), s.schichten.data(), s.t_w, std::max(z_s, 100.0),
-                        &Get_Schichttabelle());
+                        &g.tabelle);
     if (s.gamma_A < 0.0) {
         g.G = g.F_A = g.gamma_A = 0.0;
         return;
     }
-    const Schichttabelle& tab = Get_Schichttabelle();
+    const Schichttabelle& tab = g.tabelle;
     g.gamma_A = s.verfahren == 0 ? s.gamma_A : Calc_Schichtmittel(g.h_A, 0.0, tab.anzahl, tab.dicke.data(), tab.gamma.data());
     g.G = (g.A - s.A_St) * g.gamma_A * g.h_A + s.gamma_E * s.d * g.A + s.G_K;
-    g.F_A = Calc_Auftriebskraft(nullptr);
+    g.F_A = Calc_Auftriebskraft(nullptr, g);
 }
 
-double Calc_Auftriebskraft(FILE* stream)
+double Calc_Auftriebskraft(FILE* stream, const Standsicherheitsgroessen& g)
 {
-    const Standsicherheitsgroessen& g = groessen;
     const double h_w = g.t - g.t_w;
     if (h_w < 0.0) return 0.0;
     double F_A;
@@ -134,8 +131,8 @@ void Print_Ersatzbreite_Null(FILE* stream, int lk, int liste, const char* meldun
 
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste)
 {
-    Init_Standsicherheitsgroessen(stream, daten, 0, liste);
-    const Standsicherheitsgroessen& g = groessen;
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, 0, liste, &g);
     if (!stream) return 0;
     Print_Ueberschrift(stream, ebene, "Standsicherheitsnachweise");
     Print_Textzeile(stream, "Das Eigengewicht der Fundamentplatte wird mit %s\316\\E\316r = %.2f kN/m\316/3\316r berücksichtigt.",
@@ -147,6 +144,6 @@ int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsda
     Print_Textzeile(stream, "Die Einbindetiefe des Fundamentes beträgt t = %.2f m\316r.", g.t);
     if (5.0 * g.t > g.t_w) Print_Textzeile(stream, "Grundwasserstand (unter OK Boden)  t\316\\w\316r = %.2f m ", g.t_w);
     Move_Textzeilen(stream, 1.0);
-    Calc_Auftriebskraft(stream);
+    Calc_Auftriebskraft(stream, g);
     return 0;
 }

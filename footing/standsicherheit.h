@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "footing/projektdaten.h"
+#include "footing/schichttabelle.h"
 
 // Shapes of the base.
 enum Sohlform : int { SOHLE_KREIS = 0, SOHLE_STREIFEN = 1, SOHLE_RECHTECK = 2 };  // >= 3: polygon corners
@@ -43,7 +44,27 @@ struct Sicherheitsbeiwerte {
     double eta_p, eta_r, eta_c, eta_g, eta_a;
 };
 
+// Where a check writes: the stream (may be null: nothing printed), the
+// level of the check's heading and the message list of its failures.
+struct Nachweisrahmen {
+    FILE* stream = nullptr;
+    int ebene = 2;
+    int liste = 1;
+};
+
+// The n collectives of a check: per collective the resultant of set 1
+// (bearing, sliding, settlement, uplift) and of the total load (set 2) in
+// the base joint, and the global safety factors.  Each array holds n
+// entries; one that a check does not read may be null.
+struct Kollektivlasten {
+    int n = 0;
+    const Sohlfugenlast* satz1 = nullptr;
+    const Sohlfugenlast* gesamt = nullptr;
+    const Sicherheitsbeiwerte* beiwerte = nullptr;
+};
+
 // The common quantities of a check run, set by Init_Standsicherheitsgroessen.
+// Each check owns its run and hands it to the routines it calls.
 struct Standsicherheitsgroessen {
     FILE* stream = nullptr;
     int liste = 1;
@@ -56,17 +77,18 @@ struct Standsicherheitsgroessen {
     std::vector<double> px, py;   // polygon corners about the centroid
     double gamma_A = 0.0;
     double G = 0.0, F_A = 0.0;
+    Schichttabelle tabelle;       // the working layer table; a check may lengthen its last layer
 };
-const Standsicherheitsgroessen& Get_Standsicherheitsgroessen();
 
-// Sets the common quantities and builds the working layer table (footing/
-// schichttabelle.h) down to the search depth of the shape, at least 100 m.
-// The stream may be null (nothing printed then).
-void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste);
+// Sets every quantity of the run and builds its working layer table down to
+// the search depth of the shape, at least 100 m.  The stream may be null
+// (nothing printed then).
+void Init_Standsicherheitsgroessen(FILE* stream, const Standsicherheitsdaten* daten, int startnummer, int liste,
+                                   Standsicherheitsgroessen* groessen);
 
-// F_A of the current run's footing; its lines when the stream is set (the
-// symbol explanations are added in any case).
-double Calc_Auftriebskraft(FILE* stream);
+// F_A of the run's footing; its lines when the stream is set (the symbol
+// explanations are added in any case).
+double Calc_Auftriebskraft(FILE* stream, const Standsicherheitsgroessen& g);
 
 // The chapter header; returns 0.
 int Print_Standsicherheit_Kopf(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int liste);

@@ -42,12 +42,20 @@ Regelfallparameter Build_Regelfallparameter(const Bodendaten& b)
 
 }  // namespace
 
-void Build_Standsicherheitsdaten(Standsicherheitsdaten* daten)
+Standsicherheitsstatus Check_Standsicherheitseingabe(const Standsicherheitseingabe& e)
 {
-    const FundamentDaten& f = fundamentdaten;
-    const Bodendaten& b = bodendaten;
-    const Stuetzendaten& s = stuetzendaten;
-    const Koecherdaten& k = koecherdaten;
+    if (!e.fundament || !e.stuetze || !e.koecher || !e.boden || !e.lasten) return Standsicherheitsstatus::UNVOLLSTAENDIG;
+    if (e.lasten->kollektive.empty()) return Standsicherheitsstatus::KEIN_LASTKOLLEKTIV;
+    if (e.boden->norm != 0) return Standsicherheitsstatus::NORM_NICHT_VORGESEHEN;
+    return Standsicherheitsstatus::GUELTIG;
+}
+
+void Build_Standsicherheitsdaten(const Standsicherheitseingabe& eingabe, Standsicherheitsdaten* daten)
+{
+    const FundamentDaten& f = *eingabe.fundament;
+    const Bodendaten& b = *eingabe.boden;
+    const Stuetzendaten& s = *eingabe.stuetze;
+    const Koecherdaten& k = *eingabe.koecher;
     Standsicherheitsdaten& d = *daten;
     d = Standsicherheitsdaten{};
     d.norm = b.norm;
@@ -85,33 +93,42 @@ void Build_Standsicherheitsdaten(Standsicherheitsdaten* daten)
     }
 }
 
-int Calc_Standsicherheitsnachweise(FILE* stream)
+int Calc_Standsicherheitsnachweise(FILE* stream, const Standsicherheitseingabe& eingabe)
 {
-    const FundamentDaten& f = fundamentdaten;
-    const std::vector<Lastkollektiv>& kollektive = fundamentlasten.kollektive;
-    const int n = static_cast<int>(kollektive.size());
-    if (n < 1) return 1;
-    if (bodendaten.norm != 0) {
+    switch (Check_Standsicherheitseingabe(eingabe)) {
+    case Standsicherheitsstatus::GUELTIG:
+        break;
+    case Standsicherheitsstatus::NORM_NICHT_VORGESEHEN:
         Print_Meldung("Nachweis der Standsicherheit nach DIN 1054-100 noch nicht vorgesehen !");
         return 1;
+    case Standsicherheitsstatus::UNVOLLSTAENDIG:
+    case Standsicherheitsstatus::KEIN_LASTKOLLEKTIV:
+        return 1;
     }
+    const FundamentDaten& f = *eingabe.fundament;
+    const Bodendaten& b = *eingabe.boden;
+    const FundamentLasten& lasten = *eingabe.lasten;
+    const std::vector<Lastkollektiv>& kollektive = lasten.kollektive;
+    const int n = static_cast<int>(kollektive.size());
     Standsicherheitsdaten daten;
-    Build_Standsicherheitsdaten(&daten);
+    Build_Standsicherheitsdaten(eingabe, &daten);
     double xs = 0.0, ys = 0.0;
     if (f.px.size() >= 3) Calc_Polygon_Centroid(static_cast<int>(f.px.size()), f.px.data(), f.py.data(), &xs, &ys);
     // Load sets: 1 bearing, sliding, settlement, uplift; 2 total load and
     // standard cases; 3 permanent load (of the first collective).
     const Sohlfugenlast staendig =
-        Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, kollektive[0], fundamentlasten, 3, 0.0));
+        Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, kollektive[0], lasten, 3, 0.0));
     std::vector<Sohlfugenlast> gesamt(n), satz1(n);
     std::vector<Sicherheitsbeiwerte> beiwerte(n);
     std::vector<double> faktoren(n, 1.0), ergebnis(n, 0.0);
     for (int i = 0; i < n; ++i) {
         const Lastkollektiv& lk = kollektive[i];
-        gesamt[i] = Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, lk, fundamentlasten, 2, 0.0));
-        satz1[i] = Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, lk, fundamentlasten, 1, 0.0));
+        gesamt[i] = Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, lk, lasten, 2, 0.0));
+        satz1[i] = Sohlfuge(Calc_Lastresultierende(f, xs, ys, f.dicke, lk, lasten, 1, 0.0));
         beiwerte[i] = {lk.eta[0], lk.eta[1], lk.eta[2], lk.eta[3], lk.eta[4]};
     }
+    const Nachweisrahmen rahmen{stream, 2, LISTE};
+    const Kollektivlasten kollektivlasten{n, satz1.data(), gesamt.data(), beiwerte.data()};
     int r = Print_Standsicherheit_Kopf(stream, 1, &daten, LISTE);
     if (r > 0) return r;
     Print_Ueberschrift(stream, 2, "Kippen");
@@ -119,40 +136,38 @@ int Calc_Standsicherheitsnachweise(FILE* stream)
     const double r_staendig = Check_Kippen_Staendig(stream, 3, &daten, staendig, &kippen, LISTE);
     const double r_gesamt = Check_Kippen_Gesamt(stream, 3, &daten, n, gesamt.data(), &kippen, LISTE, ergebnis.data());
     Auftriebsparameter auftrieb;
-    auftrieb.gamma_E_A = bodendaten.gamma_auftrieb;
+    auftrieb.gamma_E_A = b.gamma_auftrieb;
     if (daten.verfahren == 0) {
         const int erfuellt = Kippen_Erfuellt(r_staendig) && Kippen_Erfuellt(r_gesamt);
-        const Regelfallparameter regelfall = Build_Regelfallparameter(bodendaten);
-        if ((r = Check_Zulaessige_Bodenpressung(stream, 2, &daten, n, gesamt.data(), &regelfall, erfuellt, LISTE,
-                                                ergebnis.data())) > 0)
+        const Regelfallparameter regelfall = Build_Regelfallparameter(b);
+        if ((r = Check_Zulaessige_Bodenpressung(rahmen, &daten, n, gesamt.data(), &regelfall, erfuellt, ergebnis.data())) >
+            0)
             return r;
     } else {
         Grundbruchparameter grundbruch;
-        grundbruch.bezug = bodendaten.grundbruch_bezug;
-        if ((r = Calc_Grundbruchnachweis(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(),
-                                         faktoren.data(), faktoren.data(), &grundbruch, LISTE, ergebnis.data())) > 0)
+        grundbruch.bezug = b.grundbruch_bezug;
+        if ((r = Calc_Grundbruchnachweis(rahmen, &daten, kollektivlasten, faktoren.data(), faktoren.data(), &grundbruch,
+                                         ergebnis.data())) > 0)
             return r;
         Gleitparameter gleiten;
-        gleiten.delta_s = bodendaten.sohlreibungswinkel;
-        gleiten.delta_w = bodendaten.wandreibungswinkel;
-        gleiten.K = bodendaten.erdwiderstand;
-        gleiten.f_Red = bodendaten.stuetzanteil;
-        if ((r = Check_Gleiten(stream, 2, &daten, n, satz1.data(), gesamt.data(), beiwerte.data(), faktoren.data(),
-                               faktoren.data(), faktoren.data(), &gleiten, LISTE, ergebnis.data())) > 0)
+        gleiten.delta_s = b.sohlreibungswinkel;
+        gleiten.delta_w = b.wandreibungswinkel;
+        gleiten.K = b.erdwiderstand;
+        gleiten.f_Red = b.stuetzanteil;
+        const Gleitfaktoren gleitfaktoren{faktoren.data(), faktoren.data(), faktoren.data()};
+        if ((r = Check_Gleiten(rahmen, &daten, kollektivlasten, gleitfaktoren, &gleiten, ergebnis.data())) > 0)
             return r;
-        if (bodendaten.setzung) {
+        if (b.setzung) {
             Setzungsparameter setzung;
-            setzung.grenztiefe = bodendaten.grenztiefe;
-            setzung.zul_s = bodendaten.zul_setzung;
-            setzung.zul_alpha_x = bodendaten.zul_verdrehung_x;
-            setzung.zul_alpha_y = bodendaten.zul_verdrehung_y;
-            if ((r = Calc_Setzungsnachweis(stream, 2, &daten, n, gesamt.data(), &setzung, LISTE, ergebnis.data(),
-                                           nullptr)) > 0)
+            setzung.grenztiefe = b.grenztiefe;
+            setzung.zul_s = b.zul_setzung;
+            setzung.zul_alpha_x = b.zul_verdrehung_x;
+            setzung.zul_alpha_y = b.zul_verdrehung_y;
+            if ((r = Calc_Setzungsnachweis(rahmen, &daten, n, gesamt.data(), &setzung, ergebnis.data(), nullptr)) > 0)
                 return r;
         }
     }
-    if (bodendaten.auftrieb)
-        r = Check_Auftrieb(stream, 2, &daten, n, satz1.data(), beiwerte.data(), faktoren.data(), &auftrieb, LISTE,
-                           ergebnis.data());
+    if (b.auftrieb)
+        r = Check_Auftrieb(rahmen, &daten, kollektivlasten, faktoren.data(), &auftrieb, ergebnis.data());
     return r;
 }

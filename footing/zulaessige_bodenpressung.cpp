@@ -75,9 +75,9 @@ void Laengere_Seite_Zuerst(double* a_, double* b_, double* H_a, double* H_b)
 
 }  // namespace
 
-double Calc_Sigma_Zul_Nichtbindig(double a_, double b_, double V, double H_a, double H_b, double* f, char* notiz)
+double Calc_Sigma_Zul_Nichtbindig(const Standsicherheitsgroessen& g, double a_, double b_, double V, double H_a,
+                                  double H_b, double* f, char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     const double d_w = std::max(0.0, g.t_w - g.t);
     Laengere_Seite_Zuerst(&a_, &b_, &H_a, &H_b);
@@ -108,9 +108,9 @@ double Calc_Sigma_Zul_Nichtbindig(double a_, double b_, double V, double H_a, do
     return Interpolate_Table_2D(TABELLE_NICHTBINDIG, 4, 4, std::min(g.t, 2.0), std::min(b_, 2.0), 0);
 }
 
-double Calc_Sigma_Zul_Setzungsempfindlich(double a_, double b_, double* f, char* notiz)
+double Calc_Sigma_Zul_Setzungsempfindlich(const Standsicherheitsgroessen& g, double a_, double b_, double* f,
+                                          char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     Laengere_Seite_Zuerst(&a_, &b_, nullptr, nullptr);
     if (R(b_ - 0.3, 3) < 0.0) {
@@ -138,9 +138,9 @@ double Calc_Sigma_Zul_Setzungsempfindlich(double a_, double b_, double* f, char*
     return Interpolate_Table_2D(TABELLE_SETZUNGSEMPFINDLICH, 4, 6, std::min(g.t, 2.0), std::min(b_, 3.0), 0);
 }
 
-double Calc_Sigma_Zul_Bindig(double a_, double b_, int zusammensetzung, int konsistenz, double* f, char* notiz)
+double Calc_Sigma_Zul_Bindig(const Standsicherheitsgroessen& g, double a_, double b_, int zusammensetzung,
+                             int konsistenz, double* f, char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
     *f = 1.0;
     Laengere_Seite_Zuerst(&a_, &b_, nullptr, nullptr);
     if (R(b_ - 0.2, 2) < 0.0) {
@@ -169,11 +169,13 @@ double Calc_Sigma_Zul_Bindig(double a_, double b_, int zusammensetzung, int kons
     return Interpolate_Table_Column(TABELLE_BINDIG[zusammensetzung], 4, 4, std::min(g.t, 2.0), 0, konsistenz + 1, 1);
 }
 
-double Calc_Sigma_Zul_Regelfall(int bodenart, double a_, double b_, double b_min, int setzungsempfindlich, double V,
-                                double H_a, double H_b, int zusammensetzung, int konsistenz, int lagerung, int zustand,
-                                double* f, char* notiz)
+double Calc_Sigma_Zul_Regelfall(const Standsicherheitsgroessen& g, const Regelfallparameter& boden,
+                                const Regelfallbasis& basis, double* f, char* notiz)
 {
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    const int bodenart = boden.bodenart, setzungsempfindlich = boden.setzungsempfindlich;
+    const int zusammensetzung = boden.zusammensetzung, konsistenz = boden.konsistenz;
+    const int lagerung = boden.lagerung, zustand = boden.zustand;
+    const double a_ = basis.a_, b_ = basis.b_, b_min = basis.b_min, V = basis.V, H_a = basis.H_a, H_b = basis.H_b;
     if (notiz) notiz[0] = '\0';
     *f = 1.0;
     const double H = std::hypot(H_a, H_b);
@@ -190,8 +192,8 @@ double Calc_Sigma_Zul_Regelfall(int bodenart, double a_, double b_, double b_min
         if (setzungsempfindlich) {
             double f2, f1;
             char notiz2[REGELFALL_NOTIZ_GROESSE] = "", notiz1[REGELFALL_NOTIZ_GROESSE] = "";
-            const double s2 = Calc_Sigma_Zul_Setzungsempfindlich(a_, b_, &f2, notiz2);
-            const double s1 = Calc_Sigma_Zul_Nichtbindig(a_, b_, V, H_a, H_b, &f1, notiz1);
+            const double s2 = Calc_Sigma_Zul_Setzungsempfindlich(g, a_, b_, &f2, notiz2);
+            const double s1 = Calc_Sigma_Zul_Nichtbindig(g, a_, b_, V, H_a, H_b, &f1, notiz1);
             if (f1 * s1 > f2 * s2) {
                 *f = f2;
                 Notiz(notiz, notiz2);
@@ -201,7 +203,7 @@ double Calc_Sigma_Zul_Regelfall(int bodenart, double a_, double b_, double b_min
             Notiz(notiz, notiz1);
             return s1;
         }
-        return Calc_Sigma_Zul_Nichtbindig(a_, b_, V, H_a, H_b, f, notiz);
+        return Calc_Sigma_Zul_Nichtbindig(g, a_, b_, V, H_a, H_b, f, notiz);
     }
     if (bodenart == BAUGRUND_BINDIG) {
         if (H > 1.0e-5 && ((V > -1.0e-5 && V < 1.0e-5) || R(H / V - 0.25, 3) > 0.0)) {
@@ -210,7 +212,7 @@ double Calc_Sigma_Zul_Regelfall(int bodenart, double a_, double b_, double b_min
             Notiz(notiz, text);
             return -2.0;
         }
-        return Calc_Sigma_Zul_Bindig(a_, b_, zusammensetzung, konsistenz, f, notiz);
+        return Calc_Sigma_Zul_Bindig(g, a_, b_, zusammensetzung, konsistenz, f, notiz);
     }
     if (bodenart == BAUGRUND_FELS && lagerung >= 0 && lagerung <= 1 && zustand >= 0 && zustand <= 1)
         return TABELLE_FELS[lagerung][zustand];
@@ -256,6 +258,13 @@ Ersatzbasis Calc_Ersatzbasis(const Standsicherheitsgroessen& g, double N0, const
     return e;
 }
 
+// The smallest width of the base (a strip's width, a circle's radius).
+double Kleinste_Breite(const Standsicherheitsgroessen& g)
+{
+    if (g.form == SOHLE_STREIFEN || g.form == SOHLE_KREIS) return g.b;
+    return std::min(g.a, g.b);
+}
+
 void Abschluss(FILE* stream, int liste)
 {
     if (Count_Meldungsliste(MELDUNGEN_SOHLDRUCK) > 0) {
@@ -290,13 +299,70 @@ void Beschreibe_Baugrund(FILE* stream, const Standsicherheitsgroessen& g, const 
 
 }  // namespace
 
-int Check_Zulaessige_Bodenpressung(FILE* stream, int ebene, const Standsicherheitsdaten* daten, int n,
-                                   const Sohlfugenlast* lasten, const Regelfallparameter* parameter,
-                                   int kippen_erfuellt, int liste, double* ergebnis)
+Regelfallergebnis Calc_Regelfall_Bodenpressung(const Standsicherheitsgroessen& g, int n, const Sohlfugenlast* lasten,
+                                               const Regelfallparameter& p)
 {
+    const bool tabellen = p.sigma_zul < 0.0;
+    const double b_min = Kleinste_Breite(g);
+    Regelfallergebnis e;
+    for (std::vector<double>* v : {&e.N0, &e.Mx, &e.My, &e.a_, &e.b_, &e.H_a, &e.H_b, &e.f, &e.sigma_zul, &e.sigma_vorh,
+                                   &e.eta})
+        v->assign(std::max(n, 0), 0.0);
+    std::vector<double>&N0 = e.N0, &Mx = e.Mx, &My = e.My, &a_ = e.a_, &b_ = e.b_, &H_a = e.H_a, &H_b = e.H_b, &f = e.f;
+    std::vector<double>&s_zul = e.sigma_zul, &s_vorh = e.sigma_vorh, &eta = e.eta;
+    for (int i = 0; i < n; ++i) {
+        const Sohlfugenlast& l = lasten[i];
+        N0[i] = l.N + g.G - g.F_A;
+        Mx[i] = l.Mx;
+        My[i] = l.My;
+        const Ersatzbasis b = Calc_Ersatzbasis(g, N0[i], l);
+        a_[i] = b.a_;
+        b_[i] = b.b_;
+        H_a[i] = b.H_a;
+        H_b[i] = b.H_b;
+        f[i] = 1.0;
+        char notiz[REGELFALL_NOTIZ_GROESSE] = "";
+        // No compression in the base joint or a resultant outside the base:
+        // there is no mean pressure to compare (the method does not apply).
+        if (!(N0[i] > 0.0) || !(R(b.A_, 4) > 0.0)) {
+            Notiz(notiz, N0[i] > 0.0 ? "Die Ersatzfläche wird Null (Resultierende außerhalb der Sohlfläche)"
+                                     : "Keine Druckkraft in der Sohlfuge");
+            s_vorh[i] = s_zul[i] = eta[i] = OLI_MARKE_NICHT_ERMITTELT;
+        } else {
+            s_vorh[i] = N0[i] / b.A_;
+            if (tabellen) {
+                s_zul[i] = Calc_Sigma_Zul_Regelfall(g, p, {b.a_, b.b_, b_min, N0[i], b.H_a, b.H_b}, &f[i], notiz);
+            } else {
+                s_zul[i] = p.sigma_zul;
+            }
+            if (s_zul[i] < 0.0) {
+                s_zul[i] = eta[i] = OLI_MARKE_NICHT_ERMITTELT;
+            } else {
+                eta[i] = (tabellen ? f[i] : 1.0) * s_zul[i] / s_vorh[i];
+                notiz[0] = '\0';
+            }
+        }
+        if (notiz[0]) {
+            e.versagt = true;
+            char text[MELDUNGSTEXT_GROESSE];
+            std::snprintf(text, sizeof text, "LK %d: %s", i + 1, notiz);
+            e.notizen.emplace_back(text);
+        } else if (eta[i] <= e.eta_min) {
+            e.eta_min = eta[i];
+        }
+    }
+    return e;
+}
+
+int Check_Zulaessige_Bodenpressung(const Nachweisrahmen& rahmen, const Standsicherheitsdaten* daten, int n,
+                                   const Sohlfugenlast* lasten, const Regelfallparameter* parameter,
+                                   int kippen_erfuellt, double* ergebnis)
+{
+    FILE* const stream = rahmen.stream;
+    const int ebene = rahmen.ebene, liste = rahmen.liste;
     const Regelfallparameter& p = *parameter;
-    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste);
-    const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(stream, daten, p.startnummer, liste, &g);
     Clear_Meldungsliste(MELDUNGEN_SOHLDRUCK);
     if (ergebnis) std::fill(ergebnis, ergebnis + std::max(n, 0), OLI_MARKE_NICHT_ERMITTELT);
     const bool tabellen = p.sigma_zul < 0.0;
@@ -337,11 +403,7 @@ int Check_Zulaessige_Bodenpressung(FILE* stream, int ebene, const Standsicherhei
         Abschluss(stream, liste);
         return 0;
     }
-    double b_min;
-    if (g.form == SOHLE_STREIFEN || g.form == SOHLE_KREIS)
-        b_min = g.b;
-    else
-        b_min = std::min(g.a, g.b);
+    const double b_min = Kleinste_Breite(g);
     if (tabellen) {
         Beschreibe_Baugrund(stream, g, p);
         if (p.bodenart == BAUGRUND_NICHTBINDIG && R(g.t_w - g.t, 2) <= 0.0) {
@@ -363,52 +425,13 @@ int Check_Zulaessige_Bodenpressung(FILE* stream, int ebene, const Standsicherhei
                         p.sigma_zul);
     }
 
-    std::vector<double> N0(n), Mx(n), My(n), a_(n), b_(n), H_a(n), H_b(n), f(n), s_zul(n), s_vorh(n), eta(n);
-    bool versagt = false;
-    double eta_min = 1.0e100;
-    for (int i = 0; i < n; ++i) {
-        const Sohlfugenlast& l = lasten[i];
-        N0[i] = l.N + g.G - g.F_A;
-        Mx[i] = l.Mx;
-        My[i] = l.My;
-        const Ersatzbasis e = Calc_Ersatzbasis(g, N0[i], l);
-        a_[i] = e.a_;
-        b_[i] = e.b_;
-        H_a[i] = e.H_a;
-        H_b[i] = e.H_b;
-        f[i] = 1.0;
-        char notiz[REGELFALL_NOTIZ_GROESSE] = "";
-        // No compression in the base joint or a resultant outside the base:
-        // there is no mean pressure to compare (the method does not apply).
-        if (!(N0[i] > 0.0) || !(R(e.A_, 4) > 0.0)) {
-            Notiz(notiz, N0[i] > 0.0 ? "Die Ersatzfläche wird Null (Resultierende außerhalb der Sohlfläche)"
-                                     : "Keine Druckkraft in der Sohlfuge");
-            s_vorh[i] = s_zul[i] = eta[i] = OLI_MARKE_NICHT_ERMITTELT;
-        } else {
-            s_vorh[i] = N0[i] / e.A_;
-            if (tabellen) {
-                s_zul[i] = Calc_Sigma_Zul_Regelfall(p.bodenart, e.a_, e.b_, b_min, p.setzungsempfindlich, N0[i], e.H_a, e.H_b,
-                                                    p.zusammensetzung, p.konsistenz, p.lagerung, p.zustand, &f[i], notiz);
-            } else {
-                s_zul[i] = p.sigma_zul;
-            }
-            if (s_zul[i] < 0.0) {
-                s_zul[i] = eta[i] = OLI_MARKE_NICHT_ERMITTELT;
-            } else {
-                eta[i] = (tabellen ? f[i] : 1.0) * s_zul[i] / s_vorh[i];
-                notiz[0] = '\0';
-            }
-        }
-        if (notiz[0]) {
-            versagt = true;
-            char text[MELDUNGSTEXT_GROESSE];
-            std::snprintf(text, sizeof text, "LK %d: %s", i + 1, notiz);
-            Add_Meldung(MELDUNGEN_SOHLDRUCK, text);
-        } else if (eta[i] <= eta_min) {
-            eta_min = eta[i];
-        }
-        if (ergebnis) ergebnis[i] = eta[i];
-    }
+    const Regelfallergebnis e = Calc_Regelfall_Bodenpressung(g, n, lasten, p);
+    for (const std::string& notiz : e.notizen) Add_Meldung(MELDUNGEN_SOHLDRUCK, notiz.c_str());
+    if (ergebnis) std::copy(e.eta.begin(), e.eta.end(), ergebnis);
+    const bool versagt = e.versagt;
+    const double eta_min = e.eta_min;
+    const std::vector<double>&N0 = e.N0, &Mx = e.Mx, &My = e.My, &a_ = e.a_, &b_ = e.b_, &H_a = e.H_a, &H_b = e.H_b;
+    const std::vector<double>&f = e.f, &s_zul = e.sigma_zul, &s_vorh = e.sigma_vorh, &eta = e.eta;
 
     Move_Textzeilen(stream, 0.3);
     Add_Symbolerklaerung(g.sym_N, "Normalkraft in Sohlfuge");

@@ -68,14 +68,14 @@ void BM_Standsicherheit_Direkt_10_Kollektive(benchmark::State& state)
         Clear_Literaturliste();
         Check_Kippen_Staendig(f, 3, &d, l[0], &kippen, MELDUNGEN_NICHT_ERFUELLT);
         Check_Kippen_Gesamt(f, 3, &d, n, l.data(), &kippen, MELDUNGEN_NICHT_ERFUELLT, r.data());
-        benchmark::DoNotOptimize(Calc_Grundbruchnachweis(f, 2, &d, n, l.data(), l.data(), eta.data(), eins.data(), eins.data(),
-                                                         &grundbruch, MELDUNGEN_NICHT_ERFUELLT, r.data()));
-        benchmark::DoNotOptimize(Check_Gleiten(f, 2, &d, n, l.data(), l.data(), eta.data(), eins.data(), eins.data(),
-                                               eins.data(), &gleiten, MELDUNGEN_NICHT_ERFUELLT, r.data()));
+        const Nachweisrahmen rahmen{f, 2, MELDUNGEN_NICHT_ERFUELLT};
+        const Kollektivlasten lasten{n, l.data(), l.data(), eta.data()};
         benchmark::DoNotOptimize(
-            Calc_Setzungsnachweis(f, 2, &d, n, l.data(), &setzung, MELDUNGEN_NICHT_ERFUELLT, r.data(), nullptr));
-        benchmark::DoNotOptimize(Check_Auftrieb(f, 2, &d, n, l.data(), eta.data(), eins.data(), &auftrieb,
-                                                MELDUNGEN_NICHT_ERFUELLT, r.data()));
+            Calc_Grundbruchnachweis(rahmen, &d, lasten, eins.data(), eins.data(), &grundbruch, r.data()));
+        benchmark::DoNotOptimize(
+            Check_Gleiten(rahmen, &d, lasten, {eins.data(), eins.data(), eins.data()}, &gleiten, r.data()));
+        benchmark::DoNotOptimize(Calc_Setzungsnachweis(rahmen, &d, n, l.data(), &setzung, r.data(), nullptr));
+        benchmark::DoNotOptimize(Check_Auftrieb(rahmen, &d, lasten, eins.data(), &auftrieb, r.data()));
     }
     std::fclose(f);
 }

@@ -31,9 +31,7 @@ protected:
     {
         Testdatei out;
         std::vector<Sicherheitsbeiwerte> eta(n, LF1);
-        EXPECT_EQ(Check_Gleiten(out.get(), 2, &d, n, l, l, eta.data(), nullptr, nullptr, nullptr, &p,
-                                MELDUNGEN_NICHT_ERFUELLT, r),
-                  0);
+        EXPECT_EQ(Check_Gleiten({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, {n, l, l, eta.data()}, {}, &p, r), 0);
         return out.Text();
     }
     static Gleitparameter Parameter(double K)

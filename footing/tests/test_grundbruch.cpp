@@ -38,8 +38,8 @@ protected:
         Grundbruchparameter p;
         p.bezug = bezug;
         std::vector<Sicherheitsbeiwerte> eta(n, LF1);
-        EXPECT_EQ(Calc_Grundbruchnachweis(out.get(), 2, &d, n, l, l, eta.data(), nullptr, nullptr, &p,
-                                          MELDUNGEN_NICHT_ERFUELLT, r),
+        EXPECT_EQ(Calc_Grundbruchnachweis({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, {n, l, l, eta.data()}, nullptr,
+                                          nullptr, &p, r),
                   0);
         return out.Text();
     }

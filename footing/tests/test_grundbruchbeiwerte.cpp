@@ -158,10 +158,10 @@ TEST(Grundbruchbeiwerte, CentricRectangleWorkedByHand) {
   const Tiefenbeiwerte d = Calc_Tiefenbeiwerte(2.0, 1.5, 18.0, 30.0, 0.0, 10.0, 30.0, 0.0);
   Lastneigungsbeiwerte k;
   ASSERT_EQ(Calc_Lastneigungsbeiwerte_b(30.0, 0.0, 0.0, 1000.0, 6.0, &k), LASTNEIGUNG_OK);
-  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 6.0, 1.5, 0.0, 18.0, 10.0, N, nu, d, k, 1.0), 4848.0, 1e-9);
+  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 6.0, 1.5, 0.0, 18.0, 10.0, {N, nu, d, k, 1.0}), 4848.0, 1e-9);
   // A strip 2 m wide, same soil, per metre: 2 (18 · 1.5 · 18 + 10 · 2 · 10) = 1372 kN/m.
   const Formbeiwerte eins = Calc_Formbeiwerte(0.0, 2.0, 30.0, N.N_d);
-  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 2.0, 1.5, 0.0, 18.0, 10.0, N, eins, d, k, 1.0), 1372.0, 1e-9);
+  EXPECT_NEAR(Calc_Grundbruchlast(2.0, 2.0, 1.5, 0.0, 18.0, 10.0, {N, eins, d, k, 1.0}), 1372.0, 1e-9);
 }
 
 }  // namespace

@@ -36,6 +36,17 @@ Standsicherheitsdaten Streifen(double b)
   return d;
 }
 
+// 3 x 3 m, d = 1.0, t = 1.0, the water at the ground: F_A = 9 · 1 · 10 = 90.
+Standsicherheitsdaten Auftriebsplatte()
+{
+  Standsicherheitsdaten d = Rechteck(3.0, 3.0);
+  d.d = 1.0;
+  d.t = 1.0;
+  d.t_w = 0.0;
+  d.gamma_A = 19.0;
+  return d;
+}
+
 class Kippen : public ::testing::Test {
  protected:
   int vorher = 0;
@@ -167,18 +178,14 @@ TEST_F(Kippen, Uplift) {
   // 3 x 3 m, d = 1.0, t = 1.0, water 0 m below ground: F_A = 9 · 1 · 10 = 90.
   // G_A = γ_E,A · d · A = 23 · 9 = 207 (no cover).  N = 41 "LF 1":
   // V = 248, η_vorh = 2.756, r = 2.505.
-  Standsicherheitsdaten d = Rechteck(3.0, 3.0);
-  d.d = 1.0;
-  d.t = 1.0;
-  d.t_w = 0.0;
-  d.gamma_A = 19.0;
+  Standsicherheitsdaten d = Auftriebsplatte();
   Auftriebsparameter p;
   p.gamma_E_A = 23.0;
   Sohlfugenlast l[2] = {{41.0, 0, 0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0, 0, 0}};
   Sicherheitsbeiwerte eta[2] = {{2.0, 1.25, 2.0, 1.5, 1.1}, {2.0, 1.25, 2.0, 1.5, 1.1}};
   double r[2];
   Testdatei f;
-  EXPECT_EQ(Check_Auftrieb(f.get(), 2, &d, 2, l, eta, nullptr, &p, MELDUNGEN_NICHT_ERFUELLT, r), 0);
+  EXPECT_EQ(Check_Auftrieb({f.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, {2, l, nullptr, eta}, nullptr, &p, r), 0);
   EXPECT_NEAR(r[0], 248.0 / 90.0 / 1.1, 1e-9);
   // An upward N holds with less: V = 57, r = 0.576: fails with the note.
   EXPECT_NEAR(r[1], 57.0 / 90.0 / 1.1, 1e-9);
@@ -188,8 +195,46 @@ TEST_F(Kippen, Uplift) {
   // The water at the base: no output, every result 999.
   d.t_w = 1.0;
   Testdatei g;
-  EXPECT_EQ(Check_Auftrieb(g.get(), 2, &d, 2, l, eta, nullptr, &p, MELDUNGEN_NICHT_ERFUELLT, r), 0);
+  EXPECT_EQ(Check_Auftrieb({g.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, {2, l, nullptr, eta}, nullptr, &p, r), 0);
   EXPECT_EQ(r[0], 999.0);
+  EXPECT_EQ(g.Text(), "");
+}
+
+TEST_F(Kippen, UpliftResultBeforeItsPrint) {
+  // The case above: G_A = 23·1·9 = 207, F_A = 90; V = 41 + 207 = 248 and
+  // -150 + 207 = 57; the least ratio 57/90/1.1 = 0.576.
+  Standsicherheitsdaten d = Auftriebsplatte();
+  Auftriebsparameter p;
+  p.gamma_E_A = 23.0;
+  Sohlfugenlast l[2] = {{41.0, 0, 0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0, 0, 0}};
+  Sicherheitsbeiwerte eta[2] = {{2.0, 1.25, 2.0, 1.5, 1.1}, {2.0, 1.25, 2.0, 1.5, 1.05}};
+  const Kollektivlasten lasten{2, l, nullptr, eta};
+  Standsicherheitsgroessen lauf;
+  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &lauf);
+  const double k[2] = {1.0, 0.5};
+  Auftriebsergebnis e = Calc_Auftrieb(lauf, d, lasten, k, p);
+  ASSERT_TRUE(e.geprueft);
+  EXPECT_NEAR(e.G_A, 207.0, 1e-9);
+  ASSERT_EQ(e.V.size(), 2u);
+  // The second collective carries half the dead load: V = -150 + 103.5.
+  EXPECT_NEAR(e.V[0], 248.0, 1e-9);
+  EXPECT_NEAR(e.V[1], -46.5, 1e-9);
+  EXPECT_NEAR(e.eta_vorh[0], 248.0 / 90.0, 1e-12);
+  EXPECT_EQ(e.eta_erf[1], 1.05);
+  EXPECT_NEAR(e.verhaeltnis_min, -46.5 / 90.0 / 1.05, 1e-12);
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 0);  // computing notes nothing
+  Testdatei f;
+  Print_Auftrieb({f.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, lauf, d, p, e);
+  EXPECT_NE(f.Text().find("Keine aussreichende Sicherheit gegen Auftrieb"), std::string::npos) << f.Text();
+  EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_NICHT_ERFUELLT), 1);
+  // The water at the base: nothing checked, nothing printed.
+  d.t_w = 1.0;
+  Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &lauf);
+  e = Calc_Auftrieb(lauf, d, lasten, k, p);
+  EXPECT_FALSE(e.geprueft);
+  EXPECT_TRUE(e.V.empty());
+  Testdatei g;
+  Print_Auftrieb({g.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, lauf, d, p, e);
   EXPECT_EQ(g.Text(), "");
 }
 

@@ -30,7 +30,7 @@ protected:
     std::string Lauf(const Standsicherheitsdaten& d, int n, const Sohlfugenlast* l, const Setzungsparameter& p, double* r)
     {
         Testdatei out;
-        EXPECT_EQ(Calc_Setzungsnachweis(out.get(), 2, &d, n, l, &p, MELDUNGEN_NICHT_ERFUELLT, r, nullptr), 0);
+        EXPECT_EQ(Calc_Setzungsnachweis({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, n, l, &p, r, nullptr), 0);
         return out.Text();
     }
     static Setzungsparameter Parameter(double grenztiefe, double zul_s)
@@ -73,16 +73,17 @@ TEST_F(Setzung, LimitingDepthWhereTheStressFallsToAFifthOfTheOverburden)
     } faelle[] = {{SOHLE_RECHTECK, 3.0, 2.0, 250.0}, {SOHLE_STREIFEN, 1.0, 1.5, 150.0}, {SOHLE_KREIS, 1.2, 1.2, 200.0}};
     for (const Fall& c : faelle) {
         Standsicherheitsdaten d = Boden(c.form, c.a, c.b, {60.0});
-        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+        Standsicherheitsgroessen g;
+        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
         double z, sigma_B;
         if (c.form == SOHLE_RECHTECK) {
-            z = Calc_Grenztiefe_Rechteck(c.sigma0, c.a, c.b);
+            z = Calc_Grenztiefe_Rechteck(g, c.sigma0, c.a, c.b);
             sigma_B = Calc_Bodenspannung_Punkt(c.sigma0, c.a, c.b, 0.87 * c.a, 0.87 * c.b, z);
         } else if (c.form == SOHLE_STREIFEN) {
-            z = Calc_Grenztiefe_Streifen(c.sigma0, c.b);
+            z = Calc_Grenztiefe_Streifen(g, c.sigma0, c.b);
             sigma_B = Calc_Bodenspannung_Streifen(c.sigma0, c.b, z);
         } else {
-            z = Calc_Grenztiefe_Kreis(c.sigma0, c.a);
+            z = Calc_Grenztiefe_Kreis(g, c.sigma0, c.a);
             sigma_B = Calc_Bodenspannung_Kreis(c.sigma0, c.a, z);
         }
         EXPECT_GT(z, 0.5) << c.form;
@@ -90,8 +91,9 @@ TEST_F(Setzung, LimitingDepthWhereTheStressFallsToAFifthOfTheOverburden)
     }
     // Nothing to settle: no depth.
     Standsicherheitsdaten d = Boden(SOHLE_RECHTECK, 2.0, 2.0, {60.0});
-    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
-    EXPECT_EQ(Calc_Grenztiefe_Rechteck(0.0, 2.0, 2.0), 0.0);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
+    EXPECT_EQ(Calc_Grenztiefe_Rechteck(g, 0.0, 2.0, 2.0), 0.0);
 }
 
 TEST_F(Setzung, ExcavationRelief)
@@ -114,9 +116,10 @@ TEST_F(Setzung, ALayerSplitInTwoChangesNothing)
         const std::vector<double> teilungen[3] = {{60.0}, {2.5, 57.5}, {0.6, 1.0, 58.4}};
         for (int k = 0; k < 3; ++k) {
             Standsicherheitsdaten d = Boden(form, 3.0, 2.0, teilungen[k]);
-            Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
-            e[k] = form == SOHLE_STREIFEN ? Calc_Setzung_Streifen(nullptr, 60.0, 2.0, 150.0, 4.0)
-                                          : Calc_Setzung_Rechteck(nullptr, 80.0, -120.0, 3.0, 2.0, 150.0, 4.0);
+            Standsicherheitsgroessen g;
+            Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
+            e[k] = form == SOHLE_STREIFEN ? Calc_Setzung_Streifen(g, nullptr, 60.0, 2.0, 150.0, 4.0)
+                                          : Calc_Setzung_Rechteck(g, nullptr, 80.0, -120.0, 3.0, 2.0, 150.0, 4.0);
         }
         for (int k = 1; k < 3; ++k) {
             for (int j = 0; j < 5; ++j) EXPECT_NEAR(e[k].s[j], e[0].s[j], 1e-12) << form << " " << k << " s" << j + 1;
@@ -127,13 +130,36 @@ TEST_F(Setzung, ALayerSplitInTwoChangesNothing)
     }
 }
 
+TEST_F(Setzung, AWalkBelowTheTableLengthensOnlyItsOwnRun)
+{
+    // The table of a run reaches 100 m below ground (the least search
+    // depth; the layer split at the water, 80 + 20 m).  A walk to d_s = 150
+    // below the base at t = 1 lengthens the last layer of its own run to
+    // 151 m; a run of the same data beside it keeps its 100 m.
+    const Standsicherheitsdaten d = Boden(SOHLE_RECHTECK, 3.0, 2.0, {60.0});
+    Standsicherheitsgroessen tief, daneben;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &tief);
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &daneben);
+    auto summe = [](const Schichttabelle& t) {
+        double s = 0.0;
+        for (int i = 0; i < t.anzahl; ++i) s += t.dicke[i];
+        return s;
+    };
+    ASSERT_EQ(tief.tabelle.anzahl, 2);
+    EXPECT_NEAR(summe(tief.tabelle), 100.0, 1e-9);
+    (void)Calc_Setzung_Rechteck(tief, nullptr, 80.0, 120.0, 3.0, 2.0, 150.0, 150.0);
+    EXPECT_NEAR(summe(tief.tabelle), 151.0, 1e-9);
+    EXPECT_NEAR(summe(daneben.tabelle), 100.0, 1e-9);
+}
+
 TEST_F(Setzung, RectangleCornersAndTheirTilts)
 {
     // M_x tilts about x (α_x from Σs_y over b), M_y about y (α_y from Σs_x
     // over a); the corners combine them; s5 (centric) never governs.
     Standsicherheitsdaten d = Boden(SOHLE_RECHTECK, 3.0, 2.0, {60.0});
-    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
-    const Setzungen e = Calc_Setzung_Rechteck(nullptr, 80.0, 120.0, 3.0, 2.0, 150.0, 4.0);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
+    const Setzungen e = Calc_Setzung_Rechteck(g, nullptr, 80.0, 120.0, 3.0, 2.0, 150.0, 4.0);
     const double sm = e.s[4], sx = (e.s[3] - e.s[2]) / 2.0, sy = (e.s[3] - e.s[0]) / 2.0;
     EXPECT_GT(sx, 0.0);
     EXPECT_GT(sy, 0.0);

@@ -39,7 +39,9 @@ TEST_F(StandsicherheitKopf, GroundwaterAndBuoyancyLines)
         } else {
             EXPECT_EQ(s.find("im Grundwasser"), std::string::npos) << c.t_w;
         }
-        const Standsicherheitsgroessen& g = Get_Standsicherheitsgroessen();
+        // The quantities of the run the header printed from.
+        Standsicherheitsgroessen g;
+        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
         EXPECT_NEAR(g.F_A, c.F_A, 1e-9) << c.t_w;
         // G = (A - A_St)·γ_A·h_A + γ_E·d·A = 4·18·0.5 + 25·0.5·4.
         EXPECT_NEAR(g.G, 36.0 + 50.0, 1e-9) << c.t_w;

@@ -3,9 +3,11 @@
 // horizontal-load factors, and the check's verdicts and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "slabtools/meldungslisten.h"
+#include "slabtools/oli_tablle.h"
 #include "footing/tests/fund_nachweis.h"
 #include "slabtools/tests/fund_testdatei.h"
 #include "footing/zulaessige_bodenpressung.h"
@@ -75,11 +77,16 @@ TEST_F(Regelfall, TableValuesAndFactors)
     };
     for (const Fall& c : faelle) {
         const Standsicherheitsdaten d = Grundriss(SOHLE_STREIFEN, 1.0, c.b_, c.t, c.t_w);
-        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+        Standsicherheitsgroessen g;
+        Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
         double f = -1.0;
         char notiz[REGELFALL_NOTIZ_GROESSE] = "x";
-        const double s = Calc_Sigma_Zul_Regelfall(c.bodenart, c.a_, c.b_, c.b_, c.empfindlich, c.V, c.H_a, c.H_b,
-                                                  c.zusammensetzung, c.konsistenz, 0, 0, &f, notiz);
+        Regelfallparameter boden;
+        boden.bodenart = c.bodenart;
+        boden.setzungsempfindlich = c.empfindlich;
+        boden.zusammensetzung = c.zusammensetzung;
+        boden.konsistenz = c.konsistenz;
+        const double s = Calc_Sigma_Zul_Regelfall(g, boden, {c.a_, c.b_, c.b_, c.V, c.H_a, c.H_b}, &f, notiz);
         EXPECT_NEAR(s, c.sigma, 1e-9) << c.was;
         if (s > 0.0) {
             EXPECT_NEAR(f, c.f, 1e-9) << c.was;
@@ -91,13 +98,18 @@ TEST_F(Regelfall, TableValuesAndFactors)
     }
     // Rock: the bedding and the state alone.
     const Standsicherheitsdaten d = Grundriss(SOHLE_RECHTECK, 2.0, 2.0, 1.0, 0.0);
-    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
     double f;
     char notiz[REGELFALL_NOTIZ_GROESSE];
     const double fels[2][2] = {{4000, 1500}, {2000, 1000}};
     for (int l = 0; l < 2; ++l)
         for (int z = 0; z < 2; ++z) {
-            EXPECT_EQ(Calc_Sigma_Zul_Regelfall(2, 2.0, 2.0, 2.0, 0, 100, 50, 0, 0, 0, l, z, &f, notiz), fels[l][z]);
+            Regelfallparameter fels_boden;
+            fels_boden.bodenart = BAUGRUND_FELS;
+            fels_boden.lagerung = l;
+            fels_boden.zustand = z;
+            EXPECT_EQ(Calc_Sigma_Zul_Regelfall(g, fels_boden, {2.0, 2.0, 2.0, 100, 50, 0}, &f, notiz), fels[l][z]);
             EXPECT_EQ(f, 1.0);
         }
 }
@@ -113,7 +125,7 @@ TEST_F(Regelfall, RectangleFromTheTablesByHand)
     Regelfallparameter p;
     const Sohlfugenlast l[1] = {{1200.0, 0, 0, 0.0, 120.0, 0, 0}};
     double eta[1];
-    ASSERT_EQ(Check_Zulaessige_Bodenpressung(out.get(), 2, &d, 1, l, &p, 1, MELDUNGEN_NICHT_ERFUELLT, eta), 0);
+    ASSERT_EQ(Check_Zulaessige_Bodenpressung({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, 1, l, &p, 1, eta), 0);
     EXPECT_NEAR(eta[0], 1.2 * 640.0 / (1200.0 / 5.6), 1e-9);
     const std::string s = out.Text();
     EXPECT_NE(s.find("Ermittlung der zulässigen Bodenpressung"), std::string::npos);
@@ -142,7 +154,7 @@ TEST_F(Regelfall, GivenPressureAndTheUnroundedVerdict)
         Regelfallparameter p;
         p.sigma_zul = c.sigma_zul;
         double eta[2];
-        ASSERT_EQ(Check_Zulaessige_Bodenpressung(out.get(), 2, &d, 2, l, &p, 1, MELDUNGEN_NICHT_ERFUELLT, eta), 0);
+        ASSERT_EQ(Check_Zulaessige_Bodenpressung({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, 2, l, &p, 1, eta), 0);
         EXPECT_NEAR(eta[0], c.sigma_zul / 250.0, 1e-12);
         EXPECT_NEAR(eta[1], c.sigma_zul / 125.0, 1e-12);
         const std::string s = out.Text();
@@ -188,8 +200,7 @@ TEST_F(Regelfall, MethodRefused)
         const Standsicherheitsdaten d = Grundriss(c.form, 2.0, c.b, c.t, c.t_w);
         Regelfallparameter p;
         double eta[1] = {0.0};
-        ASSERT_EQ(Check_Zulaessige_Bodenpressung(out.get(), 2, &d, 1, &c.last, &p, c.kippen, MELDUNGEN_NICHT_ERFUELLT,
-                                                 eta),
+        ASSERT_EQ(Check_Zulaessige_Bodenpressung({out.get(), 2, MELDUNGEN_NICHT_ERFUELLT}, &d, 1, &c.last, &p, c.kippen, eta),
                   0);
         const std::string s = out.Text();
         EXPECT_NE(s.find(c.text), std::string::npos) << c.was << "\n" << s;
@@ -203,4 +214,41 @@ TEST_F(Regelfall, MethodRefused)
             EXPECT_EQ(s.find("Beschaffenheit des Baugrundes"), std::string::npos);
         }
     }
+}
+
+TEST_F(Regelfall, PressuresOfTheCollectivesBeforeTheirTable)
+{
+    // The rectangle above (η = 1.2·640/214.29); a collective with the
+    // moment M_x = 300 kNm (e_y = 0.25: a' = 3.0, b' = 2.0 - 0.5 = 1.5,
+    // A' = 4.5, σ_vorh = 266.67; a'/b' = 2 is not below 2: no raise, f = 1;
+    // table (t 1.5, b' 1.5) = 540; η = 540/266.67 = 2.025); and a lifting
+    // one that leaves the method with its note.
+    const Standsicherheitsdaten d = Grundriss(SOHLE_RECHTECK, 3.0, 2.0, 1.5, 20.0);
+    Standsicherheitsgroessen g;
+    Init_Standsicherheitsgroessen(nullptr, &d, 0, MELDUNGEN_NICHT_ERFUELLT, &g);
+    Regelfallparameter p;
+    const Sohlfugenlast l[3] = {
+        {1200.0, 0, 0, 0.0, 120.0, 0, 0}, {1200.0, 0, 0, 300.0, 0.0, 0, 0}, {-10.0, 0, 0, 0, 0, 0, 0}};
+    Clear_Meldungsliste(MELDUNGEN_SOHLDRUCK);
+    const Regelfallergebnis e = Calc_Regelfall_Bodenpressung(g, 3, l, p);
+    ASSERT_EQ(e.eta.size(), 3u);
+    EXPECT_NEAR(e.a_[0], 2.8, 1e-12);
+    EXPECT_NEAR(e.b_[0], 2.0, 1e-12);
+    EXPECT_NEAR(e.sigma_vorh[0], 1200.0 / 5.6, 1e-9);
+    EXPECT_EQ(e.sigma_zul[0], 640.0);
+    EXPECT_NEAR(e.eta[0], 1.2 * 640.0 / (1200.0 / 5.6), 1e-9);
+    // M_x = 300: b' = 2.0 - 2·0.25 = 1.5 across y, a' = 3.0 the longer side.
+    EXPECT_NEAR(e.a_[1], 3.0, 1e-12);
+    EXPECT_NEAR(e.b_[1], 1.5, 1e-12);
+    EXPECT_NEAR(e.sigma_vorh[1], 1200.0 / 4.5, 1e-9);
+    EXPECT_EQ(e.f[1], 1.0);
+    EXPECT_NEAR(e.sigma_zul[1], 540.0, 1e-9);
+    EXPECT_NEAR(e.eta[1], 540.0 / (1200.0 / 4.5), 1e-9);
+    EXPECT_EQ(e.eta[2], OLI_MARKE_NICHT_ERMITTELT);
+    EXPECT_TRUE(e.versagt);
+    ASSERT_EQ(e.notizen.size(), 1u);
+    EXPECT_EQ(e.notizen[0], "LK 3: Keine Druckkraft in der Sohlfuge");
+    EXPECT_EQ(e.eta_min, std::min(e.eta[0], e.eta[1]));
+    // Computing writes no note into the list; the check does.
+    EXPECT_EQ(Count_Meldungsliste(MELDUNGEN_SOHLDRUCK), 0);
 }

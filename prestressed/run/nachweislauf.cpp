@@ -105,38 +105,42 @@ void Restore_Definitionsmodell()
     lauf.geparkt = false;
 }
 
-// The sources of the component descriptions over the load-case results.
+// The sources of the component descriptions over the load-case results;
+// their data are the run (its result files and the points of the block).
 int Lastfallquelle(int32_t id, int32_t nummer, void* daten, Wertematrix* aus)
 {
-    const auto* q = static_cast<const Ergebnisquelle*>(daten);
+    const auto* l = static_cast<const Lauf*>(daten);
     XtrWerte w;
-    if (!Get_Xtr_Lastfallwerte(id, nummer, *q, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte) return 0;
+    if (!Get_Xtr_Lastfallwerte(id, nummer, l->lastfaelle, l->fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte) return 0;
     *aus = Wertematrix{const_cast<double*>(w.werte), w.punkte, w.komponenten, w.stride};
     return 1;
 }
 
 int Lastfallquelle_Punkt(int32_t id, int32_t nummer, int punkt, void* daten, Wertematrix* aus)
 {
-    const auto* q = static_cast<const Ergebnisquelle*>(daten);
+    const auto* l = static_cast<const Lauf*>(daten);
     XtrWerte w;
-    if (!Get_Xtr_Punktwerte(id, nummer, punkt, *q, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte) return 0;
+    if (!Get_Xtr_Punktwerte(id, nummer, punkt, l->lastfaelle, l->fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte)
+        return 0;
     *aus = Wertematrix{const_cast<double*>(w.werte), 1, w.komponenten, w.stride};
     return 1;
 }
 
-int Lastkollektivquelle(int32_t id, int32_t nummer, void*, Wertematrix* aus)
+int Lastkollektivquelle(int32_t id, int32_t nummer, void* daten, Wertematrix* aus)
 {
+    const auto* l = static_cast<const Lauf*>(daten);
     XtrWerte w;
-    if (!Get_Xtr_Lastfallwerte(id, nummer, lauf.lastkollektive, lauf.fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte)
+    if (!Get_Xtr_Lastfallwerte(id, nummer, l->lastkollektive, l->fenster, KOMPONENTEN_LASTFALL, &w) || !w.werte)
         return 0;
     *aus = Wertematrix{const_cast<double*>(w.werte), w.punkte, w.komponenten, w.stride};
     return 1;
 }
 
-int Lastkollektivquelle_Punkt(int32_t id, int32_t nummer, int punkt, void*, Wertematrix* aus)
+int Lastkollektivquelle_Punkt(int32_t id, int32_t nummer, int punkt, void* daten, Wertematrix* aus)
 {
+    const auto* l = static_cast<const Lauf*>(daten);
     XtrWerte w;
-    if (!Get_Xtr_Punktwerte(id, nummer, punkt, lauf.lastkollektive, lauf.fenster, KOMPONENTEN_LASTFALL, &w) ||
+    if (!Get_Xtr_Punktwerte(id, nummer, punkt, l->lastkollektive, l->fenster, KOMPONENTEN_LASTFALL, &w) ||
         !w.werte)
         return 0;
     *aus = Wertematrix{const_cast<double*>(w.werte), 1, w.komponenten, w.stride};
@@ -202,7 +206,7 @@ void Run_Nachweisdurchlauf()
     lauf.gewoehnlich.komponenten = KOMPONENTEN_LASTFALL;
     lauf.gewoehnlich.lastfall = Lastfallquelle;
     lauf.gewoehnlich.lastfall_punkt = Lastfallquelle_Punkt;
-    lauf.gewoehnlich.daten = &lauf.lastfaelle;
+    lauf.gewoehnlich.daten = &lauf;
     lauf.nur_lastfaelle = lauf.gewoehnlich;
     lauf.haken = *Get_Ausgabehaken_Standard();
     lauf.haken.vor_nachweis = Begin_Nachweis_Lauf;

@@ -112,5 +112,4 @@ int Read_Br350_Satz(void* puffer, int nummer)
 }
 
 void Set_Erster_Punkt_des_Blocks(int erster) { erster_punkt = erster; }
-int Get_Erster_Punkt_des_Blocks() { return erster_punkt; }
 int Get_Globale_Punktnummer(int index_im_block) { return index_im_block + erster_punkt; }

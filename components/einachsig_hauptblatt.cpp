@@ -91,8 +91,6 @@ int Check_Eingabe_Defaults(BauteilEinachsig* b) {
 
 }  // namespace
 
-BauteilEinachsig* Get_Bauteil_Einachsig() { return &bauteil; }
-
 const char* Titelbild_Einachsig(int typ) {
   switch (typ) {
     case 0: return "ZRVN_015";

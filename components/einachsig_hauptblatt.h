@@ -6,9 +6,6 @@
 
 #include "design/bauteil_einachsig.h"
 
-// The one working record of the program run.
-BauteilEinachsig* Get_Bauteil_Einachsig();
-
 // typ 0-3 or 5-7.  1 = saved (_NN.INP written, the document produced or
 // its failure shown), 0 = nothing saved (declined, or an error reported).
 int Run_Bauteil_Einachsig(int typ);

@@ -233,8 +233,6 @@ struct Rahmen {
 
 }  // namespace
 
-int Polygonanzahl(double wert, int maximum) { return Get_Polygonanzahl_Zweiachsig(wert, maximum); }
-
 int Get_Polygon_Aussparungen(const BauteilZweiachsig* kopf) { return Get_Aussparungen_Zweiachsig(kopf); }
 int Get_Polygon_Einzelgruppen(const BauteilZweiachsig* kopf) { return Get_Punktgruppen_Zweiachsig(kopf); }
 int Get_Polygon_Linienzuege(const BauteilZweiachsig* kopf) { return Get_Liniengruppen_Zweiachsig(kopf); }

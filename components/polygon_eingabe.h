@@ -58,9 +58,6 @@ struct Polygoneingabe {
 // The editor's working tables, one for the program run.
 extern Polygoneingabe Polygon_Eingabe;
 
-// A count held as a double in the header, truncated and cut to 0..maximum
-// (not-a-number counts 0).
-int Polygonanzahl(double wert, int maximum);
 // The three header counts, each cut to its range (line runs to 49 minus the
 // single-bar groups).
 int Get_Polygon_Aussparungen(const BauteilZweiachsig* kopf);

@@ -146,8 +146,6 @@ int Check_Eingabe_Defaults(BauteilZweiachsig* b) {
 
 }  // namespace
 
-BauteilZweiachsig* Get_Bauteil_Zweiachsig() { return &bauteil; }
-
 const char* Titelbild_Zweiachsig(int typ, int* x, int* y) {
   static const struct { const char* name; int x, y; } bilder[4] = {
       {"ZRVN_021", 160, 140}, {"ZRVN_022", 160, 135}, {"ZRVN_023", 160, 130}, {"ZRVN_024", 160, 135}};

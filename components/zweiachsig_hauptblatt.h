@@ -6,9 +6,6 @@
 
 #include "design/zweiachsig_bauteil.h"
 
-// The one working record of the program run.
-BauteilZweiachsig* Get_Bauteil_Zweiachsig();
-
 // typ 0-3.  1 = saved (_NN.INP written, the document produced or its
 // failure shown), 0 = nothing saved (declined, or an error reported).
 int Run_Bauteil_Zweiachsig(int typ);

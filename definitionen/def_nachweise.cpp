@@ -89,8 +89,6 @@ int Set_Nachweis_Paarspalten(int spalten)
     return 1;
 }
 
-int Get_Nachweis_Paarspalten() { return paarspalten; }
-
 int Set_Nachweis_Eigenschaften_Format(int format)
 {
     const int vorher = eigenschaften_format;

@@ -162,7 +162,6 @@ Nachweis_Werteliste_Suche Set_Nachweis_Werteliste_Suche(Nachweis_Werteliste_Such
 // Column count of the pair entries of new type data (the footing program
 // sets its own); values outside 2..NACHWEIS_MAX_PAARSPALTEN are refused (0).
 [[nodiscard]] int Set_Nachweis_Paarspalten(int spalten);
-int Get_Nachweis_Paarspalten();
 // The property sub-record is read only while this switch is positive (1).
 int Set_Nachweis_Eigenschaften_Format(int format);
 

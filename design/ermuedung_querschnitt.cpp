@@ -6,11 +6,6 @@
 
 #include "materials/material_record.h"
 
-bool Ist_Pruefquerschnitt(int typ)
-{
-  return (typ >= ERM_RECHTECK && typ <= ERM_KREIS) || Ist_Flaechenstreifen(typ);
-}
-
 int Calc_Bruttowerte_Ermuedung(const ErmuedungAbmessungen* a, ErmuedungBruttowerte* w)
 {
   w->A = w->z_s = w->I = 0.0;

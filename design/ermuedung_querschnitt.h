@@ -48,8 +48,6 @@ struct ErmuedungBruttowerte {
   double I;
 };
 
-// True for the types 0 to 3 and 5 to 7.
-bool Ist_Pruefquerschnitt(int typ);
 // True for the strips 5 to 7 of surface members.
 inline bool Ist_Flaechenstreifen(int typ) { return typ >= ERM_PLATTE && typ <= ERM_FALTWERK; }
 

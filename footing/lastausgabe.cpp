@@ -96,7 +96,6 @@ void Print_Faktoren_Neben(int satz, int beside_bis)
 }  // namespace
 
 void Set_Lastausgabe_Stream(FILE* stream) { ausgabe = stream; }
-FILE* Get_Lastausgabe_Stream() { return ausgabe; }
 
 void Add_Lastsymbol(FILE* stream, const char* symbol, const char* erklaerung)
 {

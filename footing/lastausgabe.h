@@ -11,7 +11,6 @@
 // The document stream the load writers print into (the calculation driver
 // sets it; none writes nothing).
 void Set_Lastausgabe_Stream(FILE* stream);
-FILE* Get_Lastausgabe_Stream();
 
 int Print_Lastkollektive();
 int Print_Bemessungswerte_Stahlbeton();

@@ -430,18 +430,6 @@ int Read_Int_Values(FILE* stream, int* values, int n)
     return count;
 }
 
-int Read_Double_Values(FILE* stream, double* values, int n)
-{
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        if (count == i && stream && Lies_Gleitzahl(stream, &values[i]))
-            ++count;
-        else
-            values[i] = 0.0;
-    }
-    return count;
-}
-
 namespace {
 
 bool Text_Zahl(const char* text, int* v, int* used)

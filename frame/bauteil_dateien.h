@@ -61,6 +61,5 @@ int Read_Guillemet_Field(FILE* stream, char* buffer);
 // (frame/zahlen_lesen.h): whole numbers as "%i" reads them but refused when
 // they do not fit an int, real numbers refused when not finite.
 int Read_Int_Values(FILE* stream, int* values, int n);
-int Read_Double_Values(FILE* stream, double* values, int n);
 int Read_Int_Line(FILE* stream, int* values, int n);
 int Read_Double_Line(FILE* stream, double* values, int n);

@@ -81,11 +81,6 @@ Fortschrittsbalken* Benutzter_Balken(int slot)
     return &Balken[slot];
 }
 
-struct Zoom {
-    int steps = 10;
-    int delayMs = 15;
-} Zoomzustand;
-
 bool Datei_Existiert(const std::string& path)
 {
     struct stat st{};
@@ -306,49 +301,3 @@ int Get_Text_Width(const char* text)
 {
     return text ? pxTextExtent_(text, static_cast<int>(std::strlen(text))) : 0;
 }
-
-void Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2)
-{
-    int steps = Zoomzustand.steps > 0 ? Zoomzustand.steps : 1;
-    int old_mask = pxMask_(1);
-    pxFgc_(1);
-    for (int i = 0; i <= steps; ++i) {
-        auto at = [&](int a, int b) { return a + (b - a) * i / steps; };
-        int x1 = at(fx1, tx1), y1 = at(fy1, ty1), x2 = at(fx2, tx2), y2 = at(fy2, ty2);
-        Rahmen(x1, y1, x2, y2);
-        pxFlsh_();
-        Warte_Sekunden(Zoomzustand.delayMs * 0.001);
-        Rahmen(x1, y1, x2, y2);
-    }
-    pxMask_(old_mask);
-    pxFlsh_();
-}
-
-void Set_Zoom_Animation(int steps, int delayMs)
-{
-    if (steps < 0) {
-        Zoomzustand = Zoom{};
-        return;
-    }
-    Zoomzustand.steps = steps;
-    Zoomzustand.delayMs = delayMs;
-}
-
-void Draw_Multicolor_Icon(int x, int y, const ORVI_RASTER* layers, const int* colours, int n)
-{
-    for (int i = 0; layers && colours && i < n; ++i) {
-        const ORVI_RASTER& r = layers[i];
-        pxFgc_(colours[i]);
-        for (int row = 0; r.rows && row < r.height; ++row) {
-            for (int col = 0; col < r.width; ++col) {
-                unsigned char bits = r.rows[row * r.bytesPerRow + col / 8];
-                if (bits & (0x80 >> (col % 8))) {
-                    pxDot_(x + col, y + row);
-                }
-            }
-        }
-    }
-    pxFlsh_();
-}
-
-int Get_Sign(double x) { return x < 0.0 ? -1 : 1; }

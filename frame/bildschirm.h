@@ -51,13 +51,3 @@ void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Saved_Rectangle();
 // Pixel width in the current font, 0 for none.
 int Get_Text_Width(const char* text);
-
-// A rectangle moving from one rectangle to another in steps + 1 frames.
-void Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2);
-// Steps and delay per step (ms); a negative step count restores 10 and 15.
-void Set_Zoom_Animation(int steps, int delayMs);
-// A multi-colour icon: layer i (a one-bit raster) is painted in colours[i].
-struct ORVI_RASTER;
-void Draw_Multicolor_Icon(int x, int y, const ORVI_RASTER* layers, const int* colours, int n);
-// -1 when negative, else 1.
-int Get_Sign(double x);

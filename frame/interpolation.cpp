@@ -54,11 +54,6 @@ int Calc_Lineare_Interpolation(double x1, double y1, double x2, double y2, doubl
     });
 }
 
-int Calc_Lineare_Interpolation_2(double x1, double y1, double x2, double y2, double x, double* y)
-{
-    return Calc_Lineare_Interpolation(x1, y1, x2, y2, x, y);
-}
-
 int Calc_Lineare_Interpolation_Schub(double x1, double y1, double x2, double y2, double x,
                                      double* y)
 {

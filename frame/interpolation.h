@@ -18,9 +18,6 @@ double Get_Vorzeichen(double x);
 // the interval between y1 and y2.
 int Calc_Lineare_Interpolation(double x1, double y1, double x2, double y2, double x, double* y);
 
-// The same entry under its second name.
-int Calc_Lineare_Interpolation_2(double x1, double y1, double x2, double y2, double x, double* y);
-
 // Twin for the shear design: when x1, x2 and x coincide, y = y2 whatever *y
 // held on entry.
 int Calc_Lineare_Interpolation_Schub(double x1, double y1, double x2, double y2, double x,

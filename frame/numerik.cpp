@@ -451,14 +451,3 @@ int Find_Minimum_Brent(Brent_Funktion f, void* userData, double a, double b, dou
         }
     }
 }
-
-double Potenz_Positiv(double base, double exponent)
-{
-    if (base <= 0.0) {
-        return 0.0;
-    }
-    if (exponent == 2.0) {
-        return base * base;
-    }
-    return std::pow(base, exponent);
-}

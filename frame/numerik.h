@@ -75,6 +75,3 @@ double Find_Root_Brent(double a, double b, Brent_Funktion f, int maxIter, double
 int Find_Minimum_Brent(Brent_Funktion f, void* userData, double a, double b, double tol,
                        int maxIter, double* xMin, double* fMin, double* width, int* iterations,
                        int* status);
-
-// base^exponent; 0 for a base of 0 or less, base * base for the exponent 2.
-double Potenz_Positiv(double base, double exponent);

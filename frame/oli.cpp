@@ -43,17 +43,6 @@ void Positionszeile(FILE* stream, const char* number, const char* title)
     std::fputs(" \n", stream);
 }
 
-// The picture block: a graphic without heading lines holding the window and
-// the picture command of the font folder.
-void Bildblock(FILE* stream, const char* fontFile, double width, double height)
-{
-    std::fputs(OLI_SHOWGRAFIC, stream);
-    std::fputs("0 0 0\n0 0 0\n-1\n", stream);
-    std::fprintf(stream, "0 %.1f 0 %.1f\n", width, height);
-    std::fprintf(stream, "27 0 %.1f %%FONT%%\\%s\n", height, fontFile ? fontFile : "");
-    std::fputs("-1\n", stream);
-}
-
 // A column of the title block as a plain text table; the second column
 // stands in a table of its own flags.
 void Titelspalte(FILE* stream, double margin, double columnY, bool second, Titelspalte_Fn fn,
@@ -185,43 +174,3 @@ int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block)
 }
 
 FILE* Open_Plot_File() { return std::fopen(Native_Dateiname(prozessdateien.spfName).c_str(), "w"); }
-
-void Write_Bild_Im_Textfluss(FILE* stream, const char* fontFile, double width, double height,
-                             double left, double before, double after)
-{
-    if (!stream) {
-        return;
-    }
-    std::fputs(OLI_END_OF_TEXT, stream);
-    OLI_setYPositionCM_(stream, 1, before);
-    OLI_storeYPosition_(stream, 0);
-    OLI_setMarginsCM_(stream, 1, left, left + width);
-    Bildblock(stream, fontFile, width, height);
-    OLI_restoreYPosition_(stream, 0);
-    OLI_setYPositionCM_(stream, 1, after);
-    std::fputs(OLI_TEXTTABELLE, stream);
-}
-
-void Write_Bild_Mit_Textspalte(FILE* stream, const char* fontFile, double width, double height,
-                               double left, double before, double after, Titelspalte_Fn textFn,
-                               void* userData)
-{
-    if (!stream) {
-        return;
-    }
-    std::fputs(OLI_END_OF_TEXT, stream);
-    OLI_setYPositionCM_(stream, 1, before);
-    OLI_storeYPosition_(stream, 0);
-    OLI_setMarginsCM_(stream, 1, left, 0);
-    Bildblock(stream, fontFile, width, height);
-    OLI_restoreYPosition_(stream, 0);
-    OLI_setMarginsCM_(stream, 1, width, 0);
-    std::fputs(OLI_TEXTTABELLE, stream);
-    if (textFn) {
-        textFn(stream, userData);
-    }
-    std::fputs(OLI_END_OF_TEXT, stream);
-    OLI_setYPositionCM_(stream, 4, after);
-    OLI_setMarginsCM_(stream, 1, 0, 0);
-    std::fputs(OLI_TEXTTABELLE, stream);
-}

@@ -81,14 +81,3 @@ int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block);
 
 // Opens spfName (without the component prefix) for writing; none on failure.
 FILE* Open_Plot_File();
-
-// A picture of the font folder beside the text flow: ends the running block,
-// sets the margins to (left, left + width) and places the picture, then
-// opens a plain text table again.  Lengths in cm.
-void Write_Bild_Im_Textfluss(FILE* stream, const char* fontFile, double width, double height,
-                             double left, double before, double after);
-// A picture with a text table to its right (written by textFn at margin
-// width), then back to the normal flow.
-void Write_Bild_Mit_Textspalte(FILE* stream, const char* fontFile, double width, double height,
-                               double left, double before, double after, Titelspalte_Fn textFn,
-                               void* userData);

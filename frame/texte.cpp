@@ -289,21 +289,3 @@ const char* Get_Relation_Sign_Le(float a, float b)
 {
     return a > b ? ">" : (a < b ? "<" : "\363");
 }
-
-void Replace_Questionmarks(char* text)
-{
-    for (; text && *text; ++text) {
-        if (*text == '?') {
-            *text = ' ';
-        }
-    }
-}
-
-void Replace_Blanks(char* text)
-{
-    for (; text && *text; ++text) {
-        if (*text == ' ') {
-            *text = '?';
-        }
-    }
-}

@@ -89,7 +89,3 @@ const char* Format_Text(const char* format, ...) __attribute__((format(printf, 1
 // less-or-equal sign (byte 0xF3) of the output font.
 const char* Get_Relation_Sign(float a, float b);
 const char* Get_Relation_Sign_Le(float a, float b);
-
-// Every "?" becomes a blank, resp. every blank a "?", in place.
-void Replace_Questionmarks(char* text);
-void Replace_Blanks(char* text);

@@ -91,7 +91,6 @@ void Set_Symbolanzahl(int anzahl)
 }
 
 void Set_Symbolausgabe(int an) { liste.ausgabe = an; }
-int Get_Symbolausgabe() { return liste.ausgabe; }
 
 const char* Get_Symboltext(int i) { return i >= 0 && i < liste.anzahl ? liste.texte[i] : nullptr; }
 

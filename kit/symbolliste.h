@@ -32,7 +32,6 @@ int Get_Symbolanzahl();
 void Set_Symbolanzahl(int anzahl);
 // Output switch (initially 1); 0 makes Print_Symbolliste write nothing.
 void Set_Symbolausgabe(int an);
-int Get_Symbolausgabe();
 // Text of entry i, or null.
 const char* Get_Symboltext(int i);
 

@@ -248,7 +248,6 @@ void Meldung(std::initializer_list<const char*> zeilen)
 }  // namespace
 
 void Set_Generierungsvorschriften_Erlaubt(int erlaubt) { regelnErlaubt = erlaubt ? 1 : 0; }
-int Get_Gruppierungspaar() { return paar; }
 
 void Draw_Generierungsliste(int id, int x0, int y0, int x1, int y1)
 {

@@ -34,5 +34,3 @@ void Drag_Generierungslisteneintrag(int liste);
 void Draw_Generierungsliste(int liste, int x0, int y0, int x1, int y1);
 void Draw_Generierungsliste_Bereich(int reserved, int scrollX, int scrollY, int x0, int y0, int x1, int y1, int slot);
 void Scroll_Gruppierungspaar(int reserved, int scrollX, int scrollY, int x0, int y0, int x1, int y1, int slot);
-// The pair of groupings shown (0..7: groupings pair + 1 and pair + 2).
-int Get_Gruppierungspaar();

@@ -593,23 +593,6 @@ const char* Get_Brueckenlasttyp_Text(int typ)
     return typ >= 0 && typ < BRUECKENLASTTYP_ANZAHL ? Brueckenlasttypen[typ] : nullptr;
 }
 
-const char* Get_Lastfallart_Text(int art)
-{
-    switch (art) {
-    case LASTFALL_ADDITIV: return "additiv";
-    case LASTFALL_ALTERNATIV: return "alternativ";
-    case LASTFALL_AUFTEILEN: return "aufteilen";
-    default: return nullptr;
-    }
-}
-
-const char* Get_Imperfektionstyp_Text(int typ)
-{
-    if (typ == IMPERFEKTION_MANUELL) return "manuell";
-    if (typ == IMPERFEKTION_EIGENWERT) return "Eigenwert";
-    return nullptr;
-}
-
 char Get_Alternativgruppe_Buchstabe(int gruppe)
 {
     return gruppe >= 1 && gruppe <= ALTERNATIVGRUPPEN ? char(gruppe + 64) : '?';

@@ -271,8 +271,6 @@ const char* Get_Einwirkungstyp_Text(int art, int unterart);  // static
 const char* Get_Lastnormfamilie_Text(int familie);           // null: no name
 const char* Get_Ordnerart_Text(int art);                     // null: unknown
 const char* Get_Brueckenlasttyp_Text(int typ);               // null outside 0..26
-const char* Get_Lastfallart_Text(int art);                   // null: unknown
-const char* Get_Imperfektionstyp_Text(int typ);              // null: unknown
 // The letter of an alternative group, '?' outside 1..10.
 char Get_Alternativgruppe_Buchstabe(int gruppe);
 // The name of a group (text after "A: "), empty outside 1..10.

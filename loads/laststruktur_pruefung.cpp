@@ -76,7 +76,6 @@ bool Lastfallnummer_Vorhanden(int nummer)
 }  // namespace
 
 int Get_Pruefung_Statusfarbe() { return statusfarbe; }
-int Get_Pruefung_Hinweisfarbe() { return hinweisfarbe; }
 
 int Check_Numerierung_Lastobjekte(int area, int* y)
 {

@@ -23,4 +23,3 @@ void Show_Ueberpruefung_Laststruktur();
 // Palette slots of the status and hint lines (set by the sheet and by
 // Check_Laststruktur before the checks run).
 int Get_Pruefung_Statusfarbe();
-int Get_Pruefung_Hinweisfarbe();

@@ -49,8 +49,6 @@ int Alle(int area, int* y)
 
 }  // namespace
 
-int Get_Nachweispruefung_Statusfarbe() { return statusfarbe; }
-
 int Check_Nachweise(int area, int* y)
 {
     int befunde = 0;

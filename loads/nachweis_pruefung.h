@@ -15,4 +15,3 @@ int Check_Nachweisobjekte(int area, int* y);
 int Check_Nachweise_Alle(int area, int* y);
 // The sheet "Überpüfung des aktuellen Zustandes" with the four checks.
 void Show_Ueberpruefung_Nachweise();
-int Get_Nachweispruefung_Statusfarbe();

@@ -186,7 +186,6 @@ void Kind_Loeschen(T* k, const char* frage, void (*verbergen)(), void (*loeschen
 
 }  // namespace
 
-const int32_t* Get_Nachweisverwaltung_Reserviert() { return reserviert; }
 bool Is_Nachweisverwaltung_Offen() { return Z().offen; }
 
 void Set_Nachweisverwaltung_Spannbeton(int spannbeton)

@@ -77,8 +77,6 @@ bool Is_Nachweisverwaltung_Offen();
 // The prestressed program: no extra width, no factor refresh at opening and
 // after the settings, names taken as typed.  Off by default.
 void Set_Nachweisverwaltung_Spannbeton(int spannbeton);
-// The reserved ints as the last opening took them (-1 without bit 10).
-const int32_t* Get_Nachweisverwaltung_Reserviert();
 // After the generation sheet changed the list: the tree anew, and the
 // rule's item and panel when it exists, else the verification's.  Nothing
 // while the sheet is closed.
@@ -117,10 +115,6 @@ void Init_Nachweisbaum_Farben();
 TREEVIEW* Get_Nachweisbaum();
 // How many items the sheet holds (root included).
 int Count_Nachweisbaum_Eintraege();
-// The remembered numbers: verification, extremisation rule, collective,
-// generation rule (-1 unset).
-int Get_Nachweisverwaltung_Nummer(int art);
-void Set_Nachweisverwaltung_Nummer(int art, int nummer);
 
 // ---------------------------------------------------------------------------
 // The verification panel, the hint panel and the options sheet.
@@ -170,7 +164,6 @@ void Apply_Lastkollektiv_Bezeichnung();
 void Show_Nachbar_Lastkollektiv(int naechstes);
 void Duplicate_NachweisLastkollektiv();
 void Set_Lastkollektiv_Tabellenmodus(int modus);
-int Get_Lastkollektiv_Tabellenmodus();
 void Create_Lastkollektiv_Tabelleninhalt();
 void Apply_Lastkollektiv_Tabelle();
 void Apply_Generierungsvorschrift_Nummer();

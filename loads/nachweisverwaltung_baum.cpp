@@ -119,12 +119,6 @@ void Init_Nachweisbaum_Farben()
     }
 }
 
-int Get_Nachweisverwaltung_Nummer(int art) { return art >= 0 && art < 4 ? Z().nummer[art] : -1; }
-void Set_Nachweisverwaltung_Nummer(int art, int nummer)
-{
-    if (art >= 0 && art < 4) Z().nummer[art] = nummer;
-}
-
 void Build_Nachweisbaum(int neu)
 {
     Zustand& z = Z();

@@ -513,8 +513,6 @@ void Show_Lastkollektiv_Panel(NachweisLastkollektiv* k)
     Merke(LASTKOLLEKTIV, k->nummer, Z().keineLastkollektive);
 }
 
-int Get_Lastkollektiv_Tabellenmodus() { return tabellenmodus; }
-
 void Set_Lastkollektiv_Tabellenmodus(int m)
 {
     if (!Get_Nachweisliste().aktuellesLastkollektiv || m < 0 || m > 3) return;

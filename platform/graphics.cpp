@@ -370,8 +370,6 @@ int Set_RFont_(int font) {
     return 0;
 }
 
-int Current_RFont_() { return St().font; }
-
 // Escapes are not measured here: sheet texts carry none.
 int Text_Extent_in_Font_(const char* text, int font) {
     if (!text) return 0;

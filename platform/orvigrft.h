@@ -104,8 +104,7 @@ int getTreeViewElementAtPosition_(TREEVIEW* tree, int position);  // -> handle, 
 int removeTreeViewElement_(TREEVIEW* tree, int handle);  // 0 = the selected one; with its subtree
 int deleteTreeView_(TREEVIEW* tree);
 int Draw_TreeViewImage_(int symbol, int x, int y, int background);
-// Reading the model: parent, first child, next sibling, text, item.
-int TreeView_Parent_(const TREEVIEW* tree, int handle);
+// Reading the model: first child, next sibling, text, item.
 int TreeView_First_Child_(const TREEVIEW* tree, int handle);
 int TreeView_Next_Sibling_(const TREEVIEW* tree, int handle);
 const char* TreeView_Text_(const TREEVIEW* tree, int handle);

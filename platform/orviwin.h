@@ -111,7 +111,6 @@ int Init_RFont_();
 int Pop_RFont_(int font);            // select font, remember the previous one
 int Push_RFont_(const void* unused = nullptr);  // back to the remembered font
 int Set_RFont_(int font);
-int Current_RFont_();
 int Font_Char_Width_(int font);
 int Font_Line_Height_(int font);
 int pxTextExtent_(const char* text, int n);       // pixels of the first n chars

@@ -239,11 +239,6 @@ int Draw_TreeViewImage_(int symbol, int x, int y, int background) {
     return 0;
 }
 
-int TreeView_Parent_(const TREEVIEW* tree, int node) {
-    const Node* n = tree ? tree->Get(node) : nullptr;
-    return n ? n->parent : 0;
-}
-
 int TreeView_First_Child_(const TREEVIEW* tree, int node) {
     if (!tree) return 0;
     for (int i = 1; i <= static_cast<int>(tree->nodes.size()); ++i)

@@ -71,16 +71,12 @@ int ZEVSetCloseFct_(ZEV_CLOSE_FCT routine) {
     return 0;
 }
 
-ZEV_CLOSE_FCT ZEVGetCloseFct_() { return St().closeFct; }
-
 int ZEVSetFrameTitle_(const char* title) {
     Ensure_Initialised();
     St().frameTitle = title ? title : "";
     Tr("=== TITLE " + Quote(St().frameTitle));
     return 0;
 }
-
-const char* ZEVGetFrameTitle_() { return St().frameTitle.c_str(); }
 
 int InitZEVMessage_(ZEV_EVENT* record) {
     if (record) *record = {0, _M_XPOS, _M_YPOS, _M_LEFT, -1};

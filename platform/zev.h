@@ -18,9 +18,7 @@ int GetZEVColor_(int code);
 
 typedef int (*ZEV_CLOSE_FCT)();
 int ZEVSetCloseFct_(ZEV_CLOSE_FCT routine);
-ZEV_CLOSE_FCT ZEVGetCloseFct_();
 int ZEVSetFrameTitle_(const char* title);
-const char* ZEVGetFrameTitle_();
 
 // Low-level events for the programs' own event loops (pop-ups, hover).
 // GetZEVMessage_ takes the next event and returns its kind; mouse events

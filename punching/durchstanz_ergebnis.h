@@ -120,6 +120,5 @@ inline constexpr int DURCHSTANZ_MEHRERE_FLAECHEN = 100;
                                           const DurchstanzParameter* p, DurchstanzErgebnis* e, FILE* notizen);
 
 // The notes stream of the current check (null: none) and a note into it.
-FILE* Get_Durchstanz_Notizen();
 void Set_Durchstanz_Notizen(FILE* f);
 void Durchstanz_Notiz(const char* format, ...) __attribute__((format(printf, 1, 2)));

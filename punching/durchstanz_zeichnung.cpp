@@ -66,7 +66,6 @@ double Ausdehnung(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* 
 }  // namespace
 
 void Set_Durchstanz_Zeichenmassstab(double S) { massstab = S; }
-double Get_Durchstanz_Zeichenmassstab() { return massstab; }
 
 double Calc_Durchstanz_Zeichenmassstab(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* e) {
   const double a = Ausdehnung(g, e);

@@ -19,7 +19,6 @@
 // The scale of the next drawings (the caller's frame); 0 or less: each
 // drawing takes the scale at which its sections fill the frame.
 void Set_Durchstanz_Zeichenmassstab(double S);
-double Get_Durchstanz_Zeichenmassstab();
 // The scale at which the sections of the entry fill the frame.
 double Calc_Durchstanz_Zeichenmassstab(const DurchstanzGeometrie* g, const DurchstanzErgebnis1045_1* e);
 

@@ -11,7 +11,6 @@ FILE* notizen = nullptr;
 
 }  // namespace
 
-FILE* Get_Durchstanz_Notizen() { return notizen; }
 void Set_Durchstanz_Notizen(FILE* f) { notizen = f; }
 
 void Durchstanz_Notiz(const char* format, ...) {

@@ -38,9 +38,6 @@ int Get_Querschnittselement_Referenzen(const Querschnittselement* e) { return e 
 void Inc_Querschnittselement_Referenzen(Querschnittselement* e) {
   if (e) ++e->referenzen;
 }
-void Dec_Querschnittselement_Referenzen(Querschnittselement* e) {
-  if (e) --e->referenzen;
-}
 void Set_Querschnittselement_Nummer(Querschnittselement* e, int nummer) {
   if (e) e->interne_nummer = nummer;
 }

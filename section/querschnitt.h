@@ -290,7 +290,6 @@ int Get_Querschnittselement_Nummer(const Querschnittselement* e);
 int Get_Querschnittselement_Benutzernummer(const Querschnittselement* e);
 int Get_Querschnittselement_Referenzen(const Querschnittselement* e);
 void Inc_Querschnittselement_Referenzen(Querschnittselement* e);
-void Dec_Querschnittselement_Referenzen(Querschnittselement* e);
 void Set_Querschnittselement_Nummer(Querschnittselement* e, int nummer);
 
 // ---- built-in lines ----------------------------------------------------------------

@@ -390,11 +390,6 @@ TEST(NumberReaders, NumbersBeyondIntOrNotFiniteEndTheValues)
     EXPECT_EQ(v[0], 5);
     EXPECT_EQ(v[1], 0);
     std::fclose(f);
-    f = Stream_Of(" 1.5 1e309 2\n 3 99999999999 4\n");
-    double d[3] = {9, 9, 9};
-    EXPECT_EQ(Read_Double_Values(f, d, 3), 1);
-    EXPECT_EQ(d[1], 0.0);
-    std::fclose(f);
     f = Stream_Of(" 3 99999999999 4\n");
     EXPECT_EQ(Read_Int_Line(f, v, 3), 1);
     EXPECT_EQ(v[0], 3);

@@ -116,8 +116,6 @@ TEST(Bildschirmdienste, TextWidthAndSign)
     EXPECT_EQ(Get_Text_Width(nullptr), 0);
     EXPECT_EQ(Get_Text_Width("abc"), pxTextExtent_("abc", 3));
     EXPECT_GT(Get_Text_Width("abc"), 0);
-    EXPECT_EQ(Get_Sign(-0.5), -1);
-    EXPECT_EQ(Get_Sign(0.0), 1);
 }
 
 TEST(Bildschirmdienste, RubberRectangleLeavesOutputsWhenTheButtonIsUp)

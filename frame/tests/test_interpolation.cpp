@@ -57,9 +57,6 @@ TEST(LineareInterpolation, TableOfCases)
         double y = c.y_in;
         EXPECT_EQ(Calc_Lineare_Interpolation(c.x1, c.y1, c.x2, c.y2, c.x, &y), c.result) << c.name;
         EXPECT_NEAR(y, c.y_out, 1e-9) << c.name;
-        double y2 = c.y_in;
-        EXPECT_EQ(Calc_Lineare_Interpolation_2(c.x1, c.y1, c.x2, c.y2, c.x, &y2), c.result) << c.name;
-        EXPECT_EQ(y2, y) << c.name;
         double ys = c.y_in;
         EXPECT_EQ(Calc_Lineare_Interpolation_Schub(c.x1, c.y1, c.x2, c.y2, c.x, &ys), c.result) << c.name;
         EXPECT_NEAR(ys, c.y_schub, 1e-9) << c.name;

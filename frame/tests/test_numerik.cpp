@@ -372,12 +372,4 @@ TEST(BrentMinimum, ZeroToleranceMeansOneMillionth)
     EXPECT_NE(i0, i3);
 }
 
-TEST(Potenz, NonPositiveBaseGivesZero)
-{
-    EXPECT_EQ(Potenz_Positiv(0.0, 0.5), 0.0);
-    EXPECT_EQ(Potenz_Positiv(-2.0, 2.0), 0.0);
-    EXPECT_EQ(Potenz_Positiv(3.0, 2.0), 9.0);
-    EXPECT_DOUBLE_EQ(Potenz_Positiv(8.0, 1.0 / 3.0), 2.0);
-}
-
 }  // namespace

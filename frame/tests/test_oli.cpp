@@ -160,27 +160,4 @@ TEST_F(Ausgabedokument, TitleBlocksByteForByte)
     }
 }
 
-TEST_F(Ausgabedokument, PicturesBesideTheTextFlowKeepTheBlocksBalanced)
-{
-    FILE* out = std::fopen((dir + "/bild.oli").c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    std::fputs(OLI_TEXTTABELLE, out);
-    Write_Bild_Im_Textfluss(out, "SKIZZE.OCM", 4.0, 3.0, 1.0, 0.5, 0.25);
-    std::fputs(OLI_END_OF_TEXT, out);
-    std::fclose(out);
-    std::string text = Read("bild.oli");
-    EXPECT_NE(text.find("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 4.0 0 3.0\n27 0 3.0 %FONT%\\SKIZZE.OCM\n-1\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("#OLI_MARGINS 1 1.00 5.00\n"), std::string::npos);
-    auto count = [&](const std::string& what) {
-        size_t n = 0;
-        for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) {
-            ++n;
-        }
-        return n;
-    };
-    EXPECT_EQ(count("#SHOWTABLE\n"), 2u);
-    EXPECT_EQ(count("#END_OF_TEXT\n"), 2u);
-}
-
 }  // namespace

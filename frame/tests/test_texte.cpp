@@ -294,15 +294,6 @@ TEST(Textbearbeitung, FormatIsCutAtNinetyNine)
     EXPECT_STREQ(Format_Text("%.2f kN", 12.345), "12.35 kN");
 }
 
-TEST(Textbearbeitung, QuestionMarksAndBlanks)
-{
-    char text[] = "a?b c";
-    Replace_Questionmarks(text);
-    EXPECT_STREQ(text, "a b c");
-    Replace_Blanks(text);
-    EXPECT_STREQ(text, "a?b?c");
-}
-
 TEST(Schluesselzeile, FindsTheFirstLineWithTheKey)
 {
     Strom s("ANFANG\nNAD 3\nNADX 4\nNAD 9\n");

@@ -151,15 +151,6 @@ void Mwb102(Bytes& b, const MitwirkendeBreiteFB102& m)
     b.f64(m.beff, 6);
 }
 
-template <size_t N, typename F>
-void In_Feld(unsigned char (&ziel)[N], F&& f)
-{
-    std::vector<unsigned char> v;
-    Bytes b(v);
-    f(b);
-    std::memcpy(ziel, v.data(), N < v.size() ? N : v.size());
-}
-
 // Deletes, creates and opens the record file; the handle or -1.
 int Neu_Oeffnen(const char* name)
 {
@@ -179,21 +170,6 @@ void Loeschen(const char* name)
 bool brd1_neu = true;
 
 }  // namespace
-
-void Pack_Brueckenquerschnittswerte(const Brueckenquerschnittswerte& w, unsigned char (&b)[BRUECKENWERTE_BYTES])
-{
-    In_Feld(b, [&](Bytes& x) { Werte(x, w); });
-}
-
-void Pack_KuS_4227(const KusParameter4227& k, unsigned char (&b)[KUS4227_BYTES])
-{
-    In_Feld(b, [&](Bytes& x) { Kus4227(x, k); });
-}
-
-void Pack_KuS_FB102(const KusParameterFB102& k, unsigned char (&b)[KUSFB102_BYTES])
-{
-    In_Feld(b, [&](Bytes& x) { Kus102(x, k); });
-}
 
 std::vector<unsigned char> Pack_Brueckenquerschnitt(const BrueckenQuerschnitt& q)
 {

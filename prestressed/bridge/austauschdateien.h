@@ -25,10 +25,6 @@ inline constexpr int KUSFB102_BYTES = 584;
 
 // The exchange record of one section (its name encoded, 0xFE for blanks).
 std::vector<unsigned char> Pack_Brueckenquerschnitt(const BrueckenQuerschnitt& q);
-// Derived block and creep blocks on their own.
-void Pack_Brueckenquerschnittswerte(const Brueckenquerschnittswerte& w, unsigned char (&b)[BRUECKENWERTE_BYTES]);
-void Pack_KuS_4227(const KusParameter4227& k, unsigned char (&b)[KUS4227_BYTES]);
-void Pack_KuS_FB102(const KusParameterFB102& k, unsigned char (&b)[KUSFB102_BYTES]);
 
 enum Austausch_Ergebnis : int {
     BRQ1_GESCHRIEBEN = 0,

@@ -12,8 +12,6 @@ namespace {
 int generation = 0;
 }
 
-int Get_Laufgeneration() { return generation; }
-
 void Reset_Laufzustand_Punkte()
 {
     ++generation;

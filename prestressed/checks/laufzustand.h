@@ -6,8 +6,6 @@
 #pragma once
 
 void Reset_Laufzustand_Punkte();
-// Counts the resets: a copy taken under another count is stale.
-int Get_Laufgeneration();
 
 #include "prestressed/checks/nachweispunkt.h"
 

@@ -251,8 +251,6 @@ int Read_Vorspanndateien()
 
 void Reset_Vorspanndateien() { D().gelesen = false; }
 
-int Get_Vorspannstatus() { return D().status; }
-
 const Vorspannspannglied* Get_Vorspannspannglied(int index)
 {
     const Vorspanndaten& d = D();

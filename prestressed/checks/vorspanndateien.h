@@ -68,8 +68,6 @@ struct Spanngliedpunkt {
 int Read_Vorspanndateien();
 // The next query reads the files again.
 void Reset_Vorspanndateien();
-// Status of the last read (VORSPANNUNG_KEINE before any).
-int Get_Vorspannstatus();
 // The tendon of the run's list (null outside).
 const Vorspannspannglied* Get_Vorspannspannglied(int index);
 

@@ -86,8 +86,6 @@ const char* const VORSPANNGRAD[2] = {"beschränkt", "voll"};
 
 }  // namespace
 
-Nachweisoptionen_Arbeitskopie& Get_Nachweisoptionen_Arbeitskopie() { return kopie; }
-
 void Load_Nachweisoptionen_Maske(const Materialeinstellungen* m)
 {
     if (!m) return;

@@ -27,8 +27,6 @@ struct Nachweisoptionen_Arbeitskopie {
     int robustheit_schalter, robustheit_merker;
     int quervorspannung;
 };
-// The copy that the sheets edit.
-Nachweisoptionen_Arbeitskopie& Get_Nachweisoptionen_Arbeitskopie();
 // Record -> working copy, and back.  A value of the sheet that was not
 // changed keeps its record value bit for bit.
 void Load_Nachweisoptionen_Maske(const Materialeinstellungen* m);

@@ -181,5 +181,3 @@ const Fortschrittsbalken& Get_Fortschrittsbalken(int balken)
     static const Fortschrittsbalken leer;
     return balken >= 0 && balken <= 2 ? anzeige.balken[balken] : leer;
 }
-
-const char* Get_Fortschrittstext(int zeile) { return zeile >= 0 && zeile <= 2 ? anzeige.texte[zeile].c_str() : ""; }

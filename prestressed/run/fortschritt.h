@@ -34,6 +34,5 @@ void Begin_Lastfallergebnisse_Einlesen(int anzahl);
 void Begin_Lastfallergebnisse_Berechnung(int anzahl);
 void Show_Knotenergebnisse_Text();
 void Show_Ergebnisse_Schreiben_Text();
-// The state of a bar and the last text of a line (for the tests).
+// The state of a bar (for the tests).
 const Fortschrittsbalken& Get_Fortschrittsbalken(int balken);
-const char* Get_Fortschrittstext(int zeile);

@@ -645,7 +645,7 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         }
     }
 
-    const int norm = Get_Material_Norm(&b->material);
+    const Bemessungsnorm norm = Get_Material_Norm(&b->material);
     const char* normname = Get_Norm_Name(norm, 1, 0);
     Baue_Zeile1(b, normname);
     Baue_Betontext(b);

@@ -32,10 +32,10 @@ double Gamma_S_Fat(const BauteilEinachsig* b)
     return g > 0.001 ? g : 1.0;
 }
 
-const char* Klausel(int norm, bool vereinfacht)
+const char* Klausel(Bemessungsnorm norm, bool vereinfacht)
 {
-    if (norm == 4) return vereinfacht ? "EC 2, 6.8.6 + 6.8.7(2)" : "EC 2, 6.8.5 + 6.8.7(1)";
-    if (norm == 2) return vereinfacht ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN-Fb 102, 4.3.7 Stufe 2";
+    if (norm == Bemessungsnorm::EC2) return vereinfacht ? "EC 2, 6.8.6 + 6.8.7(2)" : "EC 2, 6.8.5 + 6.8.7(1)";
+    if (norm == Bemessungsnorm::DIN_FB102) return vereinfacht ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN-Fb 102, 4.3.7 Stufe 2";
     return vereinfacht ? "DIN 1045-1, 10.8.4" : "DIN 1045-1, 10.8.3";
 }
 

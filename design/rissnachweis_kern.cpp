@@ -304,7 +304,7 @@ RissNorm Get_Riss_Norm(const MaterialRecord* m) {
 double Get_Riss_fck(const MaterialRecord* m) {
   if (!m->Betoneintraege || m->Anzahl_Beton < 1) return 0.0;
   const BetonEintrag& b = m->Betoneintraege[0];
-  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(m->Normfamilie, b.Guete);
+  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(Norm_Aus_Zahl(m->Normfamilie), b.Guete);
   // The lightweight grades share the f_ck of the normal-weight grade of
   // their table row.
   if (b.Guete >= BETON_ERSTE_NEU && b.Guete < BETON_FREI)

@@ -409,7 +409,7 @@ void Write_Ermuedung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustan
     if (!p.ermued_status) return;
     Lauf l{};
     static_cast<Gebrauchslauf&>(l) = Gebrauchslauf_Fuer(b, z);
-    l.ring = l.kreis && b->gurtdicke_oben > 0.0;
+    l.ring = l.kreis && Kreis_Innenradius(*b) > 0.0;
     l.vereinfacht = p.ermued_verfahren == 1;
     l.equ = l.vereinfacht ? "" : ",equ";
     l.u_s2 = p.schwingbreite / Gamma_S_Fat(b);

@@ -90,7 +90,7 @@ void Zustand_Anlegen(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
         z->labels_unten_oben[i] = minmax ? unten_oben_mm[i] : unten_oben[i];
         z->labels_fest[i] = platte[i];
     }
-    z->tiefe = b->typ == BAUTEIL_KREIS ? 2.0 * b->hoehe : b->hoehe;
+    z->tiefe = b->typ == BAUTEIL_KREIS ? 2.0 * Kreis_Aussenradius(*b) : b->hoehe;
 }
 
 // Concrete law of the analysis: 3 linear with the user's alpha_E, 2 linear

@@ -162,7 +162,7 @@ int Edit_Kreisquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   constexpr int OK = 5, ABBRUCH = 4, NEU = 10, KOPIE = 1;
   const bool alt = norm == Bemessungsnorm::DIN1045_88;
   int wendel = alt ? (b->wendelbewehrung != 0) : 0;
-  double ra = b->hoehe, ri = b->gurtdicke_oben, d_a = b->randabstand_unten, d_i = b->randabstand_oben,
+  double ra = Kreis_Aussenradius(*b), ri = Kreis_Innenradius(*b), d_a = b->randabstand_unten, d_i = b->randabstand_oben,
          rw = b->stegbreite, dsw = b->gurtbreite_oben, sw = b->gurtbreite_unten, sk = b->gurtdicke_unten;
 
   const int x1 = _NPIXEL_X / 2 - 365 / 2, y1 = _NPIXEL_Y / 2 - 209 / 2;

@@ -336,7 +336,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   const Bemessungsnorm norm = Norm_Einachsig(&b->material) == Bemessungsnorm::DIN1045_88 ? Bemessungsnorm::DIN1045_1 : Norm_Einachsig(&b->material);
   const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const bool kreis = b->typ == BAUTEIL_KREIS;
-  const bool innen = !kreis || b->gurtdicke_oben >= 0.001;
+  const bool innen = !kreis || Kreis_Innenradius(*b) >= 0.001;
 
   int modus = p.rechenmodus >= 0 && p.rechenmodus <= 4 ? p.rechenmodus : 0;
   Bewehrungswerte w = Lade_Bewehrung(p);

@@ -187,7 +187,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       if (h0 < NULL_WERT) {
         if (be->A_c < NULL_WERT) be->A_c = A * 10000.0;
         if (be->u_Umfang < NULL_WERT) {
-          if (typ == BAUTEIL_KREIS) be->u_Umfang = 2 * PI * b->hoehe + PI * b->gurtdicke_oben;
+          if (typ == BAUTEIL_KREIS) be->u_Umfang = 2 * PI * Kreis_Aussenradius(*b) + PI * Kreis_Innenradius(*b);
           else if (flaeche) be->u_Umfang = 2.0 * b->stegbreite;
           else be->u_Umfang = 2.0 * (b->hoehe + b->stegbreite);
         }
@@ -213,7 +213,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       if (a == 1) {
         P.Ablehnen(" Kreis(ring)-Querschnitt: unsymmetrischer Bemessungsmodus !\n");
       } else if (a == 2 || a == 3) {
-        if (b->gurtdicke_oben < NULL_WERT)
+        if (Kreis_Innenradius(*b) < NULL_WERT)
           P.Ablehnen(" Kreis-Querschnitt: Bemessungsmodus \x81""berpr\x81""fen !\n");
         else if (b->randabstand_oben < NULL_WERT && b->randabstand_unten < NULL_WERT)
           P.Ablehnen(" Kreisring-Querschnitt: Randabst\x84nde f\x81r zweilagigen\n"
@@ -547,7 +547,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
     // 20. Strain plane of the stress-resultant mode.
     if (modus == 3) {
       const bool kreis = typ == BAUTEIL_KREIS;
-      const double H = kreis ? 2.0 * b->hoehe : b->hoehe;
+      const double H = kreis ? 2.0 * Kreis_Aussenradius(*b) : b->hoehe;
       double a_o = flaeche ? (b->randabstand_oben + b->randabstand_oben_y) / 2.0 : b->randabstand_oben;
       double a_u = flaeche ? (b->randabstand_unten + b->randabstand_unten_y) / 2.0 : b->randabstand_unten;
       if (kreis) a_o = a_u = b->randabstand_unten;

@@ -58,8 +58,8 @@ int Ausnutzungsblatt(P* p, Blattmitte* mitte, const char* titel, const char* zwe
 
 }  // namespace
 
-int Edit_Ausnutzung_Einachsig(NachweisparameterEinachsig* p, int typ, int norm) {
-  const bool nur_zug = typ == BAUTEIL_PLATTE || norm == 3 || norm == 4;
+int Edit_Ausnutzung_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm) {
+  const bool nur_zug = typ == BAUTEIL_PLATTE || norm == Bemessungsnorm::OENORM_B4700 || norm == Bemessungsnorm::EC2;
   return Ausnutzungsblatt(p, &mitte_einachsig, "AUSNUTZUNG / BRANDSCHUTZ", "von Stützen (Brandschutz):", nur_zug);
 }
 

@@ -10,7 +10,7 @@
 
 // Document-wide state, cleared at the start of each body.
 struct BerichtZustandEinachsig {
-  int norm;              // design-code index 0..4 of the document
+  Bemessungsnorm norm;   // design-code index 0..4 of the document
   bool neu;              // one of the newer codes
   int lagen;             // reinforcement layers: 2 beams, 4 surface members
   int je_kombination;    // result records per load combination

@@ -228,7 +228,7 @@ void Zeile(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z, int i
     const LastzeileStab& l = b->lasten.stab[r];
     const bool flaeche = Ist_Flaechentragwerk(b->typ);
     const bool neu = z->neu;
-    const bool oenorm = z->norm == 3;
+    const bool oenorm = z->norm == Bemessungsnorm::OENORM_B4700;
     const bool minimum = (e.flags & 0x04) != 0;
     const int n_kombi = flaeche ? b->lasten.n_platte : 0;
 
@@ -245,7 +245,7 @@ void Zeile(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z, int i
     }
     const int platz = i < design_zeilen ? (i % std::max(1, z->je_kombination)) : (i - design_zeilen) % 4;
     const char* label = flaeche ? z->labels[i < design_zeilen ? platz : 0] : "";
-    const bool min_neu = minimum && (z->norm == 1 || z->norm == 2);
+    const bool min_neu = minimum && (z->norm == Bemessungsnorm::DIN1045_1 || z->norm == Bemessungsnorm::DIN_FB102);
     if (min_neu) {
         // The first such row opens a new line group and drops the blank.
         const char* vor = *erste_minimum ? " \316{\316L}" : " ";
@@ -424,13 +424,13 @@ const char* Hinweistext(const BauteilEinachsig* b, const BerichtZustandEinachsig
     case 0x10: return Format_Text("Sicherheitsbeiwert %s\316\\Last\316r \316_nicht\316r variabel", Gamma);
     case 0x04:
         switch (z->norm) {
-        case 0: return "min \306\316\\0\316r (bez. auf stat. erf. A\316\\b\316r, 25.2.2.1)";
-        case 4: return flaechig ? "Mindestbewehrung nach 9.3.1.1" : "Mindestbewehrung nach 9.2.1.1";
-        case 3: return flaechig ? "Mindestbewehrung nach 3.4.9.5(1)" : "Mindestbewehrung nach 3.4.9.4(1)";
+        case Bemessungsnorm::DIN1045_88: return "min \306\316\\0\316r (bez. auf stat. erf. A\316\\b\316r, 25.2.2.1)";
+        case Bemessungsnorm::EC2: return flaechig ? "Mindestbewehrung nach 9.3.1.1" : "Mindestbewehrung nach 9.2.1.1";
+        case Bemessungsnorm::OENORM_B4700: return flaechig ? "Mindestbewehrung nach 3.4.9.5(1)" : "Mindestbewehrung nach 3.4.9.4(1)";
         default:
             return Format_Text(flaechig ? "m\316\\Ed\316r = m\316\\cr\316r = f\316\\ctm\316r w\316\\c\316r %s min. Bewehrung (%s)"
                                         : "M\316\\Ed\316r = M\316\\cr\316r = f\316\\ctm\316r W\316\\c\316r %s min. Bewehrung (%s)",
-                               Pfeil, z->norm == 2 ? "5.4.2.1.1" : "13.1.1");
+                               Pfeil, z->norm == Bemessungsnorm::DIN_FB102 ? "5.4.2.1.1" : "13.1.1");
         }
     case 0x100: return "Dehnungszustand nicht ermittelbar";
     case 0x40000: return "symmetrische Bewehrung";
@@ -439,9 +439,9 @@ const char* Hinweistext(const BauteilEinachsig* b, const BerichtZustandEinachsig
     case 0x100000: return Format_Text("e\316\\d\316r/h < 0.1 %s %s\316\\c2\316r = -2.2%s !", Pfeil, Eps, Promille);
     case 0x200000:
         switch (z->norm) {
-        case 4: return flaeche ? "Mindestbewehrung nach 9.6.2" : "Mindestbewehrung nach 9.5.2";
-        case 3: return flaeche ? "Mindestbewehrung nach 3.4.9.3" : "Mindestbewehrung nach 3.4.9.2";
-        case 2: return flaeche ? "Mindestbewehrung nach 5.4.7.2" : "Mindestbewehrung nach 5.4.1.2.1";
+        case Bemessungsnorm::EC2: return flaeche ? "Mindestbewehrung nach 9.6.2" : "Mindestbewehrung nach 9.5.2";
+        case Bemessungsnorm::OENORM_B4700: return flaeche ? "Mindestbewehrung nach 3.4.9.3" : "Mindestbewehrung nach 3.4.9.2";
+        case Bemessungsnorm::DIN_FB102: return flaeche ? "Mindestbewehrung nach 5.4.7.2" : "Mindestbewehrung nach 5.4.1.2.1";
         default: return flaeche ? "Mindestbewehrung nach 13.7.1" : "Mindestbewehrung nach 13.5.2";
         }
     case 0x400000: return "Querschnitt überdrückt: z = I/S";

@@ -109,7 +109,7 @@ int Piktogramm(const BauteilEinachsig* b)
     case BAUTEIL_RECHTECK: n = 15; break;
     case BAUTEIL_PLATTENBALKEN: n = b->stegbreite > b->gurtbreite_oben ? 116 : 16; break;
     case BAUTEIL_I_QUERSCHNITT: n = 17; break;
-    case BAUTEIL_KREIS: n = b->gurtdicke_oben != 0.0 ? 18 : (b->wendelbewehrung ? 218 : 118); break;
+    case BAUTEIL_KREIS: n = Kreis_Innenradius(*b) != 0.0 ? 18 : (b->wendelbewehrung ? 218 : 118); break;
     case BAUTEIL_PLATTE: n = 26; break;
     case BAUTEIL_SCHEIBE: n = 27; break;
     case BAUTEIL_FALTWERK: n = 28; break;
@@ -173,15 +173,17 @@ void Abmessungen(FILE* f, const BauteilEinachsig* b)
                      b->gurtdicke_unten, b->gurtbreite_unten);
         break;
     case BAUTEIL_KREIS:
-        if (b->gurtdicke_oben != 0.0) {
+        if (Kreis_Innenradius(*b) != 0.0) {
             std::fputs(" \316bKreisring-Querschnitt\n", f);
-            std::fprintf(f, "   r\316\\a\316r = %.1f cm,  r\316\\i\316r = %.1f cm\n", b->hoehe, b->gurtdicke_oben);
-            std::fprintf(f, "   \210  \214\316\\a\316r = %.1lf cm,  \214\316\\i\316r = %.1lf cm\n", 2.0 * b->hoehe,
-                         2.0 * b->gurtdicke_oben);
+            std::fprintf(f, "   r\316\\a\316r = %.1f cm,  r\316\\i\316r = %.1f cm\n", Kreis_Aussenradius(*b),
+                         Kreis_Innenradius(*b));
+            std::fprintf(f, "   \210  \214\316\\a\316r = %.1lf cm,  \214\316\\i\316r = %.1lf cm\n",
+                         2.0 * Kreis_Aussenradius(*b), 2.0 * Kreis_Innenradius(*b));
         } else {
             std::fputs(" \316bKreis-Querschnitt", f);
             if (b->wendelbewehrung) std::fputs(" mit Wendel", f);
-            std::fprintf(f, "\n   r\316\\a\316r = %.1f cm  \210  \214\316\\a\316r = %.1lf cm\n", b->hoehe, 2.0 * b->hoehe);
+            std::fprintf(f, "\n   r\316\\a\316r = %.1f cm  \210  \214\316\\a\316r = %.1lf cm\n", Kreis_Aussenradius(*b),
+                         2.0 * Kreis_Aussenradius(*b));
             if (b->wendelbewehrung) {
                 std::fprintf(f,
                              "   r\316\\w\316r = %.1f cm,  d\316\\sw\316r = %.0f mm\n   Ganghöhe s\316\\w\316r = %.1f cm\n"
@@ -207,7 +209,7 @@ void Randabstaende(FILE* f, const BauteilEinachsig* b)
     const bool neu = Neu(b);
     if (b->typ == BAUTEIL_KREIS) {
         std::fprintf(f, neu ? "   d\316\\a\316r = %.1f cm" : "   h\316\\sa\316r = %.1f cm", b->randabstand_unten);
-        if (b->gurtdicke_oben != 0.0) {
+        if (Kreis_Innenradius(*b) != 0.0) {
             std::fprintf(f, neu ? ",  d\316\\i\316r = %.1f cm" : "   h\316\\si\316r = %.1f cm", b->randabstand_oben);
         }
         std::fputs("\n", f);
@@ -406,7 +408,7 @@ void Grundbewehrung(FILE* f, const BauteilEinachsig* b, const char* kopf, bool b
         }
         wert(a, 0, 0, false);
         std::fprintf(f, "   A\316\\s0a\316r = %s cm\316/2\316r", a);
-        if (b->gurtdicke_oben != 0.0) {
+        if (Kreis_Innenradius(*b) != 0.0) {
             if (p.grundbew_einheit > 0 && p.grundbew_1 > 0.001) {
                 std::fprintf(f, "\n   innen %s  %s",
                              Format_Bewehrungstext(0, 2, neu, p.grundbew_1, p.grundbew_art_1, "i"), Pfeil);
@@ -453,7 +455,7 @@ void Vorhandene_Bewehrung(FILE* f, const BauteilEinachsig* b, const char* kopf)
     std::fputs(kopf, f);
     if (b->typ == BAUTEIL_KREIS) {
         std::fprintf(f, "   A\316\\sa\316r = %.1f cm\316/2\316r", p.grundbew_lage[0]);
-        if (b->gurtdicke_oben != 0.0) std::fprintf(f, "  A\316\\si\316r = %.1f cm\316/2\316r", p.grundbew_lage[1]);
+        if (Kreis_Innenradius(*b) != 0.0) std::fprintf(f, "  A\316\\si\316r = %.1f cm\316/2\316r", p.grundbew_lage[1]);
         std::fputs("\n", f);
     } else if (Ist_Flaechentragwerk(b->typ)) {
         std::fprintf(f, "   a\316\\s0B1o\316r = %6.2lf cm\316/2\316r/m,  a\316\\s0B2o\316r = %6.2lf cm\316/2\316r/m\n",
@@ -645,7 +647,7 @@ int Write_Bericht_Einachsig(BauteilEinachsig* bauteil, int mit_auswahl)
         }
     }
 
-    const int norm = Get_Material_Norm(&b->material);
+    const Bemessungsnorm norm = Get_Material_Norm(&b->material);
     const char* normname = Get_Norm_Name(norm, 1, 0);
     Baue_Zeile1(b, normname);
     Baue_Betontext(b);

@@ -32,10 +32,10 @@ double Gamma_S_Fat(const BauteilEinachsig* b)
     return g > 0.001 ? g : 1.0;
 }
 
-const char* Klausel(int norm, bool vereinfacht)
+const char* Klausel(Bemessungsnorm norm, bool vereinfacht)
 {
-    if (norm == 4) return vereinfacht ? "EC 2, 6.8.6 + 6.8.7(2)" : "EC 2, 6.8.5 + 6.8.7(1)";
-    if (norm == 2) return vereinfacht ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN-Fb 102, 4.3.7 Stufe 2";
+    if (norm == Bemessungsnorm::EC2) return vereinfacht ? "EC 2, 6.8.6 + 6.8.7(2)" : "EC 2, 6.8.5 + 6.8.7(1)";
+    if (norm == Bemessungsnorm::DIN_FB102) return vereinfacht ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN-Fb 102, 4.3.7 Stufe 2";
     return vereinfacht ? "DIN 1045-1, 10.8.4" : "DIN 1045-1, 10.8.3";
 }
 
@@ -409,7 +409,7 @@ void Write_Ermuedung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustan
     if (!p.ermued_status) return;
     Lauf l{};
     static_cast<Gebrauchslauf&>(l) = Gebrauchslauf_Fuer(b, z);
-    l.ring = l.kreis && b->gurtdicke_oben > 0.0;
+    l.ring = l.kreis && Kreis_Innenradius(*b) > 0.0;
     l.vereinfacht = p.ermued_verfahren == 1;
     l.equ = l.vereinfacht ? "" : ",equ";
     l.u_s2 = p.schwingbreite / Gamma_S_Fat(b);

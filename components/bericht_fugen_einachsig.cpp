@@ -47,7 +47,7 @@ double Text(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z
     const NachweisparameterEinachsig& p = b->parameter;
     const double anteil = Get_Fugen_Kraftanteil(p.fugen_kraftanteil);
     const double n = p.fugen_ned;
-    const bool oe = z->norm == 3;
+    const bool oe = z->norm == Bemessungsnorm::OENORM_B4700;
     const int s = Get_Fugen_Oberflaeche(oe, p.fugen_oberflaeche);
     const char* w = Breitenzusatz(b);
     if (oe) {
@@ -69,7 +69,7 @@ double Text(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z
     const char* name = nad ? nad->rauigkeit[s] : "";
     const double c1 = nad ? nad->c_fuge[k1] : 0.0;
     const double mu = nad ? nad->mu_fuge[s] : 0.0;
-    if (z->norm == 4) {
+    if (z->norm == Bemessungsnorm::EC2) {
         std::fputs("   \316bSchubkraftübertragung in Fugen \316r(EC 2, 6.2.5)\n", f);
         std::fprintf(f, "    Bemessungswert der zu übertragenden Schubkraft \307\316\\Ed,j\316r = %s%sV\316\\Ed\316r / (z%sb\316\\j\316r)  mit  %s = %.2lf,\n",
                      Beta, Mal, Mal, Beta, anteil);
@@ -81,7 +81,7 @@ double Text(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z
         return 0.0;
     }
     std::fputs("   \316bSchubkraftübertragung in Fugen ", f);
-    std::fputs(z->norm == 1 ? "\316r(DIN 1045-1, 10.3.6)\n" : "\n", f);
+    std::fputs(z->norm == Bemessungsnorm::DIN1045_1 ? "\316r(DIN 1045-1, 10.3.6)\n" : "\n", f);
     std::fprintf(f, "    Bemessungswert der zu übertragenden Schubkraft v\316\\Ed,j\316r = %s\316\\1\316r%sV\316\\Ed\316r / z\316\\j\316r  mit  %s\316\\1\316r = %.2lf,\n",
                  Beta, Mal, Beta, anteil);
     std::fprintf(f, "    Breite der Kontaktfläche b\316\\j\316r = %.2lf cm%s,\n", p.fugen_breite, w);
@@ -100,12 +100,12 @@ void Kopf(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z)
     const char* ende = platte ? "cm²/m²\n" : "cm²/m\n";
     std::fputs("#SHOWTABLE\n0 0 0\n", f);
     switch (z->norm) {
-    case 3:
+    case Bemessungsnorm::OENORM_B4700:
         std::fputs("1 1 -1 -1 5\n2.5 11.4 11.6 51.5 59.\n", f);
         std::fputs("       \326\316\\Ed,j\316r  \326\316\\Rdct,j\316r  z\316\\j\316r     \306\316\\j\316r   \273\316\\j\316r   \326\316\\Rdmax,j\316r AB\316\\j\316r a\316\\s,büj\316r  Bemerkung\n", f);
         std::fprintf(f, "       N/mm²   N/mm²   cm                 N/mm²      %s", ende);
         break;
-    case 4:
+    case Bemessungsnorm::EC2:
         std::fputs("1 1 -1 -1 5\n2.5 11.4 11.6 35.5 43.\n", f);
         std::fputs("       \307\316\\Ed,j\316r  \307\316\\Rdct,j\316r  z\316\\j\316r  \307\316\\Rdmax,j\316r  a\316\\s,büj\316r  Bemerkung\n", f);
         std::fprintf(f, "       kN/m²   kN/m²   cm    kN/m²   %s", ende);
@@ -134,11 +134,11 @@ void Zeile(FILE* f, const BauteilEinachsig* b, const ErgebnisEinachsig& e, doubl
     }
     z->fugen_zeilen = true;
     switch (z->norm) {
-    case 3:
+    case Bemessungsnorm::OENORM_B4700:
         std::fprintf(f, " %8.3f%8.3f%6.1f%6.1f%6.2f %8.3f %3d %s   %s\n", e.v_Edi, e.v_Rdi_c, e.z_fuge, e.fugen_theta, beta_j,
                      e.v_Rdi_max, e.fugen_bereich, zelle, bemerkung);
         break;
-    case 4:
+    case Bemessungsnorm::EC2:
         std::fprintf(f, " %8.2f%8.2f%6.1f%8.2f  %s   %s\n", e.v_Edi, e.v_Rdi_c, e.z_fuge, e.v_Rdi_max, zelle, bemerkung);
         break;
     default: {
@@ -189,7 +189,7 @@ void Write_Fugen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandEin
             Zeile(f, b, b->ergebnisse[i], beta_j, z);
         }
     }
-    if (z->norm == 4) {
+    if (z->norm == Bemessungsnorm::EC2) {
         std::fputs("#END_OF_TEXT\n", f);
         OLI_setYPositionCM_(f, 1, -0.5);
         OLI_setMarginsCM_(f, 1, 0.3, 0.0);

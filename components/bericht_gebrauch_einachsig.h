@@ -125,7 +125,7 @@ inline const char* Plattenname(int i)
 // What every serviceability section knows of its member and code.
 struct Gebrauchslauf {
     const BauteilEinachsig* b;
-    int norm;
+    Bemessungsnorm norm;
     bool neu;
     bool kreis;
     bool platte;

@@ -79,7 +79,7 @@ void Brandschutz(FILE* f, const BauteilEinachsig* b)
     const bool tabelle31 = b->typ == BAUTEIL_RECHTECK || b->typ == BAUTEIL_KREIS;
     double d = b->hoehe;
     if (b->typ == BAUTEIL_RECHTECK) d = std::min(b->hoehe, b->stegbreite);
-    else if (b->typ == BAUTEIL_KREIS) d = 2.0 * b->hoehe;
+    else if (b->typ == BAUTEIL_KREIS) d = 2.0 * Kreis_Aussenradius(*b);
     const double u = Kleinster_Randabstand(b, !tabelle31);
     double d_min = 0.0, u_min = 0.0;
     char klasse[32] = "";
@@ -107,7 +107,7 @@ void Summen(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z)
         std::fprintf(f, "a\316\\sB2u\316r\316b = %.2f cm\316/2\316r\316b/m", A[2]);
     } else if (b->typ == BAUTEIL_KREIS) {
         std::fprintf(f, "   total A\316\\sa\316r\316b = %.1f cm\316/2\316r", A[0]);
-        if (b->gurtdicke_oben > 0.1) std::fprintf(f, "    \316bA\316\\si\316r\316b = %.1f cm\316/2\316r", A[1]);
+        if (Kreis_Innenradius(*b) > 0.1) std::fprintf(f, "    \316bA\316\\si\316r\316b = %.1f cm\316/2\316r", A[1]);
     } else {
         std::fprintf(f, "   total A\316\\so\316r\316b = %.1f cm\316/2\316r\316b  A\316\\su\316r\316b = %.1f cm\316/2\316r", A[1], A[0]);
     }

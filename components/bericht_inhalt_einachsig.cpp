@@ -24,7 +24,7 @@ struct Klauseln {
     const char* stahl_verformung;
 };
 
-const Klauseln& Klauseln_Der_Norm(int norm)
+const Klauseln& Klauseln_Der_Norm(Bemessungsnorm norm)
 {
     static const Klauseln tabelle[4] = {
         {"3.1.7 (Bild 3.3)", "3.1.5 (Bild 3.2)", "3.2.7 (Bild 3.8)", "3.2.7 (Bild 3.8)"},
@@ -33,29 +33,29 @@ const Klauseln& Klauseln_Der_Norm(int norm)
         {"9.1.6 (Gleichung 65)", "9.1.5 (Gleichung 62)", "9.2.4 (Bild 27)", "9.2.3 (Bild 26)"},
     };
     switch (norm) {
-    case 4: return tabelle[0];
-    case 3: return tabelle[1];
-    case 2: return tabelle[2];
+    case Bemessungsnorm::EC2: return tabelle[0];
+    case Bemessungsnorm::OENORM_B4700: return tabelle[1];
+    case Bemessungsnorm::DIN_FB102: return tabelle[2];
     default: return tabelle[3];
     }
 }
 
 // The code of the document: EC 2, ÖNORM B 4700, DIN-Fachbericht 102, else
 // DIN 1045-1; DIN 1045 (7.88) without the family flag.
-int Dokumentnorm(const MaterialRecord& m)
+Bemessungsnorm Dokumentnorm(const MaterialRecord& m)
 {
-    if (!m.Normfamilie) return 0;
-    if (m.EC2) return 4;
-    if (m.OENORM) return 3;
-    if (m.DIN_Fb_102) return 2;
-    return 1;
+    if (!m.Normfamilie) return Bemessungsnorm::DIN1045_88;
+    if (m.EC2) return Bemessungsnorm::EC2;
+    if (m.OENORM) return Bemessungsnorm::OENORM_B4700;
+    if (m.DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
+    return Bemessungsnorm::DIN1045_1;
 }
 
 void Zustand_Anlegen(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
 {
     *z = BerichtZustandEinachsig{};
     z->norm = Dokumentnorm(b->material);
-    z->neu = z->norm != 0;
+    z->neu = z->norm != Bemessungsnorm::DIN1045_88;
     z->lagen = Ist_Flaechentragwerk(b->typ) ? 4 : 2;
     z->erf_summe = -1.0;
     const bool minmax = b->transformationsverfahren == 2;
@@ -90,7 +90,7 @@ void Zustand_Anlegen(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
         z->labels_unten_oben[i] = minmax ? unten_oben_mm[i] : unten_oben[i];
         z->labels_fest[i] = platte[i];
     }
-    z->tiefe = b->typ == BAUTEIL_KREIS ? 2.0 * b->hoehe : b->hoehe;
+    z->tiefe = b->typ == BAUTEIL_KREIS ? 2.0 * Kreis_Aussenradius(*b) : b->hoehe;
 }
 
 // Concrete law of the analysis: 3 linear with the user's alpha_E, 2 linear
@@ -144,7 +144,7 @@ void Praeambel(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig
     const MaterialRecord& m = b->material;
     const NachweisparameterEinachsig& p = b->parameter;
     const Klauseln& k = Klauseln_Der_Norm(z->norm);
-    const bool oenorm = z->norm == 3;
+    const bool oenorm = z->norm == Bemessungsnorm::OENORM_B4700;
     const BetonEintrag* c = Beton(b);
     const StahlEintrag* s = Stahl(b, 0);
     const double f_cd = c ? c->f_cd : 0.0;
@@ -201,7 +201,7 @@ void Praeambel(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig
         } else {
             std::fputs("der Spannungsdehnungslinie für den Beton nach ", f);
             if (gesetz == 1) {
-                const int kf = z->norm >= 2 ? z->norm : m.Normfamilie;
+                const Bemessungsnorm kf = z->norm >= Bemessungsnorm::DIN_FB102 ? z->norm : Norm_Aus_Zahl(m.Normfamilie);
                 const double fcm = c ? Calc_fcm(kf, c->f_ck, c->Rohdichte) : 0.0;
                 std::fprintf(f, "%s\n  \316Smit fc = fcm = %.1lf MN/m2 ", k.beton_nichtlinear, fcm);
             } else {

@@ -82,7 +82,7 @@ void Zusammenfassung(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig
                      Format_Ergebniswert_6_2(Max_As_Unten(b), 0, 0), Format_Ergebniswert_6_2(Max_As_Unten_2(b), 0, 1));
     } else if (b->typ == BAUTEIL_KREIS) {
         std::fprintf(f, " \316b %s  Längsbewehrung:    erf A\316\\sa\316r\316b = %.1f cm\316/2\316r", Pfeil, Max_As_Unten(b));
-        if (b->gurtdicke_oben > 0.0) std::fprintf(f, "    \316berf A\316\\si\316r\316b = %.1f cm\316/2\316r", Max_As_Oben(b));
+        if (Kreis_Innenradius(*b) > 0.0) std::fprintf(f, "    \316berf A\316\\si\316r\316b = %.1f cm\316/2\316r", Max_As_Oben(b));
     } else {
         std::fprintf(f, " \316b %s  Längsbewehrung:    erf A\316\\so\316r\316b = %.1f cm\316/2\316r\316b    erf A\316\\su\316r\316b = %.1f cm\316/2\316r",
                      Pfeil, Max_As_Oben(b), Max_As_Unten(b));

@@ -26,28 +26,28 @@ bool Vorhanden(const Lage& l, int i) { return l.ds[i] > 0.0; }
 
 // Clause heads, method-1 sub-clauses and sub-clause numbers of the newer
 // codes (DIN 1045-1, DIN-Fachbericht 102, -, EC 2 by code index 1..4).
-const char* Klauselkopf(int norm)
+const char* Klauselkopf(Bemessungsnorm norm)
 {
     switch (norm) {
-    case 4: return "EC 2, 7.3";
-    case 2: return "DIN-Fb 102, 4.4.2";
-    case 3: return "ÖN B 4700, 4.2: 4.2";
+    case Bemessungsnorm::EC2: return "EC 2, 7.3";
+    case Bemessungsnorm::DIN_FB102: return "DIN-Fb 102, 4.4.2";
+    case Bemessungsnorm::OENORM_B4700: return "ÖN B 4700, 4.2: 4.2";
     default: return "DIN 1045-1, 11.2";
     }
 }
-const char* Unterklausel(int norm)
+const char* Unterklausel(Bemessungsnorm norm)
 {
     switch (norm) {
-    case 4: return ": 7.3";
-    case 2: return ": 4.4.2";
+    case Bemessungsnorm::EC2: return ": 7.3";
+    case Bemessungsnorm::DIN_FB102: return ": 4.4.2";
     default: return ": 11.2";
     }
 }
-const char* Unterklausel_Nummer(int norm)
+const char* Unterklausel_Nummer(Bemessungsnorm norm)
 {
     switch (norm) {
-    case 4: return "7.3";
-    case 2: return "4.4.2";
+    case Bemessungsnorm::EC2: return "7.3";
+    case Bemessungsnorm::DIN_FB102: return "4.4.2";
     default: return "11.2";
     }
 }
@@ -69,7 +69,7 @@ void Zwangzeile(FILE* f, const Lage& l, bool herkunft_immer)
         std::fputs("   Rissbildung ohne Zwang\n", f);
         return;
     }
-    const bool herkunft = l.neu && (herkunft_immer || l.norm != 4);
+    const bool herkunft = l.neu && (herkunft_immer || l.norm != Bemessungsnorm::EC2);
     if (!herkunft) std::fputs("\n", f);
     // the design counts any origin other than 0 as induced from outside
     else if (p.riss_ausserhalb == 0) std::fputs(" (selbst induz.)\n", f);
@@ -105,17 +105,17 @@ void Grenzwert(FILE* f, const Lage& l)
         std::fprintf(f, " %s Rissbreite w\316\\cal\316r = %.2f mm)\n", Pfeil, p.riss_wk);
         return;
     }
-    if (l.norm == 3 || r < 0) {
+    if (l.norm == Bemessungsnorm::OENORM_B4700 || r < 0) {
         std::fputs("   ", f);
     } else {
         if (r <= 2) {
             const char klasse = r == 0 ? 'F' : 'E';
-            if (l.norm == 4) std::fprintf(f, "   %s\n", Expositionstext(r));
-            else if (l.norm == 2) std::fprintf(f, "   Umweltanforderung %c\n", klasse);
+            if (l.norm == Bemessungsnorm::EC2) std::fprintf(f, "   %s\n", Expositionstext(r));
+            else if (l.norm == Bemessungsnorm::DIN_FB102) std::fprintf(f, "   Umweltanforderung %c\n", klasse);
             else std::fprintf(f, "   Umweltanforderung %c (DIN, Tabelle 19, Zeile %d)\n", klasse, r + 1);
         } else if (r == 3) {
-            if (l.norm == 4) std::fprintf(f, "   %s\n", Expositionstext(3));
-            else if (l.norm == 2) std::fprintf(f, "   Umweltanforderung A-D %s\n", "");
+            if (l.norm == Bemessungsnorm::EC2) std::fprintf(f, "   %s\n", Expositionstext(3));
+            else if (l.norm == Bemessungsnorm::DIN_FB102) std::fprintf(f, "   Umweltanforderung A-D %s\n", "");
             else std::fprintf(f, "   Umweltanforderung A-D %s\n", "(DIN, Tabelle 18)");
         } else {
             std::fprintf(f, "   Grenzdurchmesser aus Tab. 20, Spalte %d\n", r);
@@ -152,8 +152,8 @@ void Methodenblock(FILE* f, const Lage& l)
     if (l.verfahren == 1 || l.verfahren == 4) {
         if (!l.neu) {
             std::fputs(" (DIN 1045, 17.6)\n", f);
-        } else if (l.norm == 3) {
-            std::fprintf(f, " (%s", Klauselkopf(3));
+        } else if (l.norm == Bemessungsnorm::OENORM_B4700) {
+            std::fprintf(f, " (%s", Klauselkopf(Bemessungsnorm::OENORM_B4700));
             if (l.zwang) std::fputs(".2 überwiegend Zwang, 4.2", f);
             std::fputs(".3 überwiegend Last)\n", f);
         } else {
@@ -248,7 +248,7 @@ void Koeffizient(FILE* f, const Lage& l)
     const BauteilEinachsig* b = l.b;
     if (l.verfahren == 2) std::fputs("   Beiwert - Spannungsverteilung k\316\\3\316r = ", f);
     else if (l.verfahren == 3) std::fputs("   Beiwert - Spannungsverteilung k\316\\N,M\316r = ", f);
-    else if (l.norm == 3) std::fputs("   Beiwert - Grenzdurchmesser k = ", f);
+    else if (l.norm == Bemessungsnorm::OENORM_B4700) std::fputs("   Beiwert - Grenzdurchmesser k = ", f);
     else if (l.neu) std::fputs("   Beiwert - Spannungsverteilung k\316\\c\316r = ", f);
     else std::fputs("   Beiwert - Spannungsverteilung k\316\\0\316r = ", f);
     const double k = Riss_K(b), k2 = Riss_K2(b);
@@ -289,10 +289,10 @@ void Zwangblock(FILE* f, const Lage& l)
     const BauteilEinachsig* b = l.b;
     const NachweisparameterEinachsig& p = b->parameter;
     const bool code_methode = l.verfahren == 1 || l.verfahren == 4;
-    std::fputs(l.norm == 3 ? "   \316büberwiegende Zwangsbeanspruchung:\n" : "   \316bMindestbewehrung:\n", f);
+    std::fputs(l.norm == Bemessungsnorm::OENORM_B4700 ? "   \316büberwiegende Zwangsbeanspruchung:\n" : "   \316bMindestbewehrung:\n", f);
     Koeffizient(f, l);
     if (code_methode && l.neu) {
-        std::fprintf(f, "   Beiwert - Eigenspannungen k%s = %.2f\n", l.norm == 3 ? "\316\\E\316r" : "", Riss_K_E(b));
+        std::fprintf(f, "   Beiwert - Eigenspannungen k%s = %.2f\n", l.norm == Bemessungsnorm::OENORM_B4700 ? "\316\\E\316r" : "", Riss_K_E(b));
     } else if (l.verfahren == 2) {
         std::fprintf(f, "   Beiwert - Eigenspannungen k\316\\E\316r = %.2f\n", Riss_K_E(b));
     } else if (l.verfahren == 3) {
@@ -405,7 +405,7 @@ bool Lastblock(FILE* f, const Lage& l)
     const NachweisparameterEinachsig& p = b->parameter;
     const bool code_methode = l.verfahren == 1 || l.verfahren == 4;
     if (!l.neu) std::fputs("   \316bRegeln für die statisch erforderliche Bewehrung:\n", f);
-    else if (l.norm == 3) std::fputs("   \316büberwiegende Lastbeanspruchung:\n", f);
+    else if (l.norm == Bemessungsnorm::OENORM_B4700) std::fputs("   \316büberwiegende Lastbeanspruchung:\n", f);
     else std::fputs("   \316bBegrenzung der Rissbreite:\n", f);
     std::fputs("   Betonzugfestigkeit (Last) ", f);
     if (!l.zwang) {

@@ -26,7 +26,7 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
 {
     const NachweisparameterEinachsig& p = b->parameter;
     const int s = Klauselspalte(z->norm);
-    const bool ec2_oe = z->norm == 4 || z->norm == 3;
+    const bool ec2_oe = z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::OENORM_B4700;
     const bool kreis = b->typ == BAUTEIL_KREIS;
     static const char* const mindest[4] = {"9.2.2(5)", "3.4.9.4(2)", "5.4.2.2(3)*P", "13.2.3(5)"};
     static const char* const hebel[4] = {"6.2.3(1)", "3.4.4.2(3)", "4.3.2.4.2(2)", "10.3.4(2)"};
@@ -40,7 +40,7 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
         std::fputs((ec2_oe && p.schub_cvd >= 0.001) ? "," : "\n  ", f);
         if (p.schub_z_art == 2) std::fputs(" z aus Biegebem.", f);
         else std::fprintf(f, " z = 0.9 d (%s)", hebel[s]);
-        if (z->norm == 2 || z->norm == 1) {
+        if (z->norm == Bemessungsnorm::DIN_FB102 || z->norm == Bemessungsnorm::DIN1045_1) {
             if (p.schub_cvd >= 0.001) std::fprintf(f, ", c\316\\v,D\316r = %.1lf cm, D = Druckbewehrung", p.schub_cvd);
             else std::fputs(", Annahme: c\316\\v,D\316r = d\316\\s,D\316r - 1 cm \363 3 cm, D = Druckbewehrung", f);
         }
@@ -57,9 +57,9 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
     if (z->torsion_vorhanden && !Flaechig(b)) {
         if (p.torsion_teff > 0.001) {
             std::fprintf(f, ", Torsion: t\316\\eff\316r = %.1lf cm", p.torsion_teff);
-        } else if (z->norm == 4) {
+        } else if (z->norm == Bemessungsnorm::EC2) {
             std::fputs(", Torsion: t\316\\eff\316r = A\316\\c\316r/U\316\\c\316r > 2\316/.\316rmin(d\316\\o\316r,d\316\\u\316r)", f);
-        } else if (z->norm == 3) {
+        } else if (z->norm == Bemessungsnorm::OENORM_B4700) {
             std::fputs(", Torsion: t\316\\eff\316r = b/6 ", f);
         } else {
             std::fputs(", Torsion: t\316\\eff\316r = 2\316/.\316rmin(d\316\\o\316r,d\316\\u\316r) ", f);
@@ -75,13 +75,13 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
     if ((Flaechig(b) || b->typ == BAUTEIL_RECHTECK) && p.schub_nachweistyp > 0 && p.schub_vermeiden) {
         std::fputs("   Schubbewehrung soll möglichst (ggf. unter Erhöhung der Längsbewehrung) vermieden werden.\n", f);
     }
-    if (z->norm != 3) {
+    if (z->norm != Bemessungsnorm::OENORM_B4700) {
         if (p.schub_vrdct_begrenzen) {
             std::fputs("   Der Mindestwert von V\316\\Rdct\316r ", f);
-            std::fputs(z->norm == 1 ? "nach DIN-Fachbericht 102, Gl. 4.118b bzw. d soll eingehalten werden.\n"
+            std::fputs(z->norm == Bemessungsnorm::DIN1045_1 ? "nach DIN-Fachbericht 102, Gl. 4.118b bzw. d soll eingehalten werden.\n"
                                     : "wird nach Norm begrenzt (V\316\\Rdct\316r \362 min V\316\\Rdct\316r).\n",
                        f);
-        } else if (z->norm == 4 || z->norm == 2) {
+        } else if (z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::DIN_FB102) {
             std::fputs("   Der Mindestwert von V\316\\Rdct\316r wird nicht berücksichtigt.\n", f);
         }
     }
@@ -275,13 +275,13 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
     const char* v = flaechig ? "v" : "V";
     if (!b->parameter.erlaeuterungen) {
         std::fputs("#SHOWTABLE\n0 0 0\n", f);
-        if (z->norm == 4) Regel_Druckstrebe(f, b, v);
+        if (z->norm == Bemessungsnorm::EC2) Regel_Druckstrebe(f, b, v);
         else std::fputs("\n", f);
         std::fputs("0 0 -1 -1\n", f);
         return;
     }
     int c = 4;
-    if (z->norm == 1 || z->norm == 4) ++c;
+    if (z->norm == Bemessungsnorm::DIN1045_1 || z->norm == Bemessungsnorm::EC2) ++c;
     if (lf.druck) ++c;
     if (lf.druckglied) ++c;
     if (lf.zug && kreis) ++c;
@@ -318,25 +318,25 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
     }
     std::fprintf(f, "  %s\316\\Rdct\316r: Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung,  %s: Druckstrebenwinkel%s\n",
                  v, Theta, flaechig ? "" : ",");
-    if (z->norm == 1) {
+    if (z->norm == Bemessungsnorm::DIN1045_1) {
         std::fprintf(f, "  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min %s\316\\Rdct\316r nach DIN-Fb 102, "
                         "Gl. (4.118) eingehalten.\n",
                      v);
     }
-    if (z->norm == 4) Regel_Druckstrebe(f, b, v);
+    if (z->norm == Bemessungsnorm::EC2) Regel_Druckstrebe(f, b, v);
     std::fprintf(f, "  %s\316\\Rdmax\316r: Bemessungswert der maximalen Querkrafttragfähigkeit,  a\316\\l\316r: Versatzmaß\n", v);
     std::fputs("  AB: Ausnutzungsbereich", f);
-    if (z->norm == 3) {
+    if (z->norm == Bemessungsnorm::OENORM_B4700) {
         std::fprintf(f, " (3.4.4.2(11)) AB =1: %s\316\\Ed\316r \363 1/5 %s\316\\Rdmax\316r, =2: %s\316\\Ed\316r \363 2/3 %s\316\\Rdmax\316r, "
                         "=3: %s\316\\Ed\316r > 2/3 %s\316\\Rdmax\316r",
                      v, v, v, v, v, v);
-    } else if (z->norm == 4) {
+    } else if (z->norm == Bemessungsnorm::EC2) {
         std::fprintf(f, " (9.3.2(3)) AB =1: %s\316\\Ed\316r \363 1/3 %s\316\\Rdmax\316r, =2: %s\316\\Ed\316r > 2/3 %s\316\\Rdmax\316r", v,
                      v, v, v);
     } else {
         std::fprintf(f, " (%s) AB =1: %s\316\\Ed\316r \363 0.30 %s\316\\Rdmax\316r, =2: %s\316\\Ed\316r \363 0.60 %s\316\\Rdmax\316r, "
                         "=3: %s\316\\Ed\316r > 0.60 %s\316\\Rdmax\316r",
-                     z->norm == 2 ? "Tabelle 5.8" : "Tabelle 31", v, v, v, v, v, v);
+                     z->norm == Bemessungsnorm::DIN_FB102 ? "Tabelle 5.8" : "Tabelle 31", v, v, v, v, v, v);
     }
     std::fputs("\n", f);
     std::fputs("0 0 -1 -1\n", f);
@@ -345,7 +345,7 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
 void Gurtanschluss(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* z)
 {
     static const char* const klausel[4] = {"EC 2, 6.2.4", "ÖN B 4700, 3.4.4.3", "DIN-Fb 102, 4.3.2.5", "DIN 1045-1, 10.3.5"};
-    const bool ec2 = z->norm == 4;
+    const bool ec2 = z->norm == Bemessungsnorm::EC2;
     const char* sym = ec2 ? "\307" : "V";
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
@@ -445,9 +445,9 @@ void Write_Schubbemessung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZ
     Form_Schubflags_Einachsig(b, z);
     Open_Abschnitt_Einachsig(f, 3.0, false);
     switch (z->norm) {
-    case 4: std::fprintf(f, " \316bSchub%sbemessung \316r(EC 2, 6.2 + 6.3)\n", p.schub_fertigteil ? "- und Verbund" : ""); break;
-    case 3: std::fputs(" \316bSchubbemessung \316r(ÖN B 4700, 3.4.4 + 3.4.6)\n", f); break;
-    case 2: std::fputs(" \316bSchubbemessung \316r(DIN-Fb 102, 4.3.2 + 4.3.3)\n", f); break;
+    case Bemessungsnorm::EC2: std::fprintf(f, " \316bSchub%sbemessung \316r(EC 2, 6.2 + 6.3)\n", p.schub_fertigteil ? "- und Verbund" : ""); break;
+    case Bemessungsnorm::OENORM_B4700: std::fputs(" \316bSchubbemessung \316r(ÖN B 4700, 3.4.4 + 3.4.6)\n", f); break;
+    case Bemessungsnorm::DIN_FB102: std::fputs(" \316bSchubbemessung \316r(DIN-Fb 102, 4.3.2 + 4.3.3)\n", f); break;
     default:
         std::fprintf(f, " \316bSchub%sbemessung \316r(DIN 1045-1, 10.3 + 10.4)\n", p.schub_fertigteil ? "- und Verbund" : "");
         break;

@@ -29,7 +29,7 @@ void Kopf(FILE* f, const Lauf& l)
     const NachweisparameterEinachsig& p = l.b->parameter;
     std::fputs(" \316bBegrenzung der Stahlzug- und Betondruckspannungen\316r", f);
     if (!l.neu) std::fputs("\n", f);
-    else std::fprintf(f, " (%s)\n", l.norm == 4 ? "EC 2, 7.2" : (l.norm == 2 ? "DIN-Fb 102, 4.4.1" : "DIN 1045-1, 11.1"));
+    else std::fprintf(f, " (%s)\n", l.norm == Bemessungsnorm::EC2 ? "EC 2, 7.2" : (l.norm == Bemessungsnorm::DIN_FB102 ? "DIN-Fb 102, 4.4.1" : "DIN 1045-1, 11.1"));
     if (p.spann_stahl) {
         if (l.neu)
             std::fprintf(f, "   zulässige Stahlzugspannung %s\316\\s\316r = %.2lf%sf\316\\yk\316r = %.1f N/mm\316/2\316r", Sigma,
@@ -48,7 +48,7 @@ void Kopf(FILE* f, const Lauf& l)
                          p.spann_beton_faktor, Mal, Beta, -p.spann_beton_grenze);
     }
     std::fputs("\n", f);
-    if (l.norm == 2 && p.spann_zustand1)
+    if (l.norm == Bemessungsnorm::DIN_FB102 && p.spann_zustand1)
         std::fprintf(f, "   Vorgabe: Querschnitt befindet sich im Zustand 1 (ungerissen, Spannungserm. am %sQuerschnitt)\n",
                      Querschnittstext(p.spann_querschnitt));
 }

@@ -33,12 +33,12 @@ inline constexpr char Textblock[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
 // Column of the clause tables by code index: EC 2, ÖNORM B 4700,
 // DIN-Fachbericht 102, DIN 1045-1 (and DIN 1045 (7.88)).
-inline int Klauselspalte(int norm)
+inline int Klauselspalte(Bemessungsnorm norm)
 {
     switch (norm) {
-    case 4: return 0;
-    case 3: return 1;
-    case 2: return 2;
+    case Bemessungsnorm::EC2: return 0;
+    case Bemessungsnorm::OENORM_B4700: return 1;
+    case Bemessungsnorm::DIN_FB102: return 2;
     default: return 3;
     }
 }

@@ -32,10 +32,10 @@ void Bemerkung(FILE* f, const ErgebnisEinachsig& e, BerichtZustandEinachsig* z)
         z->nicht_ermittelbar = true;
     } else if (e.flags & 0x10000) {
         switch (z->norm) {
-        case 0: std::fprintf(f, "   %s\316\\T\316r%s0.25%s\316\\02\316r", Tau, Le, Tau); break;
-        case 3: std::fputs("  nicht erforderlich", f); break;
-        case 4: std::fputs("  nicht erf. (6.3.2(5))", f); break;
-        case 2: std::fputs("  nicht erf. (4.3.3.2.2(5)P)", f); break;
+        case Bemessungsnorm::DIN1045_88: std::fprintf(f, "   %s\316\\T\316r%s0.25%s\316\\02\316r", Tau, Le, Tau); break;
+        case Bemessungsnorm::OENORM_B4700: std::fputs("  nicht erforderlich", f); break;
+        case Bemessungsnorm::EC2: std::fputs("  nicht erf. (6.3.2(5))", f); break;
+        case Bemessungsnorm::DIN_FB102: std::fputs("  nicht erf. (4.3.3.2.2(5)P)", f); break;
         default: std::fputs("  nicht erf. (10.4.1(6))", f); break;
         }
     }
@@ -49,7 +49,7 @@ void Tabelle(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z)
     const bool I = b->typ == BAUTEIL_I_QUERSCHNITT;
     std::fputs("#SHOWTABLE\n0 0 0\n", f);
     if (z->neu) {
-        const bool ohne_quadrat = z->norm == 4 || z->norm == 3;
+        const bool ohne_quadrat = z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::OENORM_B4700;
         std::fputs("1 1 -1 -1 5\n2.5 16.4 16.6 51. 64.\n", f);
         std::fprintf(f, "      %s      T\316\\Ed\316r   t\316\\eff\316r   z\316\\i\316r   %s    %s   T\316\\Rdmax\316r  a\316\\s,büT\316r A\316\\s,T\316r  Bemerkung\n",
                      Gamma, ohne_quadrat ? " V\316\\EdT\316r " : "V\316\\EdT+V\316r", Theta);
@@ -121,9 +121,9 @@ void Interaktion(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z)
     const bool T = b->typ == BAUTEIL_PLATTENBALKEN;
     const bool I = b->typ == BAUTEIL_I_QUERSCHNITT;
     std::fputs("   \316bBemessung für Querkraft und Torsion\316r", f);
-    if (z->neu) std::fprintf(f, " \316r(%s)", klausel[z->norm]);
+    if (z->neu) std::fprintf(f, " \316r(%s)", klausel[Norm_Zahl(z->norm)]);
     std::fputs("\n", f);
-    const char* hoch = (z->norm == 2 || z->norm == 1) ? "\316/2\316r" : "";
+    const char* hoch = (z->norm == Bemessungsnorm::DIN_FB102 || z->norm == Bemessungsnorm::DIN1045_1) ? "\316/2\316r" : "";
     const int n = Zeilen(b);
     for (int i = 0; i < n; ++i) {
         const ErgebnisEinachsig& e = b->ergebnisse[i];
@@ -164,7 +164,7 @@ void Write_Torsion_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustandE
     if (!z->torsion_vorhanden) return;
     Open_Abschnitt_Einachsig(f, 3.0);
     std::fputs("   \316bBemessung für Torsion", f);
-    if (z->neu) std::fprintf(f, " \316r(%s)", klausel[z->norm]);
+    if (z->neu) std::fprintf(f, " \316r(%s)", klausel[Norm_Zahl(z->norm)]);
     std::fputs("\n", f);
     if (!z->neu && (b->typ == BAUTEIL_PLATTENBALKEN || b->typ == BAUTEIL_I_QUERSCHNITT)) {
         std::fprintf(f, "   Hinweis: M\316\\Ti\316r = M\316\\T\316r%sI\316\\Ti\316r / %sI\316\\Ti\316r mit i = Steg bzw. Flansch.\n", Mal,

@@ -420,7 +420,7 @@ namespace {
 // annex.  0, or 1 when the stream failed.
 int Schreibe_Dokument(FILE* dokument, BauteilZweiachsig* b, int rc, FILE* fehlerliste) {
   Write_Output_Document_Head(dokument, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
-  const int norm = Get_Material_Norm(&b->material);
+  const Bemessungsnorm norm = Get_Material_Norm(&b->material);
   const char* normname = Get_Norm_Name(norm, 1, 0);
   Baue_Zeile1(b, normname);
   Baue_Betontext(b);

@@ -144,7 +144,7 @@ struct Klauseln {
   const char* stahl_verformung;
 };
 
-Klauseln Klauseln_Von(int norm) {
+Klauseln Klauseln_Von(Bemessungsnorm norm) {
   static const Klauseln k[4] = {
       {"3.1.7 (Bild 3.3)", "3.2.7 (Bild 3.8)", "3.1.5 (Bild 3.2)", "3.2.7 (Bild 3.8)"},
       {"3.4.1.1 (Bild 7)", "3.4.1.2 (Bild 9)", "3.4.1.1 (Bild 7)", "3.4.1.2 (Bild 9)"},
@@ -193,7 +193,7 @@ void Gebrauchstext(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZwei
   const BetonEintrag* c = Beton(b);
   const StahlEintrag* s = Stahl(b);
   const Klauseln k = Klauseln_Von(z->norm);
-  const bool oe = z->norm == 3;
+  const bool oe = z->norm == Bemessungsnorm::OENORM_B4700;
   if (Gebrauchsnachweise(b) && c && s) {
     std::fputs("  \316SNachweise in den Grenzzuständen der Gebrauchstauglichkeit werden mit ", f);
     if (m.Arbeitslinie_GZG >= 3 && m.alpha_e > 0.001) {
@@ -229,7 +229,7 @@ void Methode(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig
   if (!c || !s) return;
   const int modus = b->parameter.rechenmodus;
   const Klauseln k = Klauseln_Von(z->norm);
-  const bool oe = z->norm == 3;
+  const bool oe = z->norm == Bemessungsnorm::OENORM_B4700;
   if (modus == 0 || modus == 1 || modus == 3) {
     T(f);
     if (b->typ == ZWEIACHSIG_POLYGON && modus == 0) {
@@ -339,7 +339,7 @@ void Write_Biegebemessung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, Berich
   // Rows the run appended (robustness rows of DIN 1045-1 and DIN-Fachbericht
   // 102) are told by their place, not by the minimum-reinforcement bit that
   // the user's rows may carry as well.
-  const bool robust_norm = z->norm == 1 || z->norm == 2;
+  const bool robust_norm = z->norm == Bemessungsnorm::DIN1045_1 || z->norm == Bemessungsnorm::DIN_FB102;
   auto robust = [&](int i) { return robust_norm && i >= z->erste_robustheitszeile; };
 
   Rand(f, 0.0);

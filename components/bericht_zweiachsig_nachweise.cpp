@@ -113,7 +113,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
   } else {
     std::fputs(z->neu ? " \316bBegrenzung der Rissbreite\316r" : " \316bBeschränkung der Rissbreite unter Gebrauchslast\316r", f);
     if (m14) {
-      if (z->norm == 3) {
+      if (z->norm == Bemessungsnorm::OENORM_B4700) {
         std::fprintf(f, " (%s", "ÖN B 4700, 4.2: 4.2");
         if (zwang) std::fputs(".2 überwiegend Zwang, 4.2", f);
         std::fputs(".3 überwiegend Last)\n", f);
@@ -144,7 +144,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
     } else {
       if (art == 0) std::fputs("   Rissbildung unter Biegezwang", f);
       else std::fputs(m14 ? "   Rissbildung unter zentrischem Zwang" : "   Rissbildung unter zentr. Zwang", f);
-      if (z->norm == 4 || !z->neu) std::fputs("\n", f);
+      if (z->norm == Bemessungsnorm::EC2 || !z->neu) std::fputs("\n", f);
       else if (p.riss_ausserhalb == 0) std::fputs(" (selbst induziert)\n", f);
       else if (p.riss_ausserhalb == 1) std::fputs(" (außerhalb induziert)\n", f);
     }
@@ -158,16 +158,16 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
     if (z->neu) {
       static const char* const exposition[4] = {"Expositionsklassen X0,XC1", "Expositionsklassen XC2,XC3,XC4",
                                                 "Expositionsklassen XD1,XD2,XD3,XS1,XS2,XS3", "Tab. 7.1N für Bauteile aus Spannbeton"};
-      if (!m14 || z->norm == 3 || e < 0) {
+      if (!m14 || z->norm == Bemessungsnorm::OENORM_B4700 || e < 0) {
         std::fputs("   ", f);
       } else {
         if (e < 3) {
-          if (z->norm == 4) std::fprintf(f, "   %s", exposition[e]);
-          else if (z->norm == 2) std::fprintf(f, "   Umweltanforderung %c", e == 0 ? 'F' : 'E');
+          if (z->norm == Bemessungsnorm::EC2) std::fprintf(f, "   %s", exposition[e]);
+          else if (z->norm == Bemessungsnorm::DIN_FB102) std::fprintf(f, "   Umweltanforderung %c", e == 0 ? 'F' : 'E');
           else std::fprintf(f, "   Umweltanforderung %c (DIN, Tabelle 19, Zeile %d)", e == 0 ? 'F' : 'E', e + 1);
         } else if (e == 3) {
-          if (z->norm == 4) std::fprintf(f, "   %s", exposition[3]);
-          else if (z->norm == 2) std::fprintf(f, "   Umweltanforderung A-D %s", "");
+          if (z->norm == Bemessungsnorm::EC2) std::fprintf(f, "   %s", exposition[3]);
+          else if (z->norm == Bemessungsnorm::DIN_FB102) std::fprintf(f, "   Umweltanforderung A-D %s", "");
           else std::fprintf(f, "   Umweltanforderung A-D %s", "(DIN, Tabelle 18)");
         } else {
           std::fprintf(f, "   Grenzdurchmesser aus Tabelle 20, Spalte %d (kommentierte Kurzfassung der Norm)\n", e);
@@ -239,7 +239,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
     else std::fprintf(f, "%.1f\n", x);
     std::fputs(" Nr  d\316\\s\316r ", f);
     if (zwang) {
-      if (m14) std::fputs(z->norm == 3 ? "  k    k\316\\E\316r " : (z->neu ? "  k\316\\c\316r   k  " : "  k\316\\0\316r   k\316\\E\316r "), f);
+      if (m14) std::fputs(z->norm == Bemessungsnorm::OENORM_B4700 ? "  k    k\316\\E\316r " : (z->neu ? "  k\316\\c\316r   k  " : "  k\316\\0\316r   k\316\\E\316r "), f);
       else if (verfahren == 2) std::fputs("  k\316\\3\316r   k\316\\E\316r ", f);
       else std::fputs(" k\316\\N,M\316r  k\316\\V\316r ", f);
       std::fputs(" A\316\\s,min\316r", f);
@@ -306,7 +306,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
       } else if (verfahren == 3) {
         std::fputs(" k\316\\N,M\316r: Beiwert - Spannungsverteilung, ", f);
         std::fputs(" k\316\\V\316r: Beiwert - Vorschädigung, ", f);
-      } else if (z->norm == 3) {
+      } else if (z->norm == Bemessungsnorm::OENORM_B4700) {
         std::fputs(" k: Beiwert - Grenzdurchmesser, ", f);
         std::fputs(" k\316\\E\316r: Beiwert - Betonzugspannungen, ", f);
       } else {
@@ -363,7 +363,7 @@ void Write_Ermuedung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZust
   T(f);
   if (z->neu && vereinfacht) {
     std::fprintf(f, " \316bNachweis der Ermüdung\316r (%s)\n",
-                 z->norm == 4 ? "EC 2, 6.8.6 + 6.8.7(2)" : (z->norm == 2 ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN 1045-1, 10.8.4"));
+                 z->norm == Bemessungsnorm::EC2 ? "EC 2, 6.8.6 + 6.8.7(2)" : (z->norm == Bemessungsnorm::DIN_FB102 ? "DIN-Fb 102, 4.3.7 Stufe 1" : "DIN 1045-1, 10.8.4"));
     if (p.ermued_stahl) {
       std::fprintf(f, "   für Stahl: U\316\\s1\316r = %s%s\316\\s\316r %s U\316\\s2\316r = %.1lf N/mm\316/2\316r\n", Delta, Sigma, Le, p.ermued_dsigma_s);
       std::fprintf(f, "              Spannungsschwingbreite %s%s\316\\s\316r = %s\316\\s,O\316r - %s\316\\s,U\316r\n", Delta, Sigma, Sigma, Sigma);
@@ -390,7 +390,7 @@ void Write_Ermuedung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZust
     }
   } else if (z->neu) {
     std::fprintf(f, " \316bNachweis der Ermüdung\316r (%s)\n",
-                 z->norm == 4 ? "EC 2, 6.8.5 + 6.8.7(1)" : (z->norm == 2 ? "DIN-Fb 102, 4.3.7 Stufe 2" : "DIN 1045-1, 10.8.3"));
+                 z->norm == Bemessungsnorm::EC2 ? "EC 2, 6.8.5 + 6.8.7(1)" : (z->norm == Bemessungsnorm::DIN_FB102 ? "DIN-Fb 102, 4.3.7 Stufe 2" : "DIN 1045-1, 10.8.3"));
     if (p.ermued_stahl) {
       const double us2 = p.ermued_gamma_s > 0.0 ? p.ermued_dsigma_rsk / p.ermued_gamma_s : p.ermued_dsigma_rsk;
       std::fprintf(f, "   für Stahl: U\316\\s1\316r = %s\316\\F,fat\316r %s\316\\Ed,fat\316r %s%s\316\\s,equ\316r %s U\316\\s2\316r = %s%s\316\\Rsk\316r(N\316/*\316r)/%s\316\\s,fat\316r = %.2f N/mm\316/2\316r\n",
@@ -597,7 +597,7 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
   Halte(f, 3.0);
   T(f);
   std::fputs(" \316bBegrenzung der Stahlzug- und Betondruckspannungen\316r", f);
-  if (z->neu) std::fprintf(f, " (%s)\n", z->norm == 4 ? "EC 2, 7.2" : (z->norm == 2 ? "DIN-Fb 102, 4.4.1" : "DIN 1045-1, 11.1"));
+  if (z->neu) std::fprintf(f, " (%s)\n", z->norm == Bemessungsnorm::EC2 ? "EC 2, 7.2" : (z->norm == Bemessungsnorm::DIN_FB102 ? "DIN-Fb 102, 4.4.1" : "DIN 1045-1, 11.1"));
   else std::fputs("\n", f);
   if (p.spann_stahl) {
     if (z->neu)
@@ -617,7 +617,7 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
                    -p.spann_beton_grenze);
   }
   std::fputs("\n", f);
-  if (z->norm == 2 && p.spann_zustand1) {
+  if (z->norm == Bemessungsnorm::DIN_FB102 && p.spann_zustand1) {
     static const char* const art[3] = {"Brutto-", "Netto-", "ideellen "};
     std::fprintf(f, "   Vorgabe: Querschnitt befindet sich im Zustand 1 (ungerissen, Spannungserm. am %sQuerschnitt)\n",
                  art[std::clamp(p.spann_querschnitt, 0, 2)]);

@@ -105,11 +105,11 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
   // lever arm
   const bool hebel = p.schub_bemessungsansatz == 1;
   if (hebel) {
-    if (z->norm == 4 || z->norm == 3) {
-      std::fprintf(f, ", z = 0.9 d (%s, d je Richtung)", z->norm == 4 ? "6.2.3(1)" : "3.4.4.2(3)");
+    if (z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::OENORM_B4700) {
+      std::fprintf(f, ", z = 0.9 d (%s, d je Richtung)", z->norm == Bemessungsnorm::EC2 ? "6.2.3(1)" : "3.4.4.2(3)");
       std::fputs("\n  ", f);
     } else if (z->neu) {
-      std::fprintf(f, "\n   z = 0.9 d (%s, d je Richtung)", z->norm == 2 ? "4.3.2.4.2(2)" : "10.3.4(2)");
+      std::fprintf(f, "\n   z = 0.9 d (%s, d je Richtung)", z->norm == Bemessungsnorm::DIN_FB102 ? "4.3.2.4.2(2)" : "10.3.4(2)");
       if (p.schub_cvd >= 0.001) std::fprintf(f, ", c\316\\v,D\316r = %.1lf cm, D = Druckbewehrung", p.schub_cvd);
       else std::fputs(", Annahme: c\316\\v,D\316r = 3 cm, D = Druckbewehrung", f);
       std::fputs("\n  ", f);
@@ -127,8 +127,8 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
     }
     if (z->torsion_vorhanden) {
       if (p.torsion_teff > 0.001) std::fprintf(f, ", Torsion: t\316\\eff\316r = %.1lf cm", p.torsion_teff);
-      else if (z->norm == 4) std::fprintf(f, ", Torsion: t\316\\eff\316r = A\316\\c\316r/U\316\\c\316r > 2%smin(d\316\\o\316r,d\316\\u\316r)", Mal);
-      else if (z->norm == 3) std::fputs(", Torsion: t\316\\eff\316r = min(b,d)/6 ", f);
+      else if (z->norm == Bemessungsnorm::EC2) std::fprintf(f, ", Torsion: t\316\\eff\316r = A\316\\c\316r/U\316\\c\316r > 2%smin(d\316\\o\316r,d\316\\u\316r)", Mal);
+      else if (z->norm == Bemessungsnorm::OENORM_B4700) std::fputs(", Torsion: t\316\\eff\316r = min(b,d)/6 ", f);
       else std::fprintf(f, ", Torsion: t\316\\eff\316r = 2%smin(d\316\\o\316r,d\316\\u\316r,d\316\\l\316r,d\316\\r\316r) ", Mal);
     }
   } else {
@@ -143,13 +143,13 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
   std::fputs("\n", f);
   if (z->richtungshinweis)
     std::fputs("   Die Schubbemessung erfolgt für schiefe Biegung ohne Normalkraft mit dem inneren Hebelarm z aus der Biegebemessung.\n", f);
-  if (z->norm != 3) {
+  if (z->norm != Bemessungsnorm::OENORM_B4700) {
     if (p.schub_vrdct_begrenzen) {
       std::fputs("   Der Mindestwert von V\316\\Rdct\316r ", f);
-      std::fputs((z->norm == 4 || z->norm == 2) ? "wird nach Norm begrenzt (V\316\\Rdct\316r \362 min V\316\\Rdct\316r).\n"
+      std::fputs((z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::DIN_FB102) ? "wird nach Norm begrenzt (V\316\\Rdct\316r \362 min V\316\\Rdct\316r).\n"
                                                 : "nach DIN-Fachbericht 102, Gl. 4.118b bzw. d soll eingehalten werden.\n",
                  f);
-    } else if (z->norm == 4 || z->norm == 2) {
+    } else if (z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::DIN_FB102) {
       std::fputs("   Der Mindestwert von V\316\\Rdct\316r wird nicht berücksichtigt.\n", f);
     }
   }
@@ -289,7 +289,7 @@ void Tabelle_Neu(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* 
   Rand(f, 0.3);
   Ab(f, 0.5);
   if (b->parameter.ausgabe_lang) {
-    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2 + (z->norm == 1 ? 1 : 0) + (annahme ? 1 : 0) + (stuetze ? 1 : 0));
+    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2 + (z->norm == Bemessungsnorm::DIN1045_1 ? 1 : 0) + (annahme ? 1 : 0) + (stuetze ? 1 : 0));
     if (annahme) std::fputs("  Annahme bei überdrücktem Querschnitt (Zustand I): Innerer Hebelarm z = I/S (S statisches Moment um die Schwerachse)\n", f);
     if (stuetze) {
       static const char* const k[4] = {"9.5.3(6)", "9.2.3(3)", "5.4.1.2.2", "13.5.3"};
@@ -297,7 +297,7 @@ void Tabelle_Neu(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* 
                    0.30, k[Klauselspalte(z->norm)]);
     }
     std::fprintf(f, "  V\316\\Rdct\316r: Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung,  %s: Druckstrebenwinkel,  z: Hebelarm der inneren Kräfte,\n", Theta);
-    if (z->norm == 1) std::fputs("  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min V\316\\Rdct\316r nach DIN-Fb 102, Gl. (4.118) eingehalten.\n", f);
+    if (z->norm == Bemessungsnorm::DIN1045_1) std::fputs("  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min V\316\\Rdct\316r nach DIN-Fb 102, Gl. (4.118) eingehalten.\n", f);
     std::fputs("  V\316\\Rdmax\316r: Bemessungswert der maximalen Querkrafttragfähigkeit", f);
     if (z->richtungshinweis) std::fputs(",  \316/*\316r: Zwischenergebnisse nicht auf die Koordinatenrichtungen bezogen", f);
     std::fputs("\n", f);
@@ -441,7 +441,7 @@ void Write_Torsion_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustan
     Ab(f, 0.5);
     Rand(f, 0.4);
     if (z->neu) {
-      const bool ec = z->norm == 4 || z->norm == 3;
+      const bool ec = z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::OENORM_B4700;
       std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5\n2.5 16.4 16.6 52.5 66.0\n", f);
       std::fprintf(f, " LF   %s      T\316\\Ed\316r   %s  %s\316\\y\316r   %s  %s\316\\z\316r   T\316\\Rdmax\316r  a\316\\s,büT\316r A\316\\s,T\316r  Bemerkung\n", Gamma,
                    ec ? " V\316\\yEdT\316r " : "V\316\\yEdT+V\316r", Theta, ec ? " V\316\\zEdT\316r " : "V\316\\zEdT+V\316r", Theta);
@@ -509,7 +509,7 @@ void Write_Torsion_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustan
       std::fprintf(f, " \316r(%s)", t[s]);
     }
     std::fputs("\n", f);
-    const char* hoch = (z->norm == 2 || z->norm == 1) ? "\316/2\316r" : "";
+    const char* hoch = (z->norm == Bemessungsnorm::DIN_FB102 || z->norm == Bemessungsnorm::DIN1045_1) ? "\316/2\316r" : "";
     for (int i = 0; i < z->zeilen; ++i) {
       const ErgebnisZweiachsig& e = Erg(b, i);
       const double uy = U_y(e), uz = U_z(e);

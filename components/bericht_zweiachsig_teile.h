@@ -14,7 +14,7 @@
 
 // State of one body, reset at each call.
 struct BerichtZustandZweiachsig {
-  int norm = 0;              // design-code index 0..4 of the document
+  Bemessungsnorm norm = Bemessungsnorm::DIN1045_88;  // design-code index 0..4 of the document
   bool neu = false;          // one of the newer codes
   const char* rho = "\306";  // ratio symbol: rho (newer codes), mu (DIN 1045 (7.88))
   double zwang = 0.0;        // DIN 1045 (7.88): sum of the restraint factors

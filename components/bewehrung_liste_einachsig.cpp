@@ -97,7 +97,7 @@ void Balken_Maske(FILE* f, const BauteilEinachsig* b, double* erf_summe)
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
     const NachweisparameterEinachsig& p = b->parameter;
     const bool kreis = b->typ == BAUTEIL_KREIS;
-    const bool vollkreis = kreis && b->gurtdicke_oben < 0.001;
+    const bool vollkreis = kreis && Kreis_Innenradius(*b) < 0.001;
     const bool mit_schub = p.rechenmodus == 0 && p.schub_status;
     const bool neu = b->material.Normfamilie != 0;
     const char* label = "Längs,";

@@ -67,8 +67,8 @@ Masse Masse_Von(const BauteilEinachsig* b)
         m.hu = b->gurtdicke_unten * 0.01;
     }
     if (b->typ == BAUTEIL_KREIS) {
-        m.r = b->hoehe * 0.01;
-        m.ri = b->gurtdicke_oben * 0.01;
+        m.r = Kreis_Aussenradius(*b) * 0.01;
+        m.ri = Kreis_Innenradius(*b) * 0.01;
         m.h = 2.0 * m.r;
         m.b = m.bo = m.bu = 2.0 * m.r;
     }

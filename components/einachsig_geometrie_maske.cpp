@@ -34,21 +34,21 @@ int Zahlenfeld(int x, int y, int aktiv, int code, double* wert, int breite = 5,
 
 }  // namespace
 
-int Norm_Einachsig(const MaterialRecord* m) {
-  if (m->Normfamilie == 0) return 0;
-  if (m->EC2) return 4;
-  if (m->OENORM) return 3;
-  if (m->DIN_Fb_102) return 2;
-  return 1;
+Bemessungsnorm Norm_Einachsig(const MaterialRecord* m) {
+  if (m->Normfamilie == 0) return Bemessungsnorm::DIN1045_88;
+  if (m->EC2) return Bemessungsnorm::EC2;
+  if (m->OENORM) return Bemessungsnorm::OENORM_B4700;
+  if (m->DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
+  return Bemessungsnorm::DIN1045_1;
 }
 
-const char* Norm_Kurzname_Einachsig(int norm) {
+const char* Norm_Kurzname_Einachsig(Bemessungsnorm norm) {
   static const char* const namen[5] = {"DIN 1045", "DIN 1045-1", "DIN-Fb 102", "ÖN B 4700", "EC 2"};
-  return norm >= 0 && norm <= 4 ? namen[norm] : "";
+  return norm >= Bemessungsnorm::DIN1045_88 && norm <= Bemessungsnorm::EC2 ? namen[Norm_Zahl(norm)] : "";
 }
 
 int Edit_Geometrie_Einachsig(BauteilEinachsig* b) {
-  const int norm = Norm_Einachsig(&b->material);
+  const Bemessungsnorm norm = Norm_Einachsig(&b->material);
   std::snprintf(kurzname, sizeof kurzname, "%s", Norm_Kurzname_Einachsig(norm));
   switch (b->typ) {
     case BAUTEIL_RECHTECK:
@@ -62,14 +62,14 @@ int Edit_Geometrie_Einachsig(BauteilEinachsig* b) {
   }
 }
 
-int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
+int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   if (b->typ == BAUTEIL_KREIS) return Edit_Kreisquerschnitt_Einachsig(b, norm);
   constexpr int OK = 1, ABBRUCH = 2, NEU = 4;
   int typ = b->typ >= 0 && b->typ <= 2 ? b->typ : 0;
   double h = b->hoehe, bw = b->stegbreite, hfo = b->gurtdicke_oben, bfo = b->gurtbreite_oben,
          hfu = b->gurtdicke_unten, bfu = b->gurtbreite_unten, d_o = b->randabstand_oben,
          d_u = b->randabstand_unten;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   const char* dicke = alt ? "d" : "h";
 
   int x1, y1, x2, y2;
@@ -138,7 +138,7 @@ int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
   Activate_Prop_Sheet_();
   int ergebnis = -1;
   while (ergebnis < 0) {
-    Mitwirkende_Breite_Daten.code = norm;
+    Mitwirkende_Breite_Daten.code = Norm_Zahl(norm);
     Mitwirkende_Breite_Daten.h = h;
     Mitwirkende_Breite_Daten.bw = bw;
     Mitwirkende_Breite_Daten.hf = hfo;
@@ -158,11 +158,11 @@ int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
   return ergebnis;
 }
 
-int Edit_Kreisquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
+int Edit_Kreisquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   constexpr int OK = 5, ABBRUCH = 4, NEU = 10, KOPIE = 1;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   int wendel = alt ? (b->wendelbewehrung != 0) : 0;
-  double ra = b->hoehe, ri = b->gurtdicke_oben, d_a = b->randabstand_unten, d_i = b->randabstand_oben,
+  double ra = Kreis_Aussenradius(*b), ri = Kreis_Innenradius(*b), d_a = b->randabstand_unten, d_i = b->randabstand_oben,
          rw = b->stegbreite, dsw = b->gurtbreite_oben, sw = b->gurtbreite_unten, sk = b->gurtdicke_unten;
 
   const int x1 = _NPIXEL_X / 2 - 365 / 2, y1 = _NPIXEL_Y / 2 - 209 / 2;
@@ -246,9 +246,9 @@ int Edit_Kreisquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
   return ergebnis;
 }
 
-int Edit_Plattenquerschnitt_Einachsig(BauteilEinachsig* b, int norm) {
+int Edit_Plattenquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   constexpr int OK = 1, ABBRUCH = 2, ANORDNUNG = 31;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   const bool faltwerk = b->typ == BAUTEIL_FALTWERK;
   BauteilEinachsig k = *b;  // the local copies
   if (faltwerk && k.richtungsanordnung > 2) k.richtungsanordnung = 2;

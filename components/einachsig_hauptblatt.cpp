@@ -46,7 +46,7 @@ void Freigeben(BauteilEinachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
-  const int norm_vorher = Get_Material_Norm(&b->material);
+  const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
   // A change of the code takes the shear steel along to a grade it knows.
   if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);

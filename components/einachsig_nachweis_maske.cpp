@@ -311,8 +311,8 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
         break;
       case EINHEIT: Umrechnen_Grundbewehrung(w, b->flaeche); break;
       case BUEGEL: Umrechnen_Buegel(w); break;
-      case RISS: Edit_Rissnachweis_Einachsig(&p, b->typ, 0); break;
-      case ERMUED: Edit_Schwingnachweis_Einachsig(&p, b->typ, 0); break;
+      case RISS: Edit_Rissnachweis_Einachsig(&p, b->typ, Bemessungsnorm::DIN1045_88); break;
+      case ERMUED: Edit_Schwingnachweis_Einachsig(&p, b->typ, Bemessungsnorm::DIN1045_88); break;
       case SCHUB: Edit_Schubbemessung_Einachsig(b); break;
       case SPANN: Edit_Spannungsnachweis_Einachsig(&p, &b->material); break;
       case NEU:
@@ -333,10 +333,10 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
                 LIM_K = 269, MIN_AN = 270, DEHNUNG_1 = 731, DEHNUNG_2 = 732, MIN_REGEL = 746, NAD = 838;
   NachweisparameterEinachsig& p = b->parameter;
   const NachweisparameterEinachsig gesichert = p;
-  const int norm = Norm_Einachsig(&b->material) == 0 ? 1 : Norm_Einachsig(&b->material);
-  const bool oe = norm == 3;
+  const Bemessungsnorm norm = Norm_Einachsig(&b->material) == Bemessungsnorm::DIN1045_88 ? Bemessungsnorm::DIN1045_1 : Norm_Einachsig(&b->material);
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const bool kreis = b->typ == BAUTEIL_KREIS;
-  const bool innen = !kreis || b->gurtdicke_oben >= 0.001;
+  const bool innen = !kreis || Kreis_Innenradius(*b) >= 0.001;
 
   int modus = p.rechenmodus >= 0 && p.rechenmodus <= 4 ? p.rechenmodus : 0;
   Bewehrungswerte w = Lade_Bewehrung(p);
@@ -359,7 +359,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   const int puffer = pxBuff_(1);
   static const char* const namen[5] = {"", "DIN 1045-1", "DIN-Fb 102", "ÖN B 4700", "EC 2"};
   char titel[40];
-  std::snprintf(titel, sizeof titel, "NACHWEISPARAMETER (%s)", namen[norm]);
+  std::snprintf(titel, sizeof titel, "NACHWEISPARAMETER (%s)", namen[Norm_Zahl(norm)]);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, titel, 66, 1);
 
   // Left half.
@@ -378,7 +378,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
   const int lbl_max_ac = Draw_Funny_Text_to_PS_(x1 + 150, y1 + 192, "* A c", NORMAL, 2);
   const int el_min = Add_Pruefschalter(x1 + 12, y1 + 204, -1, MIN_AN, &min_an, "min A");
-  const int el_min_regel = Add_Stringlist_to_PS_(x1 + 60, y1 + 204, -1, MIN_REGEL, norm == 2 || oe ? 7 : 9, 1, 3,
+  const int el_min_regel = Add_Stringlist_to_PS_(x1 + 60, y1 + 204, -1, MIN_REGEL, norm == Bemessungsnorm::DIN_FB102 || oe ? 7 : 9, 1, 3,
                                                  &min_regel);
   for (const char* t : {"Träg/Stütze", "nur Träger ", "nur Stütze "}) Fill_Stringlist_of_PS_(el_min_regel, _BLACK_CI, t);
   static const char* const klauseln[5][3] = {{"", "", ""},
@@ -387,7 +387,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
                                              {"3.4.9.4/3.4.9.2", "3.4.9.4", "3.4.9.2"},
                                              {"9.6.2/9.2.1.1", "9.6.2", "9.2.1.1"}};
   int lbl_klausel[3];
-  for (int i = 0; i < 3; ++i) lbl_klausel[i] = Draw_Funny_Text_to_PS_(x1 + 150, y1 + 216, klauseln[norm][i], KLEIN, 2);
+  for (int i = 0; i < 3; ++i) lbl_klausel[i] = Draw_Funny_Text_to_PS_(x1 + 150, y1 + 216, klauseln[Norm_Zahl(norm)][i], KLEIN, 2);
 
   const int lbl_anordnung = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 238, "BEWEHRUNGSANORDNUNG", KLEIN, 2);
   const int el_anordnung = Add_Anordnungsliste(x1 + 12, y1 + 246, ANORDNUNG, &anordnung, kreis, true);
@@ -405,9 +405,9 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   const int el_abbruch = Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Add_Help_to_PS_(x1 + 200, y2 - 30, 1, 0, nullptr, "MODEL_015");
   pxDrawTransparentDIB_("tools\\NAD-Ec2-Button.bmp", x1 + 300, y2 - 34, x1 + 340, y2 - 6, 0, -1, 192, 192, 192);
-  const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == 4 ? 1 : -1, NAD, nullptr, nullptr);
+  const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == Bemessungsnorm::EC2 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
-  const int el_aktuell = norm == 4 ? Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, Nad_Aktuell_Text(), KLEIN, 2) : -1;
+  const int el_aktuell = norm == Bemessungsnorm::EC2 ? Draw_Funny_Text_to_PS_(x1 + 350, y2 - 14, Nad_Aktuell_Text(), KLEIN, 2) : -1;
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();

@@ -87,7 +87,7 @@ int Check_Querschnitt_Einachsig(BauteilEinachsig* b) {
       break;
     }
     case BAUTEIL_KREIS: {
-      const double ra = h, ri = b->gurtdicke_oben;
+      const double ra = Kreis_Aussenradius(*b), ri = Kreis_Innenradius(*b);
       if (ra < TOL) return Fehler(MASSE);
       if (d_u < TOL || (ri > TOL && d_o < TOL) || ra - ri - d_o - d_u < TOL) return Fehler(RAND);
       if (b->wendelbewehrung) {
@@ -122,7 +122,7 @@ int Normalize_Querschnitt_Einachsig(BauteilEinachsig* b) {
                     &b->gurtbreite_oben, &b->gurtbreite_unten, &b->randabstand_oben,
                     &b->randabstand_unten, &b->randabstand_oben_y, &b->randabstand_unten_y})
     *w = std::fabs(*w);
-  if (b->typ == BAUTEIL_KREIS && b->gurtdicke_oben > 0.0) b->wendelbewehrung = 0;
+  if (b->typ == BAUTEIL_KREIS && Kreis_Innenradius(*b) > 0.0) b->wendelbewehrung = 0;
   return Check_Querschnitt_Einachsig(b);
 }
 

@@ -57,7 +57,7 @@ int Schwingblatt(P* p, const Zwilling& z, Setzen setzen) {
 }
 
 template <class P, class Setzen>
-int Ermuedungsblatt(P* p, int typ, int norm, const Zwilling& z, Setzen setzen) {
+int Ermuedungsblatt(P* p, int typ, Bemessungsnorm norm, const Zwilling& z, Setzen setzen) {
   constexpr int ABBRUCH = 1, OK = 3, LAENGS = 4, VERFAHREN = 5, STAHL = 12, BETON = 14, QUERKRAFT = 24,
                 SCHUB = 29;
   const bool schub_moeglich = Schub_Moeglich(p, typ);
@@ -71,16 +71,16 @@ int Ermuedungsblatt(P* p, int typ, int norm, const Zwilling& z, Setzen setzen) {
   double laengs = laengs_wert[verfahren], schub = schub_wert[verfahren];
 
   Detailblatt s(z.ermued, 211, 278, "ERMÜDUNGSNACHWEIS", 13);
-  s.Text(16, 53, norm == 4 ? "nach EC 2" : norm == 2 ? "nach DIN-Fb 102" : "nach DIN 1045-1");
+  s.Text(16, 53, norm == Bemessungsnorm::EC2 ? "nach EC 2" : norm == Bemessungsnorm::DIN_FB102 ? "nach DIN-Fb 102" : "nach DIN 1045-1");
   const int el_verfahren = Add_Stringlist_to_PS_(s.x1 + 122, s.y1 + 40, 1, VERFAHREN, 5, 2, 2, &verfahren);
   const char* const* eintraege;
   static const char* const ec2[2] = {"6.8.5", "6.8.6"};
   static const char* const fb[2] = {"Stufe 2", "Stufe 1"};
   static const char* const din[2] = {"10.8.3", "10.8.4"};
-  eintraege = norm == 4 ? ec2 : norm == 2 ? fb : din;
+  eintraege = norm == Bemessungsnorm::EC2 ? ec2 : norm == Bemessungsnorm::DIN_FB102 ? fb : din;
   for (int i = 0; i < 2; ++i) Fill_Stringlist_of_PS_(el_verfahren, _BLACK_CI, eintraege[i]);
   Draw_Funny_Area_to_PS_(2, s.x1 + 11, s.y1 + 63, s.x1 + 199, s.y1 + 101, 1);
-  const char* klausel = norm == 4 ? "nach 6.8.3" : norm == 2 ? "nach Anhang 106" : "nach 10.8.3 (3)";
+  const char* klausel = norm == Bemessungsnorm::EC2 ? "nach 6.8.3" : norm == Bemessungsnorm::DIN_FB102 ? "nach Anhang 106" : "nach 10.8.3 (3)";
   const char* erklaerung[2][3] = {
       {"im Grenzzustand der Tragfähigkeit:", "maßgebende Einwirkungskombinationen", klausel},
       {"im Grenzzustand der Gebrauchstaug-", "lichkeit für die häufige Einwirkungs-", "kombination nach DIN 1055-100"}};
@@ -189,20 +189,20 @@ int Ermuedung_Alter_Tage(double t0) {
   return static_cast<int>(std::trunc(t));
 }
 
-int Edit_Schwingnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm) {
-  if (norm > 0) return Edit_Ermuedungsnachweis_Einachsig(p, typ, norm);
+int Edit_Schwingnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm) {
+  if (norm > Bemessungsnorm::DIN1045_88) return Edit_Ermuedungsnachweis_Einachsig(p, typ, norm);
   return Schwingblatt(p, EINACHSIG, Set_Ermuedungsnachweis_Einachsig);
 }
 
-int Edit_Schwingnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, int norm) {
-  if (norm > 0) return Edit_Ermuedungsnachweis_Zweiachsig(p, typ, norm);
+int Edit_Schwingnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, Bemessungsnorm norm) {
+  if (norm > Bemessungsnorm::DIN1045_88) return Edit_Ermuedungsnachweis_Zweiachsig(p, typ, norm);
   return Schwingblatt(p, ZWEIACHSIG, Set_Ermuedungsnachweis_Zweiachsig);
 }
 
-int Edit_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm) {
+int Edit_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm) {
   return Ermuedungsblatt(p, typ, norm, EINACHSIG, Set_Ermuedungsnachweis_Einachsig);
 }
 
-int Edit_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, int norm) {
+int Edit_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, Bemessungsnorm norm) {
   return Ermuedungsblatt(p, typ, norm, ZWEIACHSIG, Set_Ermuedungsnachweis_Zweiachsig);
 }

@@ -23,14 +23,14 @@ double Fugen_Kraftanteil_Begrenzt(double wert) {
 }
 
 int Edit_Fugenschub(NachweisparameterEinachsig* p, int typ, double stegbreite, double gurtbreite, double theta,
-                    int* fuge, int norm) {
+                    int* fuge, Bemessungsnorm norm) {
   if (typ == BAUTEIL_KREIS || typ == BAUTEIL_SCHEIBE) {
     Zeige_Meldung("Schubkraftübertragung in Fugen nicht implementiert !");
     if (fuge) *fuge = 0;
     return 0;
   }
   const int gruppe = typ == BAUTEIL_RECHTECK ? 0 : (typ == BAUTEIL_PLATTENBALKEN || typ == BAUTEIL_I_QUERSCHNITT) ? 1 : 2;
-  const bool oe = norm == 3;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   int standard = p->fugen_standard != 0;
   double kraft = p->fugen_kraftanteil, ned = p->fugen_ned, breite = p->fugen_breite;
   int oberflaeche = std::clamp(p->fugen_oberflaeche, 0, oe ? 2 : 3);

@@ -193,7 +193,7 @@ void Seite_1(Blattzustand& s, int x0, int y0, Elemente& el)
 {
     const BauteilEinachsig* b = s.b;
     const bool kreis = b->typ == BAUTEIL_KREIS;
-    const bool vollkreis = kreis && b->gurtdicke_oben < 0.001;
+    const bool vollkreis = kreis && Kreis_Innenradius(*b) < 0.001;
     const int stil_oben = vollkreis ? 1 : 2;
     Draw_Funny_Text_to_PS_(x0 + 16, y0 + 70, kreis ? "innen:" : "oben:", 0x1000, stil_oben);
     el.tab_oben = Tabelle_Bauen(x0 + 72, y0 + 60, s.oben, vollkreis ? -1 : 1, &el.oben_n, &el.oben_d);
@@ -291,7 +291,7 @@ void Textseite(Blattzustand& s, int x0, int y0, Elemente& el)
     const GewaehlteBewehrungEinachsig& g = b->gewaehlt;
     const int y = y0 + 230;
     Draw_Funny_Text_to_PS_(x0 + 16, y, Format_Text("erf. A   = %.1f cm\375", g.stablage_oben[0].erf), 0x1000,
-                           (kreis && b->gurtdicke_oben < 0.001) ? 1 : 2);
+                           (kreis && Kreis_Innenradius(*b) < 0.001) ? 1 : 2);
     Draw_Funny_Text_to_PS_(x0 + 120, y + 4, kreis ? "si" : "so", 0x1002, 2);
     Draw_Funny_Text_to_PS_(x0 + 16, y + 20, Format_Text("erf. A   = %.1f cm\375", Erf_Unten(b)), 0x1000, 2);
     Draw_Funny_Text_to_PS_(x0 + 120, y + 24, kreis ? "sa" : "su", 0x1002, 2);

@@ -31,25 +31,25 @@ int Edit_Spannungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, MaterialRe
 // The age at first loading as stored: the entered days plus 0.1, truncated.
 int Ermuedung_Alter_Tage(double t0);
 // Code index 0: the sheet "SCHWINGNACHWEIS"; otherwise the fatigue sheet.
-int Edit_Schwingnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm);
-int Edit_Schwingnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, int norm);
+int Edit_Schwingnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm);
+int Edit_Schwingnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, Bemessungsnorm norm);
 // An age below 1 d is refused while the concrete check is on (the design
 // would take 28 d where the document prints the entered age).
-int Edit_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm);
-int Edit_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, int norm);
+int Edit_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm);
+int Edit_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int typ, Bemessungsnorm norm);
 
 // ---- crack width ---------------------------------------------------------------
 // The class entry the code's list can show: DIN-Fachbericht 102 has no
 // entries 0 and 1 (they fall back to 2), EC 2 has four entries, the others
 // six; a negative class (ÖNORM B 4700 stores -1) opens entry 0.
-int Riss_Klasse_Zulaessig(int norm, int klasse);
+int Riss_Klasse_Zulaessig(Bemessungsnorm norm, int klasse);
 // The permissible crack width of a class entry (mm) of the code methods.
-double Rissbreite_Klasse(int norm, int klasse);
-int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm);
+double Rissbreite_Klasse(Bemessungsnorm norm, int klasse);
+int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm);
 // n_e groups are named "E1", "E2", ...; up to n_gezeigt groups are shown,
 // the line groups numbered on ("L3" after "E1", "E2"), at most
 // ZWEIACHSIG_GRUPPEN.
-int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, int norm);
+int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, Bemessungsnorm norm);
 
 // ---- shear design and joints ---------------------------------------------------
 // Under DIN 1045 (7.88) the DIN 1045 sheet, otherwise the sheet of the
@@ -63,10 +63,10 @@ int Edit_Schubbemessung_Zweiachsig_DIN1045(BauteilZweiachsig* b);
 double Fugen_Kraftanteil_Begrenzt(double wert);
 // *fuge is cleared for the circle/ring and the wall panel (no joint check).
 int Edit_Fugenschub(NachweisparameterEinachsig* p, int typ, double stegbreite, double gurtbreite,
-                    double theta, int* fuge, int norm);
+                    double theta, int* fuge, Bemessungsnorm norm);
 
 // ---- watertightness, utilisation -----------------------------------------------
 // Safety factors of water-polluting substances below 1.0 are refused.
-int Edit_Dichtigkeitsnachweis(NachweisparameterEinachsig* p, int typ, int norm);
-int Edit_Ausnutzung_Einachsig(NachweisparameterEinachsig* p, int typ, int norm);
+int Edit_Dichtigkeitsnachweis(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm);
+int Edit_Ausnutzung_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm);
 int Edit_Ausnutzung_Zweiachsig(NachweisparameterZweiachsig* p);

@@ -222,12 +222,12 @@ int Edit_Nachweisparameter_Platte_DIN1045(BauteilEinachsig* b) {
         break;
       case RISS:
         p.riss_status = riss;
-        Edit_Rissnachweis_Einachsig(&p, b->typ, 0);
+        Edit_Rissnachweis_Einachsig(&p, b->typ, Bemessungsnorm::DIN1045_88);
         riss = p.riss_status != 0;
         break;
       case ERMUED:
         p.ermued_status = ermued;
-        Edit_Schwingnachweis_Einachsig(&p, b->typ, 0);
+        Edit_Schwingnachweis_Einachsig(&p, b->typ, Bemessungsnorm::DIN1045_88);
         ermued = p.ermued_status != 0;
         break;
       case SPANN:
@@ -252,8 +252,8 @@ int Edit_Nachweisparameter_Platte(BauteilEinachsig* b) {
                 RICHTUNG = 823, MIN_REGEL = 837, NAD = 838;
   NachweisparameterEinachsig& p = b->parameter;
   const NachweisparameterEinachsig gesichert = p;
-  const int norm = Norm_Einachsig(&b->material) == 0 ? 1 : Norm_Einachsig(&b->material);
-  const bool oe = norm == 3;
+  const Bemessungsnorm norm = Norm_Einachsig(&b->material) == Bemessungsnorm::DIN1045_88 ? Bemessungsnorm::DIN1045_1 : Norm_Einachsig(&b->material);
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const int typ = b->typ;
   const bool scheibe = typ == BAUTEIL_SCHEIBE, platte = typ == BAUTEIL_PLATTE, faltwerk = typ == BAUTEIL_FALTWERK;
   int modus = std::clamp(p.rechenmodus, 0, 4);
@@ -314,9 +314,9 @@ int Edit_Nachweisparameter_Platte(BauteilEinachsig* b) {
   Add_Help_to_PS_(s.x1 + 200, s.y2 - 30, 1, 0, nullptr, "MODEL_026");
   pxDrawTransparentDIB_("tools\\NAD-Ec2-Button.bmp", s.x1 + 300, s.y2 - 34, s.x1 + 340, s.y2 - 6, 0, -1, 192, 192,
                         192);
-  const int el_nad = Add_Single_Button_to_PS_(s.x1 + 300, s.y2 - 34, norm == 4 ? 1 : -1, NAD, nullptr, nullptr);
+  const int el_nad = Add_Single_Button_to_PS_(s.x1 + 300, s.y2 - 34, norm == Bemessungsnorm::EC2 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
-  const int el_aktuell = norm == 4 ? Draw_Funny_Text_to_PS_(s.x1 + 350, s.y2 - 14, Nad_Aktuell_Text(), KLEIN, 2) : -1;
+  const int el_aktuell = norm == Bemessungsnorm::EC2 ? Draw_Funny_Text_to_PS_(s.x1 + 350, s.y2 - 14, Nad_Aktuell_Text(), KLEIN, 2) : -1;
   Add_Single_Button_to_PS_(s.x2 - 45, s.y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();

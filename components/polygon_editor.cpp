@@ -464,7 +464,7 @@ bool Uebernimm_Einzeltabelle(const Einzeltabelle& art, Polygontabelle& neu, Poly
   return true;
 }
 
-int Einzeltabellenblatt(const Einzeltabelle& art, Polygoneingabe* t, int norm, FILE* datei) {
+int Einzeltabellenblatt(const Einzeltabelle& art, Polygoneingabe* t, Bemessungsnorm norm, FILE* datei) {
   static Polygontabelle neu;
   neu = Polygontabelle{};
   if (datei) {
@@ -481,7 +481,7 @@ int Einzeltabellenblatt(const Einzeltabelle& art, Polygoneingabe* t, int norm, F
   }
   constexpr int ABBRUCH = 2, OK = 1;
   Tabellenblatt blatt(art.mitte, art.breite, art.hoehe, art.titel, art.elemente, art.bild, art.flaeche, false,
-                      norm == 0 ? "b" : "c", art.x_ok, OK);
+                      norm == Bemessungsnorm::DIN1045_88 ? "b" : "c", art.x_ok, OK);
   double vorgabe = 0.0;
   Blatttabelle tab;
   tab.Anlegen(blatt.x1, blatt.y1, POLYGON_MAX_PUNKTE, art.flaeche, false, &vorgabe);
@@ -498,9 +498,9 @@ int Einzeltabellenblatt(const Einzeltabelle& art, Polygoneingabe* t, int norm, F
 
 }  // namespace
 
-int Edit_Aussenberandung(Polygoneingabe* t, FILE* datei) { return Einzeltabellenblatt(BERANDUNG, t, 1, datei); }
+int Edit_Aussenberandung(Polygoneingabe* t, FILE* datei) { return Einzeltabellenblatt(BERANDUNG, t, Bemessungsnorm::DIN1045_1, datei); }
 
-int Edit_Punktaussparungen(Polygoneingabe* t, int norm, FILE* datei) {
+int Edit_Punktaussparungen(Polygoneingabe* t, Bemessungsnorm norm, FILE* datei) {
   return Einzeltabellenblatt(PUNKTE, t, norm, datei);
 }
 
@@ -536,7 +536,7 @@ void Show_Hinweis_Querschnittsimport() {
 
 namespace {
 
-void Import_Textdatei(NachweisparameterZweiachsig* p, BauteilZweiachsig* kopf, Polygoneingabe* t, int norm) {
+void Import_Textdatei(NachweisparameterZweiachsig* p, BauteilZweiachsig* kopf, Polygoneingabe* t, Bemessungsnorm norm) {
   Show_Hinweis_Dateiimport();
   FILE* f = Open_Textdatei(TEXTDATEI_LESEN);
   if (!f) return;
@@ -585,7 +585,7 @@ int Check_Editorquerschnitt(BauteilZweiachsig* kopf, int gebaut) {
 
 }  // namespace
 
-int Edit_Polygonquerschnitt(BauteilZweiachsig* b, int norm) {
+int Edit_Polygonquerschnitt(BauteilZweiachsig* b, Bemessungsnorm norm) {
   if (!b) return Show_Datenfehler();
   // Working copies: the header without model and the check parameters.
   static BauteilZweiachsig kopf;

@@ -18,14 +18,14 @@
 // (no record) "Datenfehler !!!" and its result, without a sheet.  OK is
 // refused while the section cannot be built, while its concrete area is 0,
 // and while the whole-model check reports an error.
-int Edit_Polygonquerschnitt(BauteilZweiachsig* b, int norm);
+int Edit_Polygonquerschnitt(BauteilZweiachsig* b, Bemessungsnorm norm);
 
 // The table sheets: 1 the table was changed, 0 cancelled or rejected.  With
 // an open text file they read their control-word group(s) from it instead
 // and show nothing.
 int Edit_Aussenberandung(Polygoneingabe* t, FILE* datei);
 int Edit_Aussparungen(Polygoneingabe* t, FILE* datei);
-int Edit_Punktaussparungen(Polygoneingabe* t, int norm, FILE* datei);
+int Edit_Punktaussparungen(Polygoneingabe* t, Bemessungsnorm norm, FILE* datei);
 // Groups keep their design settings (rank, areas, ratio, limiting diameter,
 // steel temperature) when groups in front of them are dropped or added:
 // the settings of the check parameters move with their group.  Single-bar

@@ -28,9 +28,9 @@ int Add_Detailknopf(int x, int y, int code, const char* kommentar) {
   return el;
 }
 
-void Pruefgruppen::Laden(const NachweisparameterEinachsig& p, int norm_index) {
+void Pruefgruppen::Laden(const NachweisparameterEinachsig& p, Bemessungsnorm norm_index) {
   norm = norm_index;
-  const bool oe = norm == 3;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   schub = p.schub_status != 0;
   ausnutzung = p.ausnutzung != 0;
   spann = oe ? 0 : p.spann_status != 0;
@@ -52,7 +52,7 @@ void Pruefgruppen::Laden(const NachweisparameterEinachsig& p, int norm_index) {
 }
 
 void Pruefgruppen::Anlegen(int rx, int y1) {
-  const bool oe = norm == 3;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   // Ultimate limit state.
   Draw_Funny_Text_to_PS_(rx, y1 + 40, "Stahlbeton-Bemessung (GZT)", KLEIN, 2);
   el_schub = Add_Pruefschalter(rx, y1 + 48, -1, SCHUB, &schub, "Schubbemessung");
@@ -72,10 +72,10 @@ void Pruefgruppen::Anlegen(int rx, int y1) {
   el_riss_v = Add_Stringlist_to_PS_(rx + 150, y1 + 160, -1, RISS_VERFAHREN, 13, 1, 4, &riss_verfahren);
   static const char* const riss_erstes[5] = {"", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3", "EC2 7.3.2 + 3"};
   static const char* const riss_letztes[5] = {"", "DIN 11.2.4", "Fb 4.4.2.4", "   ---", "EC2 7.3.4"};
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_erstes[norm]);
+  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_erstes[Norm_Zahl(norm)]);
   Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, "Lit.-Verfahr.1");
   Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, "Lit.-Verfahr.2");
-  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_letztes[norm]);
+  Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, riss_letztes[Norm_Zahl(norm)]);
   el_riss_m = Add_Pruefschalter(rx + 20, y1 + 182, -1, RISS_MINDEST, &riss_mindest, oe ? "überwiegend Zwang" : "Mindestbewehrung");
   el_riss_b = Add_Logical_Button_to_PS_(rx + 150, y1 + 182, -1, RISS_BEGRENZUNG, &riss_begrenzung,
                                         oe ? "überwiegend Last" : "Begrenzung der Rissbreite", &_CHBOX_BUTTON_LAYOUT);
@@ -90,15 +90,15 @@ void Pruefgruppen::Anlegen(int rx, int y1) {
   el_ermued_d = Add_Detailknopf(rx + 240, y1 + 256, ERMUED_D, "Parameter für den\nErmüdungsnachweis");
   el_ermued_v = Add_Stringlist_to_PS_(rx + 150, y1 + 278, -1, ERMUED_VERFAHREN, 13, 1, 2, &ermued_verfahren);
   switch (norm) {
-    case 4:
+    case Bemessungsnorm::EC2:
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "EC2 6.8.5 + 7(1)");
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "EC2 6.8.6 + 7(2)");
       break;
-    case 2:
+    case Bemessungsnorm::DIN_FB102:
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "Stufe 1");
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "Stufe 2");
       break;
-    case 3: Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "  ---"); break;
+    case Bemessungsnorm::OENORM_B4700: Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "  ---"); break;
     default:
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "DIN 10.8.3");
       Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, "DIN 10.8.4");
@@ -114,7 +114,7 @@ void Pruefgruppen::Anlegen(int rx, int y1) {
 }
 
 void Pruefgruppen::Zeichnen(bool m0, bool pruefungen) {
-  const bool oe = norm == 3;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const int alle[] = {el_schub,   el_schub_d,  el_ausn,    el_ausn_d,   el_spann,    el_spann_d,  el_spann_s,
                       el_spann_b, el_riss,     el_riss_d,  el_riss_v,   el_riss_m,   el_riss_b,   el_dicht,
                       el_dicht_d, el_dicht_r,  el_ermued,  el_ermued_d, el_ermued_v, el_ermued_s, el_ermued_b,
@@ -182,7 +182,7 @@ void Pruefgruppen::Schreiben(NachweisparameterEinachsig& p) {
 
 bool Pruefgruppen::Code(int code, BauteilEinachsig* b) {
   NachweisparameterEinachsig& p = b->parameter;
-  const bool oe = norm == 3;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   switch (code) {
     case SCHUB: case SPANN: case RISS: case DICHT: case ERMUED: case RISS_VERFAHREN: case ERMUED_VERFAHREN:
       if (oe && riss_verfahren == 3) riss_verfahren = 0;

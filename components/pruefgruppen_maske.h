@@ -25,12 +25,12 @@ int Add_Pruefschalter(int x, int y, int aktiv, int code, int* wert, const char* 
 int Add_Detailknopf(int x, int y, int code, const char* kommentar);
 
 struct Pruefgruppen {
-  int norm = 1;
+  Bemessungsnorm norm = Bemessungsnorm::DIN1045_1;
   int schub, ausnutzung, spann, spann_stahl, spann_beton, riss, riss_verfahren, riss_mindest, riss_begrenzung;
   int dicht, dicht_regel, ermued, ermued_verfahren, ermued_stahl, ermued_beton, waehlen, erlaeuterungen;
 
   // Working values from the record (code index 1..4).
-  void Laden(const NachweisparameterEinachsig& p, int norm_index);
+  void Laden(const NachweisparameterEinachsig& p, Bemessungsnorm norm_index);
   // The elements, the right half starting at x = rx.
   void Anlegen(int rx, int y1);
   // Activities: the design parts in run mode 0, the checks in modes 0 and 4.

@@ -14,30 +14,28 @@
 
 namespace {
 
-constexpr int DIN1045 = 0, DIN1045_1 = 1, FB102 = 2, OENORM = 3, EC2 = 4;
-
 Blattmitte mitte_einachsig, mitte_zweiachsig;
 
-bool Ohne_Direkte_Berechnung(int norm) { return norm == OENORM || norm == DIN1045; }
+bool Ohne_Direkte_Berechnung(Bemessungsnorm norm) { return norm == Bemessungsnorm::OENORM_B4700 || norm == Bemessungsnorm::DIN1045_88; }
 
-const char* Erster_Eintrag(int norm) {
+const char* Erster_Eintrag(Bemessungsnorm norm) {
   static const char* const t[5] = {"DIN 17.6", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3", "EC2 7.3.2 + 3"};
-  return t[norm];
+  return t[Norm_Zahl(norm)];
 }
-const char* Letzter_Eintrag(int norm) {
+const char* Letzter_Eintrag(Bemessungsnorm norm) {
   static const char* const t[5] = {"   ---", "DIN 11.2.4", "Fb 4.4.2.4", "   ---", "EC2 7.3.4"};
-  return t[norm];
+  return t[Norm_Zahl(norm)];
 }
 
 // The class list of the code: entries and whether an entry is red.
-int Klassenliste(int el, int norm) {
+int Klassenliste(int el, Bemessungsnorm norm) {
   struct E { const char* t; bool rot; };
   static const E fb[6] = {{" -- ", 0}, {" -- ", 0}, {"0.30", 0}, {"0.20", 0}, {"0.15", 1}, {"0.10", 1}};
   static const E din[6] = {{"  1 ", 0}, {"  2 ", 0}, {"  3 ", 0}, {"0.20", 0}, {"0.15", 1}, {"0.10", 1}};
   static const E ec2[4] = {{"  1 ", 0}, {"  2 ", 0}, {"  3 ", 0}, {"0.20", 0}};
   static const E alt[6] = {{"  1 ", 0}, {"  2 ", 0}, {"  3 ", 0}, {"  4 ", 0}, {"  4 ", 1}, {"  5 ", 1}};
-  const E* e = norm == FB102 ? fb : norm == EC2 ? ec2 : norm == DIN1045 ? alt : din;
-  const int n = norm == EC2 ? 4 : 6;
+  const E* e = norm == Bemessungsnorm::DIN_FB102 ? fb : norm == Bemessungsnorm::EC2 ? ec2 : norm == Bemessungsnorm::DIN1045_88 ? alt : din;
+  const int n = norm == Bemessungsnorm::EC2 ? 4 : 6;
   for (int i = 0; i < n; ++i) Fill_Stringlist_of_PS_(el, e[i].rot ? _RED_CI : _BLACK_CI, e[i].t);
   return n;
 }
@@ -49,19 +47,19 @@ struct Klassentext {
   const char* zeile2;
 };
 
-Klassentext Beschreibung(int norm, int k) {
+Klassentext Beschreibung(Bemessungsnorm norm, int k) {
   static const char* const expo[3] = {"X0, XC1", "XC2, XC3, XC4", "XD1, XD2, XD3, XS1, XS2, XS3"};
   static const char* const anf[3] = {"Anforderungsklasse F", "Anforderungsklasse E", "Anforderungsklasse E"};
-  if (norm == DIN1045) {
+  if (norm == Bemessungsnorm::DIN1045_88) {
     if (k == 0) return {"nach Tabelle 10, Zeile", "Innenbauteil", nullptr};
     if (k <= 3) return {"nach Tabelle 10, Zeile", "Außenbauteil", nullptr};
     return {"nach Tab. 17.6-1, Zeile", "(Heft 400, DAfStb)", nullptr};
   }
-  if (norm == EC2) {
+  if (norm == Bemessungsnorm::EC2) {
     if (k <= 2) return {"Tabelle 7.1N, Zeile", "Expositionsklassen", expo[k]};
     return {"rechn. Rissbreite:", "nach Tabelle 7.1N", "Bauteile aus Spannbeton"};
   }
-  if (k <= 2) return {norm == FB102 ? "rechn. Rissbreite:" : "nach Tabelle 19, Zeile", anf[k], expo[k]};
+  if (k <= 2) return {norm == Bemessungsnorm::DIN_FB102 ? "rechn. Rissbreite:" : "nach Tabelle 19, Zeile", anf[k], expo[k]};
   if (k == 3) return {"rechn. Rissbreite:", "Anforderungsklassen A-D", "Bauteile aus Spannbeton"};
   return {"rechn. Rissbreite:", "(nach Erläuterungen der", "Herausgeber der DAfStb-Hefte)"};
 }
@@ -69,9 +67,9 @@ Klassentext Beschreibung(int norm, int k) {
 // The texts of the class row, drawn once for every entry and shown by entry.
 struct Klassentexte {
   int el[6][3];
-  void Anlegen(const Detailblatt& s, int norm) {
+  void Anlegen(const Detailblatt& s, Bemessungsnorm norm) {
     for (int k = 0; k < 6; ++k) {
-      const Klassentext t = Beschreibung(norm, std::min(k, norm == EC2 ? 3 : 5));
+      const Klassentext t = Beschreibung(norm, std::min(k, norm == Bemessungsnorm::EC2 ? 3 : 5));
       el[k][0] = s.Text(14, 240, t.klausel, 0x1002);
       if (t.zeile2) {
         el[k][1] = s.Index(182, 227, t.zeile1);
@@ -100,7 +98,7 @@ struct Gemeinsam {
 };
 
 template <class P>
-void Lade_Gemeinsam(Gemeinsam& g, const P* p, int norm) {
+void Lade_Gemeinsam(Gemeinsam& g, const P* p, Bemessungsnorm norm) {
   g.zwang = p->riss_art != 2;
   g.art = p->riss_art == 1 ? 1 : 0;
   g.ausserhalb = p->riss_ausserhalb != 0;
@@ -111,8 +109,8 @@ void Lade_Gemeinsam(Gemeinsam& g, const P* p, int norm) {
   g.erstriss = p->riss_erstriss;
 }
 
-void Add_Gemeinsam(const Detailblatt& s, Gemeinsam& g, int norm, int code_methode, bool plattentext) {
-  const bool oe = norm == OENORM;
+void Add_Gemeinsam(const Detailblatt& s, Gemeinsam& g, Bemessungsnorm norm, int code_methode, bool plattentext) {
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   g.el_zwang = Add_Logical_Button_to_PS_(s.x1 + 14, s.y1 + 72, 1, 85, &g.zwang,
                                          oe ? "überwiegende Zwangsbeanspruchung"
                                             : "Mindestbewehrung (Zwang/Eigenspannungen)",
@@ -154,10 +152,10 @@ void Add_Gemeinsam(const Detailblatt& s, Gemeinsam& g, int norm, int code_method
 
 // The rows below the diameters by method and restraint.  verfahren: the
 // uniaxial list entry (0 code rule, 1 and 2 literature, 3 direct).
-void Zeige_Gemeinsam(Gemeinsam& g, int norm, int verfahren, bool alle_aus) {
+void Zeige_Gemeinsam(Gemeinsam& g, Bemessungsnorm norm, int verfahren, bool alle_aus) {
   const bool z = g.zwang != 0;
   const bool lit = verfahren == 1 || verfahren == 2;
-  const bool oe = norm == OENORM, alt = norm == DIN1045;
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700, alt = norm == Bemessungsnorm::DIN1045_88;
   for (int el : {g.el_klasse, g.el_verbund, g.el_erstriss}) Change_Activity_PS_(el, 0);
   g.texte.Zeigen(g.klasse, false);
   for (int el : {g.lbl_umwelt, g.lbl_verbund, g.lbl_gut, g.lbl_schlecht, g.lbl_induziert}) Change_Activity_PS_(el, 0);
@@ -182,7 +180,7 @@ void Zeige_Gemeinsam(Gemeinsam& g, int norm, int verfahren, bool alle_aus) {
     Change_Activity_PS_(g.el_erstriss, z && g.art == 0 ? 1 : -1);
     for (int el : g.lbl_erst) Change_Activity_PS_(el, z ? 1 : -1);
   }
-  const bool ausserhalb_fest = norm == EC2 || alt;
+  const bool ausserhalb_fest = norm == Bemessungsnorm::EC2 || alt;
   Aktiv_Wenn(g.el_ausserhalb, z && !ausserhalb_fest);
   Change_Activity_PS_(g.lbl_induziert, z && !ausserhalb_fest ? 1 : -1);
   if (!oe) Change_Activity_PS_(g.idx_k[alt ? 1 : 0], z ? 1 : -1);
@@ -200,23 +198,23 @@ void Zeige_Gemeinsam(Gemeinsam& g, int norm, int verfahren, bool alle_aus) {
 
 }  // namespace
 
-int Riss_Klasse_Zulaessig(int norm, int klasse) {
-  const int letzte = norm == EC2 ? 3 : 5;
+int Riss_Klasse_Zulaessig(Bemessungsnorm norm, int klasse) {
+  const int letzte = norm == Bemessungsnorm::EC2 ? 3 : 5;
   int k = std::clamp(klasse, 0, letzte);
-  if (norm == FB102 && k < 2) k = 2;
+  if (norm == Bemessungsnorm::DIN_FB102 && k < 2) k = 2;
   return k;
 }
 
-double Rissbreite_Klasse(int norm, int klasse) {
+double Rissbreite_Klasse(Bemessungsnorm norm, int klasse) {
   static const double alt[6] = {0.40, 0.25, 0.25, 0.25, 0.20, 0.15};
   static const double neu[6] = {0.40, 0.30, 0.30, 0.20, 0.15, 0.10};
   const int k = Riss_Klasse_Zulaessig(norm, klasse);
-  return norm == DIN1045 ? alt[k] : neu[k];
+  return norm == Bemessungsnorm::DIN1045_88 ? alt[k] : neu[k];
 }
 
-int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm) {
+int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessungsnorm norm) {
   constexpr int OK = 1, METHODE = 4, AUSSEN = 5, ABBRUCH = 6, KLASSE = 12, ZWANG = 85;
-  norm = std::clamp(norm, 0, 4);
+  norm = Norm_Aus_Zahl(std::clamp(Norm_Zahl(norm), 0, 4));
   const bool platte = typ == BAUTEIL_PLATTE || typ == BAUTEIL_SCHEIBE || typ == BAUTEIL_FALTWERK;
   const bool kreis = typ == BAUTEIL_KREIS;
   Gemeinsam g{};
@@ -297,7 +295,7 @@ int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm
         }
         continue;
       case KLASSE:
-        if (norm == FB102 && g.klasse < 2) {
+        if (norm == Bemessungsnorm::DIN_FB102 && g.klasse < 2) {
           g.klasse = 2;
           Change_Activity_PS_(g.el_klasse, 1);
         }
@@ -305,7 +303,7 @@ int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm
       case ABBRUCH: return 0;
       case OK: {
         const bool lit = verfahren == 1 || verfahren == 2;
-        int klasse = lit ? 0 : (norm == OENORM ? -1 : g.klasse);
+        int klasse = lit ? 0 : (norm == Bemessungsnorm::OENORM_B4700 ? -1 : g.klasse);
         const int verbund = lit ? g.verbund : 0;
         const double erstriss = lit ? 0.0 : g.erstriss;
         const int art = g.zwang ? g.art : 2;
@@ -329,9 +327,9 @@ int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, int norm
   }
 }
 
-int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, int norm) {
+int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, Bemessungsnorm norm) {
   constexpr int OK = 1, METHODE = 2, ABBRUCH = 6, KLASSE = 12, DEHNUNGEN = 4;
-  norm = std::clamp(norm, 0, 4);
+  norm = Norm_Aus_Zahl(std::clamp(Norm_Zahl(norm), 0, 4));
   const bool polygon = typ == 3;
   n_gezeigt = std::clamp(n_gezeigt, 0, std::min(ZWEIACHSIG_GRUPPEN, 49));
   n_e = std::clamp(n_e, 0, n_gezeigt);
@@ -360,7 +358,7 @@ int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_
   static const char* const erste_stab[5] = {"DIN, 17.6", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3",
                                              "EC2 7.3.2 + 3"};
   static const char* const erste_poly[5] = {"DIN, 17.6", "DIN 11.2.3", "Fb 4.4.2.3", "ÖN 4.2.3", "EC2 7.3.3"};
-  Fill_Stringlist_of_PS_(el_methode, _BLACK_CI, polygon ? erste_poly[norm] : erste_stab[norm]);
+  Fill_Stringlist_of_PS_(el_methode, _BLACK_CI, polygon ? erste_poly[Norm_Zahl(norm)] : erste_stab[Norm_Zahl(norm)]);
   Fill_Stringlist_of_PS_(el_methode, polygon ? _LGREY_CI : _BLACK_CI, "Lit.-Verfahr.1");
   Fill_Stringlist_of_PS_(el_methode, polygon ? _LGREY_CI : _BLACK_CI, "Lit.-Verfahr.2");
   Fill_Stringlist_of_PS_(el_methode, _BLACK_CI, Letzter_Eintrag(norm));
@@ -410,16 +408,16 @@ int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_
   auto zeichnen = [&] {
     const bool dehn = eintrag == DEHNUNGEN;
     Zeige_Gemeinsam(g, norm, dehn ? 0 : eintrag, dehn);
-    const int liste = eintrag == 1 ? 1 : eintrag == 2 ? 2 : (norm == DIN1045 ? 0 : 3);
+    const int liste = eintrag == 1 ? 1 : eintrag == 2 ? 2 : (norm == Bemessungsnorm::DIN1045_88 ? 0 : 3);
     for (int l = 0; l < 4; ++l) Change_Activity_PS_(el_art[l], !dehn && l == liste ? (g.zwang ? 1 : -1) : 0);
     for (int k = 0; k < 3; ++k)
       Change_Activity_PS_(lbl_art[k], !dehn && k == (g.zwang ? g.art : 2) ? 1 : 0);
-    if (norm == OENORM && !dehn && eintrag != 1 && eintrag != 2) Change_Activity_PS_(g.idx_k[0], g.zwang ? 1 : -1);
+    if (norm == Bemessungsnorm::OENORM_B4700 && !dehn && eintrag != 1 && eintrag != 2) Change_Activity_PS_(g.idx_k[0], g.zwang ? 1 : -1);
     Change_Activity_PS_(g.el_zwang, dehn ? -2 : (polygon ? -1 : 1));
     Change_Activity_PS_(g.el_last, -2);
     Change_Activity_PS_(g.el_kzt, dehn ? 0 : (polygon ? -1 : 1));
     for (int el : g.lbl_kzt) Change_Activity_PS_(el, dehn ? 0 : (polygon ? -1 : 1));
-    if (!dehn && !(eintrag == 1 || eintrag == 2) && norm != DIN1045)
+    if (!dehn && !(eintrag == 1 || eintrag == 2) && norm != Bemessungsnorm::DIN1045_88)
       Change_Activity_PS_(g.el_erstriss, g.zwang && g.art == 0 ? 1 : -1);
     for (int el : {g.lbl_beiwert, g.lbl_w, g.lbl_mm}) Change_Activity_PS_(el, dehn ? 0 : 1);
     if (dehn) {
@@ -445,7 +443,7 @@ int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_
         Change_Activity_PS_(el_methode, 1);
         [[fallthrough]];
       case KLASSE:
-        if (norm == FB102 && g.klasse < 2) {
+        if (norm == Bemessungsnorm::DIN_FB102 && g.klasse < 2) {
           g.klasse = 2;
           Change_Activity_PS_(g.el_klasse, 1);
         }
@@ -457,7 +455,7 @@ int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_
         const bool lit = eintrag == 1 || eintrag == 2;
         // The strain method uses neither class, bond nor first cracking: the
         // record's values are handed on.
-        const int klasse = dehn ? p->riss_klasse : lit ? 0 : (norm == OENORM ? -1 : g.klasse);
+        const int klasse = dehn ? p->riss_klasse : lit ? 0 : (norm == Bemessungsnorm::OENORM_B4700 ? -1 : g.klasse);
         const int verbund = dehn ? p->riss_verbund : lit ? g.verbund : 0;
         const double erstriss = dehn ? p->riss_erstriss : lit ? 0.0 : g.erstriss;
         const int art = g.zwang ? g.art : 2;

@@ -273,7 +273,7 @@ int Schubblatt_Neu(B* b) {
       case FUGE: fuge_knopf(); continue;
       case FUGE_D:
         if constexpr (EIN) {
-          const int norm = m.EC2 ? 4 : m.OENORM ? 3 : m.Normfamilie;
+          const Bemessungsnorm norm = m.EC2 ? Bemessungsnorm::EC2 : m.OENORM ? Bemessungsnorm::OENORM_B4700 : Norm_Aus_Zahl(m.Normfamilie);
           if (Edit_Fugenschub(&p, typ, b->stegbreite, b->gurtbreite_oben, theta, &fuge, norm) == 0)
             Change_Activity_PS_(el_fuge, kreis || fb ? -1 : 1);
         }

@@ -20,10 +20,10 @@ struct Symbol {
 
 }  // namespace
 
-int Edit_Ersatzrechteck(NachweisparameterZweiachsig* p, int norm, int hohl_erlaubt) {
+int Edit_Ersatzrechteck(NachweisparameterZweiachsig* p, Bemessungsnorm norm, int hohl_erlaubt) {
   if (!hohl_erlaubt) return Edit_Schub_Ersatzrechteck(p, norm);
   constexpr int OK = 1, ABBRUCH = 2, HOHL = 14;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   // height, width, top, bottom, left, right | wall top, bottom, left, right
   double w[10] = {p->ersatz_h,         p->ersatz_b,          p->ersatz_rand_oben, p->ersatz_rand_unten,
                   p->ersatz_rand_links, p->ersatz_rand_rechts, p->ersatz_wand_oben, p->ersatz_wand_unten,
@@ -81,9 +81,9 @@ int Edit_Ersatzrechteck(NachweisparameterZweiachsig* p, int norm, int hohl_erlau
   }
 }
 
-int Edit_Schub_Ersatzrechteck(NachweisparameterZweiachsig* p, int norm) {
+int Edit_Schub_Ersatzrechteck(NachweisparameterZweiachsig* p, Bemessungsnorm norm) {
   constexpr int ABBRUCH = 3, OK = 4;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   double w[5] = {p->ersatz_h, p->ersatz_b, p->ersatz_rand_oben, p->ersatz_rand_unten, p->ersatz_rand_links};
   const int mx = _NPIXEL_X / 2, my = _NPIXEL_Y / 2;
   const int x1 = mx - 133, y1 = my - 96;

@@ -31,7 +31,7 @@ int Variante_Zweiachsig(int typ, int variante_2, int option) {
 }
 
 int Edit_Geometrie_Zweiachsig(BauteilZweiachsig* b) {
-  const int norm = Norm_Einachsig(&b->material);
+  const Bemessungsnorm norm = Norm_Einachsig(&b->material);
   std::snprintf(kurzname, sizeof kurzname, "%s", Norm_Kurzname_Einachsig(norm));
   switch (b->typ) {
     case ZWEIACHSIG_RECHTECK:
@@ -42,11 +42,11 @@ int Edit_Geometrie_Zweiachsig(BauteilZweiachsig* b) {
   }
 }
 
-int Edit_Rechteckquerschnitt_Zweiachsig(BauteilZweiachsig* b, int norm) {
+int Edit_Rechteckquerschnitt_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm norm) {
   constexpr int OK = 1, ABBRUCH = 2, VARIANTE = 41, BEZUG = 53, PUNKT = 54;
   const int typ = b->typ;
   if (typ < 0 || typ > 2) return 0;
-  const bool alt = norm == 0;
+  const bool alt = norm == Bemessungsnorm::DIN1045_88;
   double w[10] = {b->hoehe,           b->stegbreite,       b->gurtdicke_oben,    b->gurtbreite_oben,
                   b->gurtdicke_unten, b->gurtbreite_unten, b->randabstand_oben,  b->randabstand_unten,
                   b->randabstand_seitlich, b->randabstand_rechts};

@@ -10,7 +10,7 @@
 int Edit_Geometrie_Zweiachsig(BauteilZweiachsig* b);
 // 1 stored, 0 cancelled.  Code index 0 (DIN 1045 (7.88)) selects its
 // labels and pictures, every other index those of the newer codes.
-int Edit_Rechteckquerschnitt_Zweiachsig(BauteilZweiachsig* b, int norm);
+int Edit_Rechteckquerschnitt_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm norm);
 // `variante` as stored from the sheet's variant (0 "1", 1 "2") and the
 // option of the shape (rectangle "Punktbewehrg.", I-section "Gurte").
 int Variante_Zweiachsig(int typ, int variante_2, int option);

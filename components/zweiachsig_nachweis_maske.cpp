@@ -53,10 +53,10 @@ void Lade_Gruppen(NachweisparameterZweiachsig& p, int n, Gruppenwerte* w) {
   }
 }
 
-int Norm_Zweiachsig(const MaterialRecord* m) { return Norm_Einachsig(m); }
+Bemessungsnorm Norm_Zweiachsig(const MaterialRecord* m) { return Norm_Einachsig(m); }
 
 // The shear button: a polygon describes its equivalent rectangle first.
-void Schub_Bearbeiten(BauteilZweiachsig* b, int norm) {
+void Schub_Bearbeiten(BauteilZweiachsig* b, Bemessungsnorm norm) {
   if (b->typ == ZWEIACHSIG_POLYGON) {
     if (!ersatz_hinweis_gezeigt) {
       Zeige_Meldung("Zunächst bitte den Ersatzquerschnitt definieren");
@@ -64,7 +64,7 @@ void Schub_Bearbeiten(BauteilZweiachsig* b, int norm) {
     }
     if (Edit_Ersatzrechteck(&b->parameter, norm, 1) != 0) return;
   }
-  if (norm == 0)
+  if (norm == Bemessungsnorm::DIN1045_88)
     Edit_Schubbemessung_Zweiachsig_DIN1045(b);
   else
     Edit_Schubbemessung_Zweiachsig(b);
@@ -283,13 +283,13 @@ int Edit_Nachweisparameter_Zweiachsig_DIN1045(BauteilZweiachsig* b) {
     const int code = Edit_Prop_Sheet_();
     switch (code) {
       case NEU: zeichnen(); break;
-      case SCHUB_D: Schub_Bearbeiten(b, 0); break;
+      case SCHUB_D: Schub_Bearbeiten(b, Bemessungsnorm::DIN1045_88); break;
       case GRUPPEN:
         Edit_Bewehrungsgruppen(b->typ, modus, n_e, n, w.rang, w.a_min, w.a_max, &einachsig, &buegel);
         break;
       case GRADE: Edit_Bewehrungsgrade(0, 0, modus, &min_p, &min_w, &max_p, &max_w); break;
-      case ERMUED_D: Edit_Schwingnachweis_Zweiachsig(&p, b->typ, 0); break;
-      case RISS_D: Edit_Rissnachweis_Zweiachsig(&p, n_e, n, b->typ, 0); break;
+      case ERMUED_D: Edit_Schwingnachweis_Zweiachsig(&p, b->typ, Bemessungsnorm::DIN1045_88); break;
+      case RISS_D: Edit_Rissnachweis_Zweiachsig(&p, n_e, n, b->typ, Bemessungsnorm::DIN1045_88); break;
       case SPANN_D: Edit_Spannungsnachweis_Zweiachsig(&p, &b->material); break;
       case ABBRUCH:
         p = gesichert;
@@ -316,8 +316,8 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
                 BRAND = 232, BRAND_D = 738, BRAND_V = 310;
   NachweisparameterZweiachsig& p = b->parameter;
   const NachweisparameterZweiachsig gesichert = p;
-  const int norm = std::max(1, Norm_Zweiachsig(&b->material));
-  const bool oe = norm == 3;
+  const Bemessungsnorm norm = std::max(Bemessungsnorm::DIN1045_1, Norm_Zweiachsig(&b->material));
+  const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const bool polygon = b->typ == ZWEIACHSIG_POLYGON;
   int n_e = 0;
   const int n = Gruppen_Anzeige_Zweiachsig(b, &n_e);
@@ -396,7 +396,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   for (const char* s : {"Träg/Stütze", "nur Träger ", "nur Stütze "}) Fill_Stringlist_of_PS_(el_min_regel, _BLACK_CI, s);
   static const char* const klauseln[5] = {"", "13.1.1/13.5.2", "5.4.2.1.1/5.4.1.2.1", "3.4.9.4/3.4.9.2",
                                           "9.6.2/9.2.1.1"};
-  Draw_Funny_Text_to_PS_(x1 + 160, y1 + 258, klauseln[norm], KLEIN, 2);
+  Draw_Funny_Text_to_PS_(x1 + 160, y1 + 258, klauseln[Norm_Zahl(norm)], KLEIN, 2);
   const int el_max = Add_Float_to_PS_(x1 + 60, y1 + 270, 6, "%6.2f", -1, 0, &max_w);
   Add_Connected_Text_to_Button_of_PS_(el_max, x1 + 12, y1 + 282, "max", NORMAL, 0, _BLACK_CI, _DGREY_CI);
   const int el_max_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 270, -1, MAX_EINHEIT, &max_p, "%",
@@ -431,7 +431,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
     // The four methods of the beam sheet, then the permissible strains.
     static const char* const erstes[5] = {"", "DIN 11.2.2 + 3", "Fb 4.4.2.2 + 3", "ÖN 4.2.2 + 3", "EC2 7.3.2 + 3"};
     static const char* const letztes[5] = {"", "DIN 11.2.4", "Fb 4.4.2.4", "   ---", "EC2 7.3.4"};
-    for (const char* s : {erstes[norm], "Lit.-Verfahr.1", "Lit.-Verfahr.2", letztes[norm]})
+    for (const char* s : {erstes[Norm_Zahl(norm)], "Lit.-Verfahr.1", "Lit.-Verfahr.2", letztes[Norm_Zahl(norm)]})
       Fill_Stringlist_of_PS_(el_riss_v, _BLACK_CI, s);
     Fill_Stringlist_of_PS_(el_riss_v, _BLUE_CI, "zul. Dehnungen ");
   }
@@ -446,7 +446,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   {
     static const char* const verfahren[3][2] = {
         {"EC2 6.8.5 + 7(1)", "EC2 6.8.6 + 7(2)"}, {"Stufe 1", "Stufe 2"}, {"DIN 10.8.3", "DIN 10.8.4"}};
-    const int v = norm == 4 ? 0 : norm == 2 ? 1 : 2;
+    const int v = norm == Bemessungsnorm::EC2 ? 0 : norm == Bemessungsnorm::DIN_FB102 ? 1 : 2;
     for (const char* s : verfahren[v]) Fill_Stringlist_of_PS_(el_ermued_v, _BLACK_CI, s);
   }
   const int el_ermued_s = Add_Pruefschalter(rx + 20, y1 + 252, -1, ERMUED_STAHL, &ermued_stahl, "für die Bewehrung");
@@ -463,7 +463,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   const int el_abbruch = Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Add_Help_to_PS_(x1 + 200, y2 - 30, 1, 0, nullptr, "MODEL_021");
   pxDrawTransparentDIB_("tools\\NAD-Ec2-Button.bmp", x1 + 300, y2 - 34, x1 + 340, y2 - 6, 0, -1, 192, 192, 192);
-  const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == 4 ? 1 : -1, NAD, nullptr, nullptr);
+  const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == Bemessungsnorm::EC2 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);

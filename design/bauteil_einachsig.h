@@ -237,3 +237,10 @@ struct BauteilEinachsig {
   BauteilErgebnisEinachsig ergebnis;
   GewaehlteBewehrungEinachsig gewaehlt;
 };
+
+// A circle or ring (typ BAUTEIL_KREIS) keeps its radii in the rectangle's
+// fields: the outer radius in `hoehe`, the inner radius in `gurtdicke_oben`
+// (0 for a full circle), both in cm.  The input file and
+// Set_Querschnitt_Einachsig (the circle sheet) write them there.
+inline double Kreis_Aussenradius(const BauteilEinachsig& b) { return b.hoehe; }
+inline double Kreis_Innenradius(const BauteilEinachsig& b) { return b.gurtdicke_oben; }

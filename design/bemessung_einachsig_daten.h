@@ -17,7 +17,7 @@ struct LaufEinachsig {
   int k;                    // design rows per load row
   int v;                    // layers
   bool neu;                 // a newer code
-  int norm;                 // design-code index of the material
+  Bemessungsnorm norm;      // design-code index of the material
   bool kreis;
   bool flaeche;             // plate, wall panel, folded plate
   double h_eff;             // cm: h, for circles 2R

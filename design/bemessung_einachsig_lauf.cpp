@@ -67,7 +67,7 @@ void Calc_Querschnittswerte(BauteilEinachsig* b)
     break;
   }
   case BAUTEIL_KREIS: {
-    const double R = h, r = b->gurtdicke_oben;
+    const double R = Kreis_Aussenradius(*b), r = Kreis_Innenradius(*b);
     zs = R;
     if (r >= BE_NULL) I = PI * (std::pow(2.0 * R, 4) - std::pow(2.0 * r, 4)) / 64.0 * 1e-4;
     else I = PI * std::pow(R, 4) / 4.0 * 1e-4;
@@ -140,7 +140,7 @@ void Set_Wendel(LaufEinachsig* L)
   const double r_k = b->stegbreite;
   const double phi_w = b->gurtbreite_oben;
   const double s_w = b->gurtbreite_unten;
-  const double R = b->hoehe;
+  const double R = Kreis_Aussenradius(*b);
   const double f_cd = m.Betoneintraege[0].f_cd;
   L->d_k = 2.0 * r_k * 0.01;
   L->A_k = PI * r_k * r_k * 1e-4;
@@ -182,8 +182,8 @@ void Setup(LaufEinachsig* L, BauteilEinachsig* b, Standardquerschnitt* q, int k,
   L->breite = b->stegbreite;
   L->r_innen = 0.0;
   if (L->kreis) {
-    L->h_eff = 2.0 * b->hoehe;
-    L->r_innen = b->gurtdicke_oben;
+    L->h_eff = 2.0 * Kreis_Aussenradius(*b);
+    L->r_innen = Kreis_Innenradius(*b);
   }
   if (b->typ == BAUTEIL_PLATTENBALKEN && b->gurtbreite_oben < b->stegbreite) L->breite = b->gurtbreite_oben;
   // 4.
@@ -194,7 +194,7 @@ void Setup(LaufEinachsig* L, BauteilEinachsig* b, Standardquerschnitt* q, int k,
     const double A_aussen = p.bewehrung_lage[0];
     const double A_innen = p.bewehrung_lage[1];
     int n_i = 0;
-    if (b->gurtdicke_oben > 0.0 && A_innen > 0.00001 && A_innen < A_aussen + 0.001 && A_aussen > 0.0)
+    if (Kreis_Innenradius(*b) > 0.0 && A_innen > 0.00001 && A_innen < A_aussen + 0.001 && A_aussen > 0.0)
       n_i = static_cast<int>(BE_RING_AUSSEN * A_innen / A_aussen);
     L->n_innen = std::clamp(n_i, 0, BE_RING_AUSSEN);
   }

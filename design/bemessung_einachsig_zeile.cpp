@@ -94,7 +94,7 @@ double Tiefe_Dehnungszustand(const LaufEinachsig* L, int r, double eo, double eu
   const BauteilEinachsig* b = L->b;
   const bool dehnungen = std::fabs(eo) > BE_EPS || std::fabs(eu) > BE_EPS;
   if (L->kreis) {
-    const double R = b->hoehe;
+    const double R = Kreis_Aussenradius(*b);
     if (!dehnungen || ec2 >= 0.0) return R;
     if (ec1 <= 0.0) return 2.0 * R;
     const double H = L->q->Hoehe;
@@ -336,7 +336,7 @@ double Dehnungen_Bemessung(const LaufEinachsig* L, int richtung, const Bemessung
                            ErgebnisEinachsig& e)
 {
   const double h = L->h_eff;
-  const double R = L->b->hoehe;
+  const double R = Kreis_Aussenradius(*L->b);
   const double d_o = L->kreis ? L->b->randabstand_unten : Rand_oben(L, richtung);
   const double d_u = Rand_unten(L, richtung);
   const double eo = r.eps_oben * 1000.0, eu = r.eps_unten * 1000.0;
@@ -558,7 +558,7 @@ void Xi_Zeta(LaufEinachsig* L, ErgebnisEinachsig& e, double hebel)
   double zeta = e.d > BE_NULL ? (e.d - hebel) / e.d : 0.0;
   if (zeta > 0.999) {
     double zz;
-    const double R = b->hoehe, r = L->r_innen;
+    const double R = Kreis_Aussenradius(*b), r = L->r_innen;
     if (!L->kreis) zz = 2.0 / 3.0 * h;
     else if (r >= BE_NULL) zz = 3.0 * PI * (std::pow(R, 4) - std::pow(r, 4)) / (8.0 * (std::pow(R, 3) - std::pow(r, 3)));
     else zz = 3.0 * PI * R / 8.0;
@@ -573,7 +573,7 @@ void Xi_Zeta(LaufEinachsig* L, ErgebnisEinachsig& e, double hebel)
 void Kreis_Stegbreite(LaufEinachsig* L, ErgebnisEinachsig& e)
 {
   const BauteilEinachsig* b = L->b;
-  const double R = b->hoehe;
+  const double R = Kreis_Aussenradius(*b);
   const double D = 2.0 * R;
   const double du = b->randabstand_unten;
   const double t = (1.0 - e.zeta) * e.d;

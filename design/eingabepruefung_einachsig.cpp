@@ -129,7 +129,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
   Pruefung P{b, fehler};
   MaterialRecord& m = b->material;
   NachweisparameterEinachsig& p = b->parameter;
-  const int norm = Get_Material_Norm(&m);
+  const Bemessungsnorm norm = Get_Material_Norm(&m);
   Kriechnorm = norm;
   const bool neu = m.Normfamilie != 0;
   const int modus = p.rechenmodus;
@@ -148,7 +148,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
 
   // 1. Code-dependent switch-offs.
   if (m04) {
-    if (norm == 3) {
+    if (norm == Bemessungsnorm::OENORM_B4700) {
       if (p.ermued_status) {
         P.Meldung(" \x99norm B 4700: Erm\x81""dungsnachweis nicht implentiert !\n");
         p.ermued_status = 0;
@@ -157,11 +157,11 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
         P.Meldung(" \x99norm B 4700: Spannungsnachweis nicht erforderlich !\n");
         p.spann_status = 0;
       }
-    } else if (norm == 0 && p.spann_status) {
+    } else if (norm == Bemessungsnorm::DIN1045_88 && p.spann_status) {
       P.Meldung(" DIN 1045: Spannungsnachweis nicht erforderlich !\n");
       p.spann_status = 0;
     }
-    if (norm != 1) p.dicht_status = 0;
+    if (norm != Bemessungsnorm::DIN1045_1) p.dicht_status = 0;
   }
   // 2. Nothing to check.
   if (modus == 4 && !p.riss_status && !p.ermued_status && !p.spann_status &&
@@ -187,7 +187,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       if (h0 < NULL_WERT) {
         if (be->A_c < NULL_WERT) be->A_c = A * 10000.0;
         if (be->u_Umfang < NULL_WERT) {
-          if (typ == BAUTEIL_KREIS) be->u_Umfang = 2 * PI * b->hoehe + PI * b->gurtdicke_oben;
+          if (typ == BAUTEIL_KREIS) be->u_Umfang = 2 * PI * Kreis_Aussenradius(*b) + PI * Kreis_Innenradius(*b);
           else if (flaeche) be->u_Umfang = 2.0 * b->stegbreite;
           else be->u_Umfang = 2.0 * (b->hoehe + b->stegbreite);
         }
@@ -213,7 +213,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       if (a == 1) {
         P.Ablehnen(" Kreis(ring)-Querschnitt: unsymmetrischer Bemessungsmodus !\n");
       } else if (a == 2 || a == 3) {
-        if (b->gurtdicke_oben < NULL_WERT)
+        if (Kreis_Innenradius(*b) < NULL_WERT)
           P.Ablehnen(" Kreis-Querschnitt: Bemessungsmodus \x81""berpr\x81""fen !\n");
         else if (b->randabstand_oben < NULL_WERT && b->randabstand_unten < NULL_WERT)
           P.Ablehnen(" Kreisring-Querschnitt: Randabst\x84nde f\x81r zweilagigen\n"
@@ -278,7 +278,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
             if (typ == BAUTEIL_PLATTE) p.min_wert = 2.1;
             else if (typ == BAUTEIL_SCHEIBE) p.min_wert = 3.1;
             const int regel = static_cast<int>(p.min_wert);
-            if ((regel == 1 || regel == 2) && norm != 3 && norm != 4) {
+            if ((regel == 1 || regel == 2) && norm != Bemessungsnorm::OENORM_B4700 && norm != Bemessungsnorm::EC2) {
               LastblockEinachsig& L = b->lasten;
               const int n = L.n_stab;
               const int kap = n + std::max(lagen, zeilen_je_lastzeile);
@@ -313,7 +313,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
 
       // 10. Crack width.
       if (p.riss_status) {
-        if (norm == 3 && p.riss_verfahren == 4) p.riss_verfahren = 1;
+        if (norm == Bemessungsnorm::OENORM_B4700 && p.riss_verfahren == 4) p.riss_verfahren = 1;
         if (p.riss_verfahren == 0) {
           if (p.riss_grenzdurchmesser_unten < NULL_WERT) P.Ablehnen(" Rissnachweis: zul. Dehnung ?\n");
         } else if (p.riss_verfahren > 0) {
@@ -362,7 +362,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       }
       // 12. Stress limits.
       if (p.spann_status) {
-        if (norm != 2) p.spann_zustand1 = 0;
+        if (norm != Bemessungsnorm::DIN_FB102) p.spann_zustand1 = 0;
         if (p.spann_beton_vorgabe == 1) p.spann_beton_faktor = fck > 0.0 ? p.spann_beton_grenze / fck : 0.0;
         else p.spann_beton_grenze = p.spann_beton_faktor * fck;
         const double fyk = m.Anzahl_Stahl > 0 && m.Stahleintraege ? m.Stahleintraege[0].f_yd * m.gamma_s : 0.0;
@@ -372,7 +372,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       // 13. Watertightness.
       if (p.dicht_status) {
         if (typ == BAUTEIL_PLATTENBALKEN || typ == BAUTEIL_I_QUERSCHNITT || typ == BAUTEIL_KREIS ||
-            !(norm == 1 || norm == 2))
+            !(norm == Bemessungsnorm::DIN1045_1 || norm == Bemessungsnorm::DIN_FB102))
           p.dicht_regel_gesetzt = 0;
         if (p.dicht_regel_gesetzt == 1) {
           if (p.dicht_regel == 1) {
@@ -386,7 +386,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       }
       // 14. Utilisation and fire protection.
       if (p.ausnutzung) {
-        if (typ == BAUTEIL_PLATTE || !(norm == 1 || norm == 2)) p.ausnutzung_art = 0;
+        if (typ == BAUTEIL_PLATTE || !(norm == Bemessungsnorm::DIN1045_1 || norm == Bemessungsnorm::DIN_FB102)) p.ausnutzung_art = 0;
         if (p.ausnutzung_art == 1) {
           if (p.brand_korrekturfaktor < NULL_WERT) p.brand_korrekturfaktor = 2.0;
           if (p.brand_eta_fi < NULL_WERT) p.brand_eta_fi = 0.7;
@@ -453,7 +453,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
                         typ == BAUTEIL_RECHTECK, 1, false, Normalize_Dichtigkeitsnachweis_Einachsig);
         }
         if (p.schub_status && neu) {
-          if (norm == 3) {
+          if (norm == Bemessungsnorm::OENORM_B4700) {
             p.schub_k_xq = p.schub_hauptdruck = p.schub_ueberdrueckt = p.schub_vrdct_begrenzen = 0;
             LastblockEinachsig& S = p.spann_lasten;
             if (S.n_stab <= 0 || !S.stab) {
@@ -474,7 +474,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
                                   (typ == BAUTEIL_RECHTECK && p.schub_nachweistyp == 1);
           const bool biege_gitter = m.Anzahl_Stahl > 0 && m.Stahleintraege && m.Stahleintraege[0].Guete == 6;
           if (!platte_art && (st == 6 || (st == 9 && biege_gitter))) st = 3;
-          if (norm != 3 && (st == 7 || st == 8)) st = 9;
+          if (norm != Bemessungsnorm::OENORM_B4700 && (st == 7 || st == 8)) st = 9;
           // The grades of DIN 1045 (7.88) are unknown to the newer codes: no
           // design with them (BSt 220/340 would give links of f_yk 220).
           if (st >= 0 && st < ANZAHL_STAHL_ALT) {
@@ -485,7 +485,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
                           Get_Stahlguete_Name(st), Get_Norm_Name(norm, 0, 0));
             P.Ablehnen(text);
           }
-          if (norm == 2 || typ == BAUTEIL_KREIS) p.schub_fertigteil = 0;
+          if (norm == Bemessungsnorm::DIN_FB102 || typ == BAUTEIL_KREIS) p.schub_fertigteil = 0;
           if (p.schub_fertigteil) {
             if (p.fugen_standard) {
               p.fugen_breite_art = 1;
@@ -495,7 +495,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
               p.fugen_breite = b->stegbreite;
               p.fugen_theta = p.schub_theta;
             } else {
-              if (norm == 3) p.fugen_oberflaeche = std::min(p.fugen_oberflaeche, 2);
+              if (norm == Bemessungsnorm::OENORM_B4700) p.fugen_oberflaeche = std::min(p.fugen_oberflaeche, 2);
               if (st == 6) {
                 p.fugen_kraftanteil = 1.0;
                 p.fugen_ned = 0.0;
@@ -547,7 +547,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
     // 20. Strain plane of the stress-resultant mode.
     if (modus == 3) {
       const bool kreis = typ == BAUTEIL_KREIS;
-      const double H = kreis ? 2.0 * b->hoehe : b->hoehe;
+      const double H = kreis ? 2.0 * Kreis_Aussenradius(*b) : b->hoehe;
       double a_o = flaeche ? (b->randabstand_oben + b->randabstand_oben_y) / 2.0 : b->randabstand_oben;
       double a_u = flaeche ? (b->randabstand_unten + b->randabstand_unten_y) / 2.0 : b->randabstand_unten;
       if (kreis) a_o = a_u = b->randabstand_unten;

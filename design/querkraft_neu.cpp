@@ -55,13 +55,13 @@ bool Steilere_Strebe(double kraft, double produkt, double cot_max, double* cot_n
 
 }  // namespace
 
-double Get_Mindestschubbewehrungsgrad(int norm, double f_ck, double f_ctm, double f_y,
+double Get_Mindestschubbewehrungsgrad(Bemessungsnorm norm, double f_ck, double f_ctm, double f_y,
                                       const NadMaterialseite* nad) {
-  if (norm == 0 || f_y < 0.001) return 0.0;
+  if (norm == Bemessungsnorm::DIN1045_88 || f_y < 0.001) return 0.0;
   const double rho = nad ? nad->rho_w_min : 0.0;
-  if (norm == 3) return 0.15 * f_ctm / f_y;
-  if (norm == 4 && nad && nad->regelsatz == NAD_REGELN_DE) return rho * f_ctm / f_y;
-  if (norm == 4) return rho * std::sqrt(std::max(0.0, f_ck)) / f_y;
+  if (norm == Bemessungsnorm::OENORM_B4700) return 0.15 * f_ctm / f_y;
+  if (norm == Bemessungsnorm::EC2 && nad && nad->regelsatz == NAD_REGELN_DE) return rho * f_ctm / f_y;
+  if (norm == Bemessungsnorm::EC2) return rho * std::sqrt(std::max(0.0, f_ck)) / f_y;
   return rho * 0.6 * f_ctm / f_y;
 }
 
@@ -76,7 +76,10 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
   const NadMaterialseite* nad = mat && mat->Nad ? mat->Nad : NadSeite_aktuell;
   const bool fb = mat && mat->DIN_Fb_102, oe = mat && mat->OENORM, ec = mat && mat->EC2;
   const bool din = !oe && !ec;  // DIN 1045-1 or DIN-Fachbericht 102
-  const int norm = ec ? 4 : oe ? 3 : fb ? 2 : 1;
+  const Bemessungsnorm norm = ec   ? Bemessungsnorm::EC2
+                              : oe ? Bemessungsnorm::OENORM_B4700
+                              : fb ? Bemessungsnorm::DIN_FB102
+                                   : Bemessungsnorm::DIN1045_1;
   const bool lw = be.Leichtbeton != 0;
   const double gc = mat && mat->gamma_c > 0.0 ? mat->gamma_c : 1.0;
   const double gs = mat && mat->gamma_s > 0.0 ? mat->gamma_s : 1.0;
@@ -437,7 +440,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
         } else if (oe) {
           rho = 0.15 * fctm / fyd;
         } else if (ec) {
-          rho = Get_Mindestschubbewehrungsgrad(4, fck, fctm, fyk, nad);
+          rho = Get_Mindestschubbewehrungsgrad(Bemessungsnorm::EC2, fck, fctm, fyk, nad);
         } else {
           double f = 1.0;
           if (s->platte == 1) {
@@ -476,7 +479,7 @@ int Schubbemessung(Schubbemessungsdaten* s, bool fundament) {
             const double k_tau = s->n_fuge > 0.001 ? 0.0 : kf[0];
             // compression across the joint (n_fuge < 0) adds friction, tension adds nothing
             const double sigma_n = std::max(0.0, -s->n_fuge / b_i);
-            const double f_c = be.Guete < 5 ? Get_fck(0, be.Guete) : fck;
+            const double f_c = be.Guete < 5 ? Get_fck(Bemessungsnorm::DIN1045_88, be.Guete) : fck;
             if (f_c < 19.999) {
               s->a_si = s->fugen_theta = -1.0;
             } else {

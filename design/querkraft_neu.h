@@ -25,7 +25,7 @@ int Calc_Schubbemessung_Neue_Normen_Fundament(Schubbemessungsdaten* s);
 
 // Minimum shear reinforcement ratio by code index (0 DIN 1045 (7.88),
 // 1 DIN 1045-1, 2 DIN-Fachbericht 102, 3 ÖNORM B 4700, 4 EN 1992-1-1).
-double Get_Mindestschubbewehrungsgrad(int norm, double f_ck, double f_ctm, double f_y,
+double Get_Mindestschubbewehrungsgrad(Bemessungsnorm norm, double f_ck, double f_ctm, double f_y,
                                       const NadMaterialseite* nad);
 
 // The joint inputs as the joint design uses them (and the documents print

@@ -174,7 +174,7 @@ LagenErgebnis lage_neu(const Rissbegrenzungsdaten* r, const Lage& l, RissNorm no
   zugzone_kc(r, l, fct, &e.Act, &kc);
   e.Faktor = kc;
   if (l.w <= 0.0 || l.Es <= 0.0) return e;  // no crack width: nothing to limit
-  const bool ec2 = norm == RISS_EC2;
+  const bool ec2 = norm == RissNorm::EC2;
   const double kh = Calc_Faktor_Wirkungszone(r->h, l.d1, r->Rissverfahren);
   double ratio = 0.0;
   if (r->Rissverfahren == RISS_GRENZDURCHMESSER) {
@@ -295,16 +295,16 @@ LagenErgebnis lage_verfahren3(const Rissbegrenzungsdaten* r, const Lage& l, doub
 void Init_Rissbegrenzungsdaten(Rissbegrenzungsdaten* r) { *r = Rissbegrenzungsdaten{}; }
 
 RissNorm Get_Riss_Norm(const MaterialRecord* m) {
-  if (m->Normfamilie == 0) return RISS_DIN_ALT;
-  if (m->OENORM) return RISS_OENORM;
-  if (m->EC2) return RISS_EC2;
-  return RISS_DIN_1045_1;
+  if (m->Normfamilie == 0) return RissNorm::DIN_ALT;
+  if (m->OENORM) return RissNorm::OENORM;
+  if (m->EC2) return RissNorm::EC2;
+  return RissNorm::DIN_1045_1;
 }
 
 double Get_Riss_fck(const MaterialRecord* m) {
   if (!m->Betoneintraege || m->Anzahl_Beton < 1) return 0.0;
   const BetonEintrag& b = m->Betoneintraege[0];
-  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(m->Normfamilie, b.Guete);
+  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(Norm_Aus_Zahl(m->Normfamilie), b.Guete);
   // The lightweight grades share the f_ck of the normal-weight grade of
   // their table row.
   if (b.Guete >= BETON_ERSTE_NEU && b.Guete < BETON_FREI)
@@ -344,7 +344,7 @@ int Calc_Rissbreitenbegrenzung(Rissbegrenzungsdaten* r) {
   const StahlEintrag& stahl = m->Stahleintraege[0];
   const double faktor = r->fct_Faktor;
   double fck = Get_Riss_fck(m);
-  if (norm != RISS_OENORM && faktor > 1.001 && fck < 35.0) fck = 35.0;
+  if (norm != RissNorm::OENORM && faktor > 1.001 && fck < 35.0) fck = 35.0;
   // A DIN 1045 (7.88) call without a table row (direct method, or no
   // environment class) reads the first row, as the limiting-diameter method.
   const int zeile = Get_DIN88_Zeile(r->Umweltklasse);
@@ -359,13 +359,13 @@ int Calc_Rissbreitenbegrenzung(Rissbegrenzungsdaten* r) {
     k = r->Zwangursache != 0 ? 1.0 : std::max(0.65, 0.85 - 0.2 * r->h * 0.01);
     const double f = r->Zwangart == RISS_BIEGEZWANG ? (0.24 * r->h + 2.6) / (0.4 * r->h + 1.0) : 0.6;
     fct = faktor * k * 0.46 * f * G;
-  } else if (norm == RISS_OENORM) {
+  } else if (norm == RissNorm::OENORM) {
     fct = faktor * beton.f_ctm;
     k = r->Zwangursache != 0 ? 1.0 : dicken_faktor(r->h, 0.8, 0.6, 0.004);
-  } else if (norm == RISS_EC2) {
+  } else if (norm == RissNorm::EC2) {
     fct = faktor * beton.f_ctm;
     k = dicken_faktor(r->h, 1.0, 0.65, 0.007);
-  } else if (norm == RISS_DIN_1045_1) {
+  } else if (norm == RissNorm::DIN_1045_1) {
     fct = faktor * beton.f_ctm;
     if (faktor > 1.001 && fct < beton.f_ct_eff_min) fct = beton.f_ct_eff_min;
     const double t = r->Dicke_h ? r->h : std::min(r->b, r->h);
@@ -397,9 +397,9 @@ int Calc_Rissbreitenbegrenzung(Rissbegrenzungsdaten* r) {
       e = lage_verfahren2(r, l, fct);
     } else if (verfahren == RISS_VERFAHREN_3) {
       e = lage_verfahren3(r, l, fct, G);
-    } else if (norm == RISS_OENORM) {
+    } else if (norm == RissNorm::OENORM) {
       e = lage_oenorm(r, l, fct, fck, k);
-    } else if (norm == RISS_DIN_ALT) {
+    } else if (norm == RissNorm::DIN_ALT) {
       e = lage_din_alt(r, l, fct, zeile);
     } else {
       e = lage_neu(r, l, norm, fct, k, kt, inv);

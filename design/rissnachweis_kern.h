@@ -24,7 +24,7 @@ inline constexpr int RISS_ZENTRISCHER_ZWANG = 1;
 inline constexpr int RISS_KEIN_ZWANG = 2;
 
 // Design codes as the crack checks tell them apart.
-enum RissNorm { RISS_DIN_ALT, RISS_DIN_1045_1, RISS_OENORM, RISS_EC2 };
+enum class RissNorm { DIN_ALT, DIN_1045_1, OENORM, EC2 };
 
 // The most layers the record has room for.
 inline constexpr int RISS_MAX_LAGEN = 4;

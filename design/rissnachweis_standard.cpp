@@ -232,7 +232,7 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
   const bool oben_zug = z.eps_lage[1] >= 0.0 && z.eps_unten < 0.0;
   const bool teil = unten_zug || oben_zug;
   const bool voll = z.eps_oben > 0.0 && z.eps_unten > 0.0;
-  const bool oen1 = L.norm == RISS_OENORM && v == RISS_GRENZDURCHMESSER;
+  const bool oen1 = L.norm == RissNorm::OENORM && v == RISS_GRENZDURCHMESSER;
   const double kante[2] = {z.eps_unten, z.eps_oben};
 
   if (v == RISS_VERFAHREN_3) {
@@ -273,7 +273,7 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
         // DIN 1045-1 (h - x)/2.
         const double zug = std::max(z.eps_oben, z.eps_unten), druck = std::min(z.eps_oben, z.eps_unten);
         const double tief = zug - druck > RISS_EPS ? zug / (zug - druck) * w.h_ges : w.h_ges / 2.0;
-        const double c = L.norm == RISS_DIN_1045_1 ? 2.0 : 3.0;
+        const double c = L.norm == RissNorm::DIN_1045_1 ? 2.0 : 3.0;
         h_lim = std::clamp(tief, 0.0, w.h_ges) / c;
         zone_begrenzt = true;
       }
@@ -290,7 +290,7 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
       e.Ac[1] = kh_zone(r->h_f, r->d1_oben, v, std::min(r->h_f, h_lim), r->b_f);
     } else {
       const double R = r->h;
-      const double c = (v == RISS_DIREKT && L.norm == RISS_DIN_1045_1) ? 2.0 : 3.0;
+      const double c = (v == RISS_DIREKT && L.norm == RissNorm::DIN_1045_1) ? 2.0 : 3.0;
       const double t = zone_begrenzt ? c * h_lim / R : 0.0;
       const double m = v == RISS_VERFAHREN_2 ? (t + 4.0) * (2.0 - t) / 9.0 : 1.0;
       const double vv = Calc_Faktor_Wirkungszone(w.h_r, r->d1_unten, v) * r->d1_unten / R;
@@ -340,10 +340,10 @@ Ausgang auswerten(Rissnachweisdaten* r, const Lauf& L, const Zustand& z, const W
       return Ausgang::Weiter;
 
     case RISS_GRENZDURCHMESSER: {
-      if (L.norm == RISS_EC2 || L.norm == RISS_DIN_1045_1) r->fct_eff = L.fl * beton.f_ctm;
+      if (L.norm == RissNorm::EC2 || L.norm == RissNorm::DIN_1045_1) r->fct_eff = L.fl * beton.f_ctm;
       if (sigma < 0.001 || Ac < 0.001) return Ausgang::Weiter;
       const double d1 = i == 0 ? r->d1_unten : r->d1_oben;
-      if (L.norm == RISS_OENORM) {
+      if (L.norm == RissNorm::OENORM) {
         const double w100 = 100.0 * wk;
         int j = 0;
         while (j < OEN_DS_SPALTEN && !(OEN_DS_Stahlspannung[j] < sigma)) ++j;
@@ -358,8 +358,8 @@ Ausgang auswerten(Rissnachweisdaten* r, const Lauf& L, const Zustand& z, const W
                                              : std::max(Ac / (5.0 * d1 * wz.b_i[i]), 1.0);
           ds *= f;
         }
-      } else if (L.norm == RISS_EC2 || L.norm == RISS_DIN_1045_1) {
-        const bool ec2 = L.norm == RISS_EC2;
+      } else if (L.norm == RissNorm::EC2 || L.norm == RissNorm::DIN_1045_1) {
+        const bool ec2 = L.norm == RissNorm::EC2;
         const double bezug = ec2 ? 2.9 : 3.0;
         const double konst = ec2 ? 5.369415807560137 : 6.0;
         const double ds_stern = wk * konst * Es * bezug / (sigma * sigma);
@@ -464,7 +464,7 @@ Ausgang auswerten(Rissnachweisdaten* r, const Lauf& L, const Zustand& z, const W
       const double ae = Es / beton.E_cm;
       const double X = fct / rho * (1.0 + ae * rho);
       const double delta = std::max(sigma - L.kt * X, (1.0 - L.kt) * sigma);
-      if (L.norm == RISS_EC2) {
+      if (L.norm == RissNorm::EC2) {
         const NadMaterialseite* nad = m->Nad ? m->Nad : NadSeite_aktuell;
         const double k3 = nad ? nad->k3_risse : 3.4, k4 = nad ? nad->k4_risse : 0.425;
         double k2 = 0.5;
@@ -661,7 +661,7 @@ int Calc_Rissnachweis_Standardquerschnitt(Rissnachweisdaten* r) {
     r->As[0] = RISS_FEHLER_ZUSTAND;
   } else {
     L.norm = Get_Riss_Norm(m);
-    if ((L.norm == RISS_DIN_ALT || L.norm == RISS_OENORM) && r->Verfahren > 3)
+    if ((L.norm == RissNorm::DIN_ALT || L.norm == RissNorm::OENORM) && r->Verfahren > 3)
       r->Verfahren = RISS_GRENZDURCHMESSER;
     L.fck = Get_Riss_fck(m);
     L.zeile = Get_DIN88_Zeile(r->Umweltklasse);

@@ -311,7 +311,7 @@ struct BrandergebnisZweiachsig {
 struct LaufZweiachsig {
   int rang_modus;      // 0 fixed, 1 sign of M_y, 2 sign of M_z, 3 per row; -1 polygon
   int unbewehrt;       // no reinforcement area at all
-  int norm;            // design-code index of the run
+  Bemessungsnorm norm; // design-code index of the run
   double min_prozent;  // minimum ratio of the run (per cent)
   double max_prozent;  // maximum ratio of the run (per cent)
   double flaeche[ZWEIACHSIG_GRUPPEN];         // area for the run (m²), -1e-4 to be designed

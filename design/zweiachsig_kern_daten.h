@@ -14,7 +14,7 @@ struct KernZweiachsig {
   Querschnitt* q;
   Querschnittsgruppe** tabelle;
   bool neu;         // the newer codes
-  int norm;
+  Bemessungsnorm norm;
   int n_auss;       // openings
   int n_bew;        // reinforcement groups of the section
   int ng;           // groups designed (check parameters, at most n_bew)

@@ -313,7 +313,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   // 1. Code.
   L.norm = Get_Material_Norm(&m);
   const bool neu = m.Normfamilie != 0;
-  const int norm = L.norm;
+  const Bemessungsnorm norm = L.norm;
   L.unbewehrt = 0;
 
   auto ende = [&]() {
@@ -333,7 +333,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   }
   // 3. Checks the code does not carry.
   if (m04) {
-    if (norm == 3) {
+    if (norm == Bemessungsnorm::OENORM_B4700) {
       if (p.ermued_status) {
         P.Bericht(" Önorm B 4700: Ermüdungsnachweis nicht implentiert !\n");
         p.ermued_status = 0;
@@ -454,7 +454,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   }
   if (modus == 0) {
     // 19. Utilisation.
-    if (norm == 3 || norm == 4) p.ausnutzung_art = 0;
+    if (norm == Bemessungsnorm::OENORM_B4700 || norm == Bemessungsnorm::EC2) p.ausnutzung_art = 0;
     if (p.ausnutzung && p.ausnutzung_art == 1) {
       if (!neu) {
         p.ausnutzung_art = 0;

@@ -117,7 +117,7 @@ bool Verhaeltnis(const Riss& c, const Durchlauf& d, int i, double sigma, double 
     return true;
   }
   if (ds <= NULLWERT || sigma < NULLWERT) return true;
-  const bool oenorm1 = c.verfahren == RISS_GRENZDURCHMESSER && c.norm == RISS_OENORM;
+  const bool oenorm1 = c.verfahren == RISS_GRENZDURCHMESSER && c.norm == RissNorm::OENORM;
   if ((c.verfahren == RISS_GRENZDURCHMESSER || c.verfahren == RISS_VERFAHREN_2 || c.verfahren == RISS_DIREKT) &&
       !oenorm1 && Aceff < NULLWERT)
     return true;
@@ -127,15 +127,15 @@ bool Verhaeltnis(const Riss& c, const Durchlauf& d, int i, double sigma, double 
   double dl = 0.0;
   switch (c.verfahren) {
     case RISS_GRENZDURCHMESSER: {
-      if (c.norm == RISS_EC2 || c.norm == RISS_DIN_1045_1) {
-        const bool ec2 = c.norm == RISS_EC2;
+      if (c.norm == RissNorm::EC2 || c.norm == RissNorm::DIN_1045_1) {
+        const bool ec2 = c.norm == RissNorm::EC2;
         const double fct0 = ec2 ? 2.9 : 3.0;
         fct_eff = c.ft2 * be.f_ctm;
         // limiting diameter of the steel stress, EN 1992-1-1 Figure 7.1N / DIN 1045-1 Table 20
         const double ds_stern = (ec2 ? 5.369415807560137 : 6.0) * c.w * Es * fct0 / (sigma * sigma);
         const double rho = As / Aceff;
         dl = ds_stern * std::max(rho * sigma * (1.0 - c.kt), fct_eff) / fct0;
-      } else if (c.norm == RISS_DIN_ALT) {
+      } else if (c.norm == RissNorm::DIN_ALT) {
         const double s = std::min(sigma, 0.8 * Stahl(m, i).f_yd);
         int j = 0;
         const double durchmesser = Get_DIN88_Grenzdurchmesser(c.din88_zeile, s, &j);
@@ -230,7 +230,7 @@ bool Verhaeltnis(const Riss& c, const Durchlauf& d, int i, double sigma, double 
       const double X = fct / rho * (1.0 + ae * rho);
       const double delta = std::max(sigma - c.kt * X, (1.0 - c.kt) * sigma);
       e.verfahrenswert = X;
-      if (c.norm == RISS_EC2) {
+      if (c.norm == RissNorm::EC2) {
         const NadMaterialseite* nad = m.Nad ? m.Nad : NadSeite_aktuell;
         const double k3 = nad ? nad->k3_risse : 3.4, k4 = nad ? nad->k4_risse : 0.425;
         const double k1 = Riss_k1_Verbund[verbund];
@@ -270,7 +270,7 @@ void Zwangteil(Riss& c, double* zwang) {
   double N = p.riss_erstriss;
   if (!biegung) {
     double fct = c.ft * m.Betoneintraege[0].f_ctm;
-    if (c.norm == RISS_DIN_1045_1 && c.ft > 1.001) fct = std::max(fct, m.Betoneintraege[0].f_ct_eff_min);
+    if (c.norm == RissNorm::DIN_1045_1 && c.ft > 1.001) fct = std::max(fct, m.Betoneintraege[0].f_ct_eff_min);
     N = fct * c.Ac * 1e-4 * 1000.0;
   }
   static constexpr double VORZEICHEN[ECKGRUPPEN] = {1.0, 1.0, -1.0, -1.0};
@@ -426,7 +426,7 @@ Weiter Lastteil(Riss& c, LastblockZweiachsig* block, int n_auss, int extra, Quer
       return Weiter::Zwang;
     }
     // 4.6 Tension zone of the governing row and the effective areas.
-    const bool oenorm1 = c.verfahren == RISS_GRENZDURCHMESSER && c.norm == RISS_OENORM;
+    const bool oenorm1 = c.verfahren == RISS_GRENZDURCHMESSER && c.norm == RissNorm::OENORM;
     if (c.verfahren != RISS_DEHNUNG && !oenorm1) {
       last(massgebend, &zeile[0], &zeile[1], &zeile[2]);
       Dehnungsebene e{};
@@ -538,7 +538,7 @@ int Calc_Rissnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* bloc
   E.ermittelt = 1;
   // 3.
   Riss c{b, p, m, n, Get_Riss_Norm(&m), p.riss_verfahren, 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, Rechteck{}, {}, 0};
-  if ((c.norm == RISS_DIN_ALT || c.norm == RISS_OENORM) && c.verfahren > 3) c.verfahren = RISS_GRENZDURCHMESSER;
+  if ((c.norm == RissNorm::DIN_ALT || c.norm == RissNorm::OENORM) && c.verfahren > 3) c.verfahren = RISS_GRENZDURCHMESSER;
   if (c.verfahren < 0) c.verfahren = RISS_GRENZDURCHMESSER;
   // 4.
   c.kt = Riss_kt[Riss_Index01(p.riss_option)];
@@ -552,12 +552,12 @@ int Calc_Rissnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* bloc
   for (int i = 0; i < n; ++i) nach_last[i] = As[i];
   // Load part.
   const BetonEintrag& be = m.Betoneintraege[0];
-  c.fck = (c.norm == RISS_DIN_ALT || c.norm == RISS_OENORM || c.verfahren == RISS_VERFAHREN_2 ||
+  c.fck = (c.norm == RissNorm::DIN_ALT || c.norm == RissNorm::OENORM || c.verfahren == RISS_VERFAHREN_2 ||
            c.verfahren == RISS_VERFAHREN_3)
               ? Get_Riss_fck(&m)
               : be.f_ck;
   Weiter weiter = Weiter::Zwang;
-  if (c.norm == RISS_DIN_ALT && c.verfahren == RISS_GRENZDURCHMESSER && p.riss_klasse < 0) {
+  if (c.norm == RissNorm::DIN_ALT && c.verfahren == RISS_GRENZDURCHMESSER && p.riss_klasse < 0) {
     // no table row for a negative environment index
     As[0] = ZW_RN_TABELLE;
     weiter = Weiter::Schluss;

@@ -72,7 +72,7 @@ const char* Get_Norm_Name(int index, int withDate, int shortForm)
 {
     static char text[64];
     text[0] = '\0';
-    if (index == NORM_EC2) {
+    if (index == Norm_Zahl(Bemessungsnorm::EC2)) {
         const char* form = shortForm ? (withDate ? "EC 2 (%s)" : "EC 2")
                                      : (withDate ? "DIN EN 1992-1-1 (EC 2, %s)" : "DIN EN 1992-1-1 (EC 2)");
         std::snprintf(text, sizeof text, form, "10.05");

@@ -9,19 +9,27 @@
 
 #include <cstdio>
 
-// Design-code index of records and sheets.
-enum Bemessungsnorm {
-    NORM_DIN1045_88 = 0,
-    NORM_DIN1045_1 = 1,
-    NORM_DIN_FB102 = 2,
-    NORM_OENORM_B4700 = 3,
-    NORM_EC2 = 4,
-    NORM_DIN_FB101 = 5,
-    NORM_DIN_FB103 = 6,
-    NORM_DIN_FB104 = 7,
-    NORM_DIN1055_100 = 8,
-    NORM_DIN1053_100 = 9,
+// Design-code index of records and sheets.  Records, files and tables keep
+// the numbers; Norm_Zahl and Norm_Aus_Zahl convert at those places.
+enum class Bemessungsnorm : int {
+    DIN1045_88 = 0,
+    DIN1045_1 = 1,
+    DIN_FB102 = 2,
+    OENORM_B4700 = 3,
+    EC2 = 4,
+    DIN_FB101 = 5,
+    DIN_FB103 = 6,
+    DIN_FB104 = 7,
+    DIN1055_100 = 8,
+    DIN1053_100 = 9,
 };
+
+// The number of a design code in records, files and tables.
+constexpr int Norm_Zahl(Bemessungsnorm norm) { return static_cast<int>(norm); }
+
+// The design code of a stored number, the number kept as it is: a number
+// outside 0..9 stays what it was and equals none of the names.
+constexpr Bemessungsnorm Norm_Aus_Zahl(int zahl) { return static_cast<Bemessungsnorm>(zahl); }
 
 inline constexpr int GUILLEMET_AUF = 0xAE;  // «
 inline constexpr int GUILLEMET_ZU = 0xAF;   // »
@@ -29,6 +37,9 @@ inline constexpr int GUILLEMET_ZU = 0xAF;   // »
 // Printable name of a design code, with its edition (withDate) and in short
 // form (shortForm); empty for an unknown index.  Static.
 const char* Get_Norm_Name(int index, int withDate, int shortForm);
+inline const char* Get_Norm_Name(Bemessungsnorm norm, int withDate, int shortForm) {
+    return Get_Norm_Name(Norm_Zahl(norm), withDate, shortForm);
+}
 
 // First line of "EXEC"/programId/VERSION, its last two characters replaced
 // by the two after each "<" of the further lines (the last wins); none when

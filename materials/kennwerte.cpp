@@ -19,7 +19,7 @@ const BetonGueteNeu* tabellenzeile(int c, double f_ck) {
   return nullptr;
 }
 
-double fctm_allgemein(int k, double f_ck, double rho) {
+double fctm_allgemein(Bemessungsnorm k, double f_ck, double rho) {
   double f;
   if (f_ck < 54.9)
     f = 0.30 * std::pow(f_ck, 2.0 / 3.0);
@@ -41,36 +41,36 @@ const StahlGuete* stahl(int s) {
 bool Ist_Leichtbeton_Dichte(double rho) { return rho < 2001.0; }
 double Calc_eta_1(double rho) { return 0.40 + 0.60 * rho / 2200.0; }
 
-double Get_fck(int k, int c) {
-  if (ist_alt(c)) return k == 0 ? Betongueten_Alt[c].beta_WN : 0.81 * Betongueten_Alt[c].beta_WN;
-  if (k != 0 && ist_neu(c)) return neu(c).f_ck;
+double Get_fck(Bemessungsnorm k, int c) {
+  if (ist_alt(c)) return k == Bemessungsnorm::DIN1045_88 ? Betongueten_Alt[c].beta_WN : 0.81 * Betongueten_Alt[c].beta_WN;
+  if (k != Bemessungsnorm::DIN1045_88 && ist_neu(c)) return neu(c).f_ck;
   return 0.0;
 }
 
-double Calc_fcm(int k, double f_ck, double /*rho*/) {
+double Calc_fcm(Bemessungsnorm k, double f_ck, double /*rho*/) {
   if (f_ck < 12.0) return f_ck;
-  return k == 0 ? f_ck + 5.0 : f_ck + 8.0;
+  return k == Bemessungsnorm::DIN1045_88 ? f_ck + 5.0 : f_ck + 8.0;
 }
 
-double Calc_fctm(int k, int c, double f_ck, double rho) {
-  if (k == 0 || (k == 3 && ist_alt(c))) {
+double Calc_fctm(Bemessungsnorm k, int c, double f_ck, double rho) {
+  if (k == Bemessungsnorm::DIN1045_88 || (k == Bemessungsnorm::OENORM_B4700 && ist_alt(c))) {
     return ist_alt(c) ? 0.25 * std::pow(Betongueten_Alt[c].beta_WN, 2.0 / 3.0) : 0.0;
   }
-  if (k == 3 && ist_neu(c)) return neu(c).f_ctm_oenorm;
+  if (k == Bemessungsnorm::OENORM_B4700 && ist_neu(c)) return neu(c).f_ctm_oenorm;
   return fctm_allgemein(k, f_ck, rho);
 }
 
-double Calc_fbd_Basis(int k, int c, double f_ck, double rho) {
+double Calc_fbd_Basis(Bemessungsnorm k, int c, double f_ck, double rho) {
   return Calc_fctm(k, c, f_ck, rho) * 0.7 * 2.25;
 }
 
-double Calc_Ecm(int k, int c, double f_ck, double rho, double* E_c0m) {
+double Calc_Ecm(Bemessungsnorm k, int c, double f_ck, double rho, double* E_c0m) {
   const double f_cm = Calc_fcm(k, f_ck, 2200.0);
   const double eta_E = (rho / 2200.0) * (rho / 2200.0);
   double E = 0.0, E0 = 0.0;
-  if (k == 0) {
+  if (k == Bemessungsnorm::DIN1045_88) {
     E = E0 = ist_alt(c) ? Betongueten_Alt[c].E : 0.0;
-  } else if (k == 3) {
+  } else if (k == Bemessungsnorm::OENORM_B4700) {
     if (ist_alt(c))
       E = Betongueten_Alt[c].E;
     else if (ist_neu(c))
@@ -78,7 +78,7 @@ double Calc_Ecm(int k, int c, double f_ck, double rho, double* E_c0m) {
     else
       E = 22000.0 * std::pow(f_cm / 10.0, 0.3);
     E0 = E;
-  } else if (k == 4) {
+  } else if (k == Bemessungsnorm::EC2) {
     E = 22000.0 * std::pow(f_cm / 10.0, 0.3) * eta_E;
     E0 = 1.1 * E;
   } else {
@@ -89,15 +89,15 @@ double Calc_Ecm(int k, int c, double f_ck, double rho, double* E_c0m) {
   return E;
 }
 
-double Calc_Ec0m(int k, int c, double f_ck, double rho) {
+double Calc_Ec0m(Bemessungsnorm k, int c, double f_ck, double rho) {
   double E0 = 0.0;
   Calc_Ecm(k, c, f_ck, rho, &E0);
   return E0;
 }
 
-double Calc_eps_c2(int k, int c, double f_ck, double rho, double* eps_c2u) {
+double Calc_eps_c2(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c2u) {
   double e2 = -2.0, e2u = -3.5;
-  if (k == 4) {
+  if (k == Bemessungsnorm::EC2) {
     double a = 2.0, au = 3.5;
     if (f_ck > 50.0) {
       a = 2.0 + 0.085 * std::pow(f_ck - 50.0, 0.53);
@@ -106,7 +106,7 @@ double Calc_eps_c2(int k, int c, double f_ck, double rho, double* eps_c2u) {
     if (Ist_Leichtbeton_Dichte(rho)) au = std::max(au * Calc_eta_1(rho), a);
     e2 = -a;
     e2u = -au;
-  } else if (k != 0) {
+  } else if (k != Bemessungsnorm::DIN1045_88) {
     if (const BetonGueteNeu* z = tabellenzeile(c, f_ck)) {
       e2 = z->eps_c2;
       e2u = z->eps_c2u;
@@ -120,21 +120,21 @@ double Calc_eps_c2(int k, int c, double f_ck, double rho, double* eps_c2u) {
   return e2;
 }
 
-double Calc_n_Parabel(int k, int c, double f_ck) {
-  if (k == 0) return 2.0;
-  if (k == 4) return f_ck > 50.0 ? 1.4 + 23.4 * std::pow((90.0 - f_ck) / 100.0, 4.0) : 2.0;
+double Calc_n_Parabel(Bemessungsnorm k, int c, double f_ck) {
+  if (k == Bemessungsnorm::DIN1045_88) return 2.0;
+  if (k == Bemessungsnorm::EC2) return f_ck > 50.0 ? 1.4 + 23.4 * std::pow((90.0 - f_ck) / 100.0, 4.0) : 2.0;
   if (const BetonGueteNeu* z = tabellenzeile(c, f_ck)) return z->n;
   return 2.0;
 }
 
-double Calc_eps_c1(int k, int c, double f_ck, double rho, double* eps_c1u) {
+double Calc_eps_c1(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c1u) {
   const double f_cm = Calc_fcm(k, f_ck, rho);
   double e1 = -2.0, e1u = -3.5;
-  if (k != 0) {
+  if (k != Bemessungsnorm::DIN1045_88) {
     if (Ist_Leichtbeton_Dichte(rho)) {
       const double E = Calc_Ecm(k, c, f_ck, rho, nullptr);
       e1 = e1u = E > 0.0 ? -1000.0 * f_cm / E : 0.0;
-    } else if (k == 4) {
+    } else if (k == Bemessungsnorm::EC2) {
       e1 = -std::min(0.7 * std::pow(f_cm, 0.31), 2.8);
       e1u = f_ck <= 50.0 ? -3.5 : -(2.8 + 27.0 * std::pow((98.0 - f_cm) / 100.0, 4.0));
     } else if (const BetonGueteNeu* z = tabellenzeile(c, f_ck)) {
@@ -146,7 +146,7 @@ double Calc_eps_c1(int k, int c, double f_ck, double rho, double* eps_c1u) {
   return e1;
 }
 
-double Calc_k_Arbeitslinie(int k, int c, double f_ck, double rho, double f_c, double E) {
+double Calc_k_Arbeitslinie(Bemessungsnorm k, int c, double f_ck, double rho, double f_c, double E) {
   double E0 = 0.0;
   const double Ecm = Calc_Ecm(k, c, f_ck, rho, &E0);
   const double e1 = Calc_eps_c1(k, c, f_ck, rho, nullptr);
@@ -200,12 +200,12 @@ double Calc_Stahl_ftk(int s, double f_yk, double* eps_uk) {
   return f_yk * g->k;
 }
 
-void Set_Teilsicherheitsbeiwerte(int k, double f_ck, int situation, double* gamma_c,
+void Set_Teilsicherheitsbeiwerte(Bemessungsnorm k, double f_ck, int situation, double* gamma_c,
                                  double* gamma_s) {
   double gc = gamma_c ? *gamma_c : 1.0, gs = gamma_s ? *gamma_s : 1.0;
-  if (k == 0) {
+  if (k == Bemessungsnorm::DIN1045_88) {
     gc = gs = 1.0;
-  } else if (k == 4) {
+  } else if (k == Bemessungsnorm::EC2) {
     if (situation == 0) {
       gc = 1.5;
       gs = 1.15;

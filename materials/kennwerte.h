@@ -7,20 +7,22 @@
 // Strains in per mille, compression negative.  All functions are pure.
 #pragma once
 
+#include "frame/texte.h"
+
 // Lightweight means a density below 2001; eta_1 = 0.40 + 0.60 rho / 2200.
 bool Ist_Leichtbeton_Dichte(double rho);
 double Calc_eta_1(double rho);
 
-double Get_fck(int k, int c);
-double Calc_fcm(int k, double f_ck, double rho);
-double Calc_fctm(int k, int c, double f_ck, double rho);
-double Calc_fbd_Basis(int k, int c, double f_ck, double rho);
-double Calc_Ecm(int k, int c, double f_ck, double rho, double* E_c0m);
-double Calc_Ec0m(int k, int c, double f_ck, double rho);
-double Calc_eps_c2(int k, int c, double f_ck, double rho, double* eps_c2u);
-double Calc_n_Parabel(int k, int c, double f_ck);
-double Calc_eps_c1(int k, int c, double f_ck, double rho, double* eps_c1u);
-double Calc_k_Arbeitslinie(int k, int c, double f_ck, double rho, double f_c, double E);
+double Get_fck(Bemessungsnorm k, int c);
+double Calc_fcm(Bemessungsnorm k, double f_ck, double rho);
+double Calc_fctm(Bemessungsnorm k, int c, double f_ck, double rho);
+double Calc_fbd_Basis(Bemessungsnorm k, int c, double f_ck, double rho);
+double Calc_Ecm(Bemessungsnorm k, int c, double f_ck, double rho, double* E_c0m);
+double Calc_Ec0m(Bemessungsnorm k, int c, double f_ck, double rho);
+double Calc_eps_c2(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c2u);
+double Calc_n_Parabel(Bemessungsnorm k, int c, double f_ck);
+double Calc_eps_c1(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c1u);
+double Calc_k_Arbeitslinie(Bemessungsnorm k, int c, double f_ck, double rho, double f_c, double E);
 double Calc_tau_Rd(int c, double f_ck);
 
 // Row 0..24 of the newer concrete table (grade index = row + 5).
@@ -32,5 +34,5 @@ double Get_Stahl_fyk(int s);
 double Get_Stahl_Es(int s);
 double Calc_Stahl_ftk(int s, double f_yk, double* eps_uk);
 
-void Set_Teilsicherheitsbeiwerte(int k, double f_ck, int situation, double* gamma_c,
+void Set_Teilsicherheitsbeiwerte(Bemessungsnorm k, double f_ck, int situation, double* gamma_c,
                                  double* gamma_s);

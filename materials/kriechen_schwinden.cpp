@@ -9,7 +9,7 @@ const char* const Zementklasse_Text[ANZAHL_ZEMENTKLASSEN] = {
     "32.5 N         ", "32.5 R         ", "42.5 N         ",
     "42.5 R         ", "52.5 N         ", "52.5 R         "};
 
-int Kriechnorm = 1;
+Bemessungsnorm Kriechnorm = Bemessungsnorm::DIN1045_1;
 
 namespace {
 
@@ -77,7 +77,7 @@ double Calc_Endschwindmass(double RH, int zementklasse, double h0, double t_s, d
   const double dt = std::max(t - t_s, 0.0);
   const double beta_as = 1.0 - std::exp(-0.2 * std::sqrt(std::max(t, 0.0)));
   double trocknung = 0, autogen = 0;
-  if (Kriechnorm == 4) {
+  if (Kriechnorm == Bemessungsnorm::EC2) {
     const double beta_RH = 1.55 * (1.0 - std::pow(RH / 100.0, 3.0));
     const double eps_cd0 =
         0.85 * (220.0 + 110.0 * g.ads1_ec2) * std::exp(-g.ads2_ec2 * fcm / 10.0) * 1e-6 * beta_RH;
@@ -109,6 +109,6 @@ double Calc_Endschwindmass(double RH, int zementklasse, double h0, double t_s, d
 
 double Calc_Beta_cc_Zement(int zementklasse, double t) {
   if (t <= 0.0) return 0.0;
-  const double s = Kriechnorm == 4 ? gruppe(zementklasse).s_ec2 : 0.2;
+  const double s = Kriechnorm == Bemessungsnorm::EC2 ? gruppe(zementklasse).s_ec2 : 0.2;
   return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
 }

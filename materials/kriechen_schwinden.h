@@ -4,6 +4,8 @@
 // mm, ages in days, strengths in N/mm², shrinkage strains in per mille.
 #pragma once
 
+#include "frame/texte.h"
+
 constexpr int ANZAHL_ZEMENTKLASSEN = 6;
 // List texts of the cement strength classes, each 15 characters.
 extern const char* const Zementklasse_Text[ANZAHL_ZEMENTKLASSEN];
@@ -13,7 +15,7 @@ int Get_Zement_Gruppe(int zementklasse);
 
 // Design-code index under which the shrinkage and strength-development
 // formulas work: 4 EN 1992-1-1, any other value the other set.  Initially 1.
-extern int Kriechnorm;
+extern Bemessungsnorm Kriechnorm;
 
 double Calc_Endkriechzahl(double RH, int zementklasse, double h0, double t0, double t, double fcm);
 // Negative; 0 when both parts are negligible.

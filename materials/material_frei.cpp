@@ -52,7 +52,7 @@ int sichere(const MaterialRecord* m) {
   return 1;
 }
 
-void ersetze_beton(const MaterialRecord* m, int k, BetonEintrag* b, double f_c) {
+void ersetze_beton(const MaterialRecord* m, Bemessungsnorm k, BetonEintrag* b, double f_c) {
   switch (m->Arbeitslinie_GZG) {
     case GZG_LINEAR_ES_ECM:
     case GZG_LINEAR_ALPHA_E: {
@@ -92,7 +92,7 @@ void ersetze_beton(const MaterialRecord* m, int k, BetonEintrag* b, double f_c) 
 
 int Set_Material_Frei(MaterialRecord* m, double f_c, double f_s) {
   if (!m || !sichere(m)) return 0;
-  const int k = Get_Material_Norm(m);
+  const Bemessungsnorm k = Get_Material_Norm(m);
   for (int i = 0; i < m->Anzahl_Stahl; ++i) {
     StahlEintrag* s = &m->Stahleintraege[i];
     s->f_yd = s->f_yk / f_s;

@@ -26,14 +26,14 @@ int aktiv(bool a) { return a ? 1 : -1; }
 
 }  // namespace
 
-int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, double* zweiter_wert,
+int Edit_Material_Frei(Bemessungsnorm norm, int beton, double dichte, double* festigkeit, double* zweiter_wert,
                        double* eps_parabel, double* eps_bruch, double* n, double* E, double* f_ctm) {
   auto wert = [](const double* p) { return p ? *p : 0.0; };
   double w_fest = wert(festigkeit), w_zweit = wert(zweiter_wert), w_e1 = wert(eps_parabel),
          w_eu = wert(eps_bruch), w_n = wert(n), w_E = wert(E), w_fctm = wert(f_ctm);
   int block = beton && w_n > 1000.0;
   int e_ber = Frei_E_Modul_berechnen, f_ber = Frei_fctm_berechnen;
-  const bool neu = norm != 0;
+  const bool neu = norm != Bemessungsnorm::DIN1045_88;
   if (beton && block) w_n = Calc_n_Parabel(norm, FREIE_GUETE, w_fest);
   // The newer codes show the reduction factor, the old code beta_R.
   if (beton && neu) w_zweit = w_fest > 0.001 ? w_zweit / w_fest : 0.0;

@@ -2,6 +2,8 @@
 // reinforcement law typed directly.
 #pragma once
 
+#include "frame/texte.h"
+
 // Program-wide switches kept between openings.
 extern int Frei_E_Modul_berechnen;
 extern int Frei_fctm_berechnen;
@@ -12,5 +14,5 @@ extern int Frei_fctm_berechnen;
 // E_cm, f_ctm.  Reinforcement: f_yk, f_tk, -, the ultimate strain, -, E_s,
 // - (unused pointers may be null).  1 confirmed (values written back),
 // 0 cancelled (nothing written).
-int Edit_Material_Frei(int norm, int beton, double dichte, double* festigkeit, double* zweiter_wert,
+int Edit_Material_Frei(Bemessungsnorm norm, int beton, double dichte, double* festigkeit, double* zweiter_wert,
                        double* eps_parabel, double* eps_bruch, double* n, double* E, double* f_ctm);

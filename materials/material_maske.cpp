@@ -52,13 +52,13 @@ bool ist_oenorm_stahl(int s) { return s == STAHL_OE_BST550 || s == STAHL_OE_BST6
 // Working values taken from the record when the sheet opens.
 MaterialMaskenwerte aus_record(const MaterialRecord* m, int zwei_reihen) {
   MaterialMaskenwerte w{};
-  w.norm = Get_Material_Norm(m);
+  w.norm = Norm_Zahl(Get_Material_Norm(m));
   w.zwei_reihen = zwei_reihen;
   w.situation = m->Bemessungssituation;
   w.gamma_c = w.gamma_c_frei = m->gamma_c;
   w.gamma_s = w.gamma_s_frei = m->gamma_s;
   w.gesetz = m->Arbeitslinie_GZG;
-  if (w.norm == NORM_OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_PARABEL_RECHTECK;
+  if (w.Norm() == Bemessungsnorm::OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_PARABEL_RECHTECK;
   w.alpha_e = m->alpha_e;
   if (m->Anzahl_Beton > 0) {
     const BetonEintrag& b = m->Betoneintraege[0];
@@ -84,7 +84,7 @@ MaterialMaskenwerte aus_record(const MaterialRecord* m, int zwei_reihen) {
     w.h_0 = b.h_0;
     w.t_0 = b.t_0;
     w.phi_Faktor = b.phi_Faktor;
-    w.kriechen = w.norm != NORM_DIN1045_88 && w.norm != NORM_OENORM_B4700 &&
+    w.kriechen = w.Norm() != Bemessungsnorm::DIN1045_88 && w.Norm() != Bemessungsnorm::OENORM_B4700 &&
                  (b.phi_eff > 0.001 || b.phi_berechnen || b.eps_cs_berechnen);
   }
   for (int i = 0; i < 2 && i < m->Anzahl_Stahl; ++i) {
@@ -111,7 +111,7 @@ struct Blatt {
   int el_gesetz = -1, el_alpha_e = -1, el_situation = -1, el_gc = -1, el_gs = -1;
 
   bool leicht_erlaubt() const {
-    return (w.norm == 1 || w.norm == NORM_EC2) &&
+    return (w.Norm() == Bemessungsnorm::DIN1045_1 || w.Norm() == Bemessungsnorm::EC2) &&
            ((w.beton >= BETON_ERSTE_NEU && w.beton <= BETON_LETZTE_LEICHT) || w.beton == BETON_FREI);
   }
 
@@ -122,14 +122,14 @@ struct Blatt {
   }
 
   void fuelle_listen() {
-    const bool alt = w.norm == NORM_DIN1045_88;
+    const bool alt = w.Norm() == Bemessungsnorm::DIN1045_88;
     const int grau = _MGREY_CI;
     Truncate_Stringlist_of_PS_(el_beton, 0);
     for (int c = 0; c < BETON_ERSTE_NEU; ++c) Fill_Stringlist_of_PS_(el_beton, alt ? _BLACK_CI : grau, Betongueten_Alt[c].Name);
     for (int c = BETON_ERSTE_NEU; c < BETON_FREI; ++c) {
       const BetonGueteNeu& g = Betongueten_Neu[c - BETON_ERSTE_NEU];
       const bool oe = ist_oenorm_beton(c);
-      const int farbe = oe ? (w.norm == NORM_OENORM_B4700 ? _BLACK_CI : grau) : (alt ? grau : _BLACK_CI);
+      const int farbe = oe ? (w.Norm() == Bemessungsnorm::OENORM_B4700 ? _BLACK_CI : grau) : (alt ? grau : _BLACK_CI);
       Fill_Stringlist_of_PS_(el_beton, farbe, w.leicht && g.Name_Leicht ? g.Name_Leicht : g.Name);
     }
     if (!alt) Fill_Stringlist_of_PS_(el_beton, _RED_CI, Name_Frei);
@@ -138,7 +138,7 @@ struct Blatt {
       Truncate_Stringlist_of_PS_(el, 0);
       for (int s = 0; s < STAHL_FREI; ++s) {
         int farbe = s < ANZAHL_STAHL_ALT ? (alt ? _BLACK_CI : grau) : (alt ? grau : _BLACK_CI);
-        if (ist_oenorm_stahl(s)) farbe = w.norm == NORM_OENORM_B4700 ? _BLACK_CI : grau;
+        if (ist_oenorm_stahl(s)) farbe = w.Norm() == Bemessungsnorm::OENORM_B4700 ? _BLACK_CI : grau;
         Fill_Stringlist_of_PS_(el, farbe, Get_Stahlguete_Name(s));
       }
       if (!alt) Fill_Stringlist_of_PS_(el, _RED_CI, Name_Frei);
@@ -146,12 +146,12 @@ struct Blatt {
   }
 
   void zeichne() {
-    const bool alt = w.norm == NORM_DIN1045_88;
+    const bool alt = w.Norm() == Bemessungsnorm::DIN1045_88;
     if (!leicht_erlaubt()) {
       w.leicht = 0;
       w.dichte = 2200.0;
     }
-    if (w.norm == NORM_OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_LINEAR_ES_ECM;
+    if (w.Norm() == Bemessungsnorm::OENORM_B4700 && w.gesetz == GZG_WIRKLICHKEITSNAH) w.gesetz = GZG_LINEAR_ES_ECM;
     fuelle_listen();
     Truncate_Stringlist_of_PS_(el_leicht, 0);
     Fill_Stringlist_of_PS_(el_leicht, _BLACK_CI, "Normalbeton");
@@ -160,7 +160,7 @@ struct Blatt {
     Change_Activity_PS_(el_beton, aktiv(beton_edit));
     Change_Activity_PS_(el_frei_beton, aktiv(beton_edit && w.beton == BETON_FREI));
     Change_Activity_PS_(el_dichte, aktiv(beton_edit && w.leicht));
-    const bool alpha_aktiv = !alt && w.norm != NORM_OENORM_B4700;
+    const bool alpha_aktiv = !alt && w.Norm() != Bemessungsnorm::OENORM_B4700;
     if (!alpha_aktiv) w.alpha = 1.0;
     Change_Activity_PS_(el_alpha, aktiv(beton_edit && alpha_aktiv));
     Change_Activity_PS_(el_oben, aktiv(stahl_edit));
@@ -179,7 +179,7 @@ struct Blatt {
       w.gamma_c = w.gamma_c_frei;
       w.gamma_s = w.gamma_s_frei;
     } else {
-      Set_Teilsicherheitsbeiwerte(w.norm, festigkeit_fuer_faktoren(), w.situation, &w.gamma_c, &w.gamma_s);
+      Set_Teilsicherheitsbeiwerte(w.Norm(), festigkeit_fuer_faktoren(), w.situation, &w.gamma_c, &w.gamma_s);
     }
     const bool faktoren = !alt && w.situation == SITUATION_BENUTZERDEFINIERT;
     Change_Activity_PS_(el_gc, aktiv(faktoren));
@@ -190,13 +190,13 @@ struct Blatt {
   // code; a typed creep coefficient (not computed) stays as typed.
   void kriechwerte_neu(double f_ck_record) {
     constexpr double ENDALTER = 25550.0;
-    Kriechnorm = w.norm;
+    Kriechnorm = w.Norm();
     double f_ck = f_ck_record;
     if (w.beton == BETON_FREI)
       f_ck = w.fck;
     else if (w.beton >= BETON_ERSTE_NEU && w.beton < BETON_FREI)
       f_ck = Betongueten_Neu[w.beton - BETON_ERSTE_NEU].f_ck;
-    const double f_cm = Calc_fcm(w.norm, f_ck, w.dichte);
+    const double f_cm = Calc_fcm(w.Norm(), f_ck, w.dichte);
     double h0 = w.h_0;
     if (h0 < 0.001 && w.u_Umfang > 0.001) h0 = 2.0 * w.A_c / w.u_Umfang;
     if (w.phi_berechnen)
@@ -212,8 +212,8 @@ struct Blatt {
   }
 
   void pruefe_stahl(int* s) {
-    if (w.norm == NORM_DIN1045_88 && *s >= ANZAHL_STAHL_ALT) {
-      const int v = Vorschlag_Betonstahl_Altnorm(w.norm, *s);
+    if (w.Norm() == Bemessungsnorm::DIN1045_88 && *s >= ANZAHL_STAHL_ALT) {
+      const int v = Vorschlag_Betonstahl_Altnorm(w.Norm(), *s);
       vorschlag(s, v, "Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig!\nVorschlag: %s", Get_Stahlguete_Name(v));
     }
     if (*s == STAHL_GFK && w.situation < SITUATION_BENUTZERDEFINIERT) {
@@ -221,9 +221,9 @@ struct Blatt {
       w.gamma_s_frei = 2.0;
       PrintMessage_("%s", "GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen Material-Sicherheitsbeiwert !");
     }
-    if (w.norm != NORM_OENORM_B4700 && ist_oenorm_stahl(*s)) {
+    if (w.Norm() != Bemessungsnorm::OENORM_B4700 && ist_oenorm_stahl(*s)) {
       vorschlag(s, *s - 4, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag: %s", Get_Stahlguete_Name(*s - 4));
-    } else if (w.norm == NORM_OENORM_B4700 && *s == STAHL_GITTERTRAEGER) {
+    } else if (w.Norm() == Bemessungsnorm::OENORM_B4700 && *s == STAHL_GITTERTRAEGER) {
       vorschlag(s, STAHL_OE_BST550, "Betonstahlgüte nach ÖN B 4700 nicht zulässig!\nVorschlag: %s",
                 Get_Stahlguete_Name(STAHL_OE_BST550));
     }
@@ -237,21 +237,21 @@ struct Blatt {
     if (w.norm == norm_vorher) return;
     // From DIN 1045 (7.88) to a newer code: its grades are none of the new
     // code's (B15 or BSt 220/340 would be designed as what they are not).
-    if (norm_vorher == NORM_DIN1045_88 && w.norm != NORM_DIN1045_88 && modus != 0) {
+    if (norm_vorher == Norm_Zahl(Bemessungsnorm::DIN1045_88) && w.Norm() != Bemessungsnorm::DIN1045_88 && modus != 0) {
       if (w.beton < BETON_ERSTE_NEU) {
-        const int v = w.norm == NORM_OENORM_B4700 ? w.beton + 5 : Vorschlag_Betonguete(1, w.beton);
+        const int v = w.Norm() == Bemessungsnorm::OENORM_B4700 ? w.beton + 5 : Vorschlag_Betonguete(1, w.beton);
         vorschlag(&w.beton, v, "Betongüten nach DIN 1045 (7.88) nicht zulässig!\nVorschlag: %s",
                   Get_Betonguete_Name(v));
       }
       for (int* st : {&w.stahl_oben, &w.stahl_unten}) {
         if (*st < 0 || *st >= ANZAHL_STAHL_ALT || (st == &w.stahl_unten && !w.zwei_reihen)) continue;
-        const int v = Vorschlag_Betonstahl_Altnorm(w.norm, *st);
+        const int v = Vorschlag_Betonstahl_Altnorm(w.Norm(), *st);
         vorschlag(st, v, "Betonstahlsorten nach DIN 1045 (7.88) nicht zulässig!\nVorschlag: %s",
                   Get_Stahlguete_Name(v));
       }
     }
     norm_vorher = w.norm;
-    w.alpha = Get_Alpha_Norm(w.norm, NadSeite_aktuell);
+    w.alpha = Get_Alpha_Norm(w.Norm(), NadSeite_aktuell);
     if (w.beton == BETON_FREI) w.fcd_vor_faktoren = w.alpha * w.fck;
   }
 
@@ -259,10 +259,10 @@ struct Blatt {
     if (ereignis == NORM) codewechsel();
     if (modus == 0) return;
     int& c = w.beton;
-    if (w.norm != NORM_DIN1045_88) {
-      if (w.norm == NORM_OENORM_B4700 && c < BETON_ERSTE_NEU)
+    if (w.Norm() != Bemessungsnorm::DIN1045_88) {
+      if (w.Norm() == Bemessungsnorm::OENORM_B4700 && c < BETON_ERSTE_NEU)
         vorschlag(&c, c + 5, "Betongüten nach DIN 1045 (7.88) nicht zulässig!\nVorschlag: %s", Get_Betonguete_Name(c + 5));
-      else if (w.norm != NORM_OENORM_B4700 && ist_oenorm_beton(c))
+      else if (w.Norm() != Bemessungsnorm::OENORM_B4700 && ist_oenorm_beton(c))
         vorschlag(&c, c - 15, "Betongüten nach ÖN B 4700 nicht zulässig!\nVorschlag: %s", Get_Betonguete_Name(c - 15));
       else if (modus == 1 && c < BETON_ERSTE_NEU) {
         c = BETON_ERSTE_NEU;
@@ -280,12 +280,12 @@ struct Blatt {
   // Confirmation checks; false keeps the sheet open.
   bool bestaetigen(const MaterialRecord* m) {
     const bool gfk = w.stahl_oben == STAHL_GFK || (w.zwei_reihen && w.stahl_unten == STAHL_GFK);
-    if (w.norm == NORM_OENORM_B4700 && beton_edit) {
+    if (w.Norm() == Bemessungsnorm::OENORM_B4700 && beton_edit) {
       if (w.leicht) return PrintMessage_("%s", "Hinweis: Leichtbeton kann nach ÖN B 4700 nicht bemessen werden !\n"), false;
       if (ist_hochfest(w.beton))
         return PrintMessage_("%s", "Hinweis: Hochfester Beton kann nach ÖN B 4700 nicht bemessen werden !\n"), false;
     }
-    if (w.norm == NORM_DIN_FB102 && beton_edit) {
+    if (w.Norm() == Bemessungsnorm::DIN_FB102 && beton_edit) {
       if (w.leicht) return PrintMessage_("%s", "Achtung: Leichtbeton nach DIN Fachbericht 102 ist nicht erlaubt !\n"), false;
       if (ist_hochfest(w.beton))
         PrintMessage_("%s", "Hinweis: Hochfester Beton nach DIN Fachbericht 102 ist nicht erlaubt !\nWird hier aber zugelassen.");
@@ -297,11 +297,11 @@ struct Blatt {
       if (ist_hochfest(w.beton))
         return PrintMessage_("%s", "Achtung: Hochfester Beton mit GFK-Bewehrung (Schöck ComBAR) ist nicht erlaubt !"), false;
     }
-    if (stahl_edit && w.norm == NORM_OENORM_B4700 &&
+    if (stahl_edit && w.Norm() == Bemessungsnorm::OENORM_B4700 &&
         (w.stahl_oben == STAHL_GITTERTRAEGER || (w.zwei_reihen && w.stahl_unten == STAHL_GITTERTRAEGER)))
       return PrintMessage_("%s", "Achtung: Betonstahlgüte ist nicht erlaubt !"), false;
     const int alte_familie = m->Normfamilie != 0;
-    const int neue_familie = w.norm != NORM_DIN1045_88;
+    const int neue_familie = w.Norm() != Bemessungsnorm::DIN1045_88;
     if (alte_familie != neue_familie) {
       PrintMessage_("%s",
                     "! ACHTUNG !\nÄnderung der Vorschriften:\nDas Nachweisniveau unterscheidet sich ggf.\n"
@@ -316,8 +316,8 @@ void zeile_text(int x, int y, const char* text) { Draw_Funny_Text_to_PS_(x, y, t
 
 }  // namespace
 
-int Vorschlag_Betonstahl_Altnorm(int norm, int guete) {
-  if (norm == 0) return STAHL_BST500;
+int Vorschlag_Betonstahl_Altnorm(Bemessungsnorm norm, int guete) {
+  if (norm == Bemessungsnorm::DIN1045_88) return STAHL_BST500;
   return guete == STAHL_BST500 ? STAHL_BST500B : STAHL_BST500A;
 }
 
@@ -340,7 +340,7 @@ int Vorschlag_Betonguete(int zu_neu, int guete) {
 
 void Set_Material_Aus_Maske(MaterialRecord* m, const MaterialMaskenwerte* w) {
   if (!m || !w || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return;
-  const int familie = w->norm != 0;
+  const int familie = w->Norm() != Bemessungsnorm::DIN1045_88;
   m->Normfamilie = familie;
   if (!familie) m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
   BetonEintrag& b = m->Betoneintraege[0];
@@ -365,7 +365,7 @@ void Set_Material_Aus_Maske(MaterialRecord* m, const MaterialMaskenwerte* w) {
     Set_Material_Werte(m, 1, 1, w->f_yk[reihe_oben], w->f_tk[reihe_oben], 0, w->eps_uk[reihe_oben],
                        w->E_s[reihe_oben], 0, 0);
   int gesetz = familie ? w->gesetz : 0;
-  if (familie && w->norm == NORM_OENORM_B4700 && gesetz == GZG_WIRKLICHKEITSNAH) gesetz = GZG_LINEAR_ES_ECM;
+  if (familie && w->Norm() == Bemessungsnorm::OENORM_B4700 && gesetz == GZG_WIRKLICHKEITSNAH) gesetz = GZG_LINEAR_ES_ECM;
   m->Arbeitslinie_GZG = gesetz;
   if (familie && gesetz == GZG_LINEAR_ALPHA_E)
     m->alpha_e = w->alpha_e;
@@ -379,7 +379,7 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   if (!m || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return 0;
   Blatt blatt{aus_record(m, zwei_reihen), modus, beton_editierbar != 0, stahl_editierbar != 0};
   MaterialMaskenwerte& w = blatt.w;
-  if (modus == 0) w.norm = NORM_DIN1045_88;
+  if (modus == 0) w.norm = Norm_Zahl(Bemessungsnorm::DIN1045_88);
   blatt.norm_vorher = w.norm;
 
   const int hoehe = zwei_reihen ? 459 : 433, breite = 233;
@@ -511,13 +511,13 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
       case ALPHA_E:
         continue;
       case FREI_BETON:
-        Edit_Material_Frei(w.norm, 1, w.dichte, &w.fck, &w.fcd_vor_faktoren, &w.eps_c2, &w.eps_c2u, &w.n, &w.E_cm,
+        Edit_Material_Frei(w.Norm(), 1, w.dichte, &w.fck, &w.fcd_vor_faktoren, &w.eps_c2, &w.eps_c2u, &w.n, &w.E_cm,
                            &w.f_ctm);
         break;
       case FREI_OBEN:
       case FREI_UNTEN: {
         const int i = code == FREI_UNTEN || !zwei_reihen ? 0 : 1;
-        Edit_Material_Frei(w.norm, 0, w.dichte, &w.f_yk[i], &w.f_tk[i], nullptr, &w.eps_uk[i], nullptr, &w.E_s[i],
+        Edit_Material_Frei(w.Norm(), 0, w.dichte, &w.f_yk[i], &w.f_tk[i], nullptr, &w.eps_uk[i], nullptr, &w.E_s[i],
                            nullptr);
         if (!zwei_reihen) {
           w.f_yk[1] = w.f_yk[0];
@@ -544,12 +544,12 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   Blatt_Schliessen(&mitte);
   if (!ergebnis) return 0;
 
-  m->DIN_Fb_102 = w.norm == NORM_DIN_FB102;
-  m->OENORM = w.norm == NORM_OENORM_B4700;
-  m->EC2 = w.norm == NORM_EC2;
-  if (w.norm == NORM_DIN1045_88) w.gesetz = 0;
+  m->DIN_Fb_102 = w.Norm() == Bemessungsnorm::DIN_FB102;
+  m->OENORM = w.Norm() == Bemessungsnorm::OENORM_B4700;
+  m->EC2 = w.Norm() == Bemessungsnorm::EC2;
+  if (w.Norm() == Bemessungsnorm::DIN1045_88) w.gesetz = 0;
   BetonEintrag& b = m->Betoneintraege[0];
-  if (w.norm == NORM_DIN1045_88) {
+  if (w.Norm() == Bemessungsnorm::DIN1045_88) {
     b.phi_berechnen = b.eps_cs_berechnen = 0;
     b.eps_cs = b.phi_eff = 0.0;
   } else {
@@ -560,7 +560,7 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
     b.h_0 = w.h_0;
     b.t_0 = w.t_0;
     b.phi_Faktor = w.phi_Faktor;
-    if (w.norm == NORM_OENORM_B4700 || !kriechen) {
+    if (w.Norm() == Bemessungsnorm::OENORM_B4700 || !kriechen) {
       b.phi_berechnen = b.eps_cs_berechnen = 0;
       b.eps_cs = b.phi_eff = 0.0;
     } else {

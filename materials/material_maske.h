@@ -12,7 +12,8 @@ extern int Altnorm_gewaehlt;
 
 // The working values of the sheet.
 struct MaterialMaskenwerte {
-  int norm;  // code index 0..4
+  int norm;  // code index 0..4, the number the code list edits
+  Bemessungsnorm Norm() const { return Norm_Aus_Zahl(norm); }
   int leicht;
   int beton;
   double dichte;
@@ -40,5 +41,5 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
                   int zwei_reihen, const char* titel_zusatz);
 // Writes the sheet's values into the record and completes it.
 void Set_Material_Aus_Maske(MaterialRecord* m, const MaterialMaskenwerte* w);
-int Vorschlag_Betonstahl_Altnorm(int norm, int guete);
+int Vorschlag_Betonstahl_Altnorm(Bemessungsnorm norm, int guete);
 int Vorschlag_Betonguete(int zu_neu, int guete);

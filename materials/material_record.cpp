@@ -92,7 +92,7 @@ void leichtbeton_regel(const MaterialRecord* m, BetonEintrag* b) {
   }
 }
 
-void vervollstaendige_beton(const MaterialRecord* m, int k, BetonEintrag* b) {
+void vervollstaendige_beton(const MaterialRecord* m, Bemessungsnorm k, BetonEintrag* b) {
   const int c = b->Guete;
   const bool familie1 = m->Normfamilie != 0;
   if (c < BETON_ERSTE_NEU) {
@@ -193,7 +193,7 @@ int vervollstaendige_stahl(const MaterialRecord* m, StahlEintrag* s) {
   return ergebnis;
 }
 
-void einheitssicherheit(MaterialRecord* m, int k) {
+void einheitssicherheit(MaterialRecord* m, Bemessungsnorm k) {
   const double gamma_R = m->Bemessungssituation == SITUATION_GRUNDKOMBINATION ? 1.3 : 1.1;
   const double u = gamma_R / m->gamma_c, v = gamma_R / m->gamma_s;
   m->gamma_c = m->gamma_s = gamma_R;
@@ -221,12 +221,12 @@ NadMaterialseite* NadSeite_aktuell = &eingebaute_seite;
 
 void Reset_NadSeite_aktuell() { NadSeite_aktuell = &eingebaute_seite; }
 
-int Get_Material_Norm(const MaterialRecord* m) {
-  if (!m) return 0;
-  if (m->EC2) return 4;
-  if (m->OENORM) return 3;
-  if (m->DIN_Fb_102) return 2;
-  return m->Normfamilie;
+Bemessungsnorm Get_Material_Norm(const MaterialRecord* m) {
+  if (!m) return Bemessungsnorm::DIN1045_88;
+  if (m->EC2) return Bemessungsnorm::EC2;
+  if (m->OENORM) return Bemessungsnorm::OENORM_B4700;
+  if (m->DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
+  return Norm_Aus_Zahl(m->Normfamilie);
 }
 
 void Free_MaterialRecord_Eintraege(MaterialRecord* m) {
@@ -251,7 +251,7 @@ int Alloc_MaterialRecord_Eintraege(MaterialRecord* m, int n_beton, int n_stahl) 
   m->Stahleintraege = static_cast<StahlEintrag*>(std::calloc(n_stahl ? n_stahl : 1, sizeof(StahlEintrag)));
   m->Nad = static_cast<NadMaterialseite*>(std::calloc(1, sizeof(NadMaterialseite)));
   if (!m->Betoneintraege || !m->Stahleintraege || !m->Nad) return 1;
-  Init_NAD_Materialseite(1, m->Nad);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, m->Nad);
   Reset_MaterialRecord_Eintraege(m);
   return 0;
 }
@@ -319,7 +319,7 @@ int Check_Material_Record(MaterialRecord* m) {
 
 int Calc_Material_Kennwerte(MaterialRecord* m) {
   if (!m) return 0;
-  const int k = Get_Material_Norm(m);
+  const Bemessungsnorm k = Get_Material_Norm(m);
   if (Check_Material_Record(m) != 0) return 1;
   for (int i = 0; i < m->Anzahl_Beton; ++i) vervollstaendige_beton(m, k, &m->Betoneintraege[i]);
   int ergebnis = 0;
@@ -376,11 +376,11 @@ void Set_Material_Werte(MaterialRecord* m, int art, int index, double a, double 
   }
 }
 
-double Get_Alpha_Norm(int norm, const NadMaterialseite* seite) {
+double Get_Alpha_Norm(Bemessungsnorm norm, const NadMaterialseite* seite) {
   switch (norm) {
-    case 0:
-    case 3: return 1.0;
-    case 4:
+    case Bemessungsnorm::DIN1045_88:
+    case Bemessungsnorm::OENORM_B4700: return 1.0;
+    case Bemessungsnorm::EC2:
       if (seite && seite->alpha_cc >= 0.001 && seite->alpha_cc <= 1.0) return seite->alpha_cc;
       return 1.0;
     default: return 0.85;
@@ -392,7 +392,7 @@ int Set_Material_NAD_Seite(MaterialRecord* m, const NadMaterialseite* seite) {
   const double alt = m->Nad->alpha_cc;
   if (m->Nad != seite) Copy_NAD_Materialseite(m->Nad, seite);
   if (!m->EC2 || std::fabs(alt - seite->alpha_cc) < 0.0005) return 0;
-  const double alpha = Get_Alpha_Norm(4, seite);
+  const double alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, seite);
   int geaendert = 0;
   for (int i = 0; i < m->Anzahl_Beton; ++i) {
     BetonEintrag* b = &m->Betoneintraege[i];

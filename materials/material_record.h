@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "frame/texte.h"
 #include "materials/nad_seiten.h"
 
 struct BetonEintrag {
@@ -93,8 +94,8 @@ void Reset_NadSeite_aktuell();
 
 // The design-code index of a record (a Bemessungsnorm value 0..4), derived
 // from its flags: EN 1992-1-1, ÖNORM B 4700, DIN-Fachbericht 102, else the
-// code family.
-int Get_Material_Norm(const MaterialRecord* m);
+// code family (its stored number as it is).
+Bemessungsnorm Get_Material_Norm(const MaterialRecord* m);
 
 int Alloc_MaterialRecord_Eintraege(MaterialRecord* m, int n_beton, int n_stahl);
 void Free_MaterialRecord_Eintraege(MaterialRecord* m);
@@ -119,7 +120,7 @@ void Set_Material_Werte(MaterialRecord* m, int art, int index, double a, double 
 // EN 1992-1-1 the alpha_cc of the given national-annex page (1.0 without a
 // page or with a page value outside 0.001..1.0).  `norm` is a code index of
 // Get_Material_Norm.
-double Get_Alpha_Norm(int norm, const NadMaterialseite* seite);
+double Get_Alpha_Norm(Bemessungsnorm norm, const NadMaterialseite* seite);
 // Takes a national-annex page the user chose into the record's own page.
 // Under EN 1992-1-1 a page whose alpha_cc differs from the record's page
 // takes every concrete entry's alpha (and f_cd) along; a value typed after

@@ -84,13 +84,13 @@ struct Leser {
 
 }  // namespace
 
-int Init_NAD_Materialseite(int norm, NadMaterialseite* s) {
+int Init_NAD_Materialseite(Bemessungsnorm norm, NadMaterialseite* s) {
   if (!s) return 0;
   std::memset(s, 0, sizeof *s);
   for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i)
     std::strcpy(s->expositionsklasse[i], expositionsklassen[i]);
   for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) std::strcpy(s->rauigkeit[i], rauigkeiten[i]);
-  const bool ec2 = norm == 4;
+  const bool ec2 = norm == Bemessungsnorm::EC2;
   static const double cmin_ec2[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
   static const double cmin_sonst[12] = {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
   static const double dev_ec2[12] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -155,7 +155,7 @@ int Init_NAD_Materialseite(int norm, NadMaterialseite* s) {
   return 0;
 }
 
-int Init_NAD_Materialseite_EC2(NadMaterialseite* s) { return Init_NAD_Materialseite(4, s); }
+int Init_NAD_Materialseite_EC2(NadMaterialseite* s) { return Init_NAD_Materialseite(Bemessungsnorm::EC2, s); }
 
 int Init_NAD_Materialseite_DE(NadMaterialseite* s) {
   if (!s) return 0;
@@ -163,7 +163,7 @@ int Init_NAD_Materialseite_DE(NadMaterialseite* s) {
   // walls, redistribution limits k3, k5, k6, cracking (k3 = 0, k4 such that
   // k1 k2 k4 = 1/3.6 of (7.11DE)), fatigue and the flange struts of the
   // second set are the annex's.
-  Init_NAD_Materialseite(1, s);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, s);
   s->regelsatz = NAD_REGELN_DE;
   s->alpha_cc = 0.85;            // 3.1.6(1)P
   s->alpha_ct = 0.85;            // 3.1.6(2)P

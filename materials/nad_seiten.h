@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "frame/texte.h"
+
 constexpr int NAD_ANZAHL_EXPOSITIONSKLASSEN = 12;
 constexpr int NAD_ANZAHL_RAUIGKEITEN = 4;
 constexpr int NAD_ANZAHL_SITUATIONEN = 4;
@@ -111,7 +113,7 @@ extern const char* const Nad_Kategorie_Kuerzel[NAD_ANZAHL_KATEGORIEN];
 // Defaults: code index 4 (EN 1992-1-1) gets the EC2 set, every other index
 // the second set (with the German rules).  A null page changes nothing;
 // returns 0.
-int Init_NAD_Materialseite(int norm, NadMaterialseite* seite);
+int Init_NAD_Materialseite(Bemessungsnorm norm, NadMaterialseite* seite);
 int Init_NAD_Materialseite_EC2(NadMaterialseite* seite);
 // The values of the German national annex DIN EN 1992-1-1/NA:2013-04 (with
 // A1:2015) as far as the page holds them.

@@ -3,7 +3,7 @@
 #include "frame/texte.h"
 
 const char* Get_Normname(int index, int mit_datum) {
-  if (index < 0 || index > NORM_DIN_FB104) return Get_Norm_Name(-1, 0, 0);
+  if (index < 0 || index > Norm_Zahl(Bemessungsnorm::DIN_FB104)) return Get_Norm_Name(-1, 0, 0);
   return Get_Norm_Name(index, mit_datum, 0);
 }
 

@@ -28,11 +28,11 @@ constexpr int MASSSTAEBE[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100
 constexpr double OFFSET = 5.0 / 9.0;
 
 // Bond factor of the newer codes: 0.7 for moderate bond conditions.
-double Verbundfaktor(int norm, double H, double oben)
+double Verbundfaktor(Bemessungsnorm norm, double H, double oben)
 {
   if (H > 60.0 && oben < 30.0) return 0.7;
-  if (norm == NORM_OENORM_B4700) return H > 25.0 && H * 0.5 > oben ? 0.7 : 1.0;
-  if (norm == NORM_EC2) return H > 25.0 && H - 25.0 > oben ? 0.7 : 1.0;
+  if (norm == Bemessungsnorm::OENORM_B4700) return H > 25.0 && H * 0.5 > oben ? 0.7 : 1.0;
+  if (norm == Bemessungsnorm::EC2) return H > 25.0 && H - 25.0 > oben ? 0.7 : 1.0;
   return H > 30.0 && H - 30.0 > oben ? 0.7 : 1.0;
 }
 
@@ -40,7 +40,7 @@ double Vorzeichen(double x) { return x < 0.0 ? -1.0 : 1.0; }
 
 }  // namespace
 
-double Calc_Verankerungslaenge(int norm, int stahl, double f_s, double teiler, int beton, double f_ck,
+double Calc_Verankerungslaenge(Bemessungsnorm norm, int stahl, double f_s, double teiler, int beton, double f_ck,
                                double rohdichte, double gamma_c, const double lage[2], double ds,
                                double A_erf, double A_vorh, double alpha_a, double min_vielfaches,
                                double* l_b, double* l_min)
@@ -54,7 +54,7 @@ double Calc_Verankerungslaenge(int norm, int stahl, double f_s, double teiler, i
   const double unten = lage[0], oben = lage[1];
   const double H = unten + oben;
   double lb, minimum;
-  if (norm <= NORM_DIN1045_88) {
+  if (norm <= Bemessungsnorm::DIN1045_88) {
     if (stahl >= ANZAHL_STAHL_ALT || beton >= ANZAHL_BETON_ALT) return -1.0;
     const double k = H > 25.0 && (unten > 25.0 || oben < 30.0) ? 0.5 : 1.0;
     lb = f_s * ds / (4.0 * teiler * k * TAU_1[stahl][beton]);
@@ -66,7 +66,7 @@ double Calc_Verankerungslaenge(int norm, int stahl, double f_s, double teiler, i
     if (!(f_bd > 1e-9)) return -1.0;  // no bond strength: no anchorage length
     lb = ds * 0.25 * f_yd / f_bd;
     minimum = std::max(0.3 * alpha_a * lb, ds * min_vielfaches);
-    if (norm != NORM_DIN1045_1 && minimum < 10.0) minimum = 10.0;
+    if (norm != Bemessungsnorm::DIN1045_1 && minimum < 10.0) minimum = 10.0;
   }
   *l_b = lb;
   *l_min = minimum;

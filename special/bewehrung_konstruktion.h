@@ -7,12 +7,14 @@
 // 102, 3 ÖNORM B 4700, 4 EN 1992-1-1.
 #pragma once
 
+#include "frame/texte.h"
+
 // Required anchorage length in the unit of ds, or -1.0 for invalid input.
 // lage: distance of the bar from the bottom face and from the top face (cm).
 // steel strength / divisor is the design stress of the bar; f_ck and the
 // density go to the bond strength of the materials.  Writes the basic length
 // l_b and the minimum length.
-double Calc_Verankerungslaenge(int norm, int stahl, double f_s, double teiler, int beton, double f_ck,
+double Calc_Verankerungslaenge(Bemessungsnorm norm, int stahl, double f_s, double teiler, int beton, double f_ck,
                                double rohdichte, double gamma_c, const double lage[2], double ds,
                                double A_erf, double A_vorh, double alpha_a, double min_vielfaches,
                                double* l_b, double* l_min);

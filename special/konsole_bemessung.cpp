@@ -354,8 +354,10 @@ int Calc_Konsole_Stabwerk(int neu, KonsolbemessungDaten* K, FILE* liste)
       if (K->lagerpressung > K->grenzspannung) z_.Fehler(" Lagerpressung überschritten !");
     }
     if (K->stabdurchmesser > 0.001) {
-      int norm = 0;
-      if (neu) norm = m->DIN_Fb_102 ? 2 : (m->EC2 ? 4 : (m->OENORM ? 3 : 1));
+      Bemessungsnorm norm = Bemessungsnorm::DIN1045_88;
+      if (neu)
+        norm = m->DIN_Fb_102 ? Bemessungsnorm::DIN_FB102
+                             : (m->EC2 ? Bemessungsnorm::EC2 : (m->OENORM ? Bemessungsnorm::OENORM_B4700 : Bemessungsnorm::DIN1045_1));
       const double lage[2] = {K->d - K->d_Strich, K->d_Strich};
       double l_b = 0.0, l_min = 0.0;
       const double lv = Calc_Verankerungslaenge(norm, st.Guete, fyd * m->gamma_s, m->gamma_s, be.Guete, fck,
@@ -384,7 +386,7 @@ int Ermuedung(BauteilKonsole* k, FILE* liste)
   const int t0 = l.belastungsalter < 1 ? 28 : l.belastungsalter;
   // The corbel designs to DIN 1045-1: s = 0.2 in beta_cc, whatever code the
   // last material sheet left to the creep routines.
-  const int kriechnorm = std::exchange(Kriechnorm, static_cast<int>(NORM_DIN1045_1));
+  const Bemessungsnorm kriechnorm = std::exchange(Kriechnorm, Bemessungsnorm::DIN1045_1);
   const double beta_cc = Calc_Beta_cc_Zement(0, t0);
   Kriechnorm = kriechnorm;
   // f_cd in N/mm², DIN 1045-1, 10.8.4.

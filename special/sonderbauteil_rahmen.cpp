@@ -45,9 +45,9 @@ char Sicherheitszeile[100];
 
 void Baue_Texte(const SonderbauteilBericht& t, const MaterialRecord* m)
 {
-  int norm = NORM_DIN1045_88;
+  Bemessungsnorm norm = Bemessungsnorm::DIN1045_88;
   if (m->Normfamilie != 0) {
-    norm = m->EC2 ? NORM_EC2 : (m->OENORM ? NORM_OENORM_B4700 : (m->DIN_Fb_102 ? NORM_DIN_FB102 : NORM_DIN1045_1));
+    norm = m->EC2 ? Bemessungsnorm::EC2 : (m->OENORM ? Bemessungsnorm::OENORM_B4700 : (m->DIN_Fb_102 ? Bemessungsnorm::DIN_FB102 : Bemessungsnorm::DIN1045_1));
   }
   std::snprintf(Zeile2, sizeof Zeile2, "Bemessung nach %s", Get_Norm_Name(norm, 1, 0));
 

@@ -33,7 +33,7 @@ std::string Inhalt(BauteilEinachsig* b)
 BerichtZustandEinachsig Zustand_Neu()
 {
     BerichtZustandEinachsig z{};
-    z.norm = 4;
+    z.norm = Bemessungsnorm::EC2;
     z.neu = true;
     z.lagen = 2;
     z.je_kombination = 1;
@@ -159,7 +159,7 @@ TEST_F(Abschnitte, TotalReinforcementAndFireBlock)
     EXPECT_TRUE(Hat(s, "\n   Fehler - Sicherheit nicht ermittelbar !\n#END_OF_TEXT\n"));
     // DIN 1045 (7.88) has no fire block
     z.neu = false;
-    z.norm = 0;
+    z.norm = Bemessungsnorm::DIN1045_88;
     r.ausnutzung_max = 0.7;
     s = Text([&](FILE* f) { Write_Gesamtbewehrung_Einachsig(f, b, &z); });
     EXPECT_FALSE(Hat(s, "Brandschutz"));

@@ -44,7 +44,7 @@ class Gebrauch : public ::testing::Test {
     BerichtZustandEinachsig Zustand() const
     {
         BerichtZustandEinachsig z{};
-        z.norm = 4;
+        z.norm = Bemessungsnorm::EC2;
         z.neu = true;
         z.lagen = 2;
         z.je_kombination = 1;
@@ -224,7 +224,7 @@ TEST_F(Gebrauch, FatigueWithoutAdditionalReinforcement)
     EXPECT_TRUE(Hat(s, " \316b \210  keine zusätzliche Ermüdungsbewehrung !\n"));
     EXPECT_TRUE(Hat(s, " \316bErmüdungsnachweis für Beton:\n nicht geführt !\n"));
     z_ = Zustand();
-    z_.norm = 0;
+    z_.norm = Bemessungsnorm::DIN1045_88;
     z_.neu = false;
     p.schwingbreite = 180.0;
     R().erm_sigma_s_max[0] = 150000.0;
@@ -396,8 +396,8 @@ TEST(GebrauchZufall, RandomRecordsWriteWithoutFault)
         }
         r.x_min = z();
         BerichtZustandEinachsig zs{};
-        zs.norm = zufall() % 5;
-        zs.neu = zs.norm != 0;
+        zs.norm = Norm_Aus_Zahl(static_cast<int>(zufall() % 5));
+        zs.neu = zs.norm != Bemessungsnorm::DIN1045_88;
         zs.erf_summe = zufall() % 2 ? -1.0 : 10.0;
         const double anfang = zs.erf_summe;
         static const char* const uo[4] = {"B1u", "B1o", "B2u", "B2o"};

@@ -28,7 +28,7 @@ std::string Text(F schreiben)
 BerichtZustandEinachsig Zustand(int norm)
 {
     BerichtZustandEinachsig z{};
-    z.norm = norm;
+    z.norm = Norm_Aus_Zahl(norm);
     z.neu = norm != 0;
     z.je_kombination = 1;
     z.erf_summe = -1.0;

@@ -32,8 +32,8 @@ TEST(Rissbreite, ClassTablesOfTheCodes) {
       {4, -1, 0.40, 0}, {2, -1, 0.30, 2}, {1, 99, 0.10, 5},  // ÖNORM's -1 after a change of the code
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(Riss_Klasse_Zulaessig(f.norm, f.klasse), f.gezeigt) << f.norm << " " << f.klasse;
-    EXPECT_DOUBLE_EQ(Rissbreite_Klasse(f.norm, f.klasse), f.wk) << f.norm << " " << f.klasse;
+    EXPECT_EQ(Riss_Klasse_Zulaessig(Norm_Aus_Zahl(f.norm), f.klasse), f.gezeigt) << f.norm << " " << f.klasse;
+    EXPECT_DOUBLE_EQ(Rissbreite_Klasse(Norm_Aus_Zahl(f.norm), f.klasse), f.wk) << f.norm << " " << f.klasse;
   }
 }
 
@@ -171,13 +171,13 @@ TEST_F(Detailmaske, FatigueSheetRefusesAnAgeBelowOneDayAndRoundsTheAge) {
   p.ermued_dsigma_rsk = 175.0;
   p.ermued_t0 = 28;
   EXPECT_EQ(Run("press 14\nset #23 0.5\npress 3\nok\nset #23 27.95\npress 3\n",
-                [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_RECHTECK, 4); }),
+                [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_RECHTECK, Bemessungsnorm::EC2); }),
             1);
   EXPECT_TRUE(Zeigt("Fehler: Zeitpunkt der Erstbelastung")) << transcript;
   EXPECT_EQ(p.ermued_t0, 28);
   EXPECT_EQ(p.ermued_beton, 1);
   EXPECT_DOUBLE_EQ(p.schwingbreite, 175.0);
-  EXPECT_EQ(Run("set #23 27.85\npress 3\n", [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, 0, 4); }), 1);
+  EXPECT_EQ(Run("set #23 27.85\npress 3\n", [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, 0, Bemessungsnorm::EC2); }), 1);
   EXPECT_EQ(p.ermued_t0, 27);
 }
 
@@ -188,7 +188,7 @@ TEST_F(Detailmaske, FatigueMethodsKeepTheirOwnStressRanges) {
   p.ermued_dsigma_s = 70.0;
   p.ermued_t0 = 28;
   EXPECT_EQ(Run("press 12\nset #15 160\nchoose #2 1\ndump\nset #15 80\nchoose #2 0\ndump\nchoose #2 1\npress 3\n",
-                [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, BAUTEIL_RECHTECK, 1); }),
+                [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_1); }),
             1);
   EXPECT_NE(Nach("> choose #2 1").find("#15 float code=4 active value=\" 70.0\""), std::string::npos);
   EXPECT_NE(Nach("> choose #2 0").find("#15 float code=4 active value=\"160.0\""), std::string::npos);
@@ -202,10 +202,10 @@ TEST_F(Detailmaske, FatigueOfAPlateOffersNoShearAndDin1045OpensTheStressRange) {
   NachweisparameterEinachsig& p = b.parameter;
   p.ermued_dsigma_rsk = 175.0;
   p.ermued_querkraft = 1;
-  EXPECT_EQ(Run("press 12\npress 3\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_PLATTE, 4); }), 1);
+  EXPECT_EQ(Run("press 12\npress 3\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_PLATTE, Bemessungsnorm::EC2); }), 1);
   EXPECT_TRUE(Zeigt("#25 logical code=24 inactive value=\"0\"")) << transcript;
   EXPECT_EQ(p.ermued_querkraft, 0);
-  EXPECT_EQ(Run("set #5 180\npress 3\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_RECHTECK, 0); }), 1);
+  EXPECT_EQ(Run("set #5 180\npress 3\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_88); }), 1);
   EXPECT_TRUE(Zeigt("=== SHEET \"SCHWINGNACHWEIS\""));
   EXPECT_DOUBLE_EQ(p.schwingbreite_din1045, 180.0);
   EXPECT_DOUBLE_EQ(p.schwingbreite, 180.0);
@@ -229,7 +229,7 @@ TEST_F(Detailmaske, CrackSheetTakesTheWidthOfTheClassTablePerCode) {
     b.parameter.riss_klasse = f.klasse;
     std::string script = f.waehlen >= 0 ? "choose #28 " + std::to_string(f.waehlen) + "\n" : "";
     script += "press 1\n";
-    EXPECT_EQ(Run(script, [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, f.norm); }), 1)
+    EXPECT_EQ(Run(script, [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, Norm_Aus_Zahl(f.norm)); }), 1)
         << transcript;
     EXPECT_EQ(b.parameter.riss_klasse, f.klasse_danach) << f.norm << " " << f.klasse;
     EXPECT_DOUBLE_EQ(b.parameter.riss_wk, f.wk) << f.norm << " " << f.klasse;
@@ -238,7 +238,7 @@ TEST_F(Detailmaske, CrackSheetTakesTheWidthOfTheClassTablePerCode) {
   std::memset(&b.parameter, 0, sizeof b.parameter);
   b.parameter.riss_verfahren = 1;
   EXPECT_EQ(Run("set #56 0.25\npress 1\n",
-                [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, 3); }),
+                [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, Bemessungsnorm::OENORM_B4700); }),
             1);
   EXPECT_EQ(b.parameter.riss_klasse, -1);
   EXPECT_DOUBLE_EQ(b.parameter.riss_wk, 0.25);
@@ -250,7 +250,7 @@ TEST_F(Detailmaske, CrackSheetRestraintOffAndLiteratureMethodStore) {
   p.riss_erstriss = 50.0;
   p.riss_klasse = 2;
   EXPECT_EQ(Run("press 85\nchoose #6 1\nset #56 0.3\npress 1\n",
-                [&] { return Edit_Rissnachweis_Einachsig(&p, BAUTEIL_RECHTECK, 1); }),
+                [&] { return Edit_Rissnachweis_Einachsig(&p, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_1); }),
             1);
   EXPECT_EQ(p.riss_art, 2);
   EXPECT_EQ(p.riss_verfahren, 2);
@@ -265,11 +265,11 @@ TEST_F(Detailmaske, BiaxialCrackSheetStoresThePermissibleStrainsAsMethodZero) {
   NachweisparameterZweiachsig& p = z.parameter;
   p.riss_verfahren = 1;
   p.riss_wk = 0.3;
-  EXPECT_EQ(Run("choose #8 4\nset #75 2.5\npress 1\n", [&] { return Edit_Rissnachweis_Zweiachsig(&p, 2, 3, 0, 4); }), 1)
+  EXPECT_EQ(Run("choose #8 4\nset #75 2.5\npress 1\n", [&] { return Edit_Rissnachweis_Zweiachsig(&p, 2, 3, 0, Bemessungsnorm::EC2); }), 1)
       << transcript;
   EXPECT_EQ(p.riss_verfahren, 0);
   EXPECT_DOUBLE_EQ(p.riss_dehnung, 2.5);
-  EXPECT_EQ(Run("dump\npress 6\n", [&] { return Edit_Rissnachweis_Zweiachsig(&p, 2, 3, 0, 4); }), 0);
+  EXPECT_EQ(Run("dump\npress 6\n", [&] { return Edit_Rissnachweis_Zweiachsig(&p, 2, 3, 0, Bemessungsnorm::EC2); }), 0);
   EXPECT_TRUE(Zeigt("#8 list code=2 active value=\"zul. Dehnungen \"")) << transcript;
   // Crack control is clause 7.3 of EN 1992-1-1.
   EXPECT_TRUE(Zeigt("entries=\"EC2 7.3.2 + 3\",\"Lit.-Verfahr.1\",\"Lit.-Verfahr.2\",\"EC2 7.3.4\""));
@@ -330,7 +330,7 @@ TEST_F(Detailmaske, JointSheetLimitsAndTheShearSheetRestoresItOnCancel) {
 
 TEST_F(Detailmaske, JointSheetOfAWallPanelShowsItsMessageAndClearsTheSwitch) {
   int fuge = 1;
-  EXPECT_EQ(Run("ok\n", [&] { return Edit_Fugenschub(&b.parameter, BAUTEIL_SCHEIBE, 30, 0, 40, &fuge, 4); }), 0);
+  EXPECT_EQ(Run("ok\n", [&] { return Edit_Fugenschub(&b.parameter, BAUTEIL_SCHEIBE, 30, 0, 40, &fuge, Bemessungsnorm::EC2); }), 0);
   EXPECT_TRUE(Zeigt("Schubkraftübertragung in Fugen nicht implementiert !"));
   EXPECT_EQ(fuge, 0);
 }
@@ -352,7 +352,7 @@ TEST_F(Detailmaske, TightnessSheetRefusesSafetyFactorsBelowOne) {
   b.typ = BAUTEIL_RECHTECK;
   NachweisparameterEinachsig& p = b.parameter;
   EXPECT_EQ(Run("press 20\npress 40\nset #9 0.5\nset #13 1.2\nset #22 50\npress 9\nok\nset #9 1.3\npress 9\n",
-                [&] { return Edit_Dichtigkeitsnachweis(&p, BAUTEIL_RECHTECK, 1); }),
+                [&] { return Edit_Dichtigkeitsnachweis(&p, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_1); }),
             1);
   EXPECT_TRUE(Zeigt("Fehler: Sicherheitsbeiwert"));
   EXPECT_EQ(p.dicht_regel_gesetzt, 1);
@@ -362,7 +362,7 @@ TEST_F(Detailmaske, TightnessSheetRefusesSafetyFactorsBelowOne) {
   EXPECT_DOUBLE_EQ(p.dicht_tiefe, 50.0);
   // A T-section offers only the plain depth check and stores nothing else.
   p.dicht_tiefe = 7.0;
-  EXPECT_EQ(Run("press 9\n", [&] { return Edit_Dichtigkeitsnachweis(&p, BAUTEIL_PLATTENBALKEN, 1); }), 1);
+  EXPECT_EQ(Run("press 9\n", [&] { return Edit_Dichtigkeitsnachweis(&p, BAUTEIL_PLATTENBALKEN, Bemessungsnorm::DIN1045_1); }), 1);
   EXPECT_EQ(p.dicht_regel_gesetzt, 0);
   EXPECT_DOUBLE_EQ(p.dicht_tiefe, 7.0);
 }
@@ -370,14 +370,14 @@ TEST_F(Detailmaske, TightnessSheetRefusesSafetyFactorsBelowOne) {
 TEST_F(Detailmaske, FireProtectionReplacesMissingFactors) {
   NachweisparameterEinachsig& p = b.parameter;
   p.brand_eta_fi = 0.5;
-  EXPECT_EQ(Run("press 3\nset #8 -0.3\nset #10 0.01\npress 9\n", [&] { return Edit_Ausnutzung_Einachsig(&p, 0, 1); }),
+  EXPECT_EQ(Run("press 3\nset #8 -0.3\nset #10 0.01\npress 9\n", [&] { return Edit_Ausnutzung_Einachsig(&p, 0, Bemessungsnorm::DIN1045_1); }),
             1);
   EXPECT_EQ(p.ausnutzung_art, 1);
   EXPECT_DOUBLE_EQ(p.brand_korrekturfaktor, 2.0);
   EXPECT_DOUBLE_EQ(p.brand_eta_fi, 0.7);
   EXPECT_DOUBLE_EQ(p.brand_alpha1_zul, 0.01);
   // A plate opens on the first choice whatever is stored.
-  EXPECT_EQ(Run("press 9\n", [&] { return Edit_Ausnutzung_Einachsig(&p, BAUTEIL_PLATTE, 1); }), 1);
+  EXPECT_EQ(Run("press 9\n", [&] { return Edit_Ausnutzung_Einachsig(&p, BAUTEIL_PLATTE, Bemessungsnorm::DIN1045_1); }), 1);
   EXPECT_EQ(p.ausnutzung_art, 0);
   NachweisparameterZweiachsig& q = z.parameter;
   EXPECT_EQ(Run("press 3\npress 9\n", [&] { return Edit_Ausnutzung_Zweiachsig(&q); }), 1);
@@ -396,14 +396,14 @@ TEST_F(Detailmaske, CancelLeavesTheRecordUnchangedOnEverySheet) {
   const Fall faelle[] = {
       {"stress", "press 71\nset #4 0.6\npress 37\n", [&] { return Edit_Spannungsnachweis_Einachsig(&p, &b.material); }},
       {"fatigue", "press 12\nset #15 100\nchoose #2 1\npress 1\n",
-       [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, 0, 4); }},
-      {"range", "set #5 150\npress 1\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, 0, 0); }},
-      {"crack", "choose #28 3\npress 85\nset #60 0.5\npress 6\n", [&] { return Edit_Rissnachweis_Einachsig(&p, 0, 4); }},
+       [&] { return Edit_Ermuedungsnachweis_Einachsig(&p, 0, Bemessungsnorm::EC2); }},
+      {"range", "set #5 150\npress 1\n", [&] { return Edit_Schwingnachweis_Einachsig(&p, 0, Bemessungsnorm::DIN1045_88); }},
+      {"crack", "choose #28 3\npress 85\nset #60 0.5\npress 6\n", [&] { return Edit_Rissnachweis_Einachsig(&p, 0, Bemessungsnorm::EC2); }},
       {"shear", "set #12 40\npress 130\npress 123\n", [&] { return Edit_Schubbemessung_Einachsig(&b); }},
       {"shear joint", "press 241\npress 242\npress 24\npress 26\npress 123\n",
        [&] { return Edit_Schubbemessung_Einachsig(&b); }},
-      {"tightness", "press 20\npress 8\n", [&] { return Edit_Dichtigkeitsnachweis(&p, 0, 1); }},
-      {"utilisation", "press 3\nset #6 3\npress 8\n", [&] { return Edit_Ausnutzung_Einachsig(&p, 0, 1); }},
+      {"tightness", "press 20\npress 8\n", [&] { return Edit_Dichtigkeitsnachweis(&p, 0, Bemessungsnorm::DIN1045_1); }},
+      {"utilisation", "press 3\nset #6 3\npress 8\n", [&] { return Edit_Ausnutzung_Einachsig(&p, 0, Bemessungsnorm::DIN1045_1); }},
   };
   for (const Fall& f : faelle) {
     const NachweisparameterEinachsig vorher = p;
@@ -417,7 +417,7 @@ TEST_F(Detailmaske, CrackSheetCancelAfterARefusedOkKeepsTheRecord) {
   p.riss_verfahren = 2;  // literature method: the width is typed
   p.riss_wk = 0.2;
   const NachweisparameterEinachsig vorher = p;
-  EXPECT_EQ(Run("set #56 0\npress 1\npress 6\n", [&] { return Edit_Rissnachweis_Einachsig(&p, 0, 1); }), 0);
+  EXPECT_EQ(Run("set #56 0\npress 1\npress 6\n", [&] { return Edit_Rissnachweis_Einachsig(&p, 0, Bemessungsnorm::DIN1045_1); }), 0);
   EXPECT_TRUE(Zeigt("Fehler: Rissbreite")) << transcript;
   EXPECT_TRUE(Unveraendert(vorher));
 }
@@ -431,7 +431,7 @@ TEST_F(Detailmaske, BiaxialTwinsStoreIntoTheBiaxialRecord) {
   q.ermued_dsigma_rsk = 175.0;
   q.ermued_dsigma_rskv = 90.0;
   q.ermued_querkraft = 1;
-  EXPECT_EQ(Run("press 12\npress 3\n", [&] { return Edit_Schwingnachweis_Zweiachsig(&q, 3, 4); }), 1);
+  EXPECT_EQ(Run("press 12\npress 3\n", [&] { return Edit_Schwingnachweis_Zweiachsig(&q, 3, Bemessungsnorm::EC2); }), 1);
   EXPECT_EQ(q.ermued_querkraft, 0);
   EXPECT_DOUBLE_EQ(q.schwingbreite, 175.0);
   EXPECT_DOUBLE_EQ(q.schwingbreite_querkraft, 90.0);

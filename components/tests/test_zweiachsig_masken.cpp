@@ -85,7 +85,7 @@ TEST_F(ZweiachsigMaske, EditorRefusesOkWithoutOutlineAndCancelKeepsTheComponent)
   b.typ = ZWEIACHSIG_POLYGON;
   // An empty outline: every pass shows "Datenfehler !!!"; OK is refused,
   // cancel leaves the component as it was.
-  EXPECT_EQ(Run("ok\npress 1\nok\nok\npress 2\nok\n", [] { return Edit_Polygonquerschnitt(&b, 1); }), 0);
+  EXPECT_EQ(Run("ok\npress 1\nok\nok\npress 2\nok\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 0);
   EXPECT_NE(transcript.find("=== RETURN 1"), std::string::npos);
   size_t n = 0;
   for (size_t p = transcript.find("Datenfehler"); p != std::string::npos; p = transcript.find("Datenfehler", p + 1)) ++n;
@@ -96,7 +96,7 @@ TEST_F(ZweiachsigMaske, EditorRefusesOkWithoutOutlineAndCancelKeepsTheComponent)
 TEST_F(ZweiachsigMaske, EditorTakesOverAnOutlineAndCancelAfterChangesKeepsTheOldModel) {
   b.typ = ZWEIACHSIG_POLYGON;
   const std::string rand = "ok\npress 7\n" + Zellen(RECHTECK) + "press 1\n";
-  ASSERT_EQ(Run(rand + "press 1\n", [] { return Edit_Polygonquerschnitt(&b, 1); }), 1) << transcript;
+  ASSERT_EQ(Run(rand + "press 1\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 1) << transcript;
   ASSERT_NE(b.querschnitt, nullptr);
   EXPECT_NEAR(b.betonflaeche, 0.24, 1e-12);  // 40 cm x 60 cm
   EXPECT_DOUBLE_EQ(b.y_max, 40.0);
@@ -104,7 +104,7 @@ TEST_F(ZweiachsigMaske, EditorTakesOverAnOutlineAndCancelAfterChangesKeepsTheOld
   EXPECT_EQ(Polygon_Eingabe.berandung.anzahl, 0);
   const Querschnitt* alt = b.querschnitt;
   // A smaller outline entered and cancelled: the component keeps its model.
-  EXPECT_EQ(Run("press 7\ncell #10 1 1 20\npress 1\npress 2\n", [] { return Edit_Polygonquerschnitt(&b, 1); }), 0);
+  EXPECT_EQ(Run("press 7\ncell #10 1 1 20\npress 1\npress 2\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 0);
   EXPECT_EQ(b.querschnitt, alt);
   EXPECT_NEAR(b.betonflaeche, 0.24, 1e-12);
 }
@@ -115,7 +115,7 @@ TEST_F(ZweiachsigMaske, EditorRefusesAnOutlineWithoutArea) {
   Polygon_Bauen();
   // Three points on one line: no width in z, the build fails, OK refused.
   const std::string linie = "press 7\n" + Zellen({{0, 0}, {40, 0}, {20, 0}}) + "delete #10 3\npress 1\n";
-  EXPECT_EQ(Run(linie + "ok\npress 1\nok\nok\npress 2\n", [] { return Edit_Polygonquerschnitt(&b, 1); }), 0)
+  EXPECT_EQ(Run(linie + "ok\npress 1\nok\nok\npress 2\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 0)
       << transcript;
   // The editor's OK (the second RETURN 1) was answered by the message.
   const size_t ok = transcript.find("=== RETURN 1", transcript.find("=== RETURN 1") + 1);
@@ -211,9 +211,9 @@ TEST_F(ZweiachsigMaske, PreviewNumbersRunGroupsOnAfterTheSingleBarGroups) {
 }
 
 TEST_F(ZweiachsigMaske, PointOpeningSheetLabelsTheAreaByCode) {
-  Run("press 2\n", [] { return Edit_Punktaussparungen(&t, 0, nullptr); });
+  Run("press 2\n", [] { return Edit_Punktaussparungen(&t, Bemessungsnorm::DIN1045_88, nullptr); });
   EXPECT_TRUE(Zeigt("#8 label \"b\"")) << transcript;
-  Run("press 2\n", [] { return Edit_Punktaussparungen(&t, 4, nullptr); });
+  Run("press 2\n", [] { return Edit_Punktaussparungen(&t, Bemessungsnorm::EC2, nullptr); });
   EXPECT_TRUE(Zeigt("#8 label \"c\"")) << transcript;
 }
 
@@ -411,17 +411,17 @@ TEST_F(ZweiachsigMaske, EquivalentRectangleCanBeCancelledAndStoresNoWallsWhenSol
   // Cancel: code 2 leaves the block as it was.
   // Fields: #3 height, #6 width, #9 #13 #17 #21 edge distances top, bottom,
   // left, right; #41 the hollow switch.
-  EXPECT_EQ(Run("set #3 50\npress 2\n", [&] { return Edit_Ersatzrechteck(&p, 1, 1); }), 1) << transcript;
+  EXPECT_EQ(Run("set #3 50\npress 2\n", [&] { return Edit_Ersatzrechteck(&p, Bemessungsnorm::DIN1045_1, 1); }), 1) << transcript;
   EXPECT_DOUBLE_EQ(p.ersatz_h, 0.0);
   // Hollow switch off: walls stored as 0 though the fields hold values.
   p.ersatz_wand_links = 10.0;
   const std::string werte = "set #3 60\nset #6 40\nset #9 5\nset #13 5\nset #17 5\nset #21 5\n";
-  EXPECT_EQ(Run(werte + "press 14\npress 1\n", [&] { return Edit_Ersatzrechteck(&p, 1, 1); }), 0) << transcript;
+  EXPECT_EQ(Run(werte + "press 14\npress 1\n", [&] { return Edit_Ersatzrechteck(&p, Bemessungsnorm::DIN1045_1, 1); }), 0) << transcript;
   EXPECT_DOUBLE_EQ(p.ersatz_h, 60.0);
   EXPECT_DOUBLE_EQ(p.ersatz_wand_links, 0.0);
   // The solid-only sheet: one lateral distance for both sides.
   // Solid-only sheet: #2 height ... #16 lateral distance.
-  EXPECT_EQ(Run("set #16 4\npress 4\n", [&] { return Edit_Ersatzrechteck(&p, 1, 0); }), 0) << transcript;
+  EXPECT_EQ(Run("set #16 4\npress 4\n", [&] { return Edit_Ersatzrechteck(&p, Bemessungsnorm::DIN1045_1, 0); }), 0) << transcript;
   EXPECT_DOUBLE_EQ(p.ersatz_rand_links, 4.0);
   EXPECT_DOUBLE_EQ(p.ersatz_rand_links, p.ersatz_rand_rechts);
 }
@@ -445,7 +445,7 @@ TEST_F(ZweiachsigMaske, TableSheetsReadTheirGroupsFromAControlWordFile) {
   EXPECT_EQ(b.parameter.gruppen[0].rang, 0);
   EXPECT_EQ(Edit_Linienbewehrung(&b.parameter, &b, &t, f), 1);
   EXPECT_EQ(t.n_linienzuege, 1);
-  EXPECT_EQ(Edit_Punktaussparungen(&t, 1, f), 1);
+  EXPECT_EQ(Edit_Punktaussparungen(&t, Bemessungsnorm::DIN1045_1, f), 1);
   EXPECT_EQ(t.punktaussparungen.anzahl, 1);
   // A file without an outline group gives nothing.
   std::fclose(f);

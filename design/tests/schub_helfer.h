@@ -29,7 +29,7 @@ struct SchubMaterial {
     beton.eta_1 = 1.0;
     stahl.f_yk = 500;
     stahl.f_yd = 500 / m.gamma_s;
-    Init_NAD_Materialseite(norm, &nad);
+    Init_NAD_Materialseite(Norm_Aus_Zahl(norm), &nad);
     m.Anzahl_Beton = 1;
     m.Anzahl_Stahl = 1;
     m.Betoneintraege = &beton;

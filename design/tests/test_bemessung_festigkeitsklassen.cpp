@@ -16,7 +16,7 @@ namespace {
 // The grade and the partial factor of the persistent situation as the
 // material sheet sets them (Set_Teilsicherheitsbeiwerte), alpha from the code.
 void Setze_Guete(MaterialRecord& m, int guete) {
-  const int k = m.EC2 ? 4 : 1;
+  const Bemessungsnorm k = m.EC2 ? Bemessungsnorm::EC2 : Bemessungsnorm::DIN1045_1;
   m.Betoneintraege[0].Guete = guete;
   m.Betoneintraege[0].alpha = 0.0;
   Set_Teilsicherheitsbeiwerte(k, Get_fck(k, guete), 0, &m.gamma_c, &m.gamma_s);

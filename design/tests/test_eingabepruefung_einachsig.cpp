@@ -39,7 +39,7 @@ class Pruefung : public testing::Test {
     beton[0].RH = 70;
     stahl[0].Guete = stahl[1].Guete = 3;
     stahl[0].f_yk = stahl[1].f_yk = 500;
-    Init_NAD_Materialseite(1, &nad);
+    Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &nad);
     m.Anzahl_Beton = 1, m.Anzahl_Stahl = 2;
     m.Betoneintraege = beton, m.Stahleintraege = stahl, m.Nad = &nad;
     Meldungsbox_Eingabepruefung = Box;

@@ -67,13 +67,13 @@ TEST(PruefErmuedung, FatigueStrengthFollowsTheAgeAtLoading)
       {4, 0, 112, 1.2092495977}, {4, 1, 112, 1.1331484531}, {4, 2, 7, 0.7788007831},
       {4, 3, 112, 1.1051709181}, {4, 5, 7, 0.8187307531},   {4, 3, 0, 1.0},
   };
-  const int kriechnorm = Kriechnorm;
+  const Bemessungsnorm kriechnorm = Kriechnorm;
   for (const auto& f : faelle) {
     Bauteil t(BAUTEIL_RECHTECK, 3);
     t.b->material.EC2 = f.norm == 4 ? 1 : 0;
     t.b->material.Betoneintraege[0].Zementklasse = f.zementklasse;
     Kriechnorm = Get_Material_Norm(&t.b->material);
-    ASSERT_EQ(Kriechnorm, f.norm);
+    ASSERT_EQ(Kriechnorm, Norm_Aus_Zahl(f.norm));
     t.b->parameter.ermued_t0 = f.t0;
     const double erwartet = F_CD_FAT_28 * f.beta_cc;
     EXPECT_NEAR(Calc_f_cd_fat_Einachsig(t.b.get()), erwartet, 1e-8) << f.norm << " " << f.zementklasse << " " << f.t0;

@@ -236,12 +236,12 @@ TEST_F(Neu, Ec2SmallTorsionNeedsNoReinforcement) {
 TEST(Mindestschubbewehrungsgrad, PerCode) {
   NadMaterialseite nad{};
   nad.rho_w_min = 0.16;
-  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(0, 30, 2.9, 500, &nad), 0.0);
-  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(1, 30, 2.9, 0, &nad), 0.0);
-  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(1, 30, 2.9, 500, &nad), 0.16 * 0.6 * 2.9 / 500, 1e-15);
-  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(3, 30, 2.9, 478, &nad), 0.15 * 2.9 / 478, 1e-15);
+  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::DIN1045_88, 30, 2.9, 500, &nad), 0.0);
+  EXPECT_EQ(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::DIN1045_1, 30, 2.9, 0, &nad), 0.0);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::DIN1045_1, 30, 2.9, 500, &nad), 0.16 * 0.6 * 2.9 / 500, 1e-15);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::OENORM_B4700, 30, 2.9, 478, &nad), 0.15 * 2.9 / 478, 1e-15);
   nad.rho_w_min = 0.08;
-  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(4, 30, 2.9, 500, &nad), 0.08 * std::sqrt(30.0) / 500, 1e-15);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::EC2, 30, 2.9, 500, &nad), 0.08 * std::sqrt(30.0) / 500, 1e-15);
 }
 
 }  // namespace
@@ -320,7 +320,7 @@ TEST(SchubNationalerAnhang, MinimumLinksOfTheAnnex) {
   s.schub_opt = 1;
   Calc_Schubbemessung(1, &s);
   EXPECT_NEAR(s.asw_min, 10 * 300 * 0.16 * 2.9 / 500, 1e-9);
-  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(4, 30, 2.9, 500, &de.nad), 0.16 * 2.9 / 500, 1e-15);
+  EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::EC2, 30, 2.9, 500, &de.nad), 0.16 * 2.9 / 500, 1e-15);
 }
 
 // Torsion with shear under the German annex.  Beam 30/60, c 5 cm, d = 55 cm,

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int DIN88 = 0, DIN1045_1 = 1, DINFB = 2, OENORM = 3, EC2 = 4;
+constexpr Bemessungsnorm DIN88 = Bemessungsnorm::DIN1045_88, DIN1045_1 = Bemessungsnorm::DIN1045_1,
+                         DINFB = Bemessungsnorm::DIN_FB102, OENORM = Bemessungsnorm::OENORM_B4700,
+                         EC2 = Bemessungsnorm::EC2;
 
 // EN 1992-1-1 Table 3.1, rounded as the table prints them.
 struct Ec2Zeile {
@@ -155,7 +157,7 @@ TEST(Stahlkennwerte, GuetenUndZugfestigkeit) {
 
 TEST(Teilsicherheitsbeiwerte, ProNormUndSituation) {
   struct F {
-    int k;
+    Bemessungsnorm k;
     double fck;
     int situation;
     double gc_vorher, gs_vorher, gc, gs;
@@ -168,7 +170,7 @@ TEST(Teilsicherheitsbeiwerte, ProNormUndSituation) {
       {DIN1045_1, 600, 0, 3, 3, 1.0, 1.0},
   };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(testing::Message() << "k " << f.k << " fck " << f.fck << " sit " << f.situation);
+    SCOPED_TRACE(testing::Message() << "k " << Norm_Zahl(f.k) << " fck " << f.fck << " sit " << f.situation);
     double gc = f.gc_vorher, gs = f.gs_vorher;
     Set_Teilsicherheitsbeiwerte(f.k, f.fck, f.situation, &gc, &gs);
     EXPECT_NEAR(gc, f.gc, 1e-12);

@@ -18,10 +18,10 @@ struct Werte {
 class KriechenMaske : public testing::Test {
  protected:
   Werte w;
-  int vorher = Kriechnorm;
+  Bemessungsnorm vorher = Kriechnorm;
   void SetUp() override {
     Orvi_Test_Reset_();
-    Kriechnorm = 4;
+    Kriechnorm = Bemessungsnorm::EC2;
   }
   void TearDown() override { Kriechnorm = vorher; }
   int bearbeite(const char* script, int modus = KRIECHEN_BEIDE) {

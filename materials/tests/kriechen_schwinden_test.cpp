@@ -12,7 +12,7 @@ constexpr double T_END = 25550;  // 70 years
 
 class KriechenSchwinden : public testing::Test {
  protected:
-  int vorher = Kriechnorm;
+  Bemessungsnorm vorher = Kriechnorm;
   void TearDown() override { Kriechnorm = vorher; }
 };
 
@@ -43,7 +43,7 @@ TEST_F(KriechenSchwinden, Kriechzahl) {
 }
 
 TEST_F(KriechenSchwinden, SchwindmassEc2) {
-  Kriechnorm = 4;
+  Kriechnorm = Bemessungsnorm::EC2;
   // C30/37, class N: eps_cd,0 = 0.85 (220 + 440) exp(-0.456) 1.35625 = 0.482 per mille
   // (Table 3.2: 0.48 at fck 30, RH 50); k_h(200) = 0.85; eps_ca = 2.5 (30 - 10) 1e-3.
   EXPECT_NEAR(Calc_Endschwindmass(50, 2, 200, 0, T_END, 38, 30), -0.458098, 1e-6);
@@ -57,7 +57,7 @@ TEST_F(KriechenSchwinden, SchwindmassEc2) {
 }
 
 TEST_F(KriechenSchwinden, SchwindmassAndereNormen) {
-  Kriechnorm = 1;
+  Kriechnorm = Bemessungsnorm::DIN1045_1;
   EXPECT_NEAR(Calc_Endschwindmass(50, 1, 200, 0, T_END, 38, 30), -0.617948, 1e-6);
   // RH 99 with fcm 20 (beta_s1 = 1): beta_RH = 0.25.
   EXPECT_NEAR(Calc_Endschwindmass(99, 1, 200, 0, T_END, 20, 12), -0.148252, 1e-6);
@@ -76,13 +76,13 @@ TEST_F(KriechenSchwinden, BeiwertKh) {
 }
 
 TEST_F(KriechenSchwinden, Festigkeitsentwicklung) {
-  Kriechnorm = 4;
+  Kriechnorm = Bemessungsnorm::EC2;
   EXPECT_NEAR(Calc_Beta_cc_Zement(0, 7), std::exp(-0.38), 1e-12);  // 32.5 N, s = 0.38
   EXPECT_NEAR(Calc_Beta_cc_Zement(2, 7), std::exp(-0.25), 1e-12);  // 42.5 N, s = 0.25
   EXPECT_NEAR(Calc_Beta_cc_Zement(5, 7), std::exp(-0.20), 1e-12);  // 52.5 R, s = 0.20
   EXPECT_DOUBLE_EQ(Calc_Beta_cc_Zement(0, 28), 1.0);
   EXPECT_EQ(Calc_Beta_cc_Zement(0, 0), 0.0);
-  Kriechnorm = 1;
+  Kriechnorm = Bemessungsnorm::DIN1045_1;
   EXPECT_NEAR(Calc_Beta_cc_Zement(0, 7), std::exp(-0.20), 1e-12);
   EXPECT_EQ(Get_Zement_Gruppe(0), 0);
   EXPECT_EQ(Get_Zement_Gruppe(2), 1);

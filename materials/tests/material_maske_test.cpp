@@ -287,7 +287,7 @@ TEST_F(Maske, FreiesBlattPrueftDieEingaben) {
   // 3.5 / 2.0 too; cancel writes nothing.
   double f = 20, r = 25, e1 = 2.0, eu = 3.5, n = 2, E = 30000, ft = 2;
   Orvi_Test_Set_Script_("press 1\nset #3 30\nset #7 3.5\nset #9 2.0\npress 1\npress 2\n");
-  EXPECT_EQ(Edit_Material_Frei(0, 1, 2200, &f, &r, &e1, &eu, &n, &E, &ft), 0);
+  EXPECT_EQ(Edit_Material_Frei(Bemessungsnorm::DIN1045_88, 1, 2200, &f, &r, &e1, &eu, &n, &E, &ft), 0);
   EXPECT_TRUE(gemeldet("Betondruckfestigkeit < seinem Rechenwert !"));
   EXPECT_TRUE(gemeldet("Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !"));
   EXPECT_DOUBLE_EQ(f, 20);
@@ -296,7 +296,7 @@ TEST_F(Maske, FreiesBlattPrueftDieEingaben) {
   Orvi_Test_Reset_();
   double fck = 30, fcd = 25.5, a = 2.0, b2 = 3.5, nb = 10000, Ecm = 33000, fctm = 2.9;
   Orvi_Test_Set_Script_("dump\npress 1\n");
-  EXPECT_EQ(Edit_Material_Frei(4, 1, 2200, &fck, &fcd, &a, &b2, &nb, &Ecm, &fctm), 1);
+  EXPECT_EQ(Edit_Material_Frei(Bemessungsnorm::EC2, 1, 2200, &fck, &fcd, &a, &b2, &nb, &Ecm, &fctm), 1);
   const std::string t = Orvi_Test_Transcript_();
   EXPECT_NE(t.find("#11 float code=0 inactive value=\" 2.00\""), std::string::npos);
   EXPECT_NE(t.find("#18 logical code=86 active value=\"1\""), std::string::npos);
@@ -306,16 +306,16 @@ TEST_F(Maske, FreiesBlattPrueftDieEingaben) {
   Orvi_Test_Reset_();
   double fyk = 500, ftk = 540, eps = 50, Es = 200000;
   Orvi_Test_Set_Script_("set #3 550\nset #7 30\npress 1\n");  // #7: the ultimate strain
-  EXPECT_EQ(Edit_Material_Frei(4, 0, 2200, &fyk, &ftk, nullptr, &eps, nullptr, &Es, nullptr), 1);
+  EXPECT_EQ(Edit_Material_Frei(Bemessungsnorm::EC2, 0, 2200, &fyk, &ftk, nullptr, &eps, nullptr, &Es, nullptr), 1);
   EXPECT_DOUBLE_EQ(fyk, 550);
   EXPECT_DOUBLE_EQ(eps, 30);
   EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("FREI DEFINIERT (BEWEHRUNG)"), std::string::npos);
 }
 
 TEST(MaterialVorschlaege, AltUndNeu) {
-  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(0, 4), 2);
-  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(1, 2), 4);
-  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(1, 1), 3);
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(Bemessungsnorm::DIN1045_88, 4), 2);
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(Bemessungsnorm::DIN1045_1, 2), 4);
+  EXPECT_EQ(Vorschlag_Betonstahl_Altnorm(Bemessungsnorm::DIN1045_1, 1), 3);
   const int alt[][2] = {{5, 0}, {6, 0}, {7, 1}, {8, 1}, {9, 2}, {10, 3}, {11, 3}, {12, 4}, {29, 4}};
   for (const auto& p : alt) EXPECT_EQ(Vorschlag_Betonguete(0, p[0]), p[1]) << p[0];
   const int neu[][2] = {{0, 5}, {1, 7}, {2, 9}, {3, 10}, {4, 12}};
@@ -355,7 +355,7 @@ class MaskeKriechen : public Maske {
     c.phi_Faktor = 1.0;
   }
   void TearDown() override {
-    Kriechnorm = 1;
+    Kriechnorm = Bemessungsnorm::DIN1045_1;
     Maske::TearDown();
   }
 };
@@ -379,14 +379,14 @@ TEST_F(MaskeKriechen, CreepValuesFollowTheEventsThatChangeTheCode) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     SetUp();
-    Kriechnorm = 1;
+    Kriechnorm = Bemessungsnorm::DIN1045_1;
     b().phi_berechnen = f.phi_berechnen;
     if (!f.phi_berechnen) b().phi_eff = 1.8;
     ASSERT_EQ(bearbeite(f.script), 1);
     EXPECT_NEAR(b().phi_eff, f.phi, 5e-6);
     EXPECT_NEAR(b().eps_cs, f.eps_cs, 5e-6);
     EXPECT_EQ(b().phi_berechnen, f.phi_berechnen);
-    EXPECT_EQ(Kriechnorm, f.kriechnorm);
+    EXPECT_EQ(Kriechnorm, Norm_Aus_Zahl(f.kriechnorm));
   }
 }
 

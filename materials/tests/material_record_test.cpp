@@ -325,13 +325,13 @@ TEST_F(Record, AlphaFolgtDerAnhangsseite) {
   ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
   EXPECT_DOUBLE_EQ(b().alpha, 0.85);
   NadSeite_aktuell = vorher;
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(0, &de), 1.0);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(1, &ec), 0.85);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(2, &ec), 0.85);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(3, &de), 1.0);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(4, &ec), 1.0);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(4, &de), 0.85);
-  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(4, nullptr), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::DIN1045_88, &de), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::DIN1045_1, &ec), 0.85);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::DIN_FB102, &ec), 0.85);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::OENORM_B4700, &de), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::EC2, &ec), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::EC2, &de), 0.85);
+  EXPECT_DOUBLE_EQ(Get_Alpha_Norm(Bemessungsnorm::EC2, nullptr), 1.0);
 
   // The printed factor names the annex's where it differs.
   setze(EC2, 9, 3, 1.5, 1.15);

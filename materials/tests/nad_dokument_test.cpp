@@ -90,7 +90,7 @@ TEST_F(Nad, MaterialseiteGoldenUndZurueck) {
     EXPECT_DOUBLE_EQ(ec2.mu_fuge[i], mu[i]) << i;
   }
   // Read into a page holding the other set: every value arrives.
-  Init_NAD_Materialseite(1, &gelesen);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &gelesen);
   FILE* f = stream_aus(text);
   EXPECT_EQ(Read_NAD_Materialseite(f, &gelesen), 9 + 33 + 8 + 24 + 1 + 3 + 4 + 4);
   std::fclose(f);
@@ -103,7 +103,7 @@ TEST_F(Nad, AeltereBloeckeMitWenigerZusatzzeilen) {
   for (int zusatz : {0, 1}) {
     SCOPED_TRACE(zusatz);
     NadMaterialseite s;
-    Init_NAD_Materialseite(1, &s);
+    Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &s);
     s.nu1_l = 0.33;
     s.cot_theta_l_min = 1.7;
     s.as_min_stuetzen = 0.44;
@@ -167,7 +167,7 @@ TEST_F(Nad, RegelsatzInDerDrittenZusatzzeile) {
 
 TEST_F(Nad, BeschaedigterBlockBehaeltDieRestwerte) {
   NadMaterialseite s;
-  Init_NAD_Materialseite(1, &s);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &s);
   FILE* f = stream_aus(" 1 1 1 x 2 2");
   EXPECT_EQ(Read_NAD_Materialseite(f, &s), 3);
   std::fclose(f);
@@ -228,7 +228,7 @@ TEST_F(Nad, VergleichToleranzUndModi) {
   EXPECT_EQ(Compare_NAD_Materialseite(&a, &b), 0);
   // The copy keeps the target's names.
   NadMaterialseite c;
-  Init_NAD_Materialseite(1, &c);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &c);
   Copy_NAD_Materialseite(&c, &b);
   EXPECT_STREQ(c.expositionsklasse[3], "XC 2");
   EXPECT_EQ(Compare_NAD_Materialseite(&c, &b), 0);
@@ -354,7 +354,7 @@ TEST_F(Nad, DatenbankWirdNurVollstaendigErsetzt) {
 TEST_F(Nad, WerteJenseitsDerFormatgenauigkeit) {
   // The other set holds 1/sqrt(3), which three decimals do not keep.
   NadDokument* d = New_NAD_Dokument();
-  Init_NAD_Materialseite(1, &d->materialseite);
+  Init_NAD_Materialseite(Bemessungsnorm::DIN1045_1, &d->materialseite);
   const std::string abschnitt = geschrieben([](FILE* f) { Write_NAD_Aktiv(f, ""); });
   FILE* f = stream_aus(abschnitt);
   Read_NAD_Aktiv(f);

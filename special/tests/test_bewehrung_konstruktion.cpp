@@ -19,7 +19,7 @@ const double PI = 4.0 * std::atan(1.0);
 
 struct Anker {
   double lb = -7.0, lmin = -7.0;
-  double Rechne(int norm, int stahl, double f_s, double teiler, int beton, double fck, double unten,
+  double Rechne(Bemessungsnorm norm, int stahl, double f_s, double teiler, int beton, double fck, double unten,
                 double oben, double ds, double A_erf = 1.0, double A_vorh = 1.0, double alpha_a = 1.0,
                 double gamma_c = 1.5)
   {
@@ -34,7 +34,7 @@ const double FBD_C30 = 2.25 * 0.7 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 1.5;
 
 TEST(Verankerung, BondStrengthOfTheMaterials)
 {
-  EXPECT_NEAR(Calc_fbd_Basis(NORM_EC2, C30, 30.0, RHO) / 1.5, FBD_C30, 1e-3);
+  EXPECT_NEAR(Calc_fbd_Basis(Bemessungsnorm::EC2, C30, 30.0, RHO) / 1.5, FBD_C30, 1e-3);
   EXPECT_NEAR(FBD_C30, 3.042, 1e-3);
 }
 
@@ -44,29 +44,29 @@ TEST(Verankerung, Ec2GoodAndModerateBond)
   const double lb = 16.0 / 4.0 * (500.0 / 1.15) / FBD_C30;
   EXPECT_NEAR(lb, 571.8, 0.1);
   Anker a;
-  EXPECT_NEAR(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 0.8, 1.0), 0.8 * lb,
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 0.8, 1.0), 0.8 * lb,
               0.5);
   EXPECT_NEAR(a.lb, lb, 0.5);
   EXPECT_NEAR(a.lmin, 0.3 * lb, 0.2);  // above 10 ds = 160
   // bond condition by the height H at the bar and the distance from the top
-  struct Fall { int norm; double unten, oben; double k; };
+  struct Fall { Bemessungsnorm norm; double unten, oben; double k; };
   const Fall faelle[] = {
-      {NORM_EC2, 65.0, 5.0, 0.7},         // H > 60, top < 30: all codes
-      {NORM_DIN1045_1, 65.0, 5.0, 0.7},
-      {NORM_EC2, 30.0, 20.0, 0.7},        // H = 50: H - 25 > top
-      {NORM_DIN1045_1, 30.0, 20.0, 1.0},  // H - 30 = top: good bond
-      {NORM_DIN1045_1, 31.0, 20.0, 0.7},
-      {NORM_OENORM_B4700, 26.0, 24.0, 0.7},  // H/2 > top
-      {NORM_OENORM_B4700, 24.0, 26.0, 1.0},
-      {NORM_EC2, 20.0, 5.0, 1.0},         // H = 25: good bond
+      {Bemessungsnorm::EC2, 65.0, 5.0, 0.7},         // H > 60, top < 30: all codes
+      {Bemessungsnorm::DIN1045_1, 65.0, 5.0, 0.7},
+      {Bemessungsnorm::EC2, 30.0, 20.0, 0.7},        // H = 50: H - 25 > top
+      {Bemessungsnorm::DIN1045_1, 30.0, 20.0, 1.0},  // H - 30 = top: good bond
+      {Bemessungsnorm::DIN1045_1, 31.0, 20.0, 0.7},
+      {Bemessungsnorm::OENORM_B4700, 26.0, 24.0, 0.7},  // H/2 > top
+      {Bemessungsnorm::OENORM_B4700, 24.0, 26.0, 1.0},
+      {Bemessungsnorm::EC2, 20.0, 5.0, 1.0},         // H = 25: good bond
   };
   for (const Fall& f : faelle) {
     const double fbd = Calc_fbd_Basis(f.norm, C30, 30.0, RHO) / 1.5 * f.k;
     a.Rechne(f.norm, STAHL_BST500B, 500.0, 1.15, C30, 30.0, f.unten, f.oben, 16.0);
-    EXPECT_NEAR(a.lb, 16.0 * 0.25 * 500.0 / 1.15 / fbd, 1e-9) << f.norm << " " << f.unten << " " << f.oben;
+    EXPECT_NEAR(a.lb, 16.0 * 0.25 * 500.0 / 1.15 / fbd, 1e-9) << Norm_Zahl(f.norm) << " " << f.unten << " " << f.oben;
   }
   // bars above 32 mm: f_bd (132 - ds)/100
-  a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 40.0);
+  a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 40.0);
   EXPECT_NEAR(a.lb, 40.0 / 4.0 * (500.0 / 1.15) / (FBD_C30 * 0.92), 0.5);
 }
 
@@ -76,12 +76,12 @@ TEST(Verankerung, MinimumLengthPerCode)
 {
   Anker a;
   const double ds = 0.6;  // cm
-  const double lb_din = ds * 0.25 * (500.0 / 1.15) / (Calc_fbd_Basis(NORM_DIN1045_1, C30, 30.0, RHO) / 1.5);
-  const double l_din = a.Rechne(NORM_DIN1045_1, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, ds, 0.1, 1.0);
+  const double lb_din = ds * 0.25 * (500.0 / 1.15) / (Calc_fbd_Basis(Bemessungsnorm::DIN1045_1, C30, 30.0, RHO) / 1.5);
+  const double l_din = a.Rechne(Bemessungsnorm::DIN1045_1, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, ds, 0.1, 1.0);
   EXPECT_NEAR(a.lmin, std::max(0.3 * lb_din, 10.0 * ds), 1e-9);
   EXPECT_LT(l_din, 10.0);
   EXPECT_NEAR(l_din, a.lmin, 1e-12);
-  EXPECT_EQ(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, ds, 0.1, 1.0), 10.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, ds, 0.1, 1.0), 10.0);
   EXPECT_EQ(a.lmin, 10.0);
 }
 
@@ -91,30 +91,30 @@ TEST(Verankerung, Din1045Alt)
 {
   Anker a;
   const double l0 = 16.0 * 500.0 / (7.0 * 1.8);
-  EXPECT_NEAR(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), l0, 1e-9);  // H 40, top 35
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), l0, 1e-9);  // H 40, top 35
   EXPECT_EQ(a.lmin, 160.0);
-  EXPECT_NEAR(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 35.0, 5.0, 16.0), 2.0 * l0, 1e-9);
-  EXPECT_NEAR(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 15.0, 16.0), l0, 1e-9);  // H 20
-  EXPECT_NEAR(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 25.0, 16.0), 2.0 * l0, 1e-9);  // top < 30
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 35.0, 5.0, 16.0), 2.0 * l0, 1e-9);
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 15.0, 16.0), l0, 1e-9);  // H 20
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 25.0, 16.0), 2.0 * l0, 1e-9);  // top < 30
   // BSt 220/340 in B 15: tau_1 = 0.6; the minimum 10 ds governs a small share
-  EXPECT_NEAR(a.Rechne(NORM_DIN1045_88, 0, 220.0, 1.75, 0, 15.0, 5.0, 35.0, 10.0), 10.0 * 220.0 / (7.0 * 0.6),
+  EXPECT_NEAR(a.Rechne(Bemessungsnorm::DIN1045_88, 0, 220.0, 1.75, 0, 15.0, 5.0, 35.0, 10.0), 10.0 * 220.0 / (7.0 * 0.6),
               1e-9);
-  EXPECT_EQ(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0, 0.01, 1.0), 160.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0, 0.01, 1.0), 160.0);
 }
 
 TEST(Verankerung, InvalidInput)
 {
   Anker a;
-  EXPECT_EQ(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 1.0, 0.0), -1.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 1.0, 0.0), -1.0);
   EXPECT_EQ(a.lb, 0.0);
   EXPECT_EQ(a.lmin, 0.0);
-  EXPECT_EQ(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 0.0, C30, 30.0, 5.0, 35.0, 16.0), -1.0);
-  EXPECT_EQ(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 1.0, 1.0, 1.0, 0.0), -1.0);
-  EXPECT_EQ(a.Rechne(NORM_EC2, -1, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0), -1.0);
-  EXPECT_EQ(a.Rechne(NORM_EC2, STAHL_BST500B, 500.0, 1.15, -1, 30.0, 5.0, 35.0, 16.0), -1.0);
-  EXPECT_EQ(a.Rechne(NORM_DIN1045_88, 3, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), -1.0);  // newer steel
-  EXPECT_EQ(a.Rechne(NORM_DIN1045_88, 2, 500.0, 1.75, 5, 25.0, 5.0, 35.0, 16.0), -1.0);  // newer concrete
-  EXPECT_NEAR(a.Rechne(-1, 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), 16.0 * 500.0 / (7.0 * 1.8), 1e-9);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 0.0, C30, 30.0, 5.0, 35.0, 16.0), -1.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0, 1.0, 1.0, 1.0, 0.0), -1.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, -1, 500.0, 1.15, C30, 30.0, 5.0, 35.0, 16.0), -1.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::EC2, STAHL_BST500B, 500.0, 1.15, -1, 30.0, 5.0, 35.0, 16.0), -1.0);
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::DIN1045_88, 3, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), -1.0);  // newer steel
+  EXPECT_EQ(a.Rechne(Bemessungsnorm::DIN1045_88, 2, 500.0, 1.75, 5, 25.0, 5.0, 35.0, 16.0), -1.0);  // newer concrete
+  EXPECT_NEAR(a.Rechne(Norm_Aus_Zahl(-1), 2, 500.0, 1.75, 1, 25.0, 5.0, 35.0, 16.0), 16.0 * 500.0 / (7.0 * 1.8), 1e-9);
 }
 
 // EN 1992-1-1 table 8.1: hooks 4 ds up to 16 mm, 7 ds above; bent bars

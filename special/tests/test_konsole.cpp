@@ -297,7 +297,7 @@ TEST_F(KonsoleTest, FatigueStrengthAtALaterAgeTakesTheCodeOfTheCorbel)
   // t0 = 112 d: exp(0.2 * 0.5) = 1.105171, f_cd,fat = 1.105171 * 17.0 * 0.88 = 16.5334,
   // also when an EN 1992-1-1 material sheet left its creep code behind (s of the
   // slow cement 0.38 would give exp(0.19) * 14.96 = 18.0897, 9 % too high).
-  const int kriechnorm = std::exchange(Kriechnorm, static_cast<int>(NORM_EC2));
+  const Bemessungsnorm kriechnorm = std::exchange(Kriechnorm, Bemessungsnorm::EC2);
   Konsole k(true);
   k->lasten.ermuedung = 1;
   k->lasten.belastungsalter = 112;
@@ -305,7 +305,7 @@ TEST_F(KonsoleTest, FatigueStrengthAtALaterAgeTakesTheCodeOfTheCorbel)
   k->hoehe = 45, k->lasten.vertikalkraft = 300, k->lasten.horizontalkraft = 60, k->lasten.lastabstand = 15;
   (void)Bemessen(k.get());
   EXPECT_NEAR(k->ergebnis.fcdFat, std::exp(0.1) * 14.96, 1e-9);
-  EXPECT_EQ(Kriechnorm, NORM_EC2);  // the caller's setting is left as it was
+  EXPECT_EQ(Kriechnorm, Bemessungsnorm::EC2);  // the caller's setting is left as it was
   Kriechnorm = kriechnorm;
 }
 

@@ -41,7 +41,7 @@ int Read_Beton(Werkstoffauswahl* w, int neue_norm, double hoechste_version)
         w->betonindex = BETONINDEX_FREI;
         return 0;
     }
-    if (index < 0) return 1;
+    if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
     if (!neue_norm) {
         if (index > 3) index = 4;
         Set_Beton_DIN1045(&w->beton_alt, index);
@@ -74,7 +74,7 @@ int Read_Stahl(Werkstoffauswahl* w, int k, int neue_norm)
         w->stahlindex[k] = STAHLINDEX_FREI;
         return 0;
     }
-    if (index < 0) return 1;
+    if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
     if (!neue_norm) {
         if (index > 1) index = 2;
         Set_Betonstahl_DIN1045(&w->stahl_alt[k], index);

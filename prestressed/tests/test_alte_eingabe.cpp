@@ -668,6 +668,10 @@ TEST_F(AlteEingabe, RefusedNumbersNameTheirLineAndField)
          "| Datenfehler !!! Zeile 16, Feld 2\n"},
         {"a negative steel grade", Ersetzt(text, "\n0 2 2 2\n", "\n0 2 2 -1\n"), 0,
          "| Datenfehler !!! Zeile 16, Feld 4\n"},
+        {"a lightweight density beyond its field", [&] {
+             const std::string t = Ersetzt(text, "\n1 2 1 2 3 4 1 0\n", "\n1 2 1 2 3 4 1 1\n");
+             return Ersetzt(t, "\n0 2 2 2\n", "\n0 8 1 1e300 0 3 0 3 0\n");
+         }(), 0, "| Datenfehler !!! Zeile 16, Feld 4\n"},
         {"a bar index beyond the table", mit([](Parameter& p) { p.bewehrung = "15 20 2.51 6 11 1\n"; }), 0,
          "| Datenfehler !!! Zeile 17, Feld 5\n"},
         {"a layer of a type beyond the count", mit([](Parameter& p) { p.lagen_typ = {1, 3}; }), 0,

@@ -1,9 +1,11 @@
 #include "prestressed/inputs/alte_eingabe.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "definitionen/def_nachweise.h"
@@ -166,15 +168,16 @@ bool Lies_Typ_Alt(FILE* f, double version, int verbundcode, Spanngliedtyp* t)
 }
 
 // Reads one line of the given field kinds ('d' int, 'f' double) into the
-// two arrays (the same place in both).
-bool Lies_Felder(FILE* f, const char* arten, int* ganz, double* reell)
+// two arrays (the same place in both); a double beyond its bound (none:
+// the full range) is refused.
+bool Lies_Felder(FILE* f, const char* arten, int* ganz, double* reell, const double* grenzen = nullptr)
 {
     for (int i = 0; arten[i]; ++i) {
         if (arten[i] == 'd') {
             if (!Lies_Ganzzahl(f, &ganz[i])) return false;
             reell[i] = ganz[i];
         } else {
-            if (!Lies_Gleitzahl(f, &reell[i])) return false;
+            if (!Lies_Gleitzahl(f, &reell[i], grenzen ? grenzen[i] : DBL_MAX)) return false;
             ganz[i] = 0;
         }
     }
@@ -367,7 +370,14 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt, std::optional<Lese
         for (int s = 0; s < 5; ++s) std::swap(alt->kraefte[0][4][s], alt->kraefte[0][5][s]);
 
     // 11. verification settings.
-    if (!Lies_Felder(f, "dddfffddddddddddfddfdfdf", alt->einstellungen_i, alt->einstellungen_d)) return false;
+    // Fields 5, 6 and 17 become z,t, the stirrup and the strut inclination
+    // of the material settings: within what their sheet fields enter (four
+    // and three characters), as the settings' reader takes them.
+    double grenzen[24];
+    std::fill(std::begin(grenzen), std::end(grenzen), DBL_MAX);
+    grenzen[4] = 9999.0;
+    grenzen[5] = grenzen[16] = 999.0;
+    if (!Lies_Felder(f, "dddfffddddddddddfddfdfdf", alt->einstellungen_i, alt->einstellungen_d, grenzen)) return false;
     for (auto& g : alt->gruppe)
         for (int& x : g)
             if (!Lies_Ganzzahl(f, &x)) return false;

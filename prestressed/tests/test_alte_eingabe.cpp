@@ -686,6 +686,15 @@ TEST_F(AlteEingabe, RefusedNumbersNameTheirLineAndField)
              const size_t j = t.find("\n1 8 14 36500", t.find("\n1 8 14 36500", i + 1) + 1);
              return t.replace(j + 1, 1, "5");
          }(), 0, "| Datenfehler !!! Zeile 99, Feld 1\n"},
+        // Line 90: field 5 z,t, 6 the stirrup and 17 the strut inclination
+        // of the material settings (sheet fields of four and three
+        // characters: 9999 and 999).
+        {"a stirrup inclination 1e60", Ersetzt(text, "\n1 1 0 0 1.0 90 15", "\n1 1 0 0 1.0 1e60 15"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 6\n"},
+        {"z,t 10000", Ersetzt(text, "\n1 1 0 0 1.0 90 15", "\n1 1 0 0 10000 90 15"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 5\n"},
+        {"a strut inclination -1000", Ersetzt(text, " 1 3 35 0 1 0", " 1 3 -1000 0 1 0"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 17\n"},
         {"a partial factor 0", mit([](Parameter& p) { p.gamma = "1.5 0 1.3 1.0 1.0 1.0\n"; }), 0,
          "| Datenfehler !!! Zeile 102, Feld 2\n"},
         {"FB 102: stage mode 4", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "1 2 3 1 1", "1 2 4 1 1"); }),

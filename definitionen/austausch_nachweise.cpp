@@ -467,7 +467,7 @@ bool Lies_Einstellungen(FILE* f, DefNachweisliste* l, int* schnee)
     if (!p) return true;
     NachweisParameter neu;
     bool gut = Wort(f, "Para:") && Int(f, &neu.werte[0]) && Int(f, &neu.werte[1]);
-    for (double& v : neu.faktoren) gut = gut && Dbl(f, &v);
+    for (double& v : neu.faktoren) gut = gut && Dbl(f, &v) && std::fabs(v) <= NACHWEIS_PARAMETER_FAKTOR_GRENZE;
     if (!gut) {
         auto* standard = static_cast<NachweisParameter*>(Create_Nachweis_Parameter(l));
         if (!standard) return false;

@@ -253,6 +253,8 @@ int Write_Nachweis_Typdaten(FILE* stream, const Werteliste* w)
 {
     if (!stream) return 0;
     if (!w) return Druck(std::fprintf(stream, "0\n0\n0 0\n0 0\n"));
+    for (int i = 0; i < w->n; ++i)
+        if (!(std::fabs(w->werte[i]) <= DEF_TYPWERT_MAX)) return 0;  // NaN too
     const int ni = Typ_Intanzahl(w);
     if (!Druck(std::fprintf(stream, "%d", ni))) return 0;
     for (int i = 0; i < ni; ++i)
@@ -320,6 +322,7 @@ Lesung Lies_Typwerte(FILE* stream, Werteliste* w)
     for (int i = 0; i < n; ++i) {
         double wert = 0;
         if (!Lies_Gleitzahl(stream, &wert)) return Lesung::Ende;
+        if (!(std::fabs(wert) <= DEF_TYPWERT_MAX)) return Lesung::Kaputt;
         if (i < w->n && i < NACHWEIS_WERTE) w->werte[i] = wert;
     }
     if (eigenschaften_format <= 0) return Lesung::Gut;

@@ -185,10 +185,12 @@ int32_t* Get_Eigenschaftszeile(Werteliste* daten, int i, int anlegen);
 // Pair entry i (paarspalten ints) or none; with anlegen as above.
 int32_t* Get_Eigenschaftspaar(Werteliste* daten, int i, int anlegen);
 
-// Text form of the type data (write 1 when every print succeeded; read
-// gives new data for the verification's check type, or none for no
-// verification, a count that is negative or above its bound, or no memory;
-// a value that cannot be read ends the reading quietly with what was read).
+// Text form of the type data (write 1 when every print succeeded, 0
+// without printing when a double lies beyond DEF_TYPWERT_MAX; read gives
+// new data for the verification's check type, or none for no verification,
+// a count that is negative or above its bound, a double beyond
+// DEF_TYPWERT_MAX, or no memory; a value that cannot be read ends the
+// reading quietly with what was read).
 [[nodiscard]] int Write_Nachweis_Typdaten(FILE* stream, const Werteliste* daten);
 Werteliste* Read_Nachweis_Typdaten(FILE* stream, const DefNachweis* nachweis);
 
@@ -209,6 +211,12 @@ inline constexpr int DEF_MAX_TYPWERTE = 1 << 20;        // ints or doubles of th
 // reader, and its row is not written (the save fails instead of the next
 // start).
 inline constexpr double DEF_FAKTOR_MAX = 99999.0;
+// The doubles of the type data: no sheet enters them (the verifications
+// editor exchanges only the ints), the run takes them as choice numbers.
+// Their bound is that of the values no sheet edits, which " %f" writes in
+// at most 23 characters and the reader takes back as written: a value
+// beyond refuses the type data, and type data holding one are not written.
+inline constexpr double DEF_TYPWERT_MAX = 1.0e15;
 
 // ---- creation and freeing (none on failure; new objects own empty lists) ----
 

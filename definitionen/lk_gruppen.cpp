@@ -561,7 +561,7 @@ void* Read_Nachweis_Parameter(FILE* stream, void*, void*)
     if (!p) return nullptr;
     int marke = 0;
     bool gut = Lies_Zahlen(stream, &marke, &p->schnee, &p->werte[0], &p->werte[1]);
-    for (double& f : p->faktoren) gut = gut && Lies_Gleitzahl(stream, &f);
+    for (double& f : p->faktoren) gut = gut && Lies_Gleitzahl(stream, &f, NACHWEIS_PARAMETER_FAKTOR_GRENZE);
     if (!gut) {
         std::free(p);
         return nullptr;

@@ -158,6 +158,10 @@ const DefTyphandler* Get_LKGruppeListe_Typhandler();
 // ---- parameter data of the verification root ----------------------------------------------
 
 inline constexpr int NACHWEIS_PARAMETER_FAKTOREN = 8;
+// The factors are entered on "Allgemeine Nachweiseinstellungen" in fields
+// of five characters ("%5.2f"): a value beyond 99999 (either sign) is no
+// value of the sheet and is refused by both readers.
+inline constexpr double NACHWEIS_PARAMETER_FAKTOR_GRENZE = 99999.0;
 
 // The general verification settings in the order of the exchange's "Para"
 // line: snow flag, two ints, eight factors.
@@ -171,8 +175,8 @@ struct NachweisParameter {
 // 1.5, 1.15.
 // The slots of the table (type 100, the first five slots); create takes the
 // root and gives the defaults.  Text: " 1", the three ints, the eight
-// factors (" %.3f ").  Read: none (nothing kept) when a value is missing
-// or not finite.  Neither program's root getter hands the table out.
+// factors (" %.3f ").  Read: none (nothing kept) when a value is missing,
+// not finite or a factor beyond NACHWEIS_PARAMETER_FAKTOR_GRENZE.  Neither program's root getter hands the table out.
 void* Create_Nachweis_Parameter(void* liste);
 void Free_Nachweis_Parameter(void* daten, const DefTyphandler* tabelle);
 void* Read_Nachweis_Parameter(FILE* stream, void* liste, void* kontext);

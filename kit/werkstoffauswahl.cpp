@@ -26,7 +26,6 @@ constexpr const char* norm_alt = "DIN 1045 (7.88)";
 int Clamp(int index, int hoechster) { return index < 0 ? 0 : (index > hoechster ? hoechster : index); }
 
 int Read_Int(int* ziel) { return Read_Versionsfeld(ziel, VFELD_INT, Get_Datenversion(), 0.0); }
-int Read_Double(double* ziel) { return Read_Versionsfeld(ziel, VFELD_DOUBLE, Get_Datenversion(), 0.0); }
 
 int Read_Beton(Werkstoffauswahl* w, int neue_norm, double hoechste_version)
 {
@@ -41,7 +40,7 @@ int Read_Beton(Werkstoffauswahl* w, int neue_norm, double hoechste_version)
         w->betonindex = BETONINDEX_FREI;
         return 0;
     }
-    if (index < 0) return 1;
+    if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
     if (!neue_norm) {
         if (index > 3) index = 4;
         Set_Beton_DIN1045(&w->beton_alt, index);
@@ -51,7 +50,9 @@ int Read_Beton(Werkstoffauswahl* w, int neue_norm, double hoechste_version)
     }
     int leicht = 0;
     double dichte = 0.0, unbenutzt = 0.0;
-    if (Read_Int(&leicht) != 0 || Read_Double(&dichte) != 0 || Read_Double(&unbenutzt) != 0) return 1;
+    if (Read_Int(&leicht) != 0 || Read_Kennwert(&dichte, KENNWERT_DICHTE_GRENZE) != 0 ||
+        Read_Kennwert(&unbenutzt, KENNWERT_MITGEFUEHRT_GRENZE) != 0)
+        return 1;
     if (index < BETONINDEX_NEU_ERSTER) {
         Set_Betonkennwerte_Altnorm(&w->beton, index);
     } else if (Set_Betonkennwerte(&w->beton, index - BETONINDEX_NEU_ERSTER, leicht, dichte) != 1) {
@@ -74,7 +75,7 @@ int Read_Stahl(Werkstoffauswahl* w, int k, int neue_norm)
         w->stahlindex[k] = STAHLINDEX_FREI;
         return 0;
     }
-    if (index < 0) return 1;
+    if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
     if (!neue_norm) {
         if (index > 1) index = 2;
         Set_Betonstahl_DIN1045(&w->stahl_alt[k], index);
@@ -83,7 +84,7 @@ int Read_Stahl(Werkstoffauswahl* w, int k, int neue_norm)
         return 0;
     }
     double unbenutzt = 0.0;
-    if (Read_Double(&unbenutzt) != 0) return 1;
+    if (Read_Kennwert(&unbenutzt, KENNWERT_MITGEFUEHRT_GRENZE) != 0) return 1;
     if (index < STAHLINDEX_NEU_ERSTER) {
         Set_Stahlkennwerte_Altnorm(&w->stahl[k], index);
     } else if (Set_Stahlkennwerte_BSt500(&w->stahl[k], index - STAHLINDEX_NEU_ERSTER) != 1) {
@@ -133,7 +134,7 @@ int Init_Werkstoffauswahl(Werkstoffauswahl* w, int neue_norm)
 int Read_Werkstoffauswahl(Werkstoffauswahl* w, int neue_norm, double hoechste_betonversion)
 {
     double unbenutzt = 0.0;
-    if (Read_Double(&unbenutzt) != 0) return 1;
+    if (Read_Kennwert(&unbenutzt, KENNWERT_MITGEFUEHRT_GRENZE) != 0) return 1;
     if (Read_Beton(w, neue_norm, hoechste_betonversion) != 0) return 1;
     if (Read_Stahl(w, 0, neue_norm) != 0) return 1;
     if (Read_Stahl(w, 1, neue_norm) != 0) return 1;

@@ -63,7 +63,10 @@ int Set_Stahl_Ersatz_DIN1045(Betonstahl_DIN1045* s);
 int Init_Werkstoffauswahl(Werkstoffauswahl* w, int neue_norm);
 
 // Reads the choice through the versioned field reader (file open).  0 done;
-// 1 on a failed field, an index outside its table (other than 999), a
-// lightweight density that is not positive, or a refused free definition.
+// 1 on a failed field, a number beyond its bound (the density within
+// KENNWERT_DICHTE_GRENZE, the values not kept within
+// KENNWERT_MITGEFUEHRT_GRENZE), an index outside its table (other than
+// 999), a lightweight density that is not positive, or a refused free
+// definition.
 // hoechste_betonversion: BETONKENNWERTE_VERSION_SPANN or _FUND.
 [[nodiscard]] int Read_Werkstoffauswahl(Werkstoffauswahl* w, int neue_norm, double hoechste_betonversion);

@@ -85,9 +85,16 @@ int Read_Kopf_Frei(char* name, double hoechste_version, double* version, bool* g
     return 0;
 }
 
-int Read_Double(double* ziel) { return Read_Versionsfeld(ziel, VFELD_DOUBLE, Get_Datenversion(), 0.0); }
-
 }  // namespace
+
+int Read_Kennwert(double* ziel, double grenze)
+{
+    double x = 0.0;
+    if (Read_Versionsfeld(&x, VFELD_DOUBLE, Get_Datenversion(), 0.0) != 0) return 1;
+    if (!(std::fabs(x) <= grenze)) return Mark_Versionsfeld(1);
+    *ziel = x;
+    return 0;
+}
 
 double Calc_Ec0m_DIN1045_1(double fck)
 {
@@ -233,13 +240,17 @@ int Read_Betonkennwerte_Frei(BetonKennwerte* b, double hoechste_version)
     int status = Read_Kopf_Frei(b->name, hoechste_version, &version, &gepusht);
     const double v = Get_Datenversion();
     if (status == 0) {
-        status = Read_Double(&b->fck) || Read_Double(&b->alpha) || Read_Double(&b->eps_c2) ||
-                 Read_Double(&b->eps_c2u) || Read_Double(&b->n) ||
-                 Read_Versionsfeld(&b->leichtbeton, VFELD_INT, v, 0.0) || Read_Double(&b->dichte);
+        status = Read_Kennwert(&b->fck, KENNWERT_FESTIGKEIT_GRENZE) ||
+                 Read_Kennwert(&b->alpha, KENNWERT_VERHAELTNIS_GRENZE) ||
+                 Read_Kennwert(&b->eps_c2, KENNWERT_DEHNUNG_GRENZE) ||
+                 Read_Kennwert(&b->eps_c2u, KENNWERT_DEHNUNG_GRENZE) ||
+                 Read_Kennwert(&b->n, KENNWERT_EXPONENT_GRENZE) ||
+                 Read_Versionsfeld(&b->leichtbeton, VFELD_INT, v, 0.0) ||
+                 Read_Kennwert(&b->dichte, KENNWERT_DICHTE_GRENZE);
     }
     if (status == 0) {
         if (b->leichtbeton == 0) b->dichte = NORMALBETON_DICHTE;
-        status = Read_Double(&b->reserve);
+        status = Read_Kennwert(&b->reserve, KENNWERT_MITGEFUEHRT_GRENZE);
     }
     if (status == 0) {
         if (version >= 1.2) {
@@ -250,7 +261,7 @@ int Read_Betonkennwerte_Frei(BetonKennwerte* b, double hoechste_version)
     }
     if (status == 0) {
         if (version >= 1.1) {
-            status = Read_Double(&b->Ecm);
+            status = Read_Kennwert(&b->Ecm, KENNWERT_MODUL_GRENZE);
         } else {
             const double verhaeltnis = b->dichte / NORMALBETON_DICHTE;
             b->Ecm = Calc_Ecm_DIN1045_1(b->fck) * (b->leichtbeton != 0 ? verhaeltnis * verhaeltnis : 1.0);
@@ -269,8 +280,10 @@ int Read_Stahlkennwerte_Frei(StahlKennwerte* s)
     bool gepusht = false;
     int status = Read_Kopf_Frei(s->name, STAHLKENNWERTE_VERSION, &version, &gepusht);
     if (status == 0) {
-        status = Read_Double(&s->fyk) || Read_Double(&s->ftk) || Read_Double(&s->eps_uk) ||
-                 Read_Double(&s->Es) || Read_Double(&s->reserve);
+        status = Read_Kennwert(&s->fyk, KENNWERT_FESTIGKEIT_GRENZE) ||
+                 Read_Kennwert(&s->ftk, KENNWERT_FESTIGKEIT_GRENZE) ||
+                 Read_Kennwert(&s->eps_uk, KENNWERT_DEHNUNG_GRENZE) || Read_Kennwert(&s->Es, KENNWERT_MODUL_GRENZE) ||
+                 Read_Kennwert(&s->reserve, KENNWERT_MITGEFUEHRT_GRENZE);
     }
     if (status == 0 && !(Positiv(s->fyk) && Positiv(s->ftk) && Positiv(s->eps_uk) && Positiv(s->Es)))
         status = 1;

@@ -70,11 +70,34 @@ int Set_Stahlkennwerte_Altnorm(StahlKennwerte* s, int index);
 // change nothing else (result 0).
 int Set_Stahlkennwerte_BSt500(StahlKennwerte* s, int index);
 
+// Bounds of the numbers of the material text forms, by what the sheets that
+// enter them can enter: a field of w characters holds at most 10^w - 1,
+// either sign, in the units of the sheet.  "FREI DEFINIERT" enters in MN/m²
+// and per mille what the records hold in kN/m² and as ratios: f_ck, f_yk and
+// f_tk in fields of five characters, the ratio alpha in five, the strains
+// in four, the exponent n and the moduli E_cm and E_s in eight; the density
+// field of the concrete choice has five (kg/m³).  The values no sheet
+// enters (the spare value, the values read and not kept) lie within 1e15.
+inline constexpr double KENNWERT_FESTIGKEIT_GRENZE = 99999.0 * 1000.0;
+inline constexpr double KENNWERT_VERHAELTNIS_GRENZE = 99999.0;
+inline constexpr double KENNWERT_DEHNUNG_GRENZE = 9999.0 / 1000.0;
+inline constexpr double KENNWERT_EXPONENT_GRENZE = 99999999.0;
+inline constexpr double KENNWERT_MODUL_GRENZE = 99999999.0 * 1000.0;
+inline constexpr double KENNWERT_DICHTE_GRENZE = 99999.0;
+inline constexpr double KENNWERT_MITGEFUEHRT_GRENZE = 1.0e15;
+
+// One real number through the versioned field reader (kit/versionsdaten.h)
+// at the current data version: 0 done; 1 on a failed read or |value| above
+// `grenze` (`ziel` unchanged; Get_Versionsdaten_Fehlerstelle names the
+// number).
+[[nodiscard]] int Read_Kennwert(double* ziel, double grenze);
+
 // Free definitions through the versioned field reader (kit/versionsdaten.h),
-// whose file must be open.  0 done; 1 on a failed field, a record newer
-// than hoechste_version (concrete; 1.0 for steel), or a value outside its
-// range (strengths, moduli, exponent and lightweight density positive,
-// strains of the concrete negative, of the steel positive).
+// whose file must be open.  0 done; 1 on a failed field, a number beyond its
+// bound above, a record newer than hoechste_version (concrete; 1.0 for
+// steel), or a value outside its range (strengths, moduli, exponent and
+// lightweight density positive, strains of the concrete negative, of the
+// steel positive).
 [[nodiscard]] int Read_Betonkennwerte_Frei(BetonKennwerte* b, double hoechste_version);
 [[nodiscard]] int Read_Stahlkennwerte_Frei(StahlKennwerte* s);
 

@@ -198,8 +198,15 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
   if (m->Normfamilie == 0) rest_der_zeile(f);
   if (version >= 13 && !Lies_Zahlen(f, &s1.f_yk_2, &s2.f_yk_2)) return abgelehnt();
   if (version >= 12) {
-    Read_NAD_Aktiv(f);
+    // A number of the national-annex section that does not convert refuses
+    // the block with its place, as a number of the block itself does.
+    Lesestelle nad;
+    Read_NAD_Aktiv(f, &nad);
     NadSeite_aktuell = Get_NAD_Materialseite();
+    if (nad.zeile > 0) {
+      if (fehlerstelle) *fehlerstelle = nad;
+      return 1;
+    }
   }
   return Calc_Material_Kennwerte(m) != 0 ? 1 : 0;
 }

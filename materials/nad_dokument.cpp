@@ -192,7 +192,8 @@ void Remove_NAD_Dokument(NadDokument* dokument) {
   }
 }
 
-int Read_NAD_Aktiv(FILE* f) {
+int Read_NAD_Aktiv(FILE* f, Lesestelle* fehlerstelle) {
+  if (fehlerstelle) *fehlerstelle = {};
   Load_NAD_Datenbank();
   if (!f) return 0;
   const long start = std::ftell(f);
@@ -205,8 +206,11 @@ int Read_NAD_Aktiv(FILE* f) {
   NadDokument* neu = Alloc_NAD_Dokument();
   if (!neu) return 0;
   fuelle_standard(neu, NAD_SYMBOL_LOKAL, NAD_ART_LOKAL, "lokale Definitionen");
-  Read_NAD_Materialseite(f, &neu->materialseite);
-  Read_NAD_Lastfaktoren(f, &neu->lastfaktoren);
+  // The first item that did not convert names the place.
+  Lesestelle seite, faktoren;
+  Read_NAD_Materialseite(f, &neu->materialseite, &seite);
+  Read_NAD_Lastfaktoren(f, &neu->lastfaktoren, &faktoren);
+  if (fehlerstelle) *fehlerstelle = seite.zeile > 0 ? seite : faktoren;
   liste.aktuell = neu;
   for (NadDokument* d = liste.erstes; d && d != neu; d = d->nachfolger) {
     if (Compare_NAD_Materialseite(&d->materialseite, &neu->materialseite) == 0 &&

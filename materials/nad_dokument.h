@@ -62,8 +62,11 @@ void Remove_NAD_Dokument(NadDokument* dokument);
 // Reads the section of an input file.  The active document becomes the
 // first document equal to the section, else the section's own local
 // document.  Returns 1 when the file holds the section, else 0; then the
-// stream is back where it was.
-int Read_NAD_Aktiv(FILE* f);
+// stream is back where it was.  When a number of the section does not
+// convert (refused, a word, the file's end), reading the section stops
+// there as its block readers do, and `fehlerstelle` (may be null) holds
+// its line and field; else it stays unknown.
+int Read_NAD_Aktiv(FILE* f, Lesestelle* fehlerstelle = nullptr);
 // Writes the section after the material block; without a stream the
 // material page alone goes into the file prefix + "_EC2.NAD".
 void Write_NAD_Aktiv(FILE* f, const char* prefix);

@@ -62,13 +62,14 @@ struct Leser {
   FILE* f;
   int anzahl = 0;
   bool ok = true;
+  Lesestelle stelle = {};  // of the item that did not convert
   void lies(int& x) {
     int v;
     if (ok && Lies_Ganzzahl(f, &v)) {
       x = v;
       ++anzahl;
     } else {
-      ok = false;
+      halt();
     }
   }
   void lies(double& x) {
@@ -77,8 +78,16 @@ struct Leser {
       x = v;
       ++anzahl;
     } else {
-      ok = false;
+      halt();
     }
+  }
+  void halt() {
+    if (ok) stelle = Get_Lesestelle(f);
+    ok = false;
+  }
+  int ende(Lesestelle* fehlerstelle) const {
+    if (fehlerstelle) *fehlerstelle = stelle;
+    return anzahl;
   }
 };
 
@@ -298,7 +307,8 @@ int Write_NAD_Materialseite(FILE* f, const NadMaterialseite* s) {
   return fehler ? 1 : 0;
 }
 
-int Read_NAD_Materialseite(FILE* f, NadMaterialseite* s) {
+int Read_NAD_Materialseite(FILE* f, NadMaterialseite* s, Lesestelle* fehlerstelle) {
+  if (fehlerstelle) *fehlerstelle = {};
   if (!f || !s) return 0;
   Leser l{f};
   l.lies(s->modus_k2);
@@ -351,7 +361,7 @@ int Read_NAD_Materialseite(FILE* f, NadMaterialseite* s) {
     // recommended 2.5 is the German annex's, which bounds it by (6.7aDE).
     s->regelsatz = NAD_REGELN_DE;
   }
-  return l.anzahl;
+  return l.ende(fehlerstelle);
 }
 
 int Write_NAD_Lastfaktoren(FILE* f, const NadLastfaktoren* s) {
@@ -368,7 +378,8 @@ int Write_NAD_Lastfaktoren(FILE* f, const NadLastfaktoren* s) {
   return fehler ? 1 : 0;
 }
 
-int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* s) {
+int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* s, Lesestelle* fehlerstelle) {
+  if (fehlerstelle) *fehlerstelle = {};
   if (!f || !s) return 0;
   char wort[32];
   if (std::fscanf(f, "%31s", wort) != 1 || std::strcmp(wort, "Lastfaktoren") != 0) return 0;
@@ -383,5 +394,5 @@ int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* s) {
     }
   for (int k = 0; k < NAD_ANZAHL_KATEGORIEN; ++k)
     for (int j = 0; j < 3; ++j) l.lies(s->kombinationsbeiwerte[k][j]);
-  return l.anzahl;
+  return l.ende(fehlerstelle);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "frame/fehlerliste.h"
 #include "frame/texte.h"
 
 constexpr int NAD_ANZAHL_EXPOSITIONSKLASSEN = 12;
@@ -129,7 +130,9 @@ int Compare_NAD_Lastfaktoren(const NadLastfaktoren* a, const NadLastfaktoren* b)
 // Text blocks.  The writers return 1 when a write failed, else 0.  The
 // material reader returns the number of items it converted; both readers
 // stop at the first item that does not convert, the rest keeps its values.
+// `fehlerstelle` (may be null) then holds the place of that item (line and
+// field of the stream); it stays unknown when every item converted.
 int Write_NAD_Materialseite(FILE* f, const NadMaterialseite* seite);
-int Read_NAD_Materialseite(FILE* f, NadMaterialseite* seite);
+int Read_NAD_Materialseite(FILE* f, NadMaterialseite* seite, Lesestelle* fehlerstelle = nullptr);
 int Write_NAD_Lastfaktoren(FILE* f, const NadLastfaktoren* seite);
-int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* seite);
+int Read_NAD_Lastfaktoren(FILE* f, NadLastfaktoren* seite, Lesestelle* fehlerstelle = nullptr);

@@ -300,6 +300,15 @@ TEST_F(NachweisAustausch, ParameterDataOfTheRoot)
     EXPECT_EQ(p->faktoren[0], 1.5);
     EXPECT_EQ(p->faktoren[7], 1.15);
     EXPECT_EQ(Get_Def_Einstellungen().flags & DEF_EINST_SCHNEE, 0);
+
+    // A factor beyond the five characters of its sheet field is no value of
+    // the editor: the line counts as unreadable, the defaults apply.
+    ASSERT_EQ(Import(GOLDEN.substr(0, GOLDEN.size() - 8) +
+                     "Snow: 1\nPara: 1 3 1.60 1.20 1.30 1.00 1.50 1.15 1.50 1e300\n"), 1);
+    p = static_cast<NachweisParameter*>(nachweise()->daten);
+    EXPECT_EQ(p->werte[1], 1);
+    EXPECT_EQ(p->faktoren[0], 1.5);
+    EXPECT_EQ(p->faktoren[7], 1.15);
     Set_Nachweisliste_Typhandler_Getter(alt);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -446,6 +447,33 @@ TEST(DefNachweise, PropertyRowsAndPairs)
     auto g = Textdatei("");
     EXPECT_EQ(Write_Nachweis_Typdaten(g.get(), nullptr), 1);
     EXPECT_EQ(Inhalt(g.get()), "0\n0\n0 0\n0 0\n");
+}
+
+// The doubles of the type data within 1e15: the largest is written and
+// read back, one beyond (or not finite) is neither written nor read.
+TEST(DefNachweise, TypeDataDoublesWithinTheirBound)
+{
+    NachweisPtr n(Create_Nachweis(0, 1, 1, "N", 5, nullptr));
+    auto* w = static_cast<Werteliste*>(n->daten);
+    w->werte[0] = DEF_TYPWERT_MAX;
+    w->werte[9] = -DEF_TYPWERT_MAX;
+    auto f = Textdatei("");
+    ASSERT_EQ(Write_Nachweis_Typdaten(f.get(), w), 1);
+    std::rewind(f.get());
+    NachweisTypdatenPtr v(Read_Nachweis_Typdaten(f.get(), n.get()));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->werte[0], 1e15);
+    EXPECT_EQ(v->werte[9], -1e15);
+    for (const double x : {1.1e15, -1e300, std::nan("")}) {
+        w->werte[4] = x;
+        auto g = Textdatei("");
+        EXPECT_EQ(Write_Nachweis_Typdaten(g.get(), w), 0) << x;
+        EXPECT_EQ(Inhalt(g.get()), "") << x;
+    }
+    for (const char* text : {"0\n2 1 1.1e15\n0 0\n0 0\n", "0\n1 -1e300\n0 0\n0 0\n"}) {
+        auto g = Textdatei(text);
+        EXPECT_FALSE(NachweisTypdatenPtr(Read_Nachweis_Typdaten(g.get(), n.get()))) << text;
+    }
 }
 
 // The footing program's pairs have a column count of its own, written and

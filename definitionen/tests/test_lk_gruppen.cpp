@@ -419,6 +419,26 @@ TEST(NachweisParameter, DefaultsTextAndDamage)
         auto g = Textdatei(kaputt);
         EXPECT_EQ(t->read(g.get(), nullptr, nullptr), nullptr);
     }
+    // The factors' sheet fields have five characters: 99999 (either sign)
+    // is written and read back, 100000 and 1e300 are refused.
+    p = static_cast<NachweisParameter*>(t->create(nullptr));
+    ASSERT_NE(p, nullptr);
+    p->faktoren[0] = 99999.0;
+    p->faktoren[7] = -99999.0;
+    auto h = Textdatei("");
+    ASSERT_EQ(t->write(h.get(), p, t), 1);
+    std::rewind(h.get());
+    q = static_cast<NachweisParameter*>(t->read(h.get(), nullptr, nullptr));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->faktoren[0], 99999.0);
+    EXPECT_EQ(q->faktoren[7], -99999.0);
+    t->destroy(q, t);
+    t->destroy(p, t);
+    for (const char* zu_gross : {" 1\n 1 4 1 100000 1.15 1.3 1.0 1.5 1.15 1.5 1.15\n",
+                                 " 1\n 1 4 1 1.5 1.15 1.3 1.0 1.5 1.15 1.5 -1e300\n"}) {
+        auto g = Textdatei(zu_gross);
+        EXPECT_EQ(t->read(g.get(), nullptr, nullptr), nullptr) << zu_gross;
+    }
 }
 
 }  // namespace

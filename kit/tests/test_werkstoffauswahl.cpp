@@ -130,6 +130,66 @@ TEST(Werkstoffauswahl, Reader)
     }
 }
 
+// Every number of the choice within what its sheet field can enter (a field
+// of w characters: 10^w - 1 in the sheet's units): the density field of the
+// concrete choice has five characters (99999 kg/m³); "FREI DEFINIERT" holds
+// f_ck, f_yk, f_tk in five (99999 MN/m² = 9.9999e7 kN/m²), alpha in five
+// (99999), the strains in four (9999 per mille = 9.999), n in eight
+// (99999999) and the moduli in eight (99999999 MN/m² = 9.9999999e10 kN/m²);
+// what no sheet enters (spare values, the values not kept) within 1e15.
+// The largest value is taken, the next refused with its field named.
+TEST(Werkstoffauswahl, NumbersBeyondTheirFieldsAreRefusedWithTheirPlace)
+{
+    struct Fall {
+        const char* was;
+        const char* text;  // version, leading value, concrete, steel 1, steel 2
+        int feld;          // 0: taken
+    };
+    // Fields of the normal form: 1 version, 2 leading value, 3 concrete
+    // index, 4 lightweight flag, 5 density, 6 value not kept, 7 steel index,
+    // 8 value not kept, 9 and 10 the second steel.
+    const Fall faelle[] = {
+        {"density of a normal-weight grade -2e9", "1.0 0 8 0 -2e9 0 3 0 3 0", 5},
+        {"density 99999", "1.0 0 8 0 99999 0 3 0 3 0", 0},
+        {"density 100000", "1.0 0 8 0 100000 0 3 0 3 0", 5},
+        {"lightweight density 1e300", "1.0 0 8 1 1e300 0 3 0 3 0", 5},
+        {"leading value 1e15", "1.0 1e15 8 0 2200 0 3 0 3 0", 0},
+        {"leading value 1.1e15", "1.0 1.1e15 8 0 2200 0 3 0 3 0", 2},
+        {"value behind the density -1.1e15", "1.0 0 8 0 2200 -1.1e15 3 0 3 0", 6},
+        {"value behind a steel grade 1.1e15", "1.0 0 8 0 2200 0 3 0 3 1.1e15", 10},
+        // Free concrete, record 1.1: 3 999, 4 version, 5 name, 6 fck, 7 alpha,
+        // 8 eps_c2, 9 eps_c2u, 10 n, 11 flag, 12 density, 13 spare, 14 E_cm.
+        {"free concrete, every field at its bound",
+         "1.0 0 999 1.1 FB 99999000 99999 -9.999 -9.999 99999999 1 99999 1e15 99999999000 3 0 3 0", 0},
+        {"free f_ck 1e8 kN/m\375", "1.0 0 999 1.1 FB 100000000 0.85 -0.002 -0.0035 2 0 2200 0 3e7 3 0 3 0", 6},
+        {"free alpha 100000", "1.0 0 999 1.1 FB 40000 100000 -0.002 -0.0035 2 0 2200 0 3e7 3 0 3 0", 7},
+        {"free eps_c2 -10", "1.0 0 999 1.1 FB 40000 0.85 -10 -0.0035 2 0 2200 0 3e7 3 0 3 0", 8},
+        {"free eps_c2u -10", "1.0 0 999 1.1 FB 40000 0.85 -0.002 -10 2 0 2200 0 3e7 3 0 3 0", 9},
+        {"free n 1e8", "1.0 0 999 1.1 FB 40000 0.85 -0.002 -0.0035 1e8 0 2200 0 3e7 3 0 3 0", 10},
+        {"free lightweight density 1e5", "1.0 0 999 1.1 FB 40000 0.85 -0.002 -0.0035 2 1 1e5 0 3e7 3 0 3 0", 12},
+        {"free spare 1.1e15", "1.0 0 999 1.1 FB 40000 0.85 -0.002 -0.0035 2 0 2200 1.1e15 3e7 3 0 3 0", 13},
+        {"free E_cm 1e11", "1.0 0 999 1.1 FB 40000 0.85 -0.002 -0.0035 2 0 2200 0 1e11 3 0 3 0", 14},
+        // Free steel: 7 999, 8 name, 9 f_yk, 10 f_tk, 11 eps_uk, 12 E_s,
+        // 13 spare.
+        {"free steel, every field at its bound", "1.0 0 8 0 2200 0 999 FS 99999000 99999000 9.999 99999999000 1e15 3 0", 0},
+        {"free f_yk 1e8", "1.0 0 8 0 2200 0 999 FS 100000000 500000 0.05 2e8 0 3 0", 9},
+        {"free f_tk 1e8", "1.0 0 8 0 2200 0 999 FS 450000 100000000 0.05 2e8 0 3 0", 10},
+        {"free eps_uk 10", "1.0 0 8 0 2200 0 999 FS 450000 500000 10 2e8 0 3 0", 11},
+        {"free E_s 1e11", "1.0 0 8 0 2200 0 999 FS 450000 500000 0.05 1e11 0 3 0", 12},
+        {"free steel spare -1.1e15", "1.0 0 8 0 2200 0 999 FS 450000 500000 0.05 2e8 -1.1e15 3 0", 13},
+    };
+    for (const Fall& c : faelle) {
+        auto f = Textdatei(c.text);
+        ASSERT_EQ(Open_Versionsdaten(f.get(), 2.46), 0) << c.was;
+        Werkstoffauswahl w;
+        Init_Werkstoffauswahl(&w, 1);
+        EXPECT_EQ(Read_Werkstoffauswahl(&w, 1, BETONKENNWERTE_VERSION_SPANN), c.feld == 0 ? 0 : 1) << c.was;
+        const Lesestelle stelle = Get_Versionsdaten_Fehlerstelle();
+        EXPECT_EQ(stelle.zeile, c.feld == 0 ? 0 : 1) << c.was;
+        EXPECT_EQ(stelle.feld, c.feld) << c.was;
+    }
+}
+
 TEST(Werkstoffauswahl, FreeDefinitionsUnderTheOldCodeAreReplaced)
 {
     auto f = Textdatei("1.0 0 999 999 0");

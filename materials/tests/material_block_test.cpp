@@ -461,6 +461,12 @@ TEST_F(Block, AbgelehnteZahlNenntZeileUndFeld) {
       {"2.000000 ", "32836.568031", 4, 6},
       {"25.000000 ", "200000.000000", 5, 4},
       {"500.000000 ", "500.000000", 7, 2},
+      // The national-annex section behind the block: line 9 its key, 10 to
+      // 20 the material page, 21 the load-factor head, 22 on the factors.
+      {"ACTIV_NAD_EC2\n 2 2 2 2 2 2 2 2 2 0.00 ", "0.000", 10, 11},
+      {" 0.700 0.800 0.700 ", "0.180", 12, 4},
+      {" 2 0.100 2 ", "0.002", 19, 4},
+      {"Lastfaktoren 1\n ", "1.35", 22, 1},
   };
   for (const F& f : faelle) {
     for (const char* wort : {"1e309", "nan", "x"}) {

@@ -282,6 +282,46 @@ TEST_F(Nad, AbschnittDerEingabedatei) {
   EXPECT_EQ(Get_NAD_Anzahl(), 2);
 }
 
+// A number of the section that does not convert: the section is still
+// taken as far as it was read, and its place is named in the file's lines (1 "KOPF", 2 empty, 3 the key, 4 on the
+// material page).
+TEST_F(Nad, BeschaedigterAbschnittNenntDieStelle) {
+  const std::string standard = "KOPF\n" + geschrieben([](FILE* f) { Write_NAD_Aktiv(f, ""); });
+  struct F {
+    const char* vor;
+    const char* wert;
+    const char* neu;
+    int zeile, feld;
+  } faelle[] = {
+      {"\n 0.700 0.800 0.700 ", "0.180", "1e309", 6, 4},
+      {"\n 0.700 0.800 0.700 ", "0.180", "nan", 6, 4},
+      {"\n ", "3\n", "drei\n", 11, 1},
+      {"Lastfaktoren 1\n ", "1.35", "-inf", 16, 1},
+  };
+  for (const F& c : faelle) {
+    SCOPED_TRACE(std::string(c.wert) + " -> " + c.neu);
+    Free_NAD_Datenbank();
+    std::string text = standard;
+    const size_t p = text.find(std::string(c.vor) + c.wert);
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p + std::strlen(c.vor), std::strlen(c.wert), c.neu);
+    FILE* f = stream_aus(text);
+    Lesestelle stelle{9, 9};
+    EXPECT_EQ(Read_NAD_Aktiv(f, &stelle), 1);
+    std::fclose(f);
+    EXPECT_EQ(stelle.zeile, c.zeile);
+    EXPECT_EQ(stelle.feld, c.feld);
+  }
+
+  Free_NAD_Datenbank();
+  FILE* f = stream_aus(standard);
+  Lesestelle stelle{9, 9};
+  EXPECT_EQ(Read_NAD_Aktiv(f, &stelle), 1);
+  std::fclose(f);
+  EXPECT_EQ(stelle.zeile, 0);
+  EXPECT_EQ(stelle.feld, 0);
+}
+
 TEST_F(Nad, FehlenderAbschnittLaesstDenStromLesbar) {
   FILE* f = stream_aus("A 1\nB 2\nC 3\n");
   char zeile[16];

@@ -1,9 +1,12 @@
 #include "prestressed/inputs/alte_eingabe.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
@@ -45,6 +48,16 @@ bool Doubles(FILE* f, double* werte, int n)
     for (int i = 0; i < n; ++i)
         if (!Lies_Gleitzahl(f, &werte[i])) return false;
     return true;
+}
+
+// Where a parse stopped when the stream does not stand at the refused
+// number: a check of values read whole or of a value derived from them
+// names the place given (unknown: none); any other stop leaves it open, and
+// the caller takes the place where the stream stands.
+bool Abbruch(std::optional<Lesestelle>* stelle, Lesestelle s)
+{
+    *stelle = s;
+    return false;
 }
 
 bool Wort(FILE* f)
@@ -155,15 +168,16 @@ bool Lies_Typ_Alt(FILE* f, double version, int verbundcode, Spanngliedtyp* t)
 }
 
 // Reads one line of the given field kinds ('d' int, 'f' double) into the
-// two arrays (the same place in both).
-bool Lies_Felder(FILE* f, const char* arten, int* ganz, double* reell)
+// two arrays (the same place in both); a double beyond its bound (none:
+// the full range) is refused.
+bool Lies_Felder(FILE* f, const char* arten, int* ganz, double* reell, const double* grenzen = nullptr)
 {
     for (int i = 0; arten[i]; ++i) {
         if (arten[i] == 'd') {
             if (!Lies_Ganzzahl(f, &ganz[i])) return false;
             reell[i] = ganz[i];
         } else {
-            if (!Lies_Gleitzahl(f, &reell[i])) return false;
+            if (!Lies_Gleitzahl(f, &reell[i], grenzen ? grenzen[i] : DBL_MAX)) return false;
             ganz[i] = 0;
         }
     }
@@ -221,7 +235,7 @@ bool Lies_Gruppen(double v, Alte_Eingabe* alt)
 // the creep force of the block before (first group, rows 3 and 5), the
 // others are 0.  One stage becomes the two-stage form; every count other
 // than 2 becomes 2.
-bool Lies_KuS_FB102(double v, Alte_Eingabe* alt)
+bool Lies_KuS_FB102(double v, Alte_Eingabe* alt, std::optional<Lesestelle>* stelle)
 {
     KusParameterFB102& k = alt->kus102;
     Init_KuS_FB102(&k);
@@ -250,7 +264,7 @@ bool Lies_KuS_FB102(double v, Alte_Eingabe* alt)
         if (Read_Versionsfeld(&x, VFELD_DOUBLE, ALT_V_VERLUST_FB102, 0.0) != 0) return false;
     if (v < ALT_V_VERLUST_FB102 && k.i0 != 2) {
         const double verlust = Get_Alter_Verlust(alt->gruppen[2][0][0], alt->gruppen[4][0][0]);
-        if (!std::isfinite(verlust)) return false;
+        if (!std::isfinite(verlust)) return Abbruch(stelle, {});
         k.alter[0] = verlust;
     }
     if (k.i0 == 1) {
@@ -263,7 +277,7 @@ bool Lies_KuS_FB102(double v, Alte_Eingabe* alt)
     return true;
 }
 
-bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
+bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt, std::optional<Lesestelle>* stelle)
 {
     // 1. version, through the versioned reader (the material selection reads
     //    through it as well).
@@ -328,7 +342,8 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
 
     // 8. material selection.
     (void)Init_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie);
-    if (Read_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie, BETONKENNWERTE_VERSION_SPANN) != 0) return false;
+    if (Read_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie, BETONKENNWERTE_VERSION_SPANN) != 0)
+        return Abbruch(stelle, Get_Versionsdaten_Fehlerstelle());
 
     // 9. reinforcement layers, then the tendon layers.
     alt->bewehrung.assign(static_cast<size_t>(ALT_LAGEN[kind]), Alte_Bewehrungslage{});
@@ -355,7 +370,14 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
         for (int s = 0; s < 5; ++s) std::swap(alt->kraefte[0][4][s], alt->kraefte[0][5][s]);
 
     // 11. verification settings.
-    if (!Lies_Felder(f, "dddfffddddddddddfddfdfdf", alt->einstellungen_i, alt->einstellungen_d)) return false;
+    // Fields 5, 6 and 17 become z,t, the stirrup and the strut inclination
+    // of the material settings: within what their sheet fields enter (four
+    // and three characters), as the settings' reader takes them.
+    double grenzen[24];
+    std::fill(std::begin(grenzen), std::end(grenzen), DBL_MAX);
+    grenzen[4] = 9999.0;
+    grenzen[5] = grenzen[16] = 999.0;
+    if (!Lies_Felder(f, "dddfffddddddddddfddfdfdf", alt->einstellungen_i, alt->einstellungen_d, grenzen)) return false;
     for (auto& g : alt->gruppe)
         for (int& x : g)
             if (!Lies_Ganzzahl(f, &x)) return false;
@@ -368,15 +390,19 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
     // 12. creep and shrinkage after DIN 4227.
     KusParameter4227& k = alt->kus;
     Init_KuS_4227(&k);
-    if (!Wort(f) || !Zahlen(f, &k.lage, &k.zement, &k.stufen, &k.phi_f0, &k.eps_s0, &k.d_ef, &k.k_ef)) return false;
-    if (k.lage < 0 || k.lage > 3 || k.zement < 0 || k.zement > 2) return false;
+    if (!Wort(f) || !Ganzzahl(f, &k.lage, 0, 3) || !Ganzzahl(f, &k.zement, 0, 2) ||
+        !Zahlen(f, &k.stufen, &k.phi_f0, &k.eps_s0, &k.d_ef, &k.k_ef))
+        return false;
     if (v >= ALT_V_KRAEFTE_GETAUSCHT) {
         int ganz[5];
         double reell[5];
         if (!Lies_Felder(f, "dffff", ganz, reell)) return false;
     }
+    // The modes read (below 20815 they follow from the stage count) lie in
+    // 1..4; the second of one stage is not taken.
     for (int s = 0; s < KUS_STUFEN; ++s) {
-        if (!Lies_Ganzzahl(f, &k.modus[s])) return false;
+        const bool modus_gilt = v >= ALT_V_KRAEFTE_GETAUSCHT && (k.stufen != 1 || s != 1);
+        if (!(modus_gilt ? Ganzzahl(f, &k.modus[s], 1, 4) : Lies_Ganzzahl(f, &k.modus[s]))) return false;
         if (v >= ALT_V_KRAEFTE_GETAUSCHT && !Lies_Gleitzahl(f, &k.verlust[s])) return false;
         if (!Zahlen(f, &k.t0[s], &k.t[s], &k.phi[s], &k.eps[s])) return false;
     }
@@ -384,7 +410,7 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
         // The loss of the first stage from the forces of prestress (row 3)
         // and of creep and shrinkage (row 5) of the first force block.
         const double verlust = Get_Alter_Verlust(alt->kraefte[0][2][0], alt->kraefte[0][4][0]);
-        if (!std::isfinite(verlust)) return false;
+        if (!std::isfinite(verlust)) return Abbruch(stelle, {});
         for (int s = 0; s < KUS_STUFEN; ++s) {
             k.modus[s] = s == 0 && k.stufen != 2 ? 4 : 1;
             k.verlust[s] = s == 0 && k.stufen != 2 ? verlust : 0.0;
@@ -397,15 +423,12 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt)
         k.verlust[0] = 8.0;
     }
     k.stufen = 2;
-    for (int& m : k.modus)
-        if (m < 1 || m > 4) return false;
 
     // 13. partial factors of concrete and steel: basic, accidental, fatigue
     //     (a factor that is not positive would divide by zero in the laws).
-    if (!Doubles(f, alt->gamma, 6)) return false;
-    for (double g : alt->gamma)
-        if (!(g > 0.0)) return false;
-    return Lies_Gruppen(v, alt) && Lies_KuS_FB102(v, alt);
+    for (double& g : alt->gamma)
+        if (!Lies_Gleitzahl(f, &g) || !(g > 0.0)) return false;
+    return Lies_Gruppen(v, alt) && Lies_KuS_FB102(v, alt, stelle);
 }
 
 }  // namespace
@@ -427,12 +450,17 @@ int Get_Alte_Querschnittsart(int modulindex)
     }
 }
 
-bool Read_Alte_Eingabe(FILE* datei, int modulindex, Alte_Eingabe* alt)
+bool Read_Alte_Eingabe(FILE* datei, int modulindex, Alte_Eingabe* alt, Lesestelle* fehlerstelle)
 {
+    if (fehlerstelle) *fehlerstelle = {};
     if (!datei || !alt) return false;
     std::rewind(datei);
     Alte_Eingabe neu;
-    if (!Lies_Bloecke(datei, modulindex, &neu)) return false;
+    std::optional<Lesestelle> stelle;
+    if (!Lies_Bloecke(datei, modulindex, &neu, &stelle)) {
+        if (fehlerstelle) *fehlerstelle = stelle ? *stelle : Get_Lesestelle(datei);
+        return false;
+    }
     *alt = std::move(neu);
     return true;
 }
@@ -654,7 +682,8 @@ int Read_Spannbeton_Eingabe_Alt(FILE* datei, SpannbetonBauteil* b, const char* t
     // The old file, whole, before anything is taken over.
     Alte_Eingabe alt;
     const bool mit_daten = Get_Alte_Querschnittsart(b->modulindex) >= 0;
-    if (mit_daten && !Read_Alte_Eingabe(datei, b->modulindex, &alt)) return Show_Datenfehler();
+    Lesestelle stelle;
+    if (mit_daten && !Read_Alte_Eingabe(datei, b->modulindex, &alt, &stelle)) return Show_Datenfehler(stelle);
     EinwirkungslistePtr leer_a(Create_Einwirkungsliste());
     NachweislistePtr leer_n(Create_Nachweisliste());
     if (!leer_a || !leer_n) return Show_Datenfehler();

@@ -9,14 +9,16 @@
 // The old file is parsed whole before anything is taken over: a file that
 // cannot be read, holds more than 50 tendon types or layers, a count or
 // index that does not fit, or a number that is not finite converts nothing
-// ("Datenfehler !!!"); the component then ends without writing, so the old
-// file is never written over.
+// ("Datenfehler !!!" with the line and field of the refused number); the
+// component then ends without writing, so the old file is never written
+// over.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "frame/fehlerliste.h"
 #include "kit/werkstoffauswahl.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/model/spannstahl.h"
@@ -108,8 +110,13 @@ inline constexpr int ALTE_EINGABE_TABELLE_FEHLT = 1;
 int Get_Alte_Querschnittsart(int modulindex);
 
 // Parses the old file from its start for the module index: true when every
-// block could be read (the record then holds it).
-[[nodiscard]] bool Read_Alte_Eingabe(FILE* datei, int modulindex, Alte_Eingabe* alt);
+// block could be read (the record then holds it).  On false `fehlerstelle`
+// (may be null) holds the line and field of the number that was missing or
+// refused; it stays unknown when values read whole do not fit together (a
+// material grade and its density) or a value derived from several (a
+// prestress loss) is not finite.
+[[nodiscard]] bool Read_Alte_Eingabe(FILE* datei, int modulindex, Alte_Eingabe* alt,
+                                     Lesestelle* fehlerstelle = nullptr);
 
 // The tendon data of the old file in the current form: entry k per layer
 // k, its type a copy of the old type it names; z = height − h; names

@@ -66,7 +66,8 @@ bool Zahlenliste(FILE* f, std::vector<int>& werte, int max = 64)
     return true;
 }
 
-// One line of up to n doubles (missing ones 0).
+// One line of up to n doubles (missing ones 0), each finite and within
+// DEF_TYPWERT_MAX.
 bool Wertezeile(FILE* f, double* werte, int n)
 {
     char zeile[4096];
@@ -77,11 +78,13 @@ bool Wertezeile(FILE* f, double* werte, int n)
     for (int i = 0; i < n; ++i) {
         while (*p == ' ' || *p == '\t') ++p;
         if (!*p || *p == '/' || *p == '\n' || *p == '\r') break;
-        char* ende = nullptr;
-        const double v = std::strtod(p, &ende);
-        if (ende == p || !std::isfinite(v)) return false;
+        // Converted with the traps masked ("1e309" would trap); within the
+        // bound of the type-data doubles.
+        double v = 0.0;
+        int gelesen = 0;
+        if (!Text_Gleitzahl(p, &v, &gelesen, DEF_TYPWERT_MAX)) return false;
         werte[i] = v;
-        p = ende;
+        p += gelesen;
     }
     return true;
 }

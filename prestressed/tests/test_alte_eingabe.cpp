@@ -640,6 +640,91 @@ TEST_F(AlteEingabe, DamagedFilesConvertNothing)
     }
 }
 
+TEST_F(AlteEingabe, RefusedNumbersNameTheirLineAndField)
+{
+    // Lines of the generated file of module index 0 at 30210: 1 version,
+    // 2 counts, 3-6 outline, 16 material selection, 17-22 reinforcement
+    // layers, 23-24 tendon layers, 95 DIN 4227 creep head, 97-101 its
+    // stages, 102 partial factors, 137-138 the FB 102 creep fields.  Module
+    // index 1: 13 and 16 the heads of the flange blocks.
+    struct Fall {
+        const char* was;
+        std::string text;
+        int index;
+        const char* meldung;
+    };
+    auto mit = [](auto aendern) {
+        Parameter p;
+        aendern(p);
+        return Alte_Datei(p);
+    };
+    const std::string text = Alte_Datei(Parameter{});
+    const Fall faelle[] = {
+        {"a version the old program could not write", " 40428.000000\n" + text.substr(text.find('\n') + 1), 0,
+         "| Datenfehler !!! Zeile 1, Feld 1\n"},
+        {"51 tendon types", mit([](Parameter& p) { p.typen = 51; }), 0, "| Datenfehler !!! Zeile 2, Feld 3\n"},
+        {"nan in the outline", Ersetzt(text, "\n80 0\n", "\n80 nan\n"), 0, "| Datenfehler !!! Zeile 4, Feld 2\n"},
+        {"a word as the concrete grade", Ersetzt(text, "\n0 2 2 2\n", "\n0 B25 2 2\n"), 0,
+         "| Datenfehler !!! Zeile 16, Feld 2\n"},
+        {"a negative steel grade", Ersetzt(text, "\n0 2 2 2\n", "\n0 2 2 -1\n"), 0,
+         "| Datenfehler !!! Zeile 16, Feld 4\n"},
+        {"a lightweight density beyond its field", [&] {
+             const std::string t = Ersetzt(text, "\n1 2 1 2 3 4 1 0\n", "\n1 2 1 2 3 4 1 1\n");
+             return Ersetzt(t, "\n0 2 2 2\n", "\n0 8 1 1e300 0 3 0 3 0\n");
+         }(), 0, "| Datenfehler !!! Zeile 16, Feld 4\n"},
+        {"a bar index beyond the table", mit([](Parameter& p) { p.bewehrung = "15 20 2.51 6 11 1\n"; }), 0,
+         "| Datenfehler !!! Zeile 17, Feld 5\n"},
+        {"a layer of a type beyond the count", mit([](Parameter& p) { p.lagen_typ = {1, 3}; }), 0,
+         "| Datenfehler !!! Zeile 24, Feld 1\n"},
+        {"DIN 4227: member position 4", Ersetzt(text, "\n2 0 2 2.0 -32", "\n4 0 2 2.0 -32"), 0,
+         "| Datenfehler !!! Zeile 95, Feld 1\n"},
+        {"DIN 4227: cement class 3", Ersetzt(text, "\n2 0 2 2.0 -32", "\n2 3 2 2.0 -32"), 0,
+         "| Datenfehler !!! Zeile 95, Feld 2\n"},
+        {"DIN 4227: mode 5 of the third stage", [&] {
+             std::string t = text;
+             const size_t i = t.find("\n1 8 14 36500");
+             const size_t j = t.find("\n1 8 14 36500", t.find("\n1 8 14 36500", i + 1) + 1);
+             return t.replace(j + 1, 1, "5");
+         }(), 0, "| Datenfehler !!! Zeile 99, Feld 1\n"},
+        // Line 90: field 5 z,t, 6 the stirrup and 17 the strut inclination
+        // of the material settings (sheet fields of four and three
+        // characters: 9999 and 999).
+        {"a stirrup inclination 1e60", Ersetzt(text, "\n1 1 0 0 1.0 90 15", "\n1 1 0 0 1.0 1e60 15"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 6\n"},
+        {"z,t 10000", Ersetzt(text, "\n1 1 0 0 1.0 90 15", "\n1 1 0 0 10000 90 15"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 5\n"},
+        {"a strut inclination -1000", Ersetzt(text, " 1 3 35 0 1 0", " 1 3 -1000 0 1 0"), 0,
+         "| Datenfehler !!! Zeile 90, Feld 17\n"},
+        {"a partial factor 0", mit([](Parameter& p) { p.gamma = "1.5 0 1.3 1.0 1.0 1.0\n"; }), 0,
+         "| Datenfehler !!! Zeile 102, Feld 2\n"},
+        {"FB 102: stage mode 4", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "1 2 3 1 1", "1 2 4 1 1"); }),
+         0, "| Datenfehler !!! Zeile 137, Feld 3\n"},
+        {"FB 102: 1e309 as the humidity", mit([](Parameter& p) { p.fb_felder = Ersetzt(p.fb_felder, "5 80 3", "5 1e309 3"); }),
+         0, "| Datenfehler !!! Zeile 138, Feld 2\n"},
+        // Cut behind line 144: the field missing is the first of line 145.
+        {"cut short", text.substr(0, text.size() - 20), 0, "| Datenfehler !!! Zeile 145, Feld 1\n"},
+        {"a flange block of span system 4", mit([](Parameter& p) {
+             p.modulindex = 1;
+             p.gurte = Ersetzt(p.gurte, "3 3 2 1400", "3 3 4 1400");
+         }), 1, "| Datenfehler !!! Zeile 16, Feld 3\n"},
+        // A loss derived from two forces names no single field.
+        {"a derived DIN 4227 loss that overflows", mit([](Parameter& p) {
+             p.version = 20814.0;
+             p.kus_stufen = 3;
+             p.N_vorspannung = 2e-5;
+             p.N_kriechen = 1e306;
+         }), 0, "| Datenfehler !!!\n"},
+    };
+    for (const Fall& f : faelle) {
+        Orvi_Test_Reset_();
+        Orvi_Test_Set_Script_("ok\nok\n");
+        EXPECT_NE(Wandle(f.index, f.text), 0) << f.was;
+        const std::string protokoll = Orvi_Test_Transcript_();
+        EXPECT_NE(protokoll.find(f.meldung), std::string::npos) << f.was << "\n" << protokoll;
+        EXPECT_EQ(B().spannstahl.lagen_anzahl, 0) << f.was << ": nothing converted";
+    }
+}
+
 TEST_F(AlteEingabe, CodedSettingsOutsideTheirListsTakeTheFallbacks)
 {
     // Bridge type 7 and section-value choice 9 of the old file: road bridge

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -400,6 +401,34 @@ TEST(Laufeingabe, VerificationSectionsEndWithZeroAndRowsResolve)
             Free_Nachweis_Wertelisten(n.get());
         } else {
             EXPECT_EQ(n, nullptr);
+        }
+        std::fclose(d);
+    }
+}
+
+// The parameter doubles of a verification lie within the 1e15 of the
+// type-data doubles; no number read raises a floating-point flag (the
+// program runs with the overflow trap unmasked).
+TEST(Laufeingabe, ParameterDoublesWithinTheirBound)
+{
+    struct Fall {
+        const char* wert;
+        int ergebnis;
+    };
+    const Fall faelle[] = {{"-1e15", 1}, {"2e15", 0}, {"1e309", 0}, {"-1e309", 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        FILE* d = std::tmpfile();
+        std::fprintf(d, "\nEINWIRK\n 0 /\n\n#NACHWEISE\n 1 999 0 0 0 'n' 0 /\n 1 %s /\n /\n 0 /\n", f.wert);
+        EinwirkungslistePtr e;
+        ASSERT_EQ(Read_Einwirkungen_Lauf(d, e), 1);
+        NachweislistePtr n;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_EQ(Read_Nachweise_Lauf(d, e.get(), n, nullptr, nullptr, nullptr, 0, 0), f.ergebnis);
+        EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID), 0);
+        if (f.ergebnis) {
+            EXPECT_EQ(static_cast<const Werteliste*>(Get_Nachweis(n.get(), 0)->daten)->werte[1], -1e15);
+            Free_Nachweis_Wertelisten(n.get());
         }
         std::fclose(d);
     }

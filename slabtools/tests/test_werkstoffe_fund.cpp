@@ -113,6 +113,52 @@ TEST(Werkstoffe, SelectionRoundTripsThroughTheSharedReader)
     EXPECT_EQ(text, " 2.460000 \n 1.000000  999 \n 999 \n 4 \n");
 }
 
+// The largest value each field of the material group accepts (the bounds
+// of the shared reader: what the fields of the concrete choice and of the
+// free definitions can enter) is written and read back as it was.
+TEST(Werkstoffe, LargestValuesOfEveryFieldReadBack)
+{
+    Werkstoffauswahl w;
+    Init_Werkstoffauswahl(&w, 1);
+    w.betonindex = BETONINDEX_FREI;
+    BetonKennwerte& b = w.beton;
+    b.fck = KENNWERT_FESTIGKEIT_GRENZE;         // 99999 MN/m²
+    b.alpha = KENNWERT_VERHAELTNIS_GRENZE;      // 99999
+    b.eps_c2 = b.eps_c2u = -KENNWERT_DEHNUNG_GRENZE;  // 9999 per mille
+    b.n = KENNWERT_EXPONENT_GRENZE;             // 99999999
+    b.leichtbeton = 1;
+    b.dichte = KENNWERT_DICHTE_GRENZE;          // 99999 kg/m³
+    b.reserve = KENNWERT_MITGEFUEHRT_GRENZE;    // 1e15
+    b.Ecm = KENNWERT_MODUL_GRENZE;              // 99999999 MN/m²
+    w.stahlindex[0] = STAHLINDEX_FREI;
+    StahlKennwerte& s = w.stahl[0];
+    s.fyk = s.ftk = KENNWERT_FESTIGKEIT_GRENZE;
+    s.eps_uk = KENNWERT_DEHNUNG_GRENZE;
+    s.Es = KENNWERT_MODUL_GRENZE;
+    s.reserve = -KENNWERT_MITGEFUEHRT_GRENZE;
+    w.stahl[1].reserve = KENNWERT_MITGEFUEHRT_GRENZE;  // beside a table grade
+    int r = 1;
+    Werkstoffauswahl g = Gelesen(Geschrieben(w, 1), 1, &r);
+    ASSERT_EQ(r, 0);
+    const double beton[][2] = {{g.beton.fck, b.fck},         {g.beton.alpha, b.alpha}, {g.beton.eps_c2, b.eps_c2},
+                               {g.beton.eps_c2u, b.eps_c2u}, {g.beton.n, b.n},         {g.beton.dichte, b.dichte},
+                               {g.beton.reserve, b.reserve}, {g.beton.Ecm, b.Ecm}};
+    for (const auto& x : beton) EXPECT_DOUBLE_EQ(x[0], x[1]);
+    const double stahl[][2] = {{g.stahl[0].fyk, s.fyk}, {g.stahl[0].ftk, s.ftk}, {g.stahl[0].eps_uk, s.eps_uk},
+                               {g.stahl[0].Es, s.Es},   {g.stahl[0].reserve, s.reserve}};
+    for (const auto& x : stahl) EXPECT_DOUBLE_EQ(x[0], x[1]);
+
+    // A lightweight table grade with the largest density.
+    Init_Werkstoffauswahl(&w, 1);
+    w.betonindex = 8;
+    w.beton.leichtbeton = 1;
+    w.beton.dichte = KENNWERT_DICHTE_GRENZE;
+    w.beton.reserve = -KENNWERT_MITGEFUEHRT_GRENZE;
+    g = Gelesen(Geschrieben(w, 1), 1, &r);
+    ASSERT_EQ(r, 0);
+    EXPECT_DOUBLE_EQ(g.beton.dichte, KENNWERT_DICHTE_GRENZE);
+}
+
 TEST(Werkstoffe, MaterialBlockShortAndFull)
 {
     Werkstoffauswahl w;

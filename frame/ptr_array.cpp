@@ -2,15 +2,22 @@
 
 #include "frame/sortieren.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// Grows to at least `needed` slots, by at least 10.
+// Grows to at least `needed` slots, by a quarter of the capacity and at
+// least 10, so that filling a list item by item copies each slot a bounded
+// number of times however long the list gets.
 int Wachse(PtrArray* array, int needed)
 {
-    int grown = array->capacity + 10;
+    int step = array->capacity / 4;
+    if (step < 10) {
+        step = 10;
+    }
+    int grown = array->capacity > INT_MAX - step ? INT_MAX : array->capacity + step;
     return Resize_PtrArray(array, needed > grown ? needed : grown);
 }
 

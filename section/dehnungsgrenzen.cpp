@@ -1,6 +1,7 @@
 #include "section/dehnungsgrenzen.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "section/linienabschnitte.h"
@@ -11,13 +12,32 @@ namespace {
 const double F = OFFENE_GRENZE;
 const double PI = 4.0 * std::atan(1.0);
 
+// y' of a node in the model's reference system turned by a plane angle:
+// the value Transform_Querschnittsknoten gives the turned system, worked out
+// on the way so that the model's nodes are not turned.
+struct Bezug_y {
+  double c, s, y0, z0;
+  Bezug_y(const Querschnitt* q, double alpha) {
+    const double winkel = alpha != 0.0 ? q->bezug.winkel + alpha : q->bezug.winkel;
+    c = std::cos(winkel);
+    s = std::sin(winkel);
+    y0 = q->bezug.y0;
+    z0 = q->bezug.z0;
+  }
+  double operator()(const Querschnittsknoten* k) const {
+    double dy = k->y - y0, dz = k->z - z0;
+    return c * dy + s * dz;
+  }
+};
+
 // Extent of a group along y'; false when it has none.
-bool bereich(const Querschnittsgruppe* g, double* lo, double* hi) {
+bool bereich(const Bezug_y& y, const Querschnittsgruppe* g, double* lo, double* hi) {
   bool hat = false;
   auto nimm = [&](const Querschnittsknoten* k) {
     if (!k) return;
-    if (!hat || k->y_bezug < *lo) *lo = k->y_bezug;
-    if (!hat || k->y_bezug > *hi) *hi = k->y_bezug;
+    const double u = y(k);
+    if (!hat || u < *lo) *lo = u;
+    if (!hat || u > *hi) *hi = u;
     hat = true;
   };
   switch (g->art) {
@@ -38,8 +58,9 @@ bool bereich(const Querschnittsgruppe* g, double* lo, double* hi) {
       break;
     case GRUPPE_KREIS:
       if (g->mittelpunkt && g->radius > 0) {
-        *lo = g->mittelpunkt->y_bezug - g->radius;
-        *hi = g->mittelpunkt->y_bezug + g->radius;
+        const double m = y(g->mittelpunkt);
+        *lo = m - g->radius;
+        *hi = m + g->radius;
         hat = true;
       }
       break;
@@ -65,10 +86,10 @@ int klasse(const Querschnittsgruppe* g) {
 }
 
 // Strains at the ends of a group's extent, ordered; false without extent.
-bool enddehnungen(const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi, double* ulo,
-                  double* uhi) {
+bool enddehnungen(const Bezug_y& y, const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi,
+                  double* ulo, double* uhi) {
   double lo, hi;
-  if (!bereich(g, &lo, &hi)) return false;
+  if (!bereich(y, g, &lo, &hi)) return false;
   *ulo = lo;
   *uhi = hi;
   *elo = e->eps0 + e->kappa * lo;
@@ -80,15 +101,22 @@ bool enddehnungen(const Querschnittsgruppe* g, const Dehnungsebene* e, double* e
   return true;
 }
 
-// Extreme strains with the model already turned by the plane angle.
+// The model's derived data (strain limits, line sections) brought up to
+// date, as every evaluation needs them; the nodes are not turned.
+void aktualisiere(Querschnitt* q) {
+  if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+}
+
+// Extreme strains of the groups at a plane.
 void randdehnungen(const Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
+  const Bezug_y y(q, ebene->alpha);
   *r = Randdehnungen{ebene->alpha, F, -F, F, -F, 0, 0, 0, 0};
   bool beton = false, stahl = false;
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
     int k = klasse(g);
     double elo, ehi, ulo, uhi;
-    if (!k || !enddehnungen(g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
+    if (!k || !enddehnungen(y, g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
     double* mn = k == LINIE_BETON ? &r->beton_min : &r->stahl_min;
     double* mx = k == LINIE_BETON ? &r->beton_max : &r->stahl_max;
     double* umn = k == LINIE_BETON ? &r->u_beton_min : &r->u_stahl_min;
@@ -122,40 +150,74 @@ void randdehnungen(const Querschnitt* q, const Dehnungsebene* ebene, Randdehnung
 
 int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
   if (!q || !ebene || !r) return 0;
-  Bezugsdrehung d(q, ebene->alpha);
+  aktualisiere(q);
   randdehnungen(q, ebene, r);
   return 1;
 }
 
 int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
   if (!q || !ebene || !u) return 0;
-  // One turn for the extreme strains and the ratios.
-  Bezugsdrehung d(q, ebene->alpha);
-  Randdehnungen R;
-  randdehnungen(q, ebene, &R);
+  aktualisiere(q);
+  const Bezug_y y(q, ebene->alpha);
   *u = Dehnungsausnutzung{0, 0, 0};
-  auto trage_ein = [&](double r) {
-    if (r > 0 && r > u->U1) u->U1 = r;
-    if (r < 0 && r < u->U0) u->U0 = r;
+  auto trage_ein = [](Dehnungsausnutzung* v, double r) {
+    if (r > 0 && r > v->U1) v->U1 = r;
+    if (r < 0 && r < v->U0) v->U0 = r;
   };
   const double ecu = q->eps_cu, ec2 = q->eps_c2, esmin = q->eps_s_min, esmax = q->eps_s_max;
+  // Ratios of the end strains to a pair of limits (steel, or concrete that
+  // is not fully compressed).
+  auto verhaeltnisse = [&](Dehnungsausnutzung* v, double ea, double eb, double oben, double unten) {
+    if (oben > 0) {
+      trage_ein(v, ea / oben);
+      trage_ein(v, eb / oben);
+    }
+    if (unten < 0) {
+      trage_ein(v, ea / unten);
+      trage_ein(v, eb / unten);
+    }
+  };
+  // One pass over the groups: the range of the steel strains, the range of
+  // the concrete strains and the largest concrete strain, which tells whether
+  // the section is fully compressed.  A ratio e / limit is monotonic in e
+  // (also as rounded), so the extreme ratios over all groups are those of the
+  // extreme strains; strains that are no numbers give no ratio.
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Spanne {
+    double lo, hi;
+    bool hat;
+    void nimm(double e) {
+      if (e != e) return;
+      hat = true;
+      if (e < lo) lo = e;
+      if (e > hi) hi = e;
+    }
+  } stahl{inf, -inf, false}, beton{inf, -inf, false};
+  double beton_max = -F;
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
     int k = klasse(g);
     double ea, eb, ua, ub;
-    if (!k || !enddehnungen(g, ebene, &ea, &eb, &ua, &ub)) continue;
-    if (k == LINIE_STAHL) {
-      if (esmax > 0) {
-        trage_ein(ea / esmax);
-        trage_ein(eb / esmax);
+    if (!k || !enddehnungen(y, g, ebene, &ea, &eb, &ua, &ub)) continue;
+    Spanne& sp = k == LINIE_STAHL ? stahl : beton;
+    sp.nimm(ea);
+    sp.nimm(eb);
+    if (k == LINIE_BETON && eb > beton_max) beton_max = eb;
+  }
+  if (stahl.hat) verhaeltnisse(u, stahl.lo, stahl.hi, esmax, esmin);
+  if (!(ec2 < 0 && beton_max <= 0)) {
+    if (beton.hat) verhaeltnisse(u, beton.lo, beton.hi, ec2, ecu);
+  } else {
+    // Fully compressed: the limit strain moves from ecu towards ec2.
+    const double X = (ecu - ec2) * beton_max / ec2;
+    for (int i = 0; i < q->gruppen.count; ++i) {
+      const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+      double ea, eb, ua, ub;
+      if (klasse(g) != LINIE_BETON || !enddehnungen(y, g, ebene, &ea, &eb, &ua, &ub)) continue;
+      if (!(eb <= 0)) {
+        verhaeltnisse(u, ea, eb, ec2, ecu);
+        continue;
       }
-      if (esmin < 0) {
-        trage_ein(ea / esmin);
-        trage_ein(eb / esmin);
-      }
-    } else if (ec2 < 0 && R.beton_max <= 0 && eb <= 0) {
-      // Fully compressed: the limit strain moves from ecu towards ec2.
-      double X = (ecu - ec2) * R.beton_max / ec2;
       double r;
       if (X >= 0) {
         r = ea / ecu;
@@ -171,18 +233,9 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
         }
       }
       if (r > u->U1) u->U1 = r;
-    } else {
-      if (ec2 > 0) {
-        trage_ein(ea / ec2);
-        trage_ein(eb / ec2);
-      }
-      if (ecu < 0) {
-        trage_ein(ea / ecu);
-        trage_ein(eb / ecu);
-      }
     }
-    u->U2 = u->U1;
   }
+  u->U2 = u->U1;
   return 1;
 }
 

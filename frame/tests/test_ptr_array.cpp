@@ -78,6 +78,38 @@ TEST_F(PtrArrayTest, InsertIntoAFullArrayGrowsByTen)
     EXPECT_EQ(Get_PtrArray_Count(&array), 16);
 }
 
+// A long list filled item by item, by appending and by setting the next
+// slot, grows by a share of its size: a list of 100,000 items reallocates a
+// few dozen times (growing by a quarter: about 40), not once per ten items
+// (10,000 times), and keeps every item in its place.
+TEST_F(PtrArrayTest, LongListsGrowGeometrically)
+{
+    const int n = 100000;
+    std::vector<int> v(static_cast<size_t>(n));
+    for (int append = 0; append < 2; ++append) {
+        Clear_PtrArray(&array);
+        int grown = 0;
+        int capacity = Get_PtrArray_Capacity(&array);
+        for (int i = 0; i < n; ++i) {
+            void* done = append ? Insert_PtrArray_Item(&array, i, &v[static_cast<size_t>(i)])
+                                : (Set_PtrArray_Item(&array, i, &v[static_cast<size_t>(i)]), Get_PtrArray_Item(&array, i));
+            ASSERT_EQ(done, &v[static_cast<size_t>(i)]) << i;
+            if (Get_PtrArray_Capacity(&array) != capacity) {
+                ++grown;
+                capacity = Get_PtrArray_Capacity(&array);
+            }
+        }
+        EXPECT_LT(grown, 100) << "append " << append;
+        EXPECT_EQ(Get_PtrArray_Count(&array), n);
+        EXPECT_GE(Get_PtrArray_Capacity(&array), n);
+        EXPECT_LE(Get_PtrArray_Capacity(&array), n + n / 4 + 10);
+        for (int i = 0; i < n; i += 997) {
+            EXPECT_EQ(Get_PtrArray_Item(&array, i), &v[static_cast<size_t>(i)]) << i;
+        }
+        ExpectEmptyFrom(n);
+    }
+}
+
 TEST_F(PtrArrayTest, RemoveClosesTheGapAndEmptiesTheLastSlot)
 {
     std::vector<int> v = {10, 20, 30};

@@ -158,4 +158,16 @@ void BM_Auswertung(benchmark::State& state) {
 BENCHMARK(BM_Auswertung)->Args({8, 8})->Args({32, 8})->Args({128, 8})->Args({512, 8})->Args({8, 32})->Args({8, 128})
     ->Args({8, 512})->Args({128, 128})->Args({512, 512})->Complexity(benchmark::oN);
 
+// Building the 16-gon model with one group per bar: should grow linearly
+// with the bars.
+void BM_Aufbau_Kreis(benchmark::State& state) {
+  for (auto _ : state) {
+    Querschnitt* q = kreis16((int)state.range(0));
+    benchmark::DoNotOptimize(q);
+    Free_Querschnitt(q);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Aufbau_Kreis)->Name("Aufbau/Kreis16")->Arg(512)->Arg(4096)->Arg(32768)->Complexity(benchmark::oN);
+
 }  // namespace

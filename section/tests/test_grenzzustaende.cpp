@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "section/dehnungsgrenzen.h"
 #include "section/grenzparameter.h"
+#include "section/querschnittszustand.h"
 #include "section/sicherheit.h"
 #include "section/tests/querschnitt_bau.h"
 
@@ -77,6 +79,48 @@ TEST(Grenzebenen, UtilisationOfPlanesAndPlanesFromEdgeStrains) {
   Calc_Randdehnungen(q.get(), &e, &r);
   EXPECT_NEAR(r.beton_min, -1.0, 1e-12);
   EXPECT_NEAR(r.beton_max, 1.0, 1e-12);
+}
+
+// The strain queries at a turned plane read the model, they do not turn it:
+// the nodes keep their coordinates in the model's own system.  Plane at 45
+// degrees, u = (y + z) / sqrt 2: concrete corners (0.2, 0.3) at u = 0.5 / sqrt 2,
+// bars (0.15, 0.25) at 0.4 / sqrt 2.  Strain 12.5 at the outermost bar gives
+// -12.5 * 0.5 / 0.4 = -15.625 at the far concrete corner: U1 = 15.625 / 3.5
+// (EN 1992-1-1, 3.1.7: eps_cu2 = -3.5 per mille for C30/37), U0 = -U1 from the
+// concrete in tension.
+TEST(Grenzebenen, StrainQueriesLeaveTheModelUnturned) {
+  Modell q(stuetze());
+  ASSERT_EQ(Update_Querschnitt(q.get(), 0), 1);
+  const Bezugssystem benutzt = q->bezug_benutzt;
+  std::vector<double> vorher;
+  for (int i = 0; i < q->knoten.count; ++i) {
+    const Querschnittsknoten* k = static_cast<const Querschnittsknoten*>(q->knoten.items[i]);
+    vorher.push_back(k->y_bezug);
+    vorher.push_back(k->z_bezug);
+  }
+  const double w = 1 / std::sqrt(2.0);
+  Dehnungsebene e{PI / 4, 0.0, 12.5 / (0.4 * w)};
+  for (int runde = 0; runde < 2; ++runde) {
+    Dehnungsausnutzung u;
+    ASSERT_EQ(Calc_Dehnungsausnutzung(q.get(), &e, &u), 1);
+    EXPECT_NEAR(u.U1, 15.625 / 3.5, 1e-12);
+    EXPECT_NEAR(u.U0, -15.625 / 3.5, 1e-12);
+    EXPECT_EQ(u.U2, u.U1);
+    Randdehnungen r;
+    ASSERT_EQ(Calc_Randdehnungen(q.get(), &e, &r), 1);
+    EXPECT_NEAR(r.beton_min, -15.625, 1e-12);
+    EXPECT_NEAR(r.beton_max, 15.625, 1e-12);
+    EXPECT_NEAR(r.stahl_max, 12.5, 1e-12);
+    EXPECT_NEAR(r.u_beton_min, -0.5 * w, 1e-15);
+    EXPECT_NEAR(r.u_stahl_max, 0.4 * w, 1e-15);
+  }
+  EXPECT_EQ(q->bezug_benutzt.winkel, benutzt.winkel);
+  EXPECT_EQ(q->status & 7, 7);
+  for (int i = 0; i < q->knoten.count; ++i) {
+    const Querschnittsknoten* k = static_cast<const Querschnittsknoten*>(q->knoten.items[i]);
+    EXPECT_EQ(k->y_bezug, vorher[2 * (size_t)i]) << i;
+    EXPECT_EQ(k->z_bezug, vorher[2 * (size_t)i + 1]) << i;
+  }
 }
 
 TEST(Grenzebenen, HolesAreNoExtremeElements) {

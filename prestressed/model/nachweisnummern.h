@@ -47,3 +47,16 @@ enum class Nachweisnummer : int {
 // The number as stored.
 constexpr int Get_Nummer(Nachweisnummer n) { return static_cast<int>(n); }
 constexpr bool operator==(int nummer, Nachweisnummer n) { return nummer == Get_Nummer(n); }
+
+// The number bands of the catalogue: DIN 4227 from 300, DIN-Fachbericht 102
+// from 330, the load-case results from 390 up to 399.
+inline constexpr int NACHWEISBAND_4227 = 300;
+inline constexpr int NACHWEISBAND_FB102 = 330;
+inline constexpr int NACHWEISBAND_LASTFAELLE = 390;
+inline constexpr int NACHWEISBAND_ENDE = Get_Nummer(Nachweisnummer::KRIECHLASTEN);
+
+// A check of this program (301..399) rather than an ordinary one of the engine.
+constexpr bool Is_Spannbetonnachweis(int n)
+{
+    return n >= Get_Nummer(Nachweisnummer::BIEGUNG_4227) && n <= NACHWEISBAND_ENDE;
+}

@@ -5,6 +5,7 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "kit/symbolliste.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/run/fortschritt.h"
 #include "prestressed/run/laufhaken.h"
 #include "prestressed/run/nachweislauf.h"
@@ -559,7 +560,7 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
         if (!Is_Stiller_Durchlauf() && (schalter || l.flags)) {
             std::fprintf(z.pass, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->kopf.id,
                          v->kopf.name ? v->kopf.name : "");
-            if (nummer >= 301 && nummer <= 399)
+            if (Is_Spannbetonnachweis(nummer))
                 if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bemessungssituation) h(z.pass, i, w, v);
             std::fputs("#END_OF_TEXT\n", z.pass);
         }
@@ -568,7 +569,7 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
         if (!Is_Stiller_Durchlauf() && l.flags) Print_Nachweiszeilen_Kopf(z.pass, l);
         if (z.nachweis) {
             (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
-            if ((nummer < 301 || nummer > 399) && nummer != 998 && nummer != 999 && schalter) {
+            if (!Is_Spannbetonnachweis(nummer) && nummer != 998 && nummer != 999 && schalter) {
                 (void)OLI_setFlags_(z.nachweis, 256);
                 std::fputs("\n#SHOWTABLE\n0 1 1\n \316b\316_Nachweis der Lastkombinationen\316r\n \n0 0 -1 -1\n",
                            z.nachweis);

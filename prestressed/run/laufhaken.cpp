@@ -2,6 +2,7 @@
 
 #include "definitionen/def_nachweise.h"
 #include "definitionen/einwirkungen.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/laufeingabe.h"
 #include "prestressed/run/nachweislauf.h"
@@ -58,7 +59,7 @@ void Set_Nachweisgruppen_Fenster(int punkte, const int32_t* punkt_element)
 const Nachweisgruppenbeschreibung* Get_Nachweisgruppenbeschreibung(int n, int)
 {
     if (n == 999) return &gruppen[GRUPPE_999];
-    if (n <= 300 || n >= 400) return &gruppen[GRUPPE_GEWOEHNLICH];
+    if (!Is_Spannbetonnachweis(n)) return &gruppen[GRUPPE_GEWOEHNLICH];
     return &gruppen[Get_Nachweisplugin_Slot(Get_Nachweisgruppe(n))];
 }
 
@@ -198,6 +199,6 @@ int Get_Detailpunkt_Zusammenfassung(int punkt) { return Punktsatz(punkt).optione
 
 int Begin_Nachweis_Lauf(Werteliste* w, const DefNachweis* v, void* daten, int index)
 {
-    if (w && w->id >= 301 && w->id <= 399 && w->n >= 2) w->werte[0] = w->werte[1] = 1.0;
+    if (w && Is_Spannbetonnachweis(w->id) && w->n >= 2) w->werte[0] = w->werte[1] = 1.0;
     return Begin_Nachweis_Ausgabe(w, v, daten, index);
 }

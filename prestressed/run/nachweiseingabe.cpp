@@ -10,6 +10,7 @@
 #include "loads/nachweise_kern.h"
 #include "loads/nachweistypen.h"
 #include "loads/textschreiber.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 #include <cmath>
@@ -106,22 +107,27 @@ const Eingabemodell* aktuelles_modell = nullptr;
 void Zellen_der_Pruefung(int nachweisnummer, std::vector<std::pair<int, int>>& zellen)
 {
     zellen.clear();
-    switch (nachweisnummer) {
-        case 301: case 331: case 332: case 333: case 341: case 364:
+    using N = Nachweisnummer;
+    switch (static_cast<N>(nachweisnummer)) {
+        case N::BIEGUNG_4227: case N::BIEGUNG_STAENDIG: case N::BIEGUNG_AUSSERGEWOEHNLICH: case N::BIEGUNG_ERDBEBEN:
+        case N::ROBUSTHEIT: case N::SPANNSTAHLSPANNUNGEN:
             zellen = {{0, 1}, {0, 2}};
             break;
-        case 311: case 316: case 317: case 322: case 323: case 324: case 336: case 337: case 338:
-        case 350: case 351: case 352: case 353: case 355: case 361: case 362: case 363:
-        case 371: case 372: case 373: case 380:
+        case N::MINDESTBEWEHRUNG_4227: case N::HAUPTZUG_GEBRAUCH_4227: case N::SCHUB_BRUCH_4227:
+        case N::SPANNUNGEN_4227_2: case N::SPANNUNGEN_4227_3: case N::SPANNUNGEN_4227_4:
+        case N::QUERKRAFT_TORSION_STAENDIG: case N::QUERKRAFT_TORSION_AUSSERGEWOEHNLICH: case N::QUERKRAFT_TORSION_ERDBEBEN:
+        case N::RANDSPANNUNGEN: case N::RISSBREITE_A: case N::RISSBREITE_B: case N::RISSBREITE_C: case N::RISSBREITE_E:
+        case N::SPANNUNGEN_NICHT_HAEUFIG: case N::SPANNUNGEN_QUASI_STAENDIG: case N::SPANNUNGEN_HAEUFIG:
+        case N::DEKOMPRESSION_A: case N::DEKOMPRESSION_B: case N::DEKOMPRESSION_C: case N::HAUPTZUG:
             zellen = {{1, 1}, {1, 2}};
             break;
-        case 321: case 360:
+        case N::SPANNUNGEN_4227_1: case N::BETONSPANNUNGEN_BAUZUSTAND:
             zellen = {{1, 0}};
             break;
-        case 342:
+        case N::ERMUEDUNG_STUFE1:
             zellen = {{1, 1}};
             break;
-        case 343:
+        case N::ERMUEDUNG_STUFE2:
             zellen = {{1, 1}, {0, 1}};
             break;
         default:
@@ -252,10 +258,10 @@ int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremie
         }
         for (size_t z = 0; z < zellen.size(); ++z) {
             double f[4] = {e.psiDom, e.psiSub, e.gammaSup, e.gammaInf};
-            if (nummer == 343 && z == 0) {
+            if (nummer == Nachweisnummer::ERMUEDUNG_STUFE2 && z == 0) {
                 f[0] = f[1] = 1.0;
                 f[2] = f[3] = 0.9;
-            } else if (nummer == 343) {
+            } else if (nummer == Nachweisnummer::ERMUEDUNG_STUFE2) {
                 f[0] = f[1] = 1.0;
                 f[2] = e.gammaSup - 0.9;
                 f[3] = e.gammaInf - 0.9;
@@ -286,12 +292,12 @@ int Write_Nachweisabschnitte(FILE* stream, int normfamilie)
         const Lastfallfaktoren* ende = Get_Kriechlasten_Endzeitpunkt(CurOb_Application_Number_(), normfamilie);
         const Lastfallfaktoren* null = normfamilie == 1 ? Kriechlasten_G1 : Kriechlasten_G1_4227;
         if (ende && null) {
-            w("10001 399 0 1 %d 'kriecherzeugende Lastkollektive' 0 /\n /\n /\n", 1);
+            w("10001 %d 0 1 %d 'kriecherzeugende Lastkollektive' 0 /\n /\n /\n", Get_Nummer(Nachweisnummer::KRIECHLASTEN), 1);
             w("1 0 %d 'Kriechen Zeitpunkt \354' /\n", ende->anzahl);
             for (int i = 0; i < ende->anzahl; ++i)
                 w("%d %.4lf %.4lf /\n", ende->zeilen[i].nummer, ende->zeilen[i].psi, ende->zeilen[i].gamma);
             w("1 5 /\n");
-            w("10002 398 0 1 %d 'kriecherzeugende Lastkollektive G1' 0 /\n /\n /\n", 1);
+            w("10002 %d 0 1 %d 'kriecherzeugende Lastkollektive G1' 0 /\n /\n /\n", Get_Nummer(Nachweisnummer::KRIECHLASTEN_G1), 1);
             int anzahl = 0;
             for (int i = 0; i < null->anzahl; ++i)
                 if (Ausserhalb_Band(null->zeilen[i].psi) || Ausserhalb_Band(null->zeilen[i].gamma)) ++anzahl;
@@ -307,7 +313,7 @@ int Write_Nachweisabschnitte(FILE* stream, int normfamilie)
     Nachweisliste& liste = Get_Nachweisliste();
     for (Nachweis* n = liste.erster; n;) {
         Nachweis* weiter = n->naechste;
-        if (n->typ && n->typ->nummer == 350 && n->vorher) {
+        if (n->typ && n->typ->nummer == Nachweisnummer::RANDSPANNUNGEN && n->vorher) {
             n->vorher->naechste = n->naechste;
             if (n->naechste) n->naechste->vorher = n->vorher; else liste.letzter = n->vorher;
             n->vorher = nullptr;

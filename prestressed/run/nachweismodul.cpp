@@ -10,6 +10,7 @@
 #include "frame/orvi.h"
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
+#include "prestressed/model/nachweisnummern.h"
 #include "prestressed/model/spannbeton_daten.h"
 
 void Init_Nachweismodul(int /*index*/)
@@ -25,27 +26,39 @@ void Init_Nachweismodul(int /*index*/)
     Set_Nachweisverwaltung_Spannbeton(1);
 }
 
+namespace {
+
+using N = Nachweisnummer;
+
+bool Is_Rissbreite(int n) { return n >= Get_Nummer(N::RISSBREITE_A) && n <= Get_Nummer(N::RISSBREITE_E); }
+bool Is_Dekompression(int n) { return n >= Get_Nummer(N::DEKOMPRESSION_A) && n <= Get_Nummer(N::DEKOMPRESSION_C); }
+bool Is_Band_4227(int n) { return n >= NACHWEISBAND_4227 && n < NACHWEISBAND_FB102; }
+bool Is_Band_FB102(int n) { return n >= NACHWEISBAND_FB102 && n < NACHWEISBAND_LASTFAELLE; }
+
+}  // namespace
+
 int Filter_Nachweisnummer_Werte(int n, int F, int U, int S)
 {
-    if (n == 999 || (n >= 390 && n <= 399)) return 1;
-    if (F == 0 && n >= 300 && n <= 329) return 1;
-    if (F != 1 || n < 330 || n >= 390) return 0;
+    if (n == 999 || (n >= NACHWEISBAND_LASTFAELLE && n <= NACHWEISBAND_ENDE)) return 1;
+    if (F == 0 && Is_Band_4227(n)) return 1;
+    if (F != 1 || !Is_Band_FB102(n)) return 0;
+    // the crack-width and decompression checks of the requirement class U (A = 1)
     int r = 1;
-    if (n >= 351 && n <= 355)
-        r = n == 350 + U ? 1 : 0;
-    else if (n >= 371 && n <= 373)
-        r = n == 370 + U ? 1 : 0;
-    if (n == 353 && U == 4) r = 1;
-    if (S == 0 && ((n >= 371 && n <= 373) || n == 341 || n == 364 || n == 380)) r = 0;
+    if (Is_Rissbreite(n))
+        r = n == Get_Nummer(N::RISSBREITE_A) - 1 + U ? 1 : 0;
+    else if (Is_Dekompression(n))
+        r = n == Get_Nummer(N::DEKOMPRESSION_A) - 1 + U ? 1 : 0;
+    if (n == N::RISSBREITE_C && U == 4) r = 1;
+    if (S == 0 && (Is_Dekompression(n) || n == N::ROBUSTHEIT || n == N::SPANNSTAHLSPANNUNGEN || n == N::HAUPTZUG)) r = 0;
     return r;
 }
 
 const char* Get_Nachweis_Ausschlussgrund_Werte(int n, int F, int U, int S)
 {
     if (Filter_Nachweisnummer_Werte(n, F, U, S)) return nullptr;
-    if (n >= 300 && n <= 329 && F != 0) return "er gehört zu DIN 4227, eingestellt ist DIN-Fachbericht 102";
-    if (n >= 330 && n < 390 && F != 1) return "er gehört zu DIN-Fachbericht 102, eingestellt ist DIN 4227";
-    if ((n >= 351 && n <= 355) || (n >= 371 && n <= 373)) return "er gehört zu einer anderen Anforderungsklasse";
+    if (Is_Band_4227(n) && F != 0) return "er gehört zu DIN 4227, eingestellt ist DIN-Fachbericht 102";
+    if (Is_Band_FB102(n) && F != 1) return "er gehört zu DIN-Fachbericht 102, eingestellt ist DIN 4227";
+    if (Is_Rissbreite(n) || Is_Dekompression(n)) return "er gehört zu einer anderen Anforderungsklasse";
     if (S == 0) return "das Bauteil hat keine Spannglieder";
     return "die Nachweisnummer ist unbekannt";
 }

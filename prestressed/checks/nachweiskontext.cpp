@@ -120,7 +120,7 @@ Nachweismodelldaten Get_Nachweismodelldaten(const Nachweiskontext& k)
     d.staebe = k.staebe;
     d.anzahl_staebe = k.anzahl_staebe;
     d.spannstahl = &k.spannstahl;
-    d.normfamilie = k.normfamilie ? NORMFAMILIE_FB102 : NORMFAMILIE_DIN4227;
+    d.normfamilie = k.normfamilie ? Normfamilie::FB102 : Normfamilie::DIN4227;
     d.werkstoffe = &k.werkstoffe;
     d.einstellungen = &Nachweislauf_Brueckeneinstellungen;
     d.anwendung = CurOb_Application_Number_();
@@ -137,7 +137,7 @@ Bewehrungslagendaten Get_Bewehrungslagendaten(Nachweiskontext* k)
     d.anzahl_rand = k->anzahl_rand;
     d.anzahl_zusatz = k->anzahl_zusatz;
     d.anzahl_dritte = k->anzahl_dritte;
-    d.normfamilie = k->normfamilie ? NORMFAMILIE_FB102 : NORMFAMILIE_DIN4227;
+    d.normfamilie = k->normfamilie ? Normfamilie::FB102 : Normfamilie::DIN4227;
     d.brueckenart = Nachweislauf_Brueckeneinstellungen.brueckenart;
     d.betonindex = k->werkstoffe.betonindex;
     d.fck = k->normfamilie ? k->werkstoffe.beton.fck : k->werkstoffe.beton_alt.beta_WN;

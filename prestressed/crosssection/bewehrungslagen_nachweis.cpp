@@ -41,7 +41,7 @@ void Flaeche(Bewehrungslagendaten* d, int lage, int E, int D, std::initializer_l
     char label[LABEL_GROESSE];
     double smin = 20.0, asmin = 2.51;
     int iDsmin = 2;
-    if (d->normfamilie == NORMFAMILIE_DIN4227)
+    if (d->normfamilie == Normfamilie::DIN4227)
         Get_Normgrenzwerte_Querschnitt(1, d->brueckenart, d->betonindex, q, u.y, u.z, u.n, D, E, label, &smin, &iDsmin,
                                        &asmin);
     else
@@ -261,7 +261,7 @@ int Get_Lagenpolygon(int typ, const Nachweisumriss* u, double* y, double* z, int
 void Set_Lagen_Rechteck(Bewehrungslagendaten* d)
 {
     const bool oben = Vorspannung_oben(d, 2);
-    if (d->normfamilie == NORMFAMILIE_DIN4227) {
+    if (d->normfamilie == Normfamilie::DIN4227) {
         Flaeche(d, 0, 0, oben ? 4 : 2);
         Flaeche(d, 2, 0, oben ? 2 : 4);
         Flaeche(d, 1, 10, 1);
@@ -274,7 +274,7 @@ void Set_Lagen_Rechteck(Bewehrungslagendaten* d)
 void Set_Lagen_Plattenbalken(Bewehrungslagendaten* d)
 {
     const bool oben = Vorspannung_oben(d, 3);
-    if (d->normfamilie == NORMFAMILIE_DIN4227) {
+    if (d->normfamilie == Normfamilie::DIN4227) {
         Flaeche(d, 1, 0, oben ? 4 : 2);
         Flaeche(d, 7, 1, oben ? 2 : 4);
         Flaeche(d, 0, 2, oben ? 4 : 2, {9, 10, 11});
@@ -290,7 +290,7 @@ void Set_Lagen_Plattenbalken(Bewehrungslagendaten* d)
 void Set_Lagen_DoppelT(Bewehrungslagendaten* d)
 {
     const bool oben = Vorspannung_oben(d, 4);
-    if (d->normfamilie == NORMFAMILIE_DIN4227) {
+    if (d->normfamilie == Normfamilie::DIN4227) {
         Flaeche(d, 1, 0, oben ? 4 : 2);
         Flaeche(d, 9, 1, oben ? 2 : 4);
         Flaeche(d, 0, 2, oben ? 4 : 3, {14, 15});

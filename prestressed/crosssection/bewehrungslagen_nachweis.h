@@ -21,7 +21,7 @@ struct Bewehrungslagendaten {
     const Stegdaten* webs = nullptr;                    // [STEGE_MAX], corners set by the check runner
     NachweisLage* lagen = nullptr;                      // edge layers, extra layers, third group
     int anzahl_rand = 0, anzahl_zusatz = 0, anzahl_dritte = 0;
-    int normfamilie = NORMFAMILIE_FB102;  // code switch: 0 DIN 4227, 1 DIN FB 102
+    Normfamilie normfamilie = Normfamilie::FB102;  // code switch: 0 DIN 4227, 1 DIN FB 102
     int brueckenart = BRUECKE_STRASSE;
     int betonindex = 0;    // grade index of the material choice (DIN 4227 Table 4: 1 B 25 .. 4 B 55)
     double fck = 0.0;      // kN/m²

@@ -295,7 +295,7 @@ Nachweismodellschluessel Get_Nachweismodellschluessel(const Nachweismodelldaten&
     if (!d.werkstoffe || !d.einstellungen) return k;
     double p[ANZAHL_LINIENPARAMETER];
     k.betonlinie = Set_Betonlinie_Parameter(p, d.werkstoffe, d.normfamilie, situation, *d.einstellungen);
-    if (d.normfamilie != NORMFAMILIE_DIN4227) {
+    if (d.normfamilie != Normfamilie::DIN4227) {
         k.gamma_c = Get_Gamma_Beton(situation);
         k.gamma_s = Get_Gamma_Stahl(situation, *d.einstellungen);
     }

@@ -33,7 +33,7 @@ struct Nachweismodelldaten {
     const NachweisStab* staebe = nullptr;
     int anzahl_staebe = 0;
     const Spannstahldaten* spannstahl = nullptr;  // may be null: no tendons
-    int normfamilie = NORMFAMILIE_FB102;
+    Normfamilie normfamilie = Normfamilie::FB102;
     const Werkstoffauswahl* werkstoffe = nullptr;
     const BeiwerteTabelle* einstellungen = nullptr;  // run copy of the global bridge settings
     int anwendung = 0;  // application number of the current object; 53 makes tendon rings in circles

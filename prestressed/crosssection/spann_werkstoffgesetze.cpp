@@ -27,12 +27,12 @@ double Form(double exponent, double t)
 
 }  // namespace
 
-int Set_Betonlinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, int normfamilie,
+int Set_Betonlinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, Normfamilie normfamilie,
                              int situation, const BeiwerteTabelle& einstellungen)
 {
     Grundwerte(p);
     p[P_EPS_Z] = 0.0;
-    if (normfamilie == NORMFAMILIE_DIN4227) {
+    if (normfamilie == Normfamilie::DIN4227) {
         // DIN 4227-1, 11 refers to beta_R of DIN 1045 (7.88), Table 12: never above it.
         p[P_BETA_D] = p[P_BETA_Z] = std::min(0.6 * w->beton_alt.beta_WN, w->beton_alt.beta_R);
         p[P_EPS_D] = -2.0;
@@ -70,12 +70,12 @@ int Set_Betonlinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffau
     return BETONLINIE_BEMESSUNG;
 }
 
-void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, int normfamilie,
+void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, Normfamilie normfamilie,
                                    int situation, const BeiwerteTabelle& einstellungen)
 {
     Grundwerte(p);
     p[P_EXPONENT] = 1.0;
-    if (normfamilie == NORMFAMILIE_DIN4227) {
+    if (normfamilie == Normfamilie::DIN4227) {
         const Betonstahl_DIN1045& s = w->stahl_alt[0];
         p[P_BETA_D] = p[P_BETA_Z] = s.beta_S;
         p[P_EPS_D] = -1000.0 * s.beta_S / s.E;
@@ -96,17 +96,17 @@ void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werks
 }
 
 void Set_Spannstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], double Ep, double fp01k, double fpk,
-                                   double vordehnung, double vorspannung, int normfamilie, int situation,
+                                   double vordehnung, double vorspannung, Normfamilie normfamilie, int situation,
                                    int spannmodus, const BeiwerteTabelle& einstellungen)
 {
     Grundwerte(p);
     // The old code works without partial factors.
-    const double gamma = normfamilie == NORMFAMILIE_DIN4227 ? 1.0 : Get_Gamma_Stahl(situation, einstellungen);
+    const double gamma = normfamilie == Normfamilie::DIN4227 ? 1.0 : Get_Gamma_Stahl(situation, einstellungen);
     const double beta = 1000.0 * fp01k / gamma;
     p[P_BETA_D] = p[P_BETA_Z] = beta;
     p[P_EPS_D] = -beta / Ep;
     p[P_EPS_Z] = beta / Ep;
-    p[P_EPS_U] = normfamilie == NORMFAMILIE_DIN4227 ? 5.0 : 25.0;
+    p[P_EPS_U] = normfamilie == Normfamilie::DIN4227 ? 5.0 : 25.0;
     p[P_EPS_V] = vordehnung;
     p[P_EXPONENT] = 1.0;
     p[P_STEIGUNG] = (1000.0 * fpk / gamma - beta) / (p[P_EPS_U] - p[P_EPS_Z]);

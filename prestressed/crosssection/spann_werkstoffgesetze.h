@@ -19,11 +19,11 @@
 // gamma_c'); under DIN 4227 the old-code line min(0.6 beta_WN, beta_R)
 // with -2.0 / -3.5 per mille.  gamma_c' = Get_Gamma_Beton(situation)
 // max(1, 1 / (1.1 - fck/500)).  Returns the Betonlinienart.
-int Set_Betonlinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, int normfamilie,
+int Set_Betonlinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, Normfamilie normfamilie,
                              int situation, const BeiwerteTabelle& einstellungen);
 // "BETONSTAHL" of the first steel: fyk / gamma_s, hardening to ftk / gamma_s
 // at 25 per mille; old code beta_S on both sides up to 5 per mille.
-void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, int normfamilie,
+void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werkstoffauswahl* w, Normfamilie normfamilie,
                                    int situation, const BeiwerteTabelle& einstellungen);
 // "SPANNSTAHL" of one tendon layer (Ep, fp0.1k, fpk in N/mm², pre-strain
 // per mille, prestress N/mm²): fp0.1k / gamma_s, hardening to fpk / gamma_s
@@ -31,7 +31,7 @@ void Set_Betonstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], const Werks
 // that the law stays elastic up to its limit); Spannmodus 2 moves the law to the
 // prestressed state.
 void Set_Spannstahllinie_Parameter(double p[ANZAHL_LINIENPARAMETER], double Ep, double fp01k, double fpk,
-                                   double vordehnung, double vorspannung, int normfamilie, int situation,
+                                   double vordehnung, double vorspannung, Normfamilie normfamilie, int situation,
                                    int spannmodus, const BeiwerteTabelle& einstellungen);
 
 // Stress (kN/m²) of a line at a strain (per mille), from its parameters; 1.

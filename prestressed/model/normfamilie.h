@@ -4,4 +4,9 @@
 #pragma once
 
 // Code family of the component.
-enum Normfamilie : int { NORMFAMILIE_DIN4227 = 0, NORMFAMILIE_FB102 = 1 };
+enum class Normfamilie : int { DIN4227 = 0, FB102 = 1 };
+
+// The family of a stored number and back, the number kept as it is (a
+// reader checks the range where it reads the number).
+constexpr Normfamilie Get_Normfamilie(int nummer) { return static_cast<Normfamilie>(nummer); }
+constexpr int Get_Nummer(Normfamilie f) { return static_cast<int>(f); }

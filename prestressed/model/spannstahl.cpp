@@ -243,11 +243,11 @@ bool Schreibe_Geprueft(FILE* datei, const Spanngliedtyp& t, const Spanngliedlage
 
 }  // namespace
 
-int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, int normfamilie, const BeiwerteTabelle& einstellungen)
+int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, Normfamilie normfamilie, const BeiwerteTabelle& einstellungen)
 {
     if (!datei || !daten) return Show_Datenfehler();
     const double gamma =
-        normfamilie == NORMFAMILIE_DIN4227 ? 1.0 : Get_Gamma_Stahl(NACHWEISSITUATION_GRUNDKOMBINATION, einstellungen);
+        normfamilie == Normfamilie::DIN4227 ? 1.0 : Get_Gamma_Stahl(NACHWEISSITUATION_GRUNDKOMBINATION, einstellungen);
     const int n = daten->lagen && daten->typen ? daten->lagen_anzahl : 0;
     bool ok = std::fprintf(datei, "%s %d\n", SCHLUESSEL, ABSCHNITT_VERSION) >= 0 &&
               std::fprintf(datei, "%d %d \n", n, daten->vorgabeart) >= 0;
@@ -265,7 +265,7 @@ int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten, const Beiwer
     return 0;
 }
 
-int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, int normfamilie,
+int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, Normfamilie normfamilie,
                            const BeiwerteTabelle& einstellungen)
 {
     if (!name) return 1;

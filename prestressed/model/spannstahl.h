@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 // Rows of the prestressing-steel sheet: the most layers a member can hold.
@@ -171,7 +172,7 @@ void Decode_Leerzeichen(char* text);
 // Writes the section: 0, or the code of the "Datenfehler !!!" box when a
 // write fails or an entry holds a value its reader refuses (the entry is
 // then not written).  normfamilie is the Normfamilie of the component.
-[[nodiscard]] int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, int normfamilie,
+[[nodiscard]] int Write_Spannstahl(FILE* datei, const Spannstahldaten* daten, Normfamilie normfamilie,
                                    const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
 
 // The section as a work file under the component prefix ("BrAp.tmp"):
@@ -180,5 +181,5 @@ void Decode_Leerzeichen(char* text);
 // writing failed.
 int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten,
                           const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
-int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, int normfamilie,
+int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, Normfamilie normfamilie,
                            const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);

@@ -78,7 +78,7 @@ void Berechnen(int code)
     // The creep reports and their index of an earlier run are never included.
     Remove_KuS_Dateien();
     if (Update_Editormodelle()) Update_Kriechlasttabellen(b.normfamilie);
-    (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, b.normfamilie);
+    (void)Write_Spannstahl_Datei("BrAp.tmp", &b.spannstahl, Get_Normfamilie(b.normfamilie));
     char ausgabe[260];
     if (!Build_Bauteil_Dateiname(ausgabe, prozessdateien.oliName, sizeof ausgabe)) return;
     Set_Querschnitt_Normfamilie(b);

@@ -104,7 +104,7 @@ int Write_Spannbeton_Eingabe(FILE* f, SpannbetonBauteil* b)
     if (Write_Bridge_Querschnitts_Lib(f) != 0) return 1;
     if (std::fprintf(f, "%s %d\n%d %d\n", OPTIONEN, OPTIONEN_VERSION, b->normfamilie, b->schnittgroessensystem) < 0)
         return 1;
-    if (Write_Spannstahl(f, &b->spannstahl, b->normfamilie) != 0) return 1;
+    if (Write_Spannstahl(f, &b->spannstahl, Get_Normfamilie(b->normfamilie)) != 0) return 1;
     if (Write_Materialeinstellungen(f, b->modulindex, b->material) != 0) return 1;
     // The creep-load tables are written as they are: pruning them against
     // the editors' models would prune both families' tables against the

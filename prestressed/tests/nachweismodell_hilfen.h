@@ -54,7 +54,7 @@ struct Modellbasis : ::testing::Test {
     std::vector<Spanngliedlage> spannlagen;
     std::vector<Spanngliedtyp> spanntypen;
     Spannstahldaten sp{};
-    int normfamilie = NORMFAMILIE_FB102;
+    Normfamilie normfamilie = Normfamilie::FB102;
     int anwendung = 0;
 
     void SetUp() override

@@ -114,7 +114,7 @@ struct Punktdaten : Arbeitsordner {
         l.z = z;
         l.anzahl = 1;
         l.vordehnung = 5.0;
-        ASSERT_EQ(Write_Spannstahl_Datei("BrAp.tmp", &sp, 1), 0);
+        ASSERT_EQ(Write_Spannstahl_Datei("BrAp.tmp", &sp, Normfamilie::FB102), 0);
         Free_Spannstahl_Felder(&sp);
     }
     Nachweispunktsatz Satz()

@@ -75,7 +75,7 @@ inline Spannstahldaten Zwei_Lagen()
     return d;
 }
 
-inline std::string Als_Text(const Spannstahldaten& d, int normfamilie, const BeiwerteTabelle& b)
+inline std::string Als_Text(const Spannstahldaten& d, Normfamilie normfamilie, const BeiwerteTabelle& b)
 {
     FILE* f = std::tmpfile();
     const int r = Write_Spannstahl(f, &d, normfamilie, b);

@@ -91,7 +91,7 @@ TEST(Bewehrungslagen, RectangleFacesAfterDIN4227)
 {
     for (double zp : {100.0, 20.0}) {
         Lagenpruefung t(QTYP_RECHTECK, Rechteck(80, 120), 4, 2);
-        t.d.normfamilie = NORMFAMILIE_DIN4227;
+        t.d.normfamilie = Normfamilie::DIN4227;
         t.d.betonindex = 2;
         t.d.zp = zp;
         t.Rechne();
@@ -292,7 +292,7 @@ namespace {
 TEST(Bewehrungslagen, IBeamFacesAfterDIN4227)
 {
     Lagenpruefung t(QTYP_DOPPELT, DoppelT(), 16, 2, 3);
-    t.d.normfamilie = NORMFAMILIE_DIN4227;
+    t.d.normfamilie = Normfamilie::DIN4227;
     t.d.betonindex = 3;
     t.d.zp = 120;
     t.Rechne();

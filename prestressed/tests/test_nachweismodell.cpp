@@ -167,7 +167,7 @@ TEST_F(Nachweismodelle, TendonWithoutItsTypeIsRefused)
 TEST_F(Nachweismodelle, OldCodeLinesIndependentOfTheSituation)
 {
     Init_Werkstoffauswahl(&w, 0);
-    normfamilie = NORMFAMILIE_DIN4227;
+    normfamilie = Normfamilie::DIN4227;
     for (int s : {0, 1, 4}) {
         ASSERT_EQ(Baue(VARIANTE_VOLL, s), MODELL_GEBAUT);
         EXPECT_EQ(m.betonlinie, BETONLINIE_ALTNORM);

@@ -64,7 +64,7 @@ TEST_F(SpannstahlAbschnitt, WrittenAndReadBackUnchanged)
     // The fatigue ranges as the reader derives them (gamma_fat 1.15).
     d.typen[0].dsigma_Rsk[0] = 120.0 / 1.15;
     d.typen[1].dsigma_Rsk[0] = 148.0;
-    const std::string text = Als_Text(d, NORMFAMILIE_DIN4227, b);
+    const std::string text = Als_Text(d, Normfamilie::DIN4227, b);
     ASSERT_EQ(text.rfind("SPANNSTAHL 1\n2 1 \n  1   12    3 Spannverfahren\xFE" "A\n", 0), 0u) << text;
     EXPECT_NE(text.find(" 6-7\xFELitze\xFE" "150 "), std::string::npos) << "blanks are written as 0xFE";
     ASSERT_EQ(Aus_Text(text, &r, b), 0);
@@ -83,7 +83,7 @@ TEST_F(SpannstahlAbschnitt, WrittenAndReadBackUnchanged)
     EXPECT_EQ(r.typen[0].huellrohr_form[1], HUELLROHR_KREIS);
     EXPECT_DOUBLE_EQ(r.typen[0].A_huellrohr, 12.57);
     // What was read writes the same section again.
-    EXPECT_EQ(Als_Text(r, NORMFAMILIE_DIN4227, b), text);
+    EXPECT_EQ(Als_Text(r, Normfamilie::DIN4227, b), text);
     EXPECT_EQ(Anzahl(Transcript(), "=== MESSAGE"), 0) << Transcript();
 }
 
@@ -95,15 +95,15 @@ TEST_F(SpannstahlAbschnitt, LayerForceAndStressByCodeFamily)
     // DIN-Fachbericht 102 (gamma_s 1.15 of the basic combination):
     // sigma = 1304.35 + 234.78 * 3.311 / 28.311 = 1331.81, V_o = 372.91.
     struct Fall {
-        int norm;
+        Normfamilie norm;
         double gamma_s;
         double V[2], s[2];
     } const faelle[] = {
-        {NORMFAMILIE_DIN4227, 1.15, {273.0, 426.39}, {975.0, 1522.82}},
-        {NORMFAMILIE_FB102, 1.15, {273.0, 372.91}, {975.0, 1331.81}},
+        {Normfamilie::DIN4227, 1.15, {273.0, 426.39}, {975.0, 1522.82}},
+        {Normfamilie::FB102, 1.15, {273.0, 372.91}, {975.0, 1331.81}},
         // A changed basic-combination factor reaches the layers; DIN 4227 ignores it.
-        {NORMFAMILIE_DIN4227, 1.0, {273.0, 426.39}, {975.0, 1522.82}},
-        {NORMFAMILIE_FB102, 1.0, {273.0, 426.39}, {975.0, 1522.82}},
+        {Normfamilie::DIN4227, 1.0, {273.0, 426.39}, {975.0, 1522.82}},
+        {Normfamilie::FB102, 1.0, {273.0, 426.39}, {975.0, 1522.82}},
     };
     for (const Fall& f : faelle) {
         b.gamma_s[0] = f.gamma_s;
@@ -111,8 +111,8 @@ TEST_F(SpannstahlAbschnitt, LayerForceAndStressByCodeFamily)
         for (int k = 0; k < 2; ++k) {
             double V = 0, s = 0;
             Kraft_Spannung(text, k, &V, &s);
-            EXPECT_NEAR(V, f.V[k], 0.01) << f.norm << " " << f.gamma_s << " layer " << k;
-            EXPECT_NEAR(s, f.s[k], 0.01) << f.norm << " " << f.gamma_s << " layer " << k;
+            EXPECT_NEAR(V, f.V[k], 0.01) << Get_Nummer(f.norm) << " " << f.gamma_s << " layer " << k;
+            EXPECT_NEAR(s, f.s[k], 0.01) << Get_Nummer(f.norm) << " " << f.gamma_s << " layer " << k;
         }
     }
 }
@@ -123,7 +123,7 @@ TEST_F(SpannstahlAbschnitt, FatigueRangesDerivedOnReading)
     // pretensioned with reduction: 0.8 * 185 = 148 and 0.8 * 110 = 88,
     // whatever gamma_fat is.
     d.typen[0].dsigma_Rsk[0] = 999.0;  // the written value is not taken
-    const std::string text = Als_Text(d, NORMFAMILIE_FB102, b);
+    const std::string text = Als_Text(d, Normfamilie::FB102, b);
     for (double gamma_fat : {1.15, 1.25}) {
         b.gamma_s[2] = gamma_fat;
         ASSERT_EQ(Aus_Text(text, &r, b), 0);
@@ -134,7 +134,7 @@ TEST_F(SpannstahlAbschnitt, FatigueRangesDerivedOnReading)
     }
     // Pretensioned without reduction: 185 / 1.25 and 110 / 1.25.
     d.typen[1].ermuedung_reduziert = 0;
-    ASSERT_EQ(Aus_Text(Als_Text(d, NORMFAMILIE_FB102, b), &r, b), 0);
+    ASSERT_EQ(Aus_Text(Als_Text(d, Normfamilie::FB102, b), &r, b), 0);
     EXPECT_NEAR(r.typen[1].dsigma_Rsk[0], 148.0, 1e-9);
     EXPECT_NEAR(r.typen[1].dsigma_Rsk[1], 88.0, 1e-9);
 }
@@ -143,7 +143,7 @@ TEST_F(SpannstahlAbschnitt, TypeWithoutAreaIsReportedOnceAndKept)
 {
     d.typen[1].A_p = 0.0;
     d.typen[1].E = 0.0;
-    const std::string text = Als_Text(d, NORMFAMILIE_FB102, b);
+    const std::string text = Als_Text(d, Normfamilie::FB102, b);
     double V = -1, s = -1;
     Kraft_Spannung(text, 1, &V, &s);
     EXPECT_EQ(V, 0.0) << "no modulus: no force, no division by zero";
@@ -175,12 +175,12 @@ TEST_F(SpannstahlAbschnitt, TextsAreBoundedAndEmptyTextsKeepTheirPlace)
     d.lagen[0].name[0] = '\0';
     d.typen[0].dsigma_Rsk[0] = 120.0 / 1.15;
     d.typen[1].dsigma_Rsk[0] = 148.0;
-    const std::string text = Als_Text(d, NORMFAMILIE_DIN4227, b);
+    const std::string text = Als_Text(d, Normfamilie::DIN4227, b);
     ASSERT_EQ(Aus_Text(text, &r, b), 0) << text;
     EXPECT_STREQ(r.typen[0].hersteller, " ");
     EXPECT_STREQ(r.lagen[0].name, " ");
     EXPECT_EQ(r.typen[0].hersteller_schluessel[2], 3);
-    EXPECT_EQ(Als_Text(r, NORMFAMILIE_DIN4227, b), text) << "stable from the first save on";
+    EXPECT_EQ(Als_Text(r, Normfamilie::DIN4227, b), text) << "stable from the first save on";
 
     // Over-long texts in a file are cut to their fields.
     std::string lang = text;
@@ -195,7 +195,7 @@ TEST_F(SpannstahlAbschnitt, TextsAreBoundedAndEmptyTextsKeepTheirPlace)
 
 TEST_F(SpannstahlAbschnitt, DamagedSectionsAreRefused)
 {
-    const std::string gut = Als_Text(d, NORMFAMILIE_DIN4227, b);
+    const std::string gut = Als_Text(d, Normfamilie::DIN4227, b);
     struct Fall {
         const char* alt;
         const char* neu;
@@ -277,7 +277,7 @@ TEST_F(SpannstahlAbschnitt, LargestValuesEachFieldTakesReadBack)
     };
     auto schreibe = [&](const Spannstahldaten& z, std::string* text) {
         FILE* t = std::tmpfile();
-        const int e = Write_Spannstahl(t, &z, NORMFAMILIE_FB102, b);
+        const int e = Write_Spannstahl(t, &z, Normfamilie::FB102, b);
         std::rewind(t);
         text->clear();
         for (int c; (c = std::fgetc(t)) != EOF;) *text += char(c);

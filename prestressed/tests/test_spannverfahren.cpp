@@ -290,7 +290,7 @@ TEST_F(SpannverfahrenDateien, EntryThroughTheStoredSectionAndBack)
     d.lagen[0].anzahl = 2.0;
     const std::string pfad = testhilfen::Eigene_Temp_Datei("spannstahl_eintrag");
     FILE* f = std::fopen(pfad.c_str(), "w+");
-    ASSERT_EQ(Write_Spannstahl(f, &d, 0), 0);
+    ASSERT_EQ(Write_Spannstahl(f, &d, Normfamilie::DIN4227), 0);
     Spannstahldaten r{};
     ASSERT_EQ(Read_Spannstahl(f, &r), 0);
     std::fclose(f);

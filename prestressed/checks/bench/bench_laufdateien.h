@@ -54,7 +54,7 @@ inline void Write_Bench_Laufdateien(const char* name, int typ, const char* quers
     sp.lagen[0].z = glied.z;
     sp.lagen[0].anzahl = glied.anzahl;
     sp.lagen[0].vordehnung = 5.0;
-    (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, 1);
+    (void)Write_Spannstahl_Datei("BrAp.tmp", &sp, Normfamilie::FB102);
     Free_Spannstahl_Felder(&sp);
     (void)Read_Nachweispunktsatz(0, satz);
 }

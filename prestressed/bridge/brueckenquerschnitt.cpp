@@ -10,6 +10,7 @@
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/model/normfamilie.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ int Init_Brueckenquerschnitt(int typ, BrueckenQuerschnitt* q, int id)
 {
     std::memset(q, 0, sizeof *q);
     q->aktiv = 1;
-    q->normfamilie = 1;
+    q->normfamilie = Get_Nummer(Normfamilie::FB102);
     q->symmetrisch = 0;
     q->lagenoption = 0;
     Brueckenquerschnittswerte& w = q->werte;

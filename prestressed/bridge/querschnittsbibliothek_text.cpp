@@ -12,6 +12,7 @@
 #include "kit/meldung.h"
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/schluesselzeile.h"
 
 namespace {
@@ -225,7 +226,7 @@ int Lies_Abschnitt(Leser& l, int version, BrueckenQuerschnitt* q)
         Init_KuS_4227(&q->kus4227);
         Init_KuS_FB102(&q->kus102);
     }
-    q->normfamilie = 0;
+    q->normfamilie = Get_Nummer(Normfamilie::DIN4227);
     Update_Brueckenquerschnitt(q);
     return BIBLIOTHEK_GELESEN;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "kit/meldung.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/crosssection/spann_werkstoffgesetze.h"
@@ -59,7 +60,7 @@ void Zulage(Nachweiskontext* k, const Nachweismodelldaten& d, Querschnitt* q, co
     eta += 1.0 - ZULAGE_ZIEL;  // the increments below take (eta - 1)
     Randdehnungen r{};
     if (!Calc_Randdehnungen(q, &ebene, &r)) return;
-    const bool familie0 = k->normfamilie == 0;
+    const bool familie0 = Get_Normfamilie(k->normfamilie) == Normfamilie::DIN4227;
     const double eps_su = familie0 ? 5.0 : 1000.0 * k->werkstoffe.stahl[0].eps_uk;
     const double eps_cu = familie0 ? -3.5 : 1000.0 * k->werkstoffe.beton.eps_c2u;
     const bool stahl_massgebend = std::fabs(r.beton_min - eps_cu) >= 0.001;
@@ -132,7 +133,7 @@ int Calc_Biegebruch_Situation(Nachweiskontext* k, int situation, bool xd_nachwei
     }
     if (std::fabs(winkel) >= 1e-5) Rotate_Momente(std::cos(winkel), std::sin(winkel), My, Mz, &My, &Mz);
     e->N = N, e->My = My, e->Mz = Mz;
-    const int v = k->normfamilie ? VARIANTE_FB102 : VARIANTE_DIN1075;
+    const int v = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? VARIANTE_FB102 : VARIANTE_DIN1075;
     const Nachweismodelldaten d = Get_Nachweismodelldaten(*k);
     Nachweismodell* m = Get_Nachweismodell(d, &k->modelle[1], v, situation, SPANNMODUS_VORDEHNUNG);
     const Schnittgroessen F = Get_Schnittgroessen_Loeser(N, My, Mz);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kit/meldung.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/nutzhoehe.h"
@@ -99,7 +100,7 @@ int Calc_Schubbruch(Nachweiskontext* kp, int wert, int modus, int bereich, int k
     // Lever arm of the side in tension, with the DIN 1045 (7.88) materials:
     // z = 0.85 d, d the depth of the tension steel (the bars of that edge
     // with the bonded tendons on its side of the centroid).
-    k.normfamilie = 0;
+    k.normfamilie = Get_Nummer(Normfamilie::DIN4227);
     e.z = 0.85 * Calc_Nutzhoehe_Hebelarm(k, My >= 0.0, nullptr, NUTZHOEHE_VARIANTE_0);
     const double Vr =
         Calc_Querkraft_Reduziert(g.My, g.Vz, e.z * 0.01, Get_Gurtneigung_Oben(k), Get_Gurtneigung_Unten(k));

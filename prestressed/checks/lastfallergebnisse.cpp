@@ -12,6 +12,7 @@
 #include "frame/orvi.h"
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/punktparameter.h"
 #include "prestressed/results/kriechtabellen.h"
@@ -138,8 +139,8 @@ Verlustfamilie Get_Verlustfamilie(const Nachweiskontext& k)
 {
     const int anwendung = CurOb_Application_Number_();
     const bool zwei = anwendung == ANWENDUNG_ZWEI_NORMEN;
-    if (anwendung == ANWENDUNG_FACHBERICHT || (zwei && k.normfamilie == 1)) return Verlustfamilie::FB102;
-    if (anwendung == ANWENDUNG_DIN4227 || (zwei && k.normfamilie == 0)) return Verlustfamilie::DIN4227;
+    if (anwendung == ANWENDUNG_FACHBERICHT || (zwei && Get_Normfamilie(k.normfamilie) == Normfamilie::FB102)) return Verlustfamilie::FB102;
+    if (anwendung == ANWENDUNG_DIN4227 || (zwei && Get_Normfamilie(k.normfamilie) == Normfamilie::DIN4227)) return Verlustfamilie::DIN4227;
     return Verlustfamilie::KEINE;
 }
 

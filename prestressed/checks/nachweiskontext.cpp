@@ -8,6 +8,7 @@
 #include "kit/meldung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/satzbytes.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
@@ -120,7 +121,7 @@ Nachweismodelldaten Get_Nachweismodelldaten(const Nachweiskontext& k)
     d.staebe = k.staebe;
     d.anzahl_staebe = k.anzahl_staebe;
     d.spannstahl = &k.spannstahl;
-    d.normfamilie = k.normfamilie ? Normfamilie::FB102 : Normfamilie::DIN4227;
+    d.normfamilie = Get_Normfamilie(k.normfamilie) != Normfamilie::DIN4227 ? Normfamilie::FB102 : Normfamilie::DIN4227;
     d.werkstoffe = &k.werkstoffe;
     d.einstellungen = &Nachweislauf_Brueckeneinstellungen;
     d.anwendung = CurOb_Application_Number_();
@@ -137,10 +138,10 @@ Bewehrungslagendaten Get_Bewehrungslagendaten(Nachweiskontext* k)
     d.anzahl_rand = k->anzahl_rand;
     d.anzahl_zusatz = k->anzahl_zusatz;
     d.anzahl_dritte = k->anzahl_dritte;
-    d.normfamilie = k->normfamilie ? Normfamilie::FB102 : Normfamilie::DIN4227;
+    d.normfamilie = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? Normfamilie::FB102 : Normfamilie::DIN4227;
     d.brueckenart = Nachweislauf_Brueckeneinstellungen.brueckenart;
     d.betonindex = k->werkstoffe.betonindex;
-    d.fck = k->normfamilie ? k->werkstoffe.beton.fck : k->werkstoffe.beton_alt.beta_WN;
+    d.fck = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? k->werkstoffe.beton.fck : k->werkstoffe.beton_alt.beta_WN;
     d.zp = k->spannstahl.zs;
     const int typ = Get_Querschnittstyp(*k);
     d.vorgespannter_zuggurt = Hat_Spannglieder(*k) && typ >= QTYP_PLATTENBALKEN && typ <= QTYP_HOHLKASTEN;
@@ -279,7 +280,7 @@ int Read_Kontextsatz(Nachweiskontext* k, int punktnummer)
     if (satzbytes::Lies_I32(satz.data()) != punktnummer) return KONTEXTSATZ_FEHLT;
     if (!Unpack_Kontextsatz(satz.data() + 4, satz.size() - 4, k)) return KONTEXTSATZ_FEHLT;
     const int anwendung = CurOb_Application_Number_();
-    if (anwendung != ANWENDUNG_ZWEI_NORMEN) k->normfamilie = anwendung == ANWENDUNG_DIN4227 ? 0 : 1;
+    if (anwendung != ANWENDUNG_ZWEI_NORMEN) k->normfamilie = Get_Nummer(anwendung == ANWENDUNG_DIN4227 ? Normfamilie::DIN4227 : Normfamilie::FB102);
     return KONTEXTSATZ_GELESEN;
 }
 

@@ -14,6 +14,7 @@
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/satzbytes.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspanndateien.h"
 #include "prestressed/crosssection/polygongeometrie.h"
@@ -663,8 +664,8 @@ void Calc_Querschnittswerte_Punkt(Nachweiskontext* k, int punktnummer)
     const int typ = Get_Querschnittstyp(*k);
     const int varianten = typ >= QTYP_PLATTENBALKEN && typ <= QTYP_HOHLKASTEN ? 3 : 1;
     const Werkstoffauswahl& w = k->werkstoffe;
-    const double Ec = k->normfamilie ? w.beton.Ecm : w.beton_alt.E;          // kN/m²
-    const double Es = k->normfamilie ? w.stahl[0].Es : w.stahl_alt[0].E;     // kN/m²
+    const double Ec = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? w.beton.Ecm : w.beton_alt.E;          // kN/m²
+    const double Es = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? w.stahl[0].Es : w.stahl_alt[0].E;     // kN/m²
     const double ns = Ec > 0 ? Es / Ec : 0.0;
     const Spannstahldaten& sp = k->spannstahl;
     auto spannglieder = [&](Artsummen* s, bool netto) {
@@ -716,7 +717,7 @@ void Calc_Querschnittswerte_Punkt(Nachweiskontext* k, int punktnummer)
 void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, int normfamilie)
 {
     Copy_Querschnittskopf_in_Kontext(k, q);
-    k->normfamilie = static_cast<uint8_t>(normfamilie ? 1 : 0);
+    k->normfamilie = static_cast<uint8_t>(Get_Normfamilie(normfamilie) != Normfamilie::DIN4227 ? 1 : 0);
     Init_Nachweiskontext(k);
     std::memcpy(k->name, q.name, sizeof k->name);
     k->name[sizeof k->name - 1] = '\0';
@@ -761,10 +762,10 @@ void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& 
     Abgeleitete_Querschnittsdaten& d = k->abgeleitet;
     const Brueckenquerschnittswerte& w = q.werte;
     d.stege = q.typ == QTYP_HOHLKASTEN ? 2 : 1;
-    d.wanddicke_gegeben = normfamilie ? w.modus102 : w.modus4227;
+    d.wanddicke_gegeben = Get_Normfamilie(normfamilie) != Normfamilie::DIN4227 ? w.modus102 : w.modus4227;
     d.wert1 = w.t4227;
-    d.wanddicke = normfamilie ? w.t102 : w.t4227;
-    const double* e = normfamilie ? w.e102 : w.e4227;
+    d.wanddicke = Get_Normfamilie(normfamilie) != Normfamilie::DIN4227 ? w.t102 : w.t4227;
+    const double* e = Get_Normfamilie(normfamilie) != Normfamilie::DIN4227 ? w.e102 : w.e4227;
     if (q.typ == QTYP_HOHLKASTEN && q.lagen && Anzahl_Lagen(q) > 30) {
         const int erste[4] = {18, 25, 10, 12}, zweite[4] = {1, 7, 9, 30};
         for (int i = 0; i < 4; ++i) d.rand[i] = q.lagen[erste[i]].c, d.rand2[i] = q.lagen[zweite[i]].c;
@@ -875,8 +876,8 @@ int Load_Nachweiskontext_Punkt(Nachweiskontext* k, int punktnummer, const Punktp
     if (!a || !b) Datenfehler("Querschnittsindex");
     if (a->typ != b->typ) Datenfehler("Querschnittstypen eines Abschnitts verschieden");
     if (!std::isfinite(p.x) || !std::isfinite(p.laenge)) Datenfehler("Punktlage");
-    int familie = anwendung == ANWENDUNG_DIN4227 ? 0 : 1;
-    if (anwendung == ANWENDUNG_ZWEI_NORMEN) familie = a->normfamilie == 1 ? 1 : 0;
+    int familie = Get_Nummer(anwendung == ANWENDUNG_DIN4227 ? Normfamilie::DIN4227 : Normfamilie::FB102);
+    if (anwendung == ANWENDUNG_ZWEI_NORMEN) familie = Get_Normfamilie(a->normfamilie) == Normfamilie::FB102 ? 1 : 0;
     BrueckenQuerschnitt q{};
     struct Freigabe {
         BrueckenQuerschnitt* q;
@@ -911,7 +912,7 @@ int Set_Kontext_aus_Querschnitt(int index, Nachweiskontext* k)
     const BrueckenQuerschnitt& q = l.q[static_cast<size_t>(index)];
     Free_Nachweiskontext(k);
     *k = Nachweiskontext{};
-    Copy_Querschnitt_in_Kontext(k, q, q.normfamilie == 1 ? 1 : 0);
+    Copy_Querschnitt_in_Kontext(k, q, Get_Normfamilie(q.normfamilie) == Normfamilie::FB102 ? 1 : 0);
     querschnittswinkel_grad = q.werte.phi * 180.0 / (4.0 * std::atan(1.0));
     return 1;
 }

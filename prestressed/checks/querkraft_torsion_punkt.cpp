@@ -6,6 +6,7 @@
 
 #include "frame/orvi.h"
 #include "kit/werkstoffkennwerte.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nutzhoehe.h"
 #include "prestressed/checks/schubniveaus.h"
@@ -126,7 +127,7 @@ double Calc_Hebelarm_Dehnungszustand(Nachweiskontext* k, double N, double My, do
     *h_bz = 0.0;
     if (d_kreis) *d_kreis = 0.0;
     if (std::fabs(winkel) >= NULL_GRENZE) Rotate_Momente(std::cos(winkel), std::sin(winkel), My, Mz, &My, &Mz);
-    const int v = k->normfamilie ? VARIANTE_FB102 : VARIANTE_DIN1075;
+    const int v = Get_Normfamilie(k->normfamilie) != Normfamilie::DIN4227 ? VARIANTE_FB102 : VARIANTE_DIN1075;
     const Nachweismodelldaten d = Get_Nachweismodelldaten(*k);
     Nachweismodell* m = Get_Nachweismodell(d, &k->modelle[0], v, situation, SPANNMODUS_VORGESPANNT);
     const Schnittgroessen F = Get_Schnittgroessen_Loeser(N, My, Mz);

@@ -5,6 +5,7 @@
 
 #include "kit/meldung.h"
 #include "kit/werkstoffkennwerte.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/ergebniseintraege.h"
 #include "prestressed/checks/nachweiseintrag_anfuegen.h"
 #include "prestressed/checks/zugzonenbewehrung.h"
@@ -133,7 +134,7 @@ int Calc_Mindestbewehrung_Teil(const Nachweiskontext& k, int teil, double N, dou
     const double A = k.werte[V1].art[0].A;
     const double sigma_c = std::fabs(A) > NULL_GRENZE ? 0.001 * N / A : 0.0;
     Wirkungszonensummen z;
-    (void)Calc_Bewehrung_Zugzone(k, teil, h_ct, V1, k.normfamilie != 0, &z);
+    (void)Calc_Bewehrung_Zugzone(k, teil, h_ct, V1, Get_Normfamilie(k.normfamilie) != Normfamilie::DIN4227, &z);
     l->A_ct = Calc_Zugzonenflaeche_Nachweisquerschnitt(k.umrisse, k.querschnitte, k.stege, teil, h_ct, V1);
     if (z.Ap > 0.0) l->xi1 = z.xi1_Ap / z.Ap;
     if (!(l->A_ct > 0.0)) return 1;

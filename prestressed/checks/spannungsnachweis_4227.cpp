@@ -9,6 +9,7 @@
 #include "prestressed/model/nachweisnummern.h"
 #include "prestressed/checks/spannungsberechnung.h"
 #include "prestressed/checks/spannungsebene.h"
+#include "prestressed/model/normfamilie.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ double Get_Zulaessige_Spannung_4227(int zeile, int klasse)
 
 bool Check_Betonklasse_4227_Lauf(int normfamilie, int spannungsnachweis, int klasse)
 {
-    if (normfamilie != 0 || !spannungsnachweis || Is_Betonklasse_4227(klasse)) return true;
+    if (Get_Normfamilie(normfamilie) != Normfamilie::DIN4227 || !spannungsnachweis || Is_Betonklasse_4227(klasse)) return true;
     Show_Meldung(6207, MELDUNGSMODUS_ZEIGEN,
                  "Spannungsnachweis nach DIN 4227: für die gewählte Betongüte gibt es keine zulässigen Spannungen "
                  "(B 25 bis B 55 wählen)");

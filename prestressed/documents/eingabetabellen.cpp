@@ -9,6 +9,7 @@
 #include "kit/feldwerkzeuge.h"
 #include "kit/symbolliste.h"
 #include "prestressed/bridge/brueckenquerschnittswerte.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/results/tabellenrahmen.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
@@ -49,10 +50,10 @@ void Print_Nachweistitel(Nachweiskontext* k, int vorspanngrad, int kategorie, st
     std::fputs("#SHOWTABLE\n", f);
     std::fputs(" 0 1 0\n", f);
     const int anwendung = CurOb_Application_Number_();
-    if (anwendung == 11 || (anwendung == 53 && k->normfamilie == 0)) {
+    if (anwendung == 11 || (anwendung == 53 && Get_Normfamilie(k->normfamilie) == Normfamilie::DIN4227)) {
         std::fputs(" Spannbetonnachweise DIN 4227,", f);
         std::fprintf(f, " %s Vorspannung\n", Text_oder_leer(Get_Vorspannungstext(vorspanngrad >= 0 && vorspanngrad <= 2 ? vorspanngrad : -1)));
-    } else if (anwendung == 10 || (anwendung == 53 && k->normfamilie == 1)) {
+    } else if (anwendung == 10 || (anwendung == 53 && Get_Normfamilie(k->normfamilie) == Normfamilie::FB102)) {
         char name[QUERSCHNITTSNAME_BYTES + 1];
         std::memcpy(name, k->name, QUERSCHNITTSNAME_BYTES);
         name[QUERSCHNITTSNAME_BYTES] = '\0';
@@ -83,7 +84,7 @@ void Print_Materialdaten(const Nachweiskontext& k, std::FILE* f)
     OLI_setYPositionCM_(f, 1, -0.6);
     OLI_storeYPosition_(f, 8);
     const Werkstoffauswahl& w = k.werkstoffe;
-    if (k.normfamilie == 0) {
+    if (Get_Normfamilie(k.normfamilie) == Normfamilie::DIN4227) {
         Begin_Tabelle(f, " 1 1 -1 -1 1\n4.5 \n");
         std::fprintf(f, "         %s\316\\WN\316r    %s\316\\R\316r    %s\316\\b1\316r     n       E\316\\b\316r\n", symbol::beta,
                      symbol::beta, symbol::epsilon);
@@ -91,7 +92,7 @@ void Print_Materialdaten(const Nachweiskontext& k, std::FILE* f)
         std::fprintf(f, " %s %7.1lf %6.1lf%6.1lf%8.2lf%9.1lf\n", w.beton_alt.name, 0.001 * w.beton_alt.beta_WN,
                      0.001 * Get_Rechenfestigkeit_DIN1045(w.beton_alt), -2.0, 2.0, 0.001 * w.beton_alt.E);
         std::fputs("#END_OF_TEXT\n", f);
-    } else if (k.normfamilie == 1) {
+    } else if (Get_Normfamilie(k.normfamilie) == Normfamilie::FB102) {
         Begin_Tabelle(f, " 1 1 -1 -1 1\n9.5 \n");
         std::fprintf(f, "              f\316\\ck\316r    %s     %s\316\\c2\316r    %s\316\\c2u\316r    n      E\316\\c\316r \n", symbol::alpha,
                      symbol::epsilon, symbol::epsilon);
@@ -103,11 +104,11 @@ void Print_Materialdaten(const Nachweiskontext& k, std::FILE* f)
     OLI_restoreYPosition_(f, 8);
     OLI_setMarginsCM_(f, 1, 10.0, 0);
     Begin_Tabelle(f, " 1 1 -1 -1 1\n12.5 \n");
-    if (k.normfamilie == 0) {
+    if (Get_Normfamilie(k.normfamilie) == Normfamilie::DIN4227) {
         std::fprintf(f, "                %s\316\\S\316r       E\316\\s\316r\n", symbol::beta);
         std::fputs("               N/mm\316/2\316r    N/mm\316/2\316r\n", f);
         std::fprintf(f, " %-12s %6.1lf%9.1lf\n", w.stahl_alt[0].name, 0.001 * w.stahl_alt[0].beta_S, 0.001 * w.stahl_alt[0].E);
-    } else if (k.normfamilie == 1) {
+    } else if (Get_Normfamilie(k.normfamilie) == Normfamilie::FB102) {
         std::fprintf(f, "                f\316\\yk\316r    f\316\\tk\316r     %s\316\\su\316r     E\316\\s\316r\n", symbol::epsilon);
         std::fputs("               N/mm\316/2\316r  N/mm\316/2\316r     \211     N/mm\316/2\316r\n", f);
         std::fprintf(f, " %-12.12s %6.1lf %6.1lf %6.1lf%9.1lf\n", w.stahl[0].name, 0.001 * w.stahl[0].fyk,
@@ -170,7 +171,7 @@ void Print_Spanngliedtypen(const Nachweiskontext& k, std::FILE* f)
     OLI_reserveSpaceCM_(f, (sp.typ_anzahl + 4) * 0.375);
     Write_Tabellentitel_Einzug(f, "Spanngliedtypen", 0.4);
     Begin_Tabelle(f, " 1 1 -1 -1 3\n35.5 56.5 69.5\n");
-    const bool fb = k.normfamilie == 1;
+    const bool fb = Get_Normfamilie(k.normfamilie) == Normfamilie::FB102;
     if (fb)
         std::fprintf(f, " Hersteller       Typ                Spanndraht           Verbund      P\316\\zul\316r   A\316\\p\316r    d\316\\p\316r   E-Mod   f\316\\p01\316r/f\316\\pk\316r  %s%s\316\\Rsk\316r\316/8\316r\n",
                      symbol::Delta, symbol::sigma);
@@ -226,7 +227,7 @@ void Print_Betonstahl_Kopf(const Nachweiskontext& k, std::FILE* f, double x, int
     OLI_setMarginsCM_(f, 1, x, 0);
     Begin_Tabelle(f, " 0 0 -1 -1\n");
     std::fputs(" \316bBetonstahlbewehrung\316r\n", f);
-    if (k.normfamilie == 1) {
+    if (Get_Normfamilie(k.normfamilie) == Normfamilie::FB102) {
         if (Get_Querschnittstyp(k) == QTYP_HOHLKASTEN) {
             std::fputs("    Mindestbügelbewehrung gemäß FB 102, 5.4.2.2:\316r\n", f);
             std::fprintf(f, "    linker  Steg \316ba\316\\sBü\316r\316b = %.2lf cm\316/2\316r\316b/m\316r\n", k.asw_min[0]);
@@ -266,8 +267,8 @@ int Print_Betonstahllage(const Nachweiskontext& k, std::FILE* f, int i)
 
 void Print_Querschnittswerte(const Nachweiskontext& k, std::FILE* f)
 {
-    const int b = k.normfamilie == 1 ? VARIANTE_FB102 : VARIANTE_DIN1075;
-    const char* index = k.normfamilie == 1 ? "p" : "z";
+    const int b = Get_Normfamilie(k.normfamilie) == Normfamilie::FB102 ? VARIANTE_FB102 : VARIANTE_DIN1075;
+    const char* index = Get_Normfamilie(k.normfamilie) == Normfamilie::FB102 ? "p" : "z";
     const int typ = Get_Querschnittstyp(k);
     const bool einfach = typ == QTYP_RECHTECK || typ == QTYP_KREIS;
     OLI_setMarginsCM_(f, 1, 0, 0);
@@ -318,7 +319,7 @@ void Print_Querschnittswerte(const Nachweiskontext& k, std::FILE* f)
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 1, -0.4);
     Begin_Tabelle(f, " 0 0 -1 -1\n");
-    if (k.normfamilie == 1) {
+    if (Get_Normfamilie(k.normfamilie) == Normfamilie::FB102) {
         const Nachweisquerschnitt& q = k.querschnitte[VARIANTE_FB102];
         std::fputs("   \316bWerte gemäß DIN FB 102, II-4.3.3.1 Abb 4.15:\316r ", f);
         const double* r = k.abgeleitet.rand;

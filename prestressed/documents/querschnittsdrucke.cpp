@@ -8,6 +8,7 @@
 #include "kit/symbolliste.h"
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/documents/eingabetabellen.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/results/kriechtabellen.h"
 #include "prestressed/documents/querschnittszeichnung.h"
 #include "prestressed/results/tabellenrahmen.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* SYMBOL_C = "c";
 constexpr const char* TEXT_C = "Abstand Stabstahlschwerpunkt zum Querschnittsrand";
 
-int Variante(const Nachweiskontext& k) { return k.normfamilie == 1 ? VARIANTE_FB102 : VARIANTE_DIN1075; }
+int Variante(const Nachweiskontext& k) { return Get_Normfamilie(k.normfamilie) == Normfamilie::FB102 ? VARIANTE_FB102 : VARIANTE_DIN1075; }
 
 Zeichenrahmen Rahmen(const Nachweiskontext& k, std::FILE* f, double H, Zeichenmassstab s)
 {
@@ -47,7 +48,7 @@ void Lagen(const Nachweiskontext& k, int erste, int ende, double H, double m, do
 // the context's block (DIN 1075 computed and stored back).
 void Breitentabelle(Nachweiskontext* k, std::FILE* f, int anfang, int n)
 {
-    if (k->normfamilie == 1) {
+    if (Get_Normfamilie(k->normfamilie) == Normfamilie::FB102) {
         Mitwirkungsbreiten b = k->mwb102;
         for (int i = 0; i < n; ++i)
             b.b[i] = k->mwb102.b[anfang + i], b.beff[i] = k->mwb102.beff[anfang + i],
@@ -64,8 +65,8 @@ void Breitentabelle(Nachweiskontext* k, std::FILE* f, int anfang, int n)
 }
 
 // Widths of the code's block (effective, then available).
-double Wirksam(const Nachweiskontext& k, int i) { return k.normfamilie == 1 ? k.mwb102.beff[i] : k.mwb1075.beff[i]; }
-double Vorhanden(const Nachweiskontext& k, int i) { return k.normfamilie == 1 ? k.mwb102.b[i] : k.mwb1075.b[i]; }
+double Wirksam(const Nachweiskontext& k, int i) { return Get_Normfamilie(k.normfamilie) == Normfamilie::FB102 ? k.mwb102.beff[i] : k.mwb1075.beff[i]; }
+double Vorhanden(const Nachweiskontext& k, int i) { return Get_Normfamilie(k.normfamilie) == Normfamilie::FB102 ? k.mwb102.b[i] : k.mwb1075.b[i]; }
 
 Flanschquelle Wirksamer_Querschnitt(const Nachweiskontext& k)
 {
@@ -78,7 +79,7 @@ Flanschquelle Wirksamer_Querschnitt(const Nachweiskontext& k)
 void Print_KuS_Nachweis(const Nachweiskontext& k, std::FILE* f, int punkt, int ausgabeart)
 {
     if (!Hat_Spannglieder(k)) return;
-    if (k.normfamilie == 1)
+    if (Get_Normfamilie(k.normfamilie) == Normfamilie::FB102)
         Print_KuS_FB102(k.kus102, f, punkt, ausgabeart);
     else
         Print_KuS_4227(k.kus4227, f, punkt, ausgabeart);

@@ -24,6 +24,7 @@
 #include "prestressed/inputs/spannstahl_blatt.h"
 #include "prestressed/crosssection/mitwirkende_breite.h"
 #include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/model/normfamilie.h"
 
 namespace {
 
@@ -971,7 +972,7 @@ bool Behandle(Zustand& s, int code, int* ergebnis)
         Speichere(s);
         Stege_Automatisch(q);
         if (q)
-            (void)Show_Querschnittsbeschreibung(s.anwendung == 10 || (s.anwendung == 53 && q->normfamilie == 1) ? 1 : 0, *q);
+            (void)Show_Querschnittsbeschreibung(s.anwendung == 10 || (s.anwendung == 53 && Get_Normfamilie(q->normfamilie) == Normfamilie::FB102) ? 1 : 0, *q);
         break;
     case C_KOPIEREN:
         if (s.fehler) {

@@ -9,6 +9,7 @@
 #include "kit/feldwerkzeuge.h"
 #include "kit/meldung.h"
 #include "materials/blattmitte.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/model/spannbeton_daten.h"
 #include "prestressed/crosssection/nachweisquerschnitt.h"
@@ -65,7 +66,7 @@ Spannstahlgesetz Get_Spannstahlgesetz_Zeile(const Spanngliedeintrag& e, double a
     g.A = e.A_p * anzahl;
     g.fp01k = e.fp01k;
     g.fpk = e.fpk;
-    if (normfamilie == 0) {
+    if (Get_Normfamilie(normfamilie) == Normfamilie::DIN4227) {
         g.gamma = 1.0;
         g.P_zul = e.P_zul_4227 * anzahl * 1000.0;
     } else {

@@ -21,6 +21,7 @@
 #include "loads/laststrukturierung.h"
 #include "prestressed/bridge/austauschdateien.h"
 #include "prestressed/inputs/brueckenquerschnitte_blatt.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/program/nachweisoptionen_maske.h"
 #include "prestressed/inputs/alte_eingabe.h"
 #include "prestressed/inputs/schnittgroessen_blatt.h"
@@ -115,7 +116,7 @@ void Globale_Einstellungen()
 
 void Einwirkungen()
 {
-    if (bauteil.normfamilie == 0)
+    if (Get_Normfamilie(bauteil.normfamilie) == Normfamilie::DIN4227)
         (void)Set_Laststrukturierung_Vorlagen(VORLAGEN_4227, 0, 8);
     else
         (void)Set_Laststrukturierung_Vorlagen(VORLAGEN_FB102, 0, 7);
@@ -163,14 +164,14 @@ int Init_Spannbeton_Bauteil(int modulindex)
 
 void Aktiviere_Definitionssatz()
 {
-    const Definitionssatz& s = bauteil.satz[bauteil.normfamilie == 1 ? 1 : 0];
+    const Definitionssatz& s = bauteil.satz[Get_Normfamilie(bauteil.normfamilie) == Normfamilie::FB102 ? 1 : 0];
     Set_Aktuelle_Einwirkungsliste(s.einwirkungen);
     Set_Aktuelle_Nachweisliste(s.nachweise);
 }
 
 void Sichere_Definitionssatz()
 {
-    Definitionssatz& s = bauteil.satz[bauteil.normfamilie == 1 ? 1 : 0];
+    Definitionssatz& s = bauteil.satz[Get_Normfamilie(bauteil.normfamilie) == Normfamilie::FB102 ? 1 : 0];
     s.einwirkungen = Get_Aktuelle_Einwirkungsliste();
     s.nachweise = Get_Aktuelle_Nachweisliste();
 }
@@ -197,7 +198,7 @@ int Edit_Hauptmenue_Spannbeton()
             Refresh_Spannbeton_Spiegel();
             break;
         case CODE_MATERIAL:
-            if (b.normfamilie == 0)
+            if (Get_Normfamilie(b.normfamilie) == Normfamilie::DIN4227)
                 (void)Edit_Nachweisoptionen_4227(b.material);
             else
                 (void)Edit_Nachweisoptionen_FB102(b.material);

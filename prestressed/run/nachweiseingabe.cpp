@@ -11,6 +11,7 @@
 #include "loads/nachweistypen.h"
 #include "loads/textschreiber.h"
 #include "prestressed/model/nachweisnummern.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 
 #include <cmath>
@@ -290,7 +291,7 @@ int Write_Nachweisabschnitte(FILE* stream, int normfamilie)
         w("\n#STARTNACHWEISE\n");
         // the table the settings sheet edits for the family of the run
         const Lastfallfaktoren* ende = Get_Kriechlasten_Endzeitpunkt(CurOb_Application_Number_(), normfamilie);
-        const Lastfallfaktoren* null = normfamilie == 1 ? Kriechlasten_G1 : Kriechlasten_G1_4227;
+        const Lastfallfaktoren* null = Get_Normfamilie(normfamilie) == Normfamilie::FB102 ? Kriechlasten_G1 : Kriechlasten_G1_4227;
         if (ende && null) {
             w("10001 %d 0 1 %d 'kriecherzeugende Lastkollektive' 0 /\n /\n /\n", Get_Nummer(Nachweisnummer::KRIECHLASTEN), 1);
             w("1 0 %d 'Kriechen Zeitpunkt \354' /\n", ende->anzahl);

@@ -11,6 +11,7 @@
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
 #include "prestressed/model/nachweisnummern.h"
+#include "prestressed/model/normfamilie.h"
 #include "prestressed/model/spannbeton_daten.h"
 
 void Init_Nachweismodul(int /*index*/)
@@ -40,8 +41,8 @@ bool Is_Band_FB102(int n) { return n >= NACHWEISBAND_FB102 && n < NACHWEISBAND_L
 int Filter_Nachweisnummer_Werte(int n, int F, int U, int S)
 {
     if (n == 999 || (n >= NACHWEISBAND_LASTFAELLE && n <= NACHWEISBAND_ENDE)) return 1;
-    if (F == 0 && Is_Band_4227(n)) return 1;
-    if (F != 1 || !Is_Band_FB102(n)) return 0;
+    if (Get_Normfamilie(F) == Normfamilie::DIN4227 && Is_Band_4227(n)) return 1;
+    if (Get_Normfamilie(F) != Normfamilie::FB102 || !Is_Band_FB102(n)) return 0;
     // the crack-width and decompression checks of the requirement class U (A = 1)
     int r = 1;
     if (Is_Rissbreite(n))
@@ -56,8 +57,8 @@ int Filter_Nachweisnummer_Werte(int n, int F, int U, int S)
 const char* Get_Nachweis_Ausschlussgrund_Werte(int n, int F, int U, int S)
 {
     if (Filter_Nachweisnummer_Werte(n, F, U, S)) return nullptr;
-    if (Is_Band_4227(n) && F != 0) return "er gehört zu DIN 4227, eingestellt ist DIN-Fachbericht 102";
-    if (Is_Band_FB102(n) && F != 1) return "er gehört zu DIN-Fachbericht 102, eingestellt ist DIN 4227";
+    if (Is_Band_4227(n) && Get_Normfamilie(F) != Normfamilie::DIN4227) return "er gehört zu DIN 4227, eingestellt ist DIN-Fachbericht 102";
+    if (Is_Band_FB102(n) && Get_Normfamilie(F) != Normfamilie::FB102) return "er gehört zu DIN-Fachbericht 102, eingestellt ist DIN 4227";
     if (Is_Rissbreite(n) || Is_Dekompression(n)) return "er gehört zu einer anderen Anforderungsklasse";
     if (S == 0) return "das Bauteil hat keine Spannglieder";
     return "die Nachweisnummer ist unbekannt";

@@ -18,7 +18,14 @@
 namespace {
 
 constexpr int CODE_KLICK = 1, CODE_OK = 8, CODE_ABBRUCH = 9;
+// The code selection numbers the two families the other way round from the
+// stored code family of the component (0 DIN 4227, 1 DIN-Fachbericht 102);
+// the two functions below are the one place that maps between them.
 constexpr int NORM_DIN4227 = 1, NORM_FACHBERICHT = 0;  // values of the code selection
+constexpr int FAMILIE_DIN4227 = 0, FAMILIE_FB102 = 1;  // the stored code family
+
+int Get_Normwahl(int normfamilie) { return normfamilie == FAMILIE_DIN4227 ? NORM_DIN4227 : NORM_FACHBERICHT; }
+int Get_Normfamilie_der_Wahl(int normwahl) { return normwahl == NORM_FACHBERICHT ? FAMILIE_FB102 : FAMILIE_DIN4227; }
 
 enum Eintrag : int {
     KEIN_EINTRAG = 0,
@@ -180,7 +187,7 @@ int Edit_Globale_Einstellungen(int* normfamilie, Definitionswurzel* einwirkungen
     int normwahl = NORM_FACHBERICHT;
     if (zweiNormen) {
         for (int i = 0; i < 6; ++i) w[i] = adressen[i] ? *adressen[i] : nullptr;
-        if (normfamilie) normwahl = *normfamilie == 0 ? NORM_DIN4227 : NORM_FACHBERICHT;
+        if (normfamilie) normwahl = Get_Normwahl(*normfamilie);
     }
     const int normwahlAnfang = normwahl;
     typwahl = BRIDGE_GLOBAL_BRIDGE_OPTIONS.brueckenart + 1;
@@ -230,7 +237,7 @@ int Edit_Globale_Einstellungen(int* normfamilie, Definitionswurzel* einwirkungen
             for (int i = 0; i < 6; ++i)
                 if (adressen[i]) *adressen[i] = w[i];
         }
-        *normfamilie = normwahl == NORM_FACHBERICHT ? 1 : 0;
+        *normfamilie = Get_Normfamilie_der_Wahl(normwahl);
     }
     (void)Apply_Globale_Brueckeneinstellungen();
     return 1;

@@ -57,9 +57,16 @@ void Kopiere_Pass()
     z.zusammenbau = false;
 }
 
+// Registered with atexit, which hands it nothing: it copies into the
+// document of the active run.
 void Bei_Programmende() { Kopiere_Pass(); }
 
-int Blockpunkte() { return Get_Blockpunkte(); }
+// The block an output hook is handed in its data.
+const Laufblock& Block(const void* daten)
+{
+    static const Laufblock leer;
+    return daten ? *static_cast<const Laufblock*>(daten) : leer;
+}
 
 // Visible characters of a text with escapes.
 int Sichtbar(const char* t)
@@ -134,6 +141,9 @@ bool Titel(FILE* f, int punkt, const DefKopf* objekt, bool extremierung)
     return true;
 }
 
+// The rows are printed from the output record's callbacks and from
+// Write_Punktergebnisse, which the checks call from their plug-in
+// callbacks: neither carries the block, so they read the active run.
 bool Zeilen_erlaubt(int punkt, const DefNachweis* v, const Zeilenlayout& l)
 {
     if (Is_Stiller_Durchlauf() || !z.pass || Get_Detailnummer(punkt) < 0 || !l.flags) return false;
@@ -237,10 +247,10 @@ void Text_Objekt(const char* art, const DefKopf& k)
     Show_Fortschrittstext(1, text);
 }
 
-int Vor_Extremierung(Werteliste*, const DefNachweis*, const DefExtremierung* x, void*, int)
+int Vor_Extremierung(Werteliste*, const DefNachweis*, const DefExtremierung* x, void* daten, int)
 {
     Text_Objekt("Extremierung", x->kopf);
-    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    Set_Fortschrittsbereich(2, 0, Block(daten).fenster);
     return 1;
 }
 
@@ -250,10 +260,10 @@ int Nach_Extremierung(Werteliste*, const DefNachweis*, const DefExtremierung*, E
     return 1;
 }
 
-int Vor_Lastkollektiv(Werteliste*, const DefNachweis*, const DefLastkollektiv* lk, void*, int)
+int Vor_Lastkollektiv(Werteliste*, const DefNachweis*, const DefLastkollektiv* lk, void* daten, int)
 {
     Text_Objekt("Lastkollektiv", lk->kopf);
-    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    Set_Fortschrittsbereich(2, 0, Block(daten).fenster);
     return 1;
 }
 
@@ -263,12 +273,13 @@ int Nach_Lastkollektiv(Werteliste*, const DefNachweis*, const DefLastkollektiv*,
     return 1;
 }
 
-void Print_Extremierung_Kombinationen(int punkt, Superpositionsergebnis* e, const DefNachweis* v)
+void Print_Extremierung_Kombinationen(const Laufblock& block, int punkt, Superpositionsergebnis* e,
+                                      const DefNachweis* v)
 {
-    if (Is_Stiller_Durchlauf() || !e || !e->initialisiert) return;
+    if (block.still || !e || !e->initialisiert) return;
     const Zeilenlayout l = *Get_Detailpunkt_Layout(punkt);
     if (!l.flags || Count_Nachweis_Objekte(v, 7) < 2) return;
-    (void)Begin_Detailabschnitt(z.pass, Get_Detailnummer(punkt), 0, ABSCHNITT_PUNKT);
+    (void)Begin_Detailabschnitt(z.pass, Get_Detailnummer(block, punkt), 0, ABSCHNITT_PUNKT);
     std::fputs(" \316{\316R0xf00} \316bExtremierung der Lastkombinationen\316r\n", z.pass);
     const int p = std::min(e->p, NACHWEIS_KOMPONENTEN);
     // Rows of the verification as a whole (no row-kind rule, no title).
@@ -283,8 +294,9 @@ void Print_Extremierung_Kombinationen(int punkt, Superpositionsergebnis* e, cons
         }
 }
 
-int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e, void*, int)
+int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e, void* daten, int)
 {
+    const Laufblock& block = Block(daten);
     Show_Fortschrittstext(1, "Zusammenfassung");
     if (z.zusammenbau) {
         // The verification's own summary: its check results merged as into
@@ -292,11 +304,11 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
         GesamtergebnisPtr eigen;
         const NachweisPlugin* plugin = w && w->beschreibung ? w->beschreibung->plugin : nullptr;
         if (e && e->initialisiert && plugin && plugin->zusammenfuehrung) {
-            eigen.reset(Create_Gesamtergebnis(Blockpunkte(), PUNKTEXTREMWERTE));
+            eigen.reset(Create_Gesamtergebnis(block.fenster, PUNKTEXTREMWERTE));
             if (eigen && !Merge_Gesamtergebnis(w, v, e, eigen.get(), plugin->zusammenfuehrung)) eigen.reset();
         }
-        for (int i = 0; i < Blockpunkte(); ++i) {
-            const int d = Get_Detailnummer(i);
+        for (int i = 0; i < block.fenster; ++i) {
+            const int d = Get_Detailnummer(block, i);
             if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;
             // Verifications 998 and 999 open no table in the verification
             // list: their summary would stand outside one.
@@ -305,12 +317,13 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
                 z.aktuell = z.nachweis;
                 (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
                 const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(i);
-                if (!Is_Stiller_Durchlauf() && (a->flags & 4)) {
+                if (!block.still && (a->flags & 4)) {
                     std::fputs("  \316bZusammenfassung:\316r\n", z.nachweis);
                     const int32_t* kopf = nullptr;
-                    const unsigned char* block = nullptr;
+                    const unsigned char* satz = nullptr;
                     const char* text = nullptr;
-                    if (eigen && i < eigen->zeilen && Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
+                    if (eigen && i < eigen->zeilen && Get_Nachweisdefinition(block, i, &kopf, &satz, &text) &&
+                        kopf[0] == 7)
                         if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bewehrungszusammenfassung)
                             h(z.nachweis, i, eigen->flags[static_cast<size_t>(i)], eigen->Zeile(i), nullptr);
                 }
@@ -319,8 +332,8 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
                 z.aktuell = nullptr;
             }
             (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
-            Print_Extremierung_Kombinationen(i, e, v);
-            if (!Is_Stiller_Durchlauf() && Get_Detailpunkt_Layout(i)->flags) std::fputs("#END_OF_TEXT\n", z.pass);
+            Print_Extremierung_Kombinationen(block, i, e, v);
+            if (!block.still && Get_Detailpunkt_Layout(i)->flags) std::fputs("#END_OF_TEXT\n", z.pass);
         }
         if (z.nachweis) {
             (void)End_Detailabschnitt(z.nachweis);
@@ -424,14 +437,13 @@ int Append_Detailliste(FILE* datei, const char* prefix)
     return std::ferror(z.pass) ? 0 : 1;
 }
 
-int Begin_Ergebnisausgabe(int bloecke, int nachweise)
+int Begin_Ergebnisausgabe(const Ergebnispunktteil& p, int bloecke, int nachweise)
 {
     z.eigene_anzeige = !Is_Fortschrittsanzeige_Offen();
     if (z.eigene_anzeige) Open_Fortschrittsanzeige(nullptr);
     Set_Fortschrittsbereich(0, 0, static_cast<double>(bloecke) * (nachweise + 1));
     Set_Fortschrittsbereich(1, 0, 1);
     Set_Fortschrittsbereich(2, 0, 1);
-    const Ergebnispunktteil& p = Get_Laufpunkte().punkte;
     z.detailnummern.clear();
     for (int k = 0; k < p.anzahl; ++k)
         if (p.detail[static_cast<size_t>(k)] >= 0) z.detailnummern.push_back(p.detail[static_cast<size_t>(k)]);
@@ -475,50 +487,50 @@ void Abort_Ergebnisausgabe()
     z.eigene_anzeige = false;
 }
 
-void Print_Blockbeginn()
+void Print_Blockbeginn(const Laufblock& block)
 {
-    if (!z.zusammenbau) return;
-    for (int i = 0; i < Blockpunkte(); ++i) {
-        const int d = Get_Detailnummer(i);
+    if (!z.zusammenbau || !Is_Gueltig_Laufblock(block)) return;
+    for (int i = 0; i < block.fenster; ++i) {
+        const int d = Get_Detailnummer(block, i);
         if (d < 0) continue;
         (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
-        if (Is_Stiller_Durchlauf()) continue;
+        if (block.still) continue;
         FILE* f = z.pass;
         if (Get_Detailpunkt_Querschnitt(i)) {
             std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung", f);
             if (const char* version = Read_Versionstext("9G-DREVO")) std::fprintf(f, "  \316S(%s)\316r", version);
             std::fputs("\n0 0 -1 -1\n", f);
             const int32_t* kopf = nullptr;
-            const unsigned char* block = nullptr;
+            const unsigned char* satz = nullptr;
             const char* text = nullptr;
-            if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
+            if (Get_Nachweisdefinition(block, i, &kopf, &satz, &text) && kopf[0] == 7)
                 if (const auto h = Get_Nachweismodul_Haken_Lauf().print_querschnittsdaten) h(f, i);
             std::fputs("#END_OF_TEXT\n", f);
         }
         const Lastfalltabelle_Flags t = Get_Detailpunkt_Lastfalltabelle(i);
-        if (t.flags && Get_Lastfallquelle_Lauf().w > 0) {
-            (void)Print_Lastfallergebnistabelle(f, i, t.flags);
+        if (t.flags && block.lastfaelle->w > 0) {
+            (void)Print_Lastfallergebnistabelle(f, block, i, t.flags);
             if (t.zweite)
                 if (const auto h = Get_Nachweismodul_Haken_Lauf().print_lastfallwerte_punkt) h(f, i);
         }
     }
 }
 
-int Write_Gesamtergebnis(Gesamtergebnis* summe)
+int Write_Gesamtergebnis(const Laufblock& block, Gesamtergebnis* summe)
 {
-    if (!z.zusammenbau || !summe) return 1;
+    if (!z.zusammenbau || !summe || !Is_Gueltig_Laufblock(block)) return 1;
     Show_Fortschrittstext(0, "Zusammenfassung");
-    for (int i = 0; i < Blockpunkte() && i < summe->zeilen; ++i) {
-        const int d = Get_Detailnummer(i);
+    for (int i = 0; i < block.fenster && i < summe->zeilen; ++i) {
+        const int d = Get_Detailnummer(block, i);
         if (d < 0 || !Get_Detailpunkt_Zusammenfassung(i)) continue;
         (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
-        if (Is_Stiller_Durchlauf()) continue;
+        if (block.still) continue;
         FILE* f = z.pass;
         std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
         const int32_t* kopf = nullptr;
-        const unsigned char* block = nullptr;
+        const unsigned char* satz = nullptr;
         const char* text = nullptr;
-        if (Get_Nachweisdefinition(i, &kopf, &block, &text) && kopf[0] == 7)
+        if (Get_Nachweisdefinition(block, i, &kopf, &satz, &text) && kopf[0] == 7)
             if (const auto h = Get_Nachweismodul_Haken_Lauf().print_bewehrungszusammenfassung)
                 h(f, i, summe->flags[static_cast<size_t>(i)], summe->Zeile(i), summe->tabelle.get());
         std::fputs("#END_OF_TEXT\n", f);
@@ -529,8 +541,9 @@ int Write_Gesamtergebnis(Gesamtergebnis* summe)
 Ausgabehaken* Get_Ausgabehaken_Standard() { return &standardhaken; }
 NachweisPlugin* Get_Ausgabeplugin() { return &ausgabeplugin; }
 
-int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
+int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void* daten, int)
 {
+    const Laufblock& block = Block(daten);
     char text[200];
     const int ne = Get_Extremierung_Anzahl(v), nl = Get_Lastkollektiv_Anzahl(v), ng = Get_Lastkollektivgruppe_Anzahl(v);
     if (v->kopf.name && v->kopf.name[0])
@@ -540,24 +553,24 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
     Show_Fortschrittstext(0, text);
     std::snprintf(text, sizeof text, "%d Extremierungen, %d Lastkollektive, %d Lastkollektivgruppen", ne, nl, ng);
     Show_Fortschrittstext(1, text);
-    std::snprintf(text, sizeof text, "%d bis %d von %d", Erster_Punkt_des_Blocks() + 1,
-                  Erster_Punkt_des_Blocks() + Blockpunkte(), Get_Laufpunkte().punkte.anzahl);
+    std::snprintf(text, sizeof text, "%d bis %d von %d", block.erster + 1, block.erster + block.fenster,
+                  block.punkte ? block.punkte->punkte.anzahl : 0);
     Show_Fortschrittstext(2, text);
     const Nachweisgruppenbeschreibung* b = w ? w->beschreibung : nullptr;
     const bool rechnet = b && b->plugin && b->plugin->punktberechnung;
     Set_Fortschrittsbereich(1, 0, 2.0 * (ne + nl) + 1 + (rechnet ? 1 : 0));
-    Set_Fortschrittsbereich(2, 0, Blockpunkte());
+    Set_Fortschrittsbereich(2, 0, block.fenster);
     if (!z.zusammenbau) return 1;
     Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
     z.nachweis = Open_Bauteil_Datei(DETAILLISTE_NACHWEIS, "w+");
     const int nummer = w ? w->id : 0;
-    for (int i = 0; i < Blockpunkte(); ++i) {
-        const int d = Get_Detailnummer(i);
+    for (int i = 0; i < block.fenster; ++i) {
+        const int d = Get_Detailnummer(block, i);
         if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;
         const Zeilenlayout l = *Get_Detailpunkt_Layout(i);
         const int schalter = Get_Detailpunkt_Ausgabeschalter(i);
         (void)Begin_Detailabschnitt(z.pass, d, 0, ABSCHNITT_PUNKT);
-        if (!Is_Stiller_Durchlauf() && (schalter || l.flags)) {
+        if (!block.still && (schalter || l.flags)) {
             std::fprintf(z.pass, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->kopf.id,
                          v->kopf.name ? v->kopf.name : "");
             if (Is_Spannbetonnachweis(nummer))
@@ -566,7 +579,7 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
         }
         z.letztes_objekt = nullptr;
         z.letzter_punkt = -1;
-        if (!Is_Stiller_Durchlauf() && l.flags) Print_Nachweiszeilen_Kopf(z.pass, l);
+        if (!block.still && l.flags) Print_Nachweiszeilen_Kopf(z.pass, l);
         if (z.nachweis) {
             (void)Begin_Detailabschnitt(z.nachweis, d, 0, ABSCHNITT_PUNKT);
             if (!Is_Spannbetonnachweis(nummer) && nummer != 998 && nummer != 999 && schalter) {
@@ -580,6 +593,8 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void*, int)
     return 1;
 }
 
+// Reached by the checks through Nachweisausgabe, which carries no data:
+// the detail number is the active run's.
 int Begin_Ausgabeabschnitt(int punkt, int flags)
 {
     const int d = Get_Detailnummer(punkt);
@@ -628,9 +643,9 @@ int Take_Extremwert_Herkunft(Herkunftszelle* quelle, Herkunftstabelle* tabelle, 
     return Add_Herkunft_Kopie(quelle, ziel, 1.0f);
 }
 
-int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags)
+int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, int flags)
 {
-    if (!f) return 0;
+    if (!f || !block.lastfaelle) return 0;
     std::vector<double> kanten{5.0};
     double rand = 5.0;
     if (flags & 1) kanten.push_back(rand = 53.5);
@@ -654,10 +669,10 @@ int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags)
     if (flags & 2) std::fputs("       kN       kN       kN      kNm      kNm      kNm", f);
     std::fputs("\n", f);
     // The load cases of the results in id order, grouped by action.
-    const Ergebnisquelle& q = Get_Lastfallquelle_Lauf();
+    const Ergebnisquelle& q = *block.lastfaelle;
     std::vector<DefLastfall*> faelle;
     for (int e = 0; e < q.gesamt; ++e)
-        if (DefLastfall* lf = Get_Ergebnispunkt(e)) faelle.push_back(lf);
+        if (DefLastfall* lf = Get_Ergebnispunkt(block, e)) faelle.push_back(lf);
     std::stable_sort(faelle.begin(), faelle.end(), [](const DefLastfall* a, const DefLastfall* b) { return a->kopf.id < b->kopf.id; });
     std::vector<const DefEinwirkung*> gedruckte;
     for (size_t i = 0; i < faelle.size(); ++i) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "prestressed/run/herkunft.h"
+#include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweisplugin.h"
 #include "prestressed/run/superposition.h"
 
@@ -39,21 +40,24 @@ std::string Format_Abschnittskennung(int a, int b, int c, int art);
 
 // ---- pass ------------------------------------------------------------------------------------
 // Opens the progress display when the run has not, sets its ranges; with
-// detail entries opens "NWDP.TMP" and switches assembly on.  0 when the
-// list cannot be opened.
-[[nodiscard]] int Begin_Ergebnisausgabe(int bloecke, int nachweise);
+// detail entries among the result points of the pass opens "NWDP.TMP" and
+// switches assembly on.  0 when the list cannot be opened.
+[[nodiscard]] int Begin_Ergebnisausgabe(const Ergebnispunktteil& punkte, int bloecke, int nachweise);
 // The copy step into the run's output document, the lists closed and
 // deleted, the progress display closed when the pass opened it.
 void End_Ergebnisausgabe();
 // The fatal way out: both lists closed and deleted, nothing copied.
 void Abort_Ergebnisausgabe();
-// The block start of every point with a detail number (heading, section
-// description, load-case results).
-void Print_Blockbeginn();
-[[nodiscard]] int Write_Gesamtergebnis(Gesamtergebnis* summe);
+// The block start of every point of the block with a detail number
+// (heading, section description, load-case results); nothing for a block
+// that is not valid.
+void Print_Blockbeginn(const Laufblock& block);
+[[nodiscard]] int Write_Gesamtergebnis(const Laufblock& block, Gesamtergebnis* summe);
 
 // The output hooks of the superposition and the output record of
-// verifications without check plug-in (their rows).
+// verifications without check plug-in (their rows).  The hooks take the
+// block from their data (Ausgabehaken::daten, a Laufblock; null: an empty
+// block); the record's callbacks carry none and read the active run.
 Ausgabehaken* Get_Ausgabehaken_Standard();
 NachweisPlugin* Get_Ausgabeplugin();
 int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void* daten, int index);
@@ -98,6 +102,7 @@ struct Extremwerttabelle {
 // 1, or 0 without output, table or entries (or on a write error).
 [[nodiscard]] int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t);
 
-// The load-case results of a point ("Lastfallergebnisse"), printed with the
-// flags of the point's load-case table; 0 on a write error.
-[[nodiscard]] int Print_Lastfallergebnistabelle(FILE* f, int punkt, int flags);
+// The load-case results of point `punkt` of the block
+// ("Lastfallergebnisse"), printed with the flags of the point's load-case
+// table; 0 on a write error.
+[[nodiscard]] int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, int flags);

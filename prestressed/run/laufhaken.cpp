@@ -25,6 +25,9 @@ const char* const NAMEN[NACHWEIS_KOMPONENTEN] = {
     "\345\316\\1\316r", "\345\316\\2\316r", "\345\316\\3\316r", "\345\316\\4\316r",
 };
 
+// The detail options are asked for by the checks' plug-in callbacks and
+// the per-point callbacks of the result windows, which carry no run: the
+// point is one of the active run's block.
 const Detailnachweispunkt& Punktsatz(int punkt) { return Find_Detailpunkt(Erster_Punkt_des_Blocks() + punkt); }
 
 }  // namespace

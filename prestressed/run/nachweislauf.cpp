@@ -18,6 +18,7 @@
 #include "prestressed/run/nachweiseingabe.h"
 #include "prestressed/run/superposition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,8 +53,23 @@ struct Lauf {
     Komponentenbeschreibung gewoehnlich;
     Komponentenbeschreibung nur_lastfaelle;
     Ausgabehaken haken;
+    Laufblock block;  // the block being processed; the output hooks' data
 };
 Lauf lauf;
+
+// The run as the block it is processing.
+Laufblock Block_des_Laufs()
+{
+    Laufblock b;
+    b.punkte = &lauf.punkte;
+    b.lastfaelle = &lauf.lastfaelle;
+    b.einwirkungen = lauf.einwirkungen.get();
+    b.leser = lauf.parameterdatei ? &lauf.leser : nullptr;
+    b.erster = lauf.erster;
+    b.fenster = lauf.fenster;
+    b.still = lauf.still != 0;
+    return b;
+}
 
 std::string Pfad(const char* name)
 {
@@ -89,6 +105,7 @@ void Schliesse_Arbeitsdateien()
     Free_Systeminformation(lauf.punkte);
     Clear_Detailpunkte();
     lauf.erster = lauf.fenster = 0;
+    lauf.block = Laufblock{};
     Set_Erster_Punkt_des_Blocks(0);
     Set_Nachweisausgabe(Nachweisausgabe{});
 }
@@ -176,10 +193,10 @@ struct Klassifikation {
     ~Klassifikation() { Set_Ueberlagerungs_Callback(vorher); }
 };
 
-void Run_Punktblock()
+void Run_Punktblock(const Laufblock& block)
 {
-    GesamtergebnisPtr summe(Create_Gesamtergebnis(lauf.fenster, PUNKTEXTREMWERTE));
-    Print_Blockbeginn();
+    GesamtergebnisPtr summe(Create_Gesamtergebnis(block.fenster, PUNKTEXTREMWERTE));
+    Print_Blockbeginn(block);
     const int vorher = Set_Herkunftsverfolgung(1);
     struct Zurueck {
         int v;
@@ -187,7 +204,7 @@ void Run_Punktblock()
     } zurueck{vorher};
     if (!summe || !Calc_Nachweise(lauf.nachweise.get(), summe.get(), -1, Filter_Nachweis_Lauf, nullptr))
         PrintMessage_("Fehler beim Berechnen der Nachweisergebnisse !!!");
-    (void)Write_Gesamtergebnis(summe.get());
+    (void)Write_Gesamtergebnis(block, summe.get());
 }
 
 void Run_Nachweisdurchlauf()
@@ -210,6 +227,7 @@ void Run_Nachweisdurchlauf()
     lauf.nur_lastfaelle = lauf.gewoehnlich;
     lauf.haken = *Get_Ausgabehaken_Standard();
     lauf.haken.vor_nachweis = Begin_Nachweis_Lauf;
+    lauf.haken.daten = &lauf.block;
     Build_Nachweisgruppen(lauf.punkte, &lauf.gewoehnlich, &lauf.nur_lastfaelle, &lauf.haken, Get_Ausgabeplugin());
     // Where the checks print: the current output of the result lists.
     Nachweisausgabe ausgabe;
@@ -287,7 +305,7 @@ void Run_Nachweisdurchlauf()
                      double(lauf.lastkollektive.gesamt) * (lauf.lastkollektive.gelesen ? lauf.lastkollektive.c : 0) +
                      UEBERHANG_JE_PUNKT;
     const int B = Calc_Blockgroesse(P, speicher, v);
-    if (!Begin_Ergebnisausgabe((P + B - 1) / B, Get_Nachweis_Anzahl(lauf.nachweise.get())))
+    if (!Begin_Ergebnisausgabe(lauf.punkte.punkte, (P + B - 1) / B, Get_Nachweis_Anzahl(lauf.nachweise.get())))
         Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
     // P11.
     if (!(lauf.optionen & LAUF_STARTNACHWEISE)) lauf.lkex = Open_Bauteil_Datei(XTR_LASTKOLLEKTIVINDEX, "r");
@@ -311,7 +329,9 @@ void Run_Nachweisdurchlauf()
                                        lauf.lastfaelle.gesamt))
                 Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
         }
-        Run_Punktblock();
+        lauf.block = Block_des_Laufs();
+        if (!Is_Gueltig_Laufblock(lauf.block)) Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
+        Run_Punktblock(lauf.block);
         erster += D;
     }
     // P14.
@@ -325,6 +345,7 @@ void Run_Nachweisdurchlauf()
     lauf.puffer.clear();
     Schliesse(lauf.lkex);
     lauf.erster = lauf.fenster = 0;
+    lauf.block = Laufblock{};
 }
 
 void Run_Nachweisdurchlaeufe(uint32_t option)
@@ -413,33 +434,49 @@ void Clear_Laufdateien()
     (void)Remove_Xtr_Dateien();
 }
 
+bool Is_Gueltig_Laufblock(const Laufblock& b)
+{
+    if (!b.punkte || !b.lastfaelle || b.erster < 0 || b.fenster < 0) return false;
+    return static_cast<long long>(b.erster) + b.fenster <= std::max(b.punkte->punkte.anzahl, 0);
+}
+
+int Get_Detailnummer(const Laufblock& b, int punkt)
+{
+    if (!b.punkte) return -1;
+    const int g = b.erster + punkt;
+    const Ergebnispunktteil& p = b.punkte->punkte;
+    return punkt >= 0 && punkt < b.fenster && g >= 0 && g < p.anzahl ? p.detail[static_cast<size_t>(g)] : -1;
+}
+
+int Get_Nachweisdefinition(const Laufblock& b, int punkt, const int32_t** kopf, const unsigned char** block,
+                           const char** text)
+{
+    if (!b.leser || !Read_Nachweisparameter(*b.leser, b.erster + punkt)) return 0;
+    if (kopf) *kopf = b.leser->kopf;
+    if (block) *block = b.leser->block;
+    if (text) *text = b.leser->text;
+    return 1;
+}
+
+DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index)
+{
+    if (!b.lastfaelle || !b.einwirkungen) return nullptr;
+    const Ergebnisquelle& q = *b.lastfaelle;
+    if (index < 0 || index >= q.gesamt || q.ids.empty()) return nullptr;
+    return Find_Lastfall_By_Id(b.einwirkungen, q.ids[static_cast<size_t>(index)]);
+}
+
 uint32_t Get_Laufoptionen() { return lauf.optionen; }
 int Is_Stiller_Durchlauf() { return lauf.still; }
 const char* Get_Laufausgabe() { return lauf.ausgabe.empty() ? nullptr : lauf.ausgabe.c_str(); }
 int Erster_Punkt_des_Blocks() { return lauf.erster; }
-int Get_Blockpunkte() { return lauf.fenster; }
-const Ergebnispunktsatz& Get_Laufpunkte() { return lauf.punkte; }
-const Ergebnisquelle& Get_Lastfallquelle_Lauf() { return lauf.lastfaelle; }
 
-DefLastfall* Get_Ergebnispunkt(int index)
-{
-    const Ergebnisquelle& q = lauf.lastfaelle;
-    if (index < 0 || index >= q.gesamt || q.ids.empty() || !lauf.einwirkungen) return nullptr;
-    return Find_Lastfall_By_Id(lauf.einwirkungen.get(), q.ids[static_cast<size_t>(index)]);
-}
+const Ergebnisquelle& Get_Lastfallquelle_Lauf() { return lauf.lastfaelle; }
+DefLastfall* Get_Ergebnispunkt(int index) { return Get_Ergebnispunkt(Block_des_Laufs(), index); }
 
 int Get_Nachweisdefinition(int punkt, const int32_t** kopf, const unsigned char** block, const char** text)
 {
-    if (!lauf.parameterdatei || !Read_Nachweisparameter(lauf.leser, lauf.erster + punkt)) return 0;
-    if (kopf) *kopf = lauf.leser.kopf;
-    if (block) *block = lauf.leser.block;
-    if (text) *text = lauf.leser.text;
-    return 1;
+    return Get_Nachweisdefinition(Block_des_Laufs(), punkt, kopf, block, text);
 }
 
-int Get_Detailnummer(int punkt)
-{
-    const int g = lauf.erster + punkt;
-    const Ergebnispunktteil& p = lauf.punkte.punkte;
-    return punkt >= 0 && punkt < lauf.fenster && g >= 0 && g < p.anzahl ? p.detail[static_cast<size_t>(g)] : -1;
-}
+int Get_Detailnummer(int punkt) { return Get_Detailnummer(Block_des_Laufs(), punkt); }

@@ -10,7 +10,8 @@
 // and every "*.xtr" file of the position (in any case) deleted; the output
 // document keeps what was appended; the program goes on.
 //
-// One thread; the run state is static and lives for one call.
+// One thread; the run state is static and lives for one call.  The run
+// hands its output the block it works on (Laufblock) explicitly.
 #pragma once
 
 #include "kit/werteliste.h"
@@ -50,22 +51,56 @@ int Calc_Blockgroesse(int punkte, long long speicher, double je_punkt);
 // trees when they are still parked) and every "*.xtr" file of the position.
 void Clear_Laufdateien();
 
-// ---- run data the hooks, the output and the checks read -----------------------------------
+// ---- the block a pass works on --------------------------------------------------------------
+
+struct DefEinwirkungsliste;
+struct Nachweisparameterleser;
+
+// What the run hands its output while it works on a block of points: the
+// result points of the pass, the load-case results, the run's actions, the
+// reader of the point parameters, the window [erster, erster + fenster) and
+// whether the pass is the quiet one.  The run builds it per block; it
+// points into the run and is valid until the run moves to the next block.
+struct Laufblock {
+    const Ergebnispunktsatz* punkte = nullptr;
+    const Ergebnisquelle* lastfaelle = nullptr;
+    const DefEinwirkungsliste* einwirkungen = nullptr;  // null: no load cases by id
+    Nachweisparameterleser* leser = nullptr;            // null: the parameter file is not open
+    int erster = 0;
+    int fenster = 0;
+    bool still = false;
+};
+// True when the points and the load-case results are there and the window
+// lies within the points.
+[[nodiscard]] bool Is_Gueltig_Laufblock(const Laufblock& b);
+// Detail number of point `punkt` of the block, -1 none.
+int Get_Detailnummer(const Laufblock& b, int punkt);
+// The 400-byte record of a point of the block ("nwp2.xtr"): 1 with the
+// three parts, 0 when there is no reader or the record cannot be read.
+int Get_Nachweisdefinition(const Laufblock& b, int punkt, const int32_t** kopf, const unsigned char** block,
+                           const char** text);
+// The load case of entity `index` of the load-case results (calculated load
+// cases included); none without ids or actions.
+DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index);
+
+// ---- the active run for callers reached through interfaces without a data pointer ---------
+// The check plug-ins (NachweisPlugin, prestressed/run/nachweisplugin.h), the
+// check module's hooks, the point callbacks of the result windows
+// (Prepare_Punkt_Lastfall and Rotate_Punkt_Lastkollektiv), the printers the
+// checks reach through Nachweisausgabe and the copy step registered with
+// atexit carry no pointer to the run: they read the active run here.
+// Outside a run: no options, not quiet, no document, point 0 first, no
+// load cases, no records, no detail numbers.
 
 uint32_t Get_Laufoptionen();
 int Is_Stiller_Durchlauf();
 // The output document while a run is active (null otherwise).
 const char* Get_Laufausgabe();
-// Global number of the first point of the current block, and the points of the block.
+// Global number of the first point of the current block.
 int Erster_Punkt_des_Blocks();
-int Get_Blockpunkte();
-const Ergebnispunktsatz& Get_Laufpunkte();
 const Ergebnisquelle& Get_Lastfallquelle_Lauf();
-// The run's load case of entity `index` of the load-case results
-// (calculated load cases included); none outside or without ids.
+// Get_Ergebnispunkt, Get_Nachweisdefinition and Get_Detailnummer on the
+// block of the active run.
 DefLastfall* Get_Ergebnispunkt(int index);
-// The 400-byte record of a point of the block ("nwp2.xtr"): 1 with the
-// three parts, 0 when the file is not open or the record cannot be read.
 int Get_Nachweisdefinition(int punkt, const int32_t** kopf, const unsigned char** block, const char** text);
-// Detail number of a point of the block, -1 none.
 int Get_Detailnummer(int punkt);

@@ -8,6 +8,25 @@ namespace {
 enum class Modus { Keine, Eintrag, Kette };
 enum class Op { Init, Update, Add };
 
+// One operation of the public forms: what it does to the destination, how
+// it keeps the origins, its factors (g unused on a Wertematrix destination)
+// and the origin arguments (null in mode Keine).
+struct Schritt {
+    Op op = Op::Init;
+    Modus modus = Modus::Keine;
+    double f = 1.0;
+    double g = 1.0;
+    const Herkunftsangabe* h = nullptr;
+};
+
+// The flags of the flagged forms: merge or initialise, the source's and the
+// destination's flags (destination: may be null).
+struct Punktflags {
+    bool merge = false;
+    const int32_t* quelle = nullptr;
+    int32_t* ziel = nullptr;
+};
+
 // A factor is 1 only with the bit pattern of 1.0; then values are copied.
 inline bool Ist_Eins(double f) { return f == 1.0; }
 
@@ -68,8 +87,12 @@ inline const Herkunftszelle* Quellzelle_Extra(Modus modus, const Herkunftsangabe
 }
 
 // One row of a Wertematrix into one row of an Extremblock.
-int Zeile_WE(Op op, Modus modus, const double* x, const Herkunftszelle* qz, int anzahl, Extremblock& z, int r,
-             int zs, double f, double g, const Herkunftsangabe* h) {
+int Zeile_WE(const Schritt& s, const double* x, const Herkunftszelle* qz, int anzahl, Extremblock& z, int r,
+             int zs) {
+    const Op op = s.op;
+    const Modus modus = s.modus;
+    const double f = s.f, g = s.g;
+    const Herkunftsangabe* h = s.h;
     int ok = 1;
     bool einseitig = op == Op::Add && g == 0.0;
     for (int j = 0; j < anzahl; ++j) {
@@ -128,33 +151,44 @@ int Zeilen(int quellzeilen, int z_zeile, int zielzeilen) {
     return std::max(0, std::min(quellzeilen, zielzeilen - z_zeile));
 }
 
-int WE(Op op, Modus modus, const Wertematrix& q, int qs, int anzahl, Extremblock& z, int zz, int zs, double f,
-       double g, const Herkunftsangabe* h) {
+int WE(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Extremblock& z, int zz, int zs) {
     anzahl = Anzahl(anzahl, z.n);
     if (anzahl <= 0) return 1;
     int ok = 1;
     int zeilen = Zeilen(q.zeilen, zz, z.zeilen);
     for (int i = 0; i < zeilen; ++i) {
-        ok &= Zeile_WE(op, modus, Zeile(q, i, qs), Quellzelle_Extra(modus, h, i), anzahl, z, zz + i, zs, f, g, h);
+        ok &= Zeile_WE(s, Zeile(q, i, qs), Quellzelle_Extra(s.modus, s.h, i), anzahl, z, zz + i, zs);
     }
     return ok;
 }
 
-int WE_Punktweise(bool merge, Modus modus, const Wertematrix& q, const int32_t* qf, int qs, int anzahl,
-                  Extremblock& z, int32_t* zf, int zz, int zs, const Herkunftsangabe* h) {
+// The flagged forms: the mode and origins of `art`, the operation chosen
+// per flagged source row, the factors 1.  `zeile(s, i, r, anzahl)` does
+// source row i into destination row r.
+template <class Zeilenschritt>
+int Punktweise(const Schritt& art, const Punktflags& flags, int quellzeilen, int anzahl, Extremblock& z, int zz,
+               Zeilenschritt zeile) {
     anzahl = Anzahl(anzahl, z.n);
+    const int32_t* qf = flags.quelle;
+    int32_t* zf = flags.ziel;
     if (anzahl <= 0 || !qf) return 1;
     int ok = 1;
-    int zeilen = Zeilen(q.zeilen, zz, z.zeilen);
+    int zeilen = Zeilen(quellzeilen, zz, z.zeilen);
     for (int i = 0; i < zeilen; ++i) {
         if (qf[i] == 0) continue;
         int r = zz + i;
-        bool vergleichen = merge && (!zf || zf[r] != 0);
-        ok &= Zeile_WE(vergleichen ? Op::Update : Op::Init, modus, Zeile(q, i, qs), Quellzelle_Extra(modus, h, i),
-                       anzahl, z, r, zs, 1.0, 1.0, h);
-        if (zf) zf[r] = merge ? (zf[r] | qf[i]) : qf[i];
+        bool vergleichen = flags.merge && (!zf || zf[r] != 0);
+        ok &= zeile(Schritt{vergleichen ? Op::Update : Op::Init, art.modus, 1.0, 1.0, art.h}, i, r, anzahl);
+        if (zf) zf[r] = flags.merge ? (zf[r] | qf[i]) : qf[i];
     }
     return ok;
+}
+
+int WE_Punktweise(const Schritt& art, const Punktflags& flags, const Wertematrix& q, int qs, int anzahl,
+                  Extremblock& z, int zz, int zs) {
+    return Punktweise(art, flags, q.zeilen, anzahl, z, zz, [&](const Schritt& s, int i, int r, int n) {
+        return Zeile_WE(s, Zeile(q, i, qs), Quellzelle_Extra(s.modus, s.h, i), n, z, r, zs);
+    });
 }
 
 // ---- Extremblock -> Extremblock ----------------------------------------------------
@@ -188,8 +222,11 @@ Kandidaten Waehle(const Extremblock& q, int i, int qs, int j, double f, double g
     return k;
 }
 
-int Zeile_EE(Op op, Modus modus, const Extremblock& q, int i, int qs, int anzahl, Extremblock& z, int r, int zs,
-             double f, double g, const Herkunftsangabe* h) {
+int Zeile_EE(const Schritt& s, const Extremblock& q, int i, int qs, int anzahl, Extremblock& z, int r, int zs) {
+    const Op op = s.op;
+    const Modus modus = s.modus;
+    const double f = s.f, g = s.g;
+    const Herkunftsangabe* h = s.h;
     int ok = 1;
     bool eins = Ist_Eins(f) && Ist_Eins(g);
     bool addieren = op == Op::Add;
@@ -234,34 +271,28 @@ int Zeile_EE(Op op, Modus modus, const Extremblock& q, int i, int qs, int anzahl
     return ok;
 }
 
-int EE(Op op, Modus modus, const Extremblock& q, int qs, int anzahl, Extremblock& z, int zz, int zs, double f,
-       double g, const Herkunftsangabe* h) {
+int EE(const Schritt& s, const Extremblock& q, int qs, int anzahl, Extremblock& z, int zz, int zs) {
     anzahl = Anzahl(anzahl, z.n);
     if (anzahl <= 0) return 1;
     int ok = 1;
     int zeilen = Zeilen(q.zeilen, zz, z.zeilen);
-    for (int i = 0; i < zeilen; ++i) ok &= Zeile_EE(op, modus, q, i, qs, anzahl, z, zz + i, zs, f, g, h);
+    for (int i = 0; i < zeilen; ++i) ok &= Zeile_EE(s, q, i, qs, anzahl, z, zz + i, zs);
     return ok;
 }
 
-int EE_Punktweise(bool merge, Modus modus, const Extremblock& q, const int32_t* qf, int qs, int anzahl,
-                  Extremblock& z, int32_t* zf, int zz, int zs, const Herkunftsangabe* h) {
-    anzahl = Anzahl(anzahl, z.n);
-    if (anzahl <= 0 || !qf) return 1;
-    int ok = 1;
-    int zeilen = Zeilen(q.zeilen, zz, z.zeilen);
-    for (int i = 0; i < zeilen; ++i) {
-        if (qf[i] == 0) continue;
-        int r = zz + i;
-        bool vergleichen = merge && (!zf || zf[r] != 0);
-        ok &= Zeile_EE(vergleichen ? Op::Update : Op::Init, modus, q, i, qs, anzahl, z, r, zs, 1.0, 1.0, h);
-        if (zf) zf[r] = merge ? (zf[r] | qf[i]) : qf[i];
-    }
-    return ok;
+int EE_Punktweise(const Schritt& art, const Punktflags& flags, const Extremblock& q, int qs, int anzahl,
+                  Extremblock& z, int zz, int zs) {
+    return Punktweise(art, flags, q.zeilen, anzahl, z, zz, [&](const Schritt& s, int i, int r, int n) {
+        return Zeile_EE(s, q, i, qs, n, z, r, zs);
+    });
 }
 
-int WW(bool addieren, Modus modus, const Wertematrix& q, int qs, int anzahl, Wertematrix& z, int zz, int zs,
-       double f, const Herkunftsangabe* h) {
+// Init copies, Add adds; factor f.
+int WW(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Wertematrix& z, int zz, int zs) {
+    const bool addieren = s.op == Op::Add;
+    const Modus modus = s.modus;
+    const double f = s.f;
+    const Herkunftsangabe* h = s.h;
     anzahl = std::min(anzahl, z.spalten - zs);
     if (anzahl <= 0) return 1;
     int ok = 1;
@@ -283,102 +314,102 @@ int WW(bool addieren, Modus modus, const Wertematrix& q, int qs, int anzahl, Wer
 }  // namespace
 
 int Set_Werte(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f) {
-    return WW(false, Modus::Keine, q, qs, n, z, zz, zs, f, nullptr);
+    return WW({Op::Init, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z, zz, zs);
 }
 int Set_Werte_Herkunft(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f,
                        const Herkunftsangabe& h) {
-    return WW(false, Modus::Eintrag, q, qs, n, z, zz, zs, f, &h);
+    return WW({Op::Init, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z, zz, zs);
 }
 int Add_Werte(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f) {
-    return WW(true, Modus::Keine, q, qs, n, z, zz, zs, f, nullptr);
+    return WW({Op::Add, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z, zz, zs);
 }
 int Add_Werte_Herkunft(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f,
                        const Herkunftsangabe& h) {
-    return WW(true, Modus::Eintrag, q, qs, n, z, zz, zs, f, &h);
+    return WW({Op::Add, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z, zz, zs);
 }
 
 int Init_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE(Op::Init, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return WE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
                                double g, const Herkunftsangabe& h) {
-    return WE(Op::Init, Modus::Eintrag, q, qs, n, z, zz, zs, f, g, &h);
+    return WE({Op::Init, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
                             const Herkunftsangabe& h) {
-    return WE(Op::Init, Modus::Kette, q, qs, n, z, zz, zs, f, g, &h);
+    return WE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Update_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE(Op::Update, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return WE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Update_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
                                  double g, const Herkunftsangabe& h) {
-    return WE(Op::Update, Modus::Eintrag, q, qs, n, z, zz, zs, f, g, &h);
+    return WE({Op::Update, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Update_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
                               double g, const Herkunftsangabe& h) {
-    return WE(Op::Update, Modus::Kette, q, qs, n, z, zz, zs, f, g, &h);
+    return WE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Add_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE(Op::Add, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return WE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Add_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
                               double g, const Herkunftsangabe& h) {
-    return WE(Op::Add, Modus::Eintrag, q, qs, n, z, zz, zs, f, g, &h);
+    return WE({Op::Add, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Merge_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                   int32_t* zf, int zz, int zs) {
-    return WE_Punktweise(true, Modus::Keine, q, qf, qs, n, z, zf, zz, zs, nullptr);
+    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                  int32_t* zf, int zz, int zs) {
-    return WE_Punktweise(false, Modus::Keine, q, qf, qs, n, z, zf, zz, zs, nullptr);
+    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Merge_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                         int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return WE_Punktweise(true, Modus::Kette, q, qf, qs, n, z, zf, zz, zs, &h);
+    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                        int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return WE_Punktweise(false, Modus::Kette, q, qf, qs, n, z, zf, zz, zs, &h);
+    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf, zf}, q, qs, n, z, zz, zs);
 }
 
 int Init_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE(Op::Init, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return EE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
                              const Herkunftsangabe& h) {
-    return EE(Op::Init, Modus::Kette, q, qs, n, z, zz, zs, f, g, &h);
+    return EE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Update_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE(Op::Update, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return EE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Update_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
                                double g, const Herkunftsangabe& h) {
-    return EE(Op::Update, Modus::Kette, q, qs, n, z, zz, zs, f, g, &h);
+    return EE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Add_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE(Op::Add, Modus::Keine, q, qs, n, z, zz, zs, f, g, nullptr);
+    return EE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
 }
 int Add_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
                             const Herkunftsangabe& h) {
-    return EE(Op::Add, Modus::Kette, q, qs, n, z, zz, zs, f, g, &h);
+    return EE({Op::Add, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
 }
 int Merge_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                    int32_t* zf, int zz, int zs) {
-    return EE_Punktweise(true, Modus::Keine, q, qf, qs, n, z, zf, zz, zs, nullptr);
+    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                   int32_t* zf, int zz, int zs) {
-    return EE_Punktweise(false, Modus::Keine, q, qf, qs, n, z, zf, zz, zs, nullptr);
+    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Merge_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                          int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return EE_Punktweise(true, Modus::Kette, q, qf, qs, n, z, zf, zz, zs, &h);
+    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf, zf}, q, qs, n, z, zz, zs);
 }
 int Init_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
                                         int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return EE_Punktweise(false, Modus::Kette, q, qf, qs, n, z, zf, zz, zs, &h);
+    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf, zf}, q, qs, n, z, zz, zs);
 }
 
 void Select_Extremkandidaten(const Extremblock& q, int zeile, int qs, int j, double f, double g,

@@ -330,6 +330,52 @@ TEST_F(Lauf, TheChecksSeeTheRunsLoadCaseOfEveryEntity)
     EXPECT_EQ(Get_Ergebnispunkt(0), nullptr) << "nothing outside a run";
 }
 
+// The block the run hands its output: a window that leaves the points, a
+// negative start or size, or missing points or results is refused; the
+// detail number is that of the window's point, none outside the window;
+// without a reader there is no record and without actions no load case.
+TEST(Laufblock, ValidityAndTheReadsOfTheWindow)
+{
+    Ergebnispunktsatz punkte;
+    punkte.punkte.anzahl = 5;
+    punkte.punkte.detail = {-1, 7, 8, -1, 9};
+    Ergebnisquelle lastfaelle;
+    struct Fall {
+        int erster, fenster;
+        bool mit_punkten, mit_ergebnissen, gueltig;
+    };
+    for (const Fall& f : {Fall{0, 5, true, true, true}, Fall{3, 2, true, true, true}, Fall{5, 0, true, true, true},
+                          Fall{3, 3, true, true, false}, Fall{-1, 2, true, true, false}, Fall{0, -1, true, true, false},
+                          Fall{0, 2, false, true, false}, Fall{0, 2, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << f.erster << "+" << f.fenster);
+        Laufblock b;
+        b.punkte = f.mit_punkten ? &punkte : nullptr;
+        b.lastfaelle = f.mit_ergebnissen ? &lastfaelle : nullptr;
+        b.erster = f.erster;
+        b.fenster = f.fenster;
+        EXPECT_EQ(Is_Gueltig_Laufblock(b), f.gueltig);
+    }
+    Laufblock b;
+    b.punkte = &punkte;
+    b.lastfaelle = &lastfaelle;
+    b.erster = 1;
+    b.fenster = 3;
+    struct Punkt {
+        int im_block, detail;
+    };
+    for (const Punkt& p : {Punkt{0, 7}, Punkt{1, 8}, Punkt{2, -1}, Punkt{3, -1}, Punkt{-1, -1}}) {
+        SCOPED_TRACE(p.im_block);
+        EXPECT_EQ(Get_Detailnummer(b, p.im_block), p.detail);
+    }
+    const int32_t* kopf = nullptr;
+    EXPECT_EQ(Get_Nachweisdefinition(b, 0, &kopf, nullptr, nullptr), 0);
+    EXPECT_EQ(kopf, nullptr);
+    lastfaelle.gesamt = 1;
+    lastfaelle.ids = {1};
+    EXPECT_EQ(Get_Ergebnispunkt(b, 0), nullptr);
+    EXPECT_EQ(Get_Detailnummer(Laufblock{}, 0), -1);
+}
+
 TEST_F(Lauf, TheSectionDescriptionCarriesTheVersionText)
 {
     const std::string exec = ordner + "exec";

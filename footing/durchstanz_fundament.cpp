@@ -82,7 +82,7 @@ void Fill_Durchstanz_Parameter(double a_s_x, double a_s_y, DurchstanzParameter* 
 {
     const FundamentDaten& f = fundamentdaten;
     Init_Durchstanz_Parameter(p);
-    p->norm = f.neue_norm == 1 ? static_cast<int>(Durchstanznorm::DIN1045_1) : static_cast<int>(Durchstanznorm::DIN1045_88);
+    p->norm = f.neue_norm == 1 ? Norm_Zahl(Bemessungsnorm::DIN1045_1) : Norm_Zahl(Bemessungsnorm::DIN1045_88);
     p->mehrere_flaechen = 0;
     p->interaktiv = 0;
     p->verfahren_788 = f.schubspannung_788;

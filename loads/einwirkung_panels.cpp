@@ -265,8 +265,10 @@ void Show_Einwirkung_Panel(EinwirkungSatz* e)
     Aktivitaet(ew.nummer, 1);
     Aktivitaet(ew.name, 1);
     Fett(270, 92, "Einwirkung   (Nummer und Bezeichnung)", "Einwirkung");
-    Aktivitaet(ew.art[0], 1);
-    Aktivitaet(ew.art[1], 1);
+    // The kind buttons are numbered like the kinds, from 1.
+    auto artknopf = [](Einwirkungsart a) { return ew.art[a - 1]; };
+    Aktivitaet(artknopf(EINWIRKUNG_STAENDIG), 1);
+    Aktivitaet(artknopf(EINWIRKUNG_VERAENDERLICH), 1);
     const int f = m.normfamilie;
     const int art = e->art;
     if (f == LASTNORM_DIN1072_FB101) {
@@ -277,42 +279,44 @@ void Show_Einwirkung_Panel(EinwirkungSatz* e)
             {376, 420, "gesteuert."}};
         for (auto& b : bruecke) Text(b.x, b.y, b.t);
         Linie(241);
-        Aktivitaet(ew.art[4], 1);
-        Aktivitaet(ew.art[5], 1);
-    } else if (f >= 0 && f <= 4) {
+        Aktivitaet(artknopf(EINWIRKUNG_VORSPANNUNG), 1);
+        Aktivitaet(artknopf(EINWIRKUNG_SONDERLAST), 1);
+    } else if (f >= LASTNORM_DIN1055_100_EUROCODE && f <= LASTNORM_DIN1052) {
         auto wenn = [](bool b) { return b ? 1 : -1; };
-        const int k2 = wenn(art == 2);
-        Aktivitaet(ew.art[2], f == 0 ? 1 : -1);
-        Aktivitaet(ew.art[4], f == 0 ? 1 : -1);
-        Aktivitaet(ew.art[6], f == 0 ? 1 : -1);
-        Aktivitaet(ew.art[3], (f == 0 || f == 3) ? 1 : -1);
-        Aktivitaet(ew.art[5], f <= 2 ? 1 : -1);
-        for (int s = 1; s <= 11; ++s) {
+        const bool din1055 = f == LASTNORM_DIN1055_100_EUROCODE;
+        const int k2 = wenn(art == EINWIRKUNG_VERAENDERLICH);
+        Aktivitaet(artknopf(EINWIRKUNG_FLUESSIGKEIT_MASCHINEN), wenn(din1055));
+        Aktivitaet(artknopf(EINWIRKUNG_VORSPANNUNG), wenn(din1055));
+        Aktivitaet(artknopf(EINWIRKUNG_ERDBEBEN), wenn(din1055));
+        Aktivitaet(artknopf(EINWIRKUNG_ZWANG), wenn(din1055 || f == LASTNORM_DIN1045_1988));
+        Aktivitaet(artknopf(EINWIRKUNG_SONDERLAST), wenn(f <= LASTNORM_DIN18800));
+        for (int s = UNTERART_WOHN_BUERO; s <= UNTERART_SONSTIGE; ++s) {
             int a = -1;
-            const bool gruppeA = s == 1 || s == 2 || s == 3 || s == 7 || s == 8;
-            if (f == 0) {
-                if (s <= 8) a = k2;
-                else a = wenn(art == 2 || art == 4);
-            } else if (f == 1) {
-                if (gruppeA || s == 11) a = wenn(art != 1 && art != 6);
+            const bool gruppeA = s <= UNTERART_LAGER || s == UNTERART_SCHNEE || s == UNTERART_WIND;
+            if (din1055) {
+                if (s <= UNTERART_WIND) a = k2;
+                else a = wenn(art == EINWIRKUNG_VERAENDERLICH || art == EINWIRKUNG_ZWANG);
+            } else if (f == LASTNORM_EUROCODE) {
+                if (gruppeA || s == UNTERART_SONSTIGE)
+                    a = wenn(art != EINWIRKUNG_STAENDIG && art != EINWIRKUNG_SONDERLAST);
             }
             Aktivitaet(ew.unterart[s - 1], a);
         }
         Linie(253);
         Linie(132);
         if (ermuedungImBlatt) {
-            if (art == 1) {
+            if (art == EINWIRKUNG_STAENDIG) {
                 e->ermuedung = 0;
                 ew.vErmuedung = 0;
             }
             Linie(477);
-            Aktivitaet(ew.ermuedung, art > 1 ? 1 : -1);
+            Aktivitaet(ew.ermuedung, art > EINWIRKUNG_STAENDIG ? 1 : -1);
             Aktivitaet(ew.info, 1);
         }
-        if (f == 0) {
+        if (din1055) {
             Fett(300, 275, "Nutzlasten", "Nutzlasten");
             Fett(300, 338, "Verkehrslasten", "Verkehrslasten");
-        } else if (f == 1) {
+        } else if (f == LASTNORM_EUROCODE) {
             Fett(300, 262, "Nutzlasten", "Nutzlasten");
         }
         auto drei = [] {
@@ -326,20 +330,20 @@ void Show_Einwirkung_Panel(EinwirkungSatz* e)
             Text(350, 362, "veränderlicher Lasten");
             Text(350, 373, "nicht erforderlich.");
         };
-        if (f == 1) drei();
-        if (f == 2) {
+        if (f == LASTNORM_EUROCODE) drei();
+        if (f == LASTNORM_DIN18800) {
             Text(457, 164, "Einstellungen zur");
             Text(465, 175, "Festlegung der");
             Text(427, 186, "Teilsicherheitsbeiwerte");
             drei();
             klass("nach DIN 18800 ist");
         }
-        if (f == 3) {
+        if (f == LASTNORM_DIN1045_1988) {
             Text(472, 144, "DIN 1045 ('88)");
             drei();
             klass("nach DIN 1045 ('88) ist");
         }
-        if (f == 4) {
+        if (f == LASTNORM_DIN1052) {
             Text(497, 144, "DIN 1052");
             drei();
             klass("nach DIN 1052 ist");
@@ -359,7 +363,7 @@ void Set_Einwirkungsart()
     e->art = ew.vArt;
     Show_Einwirkung_Panel(e);
     const int f = Get_Einwirkungsmodell().normfamilie;
-    if (f >= 0 && f <= 2 && e->art == EINWIRKUNG_SONDERLAST) {
+    if (f >= LASTNORM_DIN1055_100_EUROCODE && f <= LASTNORM_DIN18800 && e->art == EINWIRKUNG_SONDERLAST) {
         Init_Message_();
         Set_Message_Symbol_(2);
         for (const char* t : {"Sonderlasten sind der Untersuchung", "von Katastrophen vorbehalten!", " ",

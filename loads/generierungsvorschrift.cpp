@@ -294,14 +294,14 @@ int Load_Generierungsvorschrift(const Generierungsvorschrift* g)
     if (!g) return 0;
     for (int k = 0; g->eintraege && k < g->anzahl; ++k) {
         const Generierungseintrag& x = g->eintraege[k];
-        if (x.art == 1) {
+        if (x.art == Generierungsobjekt::Einwirkung) {
             if (NachweisEinwirkung* e = Find_Nachweis_Einwirkung(x.nummer)) e->ausgewaehlt = x.wert1 ? 1 : 0;
-        } else if (x.art == 2) {
+        } else if (x.art == Generierungsobjekt::Lastfall) {
             if (NachweisLastfall* l = Find_Nachweis_Lastfall(x.nummer)) {
                 l->zustand[0] = Gueltige_Vorgabe(x.wert1);
                 l->zustand[2] = Gueltige_Gruppierung(x.wert2);
             }
-        } else if (x.art == 3) {
+        } else if (x.art == Generierungsobjekt::Imperfektion) {
             if (NachweisImperfektion* p = Find_Nachweis_Imperfektion(x.nummer)) {
                 p->zustand[0] = Gueltige_Vorgabe(x.wert1);
                 p->zustand[2] = Gueltige_Gruppierung(x.wert2);
@@ -381,12 +381,12 @@ Generierungsvorschrift* Save_Generierungsvorschrift(Nachweis* n, Generierungsvor
     }
     int k = 0;
     for (int a = 0; a < t.einwirkungen.anzahl; ++a)
-        g->eintraege[k++] = {1, t.einwirkungen.eintraege[a].nummer, t.einwirkungen.eintraege[a].ausgewaehlt, 0};
+        g->eintraege[k++] = {Generierungsobjekt::Einwirkung, t.einwirkungen.eintraege[a].nummer, t.einwirkungen.eintraege[a].ausgewaehlt, 0};
     for (int i = 0; i < t.lastfaelle.anzahl; ++i)
-        g->eintraege[k++] = {2, t.lastfaelle.eintraege[i].nummer, t.lastfaelle.eintraege[i].zustand[0],
+        g->eintraege[k++] = {Generierungsobjekt::Lastfall, t.lastfaelle.eintraege[i].nummer, t.lastfaelle.eintraege[i].zustand[0],
                              Gruppierung_von(POSTEN_LASTFALL, i)};
     for (int i = 0; i < t.imperfektionen.anzahl; ++i)
-        g->eintraege[k++] = {3, t.imperfektionen.eintraege[i].nummer, t.imperfektionen.eintraege[i].zustand[0],
+        g->eintraege[k++] = {Generierungsobjekt::Imperfektion, t.imperfektionen.eintraege[i].nummer, t.imperfektionen.eintraege[i].zustand[0],
                              Gruppierung_von(POSTEN_IMPERFEKTION, i)};
     g->anzahl = k;
     Save_Generierungsfaktoren(g);

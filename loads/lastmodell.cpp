@@ -485,6 +485,8 @@ const char Staendig[] = "ständige Lasten";
 const char Sonderlast[] = "Sonderlast für außergewöhnliche Bemessungssituation";
 const char VeraenderlicheLasten[] = "veränderliche Lasten";
 
+bool Ist_Unterart(int unterart) { return unterart >= UNTERART_WOHN_BUERO && unterart <= UNTERART_SONSTIGE; }
+
 const char* Typtext(int familie, int art, int unterart)
 {
     // Family 5 classifies its load cases by the folders; its actions carry
@@ -493,38 +495,39 @@ const char* Typtext(int familie, int art, int unterart)
     switch (familie) {
     case LASTNORM_DIN1055_100_EUROCODE:
         switch (art) {
-        case 1: return Staendig;
-        case 2: return unterart >= 1 && unterart <= 11 ? Veraenderlich[unterart - 1] : Unbekannt;
-        case 3: return "Flüssigkeitsdruck/Maschinenlasten (\300=1.35)";
-        case 4:
-            if (unterart == 9) return "Zwang aus Temperatur";
-            if (unterart == 10) return "Zwang aus Baugrundsetzungen";
-            if (unterart == 11) return "Zwang aus sonstigen Einwirkunge)";
+        case EINWIRKUNG_STAENDIG: return Staendig;
+        case EINWIRKUNG_VERAENDERLICH: return Ist_Unterart(unterart) ? Veraenderlich[unterart - 1] : Unbekannt;
+        case EINWIRKUNG_FLUESSIGKEIT_MASCHINEN: return "Flüssigkeitsdruck/Maschinenlasten (\300=1.35)";
+        case EINWIRKUNG_ZWANG:
+            if (unterart == UNTERART_TEMPERATUR) return "Zwang aus Temperatur";
+            if (unterart == UNTERART_SETZUNG) return "Zwang aus Baugrundsetzungen";
+            if (unterart == UNTERART_SONSTIGE) return "Zwang aus sonstigen Einwirkunge)";
             return Unbekannt;
-        case 5: return "Vorspannung";
-        case 6: return Sonderlast;
-        case 7: return "Erdbebenlast";
+        case EINWIRKUNG_VORSPANNUNG: return "Vorspannung";
+        case EINWIRKUNG_SONDERLAST: return Sonderlast;
+        case EINWIRKUNG_ERDBEBEN: return "Erdbebenlast";
         default: return Unbekannt;
         }
     case LASTNORM_EUROCODE:
-        if (art == 1) return Staendig;
-        if (art >= 2 && art <= 5) {
-            if (unterart < 1 || unterart > 11) return Unbekannt;
-            if (unterart <= 3 || unterart == 7 || unterart == 8) return Veraenderlich[unterart - 1];
-            return Veraenderlich[10];
+        if (art == EINWIRKUNG_STAENDIG) return Staendig;
+        if (art >= EINWIRKUNG_VERAENDERLICH && art <= EINWIRKUNG_VORSPANNUNG) {
+            if (!Ist_Unterart(unterart)) return Unbekannt;
+            if (unterart <= UNTERART_LAGER || unterart == UNTERART_SCHNEE || unterart == UNTERART_WIND)
+                return Veraenderlich[unterart - 1];
+            return Veraenderlich[UNTERART_SONSTIGE - 1];
         }
-        return art == 6 ? Sonderlast : Unbekannt;
+        return art == EINWIRKUNG_SONDERLAST ? Sonderlast : Unbekannt;
     case LASTNORM_DIN18800:
-        if (art == 1) return "ständige Lasten)";
-        if (art >= 2 && art <= 5) return VeraenderlicheLasten;
-        return art == 6 ? Sonderlast : Unbekannt;
+        if (art == EINWIRKUNG_STAENDIG) return "ständige Lasten)";
+        if (art >= EINWIRKUNG_VERAENDERLICH && art <= EINWIRKUNG_VORSPANNUNG) return VeraenderlicheLasten;
+        return art == EINWIRKUNG_SONDERLAST ? Sonderlast : Unbekannt;
     case LASTNORM_DIN1045_1988:
-        if (art == 1) return Staendig;
-        if (art == 4) return "Zwangslasten";
-        return art >= 2 && art <= 6 ? VeraenderlicheLasten : Unbekannt;
+        if (art == EINWIRKUNG_STAENDIG) return Staendig;
+        if (art == EINWIRKUNG_ZWANG) return "Zwangslasten";
+        return art >= EINWIRKUNG_VERAENDERLICH && art <= EINWIRKUNG_SONDERLAST ? VeraenderlicheLasten : Unbekannt;
     case LASTNORM_DIN1052:
-        if (art == 1) return Staendig;
-        return art >= 2 && art <= 6 ? VeraenderlicheLasten : Unbekannt;
+        if (art == EINWIRKUNG_STAENDIG) return Staendig;
+        return art >= EINWIRKUNG_VERAENDERLICH && art <= EINWIRKUNG_SONDERLAST ? VeraenderlicheLasten : Unbekannt;
     default:
         return Unbekannt;
     }

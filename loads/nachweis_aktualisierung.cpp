@@ -32,7 +32,7 @@ int Update_Nachweise_nach_Lastaenderung()
     int geaendert = 0;
     for (Nachweis* n = Get_Nachweisliste().erster; n; n = n->naechste) {
         for (Extremierungsvorschrift* r = n->ersteExtremierung; r; r = r->naechste) {
-            if (r->art != 1) continue;
+            if (r->art != Extremierungsart::Standard) continue;
             int regel = r->regel[0];
             Faktortabelle t = Calc_Faktortabelle_Standard(n, &regel, nullptr, nullptr, nullptr);
             if (!geaendert && Compare_Extremierung_Eintraege(r->eintraege, r->anzahl, t.eintraege.get(), t.anzahl))

@@ -132,7 +132,7 @@ int Check_Extremierungen(int area, int* y)
                 ++befunde;
                 continue;
             }
-            if (r->art != 2) continue;
+            if (r->art != Extremierungsart::Benutzerdefiniert) continue;
             for (int i = 0; i < r->anzahl; ++i) {
                 const int nr = r->eintraege[i].nummer;
                 if (r->basis[0] == 1 && !Find_Nachweis_Lastfall(nr)) {

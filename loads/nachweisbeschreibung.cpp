@@ -158,7 +158,7 @@ void Print_Regeln(Textschreiber& w, const Nachweis* n, int e)
         w("0 1 %d\n", typ == 31 ? 3 : 2);
         w(" " UEBERSCHRIFT "%d: %s" NORMAL "\n", r->nummer, Trim_Text(r->name));
         w(" \n");
-        w(" Extremalbildungsvorschrift zum Nachweis %d, %s", n->nummer, r->art == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ");
+        w(" Extremalbildungsvorschrift zum Nachweis %d, %s", n->nummer, r->art == Extremierungsart::Standard ? "Typ: standard, " : "Typ: benutzerdefiniert, ");
         w("Überlagerungsregel: %s\n", Regeltext(r->regel[0]));
         if (typ == 31) Materialzeile(w, Has_Extremierung_Sonderlast(r) ? 1 : Has_Extremierung_Erdbeben(r) ? 2 : 0);
         const bool alt = r->regel[0] == REGEL_ALTE_NORM;

@@ -52,11 +52,17 @@ struct Extremierungseintrag {
     double psiDom, psiSub, gammaSup, gammaInf;
 };
 
+// Kind of an extremalisation rule; files store its number.
+enum class Extremierungsart : int32_t {
+    Standard = 1,           // factors from the verification's standard table
+    Benutzerdefiniert = 2,  // factors entered by the user
+};
+
 struct Extremierungsvorschrift {
     char name[NACHWEIS_KINDNAME + 1];
     int32_t nummer;
     int32_t anzahl;
-    int32_t art;             // 1 standard, 2 user-defined
+    Extremierungsart art;
     int32_t regel[2];        // current, standard
     int32_t basis[2];        // 0 actions, 1 load cases
     int32_t grenzzustand[2];
@@ -92,8 +98,16 @@ struct NachweisLastkollektiv {
     NachweisLastkollektiv* naechste;
 };
 
+// Kind of the load object an entry of a generation rule refers to; files
+// store its number.
+enum class Generierungsobjekt : int32_t {
+    Einwirkung = 1,
+    Lastfall = 2,
+    Imperfektion = 3,
+};
+
 struct Generierungseintrag {
-    int32_t art;     // 1 action, 2 load case, 3 imperfection
+    Generierungsobjekt art;
     int32_t nummer;
     int32_t wert1, wert2;
 };

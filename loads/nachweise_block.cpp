@@ -90,7 +90,7 @@ Lauf Lies_Extremierungen(FILE* f, Nachweis* n, int anzahl)
         }
         r->nummer = w[0];
         r->anzahl = w[1];
-        r->art = w[2];
+        r->art = static_cast<Extremierungsart>(w[2]);
         for (int k = 0; k < 2; ++k) {
             r->regel[k] = w[3 + k];
             r->basis[k] = w[5 + k];
@@ -183,12 +183,14 @@ Lauf Lies_Generierungen(FILE* f, Nachweis* n, int anzahl, int version)
         }
         for (int e = 0; e < g->anzahl; ++e) {
             Generierungseintrag& x = g->eintraege[e];
-            if (!I(f, &x.art) || !I(f, &x.nummer) || !I(f, &x.wert1) || !I(f, &x.wert2)) {
+            int32_t art = 0;
+            if (!I(f, &art) || !I(f, &x.nummer) || !I(f, &x.wert1) || !I(f, &x.wert2)) {
                 delete[] g->eintraege;
                 g->eintraege = nullptr;
                 g->anzahl = 0;
                 return Lauf::Ende;
             }
+            x.art = static_cast<Generierungsobjekt>(art);
         }
         if (version >= 3) Read_Generierungsfaktoren(f, g);
     }
@@ -397,7 +399,7 @@ int Write_NACHWEISE_2003(FILE* f)
         for (int i = 0; i < m && i < NACHWEIS_OPTIONEN; ++i) w(" %d", n->optionen[i]);
         w("\n");
         for (const Extremierungsvorschrift* r = n->ersteExtremierung; r; r = r->naechste) {
-            w("     %d %d %d %d %d %d %d %d %d %d %d %d %d ", r->nummer, r->anzahl, r->art, r->regel[0], r->regel[1],
+            w("     %d %d %d %d %d %d %d %d %d %d %d %d %d ", r->nummer, r->anzahl, static_cast<int>(r->art), r->regel[0], r->regel[1],
               r->basis[0], r->basis[1], r->grenzzustand[0], r->grenzzustand[1], r->kombination[0], r->kombination[1],
               r->staendig[0], r->staendig[1]);
             w("«%s»\n", r->name);
@@ -425,7 +427,7 @@ int Write_NACHWEISE_2003(FILE* f)
             w(" «%s»\n", g->name);
             for (int i = 0; g->eintraege && i < g->anzahl; ++i) {
                 const Generierungseintrag& e = g->eintraege[i];
-                z << "          " << e.art << " " << e.nummer << " " << e.wert1 << " " << e.wert2 << "\n";
+                z << "          " << static_cast<int>(e.art) << " " << e.nummer << " " << e.wert1 << " " << e.wert2 << "\n";
                 z.In(w);
             }
             if (Write_Generierungsfaktoren(f, g)) w.ok = false;

@@ -452,8 +452,8 @@ int Edit_Verwaltung_der_Nachweise(NachweisVerwaltungParameter* parameter)
             case 23: Edit_Nachweis_Auswahlliste(code); break;
             case 24: Apply_Extremierungsvorschrift_Nummer(); break;
             case 25: Apply_Nachweisobjekt_Bezeichnung(); break;
-            case 26: Set_Extremierungsvorschrift_Art(1); break;
-            case 27: Set_Extremierungsvorschrift_Art(2); break;
+            case 26: Set_Extremierungsvorschrift_Art(Extremierungsart::Standard); break;
+            case 27: Set_Extremierungsvorschrift_Art(Extremierungsart::Benutzerdefiniert); break;
             case 28: Edit_Extremierung_Faktoren(); break;
             case 29: Apply_Extremierung_Tabelle(); break;
             case 30: Apply_Lastkollektiv_Nummer(); break;

@@ -23,6 +23,7 @@
 
 struct Nachweis;
 struct Extremierungsvorschrift;
+enum class Extremierungsart : int32_t;
 struct NachweisLastkollektiv;
 struct Generierungsvorschrift;
 struct NachweisTyp;
@@ -125,7 +126,7 @@ void Hide_Nachweis_Panel();
 void Show_Nachweis_Hinweis();
 void Show_Nachweistyp_Beschreibung();
 void Draw_Nachweis_Optionen(int x, int* y);
-void Draw_Optionssymbol(int x, int y, int art, int zustand, int aktiv);
+void Draw_Optionssymbol(int x, int y, int art, int zustand, int aktiv);  // art: KNOPF_SCHALTER or KNOPF_ALTERNATIVE
 void Apply_Nachweis_Nummer();
 void Apply_Nachweis_Bezeichnung();
 void Apply_Nachweis_Aktiviert();
@@ -156,7 +157,7 @@ void Hide_Lastkollektiv_Panel();
 void Hide_Generierung_Panel();
 void Apply_Extremierungsvorschrift_Nummer();
 void Apply_Nachweisobjekt_Bezeichnung();
-void Set_Extremierungsvorschrift_Art(int art);
+void Set_Extremierungsvorschrift_Art(Extremierungsart art);
 void Edit_Extremierung_Faktoren();
 void Apply_Extremierung_Tabelle();
 void Apply_Lastkollektiv_Nummer();

@@ -227,7 +227,7 @@ void Show_Extremierung_Panel(Extremierungsvorschrift* r)
     Andere_Verbergen(EXTREMIERUNG);
     ew.vNummer = r->nummer;
     Name_In(ew.vName, r->name);
-    ew.vArt = r->art == 2 ? 2 : 1;
+    ew.vArt = r->art == Extremierungsart::Benutzerdefiniert ? 2 : 1;
     {
         Ausschnitt a;
         Panel_Leeren();
@@ -289,7 +289,7 @@ void Show_Extremierung_Panel(Extremierungsvorschrift* r)
         Aktivitaet(ew.name, 1);
         Aktivitaet(ew.standard, 1);
         Aktivitaet(ew.benutzer, 1);
-        Aktivitaet(ew.editor, r->art == 1 ? -1 : 1);
+        Aktivitaet(ew.editor, r->art == Extremierungsart::Standard ? -1 : 1);
         Set_Activity_of_Tabel_(ew.tabelle, 1);
         Destroy_Tabel_Contents_(ew.tabelle);
         for (int i = 0; i < r->anzahl && r->eintraege; ++i) {
@@ -300,7 +300,7 @@ void Show_Extremierung_Panel(Extremierungsvorschrift* r)
             Fill_Doub_Column_of_Tabel_(ew.spalte[3], e.gammaSup);
             Fill_Doub_Column_of_Tabel_(ew.spalte[4], e.gammaInf);
         }
-        const int spalte = r->art == 1 ? -1 : 1;
+        const int spalte = r->art == Extremierungsart::Standard ? -1 : 1;
         Aktivitaet(ew.spalte[0], spalte);
         Aktivitaet(ew.spalte[1], regel == REGEL_ALTE_NORM ? 0 : spalte);
         Aktivitaet(ew.spalte[2], regel == REGEL_ALTE_NORM ? 0 : spalte);
@@ -324,18 +324,18 @@ void Apply_Extremierungsvorschrift_Nummer()
 
 void Apply_Nachweisobjekt_Bezeichnung() { Name_Uebernehmen(Get_Nachweisliste().aktuelleExtremierung, ew.vName); }
 
-void Set_Extremierungsvorschrift_Art(int art)
+void Set_Extremierungsvorschrift_Art(Extremierungsart art)
 {
     Extremierungsvorschrift* r = Get_Nachweisliste().aktuelleExtremierung;
-    if (!r || (art != 1 && art != 2) || art == r->art) return;
+    if (!r || (art != Extremierungsart::Standard && art != Extremierungsart::Benutzerdefiniert) || art == r->art) return;
     r->art = art;
-    if (art == 2) return Show_Extremierung_Panel(r);
+    if (art == Extremierungsart::Benutzerdefiniert) return Show_Extremierung_Panel(r);
     int regel = 0, basis = 0, grenzzustand = 0, kombination = 0;
     Faktortabelle t = r->nachweis ? Calc_Faktortabelle_Standard(r->nachweis, &regel, &basis, &grenzzustand, &kombination)
                                   : Faktortabelle{};
     if (Compare_Extremierung_Eintraege(r->eintraege, r->anzahl, t.eintraege.get(), t.anzahl)) {
         if (!Frage({"Soll der Tabelleninhalt auf", "\"Standard\"", "zurückgesetzt werden?"})) {
-            r->art = 2;
+            r->art = Extremierungsart::Benutzerdefiniert;
             ew.vArt = 2;
             Aktivitaet(ew.standard, 1);
             Aktivitaet(ew.benutzer, 1);

@@ -91,7 +91,7 @@ void New_Standard_Extremierung(Nachweis* n)
     if (!r) return;
     Set_Lastobjekt_Name(r->name, "Standardkombination", NACHWEIS_KINDNAME);
     r->nummer = 1;
-    r->art = 1;
+    r->art = Extremierungsart::Standard;
     Standard s = Standardtabelle(n);
     Setze_Standard(r, s, 0);
     r->baumelement = 0;
@@ -348,7 +348,7 @@ void Edit_Neue_Extremierung()
     if (!r) return;
     r->nummer = nummer;
     Name_Setzen(r->name, name, NACHWEIS_KINDNAME);
-    r->art = 1;
+    r->art = Extremierungsart::Standard;
     Standard s = Standardtabelle(n);
     Setze_Standard(r, s, Get_Nachweiseinstellungen().staendig - 1);
     r->baumelement = 0;

@@ -335,8 +335,8 @@ void Draw_Optionssymbol(int x, int y, int art, int zustand, int aktiv)
 {
     if (nw.bereich < 0) return;
     const ViewAreaMask* m = nullptr;
-    if (art == 1) m = &MASKEN[zustand ? 0 : 1];
-    if (art == 2) m = &MASKEN[zustand ? 2 : 3];
+    if (art == KNOPF_SCHALTER) m = &MASKEN[zustand ? 0 : 1];
+    if (art == KNOPF_ALTERNATIVE) m = &MASKEN[zustand ? 2 : 3];
     if (m) Add_Mask_to_View_Area(nw.bereich, x, y - 9, m, aktiv == 1 ? _BLACK_CI : GetZEVColor_(-1));
 }
 
@@ -353,11 +353,11 @@ void Draw_Nachweis_Optionen(int x0, int* y)
         const int x = x0 + k.einzug;
         const int farbe = zustand[i] == 1 ? _BLACK_CI : GetZEVColor_(-1);
         if (k.art == KNOPF_SCHALTER) {
-            Draw_Optionssymbol(x, *y, 1, n->optionen[i], zustand[i]);
+            Draw_Optionssymbol(x, *y, KNOPF_SCHALTER, n->optionen[i], zustand[i]);
             Add_Text_to_View_Area(nw.bereich, x + 16, *y, k.text, 0x1000, farbe, 0);
         } else if (k.art == KNOPF_ALTERNATIVE) {
             const int j = Erster_der_Gruppe(t, i);
-            Draw_Optionssymbol(x, *y, 2, k.wert == n->optionen[j] ? 1 : 0, zustand[i]);
+            Draw_Optionssymbol(x, *y, KNOPF_ALTERNATIVE, k.wert == n->optionen[j] ? 1 : 0, zustand[i]);
             Add_Text_to_View_Area(nw.bereich, x + 16, *y, k.text, 0x1000, farbe, 0);
         } else if (k.art == KNOPF_TEXT) {
             Add_Text_to_View_Area(nw.bereich, x, *y, k.text, 0x1000, _BLACK_CI, 0);

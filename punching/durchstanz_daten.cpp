@@ -25,7 +25,7 @@ void Init_Durchstanz_Lasten(DurchstanzLasten* l) {
 
 void Init_Durchstanz_Parameter(DurchstanzParameter* p) {
   std::memset(p, 0, sizeof *p);
-  p->norm = static_cast<int>(Durchstanznorm::DIN1045_88);
+  p->norm = Norm_Zahl(Bemessungsnorm::DIN1045_88);
   p->fundamentfaktor_788 = 0.7;
   p->erhoehungsfaktor_788 = 1.4;
   p->schraegstab_bereich = 1.5;

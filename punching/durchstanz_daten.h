@@ -9,6 +9,7 @@
 // one.
 #pragma once
 
+#include "frame/texte.h"
 #include "kit/werkstoffauswahl.h"
 #include "kit/werkstoffkennwerte.h"
 
@@ -97,12 +98,9 @@ struct DurchstanzLasten {
   double situation_gamma[4];
 };
 
-// The codes of the punching check (its own numbering; the design-code index
-// of the other components is `Bemessungsnorm` in frame/texte.h).
-enum class Durchstanznorm : int { DIN1045_88 = 0, DIN1045_1 = 1 };
 
 struct DurchstanzParameter {
-  int norm;  // Durchstanznorm
+  int norm;  // Norm_Zahl of Bemessungsnorm::DIN1045_88 or DIN1045_1
   int mehrere_flaechen;
   int interaktiv;  // offer the reinforcement found in the choice sheet
   int verfahren_788;  // 0 standard, 1 with the footing factor, 2 alternative method

@@ -24,7 +24,7 @@ void Durchstanz_Notiz(const char* format, ...) {
 int Calc_Durchstanznachweis(const DurchstanzGeometrie* g, const DurchstanzLasten* l, const DurchstanzParameter* p,
                             DurchstanzErgebnis* e, FILE* f) {
   notizen = f;
-  if (p->norm == static_cast<int>(Durchstanznorm::DIN1045_1)) return Calc_Durchstanz_DIN1045_1(g, l, p, e->e1045_1);
+  if (p->norm == Norm_Zahl(Bemessungsnorm::DIN1045_1)) return Calc_Durchstanz_DIN1045_1(g, l, p, e->e1045_1);
   if (p->duebel) return Calc_Durchstanz_Schubduebel(g, l, p, e->duebel);
   return Calc_Durchstanz_DIN1045(g, l, p, e->e788);
 }

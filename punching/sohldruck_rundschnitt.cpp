@@ -71,7 +71,7 @@ double Calc_Sohldruck_Rundschnitt(int norm, int, const DurchstanzGeometrie* g, d
 
   std::vector<double> rx, ry;
   int m = 0;
-  if (norm != static_cast<int>(Durchstanznorm::DIN1045_1)) {
+  if (norm != Norm_Zahl(Bemessungsnorm::DIN1045_1)) {
     rx.resize(KREISECKEN);
     ry.resize(KREISECKEN);
     Make_Circle_Polygon(abstand, 0.0, 0.0, KREISECKEN, rx.data(), ry.data());

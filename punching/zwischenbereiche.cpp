@@ -21,7 +21,7 @@ bool g_hinweis = true;   // the strut-angle hints may be given
 
 double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
 
-bool Neue_Norm(const DurchstanzParameter* p) { return p->norm == static_cast<int>(Durchstanznorm::DIN1045_1); }
+bool Neue_Norm(const DurchstanzParameter* p) { return p->norm == Norm_Zahl(Bemessungsnorm::DIN1045_1); }
 
 // The strut angle handed to the design: the given one cut to whole
 // degrees, or the flattest angle for which 0.3 of the strut resistance

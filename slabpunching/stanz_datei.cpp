@@ -13,7 +13,7 @@ namespace {
 constexpr double V = STANZDATEI_VERSION;
 constexpr double TOL = 1e-5;
 
-bool Neu(int norm) { return norm == static_cast<int>(Durchstanznorm::DIN1045_1); }
+bool Neu(int norm) { return norm == Norm_Zahl(Bemessungsnorm::DIN1045_1); }
 
 // Writers: true at the first failure.
 bool W(int v) { return Write_Versionsfeld(&v, VFELD_INT) != 0; }

@@ -211,7 +211,7 @@ int Print_Durchstanz_Kopf(FILE* f, int norm, int knoten, const DurchstanzGeometr
   const bool mit_version = version && version[0];
   OLI_setLayout_(f, 0x1013);
   OLI_setFlags_(f, 0x380);
-  const double aussen = norm == static_cast<int>(Durchstanznorm::DIN1045_1) ? Get_Durchstanz_Aussenmass() : 0.0;
+  const double aussen = norm == Norm_Zahl(Bemessungsnorm::DIN1045_1) ? Get_Durchstanz_Aussenmass() : 0.0;
   const int fehler = Select_Systemmassstab(g, aussen);
   if (fehler) return fehler;
   char knotentext[32] = "";
@@ -220,7 +220,7 @@ int Print_Durchstanz_Kopf(FILE* f, int norm, int knoten, const DurchstanzGeometr
                Bodenplatte(g) ? "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Bodenplatte %s\n"
                               : "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Deckenplatte %s\n",
                mit_version ? 3 : 1, knotentext,
-               norm == static_cast<int>(Durchstanznorm::DIN1045_1) ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
+               norm == Norm_Zahl(Bemessungsnorm::DIN1045_1) ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
   static const char* const formen[4] = {" Rechteckstütze", " Kreisstütze", " Wandendes", " Wand-Innenecke"};
   const int form = g->form[0];
   if (form >= 0 && form < 4) std::fputs(formen[form], f);
@@ -429,7 +429,7 @@ int Print_Durchstanz_Dokument(FILE* f, int norm, int knoten, const DurchstanzGeo
   OLI_reserveSpaceCM_(f, 16.5);
   double breite = 0.0;
   if (Print_Durchstanz_Kopf(f, norm, knoten, g, &breite) != 0) return 3;
-  if (norm == static_cast<int>(Durchstanznorm::DIN1045_1))
+  if (norm == Norm_Zahl(Bemessungsnorm::DIN1045_1))
     Print_Eingabe_DIN1045_1(f, g, l, p, bewehrung, erforderlich, breite);
   else
     Print_Eingabe_DIN1045(f, g, l, p, bewehrung, breite);

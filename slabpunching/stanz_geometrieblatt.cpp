@@ -239,7 +239,7 @@ void Optische_Kontrolle(const DurchstanzGeometrie* g, int k) {
 int Edit_Durchstanz_Geometrie(int modus, DurchstanzGeometrie* g, int norm) {
   if (!g) return 0;
   const int k = std::clamp(modus, 0, DURCHSTANZ_MAX_FLAECHEN - 1);
-  const bool neu = norm == static_cast<int>(Durchstanznorm::DIN1045_1);
+  const bool neu = norm == Norm_Zahl(Bemessungsnorm::DIN1045_1);
   Load_Geometrie_Blatt(g, k, &w);
 
   if (mitte.x < 0) mitte = {_NPIXEL_X / 2, _NPIXEL_Y / 2};

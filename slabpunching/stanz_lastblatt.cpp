@@ -62,7 +62,7 @@ int Check_Durchstanz_Lasten(char* meldung, size_t groesse) {
 
 int Edit_Durchstanz_Lasten(DurchstanzGeometrie* g, int k, DurchstanzLasten* l, int norm) {
   if (!g || !l || k < 0 || k >= DURCHSTANZ_MAX_FLAECHEN) return 0;
-  const bool neu = norm == static_cast<int>(Durchstanznorm::DIN1045_1);
+  const bool neu = norm == Norm_Zahl(Bemessungsnorm::DIN1045_1);
   const char* ix = neu ? "Ed" : "St";
   w.V = l->V_Ed[k];
   w.V_dyn = l->V_Ed_dyn[k];

@@ -57,7 +57,7 @@ void Listen_Freigeben() {
   }
 }
 
-bool Neu() { return z.p->norm == static_cast<int>(Durchstanznorm::DIN1045_1); }
+bool Neu() { return z.p->norm == Norm_Zahl(Bemessungsnorm::DIN1045_1); }
 
 // A section: its heading bar and bold heading; the first row 56 pixels
 // below y.
@@ -122,7 +122,7 @@ double Get_Beta_Stuetzenlage(int lage) {
 
 double Calc_Laengsbewehrungsgrad(double a_s_x, double a_s_y, double d, int norm) {
   if (!(d > 0.0)) return 0.0;
-  if (norm == static_cast<int>(Durchstanznorm::DIN1045_1)) {
+  if (norm == Norm_Zahl(Bemessungsnorm::DIN1045_1)) {
     const double produkt = a_s_x * a_s_y;
     return produkt > 0.0 ? std::sqrt(produkt) / (d * 100.0) : 0.0;
   }

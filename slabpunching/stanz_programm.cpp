@@ -158,7 +158,7 @@ int Run_Durchstanzberechnung(DurchstanzGeometrie* g, DurchstanzLasten* l, Durchs
   FILE* fehler = Open_Fehlerliste(prozessdateien.errName);
   if (fehler) std::fputs(" ╬bFehler im Bemessungsprozess:\n", fehler);
   const int code = Calc_Durchstanznachweis(g, l, p, e, fehler);
-  const bool neu = p->norm == static_cast<int>(Durchstanznorm::DIN1045_1);
+  const bool neu = p->norm == Norm_Zahl(Bemessungsnorm::DIN1045_1);
   int bewehrung = 0, erforderlich = 0;
   aussenmass = 0.0;
   if (neu) {

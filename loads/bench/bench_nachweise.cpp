@@ -64,7 +64,7 @@ void Nachweise_Bauen()
         Generierungsvorschrift* g = New_Generierungsvorschrift(n);
         g->anzahl = 140;
         g->eintraege = new Generierungseintrag[140];
-        for (int i = 0; i < 140; ++i) g->eintraege[i] = {2, i + 1, 3, 0};
+        for (int i = 0; i < 140; ++i) g->eintraege[i] = {Generierungsobjekt::Lastfall, i + 1, 3, 0};
         std::snprintf(g->name, sizeof g->name, "%-30s", "Generierung");
         n->anzahlGenerierungen = 1;
     }

@@ -437,11 +437,11 @@ TEST_F(Generator, SkippingEnumerationYieldsThePlainOnesCollectives)
         g->anzahl = t.einwirkungen.anzahl + t.lastfaelle.anzahl + t.imperfektionen.anzahl;
         g->eintraege = new Generierungseintrag[g->anzahl];
         int k = 0;
-        for (int a = 0; a < t.einwirkungen.anzahl; ++a) g->eintraege[k++] = {1, t.einwirkungen.eintraege[a].nummer, wurf(2), 0};
+        for (int a = 0; a < t.einwirkungen.anzahl; ++a) g->eintraege[k++] = {Generierungsobjekt::Einwirkung, t.einwirkungen.eintraege[a].nummer, wurf(2), 0};
         for (int i = 0; i < t.lastfaelle.anzahl; ++i)
-            g->eintraege[k++] = {2, t.lastfaelle.eintraege[i].nummer, 1 + wurf(3), wurf(3) == 0 ? 1 + wurf(2) : 0};
+            g->eintraege[k++] = {Generierungsobjekt::Lastfall, t.lastfaelle.eintraege[i].nummer, 1 + wurf(3), wurf(3) == 0 ? 1 + wurf(2) : 0};
         for (int i = 0; i < t.imperfektionen.anzahl; ++i)
-            g->eintraege[k++] = {3, t.imperfektionen.eintraege[i].nummer, 1 + wurf(3), wurf(3) == 0 ? 1 + wurf(2) : 0};
+            g->eintraege[k++] = {Generierungsobjekt::Imperfektion, t.imperfektionen.eintraege[i].nummer, 1 + wurf(3), wurf(3) == 0 ? 1 + wurf(2) : 0};
         g->faktormodus = 1 + wurf(2);
         if (g->faktormodus == 1) {
             g->basis = wurf(3);

@@ -156,7 +156,7 @@ TEST_F(Masken, StandardInTheExtremisationEditor)
     Extremierungsvorschrift* e = New_Extremierungsvorschrift(n);
     ++n->anzahlExtremierungen;
     e->nummer = 1;
-    e->art = 2;
+    e->art = Extremierungsart::Benutzerdefiniert;
     Set_Lastobjekt_Name(e->name, "Extremierung", NACHWEIS_KINDNAME);
     e->regel[0] = e->regel[1] = REGEL_EUROCODE;
     e->basis[0] = 1;

@@ -93,7 +93,7 @@ TEST_F(Vorschrift, StoredRuleRestoresTheWorkingStateThroughTheBlock)
     EXPECT_EQ(g->eintraege[1].wert1, 1);  // Q may lead
     EXPECT_EQ(g->eintraege[4].wert1, 2);  // LF 2 always unfavourable
     EXPECT_EQ(g->eintraege[5].wert2, 2);  // LF 3 in grouping 2
-    EXPECT_EQ(g->eintraege[7].art, 3);
+    EXPECT_EQ(g->eintraege[7].art, Generierungsobjekt::Imperfektion);
 
     const std::string block = Nachweisblock();
     Reset_Lastkollektiv_Generierung();
@@ -219,7 +219,10 @@ TEST_F(Vorschrift, DamagedRuleEntriesAreHarmless)
     Generierungsvorschrift* g = New_Generierungsvorschrift(n);
     ++n->anzahlGenerierungen;
     g->anzahl = 4;
-    g->eintraege = new Generierungseintrag[4]{{2, 1, 9, 42}, {2, 2, -1, -5}, {2, 99, 2, 1}, {7, 1, 1, 1}};
+    g->eintraege = new Generierungseintrag[4]{{Generierungsobjekt::Lastfall, 1, 9, 42},
+                                                {Generierungsobjekt::Lastfall, 2, -1, -5},
+                                                {Generierungsobjekt::Lastfall, 99, 2, 1},
+                                                {static_cast<Generierungsobjekt>(7), 1, 1, 1}};
     g->einstellungen[0] = 17;
     g->einstellungen[2] = -3;
     ASSERT_EQ(Load_Generierungsvorschrift(g), 1);

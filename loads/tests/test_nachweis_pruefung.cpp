@@ -117,7 +117,7 @@ TEST_F(NachweisPruefung, FindingsOfEachCheck)
              Nachweis* n = Neuer_Nachweis(1, 41, "x");
              Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
              r->nummer = 2;
-             r->art = 2;
+             r->art = Extremierungsart::Benutzerdefiniert;
              r->basis[0] = 1;
              r->anzahl = 1;
              r->eintraege = new Extremierungseintrag[1]{{8, 1, 1, 1.35, 1}};
@@ -156,7 +156,7 @@ TEST_F(NachweisPruefung, AStandardRuleMatchingTheStandardIsNoFinding)
     Nachweis* n = Neuer_Nachweis(1, 41, "x");
     const Faktortabelle s = Calc_Faktortabelle_Standard(n, nullptr, nullptr, nullptr, nullptr);
     Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
-    r->art = 2;
+    r->art = Extremierungsart::Benutzerdefiniert;
     r->anzahl = s.anzahl;
     r->eintraege = new Extremierungseintrag[s.anzahl];
     for (int i = 0; i < s.anzahl; ++i) r->eintraege[i] = s.eintraege[i];

@@ -52,7 +52,7 @@ protected:
         n->optionen[0] = 1;
         Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
         r->nummer = 1;
-        r->art = 2;  // user-defined: the update before writing leaves it
+        r->art = Extremierungsart::Benutzerdefiniert;  // user-defined: the update before writing leaves it
         r->regel[0] = REGEL_DIN1055_100;
         r->basis[0] = 1;
         Set_Lastobjekt_Name(r->name, "Grund", NACHWEIS_KINDNAME);

@@ -256,7 +256,7 @@ protected:
         Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
         Set_Lastobjekt_Name(r->name, "Grundkombination", NACHWEIS_KINDNAME);
         r->nummer = 1;
-        r->art = 1;
+        r->art = Extremierungsart::Standard;
         r->regel[0] = r->regel[1] = 1;
         r->basis[0] = 1;
         r->grenzzustand[0] = r->grenzzustand[1] = 1;
@@ -277,7 +277,7 @@ protected:
         g->nummer = 1;
         g->gefunden = -512;
         g->anzahl = 2;
-        g->eintraege = new Generierungseintrag[2]{{1, 1, 1, 0}, {2, 4, 3, 2}};
+        g->eintraege = new Generierungseintrag[2]{{Generierungsobjekt::Einwirkung, 1, 1, 0}, {Generierungsobjekt::Lastfall, 4, 3, 2}};
         for (int i = 0; i < GENERIERUNG_EINSTELLUNGEN; ++i) g->einstellungen[i] = i % 2;
         g->faktormodus = 2;
         g->basis = 2;

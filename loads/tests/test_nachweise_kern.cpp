@@ -188,7 +188,7 @@ TEST_F(NachweisAktualisierung, StandardRulesFollowTheLoadModel)
     ASSERT_EQ(Read_Nachweis_Def(), 1);
     Nachweis* n = Neuer_Nachweis(1, 41, "x");
     Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
-    r->art = 1;
+    r->art = Extremierungsart::Standard;
     n->anzahlExtremierungen = 1;
     // Without load cases nothing happens.
     EXPECT_EQ(Update_Nachweise_nach_Lastaenderung(), 0);

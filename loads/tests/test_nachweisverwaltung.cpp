@@ -577,7 +577,7 @@ TEST_F(Verwaltung, NewVerification)
     ASSERT_EQ(n->anzahlExtremierungen, 1);
     EXPECT_EQ(std::string(Trim_Text(n->ersteExtremierung->name)), "Standardkombination");
     EXPECT_EQ(n->ersteExtremierung->nummer, 1);
-    EXPECT_EQ(n->ersteExtremierung->art, 1);
+    EXPECT_EQ(n->ersteExtremierung->art, Extremierungsart::Standard);
     EXPECT_EQ(n->ersteExtremierung->anzahl, 3);  // one row per action
     Nachweis* m = Get_Nachweisliste().letzter;
     EXPECT_EQ(m->nummer, 7);
@@ -806,25 +806,25 @@ TEST_F(Verwaltung, ExtremisationRuleBackToStandard)
     Extremierungsvorschrift* r = n->ersteExtremierung;
     ASSERT_NE(r, nullptr);
     const int standard = r->anzahl;
-    r->art = 2;
+    r->art = Extremierungsart::Benutzerdefiniert;
     r->eintraege[0].gammaSup = 2.0;
     NachweisVerwaltungParameter p;
     p.nachweis = 1;
     p.extremierung = 1;
     EXPECT_EQ(Sitzung("press #27\nno\ndump\ncell #30 1 3 1.6\npress 8\n", &p), 0);
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("| \"Standard\""), std::string::npos);
-    EXPECT_EQ(r->art, 2);
+    EXPECT_EQ(r->art, Extremierungsart::Benutzerdefiniert);
     EXPECT_DOUBLE_EQ(r->eintraege[0].gammaSup, 2.0);
     EXPECT_DOUBLE_EQ(r->eintraege[1].gammaSup, 1.6);  // the edited cell went into the rule
     EXPECT_EQ(r->anzahl, standard);
     EXPECT_EQ(Sitzung("press #27\nyes\ndump\npress 8\n", &p), 0);
-    EXPECT_EQ(r->art, 1);
+    EXPECT_EQ(r->art, Extremierungsart::Standard);
     EXPECT_EQ(r->anzahl, standard);
     EXPECT_DOUBLE_EQ(r->eintraege[0].gammaSup, 1.35);
     EXPECT_NE(Elementzeile("#31").find("inactive"), std::string::npos);  // standard: not editable
 
     r->regel[0] = REGEL_ALTE_NORM;
-    r->art = 2;
+    r->art = Extremierungsart::Benutzerdefiniert;
     EXPECT_EQ(Sitzung("dump\npress 8\n", &p), 0);
     EXPECT_NE(Elementzeile("#31").find(" active"), std::string::npos);
     EXPECT_NE(Elementzeile("#32").find("hidden"), std::string::npos);

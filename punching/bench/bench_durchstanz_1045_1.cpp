@@ -14,7 +14,7 @@ static void BM_Durchstanznachweis_DIN1045_1(benchmark::State& state) {
   Init_Durchstanz_Geometrie(&g);
   Init_Durchstanz_Lasten(&l);
   Init_Durchstanz_Parameter(&p);
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_1);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_1);
   (void)Set_Betonkennwerte(&g.beton, 3, 0, NORMALBETON_DICHTE);
   (void)Set_Stahlkennwerte_BSt500(&g.stahl, 0);
   auto e = std::make_unique<DurchstanzErgebnis>();

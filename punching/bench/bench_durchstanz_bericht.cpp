@@ -21,11 +21,11 @@ struct Fall {
   DurchstanzLasten l{};
   DurchstanzParameter p{};
   std::unique_ptr<DurchstanzErgebnis> e = std::make_unique<DurchstanzErgebnis>();
-  explicit Fall(Durchstanznorm norm) {
+  explicit Fall(Bemessungsnorm norm) {
     Init_Durchstanz_Geometrie(&g);
     Init_Durchstanz_Lasten(&l);
     Init_Durchstanz_Parameter(&p);
-    p.norm = static_cast<int>(norm);
+    p.norm = Norm_Zahl(norm);
     Set_Betonkennwerte(&g.beton, 3, 0, NORMALBETON_DICHTE);
     Set_Stahlkennwerte_BSt500(&g.stahl, 0);
     Set_Beton_DIN1045(&g.beton_788, 1);
@@ -35,7 +35,7 @@ struct Fall {
 };
 
 void Dokument_DIN1045_1(benchmark::State& state) {
-  Fall fall(Durchstanznorm::DIN1045_1);
+  Fall fall(Bemessungsnorm::DIN1045_1);
   FILE* f = std::tmpfile();
   for (auto _ : state) {
     std::rewind(f);
@@ -48,7 +48,7 @@ void Dokument_DIN1045_1(benchmark::State& state) {
 BENCHMARK(Dokument_DIN1045_1)->Unit(benchmark::kMillisecond);
 
 void Dokument_DIN1045(benchmark::State& state) {
-  Fall fall(Durchstanznorm::DIN1045_88);
+  Fall fall(Bemessungsnorm::DIN1045_88);
   FILE* f = std::tmpfile();
   for (auto _ : state) {
     std::rewind(f);

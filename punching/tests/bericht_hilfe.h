@@ -69,7 +69,7 @@ class Durchstanzfall : public ::testing::Test {
     Init_Durchstanz_Geometrie(&g);
     Init_Durchstanz_Lasten(&l);
     Init_Durchstanz_Parameter(&p);
-    p.norm = static_cast<int>(Durchstanznorm::DIN1045_1);
+    p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_1);
     g.bauteil = static_cast<int>(Durchstanzbauteil::Deckenplatte);
     ASSERT_EQ(Set_Betonkennwerte(&g.beton, 3, 0, NORMALBETON_DICHTE), 1);  // C25/30
     ASSERT_EQ(Set_Stahlkennwerte_BSt500(&g.stahl, 0), 1);

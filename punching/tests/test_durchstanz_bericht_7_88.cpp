@@ -250,7 +250,7 @@ TEST_F(Bericht788, RouteRecordsPrintTheHandDocument) {
     Fuellen(fall.V);
     const std::string hand = Text();
     auto ergebnis = std::make_unique<DurchstanzErgebnis>();
-    p.norm = static_cast<int>(Durchstanznorm::DIN1045_88);
+    p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_88);
     ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
     e[0] = ergebnis->e788[0];
     e[1] = ergebnis->e788[1];
@@ -267,7 +267,7 @@ TEST_F(Bericht788, LongColumnHeadTwoChecks) {
   g.kopf_h[0] = 0.20;
   g.kopf_l_x[0] = g.kopf_l_y[0] = 0.80;
   l.V_Ed[0] = 700.0;
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_88);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_88);
   auto ergebnis = std::make_unique<DurchstanzErgebnis>();
   ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
   ASSERT_EQ(ergebnis->e788[0].partner, 1);
@@ -319,7 +319,7 @@ TEST_F(Bericht788, EdgeColumnReducedSection) {
   g.randabstand_y[0] = 0.20;
   l.q = 10.0;
   l.V_Ed[0] = 300.0;
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_88);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_88);
   auto ergebnis = std::make_unique<DurchstanzErgebnis>();
   ASSERT_EQ(Calc_Durchstanznachweis(&g, &l, &p, ergebnis.get(), nullptr), 0);
   e[0] = ergebnis->e788[0];

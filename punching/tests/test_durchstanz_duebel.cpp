@@ -201,7 +201,7 @@ TEST_F(Duebel, ColumnHeadsAndSeveralAreasAreRefused) {
   // under DIN 1045-1 the stud flag is not read
   g.anzahl_flaechen = 1;
   g.kopfform[0] = KOPF_RECHTECKIG;
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_1);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_1);
   EXPECT_NE(Rechnen(), DURCHSTANZ_STUETZENKOPF_DUEBEL);
 }
 

@@ -148,7 +148,7 @@ TEST_F(Sohldruck, TheFootingRouteDeductsThePressure) {
   l.g_F = 20.0;
   DurchstanzParameter p{};
   Init_Durchstanz_Parameter(&p);
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_1);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_1);
   p.beta_modus = 0;
   p.a_s_x = p.a_s_y = 30e-4 * 3.0;
   auto e = std::make_unique<DurchstanzErgebnis>();

@@ -15,7 +15,7 @@ static void BM_Durchstanzlauf_DIN1045_1(benchmark::State& state) {
   DurchstanzLasten l{};
   DurchstanzParameter p{};
   Init_Durchstanz_Defaults(&g, &l, &p);
-  p.norm = static_cast<int>(Durchstanznorm::DIN1045_1);
+  p.norm = Norm_Zahl(Bemessungsnorm::DIN1045_1);
   g.beton_index = 8;  // C25/30
   auto e = std::make_unique<DurchstanzErgebnis>();
   FILE* aus = std::fopen("/dev/null", "w");

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "section/linienabschnitte.h"
+#include "section/gedrehte_koordinaten.h"
 #include "section/querschnittszustand.h"
 
 namespace {
@@ -12,30 +13,12 @@ namespace {
 const double F = OFFENE_GRENZE;
 const double PI = 4.0 * std::atan(1.0);
 
-// y' of a node in the model's reference system turned by a plane angle:
-// the value Transform_Querschnittsknoten gives the turned system, worked out
-// on the way so that the model's nodes are not turned.
-struct Bezug_y {
-  double c, s, y0, z0;
-  Bezug_y(const Querschnitt* q, double alpha) {
-    const double winkel = alpha != 0.0 ? q->bezug.winkel + alpha : q->bezug.winkel;
-    c = std::cos(winkel);
-    s = std::sin(winkel);
-    y0 = q->bezug.y0;
-    z0 = q->bezug.z0;
-  }
-  double operator()(const Querschnittsknoten* k) const {
-    double dy = k->y - y0, dz = k->z - z0;
-    return c * dy + s * dz;
-  }
-};
-
 // Extent of a group along y'; false when it has none.
-bool bereich(const Bezug_y& y, const Querschnittsgruppe* g, double* lo, double* hi) {
+bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double* lo, double* hi) {
   bool hat = false;
   auto nimm = [&](const Querschnittsknoten* k) {
     if (!k) return;
-    const double u = y(k);
+    const double u = y.y(k);
     if (!hat || u < *lo) *lo = u;
     if (!hat || u > *hi) *hi = u;
     hat = true;
@@ -58,7 +41,7 @@ bool bereich(const Bezug_y& y, const Querschnittsgruppe* g, double* lo, double* 
       break;
     case GRUPPE_KREIS:
       if (g->mittelpunkt && g->radius > 0) {
-        const double m = y(g->mittelpunkt);
+        const double m = y.y(g->mittelpunkt);
         *lo = m - g->radius;
         *hi = m + g->radius;
         hat = true;
@@ -86,7 +69,7 @@ int klasse(const Querschnittsgruppe* g) {
 }
 
 // Strains at the ends of a group's extent, ordered; false without extent.
-bool enddehnungen(const Bezug_y& y, const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi,
+bool enddehnungen(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi,
                   double* ulo, double* uhi) {
   double lo, hi;
   if (!bereich(y, g, &lo, &hi)) return false;
@@ -109,7 +92,7 @@ void aktualisiere(Querschnitt* q) {
 
 // Extreme strains of the groups at a plane.
 void randdehnungen(const Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
-  const Bezug_y y(q, ebene->alpha);
+  const Gedrehte_Koordinaten y(q, ebene->alpha);
   *r = Randdehnungen{ebene->alpha, F, -F, F, -F, 0, 0, 0, 0};
   bool beton = false, stahl = false;
   for (int i = 0; i < q->gruppen.count; ++i) {
@@ -158,7 +141,7 @@ int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen
 int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
   if (!q || !ebene || !u) return 0;
   aktualisiere(q);
-  const Bezug_y y(q, ebene->alpha);
+  const Gedrehte_Koordinaten y(q, ebene->alpha);
   *u = Dehnungsausnutzung{0, 0, 0};
   auto trage_ein = [](Dehnungsausnutzung* v, double r) {
     if (r > 0 && r > v->U1) v->U1 = r;

@@ -4,6 +4,7 @@
 
 #include "section/elementintegrale.h"
 #include "section/linienabschnitte.h"
+#include "section/gedrehte_koordinaten.h"
 #include "section/querschnittszustand.h"
 
 static const double PI = 4.0 * std::atan(1.0);
@@ -58,7 +59,6 @@ int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, dou
   return ok;
 }
 
-
 namespace {
 
 using elementintegrale::integriere_flaechenkante;
@@ -67,17 +67,6 @@ using elementintegrale::integriere_linie;
 using elementintegrale::integriere_punkt;
 
 thread_local Schnittgroessen_Weg schnittgroessen_weg = Schnittgroessen_Weg::Direkt;
-
-// Node coordinates in the model's reference system turned by the plane
-// angle: the values Transform_Querschnittsknoten gives the turned system.
-struct Drehung {
-  double c, s, y0, z0;
-  void operator()(const Querschnittsknoten* k, double* y, double* z) const {
-    double dy = k->y - y0, dz = k->z - z0;
-    *y = c * dy + s * dz;
-    *z = c * dz - s * dy;
-  }
-};
 
 // The working plane of a line, as Integrate_Querschnittsgruppe sets it,
 // with the strain eps0 + k y' of its groups.  Kept for the next groups of
@@ -104,7 +93,7 @@ struct Arbeitsebene {
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
 // own (it reads the turned model: the general path).
-[[gnu::always_inline]] inline int gruppe_direkt(const Drehung& d, const Dehnungsebene& e, Querschnittsgruppe* g,
+[[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e, Querschnittsgruppe* g,
                                                 double bemessungsfaktor, Arbeitsebene* ebene,
                                                 Schnittgroessenintegral* I, int flags) {
   if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
@@ -167,9 +156,7 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
   // The sums run in a record of their own, which nothing else can alias.
   Schnittgroessenintegral summe{};
-  // The reference system turned by the plane angle, as Bezugsdrehung sets it.
-  const double winkel = e.alpha != 0.0 ? q->bezug.winkel + e.alpha : q->bezug.winkel;
-  const Drehung d{std::cos(winkel), std::sin(winkel), q->bezug.y0, q->bezug.z0};
+  const Gedrehte_Koordinaten d(q, e.alpha);
   int ok = 1;
   Arbeitsebene arbeitsebene;
   for (int i = 0; i < q->gruppen.count; ++i) {

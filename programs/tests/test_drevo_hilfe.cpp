@@ -46,6 +46,10 @@ TEST(DrevoHilfe, EveryTopicOfTheSheetsHasATextInTheFilesOfItsCheckType)
           "GEOMETRY_015d", "GEWBEW_ZRV_000", "CALC_015a", "CALC_015b", "CALC_015e", "CALC_015g", "CALC_015i",
           "CALC_015l", "GLOBAL_ZRV_021", "MODEL_021", "LOADS_021", "GEOMETRY_021a", "GEOMETRY_021b",
           "GEOMETRY_021c", "GEOMETRY_021d", "CALC_021a", "CALC_021b", "CALC_021k", "zrv021_brand"}},
+        {"DREVO_1.hlp",
+         {"GLOBAL_ZRV_001", "GEOMETRY_001", "LOADS_001", "GLOBAL_ZRV_002", "GEOMETRY_002", "LOADS_002",
+          "GLOBAL_ZRV_003", "GEOMETRY_003", "LOADS_003", "GLOBAL_ZRV_004", "GEOMETRY_004", "LOADS_004",
+          "GEWBEW_ZRV_000"}},
         {"ZRV_026.hlp", {"GLOBAL_ZRV_026", "MODEL_026", "LOADS_026", "GEOMETRY_026", "GEWBEW_26"}},
     };
     for (const Fall& f : faelle) {
@@ -74,6 +78,35 @@ TEST_F(DrevoHilfeLauf, HelpButtonShowsTheTextOfItsTopic)
               std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("=== HELP \"FINISH_ZRV_000\"\n| BEARBEITUNG BEENDEN"), std::string::npos);
     EXPECT_EQ(r.transcript.find("kein Hilfetext"), std::string::npos);
+}
+
+// The special members (check types 1 to 4) append their own help file: the
+// main sheet's "Hilfe" shows the member's topic, its geometry sheet's help
+// button the geometry topic.
+TEST_F(DrevoHilfeLauf, SpecialMembersShowTheirOwnTopics)
+{
+    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                     (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+    ASSERT_EQ(std::system(installieren.c_str()), 0);
+    struct Fall {
+        const char* typ;
+        const char* hauptthema;
+        const char* kopf;
+    };
+    const Fall faelle[] = {
+        {"1", "GLOBAL_ZRV_001", "TRÄGERDURCHBRUCH"},
+        {"2", "GLOBAL_ZRV_002", "KONSOLE"},
+        {"3", "GLOBAL_ZRV_003", "AUSGEKLINKTES TRÄGERENDE"},
+        {"4", "GLOBAL_ZRV_004", "LASTEINLEITUNG"},
+    };
+    for (const Fall& f : faelle) {
+        // Main sheet "Hilfe", "Ende", then the finish sheet without saving.
+        Lauf r = Start({"S1", f.typ, "1", "1"}, "press 7\npress 8\nset #6 0\npress 1\n");
+        EXPECT_EQ(r.exitCode, 0) << f.typ << r.err;
+        const std::string erwartet = "=== HELP \"" + std::string(f.hauptthema) + "\"\n| " + f.kopf;
+        EXPECT_NE(r.transcript.find(erwartet), std::string::npos) << f.typ << r.transcript;
+        EXPECT_EQ(r.transcript.find("kein Hilfetext"), std::string::npos) << f.typ;
+    }
 }
 
 } // namespace

@@ -129,19 +129,33 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
 namespace {
 
 // The check of the defaults of a new position.  A rectangle, T or I starts
-// without dimensions and is entered on the geometry sheet: the section check
-// refuses it (its message is shown) but that is no data error, so material,
-// loads and check parameters are checked as Check_Eingabe_Zweiachsig does.
+// without dimensions and is entered on the geometry sheet: that is no data
+// error, so material, loads and check parameters are checked as
+// Check_Eingabe_Zweiachsig does, without the section check.
 int Check_Eingabe_Defaults(BauteilZweiachsig* b) {
   if (b->typ == ZWEIACHSIG_POLYGON) {
     b->querschnitt = nullptr;
     return Check_Polygonquerschnitt(b);
   }
-  if (Check_Eingabe_Zweiachsig(b) == 0) return 0;
-  if (b->hoehe > 0.001 || b->stegbreite > 0.001) return 1;
+  // A new position is no error: the section check (with its message) runs
+  // only once dimensions are there.
+  if (b->hoehe > 0.001 || b->stegbreite > 0.001) return Check_Eingabe_Zweiachsig(b) != 0 ? 1 : 0;
   if (Calc_Material_Kennwerte(&b->material) != 0) return 1;
   if (Normalize_Lasten_Zweiachsig(b) != 0) return 1;
   return Normalize_Nachweisparameter_Zweiachsig(b) != 0 ? 1 : 0;
+}
+
+// The input file holds a polygon section: without one the position cannot
+// be saved, so the user goes back to the main sheet and nothing entered is
+// lost.
+bool Speicherbar() {
+  if (bauteil.typ != ZWEIACHSIG_POLYGON || bauteil.querschnitt) return true;
+  Init_Message_();
+  Fill_Message_("Kein Polygonquerschnitt eingegeben:");
+  Fill_Message_("die Position wird erst mit einem");
+  Fill_Message_("Querschnitt gespeichert (Geometrie festlegen).");
+  Draw_Message_();
+  return false;
 }
 
 }  // namespace
@@ -177,7 +191,7 @@ int Edit_Hauptblatt_Zweiachsig() {
         break;
       }
       case ENDE: {
-        const int antwort = Hauptblatt_Beenden();
+        const int antwort = Hauptblatt_Beenden(Speicherbar);
         if (antwort >= 0) return antwort;
         break;
       }

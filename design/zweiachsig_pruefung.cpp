@@ -326,6 +326,13 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
     return P.ergebnis;
   };
 
+  // A section that has not been entered yet: say so rather than fail the
+  // run further on.
+  if (polygon ? !b->querschnitt : (b->hoehe < 0.001 || b->stegbreite < 0.001)) {
+    P.Fehler(polygon ? " Kein Polygonquerschnitt eingegeben (Geometrie festlegen) !\n"
+                     : " Querschnittsabmessungen fehlen (Geometrie festlegen) !\n");
+    return ende();
+  }
   // 2. Groups and steel entries.
   if (Check_Materialzuordnung_Zweiachsig(b) != 0) {
     P.Fehler(" Fehler bei der Materialzuordnung !\n");

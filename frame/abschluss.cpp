@@ -34,10 +34,11 @@ int Ask_Bearbeitung_Beenden()
     return code == Code_OK ? (save ? BEENDEN_SPEICHERN : BEENDEN_VERWERFEN) : BEENDEN_WEITER;
 }
 
-int Hauptblatt_Beenden()
+int Hauptblatt_Beenden(bool (*speicherbar)())
 {
     const int antwort = Ask_Bearbeitung_Beenden();
     if (antwort == BEENDEN_WEITER) return -1;
+    if (antwort == BEENDEN_SPEICHERN && speicherbar && !speicherbar()) return -1;
     Undefine_Prop_Sheet_();
     return antwort == BEENDEN_SPEICHERN ? 1 : 0;
 }

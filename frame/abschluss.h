@@ -10,8 +10,10 @@ inline constexpr int BEENDEN_WEITER = -1;
 int Ask_Bearbeitung_Beenden();
 
 // The finish sheet over a main sheet: -1 go on editing, else the answer (1
-// save, 0 do not save) with the main sheet removed.
-int Hauptblatt_Beenden();
+// save, 0 do not save) with the main sheet removed.  When saving is asked
+// for and `speicherbar` is given and returns false (it has told the user
+// why), the main sheet stays and the result is -1.
+int Hauptblatt_Beenden(bool (*speicherbar)() = nullptr);
 
 // The position's output document _NN.OLI shown (drucken 0) or printed (1);
 // nothing when its name does not fit.

@@ -192,3 +192,35 @@ TEST_F(DrevoZweiachsig, NewRectangleDesignsItsFourGroupsAndOffersTheChosenBars)
     const std::string zeile = zweiter.transcript.substr(anzahl, zweiter.transcript.find('\n', anzahl) - anzahl);
     EXPECT_NE(zeile.find("cells=\" 4\",\" 3\",\" 4\",\" 4\""), std::string::npos) << zeile;  // 9.8 cm² with 20 mm: 4 bars
 }
+
+// A new position is no error: no message before the first input. Computed
+// before its section is entered, the document says what is missing; a
+// polygon position without a section cannot be stored, so ending with
+// saving says so and keeps the main sheet (nothing entered is lost).
+TEST_F(DrevoZweiachsig, SectionNotYetEnteredIsNamedAndNothingIsLost)
+{
+    struct Fall {
+        const char* typ;
+        const char* dokument;
+    };
+    const Fall faelle[] = {
+        {"21", " Querschnittsabmessungen fehlen (Geometrie festlegen) !"},
+        {"24", " Kein Polygonquerschnitt eingegeben (Geometrie festlegen) !"},
+    };
+    for (const Fall& f : faelle) {
+        Lauf r = Start({"B1", f.typ, "7", "12"}, "press 5\n" + std::string(Verwerfen));
+        EXPECT_EQ(r.exitCode, 0) << f.typ << r.err;
+        EXPECT_EQ(r.transcript.find("=== PRINTMESSAGE"), std::string::npos) << f.typ << r.transcript;
+        EXPECT_EQ(r.transcript.find("=== MESSAGE"), std::string::npos) << f.typ << r.transcript;
+        const std::string dokument = Slurp(Oli());
+        EXPECT_NE(dokument.find(f.dokument), std::string::npos) << f.typ << dokument;
+        EXPECT_EQ(dokument.find("Programmabbruch"), std::string::npos) << f.typ;
+    }
+    // Polygon: "Ende" with saving is refused with its reason; the user goes
+    // on and may still end without saving.
+    Lauf r = Start({"B1", "24", "7", "12"}, std::string(Speichern) + "ok\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("| Kein Polygonquerschnitt eingegeben:"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Schreibfehler"), std::string::npos) << r.transcript;
+    EXPECT_FALSE(fs::exists(Inp()));
+}

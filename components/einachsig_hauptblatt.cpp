@@ -76,14 +76,13 @@ void Optionen_Bearbeiten(BauteilEinachsig* b) {
 }
 
 // The check of the defaults of a new position.  Its section is still empty
-// and is entered on the geometry sheet: the section check refuses it (its
-// message is shown) but that is no data error, so the material, the loads
-// and the check parameters are checked as in Check_Eingabe_Einachsig.  A
+// and is entered on the geometry sheet: that is no data error (and no
+// message), so the material, the loads and the check parameters are checked
+// as in Check_Eingabe_Einachsig, without the section check.  A
 // save before the section was entered writes the empty section, which the
 // input file reader takes in the same way.
 int Check_Eingabe_Defaults(BauteilEinachsig* b) {
-  if (Check_Eingabe_Einachsig(b) == 0) return 0;
-  if (!Querschnitt_Leer_Einachsig(b)) return 1;
+  if (!Querschnitt_Leer_Einachsig(b)) return Check_Eingabe_Einachsig(b) != 0 ? 1 : 0;
   if (Calc_Material_Kennwerte(&b->material) != 0) return 1;
   if (Normalize_Lasten_Einachsig(b) != 0) return 1;
   return Normalize_Nachweisparameter_Einachsig(b) != 0 ? 1 : 0;

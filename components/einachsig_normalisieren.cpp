@@ -103,8 +103,8 @@ int Normalize_Nachweisparameter_Einachsig(BauteilEinachsig* b) {
   }
   if (p.dehnung_1_art < 1 || p.dehnung_1_art > 2) p.dehnung_1_art = 1;
   if (p.dehnung_2_art < 1 || p.dehnung_2_art > 2) p.dehnung_2_art = 2;
-  Normalize_Rissnachweis_Einachsig(&p);
-  Normalize_Ermuedungsnachweis_Einachsig(&p);
+  Normalize_Rissnachweis_Datensatz_Einachsig(&p);
+  Normalize_Ermuedungsnachweis_Datensatz_Einachsig(&p);
   Normalize_Spannungsnachweis_Einachsig(&p);
   Normalize_Schubbemessung_Einachsig(b);
   Normalize_Bewehrungsparameter_Einachsig(&p);
@@ -151,8 +151,8 @@ int Normalize_Lasten_Einachsig(BauteilEinachsig* b) {
     }
   }
   NachweisparameterEinachsig& p = b->parameter;
-  Normalize_Rissnachweis_Einachsig(&p);
-  Normalize_Ermuedungsnachweis_Einachsig(&p);
+  Normalize_Rissnachweis_Datensatz_Einachsig(&p);
+  Normalize_Ermuedungsnachweis_Datensatz_Einachsig(&p);
   Normalize_Spannungsnachweis_Einachsig(&p);
   return 0;
 }

@@ -121,19 +121,40 @@ int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p) {
   return 0;
 }
 
-int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p) {
+namespace {
+
+int Ermuedungsnachweis(NachweisparameterEinachsig* p, bool ausgeschaltet_pruefen) {
   if (!Zustand(&p->ermued_status, p->ermued_lasten, true)) return 0;
+  if (!ausgeschaltet_pruefen && p->ermued_status <= 0) return 0;
   return Check_Schwingbreite_Einachsig(p);
 }
 
-int Check_Rissbreite_Einachsig(NachweisparameterEinachsig* p) {
+}  // namespace
+
+int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p) { return Ermuedungsnachweis(p, true); }
+
+int Normalize_Ermuedungsnachweis_Datensatz_Einachsig(NachweisparameterEinachsig* p) {
+  return Ermuedungsnachweis(p, false);
+}
+
+namespace {
+
+void Rissbeiwerte_Ergaenzen(NachweisparameterEinachsig* p) {
   if (p->riss_kzt < NULL_WERT) p->riss_kzt = 1.0;
   if (p->riss_kzt_2 < NULL_WERT) p->riss_kzt_2 = p->riss_kzt;
+}
+
+}  // namespace
+
+int Check_Rissbreite_Einachsig(NachweisparameterEinachsig* p) {
+  Rissbeiwerte_Ergaenzen(p);
   if (p->riss_verfahren > 0 && p->riss_wk < NULL_WERT) return Meldung("Fehler: Rissbreite");
   return 0;
 }
 
-int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p) {
+namespace {
+
+int Rissnachweis(NachweisparameterEinachsig* p, bool ausgeschaltet_pruefen) {
   p->riss_grenzdurchmesser_unten = std::fabs(p->riss_grenzdurchmesser_unten);
   p->riss_grenzdurchmesser_oben = std::fabs(p->riss_grenzdurchmesser_oben);
   p->riss_grenzdurchmesser_unten_2 = std::fabs(p->riss_grenzdurchmesser_unten_2);
@@ -144,5 +165,15 @@ int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p) {
   if (p->rechenmodus == 0) Gebrauchslastanteil_Riss = 0.7;
   else if (p->rechenmodus == 4) Gebrauchslastanteil_Riss = 1.0;
   if (!Zustand(&p->riss_status, p->riss_lasten, false)) return 0;
+  if (!ausgeschaltet_pruefen && p->riss_status <= 0) {
+    Rissbeiwerte_Ergaenzen(p);
+    return 0;
+  }
   return Check_Rissbreite_Einachsig(p);
 }
+
+}  // namespace
+
+int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p) { return Rissnachweis(p, true); }
+
+int Normalize_Rissnachweis_Datensatz_Einachsig(NachweisparameterEinachsig* p) { return Rissnachweis(p, false); }

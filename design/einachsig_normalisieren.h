@@ -36,11 +36,18 @@ int Normalize_Spannungsnachweis_Einachsig(NachweisparameterEinachsig* p);
 // Result of Check_Schwingbreite_Einachsig (0 when switched off for lack of
 // a row array).
 int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p);
+// The same as the record's own normalisers of loads and check parameters
+// run it: a check that is switched off (state 0 or below) is not refused for
+// a stress range it does not use, and no message is shown for it.
+int Normalize_Ermuedungsnachweis_Datensatz_Einachsig(NachweisparameterEinachsig* p);
 // 1 with "Fehler: Schwingbreite" when the stress range is below 0.001.
 int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p);
 // Result of Check_Rissbreite_Einachsig (0 when switched off for lack of a
 // row array).
 int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p);
+// As the record's own normalisers run it: the factors of a switched-off
+// check are completed without the crack-width check and its message.
+int Normalize_Rissnachweis_Datensatz_Einachsig(NachweisparameterEinachsig* p);
 // 1 with "Fehler: Rissbreite" when a method is chosen and the crack width
 // is missing.
 int Check_Rissbreite_Einachsig(NachweisparameterEinachsig* p);

@@ -118,8 +118,9 @@ TEST_F(Einachsig, SetQuerschnittIsAtomic) {
   EXPECT_EQ(std::memcmp(&vorher, &b, sizeof b), 0);
 }
 
-// A record that did not come from a file: the defaults are accepted, with
-// the crack-width and stress-range messages twice each.
+// A record that did not come from a file: the defaults are accepted without
+// a message. Crack width and stress range are 0, but both checks are off and
+// do not use them; once a check is on, the same normalisers refuse them.
 TEST_F(Einachsig, NeuerDatensatzMitVorgaben) {
   std::memset(&b, 0, sizeof b);
   b.typ = BAUTEIL_RECHTECK;
@@ -132,8 +133,16 @@ TEST_F(Einachsig, NeuerDatensatzMitVorgaben) {
     for (size_t i = m.find(t); i != std::string::npos; i = m.find(t, i + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(zaehle("Fehler: Rissbreite"), 2);
-  EXPECT_EQ(zaehle("Fehler: Schwingbreite"), 2);
+  EXPECT_EQ(zaehle("Fehler: Rissbreite"), 0);
+  EXPECT_EQ(zaehle("Fehler: Schwingbreite"), 0);
+  p.riss_status = p.ermued_status = 1;
+  Stabzeilen(&p.riss_lasten, 1);
+  Stabzeilen(&p.ermued_lasten, 1);
+  EXPECT_EQ(Check_Eingabe_Einachsig(&b), 0);
+  const std::string an = Meldungen();
+  EXPECT_NE(an.find("Fehler: Rissbreite"), std::string::npos) << an;
+  EXPECT_NE(an.find("Fehler: Schwingbreite"), std::string::npos) << an;
+  p.riss_status = p.ermued_status = 0;
   EXPECT_EQ(p.riss_verfahren, 1);
   EXPECT_EQ(p.dehnung_2_art, 2);
   b.hoehe = 0;

@@ -33,6 +33,20 @@ TEST_F(DrevoEinachsig, PositionWithoutInputFileStartsOnTheDefaults)
     EXPECT_FALSE(fs::exists(Oli()));
 }
 
+// A new position is no error: no message at the start, none after OK on the
+// material sheet or on the check parameters (crack width and stress range
+// are 0 while their checks are off).
+TEST_F(DrevoEinachsig, NewPositionShowsNoErrorMessages)
+{
+    for (const char* typ : {"15", "16", "17", "18"}) {
+        Lauf r = Start({"B1", typ, "7", "12"}, std::string("press 2\npress 1\npress 3\npress 3\n") + Verwerfen);
+        EXPECT_EQ(r.exitCode, 0) << typ << r.err;
+        EXPECT_NE(r.transcript.find("=== SHEET \"NACHWEISPARAMETER"), std::string::npos) << typ << r.transcript;
+        EXPECT_EQ(r.transcript.find("=== PRINTMESSAGE"), std::string::npos) << typ << r.transcript;
+        EXPECT_EQ(r.transcript.find("Fehler:"), std::string::npos) << typ << r.transcript;
+    }
+}
+
 TEST_F(DrevoEinachsig, SaveDeletesTheOldDocumentWritesTheInputFileAndEndsWithOne)
 {
     std::ofstream(Oli(), std::ios::binary) << "ALTES DOKUMENT\n";

@@ -2,7 +2,8 @@
 # Runs the example blocks of the README against the built programs, so that
 # what it shows an engineer works as shown.
 #
-# A block is marked by a comment line right before its fence:
+# A block is marked by a comment line right before it (a fenced ```sh block
+# or a block indented by four blanks; blank lines may stand between):
 #
 #   <!-- example -->                      the block must run
 #   <!-- example: S1_02.OLI S1_02.INP --> ... and leave these files in the
@@ -10,8 +11,9 @@
 #
 # Every named document (*.OLI) must say that the design is fulfilled: it
 # holds a verdict ("erfüllt", "erfolgreich durchgeführt", "eingehalten",
-# "ausreichend") and no failure ("nicht erfüllt", "überschritten", "nicht
-# ermittelbar", "max. Bewehrung !", "Fehler", ...).
+# "ausreichend", "keine zusätzliche Bewehrung erforderlich") and no failure
+# ("nicht erfüllt", "überschritten", "nicht ermittelbar", "nicht
+# ausreichend", "max. Bewehrung !", "Fehler", ...).
 #
 # The blocks run one after the other in one shell (a set-up block's exports
 # hold for the blocks below it), each started in the checkout, with HOME a
@@ -77,13 +79,13 @@ pruefe() {  # pruefe <file...>: each exists in the current folder; documents say
     case $datei in *.OLI) ;; *) continue ;; esac
     text=$(dokumenttext "$datei")
     for wort in "nicht erfüllt" "überschritten" "nicht ermittelbar" "nicht gewährleistet" \
-                "nicht erfolgreich" "nicht möglich" "nicht geführt" "max. Bewehrung !" \
-                "unzulässig" "Fehler"; do
+                "nicht erfolgreich" "nicht möglich" "nicht geführt" "nicht ausreichend" \
+                "kleiner als erforderlich" "max. Bewehrung !" "unzulässig" "Fehler"; do
       if grep -qF -- "$wort" <<<"$text"; then
         fehler "$datei says \"$(grep -F -m1 -- "$wort" <<<"$text" | sed 's/^ *//')\""
       fi
     done
-    grep -qE "erfüllt|erfolgreich durchgeführt|eingehalten|ausreichend" <<<"$text" ||
+    grep -qE "erfüllt|erfolgreich durchgeführt|eingehalten|ausreichend|keine zusätzliche Bewehrung erforderlich" <<<"$text" ||
       fehler "$datei does not say that the design is fulfilled"
   done
 }
@@ -91,19 +93,38 @@ ENDE
 
 bloecke=0
 unset marke   # set by a mark: the files its block must leave ("" none)
-im_block=0
+im_block=0    # 1 in a fenced block, 2 in an indented one
 nr=0
+beginne() {  # beginne <line number>: the runner's head of the next block
+  bloecke=$((bloecke + 1))
+  printf '\n# ---- block %d\nblock=%d zeile=%d\ncd "$checkout"\n' "$bloecke" "$bloecke" "$1" >>"$lauf"
+}
+schliesse() {  # the check of the block that ends
+  im_block=0
+  printf 'pruefe %s\n' "$marke" >>"$lauf"
+  unset marke
+}
 while IFS= read -r zeile || [ -n "$zeile" ]; do
   nr=$((nr + 1))
   if [ "$im_block" = 1 ]; then
     if [[ $zeile =~ ^\`\`\`[[:space:]]*$ ]]; then
-      im_block=0
-      printf 'pruefe %s\n' "$marke" >>"$lauf"
-      unset marke
+      schliesse
     else
       printf '%s\n' "$zeile" >>"$lauf"
     fi
     continue
+  fi
+  # An indented block ends at the first line that is neither blank nor
+  # indented by four blanks; that line is read as any other.
+  if [ "$im_block" = 2 ]; then
+    if [[ $zeile =~ ^[[:space:]]*$ ]]; then
+      printf '\n' >>"$lauf"
+      continue
+    elif [[ $zeile == "    "* ]]; then
+      printf '%s\n' "${zeile:4}" >>"$lauf"
+      continue
+    fi
+    schliesse
   fi
   if [[ $zeile =~ ^\<!--[[:space:]]+example(:([^>]*))?[[:space:]]*--\>[[:space:]]*$ ]]; then
     marke=${BASH_REMATCH[2]:-}
@@ -111,12 +132,18 @@ while IFS= read -r zeile || [ -n "$zeile" ]; do
   fi
   if [ -n "${marke+x}" ]; then
     if [[ $zeile =~ ^\`\`\`(sh|bash)[[:space:]]*$ ]]; then
-      bloecke=$((bloecke + 1))
+      beginne "$nr"
       im_block=1
-      printf '\n# ---- block %d\nblock=%d zeile=%d\ncd "$checkout"\n' "$bloecke" "$bloecke" "$nr" >>"$lauf"
+      continue
+    elif [[ $zeile == "    "* ]]; then
+      beginne "$nr"
+      im_block=2
+      printf '%s\n' "${zeile:4}" >>"$lauf"
+      continue
+    elif [[ $zeile =~ ^[[:space:]]*$ ]]; then
       continue
     fi
-    echo "README line $nr: an example mark must stand right before a \`\`\`sh fence" >&2
+    echo "README line $nr: an example mark must stand right before a code block (\`\`\`sh or indented)" >&2
     exit 1
   fi
 done <"$readme"
@@ -124,6 +151,7 @@ if [ "$im_block" = 1 ]; then
   echo "README: the example block $bloecke has no closing fence" >&2
   exit 1
 fi
+[ "$im_block" = 2 ] && schliesse
 if [ "$bloecke" -eq 0 ]; then
   echo "README: no example block is marked (<!-- example -->)" >&2
   exit 1

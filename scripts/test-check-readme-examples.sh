@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tries the check of the README's example blocks on small READMEs made here,
 # with a stand-in `drevo` (a shell script) in place of the program: it must
-# pass blocks that run and leave a document that says fulfilled (the
-# exports of one block holding for the next, exit code 1 "saved" taken),
+# pass blocks, fenced or indented, that run and leave a document that says
+# fulfilled (the exports of one block holding for the next, exit code 1
+# "saved" taken),
 # and refuse a block whose command fails, a program that ends with exit
 # code 3 or whose sheet refused a script command, a missing file, a
 # document that says "nicht erfüllt" (also with the typesetting codes
@@ -53,9 +54,10 @@ block() {  # block <mark> <commands>: a marked block
   printf '<!-- example%s -->\n```sh\n%s\n```\n' "$1" "$2"
 }
 
-erwarte pass "2 example blocks" "$(readme gut "$(printf '# T\n\n%s\n\ntext\n\n%s' \
+erwarte pass "3 example blocks" "$(readme gut "$(printf '# T\n\n%s\n\ntext\n\n%s\n%s\n\n    true\ntext\n' \
   "$(block "" 'export MARKE=da')" \
-  "$(block ": D1_01.OLI" 'mkdir -p ~/p && cd ~/p && [ "$MARKE" = da ] && drevo D1 15 1 1')")")"
+  "$(block ": D1_01.OLI" 'mkdir -p ~/p && cd ~/p && [ "$MARKE" = da ] && drevo D1 15 1 1')" \
+  "$(printf '<!-- example -->\n\n    cd ~/p && [ -s D1_01.OLI ] &&\n')")")"
 erwarte pass "1 example blocks" "$(readme nicht_gespeichert "$(block ": D1_01.OLI" \
   'mkdir -p ~/p && cd ~/p && STANDIN_RC=0 drevo D1 15 1 1')")"
 erwarte fail "block 1 (README line 2)" "$(readme befehl "$(block "" 'false')")"
@@ -72,7 +74,8 @@ erwarte fail "says \"erf rho > max rho0 => max. Bewehrung !\"" "$(readme max "$(
 erwarte fail "does not say that the design is fulfilled" "$(readme ohne_urteil "$(block ": D1_01.OLI" \
   'mkdir -p ~/p && cd ~/p && STANDIN_TEXT="erf A_s = 11.0 cm2\n" drevo D1 15 1 1')")"
 erwarte fail "has no closing fence" "$(readme offen "$(printf '<!-- example -->\n```sh\ntrue\n')")"
-erwarte fail "must stand right before" "$(readme ohne_zaun "$(printf '<!-- example -->\n\n```sh\ntrue\n```\n')")"
+erwarte fail "must stand right before" "$(readme ohne_block "$(printf '<!-- example -->\ntext\n\n```sh\ntrue\n```\n')")"
+erwarte fail "block 1 (README line 3)" "$(readme eingerueckt "$(printf '<!-- example -->\n\n    true\n    false\n')")"
 erwarte fail "no example block is marked" "$(readme leer "$(printf '# T\n\n```sh\ntrue\n```\n')")"
 
 wait

@@ -73,21 +73,22 @@ drevostanz() { programm drevostanz "$@"; }
 # \316bnicht\316r erfüllt" reads "Nachweis nicht erfüllt".
 dokumenttext() { LC_ALL=C sed $'s/\xce.//g' "$1" | iconv -f CP850 -t UTF-8; }
 pruefe() {  # pruefe <file...>: each exists in the current folder; documents say fulfilled
-  local datei text wort
+  local datei text zeile
+  text=$(mktemp)
   for datei in "$@"; do
     [ -s "$datei" ] || fehler "$PWD/$datei is missing or empty"
     case $datei in *.OLI) ;; *) continue ;; esac
-    text=$(dokumenttext "$datei")
-    for wort in "nicht erfüllt" "überschritten" "nicht ermittelbar" "nicht gewährleistet" \
-                "nicht erfolgreich" "nicht möglich" "nicht geführt" "nicht ausreichend" \
-                "kleiner als erforderlich" "max. Bewehrung !" "unzulässig" "Fehler"; do
-      if grep -qF -- "$wort" <<<"$text"; then
-        fehler "$datei says \"$(grep -F -m1 -- "$wort" <<<"$text" | sed 's/^ *//')\""
-      fi
-    done
-    grep -qE "erfüllt|erfolgreich durchgeführt|eingehalten|ausreichend|keine zusätzliche Bewehrung erforderlich" <<<"$text" ||
+    dokumenttext "$datei" >"$text"
+    # The failures, one phrase a line.
+    zeile=$(grep -F -m1 -e "nicht erfüllt" -e "überschritten" -e "nicht ermittelbar" \
+              -e "nicht gewährleistet" -e "nicht erfolgreich" -e "nicht möglich" -e "nicht geführt" \
+              -e "nicht ausreichend" -e "kleiner als erforderlich" -e "max. Bewehrung !" \
+              -e "unzulässig" -e "Fehler" "$text" || true)
+    [ -z "$zeile" ] || fehler "$datei says \"$(sed 's/^ *//' <<<"$zeile")\""
+    grep -qE "erfüllt|erfolgreich durchgeführt|eingehalten|ausreichend|keine zusätzliche Bewehrung erforderlich" "$text" ||
       fehler "$datei does not say that the design is fulfilled"
   done
+  rm -f "$text"
 }
 ENDE
 
@@ -162,7 +163,7 @@ fehlerdatei="$tmp/fehler"
 rc=0
 (
   cd "$root"
-  env -i PATH="$PATH" HOME="$tmp/home" LC_ALL=C BUILD_DIR="$build" \
+  env -i PATH="$PATH" HOME="$tmp/home" TMPDIR="$tmp" LC_ALL=C BUILD_DIR="$build" \
     checkout="$root" fehlerdatei="$fehlerdatei" bash "$lauf" </dev/null
 ) || rc=$?
 if [ "$rc" -ne 0 ] || [ -s "$fehlerdatei" ]; then

@@ -18,7 +18,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 1 ]; then
-  echo "usage: $0 EXEC_FOLDER [PRIVATE_DATA_FOLDER]" >&2
+  echo "usage: $0 EXEC_FOLDER [PRIVATE_DATA_FOLDER [DRAM_FOLDER [DATA_FOLDER]]]" >&2
   exit 2
 fi
 exec_dir=$1

@@ -81,15 +81,16 @@ int Verbinde(Extremkontext& haupt, const Extremkontext& hilfe, Verbindung art)
     if (!hilfe.initialisiert) return 1;
     if (!Bereite_Ziel(haupt)) return 0;
     const int n = haupt.ziel.n;
+    const Extremziel ziel{&haupt.ziel};
     if (haupt.tabelle && hilfe.tabelle) {
         Herkunftsangabe h;
         h.quelle = hilfe.tabelle;
         h.ziel = haupt.tabelle;
-        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem_Kette(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0, h)
-                                         : Add_Extrem_Extrem_Kette(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0, h));
+        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem_Kette(hilfe.ziel, 0, n, ziel, 1.0, 1.0, h)
+                                         : Add_Extrem_Extrem_Kette(hilfe.ziel, 0, n, ziel, 1.0, 1.0, h));
     } else {
-        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0)
-                                         : Add_Extrem_Extrem(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0));
+        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem(hilfe.ziel, 0, n, ziel, 1.0, 1.0)
+                                         : Add_Extrem_Extrem(hilfe.ziel, 0, n, ziel, 1.0, 1.0));
     }
     haupt.initialisiert = 1;
     return 1;
@@ -146,6 +147,7 @@ int Beitrag_Lastfall(const DefLastfall* lf, const DefExtremierungZeile* z, Extre
     const double f = psi * z->faktoren[1];  // unfavourable
     const double g = psi * z->faktoren[0];  // favourable
     const int anzahl = std::min(q.spalten, k.ziel.n);
+    const Extremziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftseintrag e1{HERKUNFT_LASTFALL | HERKUNFT_UNGUENSTIG | (leitet ? HERKUNFT_LEITEND : 0),
                             static_cast<float>(z->faktoren[1]), static_cast<float>(psi), lf};
@@ -155,18 +157,18 @@ int Beitrag_Lastfall(const DefLastfall* lf, const DefExtremierungZeile* z, Extre
         h.eintrag[1] = &e2;
         h.ziel = k.tabelle;
         if (!k.initialisiert)
-            (void)Init_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Init_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
         else if (alt)
-            (void)Update_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Update_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
         else
-            (void)Add_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Add_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
     } else {
         if (!k.initialisiert)
-            (void)Init_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Init_Extrem_Werte(q, 0, anzahl, ziel, f, g);
         else if (alt)
-            (void)Update_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Update_Extrem_Werte(q, 0, anzahl, ziel, f, g);
         else
-            (void)Add_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Add_Extrem_Werte(q, 0, anzahl, ziel, f, g);
     }
     k.initialisiert = 1;
     return 1;
@@ -235,6 +237,7 @@ int Calc_Lastkollektiv_Vektor(const DefLastkollektiv* lk, Kollektivkontext& k)
     if (!k.lastkollektivquelle(lk->kopf.id, lk->kopf.nummer, k.quelldaten, &q)) return 1;
     if (!Bereite_Ziel(k)) return 0;
     const int anzahl = std::min(q.spalten, k.ziel.spalten);
+    const Werteziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftspfad pfad;
         pfad.lastkollektiv = lk;
@@ -242,9 +245,9 @@ int Calc_Lastkollektiv_Vektor(const DefLastkollektiv* lk, Kollektivkontext& k)
         Herkunftsangabe h;
         h.eintrag[0] = &e;
         h.ziel = k.tabelle;
-        (void)Set_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, 1.0, h);
+        (void)Set_Werte_Herkunft(q, 0, anzahl, ziel, 1.0, h);
     } else {
-        (void)Set_Werte(q, 0, anzahl, k.ziel, 0, 0, 1.0);
+        (void)Set_Werte(q, 0, anzahl, ziel, 1.0);
     }
     k.initialisiert = 1;
     return 1;
@@ -276,17 +279,18 @@ int Add_Lastkollektiv_Zeile_Vektor(const DefLastkollektivZeile* z, Kollektivkont
     if (!Bereite_Ziel(k)) return 0;
     const double faktor = z->faktoren[0] * z->faktoren[1];
     const int anzahl = std::min(q.spalten, k.ziel.spalten);
+    const Werteziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftseintrag e{HERKUNFT_LASTFALL, static_cast<float>(z->faktoren[0]), static_cast<float>(z->faktoren[1]),
                            lf};
         Herkunftsangabe h;
         h.eintrag[0] = &e;
         h.ziel = k.tabelle;
-        (void)(k.initialisiert ? Add_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, faktor, h)
-                               : Set_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, faktor, h));
+        (void)(k.initialisiert ? Add_Werte_Herkunft(q, 0, anzahl, ziel, faktor, h)
+                               : Set_Werte_Herkunft(q, 0, anzahl, ziel, faktor, h));
     } else {
-        (void)(k.initialisiert ? Add_Werte(q, 0, anzahl, k.ziel, 0, 0, faktor)
-                               : Set_Werte(q, 0, anzahl, k.ziel, 0, 0, faktor));
+        (void)(k.initialisiert ? Add_Werte(q, 0, anzahl, ziel, faktor)
+                               : Set_Werte(q, 0, anzahl, ziel, faktor));
     }
     k.initialisiert = 1;
     return 1;

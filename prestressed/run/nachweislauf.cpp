@@ -48,8 +48,7 @@ struct Lauf {
     std::vector<char> puffer;
     Nachweisparameterleser leser;
     FILE* lkex = nullptr;
-    int erster = 0;
-    int fenster = 0;
+    int fenster = 0;  // points of the block; its first point is the handover's
     Komponentenbeschreibung gewoehnlich;
     Komponentenbeschreibung nur_lastfaelle;
     Ausgabehaken haken;
@@ -65,7 +64,7 @@ Laufblock Block_des_Laufs()
     b.lastfaelle = &lauf.lastfaelle;
     b.einwirkungen = lauf.einwirkungen.get();
     b.leser = lauf.parameterdatei ? &lauf.leser : nullptr;
-    b.erster = lauf.erster;
+    b.erster = Get_Erster_Punkt_des_Blocks();
     b.fenster = lauf.fenster;
     b.still = lauf.still != 0;
     return b;
@@ -104,7 +103,7 @@ void Schliesse_Arbeitsdateien()
     Free_Rechenlastfaelle(lauf.rechen);
     Free_Systeminformation(lauf.punkte);
     Clear_Detailpunkte();
-    lauf.erster = lauf.fenster = 0;
+    lauf.fenster = 0;
     lauf.block = Laufblock{};
     Set_Erster_Punkt_des_Blocks(0);
     Set_Nachweisausgabe(Nachweisausgabe{});
@@ -312,7 +311,6 @@ void Run_Nachweisdurchlauf()
     // P13: the blocks.
     for (int erster = 0; erster < P;) {
         const int D = std::min(B, P - erster);
-        lauf.erster = erster;
         lauf.fenster = D;
         Set_Erster_Punkt_des_Blocks(erster);
         Set_Nachweisgruppen_Fenster(D, lauf.punkte.punkte.element.data() + erster);
@@ -344,8 +342,9 @@ void Run_Nachweisdurchlauf()
     lauf.leser = Nachweisparameterleser{};
     lauf.puffer.clear();
     Schliesse(lauf.lkex);
-    lauf.erster = lauf.fenster = 0;
+    lauf.fenster = 0;
     lauf.block = Laufblock{};
+    Set_Erster_Punkt_des_Blocks(0);
 }
 
 void Run_Nachweisdurchlaeufe(uint32_t option)
@@ -469,7 +468,6 @@ DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index)
 uint32_t Get_Laufoptionen() { return lauf.optionen; }
 int Is_Stiller_Durchlauf() { return lauf.still; }
 const char* Get_Laufausgabe() { return lauf.ausgabe.empty() ? nullptr : lauf.ausgabe.c_str(); }
-int Erster_Punkt_des_Blocks() { return lauf.erster; }
 
 const Ergebnisquelle& Get_Lastfallquelle_Lauf() { return lauf.lastfaelle; }
 DefLastfall* Get_Ergebnispunkt(int index) { return Get_Ergebnispunkt(Block_des_Laufs(), index); }

@@ -89,15 +89,14 @@ DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index);
 // (Prepare_Punkt_Lastfall and Rotate_Punkt_Lastkollektiv), the printers the
 // checks reach through Nachweisausgabe and the copy step registered with
 // atexit carry no pointer to the run: they read the active run here.
-// Outside a run: no options, not quiet, no document, point 0 first, no
-// load cases, no records, no detail numbers.
+// Outside a run: no options, not quiet, no document, no load cases, no
+// records, no detail numbers.  The first point of the block is the
+// handover's (prestressed/run/laufuebergabe.h).
 
 uint32_t Get_Laufoptionen();
 int Is_Stiller_Durchlauf();
 // The output document while a run is active (null otherwise).
 const char* Get_Laufausgabe();
-// Global number of the first point of the current block.
-int Erster_Punkt_des_Blocks();
 const Ergebnisquelle& Get_Lastfallquelle_Lauf();
 // Get_Ergebnispunkt, Get_Nachweisdefinition and Get_Detailnummer on the
 // block of the active run.

@@ -36,6 +36,7 @@ struct Lauf {
     DefEinwirkungsliste* park_einwirkungen = nullptr;
     DefNachweisliste* park_nachweise = nullptr;
     EinwirkungslistePtr einwirkungen;
+    Lastfallindex lastfallindex;  // of `einwirkungen`, which the run reads once and never changes
     NachweislistePtr nachweise;
     uint32_t optionen = 0;
     int still = 0;
@@ -63,6 +64,7 @@ Laufblock Block_des_Laufs()
     b.punkte = &lauf.punkte;
     b.lastfaelle = &lauf.lastfaelle;
     b.einwirkungen = lauf.einwirkungen.get();
+    b.lastfallindex = &lauf.lastfallindex;
     b.leser = lauf.parameterdatei ? &lauf.leser : nullptr;
     b.erster = Get_Erster_Punkt_des_Blocks();
     b.fenster = lauf.fenster;
@@ -116,6 +118,7 @@ void Restore_Definitionsmodell()
     Set_Aktuelle_Nachweisliste(lauf.park_nachweise);
     if (lauf.nachweise) Free_Nachweis_Wertelisten(lauf.nachweise.get());
     lauf.nachweise.reset();
+    Build_Lastfallindex(lauf.lastfallindex, nullptr);
     lauf.einwirkungen.reset();
     (void)Remove_Bauteil_Datei(NACHWEISEINGABE);
     lauf.geparkt = false;
@@ -377,12 +380,14 @@ void Run_Nachweislauf(uint32_t option)
         lauf.geparkt = true;
         lauf.optionen = option;
         Open_Fortschrittsanzeige(nullptr);
+        Build_Lastfallindex(lauf.lastfallindex, nullptr);  // the reader replaces the actions
         lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
         if (!lauf.eingabe || !Read_Einwirkungen_Lauf(lauf.eingabe, lauf.einwirkungen)) {
             Schliesse(lauf.eingabe);
             Fatal("Fehler beim Lesen der Einwirkungen !!!");
         }
         Schliesse(lauf.eingabe);
+        Build_Lastfallindex(lauf.lastfallindex, lauf.einwirkungen.get());
         Set_Aktuelle_Einwirkungsliste(lauf.einwirkungen.get());
         Run_Nachweisdurchlaeufe(option);
         Close_Fortschrittsanzeige();
@@ -462,7 +467,9 @@ DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index)
     if (!b.lastfaelle || !b.einwirkungen) return nullptr;
     const Ergebnisquelle& q = *b.lastfaelle;
     if (index < 0 || index >= q.gesamt || q.ids.empty()) return nullptr;
-    return Find_Lastfall_By_Id(b.einwirkungen, q.ids[static_cast<size_t>(index)]);
+    const int32_t id = q.ids[static_cast<size_t>(index)];
+    if (b.lastfallindex && b.lastfallindex->liste == b.einwirkungen) return Find_Lastfall_By_Id(*b.lastfallindex, id);
+    return Find_Lastfall_By_Id(b.einwirkungen, id);
 }
 
 uint32_t Get_Laufoptionen() { return lauf.optionen; }

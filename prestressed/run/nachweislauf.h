@@ -54,17 +54,20 @@ void Clear_Laufdateien();
 // ---- the block a pass works on --------------------------------------------------------------
 
 struct DefEinwirkungsliste;
+struct Lastfallindex;
 struct Nachweisparameterleser;
 
 // What the run hands its output while it works on a block of points: the
 // result points of the pass, the load-case results, the run's actions, the
 // reader of the point parameters, the window [erster, erster + fenster) and
-// whether the pass is the quiet one.  The run builds it per block; it
+// whether the pass is the quiet one; the index of the actions' load cases
+// by id (null, or one of other actions: they are searched).  The run builds it per block; it
 // points into the run and is valid until the run moves to the next block.
 struct Laufblock {
     const Ergebnispunktsatz* punkte = nullptr;
     const Ergebnisquelle* lastfaelle = nullptr;
     const DefEinwirkungsliste* einwirkungen = nullptr;  // null: no load cases by id
+    const Lastfallindex* lastfallindex = nullptr;
     Nachweisparameterleser* leser = nullptr;            // null: the parameter file is not open
     int erster = 0;
     int fenster = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -181,13 +182,6 @@ bool Hat_Lastfall_im_Ordner(const DefEinwirkung* e, const DefLastfallordner* ord
     return false;
 }
 
-bool Einwirkung_vorher(const DefExtremierung* x, int k, const DefEinwirkung* e)
-{
-    for (int i = 0; i < k; ++i)
-        if (Einwirkung_der_Zeile(Zeile(x, i)) == e) return true;
-    return false;
-}
-
 }  // namespace
 
 // ---- sources ---------------------------------------------------------------------
@@ -305,6 +299,7 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
     std::optional<Hilfskontext> hilfe;
     int varianten = 0;
     int nicht_leitend = (x->kopf.art & EXTREMIERUNG_NUR_LEITENDE) ? 1 : 0;
+    std::unordered_set<const DefEinwirkung*> leitende;
     auto variante = [&](const DefEinwirkung* leitend) -> int {
         if (k.initialisiert && !hilfe) hilfe.emplace(k);
         Extremkontext& ziel = k.initialisiert ? hilfe->k : k;
@@ -323,12 +318,8 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
             ++nicht_leitend;
             continue;
         }
-        bool schon = false;
-        for (int j = 0; j < i && !schon; ++j) {
-            const DefExtremierungZeile* v = Zeile(x, j);
-            schon = Einwirkung_der_Zeile(v) == e && v->faktoren[3] != v->faktoren[2];
-        }
-        if (!schon && !variante(e)) return 0;
+        // One variant per action, at its first row that may lead.
+        if (leitende.insert(e).second && !variante(e)) return 0;
     }
     if (varianten > 0 && nicht_leitend == 0) return 1;
     return variante(nullptr);
@@ -343,13 +334,16 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
                              const DefLastfallordner* ordner)
 {
     const int n = Zeilenanzahl(x);
+    // Rows of the same action ask the same: each action once.
+    std::unordered_set<const DefEinwirkung*> gesehen;
     for (int i = 0; i < n; ++i) {
         const DefEinwirkung* e = Einwirkung_der_Zeile(Zeile(x, i));
-        if (e && Hat_Lastfall_im_Ordner(e, ordner)) {
+        if (e && gesehen.insert(e).second && Hat_Lastfall_im_Ordner(e, ordner)) {
             if (!Calc_Extremierung_Ebene(x, k, leitend, ordner)) return 0;
             break;
         }
     }
+    gesehen.clear();
     const Verbindung art = Get_Ordner_Ueberlagerungsart(ordner, const_cast<DefExtremierung*>(x)) ==
                                    ORDNER_ART_ALTERNATIV
                                ? Verbindung::Extrem
@@ -357,7 +351,7 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
     std::optional<Hilfskontext> hilfe;  // made on the first merge
     for (int i = 0; i < n; ++i) {
         const DefEinwirkung* e = Einwirkung_der_Zeile(Zeile(x, i));
-        if (!e || Einwirkung_vorher(x, i, e)) continue;
+        if (!e || !gesehen.insert(e).second) continue;  // the action's folders are done at its first row
         for (int o = 0; o < Get_Lastfallordner_Anzahl(e); ++o) {
             const DefLastfallordner* unter = Get_Lastfallordner(e, o);
             if (unter->eltern != ordner) continue;

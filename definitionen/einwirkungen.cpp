@@ -249,6 +249,23 @@ DefLastfall* Find_Lastfall_By_Id(const DefEinwirkungsliste* l, int32_t id)
     return nullptr;
 }
 
+void Build_Lastfallindex(Lastfallindex& index, const DefEinwirkungsliste* l)
+{
+    index.liste = l;
+    index.nach_id.clear();
+    for (int i = 0; i < Get_Einwirkung_Anzahl(l); ++i) {
+        const DefEinwirkung* e = Get_Einwirkung(l, i);
+        for (int k = 0; e && k < Get_Lastfall_Anzahl(e); ++k)
+            if (DefLastfall* lf = Get_Lastfall(e, k)) (void)index.nach_id.emplace(lf->kopf.id, lf);  // the first stays
+    }
+}
+
+DefLastfall* Find_Lastfall_By_Id(const Lastfallindex& index, int32_t id)
+{
+    const auto it = index.nach_id.find(id);
+    return it == index.nach_id.end() ? nullptr : it->second;
+}
+
 int Count_Lastfaelle_Global(const DefEinwirkungsliste* l)
 {
     int n = 0;

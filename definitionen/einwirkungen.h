@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 
 struct DefEinwirkung;
 struct DefLastfallordner;
@@ -143,6 +144,19 @@ DefLastfallordner* Get_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t 
 // Over all actions in list order, first match.
 DefLastfall* Find_Lastfall_By_Nummer(const DefEinwirkungsliste* liste, int32_t nummer);
 DefLastfall* Find_Lastfall_By_Id(const DefEinwirkungsliste* liste, int32_t id);
+// The load cases of a list by id, for many look-ups in a list that stays as
+// it is meanwhile: Find_Lastfall_By_Id on the index gives what the search
+// above gives (the first load case with the id in the order of the actions
+// and their load cases) at a constant cost.  It holds pointers into the
+// list: valid while no action or load case of the list is added, removed,
+// moved or renumbered; whoever changes the list builds it again (or clears
+// it).  An empty index (no list) finds nothing.
+struct Lastfallindex {
+    const DefEinwirkungsliste* liste = nullptr;
+    std::unordered_map<int32_t, DefLastfall*> nach_id;
+};
+void Build_Lastfallindex(Lastfallindex& index, const DefEinwirkungsliste* liste);
+DefLastfall* Find_Lastfall_By_Id(const Lastfallindex& index, int32_t id);
 int Count_Lastfaelle_Global(const DefEinwirkungsliste* liste);
 // The i-th load case counting through the actions in order.
 DefLastfall* Get_Lastfall_Global(const DefEinwirkungsliste* liste, int i);

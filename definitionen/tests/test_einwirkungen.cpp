@@ -322,6 +322,40 @@ TEST(Einwirkungen, WalkersRemoveAndStop)
     EXPECT_EQ(ForEach_Lastfall(leer.get(), alle_weg, &besucht), 0);
 }
 
+// The index by id finds what the search finds, for every id of the model
+// and for ids that are not there; with an id twice (across two actions and
+// within one) both give the first in list order.
+TEST(Einwirkungen, IndexByIdFindsWhatTheSearchFinds)
+{
+    auto l = Beispielmodell();
+    DefEinwirkung* q = Get_Einwirkung(l.get(), 1);
+    DefEinwirkung* g = Get_Einwirkung(l.get(), 0);
+    ASSERT_GT(Get_Lastfall_Anzahl(q), 0);
+    ASSERT_GT(Get_Lastfall_Anzahl(g), 0);
+    const int32_t doppelt = Get_Lastfall(g, 0)->kopf.id;
+    DefLastfall* zweiter = Create_Lastfall(1, doppelt, 90, "gleiche Id", 0, nullptr, q, nullptr);
+    ASSERT_EQ(Add_Lastfall(q, zweiter), 1);
+    DefLastfall* dritter = Create_Lastfall(1, 77, 91, "77 a", 0, nullptr, q, nullptr);
+    DefLastfall* vierter = Create_Lastfall(1, 77, 92, "77 b", 0, nullptr, q, nullptr);
+    ASSERT_EQ(Add_Lastfall(q, dritter), 1);
+    ASSERT_EQ(Add_Lastfall(q, vierter), 1);
+    Lastfallindex index;
+    Build_Lastfallindex(index, l.get());
+    EXPECT_EQ(index.liste, l.get());
+    for (int id = -2; id <= 100; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Find_Lastfall_By_Id(index, id), Find_Lastfall_By_Id(l.get(), id));
+    }
+    EXPECT_EQ(Find_Lastfall_By_Id(index, doppelt), Get_Lastfall(g, 0));
+    EXPECT_EQ(Find_Lastfall_By_Id(index, 77), dritter);
+    // Built again after a change; empty without a list.
+    Free_Lastfall(Take_Lastfall(q, Find_Lastfall_Index(q, dritter)));
+    Build_Lastfallindex(index, l.get());
+    EXPECT_EQ(Find_Lastfall_By_Id(index, 77), vierter);
+    Build_Lastfallindex(index, nullptr);
+    EXPECT_EQ(Find_Lastfall_By_Id(index, 77), nullptr);
+}
+
 TEST(Einwirkungen, ListsAreNullSafeAndBounded)
 {
     auto l = Beispielmodell();

@@ -37,6 +37,11 @@ struct Laufdaten {
     BeiwerteTabelle block = Standard_BeiwerteTabelle();
     int zuordnung[LASTCODES] = {};
     Querschnittsliste bibliothek;
+    // Application 53: the point whose context the library was last read
+    // for (-1: none, or it was read otherwise or not at all); the library
+    // is read again when the point changes.
+    int bibliothek_punkt = -1;
+    bool bibliothek_gelesen = false;  // the last read found "Brq1.ein"
 };
 
 Laufdaten& L()
@@ -394,13 +399,15 @@ const char* Unpack_Brueckenquerschnitt(const unsigned char* bytes, size_t laenge
 
 void Load_Querschnittsbibliothek()
 {
+    Laufdaten& d = L();
+    d.bibliothek_punkt = -1;
+    d.bibliothek_gelesen = false;
     (void)Read_Brgl_Einstellungen();
     Satzdatei f;
     if (Oeffne_Satzdatei("Brq1.ein", 0, &f) != 0) {
         PrintMessage_("Fehler! Querschnittsdatei BRQ1 kann nicht geöffnet werden");
         return;
     }
-    Laufdaten& d = L();
     d.bibliothek.Leeren();
     std::vector<unsigned char> satz;
     if (!Lies_Satz(f.h, 0, &satz) || satz.size() != 4) Datenfehler("Querschnittsdatei BRQ1: Anzahl");
@@ -415,6 +422,7 @@ void Load_Querschnittsbibliothek()
         }
         d.bibliothek.q.push_back(q);
     }
+    d.bibliothek_gelesen = true;
 }
 
 int Get_Laufbibliothek_Anzahl() { return L().bibliothek.Anzahl(); }
@@ -430,6 +438,7 @@ void Reset_Nachweispunktdaten()
     Laufdaten& d = L();
     d.einstellungen = false;
     d.bibliothek.Leeren();
+    d.bibliothek_punkt = -1;
 }
 
 // ---- the section at a point -----------------------------------------------------
@@ -870,7 +879,13 @@ int Load_Nachweiskontext_Punkt(Nachweiskontext* k, int punktnummer, const Punktp
     *k = Nachweiskontext{};
     if (anwendung != ANWENDUNG_ZWEI_NORMEN && Read_Kontextsatz(k, punktnummer) == KONTEXTSATZ_GELESEN)
         return KONTEXT_AUS_CACHE;
-    if (Get_Laufbibliothek_Anzahl() == 0 || anwendung == ANWENDUNG_ZWEI_NORMEN) Load_Querschnittsbibliothek();
+    // Application 53 reads the library once per point (its load cases come
+    // one after the other), the others once per run.
+    const bool zwei_normen = anwendung == ANWENDUNG_ZWEI_NORMEN;
+    if (Get_Laufbibliothek_Anzahl() == 0 || (zwei_normen && L().bibliothek_punkt != punktnummer)) {
+        Load_Querschnittsbibliothek();
+        if (zwei_normen && L().bibliothek_gelesen) L().bibliothek_punkt = punktnummer;
+    }
     const BrueckenQuerschnitt* a = Get_Laufbibliothek_Querschnitt(p.a);
     const BrueckenQuerschnitt* b = Get_Laufbibliothek_Querschnitt(p.b);
     if (!a || !b) Datenfehler("Querschnittsindex");

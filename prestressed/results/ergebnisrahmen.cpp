@@ -118,7 +118,8 @@ int Print_Eckspannungszeile_Kombination(std::FILE* o, int f, int c, int maxflag,
     }
     std::fprintf(o, "%8.2f%8.2f%8.2f%8.2f", v[12], v[13], v[14], v[15]);
     if (herkunft && (f & 4))
-        (void)Print_Extremwert_Herkunft(o, herkunft, 0, "  ", 87, " \316{\316R0 8.5}         ...", 117, '.', KOMPONENTENNAMEN);
+        (void)Print_Extremwert_Herkunft(o, herkunft, 0, KOMPONENTENNAMEN,
+                                        {"  ", 87, " \316{\316R0 8.5}         ...", 117, '.'});
     std::fputs("\n", o);
     return 1;
 }
@@ -184,8 +185,8 @@ int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* sa
     std::fprintf(o, "%*s%-*s", EINZUG, "", breite, wert);
     const int erste = GESAMT - EINZUG - breite - 3;
     const std::string fortsetzung = std::string(EINZUG + breite, ' ') + "...";
-    (void)Print_Extremwert_Herkunft(o, herkunft, HERKUNFT_MIT_KOMPONENTE, "   ", erste, fortsetzung.c_str(), erste - 3, '.',
-                                        KOMPONENTENNAMEN);
+    (void)Print_Extremwert_Herkunft(o, herkunft, HERKUNFT_MIT_KOMPONENTE, KOMPONENTENNAMEN,
+                                    {"   ", erste, fortsetzung.c_str(), erste - 3, '.'});
     std::fputs("\n", o);
     std::fputs("#END_OF_TEXT\n", o);
     return 1;

@@ -161,8 +161,8 @@ void Werte(FILE* f, const Zeilenlayout& l, const double* w)
 void Herkunft(FILE* f, const Zeilenlayout& l, const Herkunftszelle* zelle)
 {
     if (!(l.flags & LAYOUT_HERKUNFT) || !zelle) return;
-    (void)Print_Extremwert_Herkunft(f, zelle, 0, "  ", l.label_spalte, " \316{\316R0 8.5}         ...",
-                                    l.label_fortsetzung, '.', Get_Komponentennamen());
+    (void)Print_Extremwert_Herkunft(f, zelle, 0, Get_Komponentennamen(),
+                                    {"  ", l.label_spalte, " \316{\316R0 8.5}         ...", l.label_fortsetzung, '.'});
 }
 
 void Extremierungszeile(int punkt, int komponente, int seite, const double* werte, const DefExtremierung* x,
@@ -750,8 +750,8 @@ int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t)
                                    : Get_Herkunftszelle(t.tabelle, t.zeile, index, art == EXTREMWERT_MAX ? 1 : 0);
         if (zelle && zelle->anzahl > 0 && (w != 0.0 || !(t.flags & EXTREMTABELLE_NULL_OHNE_HERKUNFT))) {
             const int erste = gesamt - einzug - breite - 3;
-            if (!Print_Extremwert_Herkunft(f, zelle, t.herkunftsflags, "   ", erste, fortsetzung.c_str(), erste - 3, '.',
-                                           t.namen))
+            if (!Print_Extremwert_Herkunft(f, zelle, t.herkunftsflags, t.namen,
+                                           {"   ", erste, fortsetzung.c_str(), erste - 3, '.'}))
                 return 0;
         }
         std::fputs("\n", f);

@@ -533,9 +533,13 @@ int Format_Herkunft(char* puffer, int groesse, const Herkunftszelle* zelle, int 
     return b.pos;
 }
 
-int Print_Extremwert_Herkunft(FILE* stream, const Herkunftszelle* zelle, int flags, const char* vortext,
-                              int erste_breite, const char* fortsetzung, int fortsetzung_breite, char fuellzeichen,
-                              const char* const* komponentennamen) {
+int Print_Extremwert_Herkunft(FILE* stream, const Herkunftszelle* zelle, int flags,
+                              const char* const* komponentennamen, const Herkunftsumbruch& umbruch) {
+    const char* vortext = umbruch.vortext;
+    const int erste_breite = umbruch.erste_breite;
+    const char* fortsetzung = umbruch.fortsetzung;
+    const int fortsetzung_breite = umbruch.fortsetzung_breite;
+    const char fuellzeichen = umbruch.fuellzeichen;
     if (!stream) return 0;
     char text[1000];
     int n = Format_Herkunft(text, sizeof text, zelle, flags, komponentennamen);

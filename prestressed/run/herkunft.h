@@ -142,11 +142,20 @@ void Format_Faktor(char* puffer, int groesse, double faktor);
 // chain's extremisation headers carry.
 int Format_Herkunft(char* puffer, int groesse, const Herkunftszelle* zelle, int flags,
                     const char* const* komponentennamen);
-// Prints the label after the lead text, cut into pieces of the first and
-// then the continuation width (each continuation line begins with the
-// prefix), cutting before a "+" where the piece holds one after its first
-// character; pieces are filled up with the fill character (0: none).
-// 1 done, 0 on a write or label error.
-[[nodiscard]] int Print_Extremwert_Herkunft(FILE* stream, const Herkunftszelle* zelle, int flags, const char* vortext,
-                                            int erste_breite, const char* fortsetzung, int fortsetzung_breite,
-                                            char fuellzeichen, const char* const* komponentennamen);
+// Where a printed label goes in its line: the lead text, the width of the
+// first piece, the prefix of each continuation line and the width of its
+// piece (0 or less: no continuation lines), the fill character (0: none).
+struct Herkunftsumbruch {
+    const char* vortext = nullptr;
+    int erste_breite = 0;
+    const char* fortsetzung = nullptr;
+    int fortsetzung_breite = 0;
+    char fuellzeichen = 0;
+};
+// Prints the label (Format_Herkunft with the flags and names) after the
+// lead text, cut into pieces of the first and then the continuation width,
+// cutting before a "+" where the piece holds one after its first
+// character; pieces are filled up with the fill character.  1 done, 0 on a
+// write or label error.
+[[nodiscard]] int Print_Extremwert_Herkunft(FILE* stream, const Herkunftszelle* zelle, int flags,
+                                            const char* const* komponentennamen, const Herkunftsumbruch& umbruch);

@@ -290,6 +290,10 @@ int Read_Nachweise_Lauf(FILE* f, const DefEinwirkungsliste* einwirkungen, Nachwe
         }
     }
     DefNachweisliste* l = anhaengen ? wurzel.get() : neu.get();
+    // The rows name their load cases by id; the actions stay as they are
+    // while the verifications are read.
+    Lastfallindex lastfaelle;
+    Build_Lastfallindex(lastfaelle, einwirkungen);
     auto fertig = [&](int ok) {
         if (!anhaengen) {
             if (ok) {
@@ -380,7 +384,7 @@ int Read_Nachweise_Lauf(FILE* f, const DefEinwirkungsliste* einwirkungen, Nachwe
                     }
                     objekt = &e->kopf;
                 } else {
-                    DefLastfall* lf = Find_Lastfall_By_Id(einwirkungen, id);
+                    DefLastfall* lf = Find_Lastfall_By_Id(lastfaelle, id);
                     if (!lf) {
                         PrintMessage_("Fehler: Nachweis %d: Extremierung %d: Lastfall %d existiert nicht.", nummer,
                                       xn, id);
@@ -434,7 +438,7 @@ int Read_Nachweise_Lauf(FILE* f, const DefEinwirkungsliste* einwirkungen, Nachwe
                     objekt = &e->kopf;
                 } else {
                     if (zid < 0) continue;
-                    DefLastfall* lf = Find_Lastfall_By_Id(einwirkungen, zid);
+                    DefLastfall* lf = Find_Lastfall_By_Id(lastfaelle, zid);
                     if (!lf) {
                         PrintMessage_("Fehler: Nachweis %d: Lastkollektiv %d: Lastfall %d existiert nicht.", nummer,
                                       kn, zid);

@@ -5,6 +5,7 @@
 #include "prestressed/model/nachweisnummern.h"
 #include "prestressed/run/ergebnisausgabe.h"
 #include "prestressed/run/laufeingabe.h"
+#include "prestressed/run/laufuebergabe.h"
 #include "prestressed/run/nachweislauf.h"
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/run/xtr_dateien.h"
@@ -28,7 +29,7 @@ const char* const NAMEN[NACHWEIS_KOMPONENTEN] = {
 // The detail options are asked for by the checks' plug-in callbacks and
 // the per-point callbacks of the result windows, which carry no run: the
 // point is one of the active run's block.
-const Detailnachweispunkt& Punktsatz(int punkt) { return Find_Detailpunkt(Erster_Punkt_des_Blocks() + punkt); }
+const Detailnachweispunkt& Punktsatz(int punkt) { return Find_Detailpunkt(Get_Globale_Punktnummer(punkt)); }
 
 }  // namespace
 

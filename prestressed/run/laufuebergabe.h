@@ -10,9 +10,11 @@
 
 #include <cstdio>
 
-// The first point of the block that the engine is processing; the engine
-// sets it when it moves to the next block.
+// The first point of the block that the engine is processing: the one
+// place that holds it.  The engine sets it when it moves to the next block
+// and back to 0 when a pass or the run ends.
 void Set_Erster_Punkt_des_Blocks(int erster);
+int Get_Erster_Punkt_des_Blocks();
 // Index in the block plus the first point of the block.
 int Get_Globale_Punktnummer(int index_im_block);
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -57,17 +58,24 @@ std::string Zellenname(int r, int c, const LastfallSatz* l)
     return text;
 }
 
-// The model as the writer walks it.
+// The model as the writer walks it (taken once per input file; the load
+// cases do not change while it is written).
 struct Eingabemodell {
     std::vector<const LastfallSatz*> vorspann;  // prestressing load cases in list order
+    std::unordered_map<const LastfallSatz*, int> vorspannindex;  // index in `vorspann`
+    std::unordered_map<int, const LastfallSatz*> nach_nummer;    // the first load case of a number
     int ordner = 0;       // F: folders that belong to an action
     int lastfaelle = 0;   // load cases of the list
     int max_nummer = 0;   // M
     int Vorspannindex(const LastfallSatz* l) const
     {
-        for (size_t k = 0; k < vorspann.size(); ++k)
-            if (vorspann[k] == l) return static_cast<int>(k);
-        return -1;
+        const auto it = vorspannindex.find(l);
+        return it == vorspannindex.end() ? -1 : it->second;
+    }
+    const LastfallSatz* Lastfall(int nummer) const
+    {
+        const auto it = nach_nummer.find(nummer);
+        return it == nach_nummer.end() ? nullptr : it->second;
     }
     // Number of cell (r, c) of the k-th prestressing load case.
     int Zelle(int k, int r, int c) const
@@ -85,7 +93,11 @@ Eingabemodell Erfasse()
     for (const LastfallSatz* l = e.ersterLastfall; l; l = l->naechste) {
         ++m.lastfaelle;
         if (l->nummer > m.max_nummer) m.max_nummer = l->nummer;
-        if (Ist_Vorspannlastfall(l)) m.vorspann.push_back(l);
+        (void)m.nach_nummer.emplace(l->nummer, l);
+        if (Ist_Vorspannlastfall(l)) {
+            (void)m.vorspannindex.emplace(l, static_cast<int>(m.vorspann.size()));  // the first stays
+            m.vorspann.push_back(l);
+        }
     }
     return m;
 }
@@ -134,13 +146,6 @@ void Zellen_der_Pruefung(int nachweisnummer, std::vector<std::pair<int, int>>& z
         default:
             break;
     }
-}
-
-const LastfallSatz* Finde_Lastfall(int nummer)
-{
-    for (const LastfallSatz* l = Get_Einwirkungsmodell().ersterLastfall; l; l = l->naechste)
-        if (l->nummer == nummer) return l;
-    return nullptr;
 }
 
 }  // namespace
@@ -241,7 +246,7 @@ int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremie
     const int anzahl_e = r->eintraege ? r->anzahl : 0;
     int zeilen = 0;
     for (int i = 0; i < anzahl_e; ++i) {
-        const LastfallSatz* l = Finde_Lastfall(r->eintraege[i].nummer);
+        const LastfallSatz* l = m.Lastfall(r->eintraege[i].nummer);
         if (!l) continue;
         zeilen += m.Vorspannindex(l) >= 0 && !zellen.empty() ? static_cast<int>(zellen.size()) : 1;
     }
@@ -249,7 +254,7 @@ int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremie
     w("    %d %d %d '%s' /\n", r->nummer, flags, zeilen, Kern_Name(r->name));
     for (int i = 0; i < anzahl_e; ++i) {
         const Extremierungseintrag& e = r->eintraege[i];
-        const LastfallSatz* l = Finde_Lastfall(e.nummer);
+        const LastfallSatz* l = m.Lastfall(e.nummer);
         if (!l) continue;
         const int k = m.Vorspannindex(l);
         if (k < 0 || zellen.empty()) {

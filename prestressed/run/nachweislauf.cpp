@@ -36,6 +36,7 @@ struct Lauf {
     DefEinwirkungsliste* park_einwirkungen = nullptr;
     DefNachweisliste* park_nachweise = nullptr;
     EinwirkungslistePtr einwirkungen;
+    Lastfallindex lastfallindex;  // of `einwirkungen`, which the run reads once and never changes
     NachweislistePtr nachweise;
     uint32_t optionen = 0;
     int still = 0;
@@ -48,8 +49,7 @@ struct Lauf {
     std::vector<char> puffer;
     Nachweisparameterleser leser;
     FILE* lkex = nullptr;
-    int erster = 0;
-    int fenster = 0;
+    int fenster = 0;  // points of the block; its first point is the handover's
     Komponentenbeschreibung gewoehnlich;
     Komponentenbeschreibung nur_lastfaelle;
     Ausgabehaken haken;
@@ -64,8 +64,9 @@ Laufblock Block_des_Laufs()
     b.punkte = &lauf.punkte;
     b.lastfaelle = &lauf.lastfaelle;
     b.einwirkungen = lauf.einwirkungen.get();
+    b.lastfallindex = &lauf.lastfallindex;
     b.leser = lauf.parameterdatei ? &lauf.leser : nullptr;
-    b.erster = lauf.erster;
+    b.erster = Get_Erster_Punkt_des_Blocks();
     b.fenster = lauf.fenster;
     b.still = lauf.still != 0;
     return b;
@@ -104,7 +105,7 @@ void Schliesse_Arbeitsdateien()
     Free_Rechenlastfaelle(lauf.rechen);
     Free_Systeminformation(lauf.punkte);
     Clear_Detailpunkte();
-    lauf.erster = lauf.fenster = 0;
+    lauf.fenster = 0;
     lauf.block = Laufblock{};
     Set_Erster_Punkt_des_Blocks(0);
     Set_Nachweisausgabe(Nachweisausgabe{});
@@ -117,6 +118,7 @@ void Restore_Definitionsmodell()
     Set_Aktuelle_Nachweisliste(lauf.park_nachweise);
     if (lauf.nachweise) Free_Nachweis_Wertelisten(lauf.nachweise.get());
     lauf.nachweise.reset();
+    Build_Lastfallindex(lauf.lastfallindex, nullptr);
     lauf.einwirkungen.reset();
     (void)Remove_Bauteil_Datei(NACHWEISEINGABE);
     lauf.geparkt = false;
@@ -312,7 +314,6 @@ void Run_Nachweisdurchlauf()
     // P13: the blocks.
     for (int erster = 0; erster < P;) {
         const int D = std::min(B, P - erster);
-        lauf.erster = erster;
         lauf.fenster = D;
         Set_Erster_Punkt_des_Blocks(erster);
         Set_Nachweisgruppen_Fenster(D, lauf.punkte.punkte.element.data() + erster);
@@ -344,8 +345,9 @@ void Run_Nachweisdurchlauf()
     lauf.leser = Nachweisparameterleser{};
     lauf.puffer.clear();
     Schliesse(lauf.lkex);
-    lauf.erster = lauf.fenster = 0;
+    lauf.fenster = 0;
     lauf.block = Laufblock{};
+    Set_Erster_Punkt_des_Blocks(0);
 }
 
 void Run_Nachweisdurchlaeufe(uint32_t option)
@@ -378,12 +380,14 @@ void Run_Nachweislauf(uint32_t option)
         lauf.geparkt = true;
         lauf.optionen = option;
         Open_Fortschrittsanzeige(nullptr);
+        Build_Lastfallindex(lauf.lastfallindex, nullptr);  // the reader replaces the actions
         lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
         if (!lauf.eingabe || !Read_Einwirkungen_Lauf(lauf.eingabe, lauf.einwirkungen)) {
             Schliesse(lauf.eingabe);
             Fatal("Fehler beim Lesen der Einwirkungen !!!");
         }
         Schliesse(lauf.eingabe);
+        Build_Lastfallindex(lauf.lastfallindex, lauf.einwirkungen.get());
         Set_Aktuelle_Einwirkungsliste(lauf.einwirkungen.get());
         Run_Nachweisdurchlaeufe(option);
         Close_Fortschrittsanzeige();
@@ -463,13 +467,14 @@ DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index)
     if (!b.lastfaelle || !b.einwirkungen) return nullptr;
     const Ergebnisquelle& q = *b.lastfaelle;
     if (index < 0 || index >= q.gesamt || q.ids.empty()) return nullptr;
-    return Find_Lastfall_By_Id(b.einwirkungen, q.ids[static_cast<size_t>(index)]);
+    const int32_t id = q.ids[static_cast<size_t>(index)];
+    if (b.lastfallindex && b.lastfallindex->liste == b.einwirkungen) return Find_Lastfall_By_Id(*b.lastfallindex, id);
+    return Find_Lastfall_By_Id(b.einwirkungen, id);
 }
 
 uint32_t Get_Laufoptionen() { return lauf.optionen; }
 int Is_Stiller_Durchlauf() { return lauf.still; }
 const char* Get_Laufausgabe() { return lauf.ausgabe.empty() ? nullptr : lauf.ausgabe.c_str(); }
-int Erster_Punkt_des_Blocks() { return lauf.erster; }
 
 const Ergebnisquelle& Get_Lastfallquelle_Lauf() { return lauf.lastfaelle; }
 DefLastfall* Get_Ergebnispunkt(int index) { return Get_Ergebnispunkt(Block_des_Laufs(), index); }

@@ -54,17 +54,20 @@ void Clear_Laufdateien();
 // ---- the block a pass works on --------------------------------------------------------------
 
 struct DefEinwirkungsliste;
+struct Lastfallindex;
 struct Nachweisparameterleser;
 
 // What the run hands its output while it works on a block of points: the
 // result points of the pass, the load-case results, the run's actions, the
 // reader of the point parameters, the window [erster, erster + fenster) and
-// whether the pass is the quiet one.  The run builds it per block; it
+// whether the pass is the quiet one; the index of the actions' load cases
+// by id (null, or one of other actions: they are searched).  The run builds it per block; it
 // points into the run and is valid until the run moves to the next block.
 struct Laufblock {
     const Ergebnispunktsatz* punkte = nullptr;
     const Ergebnisquelle* lastfaelle = nullptr;
     const DefEinwirkungsliste* einwirkungen = nullptr;  // null: no load cases by id
+    const Lastfallindex* lastfallindex = nullptr;
     Nachweisparameterleser* leser = nullptr;            // null: the parameter file is not open
     int erster = 0;
     int fenster = 0;
@@ -89,15 +92,14 @@ DefLastfall* Get_Ergebnispunkt(const Laufblock& b, int index);
 // (Prepare_Punkt_Lastfall and Rotate_Punkt_Lastkollektiv), the printers the
 // checks reach through Nachweisausgabe and the copy step registered with
 // atexit carry no pointer to the run: they read the active run here.
-// Outside a run: no options, not quiet, no document, point 0 first, no
-// load cases, no records, no detail numbers.
+// Outside a run: no options, not quiet, no document, no load cases, no
+// records, no detail numbers.  The first point of the block is the
+// handover's (prestressed/run/laufuebergabe.h).
 
 uint32_t Get_Laufoptionen();
 int Is_Stiller_Durchlauf();
 // The output document while a run is active (null otherwise).
 const char* Get_Laufausgabe();
-// Global number of the first point of the current block.
-int Erster_Punkt_des_Blocks();
 const Ergebnisquelle& Get_Lastfallquelle_Lauf();
 // Get_Ergebnispunkt, Get_Nachweisdefinition and Get_Detailnummer on the
 // block of the active run.

@@ -186,20 +186,18 @@ int Merge_Extremierungsergebnis(Extremierungsergebnis* e, Superpositionsergebnis
     he.quelle = e->tab_ergebnisse.get();
     he.ziel = s->tab_ergebnisse.get();
     const int p = s->p, a = s->a;
+    const Extremziel komponenten{&s->komponenten};
+    const Extremziel ergebnisse{&s->ergebnisse, 0, 0, s->flags.data()};
     if (s->initialisiert) {
-        (void)(kk ? Update_Extrem_Extrem_Kette(e->komponenten, 0, p, s->komponenten, 0, 0, 1.0, 1.0, hk)
-                  : Update_Extrem_Extrem(e->komponenten, 0, p, s->komponenten, 0, 0, 1.0, 1.0));
-        (void)(ke ? Merge_Extrem_Extrem_Punktweise_Kette(e->ergebnisse, e->flags.data(), 0, a, s->ergebnisse,
-                                                         s->flags.data(), 0, 0, he)
-                  : Merge_Extrem_Extrem_Punktweise(e->ergebnisse, e->flags.data(), 0, a, s->ergebnisse,
-                                                   s->flags.data(), 0, 0));
+        (void)(kk ? Update_Extrem_Extrem_Kette(e->komponenten, 0, p, komponenten, 1.0, 1.0, hk)
+                  : Update_Extrem_Extrem(e->komponenten, 0, p, komponenten, 1.0, 1.0));
+        (void)(ke ? Merge_Extrem_Extrem_Punktweise_Kette(e->ergebnisse, e->flags.data(), 0, a, ergebnisse, he)
+                  : Merge_Extrem_Extrem_Punktweise(e->ergebnisse, e->flags.data(), 0, a, ergebnisse));
     } else {
-        (void)(kk ? Init_Extrem_Extrem_Kette(e->komponenten, 0, p, s->komponenten, 0, 0, 1.0, 1.0, hk)
-                  : Init_Extrem_Extrem(e->komponenten, 0, p, s->komponenten, 0, 0, 1.0, 1.0));
-        (void)(ke ? Init_Extrem_Extrem_Punktweise_Kette(e->ergebnisse, e->flags.data(), 0, a, s->ergebnisse,
-                                                        s->flags.data(), 0, 0, he)
-                  : Init_Extrem_Extrem_Punktweise(e->ergebnisse, e->flags.data(), 0, a, s->ergebnisse,
-                                                  s->flags.data(), 0, 0));
+        (void)(kk ? Init_Extrem_Extrem_Kette(e->komponenten, 0, p, komponenten, 1.0, 1.0, hk)
+                  : Init_Extrem_Extrem(e->komponenten, 0, p, komponenten, 1.0, 1.0));
+        (void)(ke ? Init_Extrem_Extrem_Punktweise_Kette(e->ergebnisse, e->flags.data(), 0, a, ergebnisse, he)
+                  : Init_Extrem_Extrem_Punktweise(e->ergebnisse, e->flags.data(), 0, a, ergebnisse));
         s->initialisiert = 1;
     }
     return 1;
@@ -215,20 +213,18 @@ int Merge_Lastkollektivergebnis(Lastkollektivergebnis* e, Superpositionsergebnis
     const bool kk = hk.quelle && hk.ziel;
     const bool ke = he.quelle && he.ziel;
     const int p = s->p, a = s->a;
+    const Extremziel komponenten{&s->komponenten};
+    const Extremziel ergebnisse{&s->ergebnisse, 0, 0, s->flags.data()};
     if (s->initialisiert) {
-        (void)(kk ? Update_Extrem_Werte_Kette(e->vektor, 0, p, s->komponenten, 0, 0, 1.0, 1.0, hk)
-                  : Update_Extrem_Werte(e->vektor, 0, p, s->komponenten, 0, 0, 1.0, 1.0));
-        (void)(ke ? Merge_Extrem_Werte_Punktweise_Kette(e->ergebnis, e->flags.data(), 0, a, s->ergebnisse,
-                                                        s->flags.data(), 0, 0, he)
-                  : Merge_Extrem_Werte_Punktweise(e->ergebnis, e->flags.data(), 0, a, s->ergebnisse,
-                                                  s->flags.data(), 0, 0));
+        (void)(kk ? Update_Extrem_Werte_Kette(e->vektor, 0, p, komponenten, 1.0, 1.0, hk)
+                  : Update_Extrem_Werte(e->vektor, 0, p, komponenten, 1.0, 1.0));
+        (void)(ke ? Merge_Extrem_Werte_Punktweise_Kette(e->ergebnis, e->flags.data(), 0, a, ergebnisse, he)
+                  : Merge_Extrem_Werte_Punktweise(e->ergebnis, e->flags.data(), 0, a, ergebnisse));
     } else {
-        (void)(kk ? Init_Extrem_Werte_Kette(e->vektor, 0, p, s->komponenten, 0, 0, 1.0, 1.0, hk)
-                  : Init_Extrem_Werte(e->vektor, 0, p, s->komponenten, 0, 0, 1.0, 1.0));
-        (void)(ke ? Init_Extrem_Werte_Punktweise_Kette(e->ergebnis, e->flags.data(), 0, a, s->ergebnisse,
-                                                       s->flags.data(), 0, 0, he)
-                  : Init_Extrem_Werte_Punktweise(e->ergebnis, e->flags.data(), 0, a, s->ergebnisse,
-                                                 s->flags.data(), 0, 0));
+        (void)(kk ? Init_Extrem_Werte_Kette(e->vektor, 0, p, komponenten, 1.0, 1.0, hk)
+                  : Init_Extrem_Werte(e->vektor, 0, p, komponenten, 1.0, 1.0));
+        (void)(ke ? Init_Extrem_Werte_Punktweise_Kette(e->ergebnis, e->flags.data(), 0, a, ergebnisse, he)
+                  : Init_Extrem_Werte_Punktweise(e->ergebnis, e->flags.data(), 0, a, ergebnisse));
         s->initialisiert = 1;
     }
     return 1;
@@ -266,15 +262,16 @@ void Take_Vektorergebnis(Extremierungsergebnis& e, int i, int j, int seite, cons
     const int a = e.a;
     Wertematrix q{e.Vektorergebnis(i, j, seite), 1, a, a};
     int32_t& flag = e.flags[static_cast<size_t>(i)];
+    const Extremziel ziel{&e.ergebnisse, i};
     if (e.tab_ergebnisse) {
         Herkunftsangabe ha;
         ha.eintrag[0] = ha.eintrag[1] = &h;
         ha.ziel = e.tab_ergebnisse.get();
-        (void)(flag ? Update_Extrem_Werte_Herkunft(q, 0, a, e.ergebnisse, i, 0, 1.0, 1.0, ha)
-                    : Init_Extrem_Werte_Herkunft(q, 0, a, e.ergebnisse, i, 0, 1.0, 1.0, ha));
+        (void)(flag ? Update_Extrem_Werte_Herkunft(q, 0, a, ziel, 1.0, 1.0, ha)
+                    : Init_Extrem_Werte_Herkunft(q, 0, a, ziel, 1.0, 1.0, ha));
     } else {
-        (void)(flag ? Update_Extrem_Werte(q, 0, a, e.ergebnisse, i, 0, 1.0, 1.0)
-                    : Init_Extrem_Werte(q, 0, a, e.ergebnisse, i, 0, 1.0, 1.0));
+        (void)(flag ? Update_Extrem_Werte(q, 0, a, ziel, 1.0, 1.0)
+                    : Init_Extrem_Werte(q, 0, a, ziel, 1.0, 1.0));
     }
     flag |= flags;
 }

@@ -19,12 +19,11 @@ struct Schritt {
     const Herkunftsangabe* h = nullptr;
 };
 
-// The flags of the flagged forms: merge or initialise, the source's and the
-// destination's flags (destination: may be null).
+// The flags of the flagged forms: merge or initialise and the source's
+// flags (the destination's are the destination record's).
 struct Punktflags {
     bool merge = false;
     const int32_t* quelle = nullptr;
-    int32_t* ziel = nullptr;
 };
 
 // A factor is 1 only with the bit pattern of 1.0; then values are copied.
@@ -151,7 +150,10 @@ int Zeilen(int quellzeilen, int z_zeile, int zielzeilen) {
     return std::max(0, std::min(quellzeilen, zielzeilen - z_zeile));
 }
 
-int WE(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Extremblock& z, int zz, int zs) {
+int WE(const Schritt& s, const Wertematrix& q, int qs, int anzahl, const Extremziel& ziel) {
+    if (!Is_Gueltig_Extremziel(ziel)) return 0;
+    Extremblock& z = *ziel.block;
+    const int zz = ziel.zeile, zs = ziel.spalte;
     anzahl = Anzahl(anzahl, z.n);
     if (anzahl <= 0) return 1;
     int ok = 1;
@@ -166,11 +168,14 @@ int WE(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Extremblock& 
 // per flagged source row, the factors 1.  `zeile(s, i, r, anzahl)` does
 // source row i into destination row r.
 template <class Zeilenschritt>
-int Punktweise(const Schritt& art, const Punktflags& flags, int quellzeilen, int anzahl, Extremblock& z, int zz,
+int Punktweise(const Schritt& art, const Punktflags& flags, int quellzeilen, int anzahl, const Extremziel& ziel,
                Zeilenschritt zeile) {
+    if (!Is_Gueltig_Extremziel(ziel)) return 0;
+    const Extremblock& z = *ziel.block;
+    const int zz = ziel.zeile;
     anzahl = Anzahl(anzahl, z.n);
     const int32_t* qf = flags.quelle;
-    int32_t* zf = flags.ziel;
+    int32_t* zf = ziel.flags;
     if (anzahl <= 0 || !qf) return 1;
     int ok = 1;
     int zeilen = Zeilen(quellzeilen, zz, z.zeilen);
@@ -185,9 +190,9 @@ int Punktweise(const Schritt& art, const Punktflags& flags, int quellzeilen, int
 }
 
 int WE_Punktweise(const Schritt& art, const Punktflags& flags, const Wertematrix& q, int qs, int anzahl,
-                  Extremblock& z, int zz, int zs) {
-    return Punktweise(art, flags, q.zeilen, anzahl, z, zz, [&](const Schritt& s, int i, int r, int n) {
-        return Zeile_WE(s, Zeile(q, i, qs), Quellzelle_Extra(s.modus, s.h, i), n, z, r, zs);
+                  const Extremziel& z) {
+    return Punktweise(art, flags, q.zeilen, anzahl, z, [&](const Schritt& s, int i, int r, int n) {
+        return Zeile_WE(s, Zeile(q, i, qs), Quellzelle_Extra(s.modus, s.h, i), n, *z.block, r, z.spalte);
     });
 }
 
@@ -271,7 +276,10 @@ int Zeile_EE(const Schritt& s, const Extremblock& q, int i, int qs, int anzahl, 
     return ok;
 }
 
-int EE(const Schritt& s, const Extremblock& q, int qs, int anzahl, Extremblock& z, int zz, int zs) {
+int EE(const Schritt& s, const Extremblock& q, int qs, int anzahl, const Extremziel& ziel) {
+    if (!Is_Gueltig_Extremziel(ziel)) return 0;
+    Extremblock& z = *ziel.block;
+    const int zz = ziel.zeile, zs = ziel.spalte;
     anzahl = Anzahl(anzahl, z.n);
     if (anzahl <= 0) return 1;
     int ok = 1;
@@ -281,14 +289,17 @@ int EE(const Schritt& s, const Extremblock& q, int qs, int anzahl, Extremblock& 
 }
 
 int EE_Punktweise(const Schritt& art, const Punktflags& flags, const Extremblock& q, int qs, int anzahl,
-                  Extremblock& z, int zz, int zs) {
-    return Punktweise(art, flags, q.zeilen, anzahl, z, zz, [&](const Schritt& s, int i, int r, int n) {
-        return Zeile_EE(s, q, i, qs, n, z, r, zs);
+                  const Extremziel& z) {
+    return Punktweise(art, flags, q.zeilen, anzahl, z, [&](const Schritt& s, int i, int r, int n) {
+        return Zeile_EE(s, q, i, qs, n, *z.block, r, z.spalte);
     });
 }
 
 // Init copies, Add adds; factor f.
-int WW(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Wertematrix& z, int zz, int zs) {
+int WW(const Schritt& s, const Wertematrix& q, int qs, int anzahl, const Werteziel& ziel) {
+    if (!Is_Gueltig_Werteziel(ziel)) return 0;
+    Wertematrix& z = *ziel.matrix;
+    const int zz = ziel.zeile, zs = ziel.spalte;
     const bool addieren = s.op == Op::Add;
     const Modus modus = s.modus;
     const double f = s.f;
@@ -313,103 +324,112 @@ int WW(const Schritt& s, const Wertematrix& q, int qs, int anzahl, Wertematrix& 
 
 }  // namespace
 
-int Set_Werte(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f) {
-    return WW({Op::Init, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z, zz, zs);
-}
-int Set_Werte_Herkunft(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f,
-                       const Herkunftsangabe& h) {
-    return WW({Op::Init, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z, zz, zs);
-}
-int Add_Werte(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f) {
-    return WW({Op::Add, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z, zz, zs);
-}
-int Add_Werte_Herkunft(const Wertematrix& q, int qs, int n, Wertematrix& z, int zz, int zs, double f,
-                       const Herkunftsangabe& h) {
-    return WW({Op::Add, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z, zz, zs);
+bool Is_Gueltig_Werteziel(const Werteziel& z) {
+    const Wertematrix* m = z.matrix;
+    if (!m || m->zeilen < 0 || m->spalten < 0 || m->stride < 0 || z.zeile < 0 || z.spalte < 0) return false;
+    return m->werte || m->zeilen == 0 || m->spalten == 0;
 }
 
-int Init_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+bool Is_Gueltig_Extremziel(const Extremziel& z) {
+    const Extremblock* b = z.block;
+    if (!b || b->zeilen < 0 || b->n < 0 || b->stride < 0 || b->min_offset < 0 || b->max_offset < 0) return false;
+    if (z.zeile < 0 || z.spalte < 0) return false;
+    return b->werte || b->zeilen == 0 || b->n == 0;
 }
-int Init_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
+
+int Set_Werte(const Wertematrix& q, int qs, int n, const Werteziel& z, double f) {
+    return WW({Op::Init, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z);
+}
+int Set_Werte_Herkunft(const Wertematrix& q, int qs, int n, const Werteziel& z, double f,
+                       const Herkunftsangabe& h) {
+    return WW({Op::Init, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z);
+}
+int Add_Werte(const Wertematrix& q, int qs, int n, const Werteziel& z, double f) {
+    return WW({Op::Add, Modus::Keine, f, 1.0, nullptr}, q, qs, n, z);
+}
+int Add_Werte_Herkunft(const Wertematrix& q, int qs, int n, const Werteziel& z, double f,
+                       const Herkunftsangabe& h) {
+    return WW({Op::Add, Modus::Eintrag, f, 1.0, &h}, q, qs, n, z);
+}
+
+int Init_Extrem_Werte(const Wertematrix& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return WE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z);
+}
+int Init_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, const Extremziel& z, double f,
                                double g, const Herkunftsangabe& h) {
-    return WE({Op::Init, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
+    return WE({Op::Init, Modus::Eintrag, f, g, &h}, q, qs, n, z);
 }
-int Init_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
+int Init_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, const Extremziel& z, double f, double g,
                             const Herkunftsangabe& h) {
-    return WE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
+    return WE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z);
 }
-int Update_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+int Update_Extrem_Werte(const Wertematrix& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return WE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z);
 }
-int Update_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
+int Update_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, const Extremziel& z, double f,
                                  double g, const Herkunftsangabe& h) {
-    return WE({Op::Update, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
+    return WE({Op::Update, Modus::Eintrag, f, g, &h}, q, qs, n, z);
 }
-int Update_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
+int Update_Extrem_Werte_Kette(const Wertematrix& q, int qs, int n, const Extremziel& z, double f,
                               double g, const Herkunftsangabe& h) {
-    return WE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
+    return WE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z);
 }
-int Add_Extrem_Werte(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return WE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+int Add_Extrem_Werte(const Wertematrix& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return WE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z);
 }
-int Add_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
+int Add_Extrem_Werte_Herkunft(const Wertematrix& q, int qs, int n, const Extremziel& z, double f,
                               double g, const Herkunftsangabe& h) {
-    return WE({Op::Add, Modus::Eintrag, f, g, &h}, q, qs, n, z, zz, zs);
+    return WE({Op::Add, Modus::Eintrag, f, g, &h}, q, qs, n, z);
 }
-int Merge_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                  int32_t* zf, int zz, int zs) {
-    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf, zf}, q, qs, n, z, zz, zs);
+int Merge_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, const Extremziel& z) {
+    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf}, q, qs, n, z);
 }
-int Init_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                 int32_t* zf, int zz, int zs) {
-    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf, zf}, q, qs, n, z, zz, zs);
+int Init_Extrem_Werte_Punktweise(const Wertematrix& q, const int32_t* qf, int qs, int n, const Extremziel& z) {
+    return WE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf}, q, qs, n, z);
 }
-int Merge_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                        int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf, zf}, q, qs, n, z, zz, zs);
+int Merge_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, const Extremziel& z,
+                                        const Herkunftsangabe& h) {
+    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf}, q, qs, n, z);
 }
-int Init_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                       int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf, zf}, q, qs, n, z, zz, zs);
+int Init_Extrem_Werte_Punktweise_Kette(const Wertematrix& q, const int32_t* qf, int qs, int n, const Extremziel& z,
+                                       const Herkunftsangabe& h) {
+    return WE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf}, q, qs, n, z);
 }
 
-int Init_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+int Init_Extrem_Extrem(const Extremblock& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return EE({Op::Init, Modus::Keine, f, g, nullptr}, q, qs, n, z);
 }
-int Init_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
+int Init_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, const Extremziel& z, double f, double g,
                              const Herkunftsangabe& h) {
-    return EE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
+    return EE({Op::Init, Modus::Kette, f, g, &h}, q, qs, n, z);
 }
-int Update_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+int Update_Extrem_Extrem(const Extremblock& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return EE({Op::Update, Modus::Keine, f, g, nullptr}, q, qs, n, z);
 }
-int Update_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f,
+int Update_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, const Extremziel& z, double f,
                                double g, const Herkunftsangabe& h) {
-    return EE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
+    return EE({Op::Update, Modus::Kette, f, g, &h}, q, qs, n, z);
 }
-int Add_Extrem_Extrem(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g) {
-    return EE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z, zz, zs);
+int Add_Extrem_Extrem(const Extremblock& q, int qs, int n, const Extremziel& z, double f, double g) {
+    return EE({Op::Add, Modus::Keine, f, g, nullptr}, q, qs, n, z);
 }
-int Add_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, Extremblock& z, int zz, int zs, double f, double g,
+int Add_Extrem_Extrem_Kette(const Extremblock& q, int qs, int n, const Extremziel& z, double f, double g,
                             const Herkunftsangabe& h) {
-    return EE({Op::Add, Modus::Kette, f, g, &h}, q, qs, n, z, zz, zs);
+    return EE({Op::Add, Modus::Kette, f, g, &h}, q, qs, n, z);
 }
-int Merge_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                   int32_t* zf, int zz, int zs) {
-    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf, zf}, q, qs, n, z, zz, zs);
+int Merge_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, const Extremziel& z) {
+    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {true, qf}, q, qs, n, z);
 }
-int Init_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                  int32_t* zf, int zz, int zs) {
-    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf, zf}, q, qs, n, z, zz, zs);
+int Init_Extrem_Extrem_Punktweise(const Extremblock& q, const int32_t* qf, int qs, int n, const Extremziel& z) {
+    return EE_Punktweise({Op::Init, Modus::Keine, 1.0, 1.0, nullptr}, {false, qf}, q, qs, n, z);
 }
-int Merge_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                         int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf, zf}, q, qs, n, z, zz, zs);
+int Merge_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, const Extremziel& z,
+                                         const Herkunftsangabe& h) {
+    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {true, qf}, q, qs, n, z);
 }
-int Init_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, Extremblock& z,
-                                        int32_t* zf, int zz, int zs, const Herkunftsangabe& h) {
-    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf, zf}, q, qs, n, z, zz, zs);
+int Init_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* qf, int qs, int n, const Extremziel& z,
+                                        const Herkunftsangabe& h) {
+    return EE_Punktweise({Op::Init, Modus::Kette, 1.0, 1.0, &h}, {false, qf}, q, qs, n, z);
 }
 
 void Select_Extremkandidaten(const Extremblock& q, int zeile, int qs, int j, double f, double g,

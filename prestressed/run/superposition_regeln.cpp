@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -81,15 +82,16 @@ int Verbinde(Extremkontext& haupt, const Extremkontext& hilfe, Verbindung art)
     if (!hilfe.initialisiert) return 1;
     if (!Bereite_Ziel(haupt)) return 0;
     const int n = haupt.ziel.n;
+    const Extremziel ziel{&haupt.ziel};
     if (haupt.tabelle && hilfe.tabelle) {
         Herkunftsangabe h;
         h.quelle = hilfe.tabelle;
         h.ziel = haupt.tabelle;
-        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem_Kette(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0, h)
-                                         : Add_Extrem_Extrem_Kette(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0, h));
+        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem_Kette(hilfe.ziel, 0, n, ziel, 1.0, 1.0, h)
+                                         : Add_Extrem_Extrem_Kette(hilfe.ziel, 0, n, ziel, 1.0, 1.0, h));
     } else {
-        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0)
-                                         : Add_Extrem_Extrem(hilfe.ziel, 0, n, haupt.ziel, 0, 0, 1.0, 1.0));
+        (void)(art == Verbindung::Extrem ? Update_Extrem_Extrem(hilfe.ziel, 0, n, ziel, 1.0, 1.0)
+                                         : Add_Extrem_Extrem(hilfe.ziel, 0, n, ziel, 1.0, 1.0));
     }
     haupt.initialisiert = 1;
     return 1;
@@ -146,6 +148,7 @@ int Beitrag_Lastfall(const DefLastfall* lf, const DefExtremierungZeile* z, Extre
     const double f = psi * z->faktoren[1];  // unfavourable
     const double g = psi * z->faktoren[0];  // favourable
     const int anzahl = std::min(q.spalten, k.ziel.n);
+    const Extremziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftseintrag e1{HERKUNFT_LASTFALL | HERKUNFT_UNGUENSTIG | (leitet ? HERKUNFT_LEITEND : 0),
                             static_cast<float>(z->faktoren[1]), static_cast<float>(psi), lf};
@@ -155,18 +158,18 @@ int Beitrag_Lastfall(const DefLastfall* lf, const DefExtremierungZeile* z, Extre
         h.eintrag[1] = &e2;
         h.ziel = k.tabelle;
         if (!k.initialisiert)
-            (void)Init_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Init_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
         else if (alt)
-            (void)Update_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Update_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
         else
-            (void)Add_Extrem_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, f, g, h);
+            (void)Add_Extrem_Werte_Herkunft(q, 0, anzahl, ziel, f, g, h);
     } else {
         if (!k.initialisiert)
-            (void)Init_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Init_Extrem_Werte(q, 0, anzahl, ziel, f, g);
         else if (alt)
-            (void)Update_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Update_Extrem_Werte(q, 0, anzahl, ziel, f, g);
         else
-            (void)Add_Extrem_Werte(q, 0, anzahl, k.ziel, 0, 0, f, g);
+            (void)Add_Extrem_Werte(q, 0, anzahl, ziel, f, g);
     }
     k.initialisiert = 1;
     return 1;
@@ -176,13 +179,6 @@ bool Hat_Lastfall_im_Ordner(const DefEinwirkung* e, const DefLastfallordner* ord
 {
     for (int i = 0; i < Get_Lastfall_Anzahl(e); ++i)
         if (Get_Lastfall(e, i)->ordner == ordner) return true;
-    return false;
-}
-
-bool Einwirkung_vorher(const DefExtremierung* x, int k, const DefEinwirkung* e)
-{
-    for (int i = 0; i < k; ++i)
-        if (Einwirkung_der_Zeile(Zeile(x, i)) == e) return true;
     return false;
 }
 
@@ -235,6 +231,7 @@ int Calc_Lastkollektiv_Vektor(const DefLastkollektiv* lk, Kollektivkontext& k)
     if (!k.lastkollektivquelle(lk->kopf.id, lk->kopf.nummer, k.quelldaten, &q)) return 1;
     if (!Bereite_Ziel(k)) return 0;
     const int anzahl = std::min(q.spalten, k.ziel.spalten);
+    const Werteziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftspfad pfad;
         pfad.lastkollektiv = lk;
@@ -242,9 +239,9 @@ int Calc_Lastkollektiv_Vektor(const DefLastkollektiv* lk, Kollektivkontext& k)
         Herkunftsangabe h;
         h.eintrag[0] = &e;
         h.ziel = k.tabelle;
-        (void)Set_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, 1.0, h);
+        (void)Set_Werte_Herkunft(q, 0, anzahl, ziel, 1.0, h);
     } else {
-        (void)Set_Werte(q, 0, anzahl, k.ziel, 0, 0, 1.0);
+        (void)Set_Werte(q, 0, anzahl, ziel, 1.0);
     }
     k.initialisiert = 1;
     return 1;
@@ -276,17 +273,18 @@ int Add_Lastkollektiv_Zeile_Vektor(const DefLastkollektivZeile* z, Kollektivkont
     if (!Bereite_Ziel(k)) return 0;
     const double faktor = z->faktoren[0] * z->faktoren[1];
     const int anzahl = std::min(q.spalten, k.ziel.spalten);
+    const Werteziel ziel{&k.ziel};
     if (k.tabelle) {
         Herkunftseintrag e{HERKUNFT_LASTFALL, static_cast<float>(z->faktoren[0]), static_cast<float>(z->faktoren[1]),
                            lf};
         Herkunftsangabe h;
         h.eintrag[0] = &e;
         h.ziel = k.tabelle;
-        (void)(k.initialisiert ? Add_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, faktor, h)
-                               : Set_Werte_Herkunft(q, 0, anzahl, k.ziel, 0, 0, faktor, h));
+        (void)(k.initialisiert ? Add_Werte_Herkunft(q, 0, anzahl, ziel, faktor, h)
+                               : Set_Werte_Herkunft(q, 0, anzahl, ziel, faktor, h));
     } else {
-        (void)(k.initialisiert ? Add_Werte(q, 0, anzahl, k.ziel, 0, 0, faktor)
-                               : Set_Werte(q, 0, anzahl, k.ziel, 0, 0, faktor));
+        (void)(k.initialisiert ? Add_Werte(q, 0, anzahl, ziel, faktor)
+                               : Set_Werte(q, 0, anzahl, ziel, faktor));
     }
     k.initialisiert = 1;
     return 1;
@@ -301,6 +299,7 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
     std::optional<Hilfskontext> hilfe;
     int varianten = 0;
     int nicht_leitend = (x->kopf.art & EXTREMIERUNG_NUR_LEITENDE) ? 1 : 0;
+    std::unordered_set<const DefEinwirkung*> leitende;
     auto variante = [&](const DefEinwirkung* leitend) -> int {
         if (k.initialisiert && !hilfe) hilfe.emplace(k);
         Extremkontext& ziel = k.initialisiert ? hilfe->k : k;
@@ -319,12 +318,8 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
             ++nicht_leitend;
             continue;
         }
-        bool schon = false;
-        for (int j = 0; j < i && !schon; ++j) {
-            const DefExtremierungZeile* v = Zeile(x, j);
-            schon = Einwirkung_der_Zeile(v) == e && v->faktoren[3] != v->faktoren[2];
-        }
-        if (!schon && !variante(e)) return 0;
+        // One variant per action, at its first row that may lead.
+        if (leitende.insert(e).second && !variante(e)) return 0;
     }
     if (varianten > 0 && nicht_leitend == 0) return 1;
     return variante(nullptr);
@@ -339,13 +334,16 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
                              const DefLastfallordner* ordner)
 {
     const int n = Zeilenanzahl(x);
+    // Rows of the same action ask the same: each action once.
+    std::unordered_set<const DefEinwirkung*> gesehen;
     for (int i = 0; i < n; ++i) {
         const DefEinwirkung* e = Einwirkung_der_Zeile(Zeile(x, i));
-        if (e && Hat_Lastfall_im_Ordner(e, ordner)) {
+        if (e && gesehen.insert(e).second && Hat_Lastfall_im_Ordner(e, ordner)) {
             if (!Calc_Extremierung_Ebene(x, k, leitend, ordner)) return 0;
             break;
         }
     }
+    gesehen.clear();
     const Verbindung art = Get_Ordner_Ueberlagerungsart(ordner, const_cast<DefExtremierung*>(x)) ==
                                    ORDNER_ART_ALTERNATIV
                                ? Verbindung::Extrem
@@ -353,7 +351,7 @@ int Calc_Extremierung_Ordner(const DefExtremierung* x, Extremkontext& k, const D
     std::optional<Hilfskontext> hilfe;  // made on the first merge
     for (int i = 0; i < n; ++i) {
         const DefEinwirkung* e = Einwirkung_der_Zeile(Zeile(x, i));
-        if (!e || Einwirkung_vorher(x, i, e)) continue;
+        if (!e || !gesehen.insert(e).second) continue;  // the action's folders are done at its first row
         for (int o = 0; o < Get_Lastfallordner_Anzahl(e); ++o) {
             const DefLastfallordner* unter = Get_Lastfallordner(e, o);
             if (unter->eltern != ordner) continue;

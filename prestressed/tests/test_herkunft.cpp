@@ -148,21 +148,21 @@ TEST_F(Tabelle, LongLabelsEndInDotsAndWrapBeforePlus) {
     char* text = nullptr;
     size_t laenge = 0;
     FILE* f = open_memstream(&text, &laenge);
-    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, "max: ", 12, "     ", 12, '.', nullptr), 1);
+    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, nullptr, {"max: ", 12, "     ", 12, '.'}), 1);
     fclose(f);
     EXPECT_EQ(std::string(text), "max: 1.35*Lf1....\n     +1.5*Lf2....\n     +0.6*1.5*Lf3");
     free(text);
     // A piece without "+" after its first character is cut at the width.
     f = open_memstream(&text, &laenge);
-    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, nullptr, 4, "", 6, 0, nullptr), 1);
+    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, nullptr, {nullptr, 4, "", 6, 0}), 1);
     fclose(f);
     EXPECT_EQ(std::string(text), "1.35\n*Lf1\n+1.5*L\nf2\n+0.6*1\n.5*Lf3");
     free(text);
     // First width 0: the label starts on the continuation line; both 0: nothing of it.
     f = open_memstream(&text, &laenge);
-    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, "A", 0, "  ", 40, 0, nullptr), 1);
-    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, "|B", 0, "  ", 0, 0, nullptr), 1);
-    ASSERT_EQ(Print_Extremwert_Herkunft(f, Zelle(2, 1, 1), 0, "|leer", 10, "", 10, 0, nullptr), 1);
+    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, nullptr, {"A", 0, "  ", 40, 0}), 1);
+    ASSERT_EQ(Print_Extremwert_Herkunft(f, c, 0, nullptr, {"|B", 0, "  ", 0, 0}), 1);
+    ASSERT_EQ(Print_Extremwert_Herkunft(f, Zelle(2, 1, 1), 0, nullptr, {"|leer", 10, "", 10, 0}), 1);
     fclose(f);
     EXPECT_EQ(std::string(text), "A\n  1.35*Lf1+1.5*Lf2+0.6*1.5*Lf3|B");
     free(text);

@@ -171,6 +171,41 @@ TEST_F(Lastfallpunkt, OtherKindsAreLeftAloneAndZeroForcesGiveZeroCorners)
     for (int i = 6; i < 16; ++i) EXPECT_EQ(null[i], 0.0) << i;
 }
 
+// Application 53 builds the context for every load case of a point: the
+// section library is read for the first load case of the point and again
+// only for the next point (here: the library file changes in between, which
+// a run never does, to see when it is read).
+TEST_F(Lastfallpunkt, UnderApplication53TheLibraryIsReadOncePerPoint)
+{
+    setenv("ZEV_APPNUMBER", "53", 1);
+    NachweiskontextPtr k = Create_Nachweiskontext();
+    const Punktparameter_Werte p = punkt_hilfen::Punkt(0, 0, 0.5);
+    auto hoehe = [] {
+        const BrueckenQuerschnitt* q = Get_Laufbibliothek_Querschnitt(0);
+        return q ? q->z[2] : -1.0;
+    };
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 3, p, s), KONTEXT_GEBAUT);
+    EXPECT_EQ(hoehe(), 120.0);
+    Querschnittsbibliothek().Leeren();
+    Rechtecke(150, 150);
+    ASSERT_EQ(Write_Brq1_Ein(), 0);
+    struct Fall {
+        int punkt;
+        double hoehe;
+    };
+    for (const Fall& f : {Fall{3, 120.0}, Fall{3, 120.0}, Fall{4, 150.0}, Fall{4, 150.0}}) {
+        ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), f.punkt, p, s), KONTEXT_GEBAUT);
+        EXPECT_EQ(hoehe(), f.hoehe) << f.punkt;
+    }
+    // A new run reads it for its first point.
+    (void)Close_Nachweis_Arbeitsdateien();
+    Querschnittsbibliothek().Leeren();
+    Rechtecke(130, 130);
+    ASSERT_EQ(Write_Brq1_Ein(), 0);
+    ASSERT_EQ(Load_Nachweiskontext_Punkt(k.get(), 4, p, s), KONTEXT_GEBAUT);
+    EXPECT_EQ(hoehe(), 130.0);
+}
+
 // Time state 0 of a prestressing case whose group carries its load-case
 // number (application 53 matches every case): the group's forces are added,
 // the corner stresses are those of the net section (kind 2 of the default

@@ -7,6 +7,8 @@
 #include "definitionen/def_nachweise.h"
 #include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/fortschritt.h"
+#include "prestressed/run/laufeingabe.h"
+#include "prestressed/run/laufuebergabe.h"
 #include "prestressed/run/xtr_dateien.h"
 
 #include "prestressed/tests/datei_text.h"
@@ -105,6 +107,39 @@ TEST(Laufhaken, DefaultOptionsOfAResultPoint)
     EXPECT_EQ(Get_Detailpunkt_Ausgabeflags(0)->flags, 7);
     EXPECT_EQ(Get_Detailpunkt_Ausgabeart(0), 1);
     EXPECT_EQ(Get_Detailpunkt_Zusammenfassung(0), 1);
+}
+
+// The detail options the hooks read and the point number the checks read
+// come from the same first point of the block: point 0 of a block that
+// begins at result point 2 is result point 2 for both.
+TEST(Laufhaken, TheOptionsOfABlockPointAreThoseOfItsResultPoint)
+{
+    // Three points of elements 4, 5, 6; a record for the point of element 6
+    // switches the section description off.
+    Ergebnispunktsatz s;
+    Ergebnispunktteil& p = s.punkte;
+    p.anzahl = 3;
+    p.element_roh = {4, 5, 6};
+    p.koordinaten = {0.0f, 1.0f, 2.0f};
+    p.detail = {1, 1, 1};
+    FILE* d = std::tmpfile();
+    ASSERT_NE(d, nullptr);
+    std::fputs("\nDETAILPOINTS\n 0 /\n 1 /\n 6 2.0 1 0 /\n", d);
+    ASSERT_EQ(Read_Detailpunkte(d, nullptr, s, 1), 1);
+    std::fclose(d);
+    struct Fall {
+        int erster, punkt, global, querschnitt;
+    };
+    for (const Fall& f : {Fall{0, 0, 0, 1}, Fall{0, 2, 2, 0}, Fall{2, 0, 2, 0}, Fall{1, 0, 1, 1}, Fall{1, 1, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << f.erster << "+" << f.punkt);
+        Set_Erster_Punkt_des_Blocks(f.erster);
+        EXPECT_EQ(Get_Erster_Punkt_des_Blocks(), f.erster);
+        EXPECT_EQ(Get_Globale_Punktnummer(f.punkt), f.global);
+        EXPECT_EQ(Get_Detailpunkt_Querschnitt(f.punkt), f.querschnitt);
+    }
+    Set_Erster_Punkt_des_Blocks(0);
+    Clear_Detailpunkte();
+    EXPECT_EQ(Get_Detailpunkt_Querschnitt(2), 1) << "the default record";
 }
 
 TEST(Fortschritt, BarArithmetic)

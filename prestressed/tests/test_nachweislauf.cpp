@@ -18,6 +18,7 @@
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
 #include "prestressed/run/ergebnisausgabe.h"
+#include "prestressed/run/laufuebergabe.h"
 #include "prestressed/run/nachweisplugin.h"
 #include "prestressed/program/spannbeton_bauteil.h"
 #include "prestressed/run/nachweismodul.h"
@@ -328,6 +329,43 @@ TEST_F(Lauf, TheChecksSeeTheRunsLoadCaseOfEveryEntity)
     // pass has no verification (no prestressing folder) and reads none.
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Get_Ergebnispunkt(0), nullptr) << "nothing outside a run";
+}
+
+// The block's first point, which the checks add to their point in the block
+// and the hooks use for the detail options, is the run's: result point 0 of
+// the one block while the run works, 0 again after the run, also after a
+// fatal end.
+TEST_F(Lauf, TheChecksAndTheBlockSeeOneFirstPoint)
+{
+    static std::vector<int> gesehen;
+    gesehen.clear();
+    Nachweismodul_Haken h = Get_Nachweismodul_Haken();
+    h.prepare_nachweispunkt = [](int, int punkt, double*) {
+        gesehen.push_back(Get_Globale_Punktnummer(punkt));
+        gesehen.push_back(Get_Erster_Punkt_des_Blocks());
+        gesehen.push_back(Get_Detailnummer(punkt));
+        return 1;
+    };
+    const Nachweismodul_Haken* vorher = Set_Nachweismodul_Haken_Ersatz(&h);
+    Set_Erster_Punkt_des_Blocks(5);  // left over from elsewhere: the run sets its own
+    const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    EXPECT_EQ(Get_Erster_Punkt_des_Blocks(), 0);
+    // A fatal message in the output pass.
+    h.prepare_nachweispunkt = [](int, int punkt, double*) {
+        gesehen.push_back(Get_Globale_Punktnummer(punkt));
+        (void)Show_Meldung(0, MELDUNGSMODUS_FATAL, "%s", "Abbruch im Test");
+        return 1;
+    };
+    Orvi_Test_Set_Script_("ok\n");
+    Set_Erster_Punkt_des_Blocks(5);
+    const int r_fatal = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
+    const int erster_fatal = Get_Erster_Punkt_des_Blocks();
+    (void)Set_Nachweismodul_Haken_Ersatz(vorher);
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(r_fatal, 1);
+    EXPECT_EQ(erster_fatal, 0);
+    // Three load cases of the one point (detail number 1), then the fatal one.
+    EXPECT_EQ(gesehen, (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 0, 1, 0}));
 }
 
 // The block the run hands its output: a window that leaves the points, a

@@ -57,12 +57,12 @@ TEST(Superposition, Combination610ByHandWithLabels) {
     h.ziel = x.t.get();
     h.eintrag[0] = &g_sup;
     h.eintrag[1] = &g_inf;
-    ASSERT_EQ(Init_Extrem_Werte_Herkunft(g.m, 0, N, x.b, 0, 0, 1.35, 1.0, h), 1);
+    ASSERT_EQ(Init_Extrem_Werte_Herkunft(g.m, 0, N, {&x.b}, 1.35, 1.0, h), 1);
     h.eintrag[0] = &e_q1;
     h.eintrag[1] = nullptr;
-    ASSERT_EQ(Add_Extrem_Werte_Herkunft(q1.m, 0, N, x.b, 0, 0, 1.5, 0.0, h), 1);
+    ASSERT_EQ(Add_Extrem_Werte_Herkunft(q1.m, 0, N, {&x.b}, 1.5, 0.0, h), 1);
     h.eintrag[0] = &e_q2;
-    ASSERT_EQ(Add_Extrem_Werte_Herkunft(q2.m, 0, N, x.b, 0, 0, 0.9, -0.0, h), 1);
+    ASSERT_EQ(Add_Extrem_Werte_Herkunft(q2.m, 0, N, {&x.b}, 0.9, -0.0, h), 1);
 
     // max My = 1.35*50 + 1.5*30 = 112.5; Q2 (My < 0) stays out; N with it:
     // -135 - 30 = -165.
@@ -109,7 +109,7 @@ TEST(Superposition, TieAndOneSidedRules) {
         h.ziel = x.t.get();
         h.eintrag[0] = &e1;
         h.eintrag[1] = &e2;
-        ASSERT_EQ(Init_Extrem_Werte_Herkunft(w.m, 0, N, x.b, 0, 0, f.f, f.g, h), 1);
+        ASSERT_EQ(Init_Extrem_Werte_Herkunft(w.m, 0, N, {&x.b}, f.f, f.g, h), 1);
         EXPECT_DOUBLE_EQ(x.W(0, 0, 0, 0), f.min0) << f.name;
         EXPECT_DOUBLE_EQ(x.W(0, 1, 0, 0), f.max0) << f.name;
         EXPECT_EQ(x.Label(0, 0, 0), f.min_label) << f.name;
@@ -128,8 +128,8 @@ TEST(Superposition, TieAndOneSidedRules) {
         Herkunftsangabe h;
         h.ziel = x.t.get();
         h.eintrag[0] = &ea;
-        ASSERT_EQ(Init_Extrem_Werte(eins.m, 0, N, x.b, 0, 0, 1, 1), 1);
-        ASSERT_EQ(Add_Extrem_Werte_Herkunft(w.m, 0, N, x.b, 0, 0, 2.0, e.g, h), 1);
+        ASSERT_EQ(Init_Extrem_Werte(eins.m, 0, N, {&x.b}, 1, 1), 1);
+        ASSERT_EQ(Add_Extrem_Werte_Herkunft(w.m, 0, N, {&x.b}, 2.0, e.g, h), 1);
         EXPECT_DOUBLE_EQ(x.W(0, 0, 0, 0), e.min_danach) << e.x;
         EXPECT_DOUBLE_EQ(x.W(0, 1, 0, 0), e.max_danach) << e.x;
         EXPECT_EQ(x.Label(0, 0, e.x < 0 ? 0 : 1), "1.5*Lf1") << e.x;
@@ -146,11 +146,11 @@ TEST(Superposition, UpdateKeepsTheFirstOfEqualExtremes) {
     Herkunftsangabe h;
     h.ziel = x.t.get();
     h.eintrag[0] = h.eintrag[1] = &ea;
-    ASSERT_EQ(Init_Extrem_Werte_Herkunft(w1.m, 0, N, x.b, 0, 0, 1, 1, h), 1);
+    ASSERT_EQ(Init_Extrem_Werte_Herkunft(w1.m, 0, N, {&x.b}, 1, 1, h), 1);
     h.eintrag[0] = h.eintrag[1] = &eb;
-    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w2.m, 0, N, x.b, 0, 0, 1, 1, h), 1);
+    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w2.m, 0, N, {&x.b}, 1, 1, h), 1);
     h.eintrag[0] = h.eintrag[1] = &ec;
-    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w3.m, 0, N, x.b, 0, 0, 1, 1, h), 1);
+    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w3.m, 0, N, {&x.b}, 1, 1, h), 1);
     EXPECT_DOUBLE_EQ(x.W(0, 1, 1, 0), 1.0);  // max My vector is the first one's
     EXPECT_EQ(x.Label(0, 1, 1), "Lf1");
     EXPECT_EQ(x.Label(0, 1, 0), "Lf3");  // min My -1
@@ -161,15 +161,15 @@ TEST(Superposition, UpdateKeepsTheFirstOfEqualExtremes) {
     Herkunftseintrag ef{HERKUNFT_LASTFALL, 2, 1, &b}, eg{HERKUNFT_LASTFALL, 0.5f, 1, &c};
     h.eintrag[0] = &ef;
     h.eintrag[1] = &eg;
-    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w4.m, 0, N, x.b, 0, 0, 2, 0.5, h), 1);
+    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w4.m, 0, N, {&x.b}, 2, 0.5, h), 1);
     EXPECT_DOUBLE_EQ(x.W(0, 1, 1, 1), 20.0);
     EXPECT_EQ(x.Label(0, 1, 1), "2*Lf2");
     EXPECT_DOUBLE_EQ(x.W(0, 0, 0, 0), -8.0);
     EXPECT_EQ(x.Label(0, 0, 0), "2*Lf2");
     // A count of 0 changes nothing.
     std::vector<double> vorher = x.v;
-    ASSERT_EQ(Update_Extrem_Werte(w4.m, 0, 0, x.b, 0, 0, 100, 100), 1);
-    ASSERT_EQ(Add_Extrem_Extrem(x.b, 0, -1, x.b, 0, 0, 1, 1), 1);
+    ASSERT_EQ(Update_Extrem_Werte(w4.m, 0, 0, {&x.b}, 100, 100), 1);
+    ASSERT_EQ(Add_Extrem_Extrem(x.b, 0, -1, {&x.b}, 1, 1), 1);
     EXPECT_EQ(x.v, vorher);
 }
 
@@ -182,9 +182,9 @@ TEST(Superposition, ExtremeOfExtremesWithCandidatesAndChains) {
     Herkunftsangabe h;
     h.ziel = teil.t.get();
     h.eintrag[0] = h.eintrag[1] = &ea;
-    ASSERT_EQ(Init_Extrem_Werte_Herkunft(w1.m, 0, N, teil.b, 0, 0, 1, 1, h), 1);
+    ASSERT_EQ(Init_Extrem_Werte_Herkunft(w1.m, 0, N, {&teil.b}, 1, 1, h), 1);
     h.eintrag[0] = h.eintrag[1] = &eb;
-    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w2.m, 0, N, teil.b, 0, 0, 1, 1, h), 1);
+    ASSERT_EQ(Update_Extrem_Werte_Herkunft(w2.m, 0, N, {&teil.b}, 1, 1, h), 1);
     // Row 0: min N -10 (Lf1), max N 6 (Lf2).
     Extremkandidat kmin, kmax;
     Select_Extremkandidaten(teil.b, 0, 0, 0, 1.35, 1.0, &kmin, &kmax);
@@ -197,7 +197,7 @@ TEST(Superposition, ExtremeOfExtremesWithCandidatesAndChains) {
     Herkunftsangabe k;
     k.quelle = teil.t.get();
     k.ziel = ziel.t.get();
-    ASSERT_EQ(Init_Extrem_Extrem_Kette(teil.b, 0, N, ziel.b, 1, 0, 1.35, 1.0, k), 1);
+    ASSERT_EQ(Init_Extrem_Extrem_Kette(teil.b, 0, N, {&ziel.b, 1}, 1.35, 1.0, k), 1);
     EXPECT_DOUBLE_EQ(ziel.W(1, 0, 0, 0), -13.5);
     EXPECT_DOUBLE_EQ(ziel.W(1, 0, 0, 1), 5.4);
     EXPECT_EQ(ziel.Label(1, 0, 0), "1.35*Lf1");
@@ -205,11 +205,11 @@ TEST(Superposition, ExtremeOfExtremesWithCandidatesAndChains) {
     EXPECT_EQ(ziel.Label(2, 1, 1), "1.35*Lf2");
     EXPECT_DOUBLE_EQ(ziel.W(0, 0, 0, 0), -99.0);  // row 0 untouched
     // Adding with factors 1 adds min to min and max to max, chains appended.
-    ASSERT_EQ(Add_Extrem_Extrem_Kette(teil.b, 0, N, ziel.b, 1, 0, 1, 1, k), 1);
+    ASSERT_EQ(Add_Extrem_Extrem_Kette(teil.b, 0, N, {&ziel.b, 1}, 1, 1, k), 1);
     EXPECT_DOUBLE_EQ(ziel.W(1, 1, 0, 0), 6 * 1.35 + 6);
     EXPECT_EQ(ziel.Label(1, 0, 1), "1.35*Lf2+Lf2");
     // Update with factors 1 only takes strictly better vectors.
-    ASSERT_EQ(Update_Extrem_Extrem_Kette(teil.b, 0, N, ziel.b, 1, 0, 1, 1, k), 1);
+    ASSERT_EQ(Update_Extrem_Extrem_Kette(teil.b, 0, N, {&ziel.b, 1}, 1, 1, k), 1);
     EXPECT_EQ(ziel.Label(1, 0, 1), "1.35*Lf2+Lf2");
 }
 
@@ -222,7 +222,7 @@ TEST(Superposition, FlaggedMergeCopiesIntoUnflaggedRows) {
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j < N; ++j)
             for (int c = 0; c < N; ++c) x.v[static_cast<size_t>(2 * x.b.stride + s * x.b.max_offset + j * N + c)] = 8;
-    ASSERT_EQ(Merge_Extrem_Werte_Punktweise(w.m, qf.data(), 0, N, x.b, zf.data(), 0, 0), 1);
+    ASSERT_EQ(Merge_Extrem_Werte_Punktweise(w.m, qf.data(), 0, N, {&x.b, 0, 0, zf.data()}), 1);
     // Row 0 had flag 0: copied, not compared with -99.
     EXPECT_DOUBLE_EQ(x.W(0, 0, 0, 0), 5);
     EXPECT_DOUBLE_EQ(x.W(0, 1, 0, 0), 5);
@@ -236,7 +236,7 @@ TEST(Superposition, FlaggedMergeCopiesIntoUnflaggedRows) {
     // Extremblock to Extremblock, flagged initialise sets the flags.
     Block y(3);
     std::vector<int32_t> yf = {7, 7, 7};
-    ASSERT_EQ(Init_Extrem_Extrem_Punktweise(x.b, zf.data(), 0, N, y.b, yf.data(), 0, 0), 1);
+    ASSERT_EQ(Init_Extrem_Extrem_Punktweise(x.b, zf.data(), 0, N, {&y.b, 0, 0, yf.data()}), 1);
     EXPECT_EQ(yf, (std::vector<int32_t>{1, 7, 6}));
     EXPECT_DOUBLE_EQ(y.W(2, 1, 0, 0), 9);
     EXPECT_DOUBLE_EQ(y.W(1, 1, 0, 0), -99);
@@ -250,16 +250,59 @@ TEST(Superposition, ValueRowsSetAndAddWithExtraCell) {
     Herkunftsangabe h;
     h.ziel = t.get();
     h.eintrag[0] = &e;
-    ASSERT_EQ(Set_Werte_Herkunft(a.m, 0, N, z.m, 0, 0, 1.5, h), 1);
-    ASSERT_EQ(Add_Werte_Herkunft(a.m, 0, N, z.m, 0, 0, 1.5, h), 1);
+    ASSERT_EQ(Set_Werte_Herkunft(a.m, 0, N, {&z.m}, 1.5, h), 1);
+    ASSERT_EQ(Add_Werte_Herkunft(a.m, 0, N, {&z.m}, 1.5, h), 1);
     EXPECT_EQ(z.v, (std::vector<double>{3, 6, 9, 12}));
     char puffer[64];
     Format_Herkunft(puffer, sizeof puffer, Get_Herkunftszelle_Extra(t.get(), 1, 0), 0, nullptr);
     EXPECT_STREQ(puffer, "0.8*1.5*(Lf4+Lf4)");
     // Source rows beyond the destination are not written.
     Werte klein({0, 0});
-    ASSERT_EQ(Set_Werte(a.m, 0, N, klein.m, 0, 0, 1.0), 1);
+    ASSERT_EQ(Set_Werte(a.m, 0, N, {&klein.m}, 1.0), 1);
     EXPECT_EQ(klein.v, (std::vector<double>{1, 2}));
+}
+
+TEST(Superposition, InvalidDestinationWritesNothing) {
+    Werte w({5, 1, 7, 2});
+    std::vector<int32_t> qf = {1, 1};
+    Block x(2);
+    Extremblock ohne_werte{nullptr, 2, N, 2 * N * N + 1, 0, N * N};
+    Extremblock negativ = x.b;
+    negativ.n = -1;
+    struct Fall {
+        const char* name;
+        Extremziel ziel;
+    };
+    const Fall faelle[] = {
+        {"no block", {nullptr}},
+        {"no values", {&ohne_werte}},
+        {"negative size", {&negativ}},
+        {"negative first row", {&x.b, -1}},
+        {"negative column", {&x.b, 0, -1}},
+    };
+    const std::vector<double> vorher = x.v;
+    for (const Fall& f : faelle) {
+        EXPECT_FALSE(Is_Gueltig_Extremziel(f.ziel)) << f.name;
+        EXPECT_EQ(Init_Extrem_Werte(w.m, 0, N, f.ziel, 1, 1), 0) << f.name;
+        EXPECT_EQ(Add_Extrem_Extrem(x.b, 0, N, f.ziel, 1, 1), 0) << f.name;
+        EXPECT_EQ(Init_Extrem_Werte_Punktweise(w.m, qf.data(), 0, N, f.ziel), 0) << f.name;
+        EXPECT_EQ(x.v, vorher) << f.name;
+    }
+    // A block without rows or components needs no values.
+    Extremblock leer{nullptr, 0, N, 0, 0, 0};
+    EXPECT_TRUE(Is_Gueltig_Extremziel({&leer}));
+    EXPECT_EQ(Init_Extrem_Werte(w.m, 0, N, {&leer}, 1, 1), 1);
+
+    Werte z({0, 0, 0, 0});
+    Wertematrix ohne{nullptr, 2, N, N};
+    EXPECT_FALSE(Is_Gueltig_Werteziel({nullptr}));
+    EXPECT_FALSE(Is_Gueltig_Werteziel({&ohne}));
+    EXPECT_FALSE(Is_Gueltig_Werteziel({&z.m, -1}));
+    EXPECT_EQ(Set_Werte(w.m, 0, N, {&z.m, 0, -1}, 1.0), 0);
+    EXPECT_EQ(Add_Werte(w.m, 0, N, {&ohne}, 1.0), 0);
+    EXPECT_EQ(z.v, (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Set_Werte(w.m, 0, N, {&z.m, 1}, 1.0), 1);  // row 1 only
+    EXPECT_EQ(z.v, (std::vector<double>{0, 0, 5, 1}));
 }
 
 TEST(Superposition, SearchByHalving) {

@@ -1,9 +1,12 @@
 // The check context of a point: built from the exchange files for a box
 // girder with one tendon layer (goal: at most 300 µs), taken from the cache
 // record of the point (goal: at most 50 µs), and the preparation of 50
-// load cases at one point with its corner stresses (goal: at most 1 ms).
+// load cases at one point with its corner stresses (goal: at most 1 ms;
+// under application 53 the section library is read once per point, not
+// once per load case).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +86,9 @@ BENCHMARK(BM_Kontext_Hohlkasten_Cache)->Unit(benchmark::kMicrosecond);
 void BM_Vorbereitung_50_Lastfaelle(benchmark::State& state)
 {
     Laufdaten& d = Dateien();
+    // Argument: the application (53: two codes, the context is built for
+    // every load case).
+    if (state.range(0)) ::setenv("ZEV_APPNUMBER", std::to_string(state.range(0)).c_str(), 1);
     Neuer_Lauf();
     {
         NachweiskontextPtr k = Create_Nachweiskontext();
@@ -97,7 +103,8 @@ void BM_Vorbereitung_50_Lastfaelle(benchmark::State& state)
     const Lastfallangaben lf;
     for (auto _ : state)
         for (auto& w : werte) benchmark::DoNotOptimize(Prepare_Nachweispunkt_Daten(d.p, 0, d.satz, lf, w));
+    ::unsetenv("ZEV_APPNUMBER");
 }
-BENCHMARK(BM_Vorbereitung_50_Lastfaelle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Vorbereitung_50_Lastfaelle)->Arg(0)->Arg(53)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,6 +26,7 @@ void BM_Extremierung_50_Lastfaelle_1000_Punkte(benchmark::State& state) {
     }
     std::vector<double> block(static_cast<size_t>(PUNKTE) * 2 * K * K);
     Extremblock x{block.data(), PUNKTE, K, 2 * K * K, 0, K * K};
+    const Extremziel ziel{&x};
     HerkunftstabellePtr t(Create_Herkunftstabelle(PUNKTE, K, 0));
     for (auto _ : state) {
         Reset_Herkunftstabelle(t.get());
@@ -37,8 +38,8 @@ void BM_Extremierung_50_Lastfaelle_1000_Punkte(benchmark::State& state) {
             h.ziel = t.get();
             h.eintrag[0] = &sup;
             h.eintrag[1] = &inf;
-            int ok = l == 0 ? Init_Extrem_Werte_Herkunft(m, 0, K, x, 0, 0, 1.35, 1.0, h)
-                            : Update_Extrem_Werte_Herkunft(m, 0, K, x, 0, 0, 1.35, 1.0, h);
+            int ok = l == 0 ? Init_Extrem_Werte_Herkunft(m, 0, K, ziel, 1.35, 1.0, h)
+                            : Update_Extrem_Werte_Herkunft(m, 0, K, ziel, 1.35, 1.0, h);
             benchmark::DoNotOptimize(ok);
         }
         benchmark::DoNotOptimize(block.data());

@@ -258,6 +258,16 @@ TEST_F(Einachsig, NachweisparameterStabUndBewehrungsregeln) {
   EXPECT_EQ(p.grundbew_4, 8.0);
   EXPECT_EQ(p.min_wert, 5);
   EXPECT_EQ(p.max_wert, 5);  // never below the minimum
+  // ... unless it is 0, no limit: it stays 0 (under the newer codes the
+  // minimum is a rule code, 1.1 cm² would cap every row).
+  for (const double minimum : {5.0, 1.1}) {
+    p.max_wert = 0.0;
+    p.min_wert = minimum;
+    Normalize_Bewehrungsparameter_Einachsig(&p);
+    EXPECT_EQ(p.max_wert, 0.0) << minimum;
+  }
+  p.max_wert = 5.0;
+  p.min_wert = 5.0;
   EXPECT_EQ(p.xd_grenze, 1.0);
   EXPECT_EQ(p.bewehrungsanordnung, 3);
   EXPECT_EQ(p.dehnung_1_art, 1);

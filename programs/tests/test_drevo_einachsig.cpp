@@ -232,3 +232,32 @@ TEST_F(DrevoEinachsig, TheReadmeScriptForANewPositionRunsAsWritten)
               std::string::npos)
         << oli;
 }
+
+// A new position keeps the maximum area 0, which sets no limit: switching
+// the minimum reinforcement on must not turn it into a cap.  EN 1992-1-1,
+// b = 30, d = 45 cm, C30/37 (f_cd = 20 N/mm², alpha_cc = 1.0), BSt 500 (A),
+// M_Ed = 150 kNm: mu = 0.150 / (0.30 0.45² 20) = 0.1235, with the
+// rectangular block (3.1.7(3)) omega = 1 - sqrt(1 - 2 mu) = 0.132, A_s =
+// omega b d f_cd / f_yd = 8.2 cm² at f_yd = 434.8 N/mm²; the rising branch
+// of the steel (3.2.7, eps_s = 17.9 per mille: sigma_s = 451 N/mm²) gives
+// 8.0 cm².  Before, the maximum became the minimum's rule code (1.1 cm²)
+// and the row was flagged "max. Bewehrung !".
+TEST_F(DrevoEinachsig, AMaximumAreaOfZeroNeverCapsTheDesign)
+{
+    const std::string script = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                               "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
+                               "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n"
+                               "press 3\nset #32 1\npress 19\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("  1  ---     0.00  150.00 "), std::string::npos) << oli;
+    EXPECT_NE(oli.find("erf A\316\\su\316r\316b = 8.0 cm\316/2\316r\n"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("(max "), std::string::npos) << oli;
+    // The maximum is stored as entered (0), not as the minimum.
+    Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 3\ndump\npress 17\n") + Verwerfen);
+    EXPECT_NE(zweiter.transcript.find("#29 float code=0 active value=\"  0.00\" label=\"max A\""), std::string::npos)
+        << zweiter.transcript;
+}

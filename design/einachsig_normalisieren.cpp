@@ -29,23 +29,19 @@ LastzeilePlatte* Plattenzeile(LastblockEinachsig* block, int zeile) {
   return &block->platte[zeile];
 }
 
-// The common state rule; false when the check was switched off for lack of
-// a row array.
-bool Zustand(int* status, const LastblockEinachsig& block, bool mit_schub) {
-  if (*status <= 0) return true;
-  if (!block.stab) {
-    *status = 0;
-    return false;
-  }
+// The common state rule.  A check switched on without rows of its own
+// takes the design loads (1): a missing row array is no reason to drop a
+// check the user asked for.
+void Zustand(int* status, const LastblockEinachsig& block, bool mit_schub) {
+  if (*status <= 0) return;
   *status = 1;
-  for (int i = 0; i < block.n_stab; ++i) {
+  for (int i = 0; block.stab && i < block.n_stab; ++i) {
     const LastzeileStab& z = block.stab[i];
     if (!Null(z.n) || !Null(z.m) || (mit_schub && (!Null(z.v) || !Null(z.t)))) {
       *status = 2;
       break;
     }
   }
-  return true;
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p) {
 }
 
 int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p) {
-  if (!Zustand(&p->ermued_status, p->ermued_lasten, true)) return 0;
+  Zustand(&p->ermued_status, p->ermued_lasten, true);
   return Check_Schwingbreite_Einachsig(p);
 }
 
@@ -143,6 +139,6 @@ int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p) {
   if (p->riss_verfahren < 1) p->riss_verfahren = 1;
   if (p->rechenmodus == 0) Gebrauchslastanteil_Riss = 0.7;
   else if (p->rechenmodus == 4) Gebrauchslastanteil_Riss = 1.0;
-  if (!Zustand(&p->riss_status, p->riss_lasten, false)) return 0;
+  Zustand(&p->riss_status, p->riss_lasten, false);
   return Check_Rissbreite_Einachsig(p);
 }

@@ -145,7 +145,7 @@ TEST_F(Einachsig, NeuerDatensatzMitVorgaben) {
 TEST_F(Einachsig, ZustandAusEigenenLasten) {
   p.spann_status = 1;
   EXPECT_EQ(Normalize_Spannungsnachweis_Einachsig(&p), 0);
-  EXPECT_EQ(p.spann_status, 0);  // no row array: off
+  EXPECT_EQ(p.spann_status, 1);  // no row array: on, with the design loads
   Stabzeilen(&p.spann_lasten, 2);
   p.spann_status = 2;
   Normalize_Spannungsnachweis_Einachsig(&p);
@@ -195,9 +195,14 @@ TEST_F(Einachsig, RissnormalisiererUndGebrauchslastanteil) {
   EXPECT_EQ(Gebrauchslastanteil_Riss, 0.7);
   EXPECT_EQ(p.riss_kzt, 1.0);
   EXPECT_NE(Meldungen().find("Fehler: Rissbreite"), std::string::npos);
-  p.riss_status = 1;  // switched off for lack of rows: no crack-width check
+  // Switched on without rows of its own the check stays on (the design
+  // loads) and wants its crack width.
+  p.riss_status = 1;
+  p.riss_verfahren = 1;
+  EXPECT_EQ(Normalize_Rissnachweis_Einachsig(&p), 1);
+  EXPECT_EQ(p.riss_status, 1);
+  p.riss_wk = 0.3;
   EXPECT_EQ(Normalize_Rissnachweis_Einachsig(&p), 0);
-  EXPECT_EQ(p.riss_status, 0);
 }
 
 // ---- setters ---------------------------------------------------------------

@@ -421,6 +421,10 @@ void Write_Ermuedung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustan
     Beginne_Nachweis(f, 2.5);
     std::fputs(Textblock, f);
     Regeln(f, l);
+    if (Ohne_Nachweisschnittgroessen(b, l.platte, p.ermued_status)) {
+        Write_Ohne_Nachweisschnittgroessen(f);
+        return;
+    }
     Kraefte(f, l);
     Bewehrung(f, l);
     std::fputs("#END_OF_TEXT\n", f);

@@ -68,6 +68,20 @@ inline bool Kein_Zusatz(const double* feld, int n, double* zus, double schwelle)
     return keine;
 }
 
+// A check switched on that finds no load combination to check: it takes
+// the design loads (state 1, no rows of its own; the normaliser gives state
+// 2 only to rows that carry a force) and there are none.  Its section then
+// says so and ends (Write_Ohne_Nachweisschnittgroessen closes the text).
+inline bool Ohne_Nachweisschnittgroessen(const BauteilEinachsig* b, bool platte, int status)
+{
+    const LastblockEinachsig& l = b->lasten;
+    return status == 1 && (platte ? (l.platte ? l.n_platte : 0) : (l.stab ? l.n_stab : 0)) <= 0;
+}
+inline void Write_Ohne_Nachweisschnittgroessen(FILE* f)
+{
+    std::fputs("   keine Nachweisschnittgrößen - Nachweis nicht geführt !\n#END_OF_TEXT\n", f);
+}
+
 // The total exceeds the largest area the maximum ratio allows.
 inline bool Ueber_Maximum(const BauteilEinachsig* b, const BerichtZustandEinachsig* z)
 {

@@ -535,6 +535,10 @@ void Write_Rissbreite_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZusta
     std::fputs(Textblock, f);
     std::fputs(l.neu ? " \316bBegrenzung der Rissbreite\316r" : " \316bBeschränkung der Rissbreite unter Gebrauchslast\316r", f);
     Methodenblock(f, l);
+    if (!l.zwang && Ohne_Nachweisschnittgroessen(b, l.platte, p.riss_status)) {
+        Write_Ohne_Nachweisschnittgroessen(f);
+        return;
+    }
     Kraefte(f, l);
     Anfangsbewehrung(f, l);
     std::fputs("#END_OF_TEXT\n", f);

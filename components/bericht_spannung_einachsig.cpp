@@ -204,6 +204,10 @@ void Write_Spannungen_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZusta
     Beginne_Nachweis(f, 2.5);
     std::fputs(Textblock, f);
     Kopf(f, l);
+    if (Ohne_Nachweisschnittgroessen(b, l.platte, p.spann_status)) {
+        Write_Ohne_Nachweisschnittgroessen(f);
+        return;
+    }
     Kraefte(f, l);
     Write_Anfangsbewehrung_Einachsig(f, b, 2);
     std::fputs("#END_OF_TEXT\n", f);

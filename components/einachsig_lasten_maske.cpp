@@ -19,6 +19,8 @@ namespace {
 constexpr int NORMAL = 0x1000;
 constexpr int KLEIN = 0x1002;
 constexpr int MAX_ZEILEN = 99;
+// The fatigue check's own loads: the two states of the stress range.
+constexpr int ERMUED_ZEILEN = 2;
 constexpr int OK = 1, ABBRUCH = 2, IMPORT = 219, REGISTER = 10000;
 
 Blattmitte mitte;
@@ -62,29 +64,42 @@ const char* const* Erlaeuterung(bool neu, int gruppe) {
   return neu ? neu_texte[gruppe - 1] : alt_texte[gruppe - 1];
 }
 
-// An own-load table of a check: constant size, N and M (fatigue also V).
+// An own-load table of a check: N and M (fatigue also V).  The fatigue,
+// stress and crack tables take rows up to what their check reads (fatigue
+// the two load states of the stress range, stress and crack one
+// combination); the tightness table, which no tab shows, keeps its size.
 struct Pruefungstabelle {
   int tabelle = -1;
   int spalte[3] = {-1, -1, -1};
   int n_spalten = 2;
   LastblockEinachsig* block = nullptr;
   int zeilen = 0;
+  bool fest = true;
 };
 
 void Fuelle_Pruefungstabelle(Pruefungstabelle& t, int x, int y, LastblockEinachsig* block, bool mit_v,
-                             int x_v, double* vorgabe) {
+                             int x_v, double* vorgabe, int platz) {
   t.block = block;
   t.n_spalten = mit_v ? 3 : 2;
-  t.tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
+  t.fest = platz <= 0;
+  t.zeilen = block->stab ? (block->n_stab < MAX_ZEILEN ? block->n_stab : MAX_ZEILEN) : 0;
+  t.tabelle = Add_Tabel_to_PS_(0, 4, t.fest ? MAX_ZEILEN : (t.zeilen > platz ? t.zeilen : platz));
   t.spalte[0] = Add_Doub_Column_to_Tabel_(x, y, 0, t.tabelle, 7, "%7.2f", vorgabe);
   t.spalte[1] = Add_Doub_Column_to_Tabel_(x + 72, y, 0, t.tabelle, 7, "%7.2f", vorgabe);
   if (mit_v) t.spalte[2] = Add_Doub_Column_to_Tabel_(x_v, y, 0, t.tabelle, 7, "%7.2f", vorgabe);
-  t.zeilen = block->stab ? (block->n_stab < MAX_ZEILEN ? block->n_stab : MAX_ZEILEN) : 0;
-  Set_Tabel_to_Constant_Size_(t.tabelle, t.zeilen);
-  for (int i = 0; i < t.zeilen; ++i) {
-    ReSet_Doub_Column_of_Tabel_(t.spalte[0], i, block->stab[i].n);
-    ReSet_Doub_Column_of_Tabel_(t.spalte[1], i, block->stab[i].m);
-    if (mit_v) ReSet_Doub_Column_of_Tabel_(t.spalte[2], i, block->stab[i].v);
+  if (t.fest) {
+    Set_Tabel_to_Constant_Size_(t.tabelle, t.zeilen);
+    for (int i = 0; i < t.zeilen; ++i) {
+      ReSet_Doub_Column_of_Tabel_(t.spalte[0], i, block->stab[i].n);
+      ReSet_Doub_Column_of_Tabel_(t.spalte[1], i, block->stab[i].m);
+      if (mit_v) ReSet_Doub_Column_of_Tabel_(t.spalte[2], i, block->stab[i].v);
+    }
+  } else {
+    for (int i = 0; i < t.zeilen; ++i) {
+      Fill_Doub_Column_of_Tabel_(t.spalte[0], block->stab[i].n);
+      Fill_Doub_Column_of_Tabel_(t.spalte[1], block->stab[i].m);
+      if (mit_v) Fill_Doub_Column_of_Tabel_(t.spalte[2], block->stab[i].v);
+    }
   }
   Set_Activity_of_Tabel_(t.tabelle, 0);
   for (int s = 0; s < t.n_spalten; ++s) Change_Activity_PS_(t.spalte[s], 0);
@@ -96,11 +111,33 @@ void Zeige_Pruefungstabelle(const Pruefungstabelle& t, bool zeigen, bool mit_v) 
     Change_Activity_PS_(t.spalte[s], zeigen && (s < 2 || mit_v) ? 1 : 0);
 }
 
-// Fatigue: every row's N, M and V (T becomes 0); the others: the first row.
+// A table that takes rows gives the block all its rows (fatigue: N, M and
+// V, T becomes 0; the others N and M); the block's other fields of a row
+// stay.  A table of constant size: every row or the first only.  Without
+// memory for the rows the block stays as it was ("Zuwenig Speicher").
 void Uebernimm_Pruefungstabelle(const Pruefungstabelle& t, bool alle) {
   LastblockEinachsig* block = t.block;
-  if (!block->stab) return;
-  const int n = alle ? t.zeilen : (t.zeilen > 0 ? 1 : 0);
+  int n;
+  if (t.fest) {
+    if (!block->stab) return;
+    n = alle ? t.zeilen : (t.zeilen > 0 ? 1 : 0);
+  } else {
+    n = Inquire_Tabel_Length_(t.tabelle);
+    if (n > MAX_ZEILEN) n = MAX_ZEILEN;
+    const int vorher = block->stab ? block->n_stab : 0;
+    if (n > 0 && (!block->stab || n > vorher)) {
+      LastzeileStab alt[MAX_ZEILEN] = {};
+      for (int i = 0; i < vorher && i < MAX_ZEILEN; ++i) alt[i] = block->stab[i];
+      if (Alloc_Lastzeilen_Einachsig(&block->stab, n) > 0) {
+        Init_Message_();
+        Fill_Message_("Zuwenig Speicher");
+        Draw_Message_();
+        return;
+      }
+      for (int i = 0; i < n; ++i) block->stab[i] = alt[i];
+    }
+    block->n_stab = n;
+  }
   for (int i = 0; i < n; ++i) {
     LastzeileStab& z = block->stab[i];
     z.n = Get_Doub_Column_of_Tabel_(t.spalte[0], i);
@@ -246,10 +283,11 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
   }
   double vorgabe_pruefung = 0.0;
   Pruefungstabelle ermued, spann, riss, dicht;
-  Fuelle_Pruefungstabelle(ermued, tx + spalte_x[1], ty, &p.ermued_lasten, true, tx + spalte_x[7], &vorgabe_pruefung);
-  Fuelle_Pruefungstabelle(spann, tx + spalte_x[1], ty, &p.spann_lasten, false, 0, &vorgabe_pruefung);
-  Fuelle_Pruefungstabelle(riss, tx + spalte_x[1], ty, &p.riss_lasten, false, 0, &vorgabe_pruefung);
-  Fuelle_Pruefungstabelle(dicht, tx + spalte_x[1], ty, &p.dicht_lasten, false, 0, &vorgabe_pruefung);
+  Fuelle_Pruefungstabelle(ermued, tx + spalte_x[1], ty, &p.ermued_lasten, true, tx + spalte_x[7], &vorgabe_pruefung,
+                          ERMUED_ZEILEN);
+  Fuelle_Pruefungstabelle(spann, tx + spalte_x[1], ty, &p.spann_lasten, false, 0, &vorgabe_pruefung, 1);
+  Fuelle_Pruefungstabelle(riss, tx + spalte_x[1], ty, &p.riss_lasten, false, 0, &vorgabe_pruefung, 1);
+  Fuelle_Pruefungstabelle(dicht, tx + spalte_x[1], ty, &p.dicht_lasten, false, 0, &vorgabe_pruefung, 0);
   const int kopf_pruefung_n = Draw_Funny_Text_to_PS_(tx + 60, kopf_y, "N [kN]", NORMAL, 2);
   const int kopf_pruefung_m = Draw_Funny_Text_to_PS_(tx + 128, kopf_y, "M [kNm]", NORMAL, 2);
   const int kopf_pruefung_v = Draw_Funny_Text_to_PS_(tx + 260, kopf_y, "V [kN]", NORMAL, 2);

@@ -20,7 +20,8 @@ void Betrag(double& w) { w = std::fabs(w); }
 }  // namespace
 
 int Normalize_Bewehrungsparameter_Einachsig(NachweisparameterEinachsig* p) {
-  if (p->max_wert < p->min_wert) p->max_wert = p->min_wert;
+  // A maximum of 0 is no limit: it stays 0 and is never raised to the minimum.
+  if (!Null(p->max_wert) && p->max_wert < p->min_wert) p->max_wert = p->min_wert;
   if (p->bewehrungsanordnung < 0 || p->bewehrungsanordnung > 3) p->bewehrungsanordnung = 3;
   if (p->rechenmodus == 0 && p->bewehrungsanordnung == 2 && p->grundbew_sym > NULL_WERT) {
     p->bewehrungsanordnung = 0;

@@ -1,6 +1,7 @@
 #include "components/zweiachsig_hauptblatt.h"
 
 #include <cstdio>
+#include <string>
 
 #include "components/zweiachsig_geometrie_maske.h"
 #include "components/zweiachsig_inp.h"
@@ -30,6 +31,27 @@ BauteilZweiachsig bauteil;
 
 constexpr int GEOMETRIE = 1, MATERIAL = 2, OPTIONEN = 3, BELASTUNG = 4, ANSEHEN = 5, DRUCKEN = 6,
               HILFE = 7, ENDE = 8;
+
+// The input file as the last compute of this run left the component, with
+// its document written; empty when there was none.  Saving that same input
+// keeps the document instead of running the whole design a second time.
+std::string berechnete_eingabe;
+
+// The input file the component would be saved as; empty when it cannot be
+// written (then nothing counts as unchanged).
+std::string Eingabe_Als_Text(const BauteilZweiachsig* b) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return {};
+  std::string text;
+  if (Write_INP_Zweiachsig(f, b) == 0 && std::fflush(f) == 0) {
+    std::rewind(f);
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) text.append(puffer, n);
+    if (std::ferror(f)) text.clear();
+  }
+  std::fclose(f);
+  return text;
+}
 
 // What a previous run left in the record.
 void Freigeben(BauteilZweiachsig* b) {
@@ -186,7 +208,9 @@ int Edit_Hauptblatt_Zweiachsig() {
       case HILFE: Helpview_("GLOBAL_ZRV_021"); break;
       case ANSEHEN:
       case DRUCKEN: {
+        berechnete_eingabe.clear();
         if (Write_Bericht_Zweiachsig(b, code == ANSEHEN) != 0) break;
+        berechnete_eingabe = Eingabe_Als_Text(b);
         Zeige_Bauteildokument(code == DRUCKEN);
         break;
       }
@@ -223,14 +247,20 @@ int Run_Bauteil_Zweiachsig(int typ) {
       return 0;
     }
   }
+  berechnete_eingabe.clear();
   if (Edit_Hauptblatt_Zweiachsig() == 0) return 0;
 
-  Remove_Bauteil_Datei(prozessdateien.oliName);
+  // Unchanged since the last compute: its document is the one to keep.
+  const bool berechnet = !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
+                         Eingabe_Als_Text(b) == berechnete_eingabe;
+  if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // Written in full beside the old file and then put in its place.
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Zweiachsig(pfad, b) != 0) {
+    // No document of an input that was not saved.
+    if (berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
     Show_Schreibfehler();
     return 0;
   }
-  if (Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
+  if (!berechnet && Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
   return 1;
 }

@@ -29,23 +29,19 @@ LastzeilePlatte* Plattenzeile(LastblockEinachsig* block, int zeile) {
   return &block->platte[zeile];
 }
 
-// The common state rule; false when the check was switched off for lack of
-// a row array.
-bool Zustand(int* status, const LastblockEinachsig& block, bool mit_schub) {
-  if (*status <= 0) return true;
-  if (!block.stab) {
-    *status = 0;
-    return false;
-  }
+// The common state rule.  A check switched on without rows of its own
+// takes the design loads (1): a missing row array is no reason to drop a
+// check the user asked for.
+void Zustand(int* status, const LastblockEinachsig& block, bool mit_schub) {
+  if (*status <= 0) return;
   *status = 1;
-  for (int i = 0; i < block.n_stab; ++i) {
+  for (int i = 0; block.stab && i < block.n_stab; ++i) {
     const LastzeileStab& z = block.stab[i];
     if (!Null(z.n) || !Null(z.m) || (mit_schub && (!Null(z.v) || !Null(z.t)))) {
       *status = 2;
       break;
     }
   }
-  return true;
 }
 
 }  // namespace
@@ -124,7 +120,7 @@ int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p) {
 namespace {
 
 int Ermuedungsnachweis(NachweisparameterEinachsig* p, bool ausgeschaltet_pruefen) {
-  if (!Zustand(&p->ermued_status, p->ermued_lasten, true)) return 0;
+  Zustand(&p->ermued_status, p->ermued_lasten, true);
   if (!ausgeschaltet_pruefen && p->ermued_status <= 0) return 0;
   return Check_Schwingbreite_Einachsig(p);
 }
@@ -164,7 +160,7 @@ int Rissnachweis(NachweisparameterEinachsig* p, bool ausgeschaltet_pruefen) {
   if (p->riss_verfahren < 1) p->riss_verfahren = 1;
   if (p->rechenmodus == 0) Gebrauchslastanteil_Riss = 0.7;
   else if (p->rechenmodus == 4) Gebrauchslastanteil_Riss = 1.0;
-  if (!Zustand(&p->riss_status, p->riss_lasten, false)) return 0;
+  Zustand(&p->riss_status, p->riss_lasten, false);
   if (!ausgeschaltet_pruefen && p->riss_status <= 0) {
     Rissbeiwerte_Ergaenzen(p);
     return 0;

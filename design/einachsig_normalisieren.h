@@ -27,14 +27,13 @@ int Set_Lastzeile_Platte(LastblockEinachsig* block, int zeile, double faktor, do
                          double n_y, double n_xy, double m_x, double m_y, double m_xy,
                          double faktor_schub, double v_x, double v_y);
 
-// States of the checks with own loads: a positive state becomes 0 without a
-// beam-row array, else 1, or 2 as soon as one beam row carries a tested
-// value (tightness, stress, crack: N, M; fatigue also V, T).  A state of 0
-// or below stays.
+// States of the checks with own loads: a positive state becomes 1 (the
+// check takes the design loads), or 2 as soon as one beam row carries a
+// tested value (tightness, stress, crack: N, M; fatigue also V, T).  A state
+// of 0 or below stays.
 int Normalize_Dichtigkeitsnachweis_Einachsig(NachweisparameterEinachsig* p);
 int Normalize_Spannungsnachweis_Einachsig(NachweisparameterEinachsig* p);
-// Result of Check_Schwingbreite_Einachsig (0 when switched off for lack of
-// a row array).
+// Result of Check_Schwingbreite_Einachsig.
 int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p);
 // The same as the record's own normalisers of loads and check parameters
 // run it: a check that is switched off (state 0 or below) is not refused for
@@ -42,8 +41,7 @@ int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p);
 int Normalize_Ermuedungsnachweis_Datensatz_Einachsig(NachweisparameterEinachsig* p);
 // 1 with "Fehler: Schwingbreite" when the stress range is below 0.001.
 int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p);
-// Result of Check_Rissbreite_Einachsig (0 when switched off for lack of a
-// row array).
+// Result of Check_Rissbreite_Einachsig.
 int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p);
 // As the record's own normalisers run it: the factors of a switched-off
 // check are completed without the crack-width check and its message.

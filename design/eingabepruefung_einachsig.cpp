@@ -306,8 +306,9 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
           p.min_grad = p.min_prozent ? p.min_wert : (A > 0.0 ? p.min_wert * 0.0001 / A * 100.0 : 0.0);
         }
       }
-      // 9. Maximum ratio.
+      // 9. Maximum ratio; a maximum of 0 sets no limit (the whole section).
       p.max_grad = p.max_prozent ? p.max_wert : (A > 0.0 ? p.max_wert * 0.0001 / A * 100.0 : 0.0);
+      if (p.max_wert < NULL_WERT) p.max_grad = 100.0;
       p.max_grad = std::min(p.max_grad, 100.0);
       p.min_grad = std::min(p.min_grad, p.max_grad);
 

@@ -154,7 +154,7 @@ TEST_F(Einachsig, NeuerDatensatzMitVorgaben) {
 TEST_F(Einachsig, ZustandAusEigenenLasten) {
   p.spann_status = 1;
   EXPECT_EQ(Normalize_Spannungsnachweis_Einachsig(&p), 0);
-  EXPECT_EQ(p.spann_status, 0);  // no row array: off
+  EXPECT_EQ(p.spann_status, 1);  // no row array: on, with the design loads
   Stabzeilen(&p.spann_lasten, 2);
   p.spann_status = 2;
   Normalize_Spannungsnachweis_Einachsig(&p);
@@ -204,9 +204,14 @@ TEST_F(Einachsig, RissnormalisiererUndGebrauchslastanteil) {
   EXPECT_EQ(Gebrauchslastanteil_Riss, 0.7);
   EXPECT_EQ(p.riss_kzt, 1.0);
   EXPECT_NE(Meldungen().find("Fehler: Rissbreite"), std::string::npos);
-  p.riss_status = 1;  // switched off for lack of rows: no crack-width check
+  // Switched on without rows of its own the check stays on (the design
+  // loads) and wants its crack width.
+  p.riss_status = 1;
+  p.riss_verfahren = 1;
+  EXPECT_EQ(Normalize_Rissnachweis_Einachsig(&p), 1);
+  EXPECT_EQ(p.riss_status, 1);
+  p.riss_wk = 0.3;
   EXPECT_EQ(Normalize_Rissnachweis_Einachsig(&p), 0);
-  EXPECT_EQ(p.riss_status, 0);
 }
 
 // ---- setters ---------------------------------------------------------------
@@ -267,6 +272,16 @@ TEST_F(Einachsig, NachweisparameterStabUndBewehrungsregeln) {
   EXPECT_EQ(p.grundbew_4, 8.0);
   EXPECT_EQ(p.min_wert, 5);
   EXPECT_EQ(p.max_wert, 5);  // never below the minimum
+  // ... unless it is 0, no limit: it stays 0 (under the newer codes the
+  // minimum is a rule code, 1.1 cm² would cap every row).
+  for (const double minimum : {5.0, 1.1}) {
+    p.max_wert = 0.0;
+    p.min_wert = minimum;
+    Normalize_Bewehrungsparameter_Einachsig(&p);
+    EXPECT_EQ(p.max_wert, 0.0) << minimum;
+  }
+  p.max_wert = 5.0;
+  p.min_wert = 5.0;
   EXPECT_EQ(p.xd_grenze, 1.0);
   EXPECT_EQ(p.bewehrungsanordnung, 3);
   EXPECT_EQ(p.dehnung_1_art, 1);

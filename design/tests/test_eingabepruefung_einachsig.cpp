@@ -217,6 +217,21 @@ TEST_F(Pruefung, MinimumRuleAddsOneRowPerLayer) {
   EXPECT_EQ(b->ergebnisse[2].interaktion[0], -1.0);
 }
 
+// A maximum of 0, in per cent or in cm², sets no limit: the whole section
+// (100 %), so that no row is flagged at the maximum reinforcement.
+TEST_F(Pruefung, AMaximumOfZeroIsNoLimit) {
+  for (const int prozent : {0, 1}) {
+    Zeilen(1);
+    b->lasten.stab[0].m = 50;
+    NachweisparameterEinachsig& p = b->parameter;
+    p.min_wert = 0;
+    p.max_wert = 0;
+    p.max_prozent = prozent;
+    EXPECT_EQ(Pruefen(), 0) << prozent;
+    EXPECT_EQ(p.max_grad, 100.0) << prozent;
+  }
+}
+
 TEST_F(Pruefung, BasicReinforcementAndStirrupsInCm2) {
   NachweisparameterEinachsig& p = b->parameter;
   p.rechenmodus = 1;

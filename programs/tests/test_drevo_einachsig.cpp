@@ -246,3 +246,133 @@ TEST_F(DrevoEinachsig, TheReadmeScriptForANewPositionRunsAsWritten)
               std::string::npos)
         << oli;
 }
+
+namespace {
+
+// A new EN 1992-1-1 beam entered by script only: rectangle b = 30, h = 50,
+// d_o = d_u = 5 cm; C30/37, BSt 500 (A), the linear law sigma = E eps in the
+// serviceability states; basic reinforcement A_su = 10 cm² (it governs: the
+// design of M_Ed = 150 kNm needs 8.0 cm²); crack width by calculation
+// (7.3.4) without restraint, ds = 16 mm, exposure XC2-XC4; fatigue of the
+// steel (6.8.5) with Delta sigma_Rsk = 162.5 N/mm²; stress limits (7.2)
+// 0.6 f_ck and 0.8 f_yk.  `eigene` are the lines that fill the check
+// tables of the load sheet.
+std::string Balken_Mit_Nachweisen(const std::string& eigene)
+{
+    return "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+           "press 2\nchoose #2 4\nchoose #4 9\nchoose #19 2\npress 1\n"
+           "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n"
+           "press 3\nset #12 10\nset #56 1\nset #60 1\nset #69 1\n"
+           "press 737\nchoose #6 3\nset #11 16\nset #16 16\nset #19 0\nchoose #28 1\npress 1\n"
+           "press 739\nset #10 1\nset #15 162.5\npress 3\n"
+           "press 382\nset #1 1\nset #4 0.6\nset #14 1\nset #17 0.8\npress 38\n"
+           "press 19\n" +
+           eigene + "press 5\n";
+}
+
+bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
+
+} // namespace
+
+// The own loads of the three checks go into the tables of the load sheet
+// (register tabs 1 fatigue, 2 stress, 3 crack width, each table below the
+// last row), and each check is in the document with its numbers.  By hand,
+// cracked section, linear: E_cm = 22 (f_cm/10)^0.3 = 22 3.8^0.3 = 32837
+// N/mm² (table 3.1), alpha_e = 200000/32837 = 6.091, rho = 10/(30 45) =
+// 0.007407, x/d = -a rho + sqrt((a rho)² + 2 a rho) = 0.2586, x = 11.64 cm,
+// z = d - x/3 = 41.12 cm, sigma_s = M / (A_s z) = 243.2 N/mm² per 100 kNm.
+TEST_F(DrevoEinachsig, CheckLoadsEnteredByScriptAreCheckedAndPrinted)
+{
+    const std::string eigene = "press 4\n"
+                               "register #45 3\ncell #53 0 1 100\n"
+                               "register #45 2\ncell #50 0 1 120\n"
+                               "register #45 1\ncell #46 0 1 100\ncell #46 1 1 50\n"
+                               "press 1\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, Balken_Mit_Nachweisen(eigene) + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    // Crack width (7.3.4): the own combination M_r = 100 kNm, the limit w_k
+    // = 0.30 mm of table 7.1N for XC2-XC4, the steel stress 243.2 N/mm².
+    EXPECT_TRUE(Hat(oli, "   N\316\\r\316r = 0.00 kN   M\316\\r\316r = 100.00 kNm\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "   Rissbreite w\316\\k\316r = 0.30 mm\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "\314\316\\su\316r = 243.2 N/mm\316/2\316r\n")) << oli;
+    // Fatigue (6.8.5, 6.8.4): the range between M = 100 and 50 kNm,
+    // 243.19 - 121.59 = 121.59 N/mm², below Delta sigma_Rsk / gamma_s,fat =
+    // 162.5 / 1.15 = 141.30 N/mm²: no additional reinforcement.
+    EXPECT_TRUE(Hat(oli, "M\316\\s1\316r = 100.00 kNm,  N\316\\s2\316r = 0.00 kN  M\316\\s2\316r = 50.00 kNm\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "/\300\316\\s,fat\316r = 141.30 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 243.19 - 121.59 = 121.59 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "keine zus\204tzliche Erm\201dungsbewehrung !")) << oli;
+    // Stress limits (7.2(2), 7.2(5)): 0.6 f_ck = 18.0 and 0.8 f_yk = 400.0
+    // N/mm²; under M = 120 kNm sigma_s = 1.2 243.2 = 291.8 N/mm² and
+    // sigma_c = 2 M / (b x z) = 2 120e6 / (300 116.4 411.2) = 16.7 N/mm².
+    EXPECT_TRUE(Hat(oli, "f\316\\yk\316r = 400.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "f\316\\ck\316r = -18.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "   \314\316\\su\316r = 291.8 N/mm\316/2\316r < 400.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "   \314\316\\c\316r = -16.7 N/mm\316/2\316r > -18.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_FALSE(Hat(oli, "Nachweis nicht gef\201hrt")) << oli;
+
+    // The next run reads the checks and their rows back.
+    Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 4\npress 2\n") + Verwerfen);
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+    EXPECT_TRUE(Hat(zweiter.transcript, "table=#46 cells=\" 100.00\",\"  50.00\"")) << zweiter.transcript;
+    EXPECT_TRUE(Hat(zweiter.transcript, "table=#50 cells=\" 120.00\"")) << zweiter.transcript;
+    EXPECT_TRUE(Hat(zweiter.transcript, "table=#53 cells=\" 100.00\"")) << zweiter.transcript;
+}
+
+// The same checks switched on for a beam without any loads: the crack
+// width (no restraint part) and the stress limits find nothing to check
+// and say so; fatigue refuses the design for want of two load cases.
+TEST_F(DrevoEinachsig, ACheckSwitchedOnWithNothingToCheckSaysSo)
+{
+    std::string script = Balken_Mit_Nachweisen("");
+    const std::string ohne_lasten = "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n";
+    script.replace(script.find(ohne_lasten), ohne_lasten.size(), "");
+    const std::string ermuedung = "set #69 1\n";
+    script.replace(script.find(ermuedung), ermuedung.size(), "");
+    const std::string ermuedung_blatt = "press 739\nset #10 1\nset #15 162.5\npress 3\n";
+    script.replace(script.find(ermuedung_blatt), ermuedung_blatt.size(), "");
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    const std::string nichts = "   keine Nachweisschnittgr\224\341en - Nachweis nicht gef\201hrt !\n";
+    const size_t riss = oli.find("Begrenzung der Rissbreite");
+    const size_t spannung = oli.find("Begrenzung der Stahlzug- und Betondruckspannungen");
+    ASSERT_NE(riss, std::string::npos) << oli;
+    ASSERT_NE(spannung, std::string::npos) << oli;
+    EXPECT_NE(oli.find(nichts, riss), std::string::npos) << oli;
+    EXPECT_NE(oli.find(nichts, spannung), std::string::npos) << oli;
+    // No stresses of a combination that is not there.
+    EXPECT_FALSE(Hat(oli, "Nachweis nicht erforderlich")) << oli;
+    EXPECT_FALSE(Hat(oli, "Schnittgr\224\341en s.o.")) << oli;
+}
+
+// A new position keeps the maximum area 0, which sets no limit: switching
+// the minimum reinforcement on must not turn it into a cap.  EN 1992-1-1,
+// b = 30, d = 45 cm, C30/37 (f_cd = 20 N/mm², alpha_cc = 1.0), BSt 500 (A),
+// M_Ed = 150 kNm: mu = 0.150 / (0.30 0.45² 20) = 0.1235, with the
+// rectangular block (3.1.7(3)) omega = 1 - sqrt(1 - 2 mu) = 0.132, A_s =
+// omega b d f_cd / f_yd = 8.2 cm² at f_yd = 434.8 N/mm²; the rising branch
+// of the steel (3.2.7, eps_s = 17.9 per mille: sigma_s = 451 N/mm²) gives
+// 8.0 cm².  Before, the maximum became the minimum's rule code (1.1 cm²)
+// and the row was flagged "max. Bewehrung !".
+TEST_F(DrevoEinachsig, AMaximumAreaOfZeroNeverCapsTheDesign)
+{
+    const std::string script = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                               "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
+                               "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n"
+                               "press 3\nset #32 1\npress 19\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("  1  ---     0.00  150.00 "), std::string::npos) << oli;
+    EXPECT_NE(oli.find("erf A\316\\su\316r\316b = 8.0 cm\316/2\316r\n"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("(max "), std::string::npos) << oli;
+    // The maximum is stored as entered (0), not as the minimum.
+    Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 3\ndump\npress 17\n") + Verwerfen);
+    EXPECT_NE(zweiter.transcript.find("#29 float code=0 active value=\"  0.00\" label=\"max A\""), std::string::npos)
+        << zweiter.transcript;
+}

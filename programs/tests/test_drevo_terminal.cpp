@@ -172,4 +172,24 @@ TEST_F(DrevoTerminal, CancelAsksBeforeItDropsTheChangesAndTheSheetIsDrawnAgain)
     EXPECT_EQ(Slurp(dir / "B1_01.INP"), Slurp(fs::path(DREVO_SOURCE_DIR) / "examples/position/B1_01.INP"));
 }
 
+// The crack-width table of the load sheet takes a row at the terminal as
+// the design loads do: the row below the last one is added, the sheet is
+// drawn again with it, and the loads reach the input file on saving.
+TEST_F(DrevoTerminal, TheCheckTablesOfTheLoadSheetTakeRowsAtTheTerminal)
+{
+    const std::string eingabe = "press \"Belastung angeben\"\n"
+                                "register #45 3\n"
+                                "cell #53 0 1 170\n"
+                                "press \"OK\"\n"
+                                "press \"Ende\"\n"
+                                "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, eingabe);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    EXPECT_NE(r.transcript.find("> cell #53 0 1 170"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.out.find("170.00"), std::string::npos) << r.out;
+    Lauf wieder = Start({"B1", "15", "1", "1"}, "press 4\nregister #45 3\npress 2\npress 8\nset #6 0\npress 1\n");
+    EXPECT_NE(wieder.transcript.find("table=#53 cells=\" 170.00\""), std::string::npos) << wieder.transcript;
+}
+
 } // namespace

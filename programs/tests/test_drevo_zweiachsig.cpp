@@ -224,3 +224,28 @@ TEST_F(DrevoZweiachsig, SectionNotYetEnteredIsNamedAndNothingIsLost)
     EXPECT_EQ(r.transcript.find("Schreibfehler"), std::string::npos) << r.transcript;
     EXPECT_FALSE(fs::exists(Inp()));
 }
+
+// Saving right after a compute, with nothing changed between, keeps that
+// compute's document: no second design run, so the document is older than
+// the input file written on saving.  A change after the compute still runs
+// the design again on saving (the document is written after the input file
+// and holds the changed load).
+TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
+{
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const std::string last = "press 4\ncell #25 0 2 -500\ncell #25 0 3 120\ncell #25 0 4 40\npress 1\n";
+    const std::string rechnen = "press 5\npress 36\n";
+    Lauf r = Start({"B1", "21", "7", "12"}, rechteck + last + rechnen + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    ASSERT_TRUE(fs::exists(Oli()));
+    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_NE(Slurp(Oli()).find("-500.00"), std::string::npos);
+
+    const std::string aendern = "press 4\ncell #25 0 2 -400\npress 1\n";
+    r = Start({"B1", "21", "7", "12"}, rechnen + aendern + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    ASSERT_TRUE(fs::exists(Oli()));
+    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos) << Slurp(Oli());
+    EXPECT_EQ(Slurp(Oli()).find("-500.00"), std::string::npos);
+}

@@ -44,7 +44,7 @@ const Klauseln& Klauseln_Der_Norm(Bemessungsnorm norm)
 // DIN 1045-1; DIN 1045 (7.88) without the family flag.
 Bemessungsnorm Dokumentnorm(const MaterialRecord& m)
 {
-    if (!m.Normfamilie) return Bemessungsnorm::DIN1045_88;
+    if (m.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Bemessungsnorm::DIN1045_88;
     if (m.EC2) return Bemessungsnorm::EC2;
     if (m.OENORM) return Bemessungsnorm::OENORM_B4700;
     if (m.DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
@@ -201,7 +201,8 @@ void Praeambel(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig
         } else {
             std::fputs("der Spannungsdehnungslinie für den Beton nach ", f);
             if (gesetz == 1) {
-                const Bemessungsnorm kf = z->norm >= Bemessungsnorm::DIN_FB102 ? z->norm : Norm_Aus_Zahl(m.Normfamilie);
+                const Bemessungsnorm kf =
+                    z->norm >= Bemessungsnorm::DIN_FB102 ? z->norm : Get_Familiennorm(m.Normfamilie);
                 const double fcm = c ? Calc_fcm(kf, c->f_ck, c->Rohdichte) : 0.0;
                 std::fprintf(f, "%s\n  \316Smit fc = fcm = %.1lf MN/m2 ", k.beton_nichtlinear, fcm);
             } else {

@@ -13,7 +13,7 @@ namespace {
 
 const char Textblock[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
-bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 bool Modus_Bemessung(const BauteilEinachsig* b)
 {
@@ -94,7 +94,7 @@ void Write_Bemerkung_Mindestbewehrung(FILE* f, const BauteilEinachsig* b)
 {
     if (!f || !b) return;
     const MaterialRecord& m = b->material;
-    const bool din_fb = m.Normfamilie && !m.EC2 && !m.OENORM && m.DIN_Fb_102;
+    const bool din_fb = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && !m.EC2 && !m.OENORM && m.DIN_Fb_102;
     if (!din_fb || b->parameter.rechenmodus != 0) return;
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
     OLI_reserveSpaceCM_(f, 1.5);

@@ -643,7 +643,7 @@ void Print_Punkttabelle_Polygonquerschnitt(FILE* stream, const BauteilZweiachsig
 
 void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, double summe) {
   if (!f || !b) return;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const int modus = b->parameter.rechenmodus;
   const bool bemessung = modus == 0 || modus == 4;
   Rand(f, 0.0);
@@ -689,7 +689,9 @@ void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, dou
 
 void Print_Bemerkung_Mindestbewehrung(FILE* f, const BauteilZweiachsig* b) {
   if (!f || !b) return;
-  if (!(b->material.Normfamilie && !b->material.EC2 && !b->material.OENORM && b->material.DIN_Fb_102)) return;
+  if (!(b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && !b->material.EC2 && !b->material.OENORM &&
+        b->material.DIN_Fb_102))
+    return;
   if (b->parameter.rechenmodus != 0) return;
   Rand(f, 0.0);
   Halte(f, 1.5);
@@ -705,7 +707,7 @@ void Write_Berichtsinhalt_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   if (!f || !b) return;
   BerichtZustandZweiachsig z;
   z.norm = Get_Material_Norm(&b->material);
-  z.neu = b->material.Normfamilie != 0;
+  z.neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   z.rho = z.neu ? Rho : Mu;
   const int n_erg = Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse);
   z.zeilen = (b->lasten.zeilen && b->ergebnisse) ? std::clamp(std::min(b->lasten.n, n_erg), 0, b->lasten.n) : 0;

@@ -35,7 +35,7 @@ int Zahlenfeld(int x, int y, int aktiv, int code, double* wert, int breite = 5,
 }  // namespace
 
 Bemessungsnorm Norm_Einachsig(const MaterialRecord* m) {
-  if (m->Normfamilie == 0) return Bemessungsnorm::DIN1045_88;
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Bemessungsnorm::DIN1045_88;
   if (m->EC2) return Bemessungsnorm::EC2;
   if (m->OENORM) return Bemessungsnorm::OENORM_B4700;
   if (m->DIN_Fb_102) return Bemessungsnorm::DIN_FB102;

@@ -273,7 +273,9 @@ int Schubblatt_Neu(B* b) {
       case FUGE: fuge_knopf(); continue;
       case FUGE_D:
         if constexpr (EIN) {
-          const Bemessungsnorm norm = m.EC2 ? Bemessungsnorm::EC2 : m.OENORM ? Bemessungsnorm::OENORM_B4700 : Norm_Aus_Zahl(m.Normfamilie);
+          const Bemessungsnorm norm = m.EC2      ? Bemessungsnorm::EC2
+                                      : m.OENORM ? Bemessungsnorm::OENORM_B4700
+                                                 : Get_Familiennorm(m.Normfamilie);
           if (Edit_Fugenschub(&p, typ, b->stegbreite, b->gurtbreite_oben, theta, &fuge, norm) == 0)
             Change_Activity_PS_(el_fuge, kreis || fb ? -1 : 1);
         }
@@ -439,14 +441,14 @@ int Schubblatt_DIN1045(B* b) {
 }  // namespace
 
 int Edit_Schubbemessung_Einachsig(BauteilEinachsig* b) {
-  if (b->material.Normfamilie == 0) return Edit_Schubbemessung_Einachsig_DIN1045(b);
+  if (b->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Edit_Schubbemessung_Einachsig_DIN1045(b);
   return Schubblatt_Neu(b);
 }
 
 int Edit_Schubbemessung_Einachsig_DIN1045(BauteilEinachsig* b) { return Schubblatt_DIN1045(b); }
 
 int Edit_Schubbemessung_Zweiachsig(BauteilZweiachsig* b) {
-  if (b->material.Normfamilie == 0) return Edit_Schubbemessung_Zweiachsig_DIN1045(b);
+  if (b->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Edit_Schubbemessung_Zweiachsig_DIN1045(b);
   return Schubblatt_Neu(b);
 }
 

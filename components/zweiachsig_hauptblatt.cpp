@@ -60,7 +60,7 @@ void Material_Bearbeiten(BauteilZweiachsig* b) {
 
 void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   NachweisparameterZweiachsig& p = b->parameter;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   p.max_wert = 100.0;
   p.einachsig = -1;
   p.bewehrung_waehlen = 1;

@@ -131,7 +131,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
   NachweisparameterEinachsig& p = b->parameter;
   const Bemessungsnorm norm = Get_Material_Norm(&m);
   Kriechnorm = norm;
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const int modus = p.rechenmodus;
   const int typ = b->typ;
   const bool flaeche = Ist_Flaechentragwerk(typ);

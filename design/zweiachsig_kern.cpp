@@ -249,7 +249,7 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   K.tabelle = tabelle;
   const NachweisparameterZweiachsig& p = b->parameter;
   const MaterialRecord& m = b->material;
-  K.neu = m.Normfamilie != 0;
+  K.neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   K.norm = Get_Material_Norm(&m);
   const int art = p.rechenmodus;
   // 1.-2.

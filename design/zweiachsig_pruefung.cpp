@@ -312,7 +312,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   const bool polygon = typ == ZWEIACHSIG_POLYGON;
   // 1. Code.
   L.norm = Get_Material_Norm(&m);
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const Bemessungsnorm norm = L.norm;
   L.unbewehrt = 0;
 

@@ -73,7 +73,7 @@ void Polygon(BauteilZweiachsig* b) {
 // C30/37 and BSt 500 under EC 2.
 void Material(MaterialRecord* m) {
   Alloc_MaterialRecord_Eintraege(m, 1, 2);
-  m->Normfamilie = 1;
+  m->Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   m->EC2 = 1;
   m->gamma_c = 1.5;
   m->gamma_s = 1.15;

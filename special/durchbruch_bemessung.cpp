@@ -425,7 +425,7 @@ int Run_Durchbruchbemessung(BauteilTraegerdurchbruch* b, FILE* liste)
     return Write_Fehlerzeile(liste, 1, " Querschnittstyp nicht implementiert");
   }
   MaterialRecord& m = b->material;
-  const int neu = m.Normfamilie != 0 ? 1 : 0;
+  const int neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? 1 : 0;
   if (neu && (m.DIN_Fb_102 || m.OENORM || m.EC2)) {
     PrintMessage_("Bemessung erfolgt nach DIN 1045-1 !\n");
     m.DIN_Fb_102 = m.OENORM = m.EC2 = 0;

@@ -121,7 +121,7 @@ void Schub_Alt(FILE* f, const Gurtnamen& n, const double* r, int hauptdruckverfa
 
 void Gurt(FILE* f, const BauteilTraegerdurchbruch* b, int k)
 {
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const TraegerdurchbruchErgebnis& e = b->ergebnis;
   const Gurtnamen& n = k == 0 ? Oben : Unten;
   const double N = k == 0 ? e.N_o : e.N_u;
@@ -172,7 +172,7 @@ void Write_Durchbruch_Dokument(FILE* f, const BauteilTraegerdurchbruch* b)
   if (!f) return;
   const TraegerdurchbruchGeometrie& g = b->geometrie;
   const TraegerdurchbruchBelastung& l = b->belastung;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   switch (l.Nachweisverfahren) {
     case DURCHBRUCH_LEHRBUCH: std::fputs(" \316b\316_Verfahren nach Vorlesungen über Massivbau, Teil 3\n", f); break;
     case DURCHBRUCH_HEFT_399: std::fputs(" \316b\316_Verfahren nach Heft 399 (459), DAfStb\n", f); break;

@@ -104,9 +104,10 @@ int Edit_Traegerdurchbruch_Geometrie(BauteilTraegerdurchbruch* b)
   return gespeichert;
 }
 
-int Edit_Traegerdurchbruch_Belastung(int normfamilie, BauteilTraegerdurchbruch* b, TraegerdurchbruchBelastung* l)
+int Edit_Traegerdurchbruch_Belastung(Werkstoffnormfamilie familie, BauteilTraegerdurchbruch* b,
+                                     TraegerdurchbruchBelastung* l)
 {
-  const bool neu = normfamilie != 0;
+  const bool neu = familie != Werkstoffnormfamilie::DIN1045_88;
   const int puffer = pxBuff_(-1);
   int x1, y1, x2, y2;
   Blatt_Rahmen(&mitte_belastung, 254, 273, &x1, &y1, &x2, &y2);

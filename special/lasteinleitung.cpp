@@ -45,7 +45,7 @@ bool Endlich(LasteinleitungGeometrie& g)
 int Material_Alte_Form(MaterialRecord* m, int stahl)
 {
   if (Alloc_MaterialRecord_Eintraege(m, 1, 1) != 0) return 1;
-  m->Normfamilie = 0;
+  m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
   m->Arbeitslinie_GZG = 0;
   m->alpha_e = 0.0;

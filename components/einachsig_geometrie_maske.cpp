@@ -65,7 +65,7 @@ int Edit_Geometrie_Einachsig(BauteilEinachsig* b) {
 int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   if (b->typ == BAUTEIL_KREIS) return Edit_Kreisquerschnitt_Einachsig(b, norm);
   constexpr int OK = 1, ABBRUCH = 2, NEU = 4;
-  int typ = b->typ >= 0 && b->typ <= 2 ? b->typ : 0;
+  int typ = b->typ >= BAUTEIL_RECHTECK && b->typ <= BAUTEIL_I_QUERSCHNITT ? b->typ : BAUTEIL_RECHTECK;
   double h = b->hoehe, bw = b->stegbreite, hfo = b->gurtdicke_oben, bfo = b->gurtbreite_oben,
          hfu = b->gurtdicke_unten, bfu = b->gurtbreite_unten, d_o = b->randabstand_oben,
          d_u = b->randabstand_unten;

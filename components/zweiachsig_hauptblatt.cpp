@@ -149,7 +149,7 @@ int Check_Eingabe_Defaults(BauteilZweiachsig* b) {
 const char* Titelbild_Zweiachsig(int typ, int* x, int* y) {
   static const struct { const char* name; int x, y; } bilder[4] = {
       {"ZRVN_021", 160, 140}, {"ZRVN_022", 160, 135}, {"ZRVN_023", 160, 130}, {"ZRVN_024", 160, 135}};
-  if (typ < 0 || typ > 3) return nullptr;
+  if (typ < ZWEIACHSIG_RECHTECK || typ > ZWEIACHSIG_POLYGON) return nullptr;
   *x = bilder[typ].x;
   *y = bilder[typ].y;
   return bilder[typ].name;

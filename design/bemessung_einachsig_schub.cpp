@@ -210,7 +210,7 @@ bool Calc_Schub_Einachsig(LaufEinachsig* L)
     }
     // 6.
     const double R = b->hoehe;
-    s.art = (b->typ >= 0 && b->typ <= 3) ? b->typ : 0;
+    s.art = (b->typ >= BAUTEIL_RECHTECK && b->typ <= BAUTEIL_KREIS) ? b->typ : SCHUB_RECHTECK;
     s.material = &b->material;
     s.b_w = b->stegbreite;
     s.b_o = b->gurtbreite_oben;

@@ -290,7 +290,7 @@ Querschnitt* Create_Bemessungsquerschnitt_Zweiachsig(BauteilZweiachsig* b, Quers
                                                     FILE* /*ausgabe*/) {
   if (!b || !tabelle) return nullptr;
   if (b->typ != ZWEIACHSIG_POLYGON) {
-    if (b->typ < 0 || b->typ > ZWEIACHSIG_I_QUERSCHNITT) return nullptr;
+    if (b->typ < ZWEIACHSIG_RECHTECK || b->typ > ZWEIACHSIG_I_QUERSCHNITT) return nullptr;
     return Standardquerschnitt(b, tabelle);
   }
   Querschnitt* q = b->querschnitt;

@@ -180,13 +180,15 @@ void Write_Durchbruch_Dokument(FILE* f, const BauteilTraegerdurchbruch* b)
     default: break;
   }
   const int typ = g.Querschnittstyp;
-  if (typ >= 0 && typ <= 2) {
+  if (typ >= DURCHBRUCH_RECHTECK && typ <= DURCHBRUCH_DOPPEL_T) {
     static const char* const Kopf[3] = {" \316bRechteckquerschnitt\n", " \316bPlattenbalkenquerschnitt\n",
                                         " \316bDoppel-T-Querschnitt\n"};
     std::fputs(Kopf[typ], f);
     std::fprintf(f, "   Breite b\316\\1\316r = %.1f cm  Höhe d\316\\1\316r = %.1f cm\n", g.b1, g.d1);
-    if (typ >= 1) std::fprintf(f, "   Breite b\316\\2\316r = %.1f cm  Höhe d\316\\2\316r = %.1f cm\n", g.b2, g.d2);
-    if (typ == 2) std::fprintf(f, "   Breite b\316\\3\316r = %.1f cm  Höhe d\316\\3\316r = %.1f cm\n", g.b3, g.d3);
+    if (typ >= DURCHBRUCH_PLATTENBALKEN)
+      std::fprintf(f, "   Breite b\316\\2\316r = %.1f cm  Höhe d\316\\2\316r = %.1f cm\n", g.b2, g.d2);
+    if (typ == DURCHBRUCH_DOPPEL_T)
+      std::fprintf(f, "   Breite b\316\\3\316r = %.1f cm  Höhe d\316\\3\316r = %.1f cm\n", g.b3, g.d3);
   }
   std::fputs(" \316bStahlrandabstand\n", f);
   std::fprintf(f, "   oben:   h\316\\o1\316r = %.1f cm  h\316\\u1\316r = %.1f cm\n", g.h_o1, g.h_u1);

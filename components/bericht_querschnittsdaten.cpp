@@ -84,7 +84,7 @@ void Write_Querschnittsdaten_Einachsig(FILE* f, const BauteilEinachsig* b, doubl
     OLI_setYPositionCM_(f, 1, -0.6);
     OLI_setMarginsCM_(f, 1, 0.4, 0.0);
     const int schub = (p.rechenmodus == 0 && p.schub_status && b->typ != BAUTEIL_SCHEIBE) ? p.schub_stahl : -1;
-    const int gesetz = (p.rechenmodus == 2 && b->material.Arbeitslinie_GZG != 0) ? 1 : 0;
+    const int gesetz = (p.rechenmodus == 2 && b->material.Arbeitslinie_GZG != GZG_PARABEL_RECHTECK) ? 1 : 0;
     Print_Materialtabelle(f, &b->material, schub, b->typ == BAUTEIL_PLATTE ? 1 : 0, gesetz);
     OLI_setYPositionCM_(f, 4, 0.0);
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);

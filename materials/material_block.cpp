@@ -105,8 +105,8 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
     if (!Lies_Zahlen(f, &stahlcode)) return abgelehnt();
     m->gamma_c = m->gamma_s = 1.0;
     m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
-    m->Bemessungssituation = 0;
-    m->Arbeitslinie_GZG = 0;
+    m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
+    m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
     m->alpha_e = 0.0;
     m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   } else {
@@ -118,7 +118,7 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
     m->Normfamilie = version >= 2 ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
     if (!Lies_Zahlen(f, &m->Bemessungssituation, &m->gamma_c, &m->gamma_s)) return abgelehnt();
     if (version < 4) {
-      m->Arbeitslinie_GZG = 1;
+      m->Arbeitslinie_GZG = GZG_WIRKLICHKEITSNAH;
       m->alpha_e = 10.0;
     } else if (!Lies_Zahlen(f, &m->Arbeitslinie_GZG, &m->alpha_e)) {
       return abgelehnt();
@@ -132,7 +132,7 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
   // The old code has no serviceability law of its own: the material sheet
   // gives its records the parabola-rectangle law, and so does a reload.
   if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
-    m->Arbeitslinie_GZG = 0;
+    m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
     m->alpha_e = 0.0;
   }
   m->xi_lim = 0.0;

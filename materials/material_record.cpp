@@ -258,11 +258,11 @@ int Alloc_MaterialRecord_Eintraege(MaterialRecord* m, int n_beton, int n_stahl) 
 
 void Reset_MaterialRecord_Eintraege(MaterialRecord* m) {
   if (!m) return;
-  m->Arbeitslinie_GZG = 0;
+  m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
   m->alpha_e = 0.0;
   m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
-  m->Bemessungssituation = 0;
+  m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
   m->Einheitssicherheit = 0;
   m->xi_lim = m->gamma_c = m->gamma_s = 0.0;
   if (m->Betoneintraege)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/rissnachweis_kern.h"
 #include "frame/meldungen.h"
 
 double Gebrauchslastanteil_Riss = 0.7;
@@ -129,7 +130,7 @@ int Normalize_Ermuedungsnachweis_Einachsig(NachweisparameterEinachsig* p) {
 int Check_Rissbreite_Einachsig(NachweisparameterEinachsig* p) {
   if (p->riss_kzt < NULL_WERT) p->riss_kzt = 1.0;
   if (p->riss_kzt_2 < NULL_WERT) p->riss_kzt_2 = p->riss_kzt;
-  if (p->riss_verfahren > 0 && p->riss_wk < NULL_WERT) return Meldung("Fehler: Rissbreite");
+  if (p->riss_verfahren > RISS_DEHNUNG && p->riss_wk < NULL_WERT) return Meldung("Fehler: Rissbreite");
   return 0;
 }
 
@@ -140,7 +141,7 @@ int Normalize_Rissnachweis_Einachsig(NachweisparameterEinachsig* p) {
   p->riss_grenzdurchmesser_oben_2 = std::fabs(p->riss_grenzdurchmesser_oben_2);
   p->riss_kzt = std::fabs(p->riss_kzt);
   p->riss_kzt_2 = p->riss_kzt;
-  if (p->riss_verfahren < 1) p->riss_verfahren = 1;
+  if (p->riss_verfahren < RISS_GRENZDURCHMESSER) p->riss_verfahren = RISS_GRENZDURCHMESSER;
   if (p->rechenmodus == 0) Gebrauchslastanteil_Riss = 0.7;
   else if (p->rechenmodus == 4) Gebrauchslastanteil_Riss = 1.0;
   if (!Zustand(&p->riss_status, p->riss_lasten, false)) return 0;

@@ -259,10 +259,12 @@ void Zeile(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z, int i
         }
         *erste_minimum = false;
     } else if (!flaeche) {
-        std::fprintf(f, " %2d%s%s%s", i + 1, Format_Zahl_6_2_Strich(b->material.Normfamilie != 0, e.gamma),
+        std::fprintf(f, " %2d%s%s%s", i + 1,
+                     Format_Zahl_6_2_Strich(b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88, e.gamma),
                      Format_Zahl_7_2(l.n), Format_Zahl_7_2(l.m));
     } else {
-        const char* gamma = Format_Zahl_6_2_Strich(b->material.Normfamilie != 0, e.gamma);
+        const char* gamma =
+            Format_Zahl_6_2_Strich(b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88, e.gamma);
         if (Platte(b)) std::fprintf(f, " %s%s%s", label, gamma, Format_Zahl_7_2(l.m));
         else if (Wand(b)) std::fprintf(f, " %s%s%s", label, gamma, Format_Zahl_7_2(l.n));
         else std::fprintf(f, " %s%s%s%s", label, gamma, Format_Zahl_7_2(l.n), Format_Zahl_7_2(l.m));

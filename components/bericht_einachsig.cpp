@@ -28,7 +28,7 @@ const char Promille[] = "\211";
 const char Gamma[] = "\300";
 const char Alpha[] = "\272";
 
-bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 const BetonEintrag* Beton(const BauteilEinachsig* b)
 {

@@ -118,7 +118,7 @@ void Gebrauch(FILE* f, const BauteilEinachsig* b, bool neu)
 void Write_Ergebnistabellen_Einachsig(FILE* f, const BauteilEinachsig* b)
 {
     if (!f || !b || b->lasten.n_stab <= 0 || !b->ergebnisse) return;
-    const bool neu = b->material.Normfamilie != 0;
+    const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
     const int n = b->lasten.n_stab;
     switch (b->parameter.rechenmodus) {
     case 0:

@@ -44,7 +44,7 @@ const Klauseln& Klauseln_Der_Norm(Bemessungsnorm norm)
 // DIN 1045-1; DIN 1045 (7.88) without the family flag.
 Bemessungsnorm Dokumentnorm(const MaterialRecord& m)
 {
-    if (!m.Normfamilie) return Bemessungsnorm::DIN1045_88;
+    if (m.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Bemessungsnorm::DIN1045_88;
     if (m.EC2) return Bemessungsnorm::EC2;
     if (m.OENORM) return Bemessungsnorm::OENORM_B4700;
     if (m.DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
@@ -97,8 +97,8 @@ void Zustand_Anlegen(const BauteilEinachsig* b, BerichtZustandEinachsig* z)
 // with Es/Ec, else the law itself (0 design line, 1 non-linear line).
 int Betongesetz(const MaterialRecord& m)
 {
-    if (m.Arbeitslinie_GZG >= 3 && m.alpha_e > 0.001) return 3;
-    if (m.Arbeitslinie_GZG >= 2) return 2;
+    if (m.Arbeitslinie_GZG >= GZG_LINEAR_ALPHA_E && m.alpha_e > 0.001) return GZG_LINEAR_ALPHA_E;
+    if (m.Arbeitslinie_GZG >= GZG_LINEAR_ES_ECM) return GZG_LINEAR_ES_ECM;
     return m.Arbeitslinie_GZG;
 }
 
@@ -155,12 +155,12 @@ void Praeambel(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig
     std::fputs(Textblock, f);
     if (modus == 2) {
         std::fputs("  \316SVerformungen werden mit ", f);
-        if (gesetz == 3) {
+        if (gesetz == GZG_LINEAR_ALPHA_E) {
             std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton mit %sE = %.1lf\n  \316S", Alpha, m.alpha_e);
-        } else if (gesetz == 2) {
+        } else if (gesetz == GZG_LINEAR_ES_ECM) {
             std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton mit %sE = Es/Ec = %.2lf\n  \316S", Alpha,
                          Es_Ec(b));
-        } else if (gesetz == 1) {
+        } else if (gesetz == GZG_WIRKLICHKEITSNAH) {
             std::fputs("der Spannungsdehnungslinie für den Beton nach ", f);
             std::fprintf(f, "%s mit fc = fcm / %sc = %.1lf MN/m2\n  \316S", k.beton_nichtlinear, Gamma, f_cd);
         } else {
@@ -193,15 +193,16 @@ void Praeambel(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig
     if (modus != 0 && modus != 4) return;
     if (p.riss_status || p.ermued_status || p.spann_status) {
         std::fputs("  \316SNachweise in den Grenzzuständen der Gebrauchstauglichkeit werden mit ", f);
-        if (gesetz == 3) {
+        if (gesetz == GZG_LINEAR_ALPHA_E) {
             std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  \316Smit %sE = %.1lf ", Alpha, m.alpha_e);
-        } else if (gesetz == 2) {
+        } else if (gesetz == GZG_LINEAR_ES_ECM) {
             std::fprintf(f, "einer linearen Spannungsdehnungsbeziehung für den Beton\n  \316Smit %sE = Es/Ec = %.2lf ", Alpha,
                          Es_Ec(b));
         } else {
             std::fputs("der Spannungsdehnungslinie für den Beton nach ", f);
-            if (gesetz == 1) {
-                const Bemessungsnorm kf = z->norm >= Bemessungsnorm::DIN_FB102 ? z->norm : Norm_Aus_Zahl(m.Normfamilie);
+            if (gesetz == GZG_WIRKLICHKEITSNAH) {
+                const Bemessungsnorm kf =
+                    z->norm >= Bemessungsnorm::DIN_FB102 ? z->norm : Get_Familiennorm(m.Normfamilie);
                 const double fcm = c ? Calc_fcm(kf, c->f_ck, c->Rohdichte) : 0.0;
                 std::fprintf(f, "%s\n  \316Smit fc = fcm = %.1lf MN/m2 ", k.beton_nichtlinear, fcm);
             } else {

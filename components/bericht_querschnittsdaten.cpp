@@ -13,7 +13,7 @@ namespace {
 
 const char Textblock[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
-bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 bool Modus_Bemessung(const BauteilEinachsig* b)
 {
@@ -84,7 +84,7 @@ void Write_Querschnittsdaten_Einachsig(FILE* f, const BauteilEinachsig* b, doubl
     OLI_setYPositionCM_(f, 1, -0.6);
     OLI_setMarginsCM_(f, 1, 0.4, 0.0);
     const int schub = (p.rechenmodus == 0 && p.schub_status && b->typ != BAUTEIL_SCHEIBE) ? p.schub_stahl : -1;
-    const int gesetz = (p.rechenmodus == 2 && b->material.Arbeitslinie_GZG != 0) ? 1 : 0;
+    const int gesetz = (p.rechenmodus == 2 && b->material.Arbeitslinie_GZG != GZG_PARABEL_RECHTECK) ? 1 : 0;
     Print_Materialtabelle(f, &b->material, schub, b->typ == BAUTEIL_PLATTE ? 1 : 0, gesetz);
     OLI_setYPositionCM_(f, 4, 0.0);
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
@@ -94,7 +94,7 @@ void Write_Bemerkung_Mindestbewehrung(FILE* f, const BauteilEinachsig* b)
 {
     if (!f || !b) return;
     const MaterialRecord& m = b->material;
-    const bool din_fb = m.Normfamilie && !m.EC2 && !m.OENORM && m.DIN_Fb_102;
+    const bool din_fb = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && !m.EC2 && !m.OENORM && m.DIN_Fb_102;
     if (!din_fb || b->parameter.rechenmodus != 0) return;
     OLI_setMarginsCM_(f, 1, 0.0, 0.0);
     OLI_reserveSpaceCM_(f, 1.5);

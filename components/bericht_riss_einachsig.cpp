@@ -7,6 +7,7 @@
 #include "components/bericht_gebrauch_einachsig.h"
 
 #include "components/bericht_formate.h"
+#include "design/rissnachweis_kern.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
 
@@ -149,7 +150,7 @@ void Durchmesser(FILE* f, const Lage& l, bool doppelpunkt)
 void Methodenblock(FILE* f, const Lage& l)
 {
     const NachweisparameterEinachsig& p = l.b->parameter;
-    if (l.verfahren == 1 || l.verfahren == 4) {
+    if (l.verfahren == RISS_GRENZDURCHMESSER || l.verfahren == RISS_DIREKT) {
         if (!l.neu) {
             std::fputs(" (DIN 1045, 17.6)\n", f);
         } else if (l.norm == Bemessungsnorm::OENORM_B4700) {
@@ -158,7 +159,7 @@ void Methodenblock(FILE* f, const Lage& l)
             std::fputs(".3 überwiegend Last)\n", f);
         } else {
             std::fprintf(f, " (%s", Klauselkopf(l.norm));
-            if (l.verfahren == 4) {
+            if (l.verfahren == RISS_DIREKT) {
                 std::fputs(".4 ", f);
                 if (l.zwang) std::fputs("Mindestbewehrung und ", f);
                 std::fputs("Berechnung der Rissbreite)\n", f);
@@ -172,8 +173,9 @@ void Methodenblock(FILE* f, const Lage& l)
         Faktorzeile(f, l, true);
         Grenzwert(f, l);
         Durchmesser(f, l, false);
-    } else if (l.verfahren == 2 || l.verfahren == 3) {
-        if (l.verfahren == 2) std::fputs(" (Rechenverfahren nach Fachliteratur, Literaturverfahren 1)\n", f);
+    } else if (l.verfahren == RISS_VERFAHREN_2 || l.verfahren == RISS_VERFAHREN_3) {
+        if (l.verfahren == RISS_VERFAHREN_2)
+            std::fputs(" (Rechenverfahren nach Fachliteratur, Literaturverfahren 1)\n", f);
         else std::fputs(" (Rechenverfahren nach Fachliteratur, Literaturverfahren 2)\n", f);
         Zwangzeile(f, l, true);
         Faktorzeile(f, l, false);
@@ -246,8 +248,8 @@ void Plattenlagen(FILE* f, const Lage& l, const char* umbruch, F schreiben)
 void Koeffizient(FILE* f, const Lage& l)
 {
     const BauteilEinachsig* b = l.b;
-    if (l.verfahren == 2) std::fputs("   Beiwert - Spannungsverteilung k\316\\3\316r = ", f);
-    else if (l.verfahren == 3) std::fputs("   Beiwert - Spannungsverteilung k\316\\N,M\316r = ", f);
+    if (l.verfahren == RISS_VERFAHREN_2) std::fputs("   Beiwert - Spannungsverteilung k\316\\3\316r = ", f);
+    else if (l.verfahren == RISS_VERFAHREN_3) std::fputs("   Beiwert - Spannungsverteilung k\316\\N,M\316r = ", f);
     else if (l.norm == Bemessungsnorm::OENORM_B4700) std::fputs("   Beiwert - Grenzdurchmesser k = ", f);
     else if (l.neu) std::fputs("   Beiwert - Spannungsverteilung k\316\\c\316r = ", f);
     else std::fputs("   Beiwert - Spannungsverteilung k\316\\0\316r = ", f);
@@ -288,14 +290,14 @@ void Zwangblock(FILE* f, const Lage& l)
 {
     const BauteilEinachsig* b = l.b;
     const NachweisparameterEinachsig& p = b->parameter;
-    const bool code_methode = l.verfahren == 1 || l.verfahren == 4;
+    const bool code_methode = l.verfahren == RISS_GRENZDURCHMESSER || l.verfahren == RISS_DIREKT;
     std::fputs(l.norm == Bemessungsnorm::OENORM_B4700 ? "   \316büberwiegende Zwangsbeanspruchung:\n" : "   \316bMindestbewehrung:\n", f);
     Koeffizient(f, l);
     if (code_methode && l.neu) {
         std::fprintf(f, "   Beiwert - Eigenspannungen k%s = %.2f\n", l.norm == Bemessungsnorm::OENORM_B4700 ? "\316\\E\316r" : "", Riss_K_E(b));
-    } else if (l.verfahren == 2) {
+    } else if (l.verfahren == RISS_VERFAHREN_2) {
         std::fprintf(f, "   Beiwert - Eigenspannungen k\316\\E\316r = %.2f\n", Riss_K_E(b));
-    } else if (l.verfahren == 3) {
+    } else if (l.verfahren == RISS_VERFAHREN_3) {
         std::fprintf(f, "   Beiwert - Vorschädigunng k\316\\V\316r = %.2f\n", Riss_K_E(b));
     }
     if (!l.neu || !code_methode) {
@@ -403,7 +405,7 @@ bool Lastblock(FILE* f, const Lage& l)
 {
     const BauteilEinachsig* b = l.b;
     const NachweisparameterEinachsig& p = b->parameter;
-    const bool code_methode = l.verfahren == 1 || l.verfahren == 4;
+    const bool code_methode = l.verfahren == RISS_GRENZDURCHMESSER || l.verfahren == RISS_DIREKT;
     if (!l.neu) std::fputs("   \316bRegeln für die statisch erforderliche Bewehrung:\n", f);
     else if (l.norm == Bemessungsnorm::OENORM_B4700) std::fputs("   \316büberwiegende Lastbeanspruchung:\n", f);
     else std::fputs("   \316bBegrenzung der Rissbreite:\n", f);
@@ -433,11 +435,11 @@ bool Lastblock(FILE* f, const Lage& l)
         std::fputs("   Nachweis nicht erforderlich !\n", f);
         return false;
     }
-    if (l.verfahren == 2 || l.verfahren == 3) {
+    if (l.verfahren == RISS_VERFAHREN_2 || l.verfahren == RISS_VERFAHREN_3) {
         std::fputs("   Erstriss: ", f);
         Spannungen(f, l, "s1", sigma1, "\n             ");
         std::fputs("\n", f);
-    } else if (l.verfahren == 4) {
+    } else if (l.verfahren == RISS_DIREKT) {
         std::fputs("   ", f);
         Spannungen(f, l, "c", sigma1, "\n   ");
         std::fputs("\n", f);

@@ -29,7 +29,7 @@ namespace {
 
 using namespace bericht;
 
-bool Neu(const BauteilZweiachsig* b) { return b->material.Normfamilie != 0; }
+bool Neu(const BauteilZweiachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 bool Polygon(const BauteilZweiachsig* b) { return b->typ == ZWEIACHSIG_POLYGON; }
 
 const BetonEintrag* Beton_Z(const BauteilZweiachsig* b) {

@@ -196,15 +196,16 @@ void Gebrauchstext(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZwei
   const bool oe = z->norm == Bemessungsnorm::OENORM_B4700;
   if (Gebrauchsnachweise(b) && c && s) {
     std::fputs("  \316SNachweise in den Grenzzuständen der Gebrauchstauglichkeit werden mit ", f);
-    if (m.Arbeitslinie_GZG >= 3 && m.alpha_e > 0.001) {
+    if (m.Arbeitslinie_GZG >= GZG_LINEAR_ALPHA_E && m.alpha_e > 0.001) {
       std::fprintf(f, "einer linearen Spannungs-Dehnungsbeziehung für den Beton\n  \316Smit %sE = %.1lf ", Alpha, m.alpha_e);
-    } else if (m.Arbeitslinie_GZG >= 2) {
+    } else if (m.Arbeitslinie_GZG >= GZG_LINEAR_ES_ECM) {
       std::fprintf(f, "einer linearen Spannungs-Dehnungsbeziehung für den Beton\n  \316Smit %sE = Es/Ec = %.2lf ", Alpha,
                    c->E_cm > 0.0 ? s->E_s / c->E_cm : 0.0);
     } else {
       const double fcm = Calc_fcm(z->norm, c->f_ck, c->Rohdichte);
       std::fputs("der Spannungs-Dehnungslinie für den Beton nach ", f);
-      if (m.Arbeitslinie_GZG == 1) std::fprintf(f, "%s\n  \316Smit fc = fcm = %.1lf MN/m2 ", k.beton_mittel, fcm);
+      if (m.Arbeitslinie_GZG == GZG_WIRKLICHKEITSNAH)
+        std::fprintf(f, "%s\n  \316Smit fc = fcm = %.1lf MN/m2 ", k.beton_mittel, fcm);
       else std::fprintf(f, "%s\n  \316Smit fcd = %s fck ", k.beton_bemessung, Alpha);
     }
     std::fputs("und der Spannungs-Dehnungslinie für die Bewehrung nach ", f);
@@ -251,14 +252,14 @@ void Methode(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig
   if (modus == 2) {
     T(f);
     std::fputs("  \316SVerformungen werden mit ", f);
-    if (m.Arbeitslinie_GZG >= 3 && m.alpha_e > 0.001) {
+    if (m.Arbeitslinie_GZG >= GZG_LINEAR_ALPHA_E && m.alpha_e > 0.001) {
       std::fprintf(f, "einer linearen Spannungs-Dehnungsbeziehung für den Beton mit %sE = %.1lf\n  \316S", Alpha, m.alpha_e);
-    } else if (m.Arbeitslinie_GZG >= 2) {
+    } else if (m.Arbeitslinie_GZG >= GZG_LINEAR_ES_ECM) {
       std::fprintf(f, "einer linearen Spannungs-Dehnungsbeziehung für den Beton mit %sE = Es/Ec = %.2lf\n  \316S", Alpha,
                    c->E_cm > 0.0 ? s->E_s / c->E_cm : 0.0);
     } else {
       std::fputs("der Spannungs-Dehnungslinie für den Beton nach ", f);
-      if (m.Arbeitslinie_GZG == 1)
+      if (m.Arbeitslinie_GZG == GZG_WIRKLICHKEITSNAH)
         std::fprintf(f, "%s mit fc = fcm / %sc = %.1lf MN/m2\n  \316S", k.beton_mittel, Gamma,
                      m.gamma_c > 0.0 ? c->f_cm / m.gamma_c : c->f_cm);
       else std::fprintf(f, "%s mit fcd = %s fck / %sc = %.1lf MN/m2\n  \316S", k.beton_bemessung, Alpha, Gamma, c->f_cd);
@@ -643,7 +644,7 @@ void Print_Punkttabelle_Polygonquerschnitt(FILE* stream, const BauteilZweiachsig
 
 void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, double summe) {
   if (!f || !b) return;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const int modus = b->parameter.rechenmodus;
   const bool bemessung = modus == 0 || modus == 4;
   Rand(f, 0.0);
@@ -681,7 +682,8 @@ void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, dou
   Ab(f, 0.6);
   Rand(f, 0.4);
   const int schubstahl = (modus == 0 && b->parameter.schub_status) ? b->parameter.schub_stahl : -1;
-  const int mittel = (modus == 2 && b->material.Arbeitslinie_GZG != 0) ? MATERIALTABELLE_MITTEL : MATERIALTABELLE_BEMESSUNG;
+  const int mittel = (modus == 2 && b->material.Arbeitslinie_GZG != GZG_PARABEL_RECHTECK) ? MATERIALTABELLE_MITTEL
+                                                                                           : MATERIALTABELLE_BEMESSUNG;
   Print_Materialtabelle(f, &b->material, schubstahl, 0, mittel);
   Unten(f);
   Rand(f, 0.0);
@@ -689,7 +691,9 @@ void Print_Querschnittswerte_Zweiachsig(FILE* f, const BauteilZweiachsig* b, dou
 
 void Print_Bemerkung_Mindestbewehrung(FILE* f, const BauteilZweiachsig* b) {
   if (!f || !b) return;
-  if (!(b->material.Normfamilie && !b->material.EC2 && !b->material.OENORM && b->material.DIN_Fb_102)) return;
+  if (!(b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && !b->material.EC2 && !b->material.OENORM &&
+        b->material.DIN_Fb_102))
+    return;
   if (b->parameter.rechenmodus != 0) return;
   Rand(f, 0.0);
   Halte(f, 1.5);
@@ -705,7 +709,7 @@ void Write_Berichtsinhalt_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   if (!f || !b) return;
   BerichtZustandZweiachsig z;
   z.norm = Get_Material_Norm(&b->material);
-  z.neu = b->material.Normfamilie != 0;
+  z.neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   z.rho = z.neu ? Rho : Mu;
   const int n_erg = Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse);
   z.zeilen = (b->lasten.zeilen && b->ergebnisse) ? std::clamp(std::min(b->lasten.n, n_erg), 0, b->lasten.n) : 0;

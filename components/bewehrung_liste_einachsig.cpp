@@ -99,7 +99,7 @@ void Balken_Maske(FILE* f, const BauteilEinachsig* b, double* erf_summe)
     const bool kreis = b->typ == BAUTEIL_KREIS;
     const bool vollkreis = kreis && Kreis_Innenradius(*b) < 0.001;
     const bool mit_schub = p.rechenmodus == 0 && p.schub_status;
-    const bool neu = b->material.Normfamilie != 0;
+    const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
     const char* label = "Längs,";
     double summe = 0.0;
 

@@ -35,7 +35,7 @@ int Zahlenfeld(int x, int y, int aktiv, int code, double* wert, int breite = 5,
 }  // namespace
 
 Bemessungsnorm Norm_Einachsig(const MaterialRecord* m) {
-  if (m->Normfamilie == 0) return Bemessungsnorm::DIN1045_88;
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Bemessungsnorm::DIN1045_88;
   if (m->EC2) return Bemessungsnorm::EC2;
   if (m->OENORM) return Bemessungsnorm::OENORM_B4700;
   if (m->DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
@@ -65,7 +65,7 @@ int Edit_Geometrie_Einachsig(BauteilEinachsig* b) {
 int Edit_Rechteckquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) {
   if (b->typ == BAUTEIL_KREIS) return Edit_Kreisquerschnitt_Einachsig(b, norm);
   constexpr int OK = 1, ABBRUCH = 2, NEU = 4;
-  int typ = b->typ >= 0 && b->typ <= 2 ? b->typ : 0;
+  int typ = b->typ >= BAUTEIL_RECHTECK && b->typ <= BAUTEIL_I_QUERSCHNITT ? b->typ : BAUTEIL_RECHTECK;
   double h = b->hoehe, bw = b->stegbreite, hfo = b->gurtdicke_oben, bfo = b->gurtbreite_oben,
          hfu = b->gurtdicke_unten, bfu = b->gurtbreite_unten, d_o = b->randabstand_oben,
          d_u = b->randabstand_unten;

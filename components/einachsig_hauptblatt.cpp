@@ -92,13 +92,13 @@ int Check_Eingabe_Defaults(BauteilEinachsig* b) {
 
 const char* Titelbild_Einachsig(int typ) {
   switch (typ) {
-    case 0: return "ZRVN_015";
-    case 1: return "ZRVN_016";
-    case 2: return "ZRVN_017";
-    case 3: return "ZRVN_018";
-    case 5: return "ZRVN_026";
-    case 6: return "ZRVN_027";
-    case 7: return "ZRVN_028";
+    case BAUTEIL_RECHTECK: return "ZRVN_015";
+    case BAUTEIL_PLATTENBALKEN: return "ZRVN_016";
+    case BAUTEIL_I_QUERSCHNITT: return "ZRVN_017";
+    case BAUTEIL_KREIS: return "ZRVN_018";
+    case BAUTEIL_PLATTE: return "ZRVN_026";
+    case BAUTEIL_SCHEIBE: return "ZRVN_027";
+    case BAUTEIL_FALTWERK: return "ZRVN_028";
     default: return nullptr;
   }
 }

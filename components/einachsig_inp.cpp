@@ -38,7 +38,7 @@ constexpr double GRENZE_LAST = 1e10;
 bool L(FILE* f, double* v) { return D(f, v, GRENZE_LAST); }
 
 bool Ab(int version) { return INP_Version_Einachsig >= version; }
-bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 double Beton_fck(const BauteilEinachsig* b) {
   const MaterialRecord& m = b->material;

@@ -162,7 +162,7 @@ void Show_Importhinweis_Einachsig() { Show_Importhinweis_Schnittgroessen(MAX_ZEI
 
 int Store_Bemessungslasten_Stab(BauteilEinachsig* b, const LastzeileStab* zeilen, int k) {
   LastblockEinachsig& l = b->lasten;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (k == 0) {
     if (l.n_stab > 0 && l.stab) {
       Set_Lastzeile_Stab(&l, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -199,7 +199,7 @@ int Store_Bemessungslasten_Stab(BauteilEinachsig* b, const LastzeileStab* zeilen
 
 int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
   NachweisparameterEinachsig& p = b->parameter;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (neu && Lastgruppe_Stab == 2) Lastgruppe_Stab = 1;
   if (Lastgruppe_Stab < 1) Lastgruppe_Stab = 1;
 

@@ -208,7 +208,7 @@ double Xd_Grenze_Stab(int rechenmodus, int anordnung, int lim_an, double wert) {
 }
 
 int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
-  if (b->material.Normfamilie != 0) return Edit_Nachweisparameter_Stab(b);
+  if (b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88) return Edit_Nachweisparameter_Stab(b);
   constexpr int ABBRUCH = 2, OK = 3, EINHEIT = 4, BUEGEL = 5, RISS = 10, ERMUED = 11, SCHUB = 12, SPANN = 13,
                 NEU = 14;
   NachweisparameterEinachsig& p = b->parameter;

@@ -13,7 +13,7 @@ constexpr int DIN1045_STAHLGUETEN = 3;  // grades 0..2
 constexpr int STAHL_BENUTZER = 9;
 
 bool Null(double a) { return std::fabs(a) < NULL_WERT; }
-bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 void Betrag(double& w) { w = std::fabs(w); }
 

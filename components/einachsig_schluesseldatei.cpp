@@ -48,7 +48,7 @@ int Unpack_Querschnitt_Einachsig(const unsigned char bytes[SCHLUESSEL_EINACHSIG_
   const int anordnung = Schluessel_Int_Lesen(bytes + O_ANORDNUNG);
   const int koordinaten = Schluessel_Int_Lesen(bytes + O_KOORDINATEN);
   const int transformation = Schluessel_Int_Lesen(bytes + O_TRANSFORMATION);
-  if (typ < BAUTEIL_RECHTECK || typ > BAUTEIL_FALTWERK || typ == 4) return 1;
+  if (typ < BAUTEIL_RECHTECK || typ > BAUTEIL_FALTWERK || typ == BAUTEIL_KEIN_STANDARD) return 1;
   if (wendel != 0 && wendel != 1) return 1;
   if (anordnung < 0 || anordnung > 3 || koordinaten < 0 || koordinaten > 1 || transformation < 0 ||
       transformation > 2)

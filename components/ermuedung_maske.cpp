@@ -26,7 +26,7 @@ struct Zwilling {
 bool Schub_Moeglich(const NachweisparameterEinachsig*, int typ) {
   return typ != BAUTEIL_PLATTE && typ != BAUTEIL_SCHEIBE && typ != BAUTEIL_FALTWERK;
 }
-bool Schub_Moeglich(const NachweisparameterZweiachsig*, int typ) { return typ != 3; }
+bool Schub_Moeglich(const NachweisparameterZweiachsig*, int typ) { return typ != ZWEIACHSIG_POLYGON; }
 
 void Schubschwingbreite(NachweisparameterEinachsig*, double) {}
 void Schubschwingbreite(NachweisparameterZweiachsig* p, double wert) { p->schwingbreite_querkraft = wert; }

@@ -28,7 +28,7 @@ int Durchmesser_Index(const char* text)
 
 int Durchmesser_Aus_Text(const char* text) { return text ? std::atoi(text) : 0; }
 
-bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != 0; }
+bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 // ------------------------------------------------------------------- state
 

@@ -160,7 +160,8 @@ void Seite_Torsion(int x0, int y0) {
   const double vorh = Calc_Stabanzahl(&n, Ds(z.tlaengs_d), g.torsionslaengs.erf);
   z.tlaengs_anzahl = n;
   Zeichne_Bewehrungsvergleich(x0 + 16, y0 + 180, "\262 vorh. A    = %.1lf cm\375", vorh, "erf. A    = %.1lf cm\375",
-                              g.torsionslaengs.erf, z.b->material.Normfamilie != 0 ? "s,T" : "s,x", 2);
+                              g.torsionslaengs.erf,
+                              z.b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? "s,T" : "s,x", 2);
 }
 
 void Textseite(int x0, int y0) {
@@ -177,7 +178,8 @@ void Textseite(int x0, int y0) {
   Draw_Funny_Text_to_PS_(x0 + 16, y, Format_Text("erf. a     = %.2f cm\375/m", g.buegel.erf), 0x1000, 2);
   Draw_Funny_Text_to_PS_(x0 + 56, y + 4, "s,bü", 0x1002, 2);
   Draw_Funny_Text_to_PS_(x0 + 16, y + 20, Format_Text("erf. A    = %.1f cm\375", g.torsionslaengs.erf), 0x1000, 2);
-  Draw_Funny_Text_to_PS_(x0 + 56, y + 24, z.b->material.Normfamilie != 0 ? "s,T" : "s,x", 0x1002, 2);
+  Draw_Funny_Text_to_PS_(x0 + 56, y + 24, z.b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? "s,T" : "s,x",
+                         0x1002, 2);
   const int gr = std::clamp(z.text_gruppe, 0, std::max(z.n - 1, 0));
   Draw_Funny_Text_to_PS_(x0 + 200, y, Format_Text("erf. A     = %.1f cm\375", z.n > 0 ? g.stabgruppen[gr].erf : 0.0),
                          0x1000, 2);
@@ -339,7 +341,8 @@ bool Refresh_Gewaehlte_Bewehrung_Zweiachsig(BauteilZweiachsig* b) {
   GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
   for (int i = 0; i < G; ++i) g.stabgruppen[i].erf = b->max_as_gruppe[i];
   g.buegel.erf = b->max_asbue_massg;
-  if (b->material.Normfamilie != 0 && b->parameter.ermued_status && b->max_asbue_ermued > g.buegel.erf)
+  if (b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && b->parameter.ermued_status &&
+      b->max_asbue_ermued > g.buegel.erf)
     g.buegel.erf = b->max_asbue_ermued;
   else if (b->parameter.buegel_min > g.buegel.erf)
     g.buegel.erf = b->parameter.buegel_min;

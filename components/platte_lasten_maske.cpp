@@ -126,7 +126,7 @@ const char* Normname(const MaterialRecord& m) {
 
 int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
   NachweisparameterEinachsig& p = b->parameter;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const bool platte = f.form == Form::PLATTE, scheibe = f.form == Form::SCHEIBE, faltwerk = f.form == Form::FALTWERK;
   const int gruppen = faltwerk ? 5 : 4;
   // Group numbers of the sheet: design, (folded plate: shear,) fatigue, stress, crack width.
@@ -339,7 +339,7 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
 
 int Store_Bemessungslasten_Platte(BauteilEinachsig* b, const LastzeilePlatte* zeilen, int k) {
   LastblockEinachsig& l = b->lasten;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   int ergebnis = 0;
   int gespeichert = 0;
   if (k <= 0) {

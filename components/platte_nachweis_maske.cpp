@@ -109,7 +109,7 @@ double Min_Wert_Platte(int typ, int an, int regel) {
 }
 
 int Edit_Nachweisparameter_Platte_DIN1045(BauteilEinachsig* b) {
-  if (b->material.Normfamilie != 0) return Edit_Nachweisparameter_Platte(b);
+  if (b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88) return Edit_Nachweisparameter_Platte(b);
   constexpr int OK = 1, ABBRUCH = 2, EINHEIT = 4, NEU = 14, RISS = 20, ERMUED = 21, SPANN = 24, ZEICHNEN = 28,
                 SCHUB = 29;
   NachweisparameterEinachsig& p = b->parameter;

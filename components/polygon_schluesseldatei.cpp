@@ -75,7 +75,7 @@ int Unpack_Polygonkopf(const unsigned char b[SCHLUESSEL_KOPF_BYTES], BauteilZwei
   BauteilZweiachsig k;
   std::memcpy(&k, kopf, offsetof(BauteilZweiachsig, material));
   k.typ = Schluessel_Int_Lesen(b + O_TYP);
-  if (k.typ < 0 || k.typ > 3) return 1;
+  if (k.typ < ZWEIACHSIG_RECHTECK || k.typ > ZWEIACHSIG_POLYGON) return 1;
   const bool polygon = k.typ == ZWEIACHSIG_POLYGON;
   k.variante = polygon ? 0 : Schluessel_Int_Lesen(b + O_VARIANTE);
   if (k.variante < 0 || k.variante > 2) return 1;

@@ -330,7 +330,7 @@ int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessun
 int Edit_Rissnachweis_Zweiachsig(NachweisparameterZweiachsig* p, int n_e, int n_gezeigt, int typ, Bemessungsnorm norm) {
   constexpr int OK = 1, METHODE = 2, ABBRUCH = 6, KLASSE = 12, DEHNUNGEN = 4;
   norm = Norm_Aus_Zahl(std::clamp(Norm_Zahl(norm), 0, 4));
-  const bool polygon = typ == 3;
+  const bool polygon = typ == ZWEIACHSIG_POLYGON;
   n_gezeigt = std::clamp(n_gezeigt, 0, std::min(ZWEIACHSIG_GRUPPEN, 49));
   n_e = std::clamp(n_e, 0, n_gezeigt);
   Gemeinsam g{};

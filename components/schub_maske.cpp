@@ -89,9 +89,12 @@ int Schubblatt_Neu(B* b) {
   auto& p = b->parameter;
   const MaterialRecord& m = b->material;
   const bool oe = m.OENORM != 0, ec2 = m.EC2 != 0, fb = m.DIN_Fb_102 != 0;
+  constexpr int RECHTECK = EIN ? BAUTEIL_RECHTECK : ZWEIACHSIG_RECHTECK;
+  constexpr int PLATTENBALKEN = EIN ? BAUTEIL_PLATTENBALKEN : ZWEIACHSIG_PLATTENBALKEN;
+  constexpr int I_QUERSCHNITT = EIN ? BAUTEIL_I_QUERSCHNITT : ZWEIACHSIG_I_QUERSCHNITT;
   const int typ = b->typ;
-  const bool rechteck = typ == 0;
-  const bool ti = typ == 1 || typ == 2;
+  const bool rechteck = typ == RECHTECK;
+  const bool ti = typ == PLATTENBALKEN || typ == I_QUERSCHNITT;
   const bool kreis = EIN && typ == BAUTEIL_KREIS;
   const bool platte = EIN && (typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK);
   const bool scheibe = EIN && typ == BAUTEIL_SCHEIBE;
@@ -273,7 +276,9 @@ int Schubblatt_Neu(B* b) {
       case FUGE: fuge_knopf(); continue;
       case FUGE_D:
         if constexpr (EIN) {
-          const Bemessungsnorm norm = m.EC2 ? Bemessungsnorm::EC2 : m.OENORM ? Bemessungsnorm::OENORM_B4700 : Norm_Aus_Zahl(m.Normfamilie);
+          const Bemessungsnorm norm = m.EC2      ? Bemessungsnorm::EC2
+                                      : m.OENORM ? Bemessungsnorm::OENORM_B4700
+                                                 : Get_Familiennorm(m.Normfamilie);
           if (Edit_Fugenschub(&p, typ, b->stegbreite, b->gurtbreite_oben, theta, &fuge, norm) == 0)
             Change_Activity_PS_(el_fuge, kreis || fb ? -1 : 1);
         }
@@ -337,10 +342,12 @@ int Schubblatt_DIN1045(B* b) {
   constexpr bool EIN = std::is_same_v<B, BauteilEinachsig>;
   constexpr int OK = 1, ABBRUCH = 2, STAHL = 8, NACHWEISTYP = 9, SB2 = 10, FLANSCH = 26, R1 = 110, R2 = 111;
   auto& p = b->parameter;
+  constexpr int PLATTENBALKEN = EIN ? BAUTEIL_PLATTENBALKEN : ZWEIACHSIG_PLATTENBALKEN;
+  constexpr int I_QUERSCHNITT = EIN ? BAUTEIL_I_QUERSCHNITT : ZWEIACHSIG_I_QUERSCHNITT;
   const int typ = b->typ;
-  const bool ti = typ == 1 || typ == 2;
-  const bool platte_erlaubt = EIN ? (typ == 0 || typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK)
-                                  : (typ == 0 || typ == ZWEIACHSIG_POLYGON);
+  const bool ti = typ == PLATTENBALKEN || typ == I_QUERSCHNITT;
+  const bool platte_erlaubt = EIN ? (typ == BAUTEIL_RECHTECK || typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK)
+                                  : (typ == ZWEIACHSIG_RECHTECK || typ == ZWEIACHSIG_POLYGON);
   const bool nur_platte = EIN && (typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK);
   const bool ist_platte = EIN && typ == BAUTEIL_PLATTE;
   int plattentyp = platte_erlaubt && (p.schub_nachweistyp == 1 || p.schub_nachweistyp == 2);
@@ -368,7 +375,7 @@ int Schubblatt_DIN1045(B* b) {
   const int el_sb1 = Add_Logical_Button_to_PS_(s.x1 + 177, s.y1 + 122, 1, 0, &sb1, "SB 1", &_CHBOX_BUTTON_LAYOUT);
   if (EIN) Add_Logical_Button_to_PS_(s.x1 + 177, s.y1 + 140, 1, 0, &fertigteil, "Fertigteil mit Ortbeton",
                                      &_CHBOX_BUTTON_LAYOUT);
-  const bool zust2_box = !EIN || typ == 0 || typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK;
+  const bool zust2_box = !EIN || typ == BAUTEIL_RECHTECK || typ == BAUTEIL_PLATTE || typ == BAUTEIL_FALTWERK;
   if (zust2_box) {
     s.Text(260, 130, "Annahme:");
     Add_Logical_Button_to_PS_(s.x1 + 347, s.y1 + 127, 1, 0, &zust2, "Querschnitt im Zust.II", &_CHBOX_BUTTON_LAYOUT);
@@ -439,14 +446,14 @@ int Schubblatt_DIN1045(B* b) {
 }  // namespace
 
 int Edit_Schubbemessung_Einachsig(BauteilEinachsig* b) {
-  if (b->material.Normfamilie == 0) return Edit_Schubbemessung_Einachsig_DIN1045(b);
+  if (b->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Edit_Schubbemessung_Einachsig_DIN1045(b);
   return Schubblatt_Neu(b);
 }
 
 int Edit_Schubbemessung_Einachsig_DIN1045(BauteilEinachsig* b) { return Schubblatt_DIN1045(b); }
 
 int Edit_Schubbemessung_Zweiachsig(BauteilZweiachsig* b) {
-  if (b->material.Normfamilie == 0) return Edit_Schubbemessung_Zweiachsig_DIN1045(b);
+  if (b->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return Edit_Schubbemessung_Zweiachsig_DIN1045(b);
   return Schubblatt_Neu(b);
 }
 

@@ -72,8 +72,8 @@ void Vorgaben(const Detailblatt& s, Teil& t, int y, int x, int gruppe, int code_
 
 template <class P, class Setzen>
 int Spannungsblatt(P* p, const MaterialRecord* m, Blattmitte* mitte, Setzen setzen) {
-  const bool alt = m->Normfamilie == 0;
-  const bool fachbericht = m->Normfamilie != 0 && m->DIN_Fb_102 != 0;
+  const bool alt = m->Normfamilie == Werkstoffnormfamilie::DIN1045_88;
+  const bool fachbericht = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88 && m->DIN_Fb_102 != 0;
   Teil beton{}, stahl{};
   beton.festigkeit = Referenz_fck(m);
   stahl.festigkeit = Referenz_fyk(m);

@@ -103,7 +103,10 @@ void Gebrauch(FILE* f, const BauteilZweiachsig* b, int breite) {
   std::fputs("#END_OF_TEXT\n", f);
   if (p.riss_status) Gruppenflaechen(f, b, breite, "Rissnachweis", 1);
   if (p.ermued_status)
-    Gruppenflaechen(f, b, breite, b->material.Normfamilie ? "Nachweis der Ermüdung" : "Schwingbreitennachweis", 2);
+    Gruppenflaechen(f, b, breite,
+                    b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? "Nachweis der Ermüdung"
+                                                                                 : "Schwingbreitennachweis",
+                    2);
   if (p.spann_status) Gruppenflaechen(f, b, breite, "Spannungsnachweis", 3);
 }
 
@@ -151,7 +154,7 @@ void Resultierende(FILE* f, const BauteilZweiachsig* b, bool neu) {
 
 void Write_Ergebnistabellen_Zweiachsig(FILE* f, const BauteilZweiachsig* b, int breite) {
   if (!f || !b) return;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   switch (b->parameter.rechenmodus) {
     case 0:
       Biegung(f, b, neu);

@@ -45,7 +45,7 @@ int Edit_Geometrie_Zweiachsig(BauteilZweiachsig* b) {
 int Edit_Rechteckquerschnitt_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm norm) {
   constexpr int OK = 1, ABBRUCH = 2, VARIANTE = 41, BEZUG = 53, PUNKT = 54;
   const int typ = b->typ;
-  if (typ < 0 || typ > 2) return 0;
+  if (typ < ZWEIACHSIG_RECHTECK || typ > ZWEIACHSIG_I_QUERSCHNITT) return 0;
   const bool alt = norm == Bemessungsnorm::DIN1045_88;
   double w[10] = {b->hoehe,           b->stegbreite,       b->gurtdicke_oben,    b->gurtbreite_oben,
                   b->gurtdicke_unten, b->gurtbreite_unten, b->randabstand_oben,  b->randabstand_unten,

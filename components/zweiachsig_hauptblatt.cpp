@@ -82,7 +82,7 @@ void Material_Bearbeiten(BauteilZweiachsig* b) {
 
 void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   NachweisparameterZweiachsig& p = b->parameter;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   p.max_wert = 100.0;
   p.einachsig = -1;
   p.bewehrung_waehlen = 1;
@@ -185,7 +185,7 @@ bool Speicherbar() {
 const char* Titelbild_Zweiachsig(int typ, int* x, int* y) {
   static const struct { const char* name; int x, y; } bilder[4] = {
       {"ZRVN_021", 160, 140}, {"ZRVN_022", 160, 135}, {"ZRVN_023", 160, 130}, {"ZRVN_024", 160, 135}};
-  if (typ < 0 || typ > 3) return nullptr;
+  if (typ < ZWEIACHSIG_RECHTECK || typ > ZWEIACHSIG_POLYGON) return nullptr;
   *x = bilder[typ].x;
   *y = bilder[typ].y;
   return bilder[typ].name;

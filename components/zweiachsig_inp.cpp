@@ -78,7 +78,7 @@ void Eine_Zeile(LastblockZweiachsig* l, double n, double m_y, double m_z) {
   l->zeilen[0].m_z = m_z;
 }
 
-bool Neuere_Norm(const BauteilZweiachsig* b) { return b->material.Normfamilie != 0; }
+bool Neuere_Norm(const BauteilZweiachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 double Beton_fck(const BauteilZweiachsig* b) {
   return b->material.Anzahl_Beton > 0 && b->material.Betoneintraege ? b->material.Betoneintraege[0].f_ck : 0.0;

@@ -122,7 +122,7 @@ void Show_Importhinweis_Zweiachsig() { Show_Importhinweis_Schnittgroessen(MAX_ZE
 
 int Store_Bemessungslasten_Zweiachsig(BauteilZweiachsig* b, const LastzeileZweiachsig* zeilen, int k) {
   LastblockZweiachsig& l = b->lasten;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (k <= 0) {
     if (l.n > 0 && l.zeilen) {
       Set_Lastzeile_Zweiachsig(&l, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -162,7 +162,7 @@ int Store_Bemessungslasten_Zweiachsig(BauteilZweiachsig* b, const LastzeileZweia
 
 int Edit_Bemessungsgroessen_Zweiachsig(BauteilZweiachsig* b) {
   NachweisparameterZweiachsig& p = b->parameter;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (neu && Lastgruppe_Zweiachsig == 2) Lastgruppe_Zweiachsig = 1;
   if (Lastgruppe_Zweiachsig < 1 || Lastgruppe_Zweiachsig > 5) Lastgruppe_Zweiachsig = 1;
   if (Lastgruppe_Zweiachsig == 5 && b->typ == ZWEIACHSIG_POLYGON) Lastgruppe_Zweiachsig = 1;

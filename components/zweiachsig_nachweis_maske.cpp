@@ -196,7 +196,7 @@ int Edit_Bewehrungsgrade(int neu, int variante, int modus, int* min_prozent, dou
 }
 
 int Edit_Nachweisparameter_Zweiachsig_DIN1045(BauteilZweiachsig* b) {
-  if (b->material.Normfamilie != 0) return Edit_Nachweisparameter_Zweiachsig(b);
+  if (b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88) return Edit_Nachweisparameter_Zweiachsig(b);
   constexpr int SCHUB_D = 1, GRUPPEN = 2, GRADE = 3, ERMUED_D = 4, RISS_D = 5, SPANN_D = 6, ABBRUCH = 7, OK = 8,
                 NEU = 11, AUSGABE = 13;
   NachweisparameterZweiachsig& p = b->parameter;

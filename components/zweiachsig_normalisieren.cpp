@@ -13,7 +13,7 @@ int Meldung(const char* text) { return Meldung_Zweiachsig(text); }
 
 int Zeilen(const LastblockZweiachsig& block) { return Get_Lastzeilen_Anzahl_Zweiachsig(&block); }
 
-bool Neuere_Norm(const BauteilZweiachsig* b) { return b->material.Normfamilie != 0; }
+bool Neuere_Norm(const BauteilZweiachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 }  // namespace
 

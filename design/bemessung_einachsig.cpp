@@ -50,7 +50,7 @@ void Schreibe(FILE* f, const char* text)
 void Restore_Gueten_Dehnungszustand(BauteilEinachsig* b)
 {
   MaterialRecord& m = b->material;
-  if (b->parameter.rechenmodus != 2 || m.Normfamilie == 0 || m.Anzahl_Beton < 1 ||
+  if (b->parameter.rechenmodus != 2 || m.Normfamilie == Werkstoffnormfamilie::DIN1045_88 || m.Anzahl_Beton < 1 ||
       !m.Betoneintraege)
     return;
   BetonEintrag& be = m.Betoneintraege[0];

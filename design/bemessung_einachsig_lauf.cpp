@@ -167,7 +167,7 @@ void Setup(LaufEinachsig* L, BauteilEinachsig* b, Standardquerschnitt* q, int k,
   L->v = v == 4 ? 4 : 2;
   const MaterialRecord& m = b->material;
   const NachweisparameterEinachsig& p = b->parameter;
-  L->neu = m.Normfamilie != 0;
+  L->neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   L->norm = Get_Material_Norm(&m);
   L->kreis = b->typ == BAUTEIL_KREIS;
   L->flaeche = Ist_Flaechentragwerk(b->typ);

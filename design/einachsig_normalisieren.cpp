@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/rissnachweis_kern.h"
 #include "frame/meldungen.h"
 
 double Gebrauchslastanteil_Riss = 0.7;
@@ -144,7 +145,7 @@ void Rissbeiwerte_Ergaenzen(NachweisparameterEinachsig* p) {
 
 int Check_Rissbreite_Einachsig(NachweisparameterEinachsig* p) {
   Rissbeiwerte_Ergaenzen(p);
-  if (p->riss_verfahren > 0 && p->riss_wk < NULL_WERT) return Meldung("Fehler: Rissbreite");
+  if (p->riss_verfahren > RISS_DEHNUNG && p->riss_wk < NULL_WERT) return Meldung("Fehler: Rissbreite");
   return 0;
 }
 
@@ -157,7 +158,7 @@ int Rissnachweis(NachweisparameterEinachsig* p, bool ausgeschaltet_pruefen) {
   p->riss_grenzdurchmesser_oben_2 = std::fabs(p->riss_grenzdurchmesser_oben_2);
   p->riss_kzt = std::fabs(p->riss_kzt);
   p->riss_kzt_2 = p->riss_kzt;
-  if (p->riss_verfahren < 1) p->riss_verfahren = 1;
+  if (p->riss_verfahren < RISS_GRENZDURCHMESSER) p->riss_verfahren = RISS_GRENZDURCHMESSER;
   if (p->rechenmodus == 0) Gebrauchslastanteil_Riss = 0.7;
   else if (p->rechenmodus == 4) Gebrauchslastanteil_Riss = 1.0;
   Zustand(&p->riss_status, p->riss_lasten, false);

@@ -9,6 +9,7 @@
 #include "design/einachsig_normalisieren.h"
 #include "design/flaechenschnittgroessen.h"
 #include "design/lastzeilen_einachsig.h"
+#include "design/rissnachweis_kern.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"
 #include "frame/texte.h"
@@ -131,7 +132,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
   NachweisparameterEinachsig& p = b->parameter;
   const Bemessungsnorm norm = Get_Material_Norm(&m);
   Kriechnorm = norm;
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const int modus = p.rechenmodus;
   const int typ = b->typ;
   const bool flaeche = Ist_Flaechentragwerk(typ);
@@ -314,10 +315,11 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
 
       // 10. Crack width.
       if (p.riss_status) {
-        if (norm == Bemessungsnorm::OENORM_B4700 && p.riss_verfahren == 4) p.riss_verfahren = 1;
-        if (p.riss_verfahren == 0) {
+        if (norm == Bemessungsnorm::OENORM_B4700 && p.riss_verfahren == RISS_DIREKT)
+          p.riss_verfahren = RISS_GRENZDURCHMESSER;
+        if (p.riss_verfahren == RISS_DEHNUNG) {
           if (p.riss_grenzdurchmesser_unten < NULL_WERT) P.Ablehnen(" Rissnachweis: zul. Dehnung ?\n");
-        } else if (p.riss_verfahren > 0) {
+        } else if (p.riss_verfahren > RISS_DEHNUNG) {
           const double ds[4] = {p.riss_grenzdurchmesser_unten, p.riss_grenzdurchmesser_oben,
                                 p.riss_grenzdurchmesser_unten_2, p.riss_grenzdurchmesser_oben_2};
           bool einer = false;
@@ -325,7 +327,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
           if (!einer) P.Ablehnen(" Rissnachweis: Grenzdurchmesser ?\n");
           if (neu) p.riss_klasse = -1;
           double wk = 0.0;
-          if ((p.riss_verfahren == 1 || p.riss_verfahren == 4) && !neu) {
+          if ((p.riss_verfahren == RISS_GRENZDURCHMESSER || p.riss_verfahren == RISS_DIREKT) && !neu) {
             const int k = p.riss_klasse;
             if (k < 0) {
               Meldungsbox_Eingabepruefung("Rissnachweis:\nZur Ermittlung der zul\x84ssigen Rissbreite bitte die\n"

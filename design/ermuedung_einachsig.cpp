@@ -36,7 +36,8 @@ void Set_Schubeinstellungen(const BauteilEinachsig* b, ErmuedungsnachweisDaten* 
 double Calc_f_cd_fat_Einachsig(const BauteilEinachsig* b)
 {
   const MaterialRecord& m = b->material;
-  if (m.Normfamilie == 0 || m.Betoneintraege == nullptr || m.Anzahl_Beton < 1) return 1.0;
+  if (m.Normfamilie == Werkstoffnormfamilie::DIN1045_88 || m.Betoneintraege == nullptr || m.Anzahl_Beton < 1)
+    return 1.0;
   const BetonEintrag& c = m.Betoneintraege[0];
   const NachweisparameterEinachsig& p = b->parameter;
   // The alpha of the design's f_cd, whatever law the serviceability checks
@@ -55,7 +56,7 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
 {
   BauteilErgebnisEinachsig& e = b->ergebnis;
   const NachweisparameterEinachsig& p = b->parameter;
-  const int normfamilie = b->material.Normfamilie;
+  const Werkstoffnormfamilie familie = b->material.Normfamilie;
   if (v > 4) v = 4;
   if (v < 2) v = 2;
   if (m < 1) m = 1;
@@ -69,7 +70,7 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
     e.erm_V_min[d] = e.erm_V_max[d] = e.erm_V_Rdct_min[d] = e.erm_V_Rdct_max[d] = 0.0;
     e.erm_schub_wert[d] = e.erm_schub_E[d] = e.erm_schub_grenze[d] = 0.0;
   }
-  if (normfamilie != 0 && !p.ermued_stahl && !p.ermued_beton) return 0;
+  if (familie != Werkstoffnormfamilie::DIN1045_88 && !p.ermued_stahl && !p.ermued_beton) return 0;
   const bool eigen = p.ermued_status == 2;
   if (!eigen && p.ermued_status != 1) return 0;
   const LastblockEinachsig* zeilen = eigen ? eigene : &b->lasten;
@@ -127,10 +128,10 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
     d.q.d_u = r ? b->randabstand_unten_y : b->randabstand_unten;
     d.As[0] = As_ein[o];
     d.As[1] = As_ein[o + 1];
-    d.schub_nachweis = normfamilie != 0 && p.ermued_querkraft && e.schub_max[0] > -0.001;
+    d.schub_nachweis = familie != Werkstoffnormfamilie::DIN1045_88 && p.ermued_querkraft && e.schub_max[0] > -0.001;
     d.a_sw = e.schub_max[0];
     Set_Schubeinstellungen(b, &d);
-    Calc_Ermuedungsnachweis(normfamilie, &d);
+    Calc_Ermuedungsnachweis(Normfamilie_Zahl(familie), &d);
 
     const bool erste = L == (r == 0 ? 0 : erste_2);
     for (int j = 0; j < 2; ++j) {
@@ -159,7 +160,7 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
     }
     if (L >= gruppen) break;
 
-    if (normfamilie != 0 && e.erm_beton_wert[r] > -0.1) {
+    if (familie != Werkstoffnormfamilie::DIN1045_88 && e.erm_beton_wert[r] > -0.1) {
       const double s = e.erm_beton_wert[r], c = d.beton_wert;
       if (c < -0.1 || erste) {
         e.erm_sigma_c_min[r] = 1000.0 * d.sigma_c_min;
@@ -182,7 +183,7 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
       }
     }
 
-    if (normfamilie != 0 && p.ermued_querkraft) {
+    if (familie != Werkstoffnormfamilie::DIN1045_88 && p.ermued_querkraft) {
       if (e.erm_asw[r] > -0.1) {
         if (d.a_sw < -0.1 || erste || d.a_sw >= e.erm_asw[r] + 0.001) {
           e.erm_asw[r] = d.a_sw;

@@ -43,7 +43,7 @@ int Calc_Hauptdruckspannung_Scheibe(Schubbemessungsdaten* s) {
   const BetonEintrag& be = Schub_Beton(s);
   const MaterialRecord* m = s->material;
   double grenze;
-  if (!m || m->Normfamilie == 0) {
+  if (!m || m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     grenze = be.f_cd * 0.47619047619047616;
   } else {
     const double k = m->OENORM ? 1.1 : 1.0;

@@ -107,7 +107,7 @@ int Calc_Rissnachweis_Einachsig(BauteilEinachsig* b, const LastblockEinachsig* e
       const BetonEintrag* beton = m.Anzahl_Beton > 0 ? m.Betoneintraege : nullptr;
       const double faktor = p.riss_kzt >= 0.001 ? p.riss_kzt : 1.0;
       double fct = beton ? faktor * beton->f_ctm : 0.0;
-      if (beton && m.Normfamilie != 0 && !m.EC2 && !m.OENORM && faktor > 1.001 &&
+      if (beton && m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && !m.EC2 && !m.OENORM && faktor > 1.001 &&
           fct < beton->f_ct_eff_min)
         fct = beton->f_ct_eff_min;
       N_zw = fct * b->flaeche * 1000.0;

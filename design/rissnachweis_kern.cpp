@@ -268,7 +268,8 @@ LagenErgebnis lage_verfahren2(const Rissbegrenzungsdaten* r, const Lage& l, doub
   const double D = B * B - 4.0 * E * Cq * l.ds * Aceff / Astrich;
   if (D < 0.0) return e;
   double rho = (std::sqrt(D) - B) * 0.5 / E;
-  if (r->Material->Normfamilie == 0 && rho > RISS_EPS && fct / rho > 0.8 * l.fyk / beta_kz)
+  if (r->Material->Normfamilie == Werkstoffnormfamilie::DIN1045_88 && rho > RISS_EPS &&
+      fct / rho > 0.8 * l.fyk / beta_kz)
     rho = fct * beta_kz / (0.8 * l.fyk);
   e.Verhaeltnis = rho;
   return e;
@@ -295,7 +296,7 @@ LagenErgebnis lage_verfahren3(const Rissbegrenzungsdaten* r, const Lage& l, doub
 void Init_Rissbegrenzungsdaten(Rissbegrenzungsdaten* r) { *r = Rissbegrenzungsdaten{}; }
 
 RissNorm Get_Riss_Norm(const MaterialRecord* m) {
-  if (m->Normfamilie == 0) return RissNorm::DIN_ALT;
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) return RissNorm::DIN_ALT;
   if (m->OENORM) return RissNorm::OENORM;
   if (m->EC2) return RissNorm::EC2;
   return RissNorm::DIN_1045_1;
@@ -304,7 +305,7 @@ RissNorm Get_Riss_Norm(const MaterialRecord* m) {
 double Get_Riss_fck(const MaterialRecord* m) {
   if (!m->Betoneintraege || m->Anzahl_Beton < 1) return 0.0;
   const BetonEintrag& b = m->Betoneintraege[0];
-  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(Norm_Aus_Zahl(m->Normfamilie), b.Guete);
+  if (b.Guete >= 0 && b.Guete < BETON_ERSTE_NEU) return Get_fck(Get_Familiennorm(m->Normfamilie), b.Guete);
   // The lightweight grades share the f_ck of the normal-weight grade of
   // their table row.
   if (b.Guete >= BETON_ERSTE_NEU && b.Guete < BETON_FREI)

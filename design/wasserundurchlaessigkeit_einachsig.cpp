@@ -39,7 +39,8 @@ int Calc_Dichtigkeitsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig*
                                         double* As)
 {
   const MaterialRecord& mat = b->material;
-  const bool din_1045_1 = mat.Normfamilie == 1 && !mat.DIN_Fb_102 && !mat.OENORM && !mat.EC2;
+  const bool din_1045_1 =
+      mat.Normfamilie == Werkstoffnormfamilie::NEUE_NORMEN && !mat.DIN_Fb_102 && !mat.OENORM && !mat.EC2;
   if (!din_1045_1 || b->typ == BAUTEIL_PLATTENBALKEN || b->typ == BAUTEIL_I_QUERSCHNITT ||
       b->typ == BAUTEIL_KREIS)
     return 0;
@@ -61,7 +62,7 @@ int Calc_Dichtigkeitsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig*
     As[0] = -3.0;
     return 0;
   }
-  const int normfamilie = mat.Normfamilie;
+  const int normfamilie = Normfamilie_Zahl(mat.Normfamilie);
   DichtigkeitsnachweisDaten d{};
   Init_Dichtigkeitsnachweis(&d);
   d.b = b->stegbreite;

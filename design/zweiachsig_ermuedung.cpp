@@ -21,7 +21,7 @@ int Calc_Ermuedungsnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig
                                        Querschnittsgruppe** t, double* As, double* zeile, Querschnittszustand* z) {
   NachweisparameterZweiachsig& p = b->parameter;
   const MaterialRecord& m = b->material;
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   Querschnitt* q = Get_Aktueller_Querschnitt();
   const int erste = b->typ == ZWEIACHSIG_POLYGON ? b->gruppe_einzelbewehrung : 1;
   int n = std::clamp(p.n_gruppen, 0, ZWEIACHSIG_GRUPPEN);

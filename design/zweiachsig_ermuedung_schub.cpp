@@ -105,7 +105,7 @@ double Calc_Ermuedung_Schub_Zweiachsig(BauteilZweiachsig* b, const LastblockZwei
   ErmuedungSchubErgebnisZweiachsig& E = b->ermued_schub;
   E = ErmuedungSchubErgebnisZweiachsig{};
   const double asw_start = b->summen[ZW_SUMME_S1];
-  if (b->material.Normfamilie == 0) return 0.0;
+  if (b->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88) return 0.0;
   if (As[0] < -0.1 || asw_start < -0.1) return -1.0;
   E.asw_bemessung = asw_start;
   if (!p.ermued_querkraft || asw_start < -NULLWERT) return asw_start;

@@ -249,11 +249,11 @@ int Calc_Bemessung_Zweiachsig_Kern(BauteilZweiachsig* b, Querschnitt* q, Quersch
   K.tabelle = tabelle;
   const NachweisparameterZweiachsig& p = b->parameter;
   const MaterialRecord& m = b->material;
-  K.neu = m.Normfamilie != 0;
+  K.neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   K.norm = Get_Material_Norm(&m);
   const int art = p.rechenmodus;
   // 1.-2.
-  if (b->typ < 0 || b->typ > ZWEIACHSIG_POLYGON || !q || !tabelle) return ZW_PHASE_ALLGEMEIN;
+  if (b->typ < ZWEIACHSIG_RECHTECK || b->typ > ZWEIACHSIG_POLYGON || !q || !tabelle) return ZW_PHASE_ALLGEMEIN;
   K.n_auss = b->typ == ZWEIACHSIG_POLYGON ? Get_Aussparungen_Zweiachsig(b) : 0;
   K.erste_bew = b->gruppe_einzelbewehrung;
   K.n_bew = std::max(0, b->gruppe_punktaussparungen - b->gruppe_einzelbewehrung);

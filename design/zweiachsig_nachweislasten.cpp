@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/zweiachsig_init.h"
+#include "design/rissnachweis_kern.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"
 
@@ -77,8 +78,8 @@ int Normalize_Ermuedungsnachweis_Zweiachsig(NachweisparameterZweiachsig* p) {
 int Check_Rissbreite_Zweiachsig(NachweisparameterZweiachsig* p) {
   if (p->riss_kzt < 0.001) p->riss_kzt = 1.0;
   if (p->riss_kzt_2 < 0.001) p->riss_kzt_2 = p->riss_kzt;
-  if (p->riss_verfahren == 0 && p->riss_dehnung < 0.001) return Meldung("Fehler: Stahldehnung");
-  if (p->riss_verfahren > 0 && p->riss_wk < 0.001) return Meldung("Fehler: Rissbreite");
+  if (p->riss_verfahren == RISS_DEHNUNG && p->riss_dehnung < 0.001) return Meldung("Fehler: Stahldehnung");
+  if (p->riss_verfahren > RISS_DEHNUNG && p->riss_wk < 0.001) return Meldung("Fehler: Rissbreite");
   return 0;
 }
 

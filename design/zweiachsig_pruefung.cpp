@@ -7,6 +7,7 @@
 
 #include "design/brand_bemessung.h"
 #include "design/brand_temperaturfeld.h"
+#include "design/rissnachweis_kern.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_init.h"
 #include "design/zweiachsig_nachweislasten.h"
@@ -312,7 +313,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   const bool polygon = typ == ZWEIACHSIG_POLYGON;
   // 1. Code.
   L.norm = Get_Material_Norm(&m);
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const Bemessungsnorm norm = L.norm;
   L.unbewehrt = 0;
 
@@ -568,8 +569,8 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
   // 22. Crack check.
   if (m04 && p.riss_status) {
     bool weiter = true;
-    if (neu && m.OENORM && p.riss_verfahren == 4) p.riss_verfahren = 1;
-    if (p.riss_verfahren == 0) {
+    if (neu && m.OENORM && p.riss_verfahren == RISS_DIREKT) p.riss_verfahren = RISS_GRENZDURCHMESSER;
+    if (p.riss_verfahren == RISS_DEHNUNG) {
       if (p.riss_dehnung < NULLWERT) P.Fehler(" Rissnachweis: zul. Dehnung ?\n");
       weiter = false;
     }
@@ -580,7 +581,7 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
         if (p.gruppen[i].grenzdurchmesser < NULLWERT) fehlt = true;
       if (fehlt) P.Fehler(" Rissnachweis: Grenzdurchmesser ?\n");
       if (neu) p.riss_klasse = -1;
-      if ((p.riss_verfahren == 1 || p.riss_verfahren == 4) && !neu) {
+      if ((p.riss_verfahren == RISS_GRENZDURCHMESSER || p.riss_verfahren == RISS_DIREKT) && !neu) {
         if (p.riss_klasse < 0) {
           Pruefung::Box("Rissnachweis:\nZur Ermittlung der zulässigen Rissbreite bitte die\n"
                         "Umweltbedingung im Eigenschaftsblatt bestätigen!");

@@ -183,13 +183,14 @@ Querschnitt* Standardquerschnitt(BauteilZweiachsig* b, Querschnittsgruppe** tabe
 
 }  // namespace
 
-Spannungsdehnungslinie* Create_Betonlinie(int familie, int guete, double f_cd, double eps_c2, double eps_c2u,
-                                          double eps_v, double exponent, double p9, double p10, int funktion) {
+Spannungsdehnungslinie* Create_Betonlinie(Werkstoffnormfamilie familie, int guete, double f_cd, double eps_c2,
+                                          double eps_c2u, double eps_v, double exponent, double p9, double p10,
+                                          int funktion) {
   Spannungsdehnungslinie* l = nullptr;
   if (guete >= 0 && guete < 20) {
     l = Kopie(BETONLINIEN[guete]);
     if (!l) return nullptr;
-    if (familie || guete >= 5) {
+    if (familie != Werkstoffnormfamilie::DIN1045_88 || guete >= 5) {
       l->parameter[P_BETA_D] = l->parameter[P_BETA_Z] = f_cd * 1000.0;
       l->parameter[P_EPS_D] = eps_c2;
       l->parameter[P_EPS_U] = eps_c2u;
@@ -215,12 +216,12 @@ Spannungsdehnungslinie* Create_Betonlinie(int familie, int guete, double f_cd, d
   return l;
 }
 
-Spannungsdehnungslinie* Create_Stahllinie(int familie, int guete, double f_yd, double f_td, double eps_u,
-                                          double eps_v, double E, int funktion) {
+Spannungsdehnungslinie* Create_Stahllinie(Werkstoffnormfamilie familie, int guete, double f_yd, double f_td,
+                                          double eps_u, double eps_v, double E, int funktion) {
   const bool tabelle = guete >= 0 && guete < 5;
   Spannungsdehnungslinie* l = Kopie(tabelle ? STAHLLINIEN[guete] : "BSt 500 S");
   if (!l) return nullptr;
-  if (!tabelle || familie || guete >= 3) {
+  if (!tabelle || familie != Werkstoffnormfamilie::DIN1045_88 || guete >= 3) {
     double* p = l->parameter;
     const double eps_z = E != 0.0 ? f_yd * 1000.0 / E : 0.0;
     p[P_BETA_D] = p[P_BETA_Z] = f_yd * 1000.0;
@@ -289,7 +290,7 @@ Querschnitt* Create_Bemessungsquerschnitt_Zweiachsig(BauteilZweiachsig* b, Quers
                                                     FILE* /*ausgabe*/) {
   if (!b || !tabelle) return nullptr;
   if (b->typ != ZWEIACHSIG_POLYGON) {
-    if (b->typ < 0 || b->typ > ZWEIACHSIG_I_QUERSCHNITT) return nullptr;
+    if (b->typ < ZWEIACHSIG_RECHTECK || b->typ > ZWEIACHSIG_I_QUERSCHNITT) return nullptr;
     return Standardquerschnitt(b, tabelle);
   }
   Querschnitt* q = b->querschnitt;

@@ -17,11 +17,12 @@ inline constexpr int ZW_GRUPPENTABELLE = 56;
 // the grade; the newer codes (or index 5 and up) take strength, strains and
 // the parabola's exponent from the entry; other grades copy "B35" and take
 // every value from it.
-Spannungsdehnungslinie* Create_Betonlinie(int familie, int guete, double f_cd, double eps_c2, double eps_c2u,
-                                          double eps_v, double exponent, double p9, double p10, int funktion);
+Spannungsdehnungslinie* Create_Betonlinie(Werkstoffnormfamilie familie, int guete, double f_cd, double eps_c2,
+                                          double eps_c2u, double eps_v, double exponent, double p9, double p10,
+                                          int funktion);
 // New steel line (strengths and modulus in N/mm², strains in per mille), or null.
-Spannungsdehnungslinie* Create_Stahllinie(int familie, int guete, double f_yd, double f_td, double eps_u,
-                                          double eps_v, double E, int funktion);
+Spannungsdehnungslinie* Create_Stahllinie(Werkstoffnormfamilie familie, int guete, double f_yd, double f_td,
+                                          double eps_u, double eps_v, double E, int funktion);
 
 // Writes the concrete line into the outline, the openings and the end
 // group, steel line j into reinforcement group j, and enters them into the

@@ -26,7 +26,8 @@ void Fuzz_Datei(FILE* f, const unsigned char* daten, size_t laenge) {
     static BauteilEinachsig b;
     b = BauteilEinachsig{};
     if (Unpack_Querschnitt_Einachsig(daten, &b) == 0 &&
-        (b.typ == 4 || b.typ < 0 || b.typ > 7 || !std::isfinite(b.hoehe) || !std::isfinite(b.y_p)))
+        (b.typ == BAUTEIL_KEIN_STANDARD || b.typ < BAUTEIL_RECHTECK || b.typ > BAUTEIL_FALTWERK ||
+         !std::isfinite(b.hoehe) || !std::isfinite(b.y_p)))
       __builtin_trap();
   }
   if (laenge < static_cast<size_t>(SCHLUESSEL_KOPF_BYTES)) return;

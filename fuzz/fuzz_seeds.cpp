@@ -73,7 +73,7 @@ void Polygon(BauteilZweiachsig* b) {
 // C30/37 and BSt 500 under EC 2.
 void Material(MaterialRecord* m) {
   Alloc_MaterialRecord_Eintraege(m, 1, 2);
-  m->Normfamilie = 1;
+  m->Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   m->EC2 = 1;
   m->gamma_c = 1.5;
   m->gamma_s = 1.15;
@@ -212,14 +212,14 @@ int main(int argc, char** argv) {
 
   static BauteilZweiachsig b;
   const char* namen[] = {"rechteck.inp", "plattenbalken.inp", "i_querschnitt.inp", "polygon.inp"};
-  for (int typ = 0; typ < 4; ++typ) {
+  for (int typ = ZWEIACHSIG_RECHTECK; typ <= ZWEIACHSIG_POLYGON; ++typ) {
     Bauteil(&b, typ);
     if (FILE* f = Neu("zweiachsig_inp", namen[typ])) {
       std::fputc('0' + typ, f);  // the shape the frame would set
       Write_INP_Zweiachsig(f, &b);
       std::fclose(f);
     }
-    if (typ == 0)
+    if (typ == ZWEIACHSIG_RECHTECK)
       if (FILE* f = Neu("material_block", "ec2.txt")) {
         Write_Material_Record(f, &b.material);
         std::fclose(f);

@@ -57,7 +57,7 @@ int Write_Material_Record(FILE* f, const MaterialRecord* m) {
   const StahlEintrag& s1 = m->Stahleintraege[0];
   const StahlEintrag& s2 = m->Stahleintraege[m->Anzahl_Stahl > 1 ? 1 : 0];
   Schreiber w{f};
-  const bool neu = m->Normfamilie != 0;
+  const bool neu = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   w("%d %d %lf %lf", neu ? -MATERIAL_BLOCK_VERSION : -1, m->Bemessungssituation, m->gamma_c,
     m->gamma_s);
   if (neu) w(" %d %lf %d %d %d", m->Arbeitslinie_GZG, m->alpha_e, m->DIN_Fb_102, m->OENORM, m->EC2);
@@ -105,20 +105,20 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
     if (!Lies_Zahlen(f, &stahlcode)) return abgelehnt();
     m->gamma_c = m->gamma_s = 1.0;
     m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
-    m->Bemessungssituation = 0;
-    m->Arbeitslinie_GZG = 0;
+    m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
+    m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
     m->alpha_e = 0.0;
-    m->Normfamilie = 0;
+    m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   } else {
     version = -x;
     if (version > MATERIAL_BLOCK_VERSION) {
       PrintMessage_("%s", "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
       return 1;
     }
-    m->Normfamilie = version >= 2 ? 1 : 0;
+    m->Normfamilie = version >= 2 ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
     if (!Lies_Zahlen(f, &m->Bemessungssituation, &m->gamma_c, &m->gamma_s)) return abgelehnt();
     if (version < 4) {
-      m->Arbeitslinie_GZG = 1;
+      m->Arbeitslinie_GZG = GZG_WIRKLICHKEITSNAH;
       m->alpha_e = 10.0;
     } else if (!Lies_Zahlen(f, &m->Arbeitslinie_GZG, &m->alpha_e)) {
       return abgelehnt();
@@ -131,8 +131,8 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
   }
   // The old code has no serviceability law of its own: the material sheet
   // gives its records the parabola-rectangle law, and so does a reload.
-  if (m->Normfamilie == 0) {
-    m->Arbeitslinie_GZG = 0;
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
+    m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
     m->alpha_e = 0.0;
   }
   m->xi_lim = 0.0;
@@ -195,7 +195,7 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
     s->Guete = dekodiere_stahl(s->Guete);
   }
 
-  if (m->Normfamilie == 0) rest_der_zeile(f);
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) rest_der_zeile(f);
   if (version >= 13 && !Lies_Zahlen(f, &s1.f_yk_2, &s2.f_yk_2)) return abgelehnt();
   if (version >= 12) {
     // A number of the national-annex section that does not convert refuses

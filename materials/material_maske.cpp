@@ -300,7 +300,7 @@ struct Blatt {
     if (stahl_edit && w.Norm() == Bemessungsnorm::OENORM_B4700 &&
         (w.stahl_oben == STAHL_GITTERTRAEGER || (w.zwei_reihen && w.stahl_unten == STAHL_GITTERTRAEGER)))
       return PrintMessage_("%s", "Achtung: Betonstahlgüte ist nicht erlaubt !"), false;
-    const int alte_familie = m->Normfamilie != 0;
+    const int alte_familie = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88;
     const int neue_familie = w.Norm() != Bemessungsnorm::DIN1045_88;
     if (alte_familie != neue_familie) {
       PrintMessage_("%s",
@@ -341,7 +341,7 @@ int Vorschlag_Betonguete(int zu_neu, int guete) {
 void Set_Material_Aus_Maske(MaterialRecord* m, const MaterialMaskenwerte* w) {
   if (!m || !w || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1) return;
   const int familie = w->Norm() != Bemessungsnorm::DIN1045_88;
-  m->Normfamilie = familie;
+  m->Normfamilie = Normfamilie_Aus_Zahl(familie);
   if (!familie) m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
   BetonEintrag& b = m->Betoneintraege[0];
   b.Leichtbeton = w->leicht;

@@ -32,7 +32,7 @@ void normalise_beton(const MaterialRecord* m, BetonEintrag* b) {
     b->Leichtbeton = 0;
     b->Rohdichte = 2200.0;
   };
-  if (m->Normfamilie == 0) {
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     normalbeton();
     b->alpha = 1.0;
     if (b->Guete >= BETON_ERSTE_NEU) b->Guete = 1;
@@ -50,7 +50,7 @@ void normalise_beton(const MaterialRecord* m, BetonEintrag* b) {
   }
   if (b->Rohdichte > 2200.0) {
     normalbeton();
-  } else if (m->Normfamilie == 0 || m->OENORM || m->DIN_Fb_102) {
+  } else if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88 || m->OENORM || m->DIN_Fb_102) {
     normalbeton();
   } else if (b->Rohdichte < 800.0) {
     b->Rohdichte = 800.0;
@@ -66,7 +66,7 @@ void normalise_beton(const MaterialRecord* m, BetonEintrag* b) {
 
 void normalise_stahl(MaterialRecord* m, StahlEintrag* s) {
   if (s->Guete < 0) s->Guete = 0;
-  if (m->Normfamilie == 0) {
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     if (s->Guete >= ANZAHL_STAHL_ALT) s->Guete = STAHL_BST500;
     return;
   }
@@ -94,7 +94,7 @@ void leichtbeton_regel(const MaterialRecord* m, BetonEintrag* b) {
 
 void vervollstaendige_beton(const MaterialRecord* m, Bemessungsnorm k, BetonEintrag* b) {
   const int c = b->Guete;
-  const bool familie1 = m->Normfamilie != 0;
+  const bool familie1 = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (c < BETON_ERSTE_NEU) {
     const BetonGueteAlt& g = Betongueten_Alt[c];
     set_name(b->Name, g.Name);
@@ -175,7 +175,7 @@ int vervollstaendige_stahl(const MaterialRecord* m, StahlEintrag* s) {
     s->f_td = s->f_tk / m->gamma_s;
   }
 
-  if (m->Normfamilie == 0) {
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     s->eps_su = 3.0;
     return 0;
   }
@@ -226,7 +226,7 @@ Bemessungsnorm Get_Material_Norm(const MaterialRecord* m) {
   if (m->EC2) return Bemessungsnorm::EC2;
   if (m->OENORM) return Bemessungsnorm::OENORM_B4700;
   if (m->DIN_Fb_102) return Bemessungsnorm::DIN_FB102;
-  return Norm_Aus_Zahl(m->Normfamilie);
+  return Get_Familiennorm(m->Normfamilie);
 }
 
 void Free_MaterialRecord_Eintraege(MaterialRecord* m) {
@@ -258,10 +258,11 @@ int Alloc_MaterialRecord_Eintraege(MaterialRecord* m, int n_beton, int n_stahl) 
 
 void Reset_MaterialRecord_Eintraege(MaterialRecord* m) {
   if (!m) return;
-  m->Arbeitslinie_GZG = 0;
+  m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
   m->alpha_e = 0.0;
-  m->Normfamilie = m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
-  m->Bemessungssituation = 0;
+  m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
+  m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
+  m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
   m->Einheitssicherheit = 0;
   m->xi_lim = m->gamma_c = m->gamma_s = 0.0;
   if (m->Betoneintraege)
@@ -303,9 +304,9 @@ MaterialRecord* Copy_MaterialRecord(const MaterialRecord* quelle, MaterialRecord
 
 int Check_Material_Record(MaterialRecord* m) {
   if (!m) return 0;
-  if (m->Normfamilie < 0) m->Normfamilie = 0;
-  if (m->Normfamilie > 1) m->Normfamilie = 1;
-  if (m->Normfamilie == 0) {
+  if (m->Normfamilie < Werkstoffnormfamilie::DIN1045_88) m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
+  if (m->Normfamilie > Werkstoffnormfamilie::NEUE_NORMEN) m->Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     m->gamma_c = m->gamma_s = 1.0;
     m->DIN_Fb_102 = m->OENORM = m->EC2 = 0;
   } else {
@@ -326,7 +327,7 @@ int Calc_Material_Kennwerte(MaterialRecord* m) {
   for (int i = 0; i < m->Anzahl_Stahl; ++i)
     if (vervollstaendige_stahl(m, &m->Stahleintraege[i]) != 0) ergebnis = 1;
 
-  if (m->Normfamilie == 0) {
+  if (m->Normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     m->xi_lim = 0.0;
   } else if (m->Anzahl_Stahl > 0 && m->Anzahl_Beton > 0) {
     const StahlEintrag& s = m->Stahleintraege[0];
@@ -339,7 +340,8 @@ int Calc_Material_Kennwerte(MaterialRecord* m) {
     }
   }
 
-  if (m->Normfamilie == 1 && m->Einheitssicherheit && m->gamma_c > 1.01) einheitssicherheit(m, k);
+  if (m->Normfamilie == Werkstoffnormfamilie::NEUE_NORMEN && m->Einheitssicherheit && m->gamma_c > 1.01)
+    einheitssicherheit(m, k);
 
   if (m->Nad) {
     if (m->EC2) {

@@ -168,7 +168,7 @@ const char* Format_Exponent_n(double n) {
 void Print_Materialtabelle(FILE* f, const MaterialRecord* m, int dritte_guete, int zwei_reihen,
                            int variante) {
   if (!f || !m) return;
-  const bool alt = m->Normfamilie == 0;
+  const bool alt = m->Normfamilie == Werkstoffnormfamilie::DIN1045_88;
   OLI_reserveSpaceCM_(f, 3.5);
   if (m->Anzahl_Beton > 0 && m->Betoneintraege[0].Guete >= 0) {
     OLI_storeYPosition_(f, Y_SLOT_MATERIAL);

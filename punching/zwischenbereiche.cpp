@@ -55,7 +55,7 @@ int Init_MaterialRecord_Schub(int neue_norm, int betonindex, int stahlindex, con
                               const StahlKennwerte* stahl, double gamma_c, double gamma_s, int situation,
                               MaterialRecord* m) {
   if (Alloc_MaterialRecord_Eintraege(m, 1, 2) != 0) return 1;
-  m->Normfamilie = neue_norm ? 1 : 0;
+  m->Normfamilie = neue_norm ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
   m->Bemessungssituation = situation;
   m->gamma_c = neue_norm ? gamma_c : 1.0;
   m->gamma_s = neue_norm ? gamma_s : 1.0;

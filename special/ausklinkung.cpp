@@ -147,8 +147,8 @@ int Read_Ausgeklinktes_Traegerende(FILE* f, BauteilAusgeklinktesTraegerende* a)
   if (Check_Ausklinkung_Belastung(&l) != 0) return Show_Datenfehler();
   int v = 1;
   if (!Lies_Ganzzahl(f, &v, 0, 4)) v = 1;
-  if (a->material.Normfamilie == 0 && v > 2) v = 1;
-  if (a->material.Normfamilie != 0 && v < 2) v = 3;
+  if (a->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88 && v > 2) v = 1;
+  if (a->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && v < 2) v = 3;
   l.Bemessungsverfahren = v;
   switch (Read_Gewaehlte_Bewehrung_Sonderbauteil(f, &a->gewaehlt, Format, Get_Gewaehlt_Vorgabe_Ausklinkung())) {
     case 0: break;

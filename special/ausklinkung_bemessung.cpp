@@ -407,7 +407,7 @@ int Calc_Bemessung_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a,
   // alike before and after it was saved and opened again.
   (void)Normalize_Ausklinkung_Zusatzwerte(a);
   MaterialRecord& m = a->material;
-  const int neu = m.Normfamilie != 0 ? 1 : 0;
+  const int neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? 1 : 0;
   if (neu && (m.DIN_Fb_102 || m.OENORM || m.EC2)) {
     PrintMessage_("Bemessung erfolgt nach DIN 1045-1 !\n");
     m.DIN_Fb_102 = m.OENORM = m.EC2 = 0;

@@ -23,7 +23,7 @@ void Write_Berichtsrumpf_Ausgeklinktes_Traegerende(FILE* f, const BauteilAusgekl
   const AusklinkungGeometrie& g = A->geometrie;
   const AusklinkungBelastung& l = A->belastung;
   const AusklinkungErgebnis& e = A->ergebnis;
-  const bool neu = A->material.Normfamilie != 0;
+  const bool neu = A->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const bool var2 = g.Ausfuehrungsart == 0;
   const int v = l.Bemessungsverfahren;
   const char* S = neu ? "d" : "";

@@ -104,8 +104,10 @@ int Edit_Geometrie_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a)
   return gespeichert;
 }
 
-int Edit_Belastung_Ausgeklinktes_Traegerende(int neu, AusklinkungBelastung* L, BauteilAusgeklinktesTraegerende* a)
+int Edit_Belastung_Ausgeklinktes_Traegerende(Werkstoffnormfamilie familie, AusklinkungBelastung* L,
+                                             BauteilAusgeklinktesTraegerende* a)
 {
+  const bool neu = familie != Werkstoffnormfamilie::DIN1045_88;
   const bool var2 = a->geometrie.Ausfuehrungsart == 0;
   const int puffer = pxBuff_(-1);
   int x1, y1, x2, y2;

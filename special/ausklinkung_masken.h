@@ -6,4 +6,5 @@
 
 // 1 confirmed (record changed), 0 cancelled.
 int Edit_Geometrie_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a);
-int Edit_Belastung_Ausgeklinktes_Traegerende(int normfamilie, AusklinkungBelastung* l, BauteilAusgeklinktesTraegerende* a);
+int Edit_Belastung_Ausgeklinktes_Traegerende(Werkstoffnormfamilie familie, AusklinkungBelastung* l,
+                                             BauteilAusgeklinktesTraegerende* a);

@@ -257,7 +257,7 @@ int Calc_Durchbruchbemessung(int neu, DurchbruchbemessungDaten* d)
   const int typ = d->Querschnittstyp;
   const double b = d->b, h = d->h, b_f = d->b_f, h_f = d->h_f, b_fu = d->b_fu, h_fu = d->h_fu;
   const double h_og = d->h_og, h_ug = d->h_ug;
-  if (typ < 0 || typ > 2) return DURCHBRUCH_GEOMETRIE;
+  if (typ < DURCHBRUCH_RECHTECK || typ > DURCHBRUCH_DOPPEL_T) return DURCHBRUCH_GEOMETRIE;
   if (typ == DURCHBRUCH_PLATTENBALKEN && b_f > b && h_og < h_f) return DURCHBRUCH_GEOMETRIE;
   if (typ == DURCHBRUCH_PLATTENBALKEN && b_f < b && h - h_f > h_ug) return DURCHBRUCH_GEOMETRIE;
   if (typ == DURCHBRUCH_DOPPEL_T && (h_og < h_f || h_ug < h_fu)) return DURCHBRUCH_GEOMETRIE;
@@ -420,12 +420,12 @@ int Run_Durchbruchbemessung(BauteilTraegerdurchbruch* b, FILE* liste)
   TraegerdurchbruchErgebnis& r = b->ergebnis;
   const TraegerdurchbruchGeometrie& g = b->geometrie;
   const TraegerdurchbruchBelastung& l = b->belastung;
-  if (g.Querschnittstyp < 0 || g.Querschnittstyp > 2) {
+  if (g.Querschnittstyp < DURCHBRUCH_RECHTECK || g.Querschnittstyp > DURCHBRUCH_DOPPEL_T) {
     r = TraegerdurchbruchErgebnis{};
     return Write_Fehlerzeile(liste, 1, " Querschnittstyp nicht implementiert");
   }
   MaterialRecord& m = b->material;
-  const int neu = m.Normfamilie != 0 ? 1 : 0;
+  const int neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? 1 : 0;
   if (neu && (m.DIN_Fb_102 || m.OENORM || m.EC2)) {
     PrintMessage_("Bemessung erfolgt nach DIN 1045-1 !\n");
     m.DIN_Fb_102 = m.OENORM = m.EC2 = 0;

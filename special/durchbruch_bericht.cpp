@@ -121,7 +121,7 @@ void Schub_Alt(FILE* f, const Gurtnamen& n, const double* r, int hauptdruckverfa
 
 void Gurt(FILE* f, const BauteilTraegerdurchbruch* b, int k)
 {
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const TraegerdurchbruchErgebnis& e = b->ergebnis;
   const Gurtnamen& n = k == 0 ? Oben : Unten;
   const double N = k == 0 ? e.N_o : e.N_u;
@@ -172,7 +172,7 @@ void Write_Durchbruch_Dokument(FILE* f, const BauteilTraegerdurchbruch* b)
   if (!f) return;
   const TraegerdurchbruchGeometrie& g = b->geometrie;
   const TraegerdurchbruchBelastung& l = b->belastung;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   switch (l.Nachweisverfahren) {
     case DURCHBRUCH_LEHRBUCH: std::fputs(" \316b\316_Verfahren nach Vorlesungen über Massivbau, Teil 3\n", f); break;
     case DURCHBRUCH_HEFT_399: std::fputs(" \316b\316_Verfahren nach Heft 399 (459), DAfStb\n", f); break;
@@ -180,13 +180,15 @@ void Write_Durchbruch_Dokument(FILE* f, const BauteilTraegerdurchbruch* b)
     default: break;
   }
   const int typ = g.Querschnittstyp;
-  if (typ >= 0 && typ <= 2) {
+  if (typ >= DURCHBRUCH_RECHTECK && typ <= DURCHBRUCH_DOPPEL_T) {
     static const char* const Kopf[3] = {" \316bRechteckquerschnitt\n", " \316bPlattenbalkenquerschnitt\n",
                                         " \316bDoppel-T-Querschnitt\n"};
     std::fputs(Kopf[typ], f);
     std::fprintf(f, "   Breite b\316\\1\316r = %.1f cm  Höhe d\316\\1\316r = %.1f cm\n", g.b1, g.d1);
-    if (typ >= 1) std::fprintf(f, "   Breite b\316\\2\316r = %.1f cm  Höhe d\316\\2\316r = %.1f cm\n", g.b2, g.d2);
-    if (typ == 2) std::fprintf(f, "   Breite b\316\\3\316r = %.1f cm  Höhe d\316\\3\316r = %.1f cm\n", g.b3, g.d3);
+    if (typ >= DURCHBRUCH_PLATTENBALKEN)
+      std::fprintf(f, "   Breite b\316\\2\316r = %.1f cm  Höhe d\316\\2\316r = %.1f cm\n", g.b2, g.d2);
+    if (typ == DURCHBRUCH_DOPPEL_T)
+      std::fprintf(f, "   Breite b\316\\3\316r = %.1f cm  Höhe d\316\\3\316r = %.1f cm\n", g.b3, g.d3);
   }
   std::fputs(" \316bStahlrandabstand\n", f);
   std::fprintf(f, "   oben:   h\316\\o1\316r = %.1f cm  h\316\\u1\316r = %.1f cm\n", g.h_o1, g.h_u1);

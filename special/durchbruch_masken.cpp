@@ -24,7 +24,8 @@ int Edit_Traegerdurchbruch_Geometrie(BauteilTraegerdurchbruch* b)
   int x1, y1, x2, y2;
   Blatt_Rahmen(&mitte_geometrie, 487, 339, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "GEOMETRIE", 17, 1);
-  int typ = (g.Querschnittstyp >= 0 && g.Querschnittstyp <= 2) ? g.Querschnittstyp : 0;
+  const bool bekannt = g.Querschnittstyp >= DURCHBRUCH_RECHTECK && g.Querschnittstyp <= DURCHBRUCH_DOPPEL_T;
+  int typ = bekannt ? g.Querschnittstyp : DURCHBRUCH_RECHTECK;
   double w[13] = {g.b1, g.b2, g.b3, g.d1, g.d2, g.d3, g.h_o1, g.h_u1, g.h_o2, g.h_u2, g.l_A, g.h_A, g.e};
 
   Text(x1, y1, 19, 62, "Querschnitt");
@@ -79,10 +80,10 @@ int Edit_Traegerdurchbruch_Geometrie(BauteilTraegerdurchbruch* b)
     Draw_Funny_Area_to_PS_(6, x1 + 268, y1 + 50, x1 + 471, y1 + 290, 1);
     pxDrawPartialTransparentDIB_(Bilder[typ], x1 + 270, y1 + 52, x1 + 469, y1 + 288, 0, -1, 255, 255, 255);
     // b1 and d1 always; b2, d2 from the T-beam on; b3, d3 for the I-section.
-    Change_Activity_PS_(feld[1], typ >= 1 ? 1 : -1);
-    Change_Activity_PS_(feld[4], typ >= 1 ? 1 : -1);
-    Change_Activity_PS_(feld[2], typ == 2 ? 1 : -1);
-    Change_Activity_PS_(feld[5], typ == 2 ? 1 : -1);
+    Change_Activity_PS_(feld[1], typ >= DURCHBRUCH_PLATTENBALKEN ? 1 : -1);
+    Change_Activity_PS_(feld[4], typ >= DURCHBRUCH_PLATTENBALKEN ? 1 : -1);
+    Change_Activity_PS_(feld[2], typ == DURCHBRUCH_DOPPEL_T ? 1 : -1);
+    Change_Activity_PS_(feld[5], typ == DURCHBRUCH_DOPPEL_T ? 1 : -1);
   };
   bild();
   int gespeichert = 0;
@@ -104,9 +105,10 @@ int Edit_Traegerdurchbruch_Geometrie(BauteilTraegerdurchbruch* b)
   return gespeichert;
 }
 
-int Edit_Traegerdurchbruch_Belastung(int normfamilie, BauteilTraegerdurchbruch* b, TraegerdurchbruchBelastung* l)
+int Edit_Traegerdurchbruch_Belastung(Werkstoffnormfamilie familie, BauteilTraegerdurchbruch* b,
+                                     TraegerdurchbruchBelastung* l)
 {
-  const bool neu = normfamilie != 0;
+  const bool neu = familie != Werkstoffnormfamilie::DIN1045_88;
   const int puffer = pxBuff_(-1);
   int x1, y1, x2, y2;
   Blatt_Rahmen(&mitte_belastung, 254, 273, &x1, &y1, &x2, &y2);

@@ -8,4 +8,5 @@
 
 // 1 stored, 0 cancelled.
 int Edit_Traegerdurchbruch_Geometrie(BauteilTraegerdurchbruch* b);
-int Edit_Traegerdurchbruch_Belastung(int normfamilie, BauteilTraegerdurchbruch* b, TraegerdurchbruchBelastung* l);
+int Edit_Traegerdurchbruch_Belastung(Werkstoffnormfamilie familie, BauteilTraegerdurchbruch* b,
+                                     TraegerdurchbruchBelastung* l);

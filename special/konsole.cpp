@@ -49,7 +49,7 @@ int Init_Konsole(BauteilKonsole* k)
   // A new corbel starts with an empty block (every field 0).
   k->gewaehlt = GewaehlteBewehrungSonderbauteil{};
   if (Alloc_MaterialRecord_Eintraege(&k->material, 1, 2) != 0) return 1;
-  k->material.Bemessungssituation = 1;
+  k->material.Bemessungssituation = SITUATION_AUSSERGEWOEHNLICH;
   return 0;
 }
 
@@ -137,8 +137,8 @@ int Read_Konsole_Eingabe(FILE* f, BauteilKonsole* k)
     return Show_Lesefehler(Get_Lesestelle(f));
   int verfahren = 0;
   if (!Lies_Ganzzahl(f, &verfahren, 0, 5)) verfahren = 0;
-  if (k->material.Normfamilie == 0 && verfahren > 3) verfahren = 0;
-  if (k->material.Normfamilie != 0 && verfahren < 3) verfahren = 4;
+  if (k->material.Normfamilie == Werkstoffnormfamilie::DIN1045_88 && verfahren > 3) verfahren = 0;
+  if (k->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88 && verfahren < 3) verfahren = 4;
   l.verfahren = verfahren;
   switch (Read_Gewaehlte_Bewehrung_Sonderbauteil(f, &k->gewaehlt, Format, Get_Gewaehlt_Vorgabe_Konsole())) {
     case 0: break;

@@ -449,7 +449,7 @@ int Calc_Bemessung_Konsole(BauteilKonsole* k, FILE* liste)
   KonsoleErgebnis& e = k->ergebnis;
   e = KonsoleErgebnis{};
   MaterialRecord& m = k->material;
-  const int neu = m.Normfamilie != 0 ? 1 : 0;
+  const int neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? 1 : 0;
   if (neu && (m.DIN_Fb_102 || m.OENORM || m.EC2)) {
     PrintMessage_("Bemessung erfolgt nach DIN 1045-1 !\n");
     m.DIN_Fb_102 = m.OENORM = m.EC2 = 0;

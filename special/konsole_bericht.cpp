@@ -98,7 +98,7 @@ void Write_Berichtsrumpf_Konsole(FILE* f, BauteilKonsole* k)
   if (!f) return;
   const KonsoleErgebnis& e = k->ergebnis;
   const KonsoleLasten& l = k->lasten;
-  const bool neu = k->material.Normfamilie != 0;
+  const bool neu = k->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const bool direkt = k->lasteinleitungDirekt != 0;
   const char* S = neu ? "d" : "";
   const int verfahren = l.verfahren;

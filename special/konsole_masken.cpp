@@ -153,8 +153,9 @@ int Edit_Ermuedung_Konsole(int* t0, double* dsz, double* dss, double* p1, double
   return gespeichert;
 }
 
-int Edit_Belastung_Konsole(int neu, KonsoleLasten* L, BauteilKonsole* k)
+int Edit_Belastung_Konsole(Werkstoffnormfamilie familie, KonsoleLasten* L, BauteilKonsole* k)
 {
+  const bool neu = familie != Werkstoffnormfamilie::DIN1045_88;
   const bool direkt = k->lasteinleitungDirekt != 0;
   const int puffer = pxBuff_(-1);
   int x1, y1, x2, y2;

@@ -8,6 +8,6 @@
 
 // 1 confirmed (record changed), 0 cancelled.
 int Edit_Geometrie_Konsole(BauteilKonsole* k);
-int Edit_Belastung_Konsole(int normfamilie, KonsoleLasten* l, BauteilKonsole* k);
+int Edit_Belastung_Konsole(Werkstoffnormfamilie familie, KonsoleLasten* l, BauteilKonsole* k);
 int Edit_Ermuedung_Konsole(int* t0, double* dsigma_zug, double* dsigma_spalt, double* p1, double* h1, double* p2,
                            double* h2);

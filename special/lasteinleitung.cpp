@@ -45,9 +45,9 @@ bool Endlich(LasteinleitungGeometrie& g)
 int Material_Alte_Form(MaterialRecord* m, int stahl)
 {
   if (Alloc_MaterialRecord_Eintraege(m, 1, 1) != 0) return 1;
-  m->Normfamilie = 0;
+  m->Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   m->Bemessungssituation = SITUATION_GRUNDKOMBINATION;
-  m->Arbeitslinie_GZG = 0;
+  m->Arbeitslinie_GZG = GZG_PARABEL_RECHTECK;
   m->alpha_e = 0.0;
   m->gamma_c = m->gamma_s = 1.0;
   m->Stahleintraege[0].Guete = stahl;

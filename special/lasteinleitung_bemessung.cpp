@@ -40,7 +40,7 @@ int Calc_Bemessung_Lasteinleitung(BauteilLasteinleitung* b, FILE* liste)
   // A failed design must never leave the results of an earlier geometry.
   r = LasteinleitungErgebnis{};
   MaterialRecord& m = b->material;
-  const bool neu = m.Normfamilie != 0;
+  const bool neu = m.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const double k = 10.0 * (neu ? 1.0 : 1.75);
 
   const LasteinleitungGeometrie& c = b->geometrie;

@@ -55,7 +55,7 @@ int Write_Berichtsrumpf_Lasteinleitung(FILE* f, const BauteilLasteinleitung* b)
   const LasteinleitungBelastung& l = b->belastung;
   const LasteinleitungErgebnis& r = b->ergebnis;
   const bool variante_2 = b->variante == LASTEINLEITUNG_VARIANTE_2;
-  const bool neu = b->material.Normfamilie != 0;
+  const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   std::fprintf(f, " \316b\316_%s\316r (Lehrbuch Massivbau, T.2)\n", variante_2 ? "Variante 2" : "Variante 1");
   std::fputs(" \316bQuerschnitt\n", f);
   std::fprintf(f, "  Höhen  : d = %.1f cm   d\316\\1\316r = %.1f cm\n", g.d, g.d1);

@@ -130,8 +130,10 @@ int Edit_Geometrie_Lasteinleitung(BauteilLasteinleitung* b)
   return gespeichert;
 }
 
-int Edit_Belastung_Lasteinleitung(int neu, LasteinleitungBelastung* l, const BauteilLasteinleitung* b)
+int Edit_Belastung_Lasteinleitung(Werkstoffnormfamilie familie, LasteinleitungBelastung* l,
+                                  const BauteilLasteinleitung* b)
 {
+  const bool neu = familie != Werkstoffnormfamilie::DIN1045_88;
   int x1, y1, x2, y2;
   Rahmen(&mitte_belastung, 141, 141, 76, 76, &x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, b->variante != 0 ? "BELASTUNG (VARIANTE 1)" : "BELASTUNG (VARIANTE 2)", 9,

@@ -7,5 +7,6 @@
 // 1 confirmed (the record updated through Set_Lasteinleitung_Geometrie), 0
 // cancelled.
 int Edit_Geometrie_Lasteinleitung(BauteilLasteinleitung* b);
-// 1 confirmed (both loads stored), 0 cancelled.  neu: the newer code family.
-int Edit_Belastung_Lasteinleitung(int neu, LasteinleitungBelastung* l, const BauteilLasteinleitung* b);
+// 1 confirmed (both loads stored), 0 cancelled.
+int Edit_Belastung_Lasteinleitung(Werkstoffnormfamilie familie, LasteinleitungBelastung* l,
+                                  const BauteilLasteinleitung* b);

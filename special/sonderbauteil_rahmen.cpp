@@ -46,7 +46,7 @@ char Sicherheitszeile[100];
 void Baue_Texte(const SonderbauteilBericht& t, const MaterialRecord* m)
 {
   Bemessungsnorm norm = Bemessungsnorm::DIN1045_88;
-  if (m->Normfamilie != 0) {
+  if (m->Normfamilie != Werkstoffnormfamilie::DIN1045_88) {
     norm = m->EC2 ? Bemessungsnorm::EC2 : (m->OENORM ? Bemessungsnorm::OENORM_B4700 : (m->DIN_Fb_102 ? Bemessungsnorm::DIN_FB102 : Bemessungsnorm::DIN1045_1));
   }
   std::snprintf(Zeile2, sizeof Zeile2, "Bemessung nach %s", Get_Norm_Name(norm, 1, 0));
@@ -56,7 +56,7 @@ void Baue_Texte(const SonderbauteilBericht& t, const MaterialRecord* m)
     const StahlEintrag& s = m->Stahleintraege[0];
     std::snprintf(Stahltext, sizeof Stahltext, "%s%s", s.Name, s.Guete == STAHL_FREI ? " (Materialdaten s.u.)" : "");
   }
-  const bool neu = m->Normfamilie != 0;
+  const bool neu = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   if (t.betontext && m->Anzahl_Beton > 0 && m->Betoneintraege) {
     const BetonEintrag& c = m->Betoneintraege[0];
     if (neu && c.Leichtbeton && c.Guete >= ANZAHL_BETON_ALT && c.Guete < ANZAHL_BETON_ALT + ANZAHL_LEICHTBETON) {
@@ -136,7 +136,7 @@ int Write_Bericht_Sonderbauteil(const SonderbauteilBericht& t, void* bauteil, in
   block.secondColumnMargin = t.bildBreite;
   block.reinforcementText2 = Stahltext;
   block.concreteText = t.betontext ? Betontext : nullptr;
-  block.extraLine = m->Normfamilie != 0 ? Sicherheitszeile : nullptr;
+  block.extraLine = m->Normfamilie != Werkstoffnormfamilie::DIN1045_88 ? Sicherheitszeile : nullptr;
   block.reinforcementText1 = nullptr;
   block.columnY = t.spalteY;
   block.userData = bauteil;

@@ -29,7 +29,7 @@ struct Bauteil {
     Init_Bauteil_Einachsig(b);
     MaterialRecord& m = b->material;
     Alloc_MaterialRecord_Eintraege(&m, 1, 1);
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.EC2 = 1;
     m.gamma_c = 1.5;
     m.gamma_s = 1.15;

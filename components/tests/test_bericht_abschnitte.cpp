@@ -242,7 +242,7 @@ TEST(AbschnitteZufall, RandomRecordsWriteWithoutFault)
         b->koordinatensystem = lauf % 2;
         b->richtungsanordnung = (lauf / 2) % 4;
         b->parameter.rechenmodus = lauf % 5;
-        b->material.Normfamilie = lauf % 4 != 0;
+        b->material.Normfamilie = lauf % 4 != 0 ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
         const int n_stab = static_cast<int>(gen() % 20);
         const int n_platte = static_cast<int>(gen() % 6);
         std::vector<LastzeileStab> stab(n_stab + 1);

@@ -73,7 +73,7 @@ TEST_F(Inhalt_, WithoutExplanationsNoPreambleAndNoData) {
 }
 
 TEST_F(Inhalt_, OlderCodeHasNoPreamble) {
-  t_.b->material.Normfamilie = 0;
+  t_.b->material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   const std::string s = Inhalt(t_.b);
   EXPECT_FALSE(Hat(s, "Grenzzuständen"));
   EXPECT_TRUE(Hat(s, "(DIN 1045, 17.2)"));

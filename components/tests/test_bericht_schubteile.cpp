@@ -235,7 +235,7 @@ TEST(SchubteileDIN1045, BeamTableAndStateTwo)
 {
     beispiel::Bauteil t;
     BauteilEinachsig* b = t.b;
-    b->material.Normfamilie = 0;
+    b->material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
     b->material.EC2 = 0;
     ASSERT_EQ(Calc_Bemessung_Einachsig(b, nullptr), 0);
     b->parameter.schub_hauptdruck = 0;

@@ -25,7 +25,7 @@ class Titel : public PositionsOrdner {
   void SetUp() override {
     PositionsOrdner::SetUp();
     b_ = BauteilEinachsig{};
-    b_.material.Normfamilie = 1;
+    b_.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     // A section with area (one without is refused before any document),
     // but no material: the design refuses the record, the title block is
     // written all the same.
@@ -57,7 +57,7 @@ TEST_F(Titel, CheckDescriptionOfServiceabilityRuns) {
     b_.parameter.riss_status = f.riss;
     b_.parameter.ermued_status = f.ermued;
     b_.parameter.spann_status = f.spann;
-    b_.material.Normfamilie = f.familie;
+    b_.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     const std::string s = Dokument();
     EXPECT_TRUE(Hat(s, f.text)) << f.text << s.substr(0, 400);
   }
@@ -72,7 +72,7 @@ TEST_F(Titel, DesignDescriptionAndPictogram) {
   b_.stegbreite = 40.0;
   b_.gurtbreite_oben = 30.0;  // web wider than the flange
   EXPECT_TRUE(Hat(Dokument(), "%FONT%\\ZRV_616.OCM"));
-  b_.material.Normfamilie = 0;
+  b_.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   EXPECT_TRUE(Hat(Dokument(), "%FONT%\\ZRV_116.OCM"));
   b_.typ = BAUTEIL_SCHEIBE;
   s = Dokument();

@@ -48,7 +48,7 @@ struct Hand {
 BerichtZustandZweiachsig Zustand(const BauteilZweiachsig* b) {
   BerichtZustandZweiachsig z;
   z.norm = Get_Material_Norm(&b->material);
-  z.neu = b->material.Normfamilie != 0;
+  z.neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
   z.rho = z.neu ? "\313" : "\306";
   z.zeilen = b->lasten.n;
   z.erste_robustheitszeile = b->lasten.n;

@@ -76,7 +76,7 @@ protected:
   // The newer codes with a C30/37 and a B500 (f_yd = 500 / 1.15).
   void Neu(int ec2 = 1) {
     MaterialRecord& m = b.material;
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.EC2 = ec2;
     m.gamma_s = 1.15;
     beton.f_ck = 30.0;
@@ -139,7 +139,7 @@ TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
   for (int familie : {1, 0}) {
     Orvi_Test_Reset_();  // a transcript of its own for each run
     Neu();
-    b.material.Normfamilie = familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(familie);
     NachweisparameterEinachsig& p = b.parameter;
     EXPECT_EQ(Run("dump\npress 37\n", [&] { return Edit_Spannungsnachweis_Einachsig(&p, &b.material); }), 0);
     const std::string nach = Nach("> dump");
@@ -448,7 +448,7 @@ TEST_F(Detailmaske, BiaxialTwinsStoreIntoTheBiaxialRecord) {
   EXPECT_EQ(q.schub_stahl, 3);
   EXPECT_EQ(q.schub_theta, 60);
   // DIN 1045 (7.88): T-sections only as beams.
-  z.material.Normfamilie = 0;
+  z.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   z.material.EC2 = 0;
   z.typ = 1;
   EXPECT_EQ(Run("press 9\nok\npress 2\n", [&] { return Edit_Schubbemessung_Zweiachsig(&z); }), 0);
@@ -493,7 +493,7 @@ TEST_F(Detailmaske, PlateRowsKeepShearFactorsFromTheSmallestAcceptedOn) {
       {1, 0.001, 0, 3, 0.001}, {1, 0.0009, 3, 0, 1.0},  {1, 9.99, 0, 3, 9.99},
   };
   for (const auto& f : faelle) {
-    b.material.Normfamilie = f.familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     LastzeilePlatte z{};
     z.faktor = 1.0;
     z.faktor_schub = f.faktor_schub;

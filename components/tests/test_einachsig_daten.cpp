@@ -240,7 +240,7 @@ TEST_F(Einachsig, AtomareSetzerLassenAbgelehntesUnveraendert) {
 TEST_F(Einachsig, SchubsetzerNachNormUndForm) {
   Stabzeilen(&b.lasten, 3);
   const double fs[3] = {-1.5, 1.0, 1.0}, v[3] = {40, 0, 10}, t[3] = {0, 0, 0};
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.typ = BAUTEIL_PLATTENBALKEN;
   ASSERT_EQ(Set_Schubbemessung_Einachsig(&b, 5, fs, v, t, 1, 4, 0, 1, 1, 1, 35, 3.0, -0.5, 2, 1, 2.5), 0);
   EXPECT_EQ(b.lasten.stab[0].faktor_schub, 1.5);
@@ -255,7 +255,7 @@ TEST_F(Einachsig, SchubsetzerNachNormUndForm) {
   EXPECT_EQ(p.schub_flanschanteil_2, 0.3);
   EXPECT_EQ(p.schub_k, 1.0);
 
-  b.material.Normfamilie = 0;
+  b.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   b.typ = BAUTEIL_RECHTECK;
   ASSERT_EQ(Set_Schubbemessung_Einachsig(&b, 3, fs, v, t, 1, 4, 2, 0, 1, 1, 0, 0, 0.4, 0, 0, 0), 0);
   EXPECT_EQ(p.schub_stahl, 2);  // a newer grade under DIN 1045 (7.88)
@@ -354,7 +354,7 @@ TEST_F(Einachsig, LastfaktorenEinmalZuruecksetzen) {
   Normalize_Lasten_Einachsig(&b);
   EXPECT_EQ(b.lasten.stab[0].faktor, 2.1);
 
-  b.material.Normfamilie = 1;  // newer codes: design values
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;  // newer codes: design values
   b.lasten.stab[0].faktor = -1.35;
   Normalize_Lasten_Einachsig(&b);
   EXPECT_EQ(b.lasten.stab[0].faktor, 1.0);

@@ -107,7 +107,8 @@ void Fuellen(BauteilEinachsig* b, int typ) {
   Neu(b, typ);
   ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&b->material, 1, 2), 0);
   const bool flaeche = Ist_Flaechentragwerk(typ);
-  b->material.Normfamilie = typ == BAUTEIL_I_QUERSCHNITT || flaeche ? 1 : 0;
+  b->material.Normfamilie =
+      typ == BAUTEIL_I_QUERSCHNITT || flaeche ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
   switch (typ) {
     case BAUTEIL_RECHTECK:
       Set_Querschnitt_Einachsig(b, typ, 50, 0, 0, 30, 0, 0, 4, 5);
@@ -367,7 +368,7 @@ TEST_F(EinachsigInp, CrLfZeilenenden) {
 
 TEST_F(EinachsigInp, SchubstahlVersatz) {
   Fuellen(&a, BAUTEIL_RECHTECK);
-  a.material.Normfamilie = 1;
+  a.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   a.parameter.schub_stahl = 5;  // glass-fibre bar
   const std::string text = Als_Text(&a);
   const std::string zeile = " 1 1 105 1 ";
@@ -510,7 +511,7 @@ TEST_F(EinachsigInp, Version97610) {
 // the scale, which came with 97625).
 TEST_F(EinachsigInp, Version97620) {
   Fuellen(&a, BAUTEIL_RECHTECK);
-  a.material.Normfamilie = 1;
+  a.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   const AlteDatei d{" 97620\n 0\n 50 0 0 30 0 0\n 4 5 4 5 0 0 0 0 90 0 0 0 0\n",
                     " 0\n 1\n 1.0 -100 50 0 0 0\n 1.75 30 2\n",
                     " 0 1 0\n 6 2.0 7 3.0 5 3.0 4 4.0\n 1 0.1 1 4.0 0 0.0\n"
@@ -553,7 +554,7 @@ TEST_F(EinachsigInp, Version97620) {
 // selectors and factors not yet in the file.
 TEST_F(EinachsigInp, Version97640) {
   Fuellen(&a, BAUTEIL_RECHTECK);
-  a.material.Normfamilie = 1;
+  a.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   Calc_Material_Kennwerte(&a.material);
   const double fck = a.material.Betoneintraege[0].f_ck, fyd = a.material.Stahleintraege[0].f_yd;
   const AlteDatei d{" 97640\n 0\n 50 0 0 30 0 0\n 4 5 4 5 0 0 0 0 90 0 0 0 0\n",

@@ -93,7 +93,7 @@ TEST_F(EinachsigMaske, RectangleSheetKeepsARefusedSectionOutOfTheRecord) {
 
 TEST_F(EinachsigMaske, SwitchingToTheISectionActivatesBothFlangesAndKeepsTheHelpTopic) {
   Rechteck(BAUTEIL_RECHTECK, 60, 20, 5);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   EXPECT_EQ(Run("choose #7 2\ndump\npress 2\n", Edit_Geometrie_Einachsig), 0);
   const size_t nach = transcript.find("> choose #7 2");
   ASSERT_NE(nach, std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(EinachsigMaske, SwitchingToTheISectionActivatesBothFlangesAndKeepsTheHelp
 
 TEST_F(EinachsigMaske, TBeamSheetHandsTheEffectiveWidthToolItsValues) {
   b.typ = BAUTEIL_PLATTENBALKEN;
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   EXPECT_EQ(Run("set #8 80\nset #10 30\nset #12 20\nmenu #15 \"mitwirkende Breite\"\npress 25\npress 2\n",
                 Edit_Geometrie_Einachsig),
@@ -123,7 +123,7 @@ TEST_F(EinachsigMaske, TBeamSheetHandsTheEffectiveWidthToolItsValues) {
 TEST_F(EinachsigMaske, CircleSheetOfNewerCodesNeverStoresASpiral) {
   b.typ = BAUTEIL_KREIS;
   b.wendelbewehrung = 1;
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   EXPECT_EQ(Run("set #1 30\nset #5 5\npress 5\n", Edit_Geometrie_Einachsig), 1);
   EXPECT_TRUE(Zeigt("#9 logical code=10 inactive"));
   EXPECT_EQ(b.wendelbewehrung, 0);
@@ -211,7 +211,7 @@ TEST_F(EinachsigMaske, WriteBackDropsEmptyRowsAndSettlesShearFactors) {
       {0, {0.0, 0, 0, 0, 0, 0, 0.0, 0, 5}, 1, 1.75},  // T as well
   };
   for (const Fall& f : faelle) {
-    b.material.Normfamilie = f.familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     Free_Lastzeilen_Einachsig(&b.lasten.stab);
     b.lasten.n_stab = 0;
     EXPECT_EQ(Store_Bemessungslasten_Stab(&b, &f.zeile, 1), 0);
@@ -234,7 +234,7 @@ TEST_F(EinachsigMaske, WriteBackKeepsShearFactorsFromTheSmallestAcceptedOn) {
       {1, 0.001, 20, 0, 0.001}, {1, 0.0009, 20, 0, 1.0},  {1, 0.0009, 0, 5, 1.0},  {1, 9.99, 0, 5, 9.99},
   };
   for (const auto& f : faelle) {
-    b.material.Normfamilie = f.familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     Free_Lastzeilen_Einachsig(&b.lasten.stab);
     b.lasten.n_stab = 0;
     const LastzeileStab z{1.0, 0, 0, 0, 0, 0, f.faktor_schub, f.v, f.t};
@@ -271,7 +271,7 @@ TEST_F(EinachsigMaske, RowsCloseUpAndTheArrayGrows) {
 }
 
 TEST_F(EinachsigMaske, ImportReplacesAllRowsAndClearsTheRestraintValues) {
-  b.material.Normfamilie = 0;
+  b.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   Zeilen(&b.lasten, 4);
   for (int i = 0; i < 4; ++i) b.lasten.stab[i] = {0.0, -10.0 * i, 1, 1.5, 7, 8, 1.75, 0, 0};
   char name[] = "/tmp/einachsig_import_XXXXXX";
@@ -300,7 +300,7 @@ TEST_F(EinachsigMaske, ImportReplacesAllRowsAndClearsTheRestraintValues) {
 }
 
 TEST_F(EinachsigMaske, ImportWithoutEntriesKeepsTheTable) {
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   Zeilen(&b.lasten, 1);
   b.lasten.stab[0] = {1, -100, 20, 0, 0, 0, 1, 0, 0};
   EXPECT_EQ(Run("press 219\nok\npress 15\nok\npress 1\n", Edit_Bemessungsgroessen_Stab), 1);
@@ -310,7 +310,7 @@ TEST_F(EinachsigMaske, ImportWithoutEntriesKeepsTheTable) {
 }
 
 TEST_F(EinachsigMaske, CheckGroupsLockTheImportAndWriteTheirOwnLoads) {
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   Zeilen(&b.lasten, 1);
   Zeilen(&b.parameter.ermued_lasten, 2);
   Zeilen(&b.parameter.spann_lasten, 1);
@@ -332,17 +332,17 @@ TEST_F(EinachsigMaske, CheckGroupsLockTheImportAndWriteTheirOwnLoads) {
 }
 
 TEST_F(EinachsigMaske, NewerCodeOpensTheDesignLoadsAfterTheRestraintGroup) {
-  b.material.Normfamilie = 0;
+  b.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   EXPECT_EQ(Run("register #55 1\npress 2\n", Edit_Bemessungsgroessen_Stab), 0);
   EXPECT_EQ(Lastgruppe_Stab, 2);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   EXPECT_EQ(Run("press 2\n", Edit_Bemessungsgroessen_Stab), 0);
   EXPECT_EQ(Lastgruppe_Stab, 1);
   EXPECT_TRUE(Zeigt("value=\"BIEGEBEMESS.\""));
 }
 
 TEST_F(EinachsigMaske, CancelOfTheLoadSheetWritesNothing) {
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   Zeilen(&b.lasten, 1);
   b.lasten.stab[0] = {1, -100, 20, 0, 0, 0, 1, 0, 0};
   EXPECT_EQ(Run("cell #25 0 2 -555\npress 2\n", Edit_Bemessungsgroessen_Stab), 0);
@@ -421,7 +421,7 @@ TEST_F(EinachsigMaske, Din1045ChecksOnlyModeDropsTheCompressionReinforcement) {
 
 TEST_F(EinachsigMaske, NewerCodeSheetStoresTheMinimumRuleAndTheXdLimit) {
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.parameter.min_wert = 1.1;
   EXPECT_EQ(Run("choose #33 2\nchoose #38 1\npress #39\nset #40 0.35\npress 19\n", Edit_Nachweisparameter_Stab_DIN1045),
             1);
@@ -440,7 +440,7 @@ TEST_F(EinachsigMaske, NewerCodeSheetStoresTheMinimumRuleAndTheXdLimit) {
 
 TEST_F(EinachsigMaske, NewerCodeSheetCancelRestoresTheWholeBlock) {
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   b.parameter.riss_art = 0;
   b.parameter.riss_verfahren = 1;
@@ -459,7 +459,7 @@ TEST_F(EinachsigMaske, NewerCodeSheetCancelRestoresTheWholeBlock) {
 
 TEST_F(EinachsigMaske, DetailButtonGetsTheSwitchValuesOfTheSheet) {
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.parameter.riss_wk = 0.3;
   Zeilen(&b.parameter.riss_lasten, 1);
   EXPECT_EQ(Run("press #60\npress #64\npress 737\npress 6\npress 19\n", Edit_Nachweisparameter_Stab), 1);
@@ -470,7 +470,7 @@ TEST_F(EinachsigMaske, DetailButtonGetsTheSwitchValuesOfTheSheet) {
 
 TEST_F(EinachsigMaske, OenormLocksFatigueAndStressAndDropsCrackMethodThree) {
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.OENORM = 1;
   b.parameter.ermued_status = 1;
   b.parameter.spann_status = 1;
@@ -488,7 +488,7 @@ TEST_F(EinachsigMaske, OenormLocksFatigueAndStressAndDropsCrackMethodThree) {
 
 TEST_F(EinachsigMaske, NewerCodeStirrupsFollowTheShearDesignAndTheStrainsTheRunMode) {
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.parameter.dehnung_1 = -3.5;
   b.parameter.dehnung_2 = 10.0;
   b.parameter.dehnung_1_art = 1;
@@ -514,7 +514,7 @@ TEST_F(EinachsigMaske, FullCircleHasNoInnerRow) {
   b.hoehe = 30;
   b.randabstand_unten = 5;
   b.flaeche = M_PI * 0.09;
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.parameter.grundbew_1 = 4.0;
   b.parameter.grundbew_2 = 8.0;
   EXPECT_EQ(Run("press 19\n", Edit_Nachweisparameter_Stab), 1);
@@ -562,7 +562,7 @@ TEST_F(EinachsigMaske, NadButtonOpensTheNationalAnnexDialog) {
   setenv("DRAM", ordner.c_str(), 1);
   Free_NAD_Datenbank();
   Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   // row 1 of the list at (250, 209 + 5 + 25 + 8); the end button of the bar
   const std::string skript =

@@ -119,7 +119,7 @@ TEST_F(EinachsigSchluessel, PasteTakesTheSectionPartOnly) {
   ASSERT_EQ(Write_Querschnitt_Einachsig_Schluesseldatei(&b, datei, TYP, "F"), 0);
   // The target holds materials, loads and results of its own.
   gelesen.typ = BAUTEIL_PLATTE;
-  gelesen.material.Normfamilie = 1;
+  gelesen.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   gelesen.lasten.n_stab = 3;
   gelesen.ergebnis.N_Rd = 12.5;
   ASSERT_EQ(Read_Querschnitt_Einachsig_Schluesseldatei(&gelesen, datei, TYP, "F"), 0);
@@ -128,7 +128,7 @@ TEST_F(EinachsigSchluessel, PasteTakesTheSectionPartOnly) {
   Pack_Querschnitt_Einachsig(&gelesen, z);
   EXPECT_EQ(std::memcmp(a, z, 240), 0);
   EXPECT_EQ(gelesen.typ, BAUTEIL_FALTWERK);  // the shape kind as stored
-  EXPECT_EQ(gelesen.material.Normfamilie, 1);
+  EXPECT_EQ(gelesen.material.Normfamilie, Werkstoffnormfamilie::NEUE_NORMEN);
   EXPECT_EQ(gelesen.lasten.n_stab, 3);
   EXPECT_DOUBLE_EQ(gelesen.ergebnis.N_Rd, 12.5);
 }

@@ -57,7 +57,7 @@ class GewaehltBlatt : public ::testing::Test {
     Orvi_Test_Reset_();
     b_ = BauteilEinachsig{};
     b_.typ = BAUTEIL_RECHTECK;
-    b_.material.Normfamilie = 1;
+    b_.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     b_.ergebnis.As_max[0] = 10.0;
     b_.ergebnis.As_max[1] = 2.0;
     b_.ergebnis.asbue_max[0] = 3.0;

@@ -32,7 +32,7 @@ TEST(SchubstahlNorm, CodeChangeTakesTheLinksToAGradeTheCodeKnows) {
       {1, STAHL_BST500B, STAHL_FREI, STAHL_FREI}, {0, 0, STAHL_BST500B, STAHL_BST500},
       {0, 0, 1, 1}, {0, 0, STAHL_FREI, STAHL_FREI}};
   for (const auto& f : faelle) {
-    b.material.Normfamilie = f.familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     stahl[0].Guete = f.biege;
     b.parameter.schub_stahl = f.vorher;
     EXPECT_EQ(Reset_Schubstahl_Norm_Einachsig(&b), f.vorher != f.nachher ? 1 : 0) << f.vorher;
@@ -66,7 +66,7 @@ TEST_F(OhneFlaeche, NoDocumentForASectionWithoutArea) {
     BauteilEinachsig b{};
     b.typ = typ;
     Init_Bauteil_Einachsig(&b);
-    b.material.Normfamilie = 1;
+    b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     b.material.EC2 = 1;
     if (typ == BAUTEIL_PLATTE) b.stegbreite = 100.0;
     boxen.clear();

@@ -170,7 +170,7 @@ TEST_F(Zweiachsig, PolygonEndsBiaxialWithoutCrackCheck) {
 }
 
 TEST_F(Zweiachsig, PrecastJointClearedWithNoticeUnderNewerCodes) {
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   p.schub_fertigteil = 1;
   p.dehnung_2 = 1.0;
@@ -278,7 +278,7 @@ TEST_F(Zweiachsig, ShearSetterCoverageByCode) {
   const double v_y[] = {40.0, 9.0};
   const double v_z[] = {0.0, 9.0};
   const double t[] = {0.0, 9.0};
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   EXPECT_EQ(Set_Schubbemessung_Zweiachsig(&b, 2, faktor, v_y, v_z, t, 1, 5, 0, 0, 1, 0, 40, -2.0, 0.3, 1, 0, 3.0), 0);
   EXPECT_EQ(p.schub_deckung, 0);
   EXPECT_EQ(p.schub_hauptdruck, 0);  // only under DIN 1045 (7.88)
@@ -286,7 +286,7 @@ TEST_F(Zweiachsig, ShearSetterCoverageByCode) {
   EXPECT_EQ(p.schub_asl, 0.0);
   EXPECT_EQ(b.lasten.zeilen[0].v_y, 40.0);
   EXPECT_EQ(b.lasten.zeilen[0].faktor_schub, 1.75);
-  b.material.Normfamilie = 0;
+  b.material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   EXPECT_EQ(Set_Schubbemessung_Zweiachsig(&b, 1, faktor, v_y, v_z, t, 1, 5, 0, 0, 1, 1, 40, 0.0, 0.0, 1, 0, 3.0), 0);
   EXPECT_EQ(p.schub_deckung, 0);
   EXPECT_EQ(p.schub_hauptdruck, 1);
@@ -326,7 +326,7 @@ TEST_F(Zweiachsig, LoadFactorResetAndNewerCodes) {
   EXPECT_EQ(b.lasten.zeilen[0].faktor, 0.0);  // variable safety factor
   EXPECT_EQ(b.lasten.zeilen[1].faktor_schub, 1.75);
 
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   Normalize_Lasten_Zweiachsig(&b);
   EXPECT_EQ(b.lasten.zeilen[1].faktor, 1.0);
   EXPECT_EQ(b.lasten.zeilen[1].faktor_schub, 1.0);

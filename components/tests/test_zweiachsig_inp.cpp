@@ -219,7 +219,7 @@ void Fuellen(BauteilZweiachsig* b, int typ) {
 // The same under EN 1992-1-1, brought into the form the normalisers leave.
 void Fuellen_Normiert(BauteilZweiachsig* b, int typ) {
   Fuellen(b, typ);
-  b->material.Normfamilie = 1;
+  b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b->material.EC2 = 1;
   Calc_Material_Kennwerte(&b->material);
   b->parameter.schwingbreite = b->parameter.ermued_dsigma_s;  // as the reader derives it

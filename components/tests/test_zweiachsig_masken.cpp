@@ -248,7 +248,7 @@ TEST_F(ZweiachsigMaske, LabelsFollowTheCodeAndUnknownShapesOpenNothing) {
   EXPECT_TRUE(Zeigt("=== SHEET \"GEOMETRIE (DIN 1045)\""));
   EXPECT_TRUE(Zeigt("label=\"d\"")) << transcript;
   EXPECT_TRUE(Zeigt("#27 label \"so\""));
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   Run("press 2\n", [] { return Edit_Geometrie_Zweiachsig(&b); });
   EXPECT_TRUE(Zeigt("=== SHEET \"GEOMETRIE (EC 2)\""));
@@ -274,7 +274,7 @@ TEST_F(ZweiachsigMaske, DesignLoadWriteBack) {
   z[2] = {};
   z[2].n = -100.0;
   for (int neu : {1, 0}) {
-    b.material.Normfamilie = neu;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(neu);
     ASSERT_EQ(Store_Bemessungslasten_Zweiachsig(&b, z, 3), 0);
     ASSERT_EQ(b.lasten.n, 2);
     EXPECT_DOUBLE_EQ(b.lasten.zeilen[0].t, 5.0);
@@ -301,7 +301,7 @@ TEST_F(ZweiachsigMaske, DesignLoadWriteBackKeepsShearFactorsFromTheSmallestAccep
       {1, 0.0009, 20, 0, 0, 1.0},  {1, 9.99, 0, 0, 5, 9.99},
   };
   for (const auto& f : faelle) {
-    b.material.Normfamilie = f.familie;
+    b.material.Normfamilie = Normfamilie_Aus_Zahl(f.familie);
     LastzeileZweiachsig z{};
     z.faktor = 1.0;
     z.faktor_schub = f.faktor_schub;
@@ -331,7 +331,7 @@ TEST_F(ZweiachsigMaske, GroupNamesRunOnOverBothKinds) {
   t.n_linienzuege = 3;
   for (int r = 0; r < 3; ++r) Setze(&t.linienzuege[r], {{5, 20.0 + 10 * r}, {35, 20.0 + 10 * r}});
   Polygon_Bauen();
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   Run("press 17\n", [] { return Edit_Nachweisparameter_Zweiachsig_DIN1045(&b); });
   EXPECT_TRUE(Zeigt("cells=\"E1\",\"E2\",\"L3\",\"L4\",\"L5\"")) << transcript;
@@ -344,7 +344,7 @@ TEST_F(ZweiachsigMaske, AreaRatioOfRectangleGroupsIsReadOnly) {
   b.typ = ZWEIACHSIG_RECHTECK;
   ASSERT_EQ(Set_Querschnitt_Zweiachsig(&b, 0, 0, 60, 0, 0, 30, 0, 0, 5, 5, 5, 5), 0);
   b.parameter.n_gruppen = 4;
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   const std::string tabelle = "cells=\"E1\",\"E2\",\"E3\",\"E4\"";
   Run("press 17\n", [] { return Edit_Nachweisparameter_Zweiachsig_DIN1045(&b); });
@@ -459,7 +459,7 @@ TEST_F(ZweiachsigMaske, TableSheetsReadTheirGroupsFromAControlWordFile) {
 TEST_F(ZweiachsigMaske, NewerCodesStorePermissibleStrainsAsCrackMethodZero) {
   b.typ = ZWEIACHSIG_RECHTECK;
   ASSERT_EQ(Set_Querschnitt_Zweiachsig(&b, 0, 0, 60, 0, 0, 30, 0, 0, 5, 5, 5, 5), 0);
-  b.material.Normfamilie = 1;
+  b.material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b.material.EC2 = 1;
   b.parameter.riss_dehnung = 1.5;
   // Crack check on, method entry 4 "zul. Dehnungen ", OK.

@@ -40,13 +40,13 @@ struct Bauteil {
     StahlEintrag* st = m.Stahleintraege;
     switch (norm) {
     case Norm::DIN1045_88:
-      m.Normfamilie = 0;
+      m.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
       be.Guete = 2;  // B 35
       st[0].Guete = st[1].Guete = STAHL_BST500;
       break;
     case Norm::DIN1045_1:
     case Norm::EC2:
-      m.Normfamilie = 1;
+      m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
       m.EC2 = norm == Norm::EC2;
       m.gamma_c = 1.5;
       m.gamma_s = 1.15;
@@ -54,7 +54,7 @@ struct Bauteil {
       st[0].Guete = st[1].Guete = STAHL_BST500B;
       break;
     case Norm::OENORM:
-      m.Normfamilie = 1;
+      m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
       m.OENORM = 1;
       m.gamma_c = 1.5;
       m.gamma_s = 1.15;

@@ -16,7 +16,7 @@ struct SchubMaterial {
 
   // norm: 0 DIN 1045 (7.88), 1 DIN 1045-1, 2 DIN-Fb 102, 3 ÖNORM, 4 EC 2.
   SchubMaterial(int norm, int guete, double fck, double fctm, double fcd) {
-    m.Normfamilie = norm == 0 ? 0 : 1;
+    m.Normfamilie = norm == 0 ? Werkstoffnormfamilie::DIN1045_88 : Werkstoffnormfamilie::NEUE_NORMEN;
     m.DIN_Fb_102 = norm == 2;
     m.OENORM = norm == 3;
     m.EC2 = norm == 4;

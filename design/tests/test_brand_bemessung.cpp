@@ -136,7 +136,7 @@ TEST(BrandHeissquerschnitt, FortyLineBarsAddUpToTheGroupArea) {
   t.b->variante = 2;
   MaterialRecord m{};
   Alloc_MaterialRecord_Eintraege(&m, 1, 4);
-  m.Normfamilie = 1;
+  m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   for (int s = 0; s < 4; ++s) m.Stahleintraege[s] = t.b->material.Stahleintraege[0], m.Stahleintraege[s].f_yk = 400 + s;
   m.Betoneintraege[0] = t.b->material.Betoneintraege[0];
   Zonenverfahren z;

@@ -32,7 +32,7 @@ class Pruefung : public testing::Test {
     b->randabstand_oben_y = b->randabstand_unten_y = 5;
     b->flaeche = 0.15;
     MaterialRecord& m = b->material;
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.gamma_c = 1.5, m.gamma_s = 1.15;
     beton[0].Guete = 30;  // user grade: f_ck as given
     beton[0].f_ck = 30;
@@ -68,7 +68,7 @@ class Pruefung : public testing::Test {
 };
 
 TEST_F(Pruefung, OldCodeChecksOnlyWithStressCheckRefused) {
-  b->material.Normfamilie = 0;
+  b->material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   beton[0].Guete = 1;
   b->parameter.rechenmodus = 4;
   b->parameter.spann_status = 1;
@@ -156,7 +156,7 @@ TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
 }
 
 TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
-  b->material.Normfamilie = 0;
+  b->material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   beton[0].Guete = 1;
   NachweisparameterEinachsig& p = b->parameter;
   p.rechenmodus = 4;

@@ -61,7 +61,7 @@ TEST(ErmuedungEinachsig, FatigueStrengthOfTheConcrete)
     EXPECT_NEAR(Calc_f_cd_fat_Einachsig(ec.b.get()), 30.0 / 1.5 * 0.85 * 0.88, 1e-9) << gesetz;
   }
   Balken t;
-  t.b->material.Normfamilie = 0;
+  t.b->material.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
   EXPECT_EQ(Calc_f_cd_fat_Einachsig(t.b.get()), 1.0);
 }
 

@@ -16,7 +16,7 @@ struct Material {
 
   explicit Material(double fck = 30.0) {
     Alloc_MaterialRecord_Eintraege(&m, 1, 2);
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.EC2 = 1;
     m.gamma_c = 1.5;
     BetonEintrag& b = m.Betoneintraege[0];

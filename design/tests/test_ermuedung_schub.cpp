@@ -29,7 +29,7 @@ struct Material {
   explicit Material(int norm, int beton = BETON_ERSTE_NEU + 4 /* C30/37 */)
   {
     Alloc_MaterialRecord_Eintraege(&m, 1, 2);
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.EC2 = norm == 4;
     m.gamma_c = 1.5;
     m.gamma_s = 1.15;

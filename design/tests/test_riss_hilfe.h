@@ -16,7 +16,7 @@ struct Material {
 
   explicit Material(Code code, double fck = 30.0, double fctm = 2.9, int n_stahl = 2) {
     Alloc_MaterialRecord_Eintraege(&m, 1, n_stahl);
-    m.Normfamilie = code == DIN_ALT ? 0 : 1;
+    m.Normfamilie = code == DIN_ALT ? Werkstoffnormfamilie::DIN1045_88 : Werkstoffnormfamilie::NEUE_NORMEN;
     m.DIN_Fb_102 = code == DIN_FB_102;
     m.OENORM = code == OENORM;
     m.EC2 = code == EC2;

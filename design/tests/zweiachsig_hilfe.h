@@ -33,11 +33,11 @@ inline void Material(MaterialRecord& m, Norm norm) {
   BetonEintrag& be = m.Betoneintraege[0];
   StahlEintrag& st = m.Stahleintraege[0];
   if (norm == Norm::DIN1045_88) {
-    m.Normfamilie = 0;
+    m.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
     be.Guete = 2;  // B 35
     st.Guete = STAHL_BST500;
   } else {
-    m.Normfamilie = 1;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m.EC2 = norm == Norm::EC2;
     m.gamma_c = 1.5;
     m.gamma_s = 1.15;

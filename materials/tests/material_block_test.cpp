@@ -168,7 +168,7 @@ TEST_F(Block, SchreibenLesenSchreiben) {
     EXPECT_NEAR(g.n_Exponent, a.n_Exponent, 1e-6);
     EXPECT_NEAR(g.eps_c2u, a.eps_c2u, 1e-6);
     EXPECT_NEAR(g.eta_1, a.eta_1, 1e-9);
-    if (m.Normfamilie != 0) {  // the old code's block holds no creep inputs
+    if (m.Normfamilie != Werkstoffnormfamilie::DIN1045_88) {  // the old code's block holds no creep inputs
       EXPECT_EQ(g.Zementklasse, a.Zementklasse);
       EXPECT_DOUBLE_EQ(g.RH, a.RH);
       EXPECT_NEAR(g.h_0, a.h_0, 1e-6);
@@ -226,7 +226,7 @@ TEST_F(Block, AlleVersionenLesen) {
   const AlteVersion faelle[] = {
       {"0: plain grade numbers", "3 2\n",
        [](const MaterialRecord& r) {
-         EXPECT_EQ(r.Normfamilie, 0);
+         EXPECT_EQ(r.Normfamilie, Werkstoffnormfamilie::DIN1045_88);
          EXPECT_STREQ(r.Betoneintraege[0].Name, " B45");
          EXPECT_STREQ(r.Stahleintraege[0].Name, " BSt 500");
          EXPECT_STREQ(r.Stahleintraege[1].Name, " BSt 500");
@@ -237,7 +237,7 @@ TEST_F(Block, AlleVersionenLesen) {
        }},
       {"1: situation and factors", "-1 1 1.0 1.0\n2 1 and the rest of the line\n",
        [](const MaterialRecord& r) {
-         EXPECT_EQ(r.Normfamilie, 0);
+         EXPECT_EQ(r.Normfamilie, Werkstoffnormfamilie::DIN1045_88);
          EXPECT_EQ(r.Bemessungssituation, 1);
          EXPECT_STREQ(r.Betoneintraege[0].Name, " B35");
          EXPECT_STREQ(r.Stahleintraege[1].Name, " BSt 420");
@@ -245,7 +245,7 @@ TEST_F(Block, AlleVersionenLesen) {
        }},
       {"2: newer codes", "-2 0 1.5 1.15\n9 3\n",
        [](const MaterialRecord& r) {
-         EXPECT_EQ(r.Normfamilie, 1);
+         EXPECT_EQ(r.Normfamilie, Werkstoffnormfamilie::NEUE_NORMEN);
          EXPECT_EQ(r.Arbeitslinie_GZG, 1);
          EXPECT_DOUBLE_EQ(r.alpha_e, 10.0);
          EXPECT_STREQ(r.Betoneintraege[0].Name, " C30/37");

@@ -116,7 +116,7 @@ TEST_F(Substitution, MehrStahleintraegeAlsBeimErstenSichern) {
   MaterialRecord gross{};
   ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&gross, 1, 5), 0);
   for (int i = 0; i < 5; ++i) gross.Stahleintraege[i].Guete = 3;
-  gross.Normfamilie = 1;
+  gross.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   gross.gamma_c = 1.5;
   gross.gamma_s = 1.15;
   gross.Betoneintraege[0].Guete = 9;

@@ -98,7 +98,7 @@ TEST_F(Maske, AltnormUndNormwechsel) {
   EXPECT_TRUE(gemeldet("Nur Betongüten nach DIN 1045 (7.88) zulässig!\\nVorschlag:  B35"));
   EXPECT_TRUE(gemeldet("! ACHTUNG !\\nÄnderung der Vorschriften:"));
   EXPECT_EQ(Altnorm_gewaehlt, 1);
-  EXPECT_EQ(m.Normfamilie, 0);
+  EXPECT_EQ(m.Normfamilie, Werkstoffnormfamilie::DIN1045_88);
   EXPECT_EQ(b().Guete, 2);
   EXPECT_EQ(s().Guete, 2);
   EXPECT_DOUBLE_EQ(m.gamma_c, 1.0);

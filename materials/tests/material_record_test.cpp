@@ -158,7 +158,7 @@ TEST_F(Record, NormalisierungDerGueten) {
   // Family out of range and missing factors.
   setze(Code{7, 0, 0, 0}, 9, 3, 0, 0);
   Check_Material_Record(&m);
-  EXPECT_EQ(m.Normfamilie, 1);
+  EXPECT_EQ(m.Normfamilie, Werkstoffnormfamilie::NEUE_NORMEN);
   EXPECT_DOUBLE_EQ(m.gamma_c, 1.0);
   EXPECT_DOUBLE_EQ(m.gamma_s, 1.0);
   EXPECT_DOUBLE_EQ(b().alpha, 0.85);
@@ -348,7 +348,7 @@ TEST_F(Record, AlphaFolgtDerAnhangsseite) {
 TEST(MaterialRecordSpeicher, KopieLeereEintraegeUndReset) {
   MaterialRecord a{}, c{};
   ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&a, 1, 2), 0);
-  a.Normfamilie = 1;
+  a.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   a.EC2 = 1;
   a.gamma_c = 1.5;
   a.gamma_s = 1.15;
@@ -375,7 +375,7 @@ TEST(MaterialRecordSpeicher, KopieLeereEintraegeUndReset) {
   // A record without entries completes without touching any.
   MaterialRecord leer{};
   ASSERT_EQ(Alloc_MaterialRecord_Eintraege(&leer, 0, 0), 0);
-  leer.Normfamilie = 1;
+  leer.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   EXPECT_EQ(Calc_Material_Kennwerte(&leer), 0);
   Free_MaterialRecord_Eintraege(&leer);
   EXPECT_EQ(leer.Betoneintraege, nullptr);

@@ -20,7 +20,7 @@ class Record : public testing::Test {
 
   void setze(Code c, int beton, int stahl, double gc, double gs, int situation = 0) {
     Reset_MaterialRecord_Eintraege(&m);
-    m.Normfamilie = c.familie;
+    m.Normfamilie = Normfamilie_Aus_Zahl(c.familie);
     m.DIN_Fb_102 = c.fb102;
     m.OENORM = c.oenorm;
     m.EC2 = c.ec2;

@@ -10,7 +10,7 @@ inline void Baue_Material_EC2(MaterialRecord* m)
 {
     *m = MaterialRecord{};
     Alloc_MaterialRecord_Eintraege(m, 1, 2);
-    m->Normfamilie = 1;
+    m->Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     m->EC2 = 1;
     m->gamma_c = 1.5;
     m->gamma_s = 1.15;
@@ -57,7 +57,7 @@ inline Standardquerschnitt Baue_Querschnitt_DIN1045(int form, double d1, double 
 {
     MaterialRecord m = MaterialRecord{};
     Alloc_MaterialRecord_Eintraege(&m, 1, 2);
-    m.Normfamilie = 0;
+    m.Normfamilie = Werkstoffnormfamilie::DIN1045_88;
     m.Betoneintraege[0].Guete = 1;
     m.Stahleintraege[0].Guete = 2;
     m.Stahleintraege[1].Guete = 2;

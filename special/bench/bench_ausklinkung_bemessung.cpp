@@ -14,7 +14,7 @@ void BM_Ausklinkung(benchmark::State& state)
   if (Init_Ausgeklinktes_Traegerende(&a) != 0) return;
   if (verfahren >= 2) {
     MaterialRecord& m = a.material;
-    m.Normfamilie = 1, m.Bemessungssituation = 0, m.gamma_c = 1.5, m.gamma_s = 1.15;
+    m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN, m.Bemessungssituation = 0, m.gamma_c = 1.5, m.gamma_s = 1.15;
     m.Betoneintraege[0].Guete = BETON_ERSTE_NEU + 4;
     m.Betoneintraege[0].Rohdichte = 2200.0;
     m.Stahleintraege[0].Guete = m.Stahleintraege[1].Guete = STAHL_BST500B;

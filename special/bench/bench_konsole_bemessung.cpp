@@ -11,7 +11,7 @@ namespace {
 void Neu(BauteilKonsole& k)
 {
   MaterialRecord& m = k.material;
-  m.Normfamilie = 1;
+  m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   m.Bemessungssituation = 0;
   m.gamma_c = 1.5;
   m.gamma_s = 1.15;

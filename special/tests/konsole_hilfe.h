@@ -16,7 +16,7 @@ struct Konsole {
     EXPECT_EQ(Init_Konsole(&k), 0);
     if (neu) {
       MaterialRecord& m = k.material;
-      m.Normfamilie = 1;
+      m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
       m.Bemessungssituation = 0;
       m.gamma_c = 1.5;
       m.gamma_s = 1.15;

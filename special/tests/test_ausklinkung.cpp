@@ -32,7 +32,7 @@ struct Ende {
     EXPECT_EQ(Init_Ausgeklinktes_Traegerende(&a), 0);
     if (neu) {
       MaterialRecord& m = a.material;
-      m.Normfamilie = 1, m.Bemessungssituation = 0, m.gamma_c = 1.5, m.gamma_s = 1.15;
+      m.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN, m.Bemessungssituation = 0, m.gamma_c = 1.5, m.gamma_s = 1.15;
       m.Betoneintraege[0].Guete = BETON_ERSTE_NEU + 4;  // C30/37
       m.Betoneintraege[0].Rohdichte = 2200.0;
       m.Stahleintraege[0].Guete = m.Stahleintraege[1].Guete = STAHL_BST500B;
@@ -693,7 +693,8 @@ TEST_F(Ausklinkung, LoadSheetClampsAndFitsTheMethod)
   Ende a(false, false);
   a->geometrie.Ausfuehrungsart = 0, a->geometrie.Neigung = 45;
   Orvi_Test_Set_Script_("set #20 1.25\nchoose #22 3\nset #13 -4\npress 71\n");
-  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(0, &a->belastung, a.get()), 1) << Meldungen();
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(Werkstoffnormfamilie::DIN1045_88, &a->belastung, a.get()), 1)
+      << Meldungen();
   EXPECT_EQ(a->belastung.Verteilungszahl, 1.0);
   EXPECT_EQ(a->belastung.Bemessungsverfahren, 1);
   EXPECT_EQ(a->belastung.Delta_a, 0.0);
@@ -701,7 +702,8 @@ TEST_F(Ausklinkung, LoadSheetClampsAndFitsTheMethod)
   Orvi_Test_Reset_();
   Ende b(false, false);
   Orvi_Test_Set_Script_("press 71\n");
-  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(1, &b->belastung, b.get()), 1) << Meldungen();
+  ASSERT_EQ(Edit_Belastung_Ausgeklinktes_Traegerende(Werkstoffnormfamilie::NEUE_NORMEN, &b->belastung, b.get()), 1)
+      << Meldungen();
   EXPECT_EQ(b->belastung.Verteilungszahl, 0.4);
   EXPECT_EQ(b->belastung.Bemessungsverfahren, 3);  // newer family: method 0 fitted to 3
   EXPECT_NE(Meldungen().find("=== SHEET \"BELASTUNG (VARIANTE 1)\""), std::string::npos);

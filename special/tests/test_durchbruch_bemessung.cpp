@@ -186,7 +186,8 @@ TEST_F(DurchbruchBemessung, DistributionNumberAtTheEdgesOfItsSheet)
     Bauteil b;
     Orvi_Test_Reset_();
     Orvi_Test_Set_Script_((std::string("set #20 20\nset #22 ") + f.getippt + "\npress 88\n").c_str());
-    ASSERT_EQ(Edit_Traegerdurchbruch_Belastung(0, b.get(), &b->belastung), 1) << Orvi_Test_Transcript_();
+    ASSERT_EQ(Edit_Traegerdurchbruch_Belastung(Werkstoffnormfamilie::DIN1045_88, b.get(), &b->belastung), 1)
+        << Orvi_Test_Transcript_();
     EXPECT_DOUBLE_EQ(b->geometrie.Verteilungszahl, f.gespeichert);
     EXPECT_EQ(Run_Durchbruchbemessung(b.get(), nullptr), 0);
     const TraegerdurchbruchErgebnis& r = b->ergebnis;
@@ -205,7 +206,7 @@ TEST_F(DurchbruchBemessung, DistributionNumberAtTheEdgesOfItsSheet)
 TEST_F(DurchbruchBemessung, OtherNewerCodeIsDesignedByDin1045_1AndItsFlagCleared)
 {
   Bauteil b;
-  b->material.Normfamilie = 1;
+  b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b->material.EC2 = 1;
   ASSERT_EQ(Calc_Material_Kennwerte(&b->material), 0);
   b->belastung.V = 20.0;

@@ -226,7 +226,7 @@ TEST_F(DurchbruchBericht, BodyEdgeCases)
   {
     // DIN 1045-1: "Ed" indices, V, and no principal-stress line.
     Bauteil b;
-    b->material.Normfamilie = 1;
+    b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     ASSERT_EQ(Calc_Material_Kennwerte(&b->material), 0);
     b->belastung.V = 20;
     const std::string t = Rumpf(b.get());

@@ -548,13 +548,13 @@ TEST_F(KonsoleTest, LoadSheetFitsTheMethodAndTheFatigueSheetStoresWholeDays)
   // Older family: "Heft 525" (entry 4) falls back to "Heft 399" (2).
   Konsole k;
   Orvi_Test_Set_Script_("choose #21 4\npress 71\n");
-  ASSERT_EQ(Edit_Belastung_Konsole(0, &k->lasten, k.get()), 1) << Meldungen();
+  ASSERT_EQ(Edit_Belastung_Konsole(Werkstoffnormfamilie::DIN1045_88, &k->lasten, k.get()), 1) << Meldungen();
   EXPECT_EQ(k->lasten.verfahren, 2);
   // Newer family: entry 1 becomes method 4.
   Konsole n(true);
   Orvi_Test_Reset_();
   Orvi_Test_Set_Script_("choose #21 1\npress 71\n");
-  ASSERT_EQ(Edit_Belastung_Konsole(1, &n->lasten, n.get()), 1) << Meldungen();
+  ASSERT_EQ(Edit_Belastung_Konsole(Werkstoffnormfamilie::NEUE_NORMEN, &n->lasten, n.get()), 1) << Meldungen();
   EXPECT_EQ(n->lasten.verfahren, 4);
   // The fatigue sheet: t0 28.9 is stored as 28, the stress range goes into
   // both fields.

@@ -107,7 +107,7 @@ TEST_F(LasteinleitungBemessung, VariantTwoWithEdgeTensionInTheNewerCodes)
 {
   Bauteil b;
   b->variante = LASTEINLEITUNG_VARIANTE_2;
-  b->material.Normfamilie = 1;
+  b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   ASSERT_EQ(Calc_Material_Kennwerte(&b->material), 0);
   int r = -1;
   Bemesse(b.get(), &r);
@@ -216,7 +216,7 @@ TEST_F(LasteinleitungBemessung, FailedDesignResetsTheResults)
 TEST_F(LasteinleitungBemessung, EuropeanCodeRedirectedToDin10451Once)
 {
   Bauteil b;
-  b->material.Normfamilie = 1;
+  b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
   b->material.EC2 = 1;
   ASSERT_EQ(Calc_Material_Kennwerte(&b->material), 0);
   int r = -1;
@@ -298,7 +298,7 @@ TEST_F(LasteinleitungBemessung, BoundariesOfTheSheetsByHand)
     b->geometrie = f.g;
     b->belastung = f.l;
     if (f.din1045_1) {
-      b->material.Normfamilie = 1;
+      b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
       b->material.gamma_c = 1.5;
       b->material.gamma_s = 1.15;
       b->material.Stahleintraege[0].Guete = STAHL_BST500A;

@@ -115,7 +115,7 @@ TEST_F(LasteinleitungBericht, BodyEdgeCases)
   {
     Bauteil b;
     b->variante = LASTEINLEITUNG_VARIANTE_2;
-    b->material.Normfamilie = 1;
+    b->material.Normfamilie = Werkstoffnormfamilie::NEUE_NORMEN;
     ASSERT_EQ(Calc_Material_Kennwerte(&b->material), 0);
     b->belastung.V = 0.0;
     const std::string t = Rumpf(b.get());

@@ -92,7 +92,7 @@ TEST_F(LasteinleitungInp, OldFormReadAndWrittenBackInTheCurrentForm)
       " 2 3 -1 3 -1 2 -1 1\n 0 1\n 1 0 0\n";
   ASSERT_EQ(Lies_Text(alt, b.get()), 0) << Meldungen();
   const MaterialRecord& m = b->material;
-  EXPECT_EQ(m.Normfamilie, 0);
+  EXPECT_EQ(m.Normfamilie, Werkstoffnormfamilie::DIN1045_88);
   EXPECT_EQ(m.Stahleintraege[0].Guete, 1);
   EXPECT_EQ(m.Betoneintraege[0].Guete, 2);
   EXPECT_EQ(m.gamma_s, 1.0);

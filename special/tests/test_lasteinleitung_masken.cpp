@@ -50,7 +50,7 @@ TEST(LasteinleitungMasken, LoadSheetInBothCodeFamilies)
   Orvi_Test_Reset_();
   Bauteil b;
   Orvi_Test_Set_Script_("set #10 500\nset #11 0\npress 71\n");
-  ASSERT_EQ(Edit_Belastung_Lasteinleitung(0, &b->belastung, b.get()), 1);
+  ASSERT_EQ(Edit_Belastung_Lasteinleitung(Werkstoffnormfamilie::DIN1045_88, &b->belastung, b.get()), 1);
   std::string t = Protokoll();
   EXPECT_NE(t.find("=== SHEET \"BELASTUNG (VARIANTE 1)\""), std::string::npos) << t;
   EXPECT_NE(t.find("label \"Größe der eingeleiteten\""), std::string::npos) << t;
@@ -60,7 +60,7 @@ TEST(LasteinleitungMasken, LoadSheetInBothCodeFamilies)
 
   Orvi_Test_Reset_();
   Orvi_Test_Set_Script_("press 69\n");
-  EXPECT_EQ(Edit_Belastung_Lasteinleitung(1, &b->belastung, b.get()), 0);
+  EXPECT_EQ(Edit_Belastung_Lasteinleitung(Werkstoffnormfamilie::NEUE_NORMEN, &b->belastung, b.get()), 0);
   t = Protokoll();
   EXPECT_NE(t.find("label \"Bemessungsgröße der eingeleiteten\""), std::string::npos) << t;
   EXPECT_NE(t.find("label \"Ed\""), std::string::npos) << t;

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/bildschirm.h"
 #include "frame/orvi.h"
@@ -258,6 +261,117 @@ void Draw_Item(const ViewAreaItem& it, int sx0, int sy0, int sx1, int sy1, int s
     if (textual) Push_RFont_();
 }
 
+bool Is_Control(int kind) {
+    return kind == VAI_CHECK_BOX || kind == VAI_RADIO_BUTTON || kind == VAI_CHOICE_TEXT ||
+           kind == VAI_HOT_ZONE || kind == VAI_FLOAT || kind == VAI_TEXT_FIELD || kind == VAI_TEXT_LIST ||
+           kind == VAI_PICTURE_LIST || kind == VAI_PICTURE_BUTTON;
+}
+
+bool Same_Line(const ViewAreaItem& a, const ViewAreaItem& b) { return std::abs(a.y - b.y) <= 4; }
+
+// The texts that read as the label of a control without a text of its
+// own: for a row (hot zone) those inside it, for a field those on its line
+// after the control before it; joined in their order.
+std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
+    const bool row = control.kind == VAI_HOT_ZONE;
+    int after = -1000000;
+    if (!row)
+        for (const ViewAreaItem* it = a.firstItem; it; it = it->next)
+            if (it != &control && Is_Control(it->kind) && it->kind != VAI_HOT_ZONE && Same_Line(*it, control) &&
+                it->x < control.x)
+                after = std::max(after, it->x);
+    std::vector<std::pair<int, const char*>> texts;
+    for (const ViewAreaItem* it = a.firstItem; it; it = it->next) {
+        if (it->kind != VAI_TEXT || !it->text || !it->text[0]) continue;
+        const bool inside = row ? it->x >= control.x && it->x <= control.x2 && it->y >= control.y && it->y <= control.y2
+                                : Same_Line(*it, control) && it->x < control.x && it->x > after;
+        if (inside) texts.emplace_back(it->x, it->text);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::string label;
+    for (const auto& t : texts) {
+        std::string part = t.second;
+        while (!part.empty() && part.back() == ' ') part.pop_back();
+        while (!part.empty() && part.front() == ' ') part.erase(part.begin());
+        if (!part.empty()) label += (label.empty() ? "" : " ") + part;
+    }
+    return label;
+}
+
+// Names what a person operates in the area to the sheet, which lists it and
+// clicks it for a command that gives its number or its text.  Every item is
+// named, also those scrolled out of view; the point is the one the hit test
+// of a click takes.
+void Name_Controls(const ScrollableViewArea& a) {
+    Clear_Controls_of_Scrollable_Area_(a.areaId);
+    if (a.active != 1) return;
+    for (const ViewAreaItem* it = a.firstItem; it; it = it->next) {
+        if (!Is_Control(it->kind)) continue;
+        ORVI_AREA_CONTROL c{};
+        c.active = !it->activePtr || *it->activePtr != 0;
+        std::string label = it->text && it->kind != VAI_FLOAT && it->kind != VAI_TEXT_FIELD &&
+                                    it->kind != VAI_PICTURE_LIST && it->kind != VAI_PICTURE_BUTTON
+                                ? it->text
+                                : "";
+        char value[256] = "";
+        std::vector<std::string> names;
+        std::vector<const char*> entries;
+        c.x = it->x + 2;
+        c.y = it->y - 4;
+        switch (it->kind) {
+        case VAI_CHECK_BOX:
+        case VAI_RADIO_BUTTON:
+            c.kind = it->kind == VAI_CHECK_BOX ? ORVI_AREA_SWITCH : ORVI_AREA_ALTERNATIVE;
+            c.x = it->x - 14;
+            c.state = it->valuePtr && (it->kind == VAI_CHECK_BOX ? *it->valuePtr != 0 : *it->valuePtr == it->size);
+            break;
+        case VAI_CHOICE_TEXT:
+        case VAI_HOT_ZONE:
+            c.kind = ORVI_AREA_CHOICE;
+            c.state = it->selectionPtr && *static_cast<const int*>(it->selectionPtr) == it->ownValue;
+            if (it->kind == VAI_HOT_ZONE) {
+                c.x = (it->x + it->x2) / 2;
+                c.y = (it->y + it->y2) / 2;
+            }
+            break;
+        case VAI_PICTURE_BUTTON:
+            c.kind = ORVI_AREA_CHOICE;
+            c.x = (it->x + it->x2) / 2;
+            c.y = (it->y + it->y2) / 2;
+            c.state = it->valuePtr && *it->valuePtr == it->font;
+            if (it->text2) label = it->text2;
+            break;
+        case VAI_TEXT_LIST:
+        case VAI_PICTURE_LIST: {
+            c.kind = ORVI_AREA_LIST;
+            const auto* table = static_cast<const ViewAreaListEntry*>(it->selectionPtr);
+            for (int i = 0; i < it->extra; ++i)
+                names.push_back(it->kind == VAI_TEXT_LIST ? (table && table[i].text ? table[i].text : "")
+                                                          : "Bild " + std::to_string(i + 1));
+            for (const std::string& n : names) entries.push_back(n.c_str());
+            c.entries = entries.data();
+            c.count = static_cast<int>(entries.size());
+            c.state = it->valuePtr ? *it->valuePtr : 0;
+            if (it->kind == VAI_PICTURE_LIST) c.y = it->y + 5;
+            break;
+        }
+        case VAI_FLOAT:
+            c.kind = ORVI_AREA_NUMBER;
+            Format_View_Area_Float(it, value, sizeof value);
+            break;
+        default:
+            c.kind = ORVI_AREA_TEXT;
+            if (it->text) std::snprintf(value, sizeof value, "%.*s", std::max(it->size, 0), it->text);
+            c.room = it->size;
+            break;
+        }
+        if (label.empty()) label = Label_of(a, *it);
+        c.text = label.c_str();
+        c.value = value;
+        Add_Control_to_Scrollable_Area_(a.areaId, &c);
+    }
+}
+
 }  // namespace
 
 ScrollableViewArea* View_Area_Slot(int index) {
@@ -410,7 +524,9 @@ void Set_Background_of_View_Area(int index, int colour) {
 void Draw_Scrollable_View_Area(int, int scrollX, int scrollY, int sx0, int sy0, int sx1, int sy1,
                                int slot) {
     ScrollableViewArea* a = View_Area_Slot(slot);
-    if (!a || a->active != 1) return;
+    if (!a) return;
+    Name_Controls(*a);
+    if (a->active != 1) return;
     if (!coloursKnown) {
         grey = Nearest_Color_Index_(190, 190, 190);
         black = Nearest_Color_Index_(0, 0, 0);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -87,6 +88,26 @@ void Scroll_Into_View(int index, const ViewAreaItem& it) {
     if (a.hSliderId) Change_Activity_PS_(a.hSliderId, a.contentWidth > a.x1 - a.x0 ? 1 : -1);
 }
 
+// The entry or value a command gave with its click (the sheet's
+// `choose AREA ITEM ENTRY` / `set AREA ITEM VALUE`) goes into the field as
+// the pop-up or the short edit would put it there.
+void Put_Given(ViewAreaItem& it, const char* given) {
+    switch (it.kind) {
+    case VAI_PICTURE_LIST:
+    case VAI_TEXT_LIST:
+        if (it.valuePtr && it.extra > 0)
+            *it.valuePtr = std::clamp(static_cast<int>(std::strtol(given, nullptr, 10)), 0, it.extra - 1);
+        break;
+    case VAI_FLOAT:
+        if (it.numberPtr) *it.numberPtr = std::strtod(given, nullptr);
+        if (it.changeCallback) it.changeCallback(it.numberPtr);
+        break;
+    default:
+        if (it.text && it.size > 0) std::strncpy(it.text, given, static_cast<size_t>(it.size));
+        break;
+    }
+}
+
 // Edits one field in place -> the editor's result (non-zero moves on).
 int Edit_In_Place(int index, ViewAreaItem& it) {
     Rect r = Screen_Of(View_Areas[index]);
@@ -95,7 +116,10 @@ int Edit_In_Place(int index, ViewAreaItem& it) {
     while (hitkey_() >= 0) {
     }
     int result = 0;
-    switch (it.kind) {
+    char given[256];
+    if (Take_Scrollable_Area_Input_(View_Areas[index].areaId, given, sizeof given))
+        Put_Given(it, given);  // result 0: no move to the next field
+    else switch (it.kind) {
     case VAI_PICTURE_LIST:
         result = Show_Picture_List_Popup(r.sx0, r.sy0, r.sx1, r.sy1, px, py, &it);
         break;

@@ -61,6 +61,8 @@ int Draw_Nachweisstruktur_Knoten(int area, int x, int y, const void* erster)
             Add_Mask_to_View_Area(area, x - 28, y - 8, k->offen ? &MASKE_MINUS : &MASKE_PLUS, _BLACK_CI);
         }
         gezeichnet.push_back(k);
+        // The chosen type's row reads as chosen until the next click.
+        if (markiert) getroffen = static_cast<int>(gezeichnet.size());
         Add_Hot_Zone_to_View_Area(area, 0, y - 10, 295, y + 3, static_cast<int>(gezeichnet.size()), &getroffen);
         y += 14;
         if (!Ist_Typ(k) && k->offen && k->erstesKind) y = Draw_Nachweisstruktur_Knoten(area, x + 14, y, k->erstesKind);
@@ -73,6 +75,7 @@ void Draw_Nachweisstruktur(int area)
     if (area < 0) return;
     Clear_Scrollable_View_Area(area);
     gezeichnet.clear();
+    getroffen = 0;
     Add_Text_to_View_Area(area, 6, 20, "Auswahl der Nachweistypen", 0x11000, _BLACK_CI, 0);
     Add_Line_to_View_Area(area, 6, 24, 290, 24, _BLACK_CI);
     if (const NachweisStrukturKnoten* w = Get_Nachweiskatalog().wurzel)

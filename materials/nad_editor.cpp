@@ -307,6 +307,8 @@ void Draw_NAD_Dokumentliste(int area, int scrollen) {
                           d->art == NAD_ART_EINGEBAUT ? eingebaut : schwarz, 0);
     Add_Hot_Zone_to_View_Area(area, 2, y - 2, 220, y + 22, zeile + 1, &modul.gewaehlt);
   }
+  // The document shown reads as chosen until the next click.
+  modul.gewaehlt = aktive_zeile + 1;
   if (scrollen && aktive_zeile >= 0 && 5 + 25 * aktive_zeile + 25 > 80) {
     const int hoehe = 5 + 25 * zeile;
     Scroll_View_Area_To_Fraction(area, -1.0, static_cast<double>(5 + 25 * aktive_zeile + 25) / hoehe);

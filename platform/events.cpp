@@ -53,6 +53,15 @@ bool Parse_Double(const std::string& w, double& v) {
     return errno == 0 && end && *end == '\0';
 }
 
+// A switch's word: 1/on/yes or 0/off/no.
+bool Switch_Word(const std::string& word, int& v) {
+    const std::string t = Unquoted(word);
+    if (t == "1" || t == "on" || t == "yes") v = 1;
+    else if (t == "0" || t == "off" || t == "no") v = 0;
+    else return false;
+    return true;
+}
+
 bool Pressable(Kind k) {
     return k == Kind::Button || k == Kind::Help || k == Kind::Escape || k == Kind::Logical ||
            k == Kind::Alternativ;
@@ -147,21 +156,35 @@ Outcome Press(Element& e) {
     }
 }
 
+// The entry of a list a word names: its number (from 0), or its text, the
+// blanks around entry and word not counted (exact, else the first that
+// begins with it); -1 and why when none.
+long Find_Entry(const std::vector<std::string>& entries, const std::string& word, std::string& why) {
+    const long n = static_cast<long>(entries.size());
+    if (!Is_Quoted(word)) {
+        long idx = -1;
+        if (Parse_Int(word, idx) && idx >= 0 && idx < n) return idx;
+        why = "no entry " + word + " (the list has " + std::to_string(n) + ")";
+        return -1;
+    }
+    const std::string t = Trim(Unquoted(word));
+    for (long i = 0; i < n; ++i)
+        if (Trim(entries[i]) == t) return i;
+    for (long i = 0; i < n; ++i)
+        if (Trim(entries[i]).compare(0, t.size(), t) == 0) return i;
+    why = "no entry " + Quote(Unquoted(word));
+    return -1;
+}
+
 Outcome Choose_Entry(Element& e, const std::string& word) {
     if (e.kind != Kind::Stringlist) return Refuse("element #" + std::to_string(e.number) + " is no list");
     Outcome ok = Check_Editable(e);
     if (ok.result == Result::Refused) return ok;
-    long idx = -1;
-    if (Is_Quoted(word)) {
-        std::string t = Unquoted(word);
-        for (size_t i = 0; i < e.entries.size() && idx < 0; ++i)
-            if (e.entries[i].text == t) idx = static_cast<long>(i);
-        for (size_t i = 0; i < e.entries.size() && idx < 0; ++i)
-            if (e.entries[i].text.compare(0, t.size(), t) == 0) idx = static_cast<long>(i);
-        if (idx < 0) return Refuse("no entry " + Quote(t));
-    } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.entries.size())) {
-        return Refuse("no entry " + word + " (the list has " + std::to_string(e.entries.size()) + ")");
-    }
+    std::vector<std::string> texts;
+    for (const ListEntry& entry : e.entries) texts.push_back(entry.text);
+    std::string why;
+    const long idx = Find_Entry(texts, word, why);
+    if (idx < 0) return Refuse(why);
     if (e.ival) *e.ival = static_cast<int>(idx);
     return Done_or_Fire(e.code);
 }
@@ -196,11 +219,8 @@ Outcome Set_Value(Element& e, const std::string& word) {
     }
     case Kind::Logical: {
         if (ok.result == Result::Refused) return ok;
-        std::string t = Unquoted(word);
-        int v;
-        if (t == "1" || t == "on" || t == "yes") v = 1;
-        else if (t == "0" || t == "off" || t == "no") v = 0;
-        else return Refuse("a switch takes 1/on or 0/off");
+        int v = 0;
+        if (!Switch_Word(word, v)) return Refuse("a switch takes 1/on or 0/off");
         if (e.ival) *e.ival = v;
         return Done_or_Fire(e.code);
     }
@@ -338,16 +358,11 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     return Done_or_Fire(c->code);
 }
 
-// click X Y, or drag X1 Y1 X2 Y2: the button stays down after the press
-// and is let go at (X2, Y2) by the next poll of the sheet.
-Outcome Click(Sheet& s, const std::vector<std::string>& w) {
-    bool drag = w[0] == "drag";
-    long x = 0, y = 0, x2 = 0, y2 = 0;
-    if (drag ? (w.size() != 5 || !Parse_Int(w[3], x2) || !Parse_Int(w[4], y2)) : w.size() != 3)
-        return Refuse(drag ? "drag takes x1 y1 x2 y2" : "click takes x and y");
-    if (!Parse_Int(w[1], x) || !Parse_Int(w[2], y)) return Refuse(w[0] + " takes pixel numbers");
-    _M_XPOS = static_cast<int>(x);
-    _M_YPOS = static_cast<int>(y);
+// A click at (x, y): the topmost pressable element there is pressed; with
+// hold the button stays down and is let go at (x2, y2) by the next poll.
+Outcome Press_At(Sheet& s, int x, int y, bool hold, int x2, int y2) {
+    _M_XPOS = x;
+    _M_YPOS = y;
     _M_LEFT = 1;
     State& st = St();
     for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
@@ -355,10 +370,10 @@ Outcome Click(Sheet& s, const std::vector<std::string>& w) {
         if (!e || !Pressable(e->kind) || e->activity == 0) continue;
         if (x >= e->x && x <= e->x2 && y >= e->y && y <= e->y2) {
             Outcome o = Press(*e);
-            if (drag && o.result != Result::Refused) {
+            if (hold && o.result != Result::Refused) {
                 st.dragPending = true;
-                st.dragX = static_cast<int>(x2);
-                st.dragY = static_cast<int>(y2);
+                st.dragX = x2;
+                st.dragY = y2;
             } else {
                 _M_LEFT = 0;
             }
@@ -367,6 +382,17 @@ Outcome Click(Sheet& s, const std::vector<std::string>& w) {
     }
     _M_LEFT = 0;
     return Refuse("nothing to press at that point");
+}
+
+// click X Y, or drag X1 Y1 X2 Y2: the button stays down after the press
+// and is let go at (X2, Y2) by the next poll of the sheet.
+Outcome Click(Sheet& s, const std::vector<std::string>& w) {
+    bool drag = w[0] == "drag";
+    long x = 0, y = 0, x2 = 0, y2 = 0;
+    if (drag ? (w.size() != 5 || !Parse_Int(w[3], x2) || !Parse_Int(w[4], y2)) : w.size() != 3)
+        return Refuse(drag ? "drag takes x1 y1 x2 y2" : "click takes x and y");
+    if (!Parse_Int(w[1], x) || !Parse_Int(w[2], y)) return Refuse(w[0] + " takes pixel numbers");
+    return Press_At(s, static_cast<int>(x), static_cast<int>(y), drag, static_cast<int>(x2), static_cast<int>(y2));
 }
 
 // hover X Y: the mouse moves there with the button up; an escape area that
@@ -386,6 +412,111 @@ Outcome Hover(Sheet& s, const std::vector<std::string>& w) {
         }
     }
     return Refuse("no area at that point reports the mouse");
+}
+
+// An item of a scrollable area by its number (from 1) or its text, the
+// blanks around it not counted (exact, else the one that begins with it);
+// -1 and why when none or several.
+int Find_Area_Item(const Element& a, const std::string& word, std::string& why) {
+    const int n = static_cast<int>(a.controls.size());
+    if (!Is_Quoted(word)) {
+        long k = 0;
+        if (Parse_Int(word, k) && k >= 1 && k <= n) return static_cast<int>(k - 1);
+        why = "no item " + word + " (area #" + std::to_string(a.number) + " has " + std::to_string(n) + ")";
+        return -1;
+    }
+    const std::string t = Trim(Unquoted(word));
+    int hit = -1, prefixes = 0;
+    std::string candidates;
+    for (int i = 0; i < n; ++i) {
+        const std::string own = Trim(a.controls[i].text);
+        if (own.empty()) continue;
+        if (own == t) return i;
+        if (own.compare(0, t.size(), t) == 0) {
+            hit = i;
+            ++prefixes;
+            candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " " + Quote(own);
+        }
+    }
+    if (prefixes == 1) return hit;
+    why = prefixes > 1 ? "item " + Quote(t) + " is not unique: " + candidates
+                       : "no item " + Quote(t) + " in area #" + std::to_string(a.number);
+    return -1;
+}
+
+// Clicks item i of the area as a person would: the area is scrolled so that
+// the item is well inside it, and the element there (the owner's click
+// area) is pressed with the button held, which the next poll lets go.
+// input: the entry or value for the list or field the click opens.
+Outcome Press_Area_Item(Sheet& s, int area, int i, const std::string* input) {
+    Element* a = Find(area);
+    const AreaControl c = a->controls[i];
+    const int w = a->x2 - a->x, h = a->y2 - a->y;
+    int sx = a->scrollX, sy = a->scrollY;
+    if (c.x - sx < 8 || c.x - sx > w - 8) sx = c.x - w / 2;
+    if (c.y - sy < 16 || c.y - sy > h - 8) sy = c.y - h / 2;
+    if (sx != a->scrollX || sy != a->scrollY) {
+        Set_Scrollable_Area_PS_(area, sx, sy);
+        Paint_Scrollable_Areas(s);
+        a = Find(area);
+    }
+    const int px = a->x + c.x - a->scrollX, py = a->y + c.y - a->scrollY;
+    if (px < a->x || px > a->x2 || py < a->y || py > a->y2)
+        return Refuse("item " + std::to_string(i + 1) + " lies outside area #" + std::to_string(a->number));
+    State& st = St();
+    if (input) {
+        st.areaInputArea = area;
+        st.areaInput = *input;
+    }
+    Outcome o = Press_At(s, px, py, true, px, py);
+    if (o.result == Result::Refused) st.areaInputArea = 0;
+    return o;
+}
+
+// choose AREA ITEM [ENTRY] | set AREA ITEM VALUE
+Outcome Area_Command(Sheet& s, Element& a, const std::vector<std::string>& w) {
+    Outcome ok = Check_Editable(a);
+    if (ok.result == Result::Refused) return ok;
+    const std::string area = "#" + std::to_string(a.number);
+    if (a.controls.empty()) return Refuse("area " + area + " has nothing to choose");
+    std::string why;
+    const int i = Find_Area_Item(a, w[2], why);
+    if (i < 0) return Refuse(why);
+    const AreaControl& c = a.controls[i];
+    const std::string item = "item " + std::to_string(i + 1);
+    if (!c.active) return Refuse(item + " of area " + area + " is inactive");
+    const bool set = w[0] == "set", given = w.size() == 4;
+    if (set && !given) return Refuse("set takes an area, an item and a value");
+    switch (c.kind) {
+    case ORVI_AREA_SWITCH: {
+        if (!given) return Press_Area_Item(s, a.handle, i, nullptr);
+        int v = 0;
+        if (!set || !Switch_Word(w[3], v)) return Refuse("a switch takes 1/on or 0/off");
+        if (v == (c.state != 0 ? 1 : 0)) return {};
+        return Press_Area_Item(s, a.handle, i, nullptr);
+    }
+    case ORVI_AREA_ALTERNATIVE:
+    case ORVI_AREA_CHOICE:
+        if (given && !(set && (Unquoted(w[3]) == "1" || Unquoted(w[3]) == "on")))
+            return Refuse(item + " is chosen with choose " + area + " " + std::to_string(i + 1));
+        return Press_Area_Item(s, a.handle, i, nullptr);
+    case ORVI_AREA_LIST: {
+        if (!given) return Refuse(item + " is a list: choose " + area + " " + std::to_string(i + 1) + " ENTRY");
+        const long k = Find_Entry(c.entries, w[3], why);
+        if (k < 0) return Refuse(why);
+        const std::string entry = std::to_string(k);
+        return Press_Area_Item(s, a.handle, i, &entry);
+    }
+    default: {
+        if (!set) return Refuse(item + " is a field: set " + area + " " + std::to_string(i + 1) + " VALUE");
+        const std::string value = Unquoted(w[3]);
+        double v = 0;
+        if (c.kind == ORVI_AREA_NUMBER && !Parse_Double(w[3], v)) return Refuse(Quote(value) + " is no number");
+        if (c.kind == ORVI_AREA_TEXT && c.room > 0 && static_cast<int>(value.size()) > c.room)
+            return Refuse("text longer than " + std::to_string(c.room) + " characters");
+        return Press_Area_Item(s, a.handle, i, &value);
+    }
+    }
 }
 
 Outcome Press_by_Code(Sheet& s, long code) {
@@ -424,9 +555,11 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         return e ? Press(*e) : Refuse(why);
     }
     if (cmd == "set" || cmd == "choose" || cmd == "register") {
-        if (w.size() != 3) return Refuse(cmd + " takes an element and a value");
+        if (w.size() != 3 && w.size() != 4) return Refuse(cmd + " takes an element and a value");
         Element* e = Resolve(s, w[1], why);
         if (!e) return Refuse(why);
+        if (e->kind == Kind::Scroll && cmd != "register") return Area_Command(s, *e, w);
+        if (w.size() != 3) return Refuse(cmd + " takes an element and a value");
         if (cmd == "set") return Set_Value(*e, w[2]);
         if (cmd == "choose") return Choose_Entry(*e, w[2]);
         return Switch_Register(*e, w[2]);
@@ -537,12 +670,24 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         return Fire(s.moveCode);
     }
     if (cmd == "?") {
-        const char* help =
+        std::string help =
             "commands: press CODE | press #N | press \"text\" | set EL VALUE | choose EL ENTRY |\n"
             "  register EL MEMBER | cell EL ROW COL VALUE | insert EL ROW | delete EL ROW |\n"
+            "  choose AREA ITEM [ENTRY] | set AREA ITEM VALUE |\n"
             "  click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
             "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | move DX DY | close | quit | dump\n"
-            "  (EL is #N or \"label\")\n";
+            "  (EL is #N or \"label\"; ENTRY of a list its number from 0 or \"text\")\n";
+        // What this sheet holds to choose from, and the command for it.
+        for (int h : s.elements) {
+            const Element* e = Find(h);
+            if (!e || !Is_Active(*e)) continue;
+            const std::string n = "#" + std::to_string(e->number);
+            if (e->kind == Kind::Stringlist)
+                help += "  list " + n + ": choose " + n + " ENTRY\n";
+            else if (e->kind == Kind::Scroll && !e->controls.empty())
+                help += "  area " + n + " (items 1.." + std::to_string(e->controls.size()) + "): choose " + n +
+                        " ITEM, choose " + n + " ITEM ENTRY (a list), set " + n + " ITEM VALUE (a field)\n";
+        }
         Show(help);
         return {};
     }
@@ -557,12 +702,13 @@ void Report_Refusal(const std::string& line, const std::string& why) {
 }
 
 // Applies a command and writes it to the transcript; true with the code
-// when an element fired.
-bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code) {
+// when an element fired (refused, when given, tells a refusal apart).
+bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code, bool* refused = nullptr) {
     Tr("> " + line);
     St().pendingKey = -1;  // a key not read by the handler of its code is gone
     int id = s.id;
     Outcome o = Apply_Sheet_Command(s, line);
+    if (refused) *refused = o.result == Result::Refused;
     if (o.result == Result::Refused) {
         Report_Refusal(line, o.why);
         return false;
@@ -660,12 +806,49 @@ int Quick_Check_Prop_Sheet_() {
     return -1;
 }
 
+namespace {
+
+// The field waits for the person at the terminal as it waits for a script
+// line: a `set` of it is taken (a refused one waits again), `?` and `dump`
+// are answered, and any other line is left for the next wait.
+int Quick_Edit_at_Terminal(Sheet& s, int element) {
+    const int id = s.id;
+    std::string r = Render_Sheet(s, true);
+    Show(r);
+    r.pop_back();
+    Tr(r);
+    for (;;) {
+        std::string line;
+        if (!Next_Command(line, s.title)) return 0;  // the next wait ends the run
+        Sheet* now = Current_Sheet();
+        if (!now || now->id != id) return 0;
+        std::vector<std::string> w = Split_Words(line);
+        std::string why;
+        int code = 0;
+        bool refused = false;
+        if (w.size() == 1 && (w[0] == "?" || w[0] == "dump")) {
+            Run_Sheet_Command(*now, line, code);
+            continue;
+        }
+        if (w.size() != 3 || w[0] != "set" || Resolve(*now, w[1], why) != Find(element)) {
+            St().typedAhead = true;
+            St().typedLine = line;
+            return 0;
+        }
+        if (Run_Sheet_Command(*now, line, code, &refused)) return code;
+        if (!refused) return 0;
+    }
+}
+
+}  // namespace
+
 int Quick_Edit_Prop_Sheet_(int element) {
     Ensure_Initialised();
     Sheet* s = Current_Sheet();
     if (element == 0 && s) element = s->forcedNext;
     Element* e = Find(element);
     if (!s || !e) return 0;
+    if (St().source == Source::Terminal && !St().typedAhead) return Quick_Edit_at_Terminal(*s, element);
     const std::string* next = Peek_Command();
     if (!next) return 0;
     std::vector<std::string> w = Split_Words(*next);

@@ -39,6 +39,19 @@ struct ListEntry {
     std::string text;
 };
 
+// What a person operates inside a scrollable area, as the area's draw
+// routine named it (Add_Control_to_Scrollable_Area_).
+struct AreaControl {
+    int kind = 0;                      // ORVI_AREA_...
+    int x = 0, y = 0;                  // the content point a click hits (unscrolled)
+    std::string text;                  // what it reads
+    int state = 0;                     // switch, alternative, choice: 1 chosen; list: the chosen entry
+    std::vector<std::string> entries;  // list
+    std::string value;                 // field: as shown
+    int room = 0;                      // text field: characters it holds
+    bool active = true;
+};
+
 struct Element {
     int handle = 0;
     int number = 0;  // 1-based number within its sheet
@@ -91,6 +104,8 @@ struct Element {
     double stepMin = 0, step = 0, stepMax = 0;
     // tree view shown in the sheet
     TREEVIEW* tree = nullptr;
+    // what a person operates inside a scrollable area
+    std::vector<AreaControl> controls;
     bool reportsMove = false;  // escape area: fires on a scripted hover too
     bool alive = true;
 };
@@ -182,6 +197,14 @@ struct State {
     int pendingKey = -1;  // the key of a sheet's key code, still there for hitkey_/getkey_
     bool buttonHeld = false;  // "down" of a program's own loop, until "up"
     bool dragPending = false;  // a drag whose button is still down
+    // The entry or value given by `choose AREA ITEM ENTRY` / `set AREA ITEM
+    // VALUE` for the list or field its click opens (Take_Scrollable_Area_Input_).
+    int areaInputArea = 0;     // the area's handle; 0 none
+    std::string areaInput;
+    // A line typed at the terminal that a short edit did not take: the next
+    // wait takes it.
+    bool typedAhead = false;
+    std::string typedLine;
     int dragX = 0, dragY = 0;  // where it is let go
     // desktop environment
     std::string frameTitle;
@@ -235,6 +258,8 @@ int Tree_Event(TREEVIEW* tree, int handle, int event);
 
 // Script words.
 std::vector<std::string> Split_Words(const std::string& line);
+// The text without the blanks (tabs, line ends) around it.
+std::string Trim(const std::string& s);
 std::string Quote(const std::string& text);
 
 }  // namespace orvi

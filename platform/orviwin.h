@@ -341,6 +341,38 @@ int Set_Scrollable_Area_PS_(int area, int scrollX, int scrollY);
 int Inquire_Scrollable_Area_PS_(int area, int* scrollX, int* scrollY);
 int Reshape_Scrollable_Area_PS_(int area, int x0, int y0, int x1, int y1);
 
+// What a person operates inside a scrollable area whose owner draws it: the
+// owner names each such thing every time it paints the area, after clearing
+// the earlier ones.  The sheet lists them under the area with their state,
+// and `choose AREA ITEM [ENTRY]` / `set AREA ITEM VALUE` click them (the
+// area scrolled to them first) as a person would.
+enum ORVI_AREA_CONTROL_KIND {
+    ORVI_AREA_SWITCH = 1,       // check box
+    ORVI_AREA_ALTERNATIVE = 2,  // radio button
+    ORVI_AREA_CHOICE = 3,       // a text, row or picture button chosen by a click
+    ORVI_AREA_LIST = 4,         // pop-up list of texts
+    ORVI_AREA_NUMBER = 5,       // number field
+    ORVI_AREA_TEXT = 6,         // text field
+};
+struct ORVI_AREA_CONTROL {
+    int kind;                    // ORVI_AREA_CONTROL_KIND
+    int x, y;                    // the point of the content a click hits (unscrolled pixels)
+    const char* text;            // what it reads (its label); may be null
+    int state;                   // switch, alternative, choice: non-zero chosen; list: the chosen entry
+    const char* const* entries;  // list: its entries
+    int count;                   // list: number of entries
+    const char* value;           // field: its value as shown
+    int room;                    // text field: the characters it holds
+    int active;                  // 0: shown inactive
+};
+int Clear_Controls_of_Scrollable_Area_(int area);
+int Add_Control_to_Scrollable_Area_(int area, const ORVI_AREA_CONTROL* control);
+// The entry or value given with the command whose click opened a list or
+// field of the area (the list's entry number, the field's text): 1 and
+// copied into buffer (cut to size - 1), else 0 (a click of the mouse: the
+// owner opens its pop-up or short edit).  Taken once.
+int Take_Scrollable_Area_Input_(int area, char* buffer, int size);
+
 // Drawn texts, lines and framed areas of the sheet.
 int Draw_Funny_Text_to_PS_(int x, int y, const char* text, int font, int style);
 int Draw_Funny_Line_to_PS_(int kind, int x1, int y1, int x2, int y2);

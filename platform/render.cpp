@@ -120,14 +120,44 @@ std::string Cell_Text(const Element& c, int row) {
     return "";
 }
 
-}  // namespace
-
 // A text of several lines read as one line.
-static std::string One_Line(std::string s) {
+std::string One_Line(std::string s) {
     for (char& c : s)
         if (c == '\n') c = ' ';
     return s;
 }
+
+// An item of a scrollable area on its own line under the area, in the
+// look of the grid: [X] switch, (*) alternative, [text] * a chosen choice,
+// [value v] list with its entries, [value] field; inactive ones in ( ) or { }.
+std::string Area_Item_Line(const AreaControl& c, int number) {
+    const bool on = c.active;
+    const std::string open = on ? "[" : "(", close = on ? "]" : ")";
+    std::string line = "    " + std::to_string(number) + " ";
+    switch (c.kind) {
+    case ORVI_AREA_SWITCH: line += open + (c.state ? "X" : " ") + close + " " + Quote(One_Line(c.text)); break;
+    case ORVI_AREA_ALTERNATIVE:
+        line += std::string(on ? "(" : "{") + (c.state ? "*" : " ") + (on ? ")" : "}") + " " + Quote(One_Line(c.text));
+        break;
+    case ORVI_AREA_CHOICE: line += open + One_Line(c.text) + close + (c.state ? " *" : ""); break;
+    case ORVI_AREA_LIST: {
+        const bool chosen = c.state >= 0 && c.state < static_cast<int>(c.entries.size());
+        line += open + (chosen ? One_Line(c.entries[c.state]) : std::string()) + " v" + close;
+        if (!c.text.empty()) line += " " + Quote(One_Line(c.text));
+        line += " entries=";
+        for (size_t i = 0; i < c.entries.size(); ++i) line += (i ? "," : "") + Quote(One_Line(c.entries[i]));
+        break;
+    }
+    default:
+        line += open + One_Line(c.value) + close;
+        if (!c.text.empty()) line += " " + Quote(One_Line(c.text));
+        break;
+    }
+    return line;
+}
+
+}  // namespace
+
 
 std::string Element_Caption(const Element& e) {
     if (!e.text.empty()) return One_Line(e.text);
@@ -304,6 +334,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
             }
         }
         if (e->kind == Kind::Table) line += " rows=" + std::to_string(Inquire_Tabel_Length_(e->handle));
+
         if (e->kind == Kind::Tree && e->tree) {
             // Node symbols are listed once the program gave the tree its images.
             const TREEVIEW_DESCRIPTOR* d = TreeView_Descriptor_(e->tree);
@@ -340,6 +371,10 @@ std::string Render_Sheet(const Sheet& s, bool) {
         // A number field coloured by Set_Float_Button_Color_ with a palette
         // slot (the desktop's negative codes are the normal look).
         if (e->kind == Kind::Float && e->colour >= 0) line += " colour=" + std::to_string(e->colour);
+        // What a person operates inside a scrollable area, one item a line.
+        if (e->kind == Kind::Scroll && e->activity != 0)
+            for (size_t i = 0; i < e->controls.size(); ++i)
+                line += "\n" + Area_Item_Line(e->controls[i], static_cast<int>(i) + 1);
         out += line + "\n";
     }
     out += "=== END SHEET\n";

@@ -1,5 +1,6 @@
 // Property sheets and their elements: the in-memory model.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/internal.h"
@@ -878,6 +879,47 @@ int Reshape_Scrollable_Area_PS_(int area, int x0, int y0, int x1, int y1) {
     e->x2 = std::max(x0, x1);
     e->y2 = std::max(y0, y1);
     return 0;
+}
+
+// What a person operates inside a scrollable area, named by its owner.
+constexpr size_t kMaxAreaControls = 5000;
+constexpr int kMaxAreaEntries = 10000;
+
+int Clear_Controls_of_Scrollable_Area_(int area) {
+    Element* e = Find(area);
+    if (!e || e->kind != Kind::Scroll) return -1;
+    e->controls.clear();
+    return 0;
+}
+
+int Add_Control_to_Scrollable_Area_(int area, const ORVI_AREA_CONTROL* control) {
+    Element* e = Find(area);
+    if (!e || e->kind != Kind::Scroll || !control) return -1;
+    if (control->kind < ORVI_AREA_SWITCH || control->kind > ORVI_AREA_TEXT) return -1;
+    if (e->controls.size() >= kMaxAreaControls) return -1;
+    AreaControl c;
+    c.kind = control->kind;
+    c.x = control->x;
+    c.y = control->y;
+    c.text = control->text ? control->text : "";
+    c.state = control->state;
+    if (control->kind == ORVI_AREA_LIST && control->entries)
+        for (int i = 0; i < std::min(control->count, kMaxAreaEntries); ++i)
+            c.entries.emplace_back(control->entries[i] ? control->entries[i] : "");
+    c.value = control->value ? control->value : "";
+    c.room = std::max(0, control->room);
+    c.active = control->active != 0;
+    e->controls.push_back(std::move(c));
+    return static_cast<int>(e->controls.size());
+}
+
+int Take_Scrollable_Area_Input_(int area, char* buffer, int size) {
+    State& st = St();
+    if (st.areaInputArea == 0 || st.areaInputArea != area || !buffer || size < 1) return 0;
+    std::snprintf(buffer, static_cast<size_t>(size), "%s", st.areaInput.c_str());
+    st.areaInputArea = 0;
+    st.areaInput.clear();
+    return 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,14 +16,14 @@ State& St() {
     return state;
 }
 
-namespace {
-
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r' || s[b] == '\n')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r' || s[e - 1] == '\n')) --e;
     return s.substr(b, e - b);
 }
+
+namespace {
 
 void Load_Script_Text(State& st, const std::string& text) {
     st.script.clear();
@@ -101,6 +101,7 @@ bool Ask_at_Terminal(const std::string& question) {
 bool Next_Command(std::string& line, const std::string& prompt) {
     Ensure_Initialised();
     State& st = St();
+    st.areaInputArea = 0;  // an entry or value no click took is gone
     switch (st.source) {
     case Source::Script:
         while (st.next < st.script.size()) {
@@ -112,6 +113,11 @@ bool Next_Command(std::string& line, const std::string& prompt) {
         }
         return false;
     case Source::Terminal:
+        if (st.typedAhead) {  // typed while a short edit waited, and not for it
+            st.typedAhead = false;
+            line = st.typedLine;
+            return true;
+        }
         for (;;) {
             std::printf("%s> ", Output_Font_to_Utf8(prompt).c_str());
             std::fflush(stdout);
@@ -132,6 +138,7 @@ bool Next_Command(std::string& line, const std::string& prompt) {
 const std::string* Peek_Command() {
     Ensure_Initialised();
     State& st = St();
+    if (st.typedAhead) return &st.typedLine;
     if (st.source != Source::Script) return nullptr;
     while (st.next < st.script.size()) {
         std::string l = Trim(st.script[st.next]);
@@ -146,6 +153,10 @@ const std::string* Peek_Command() {
 
 void Take_Peeked() {
     State& st = St();
+    if (st.typedAhead) {
+        st.typedAhead = false;
+        return;
+    }
     if (st.next < st.script.size()) ++st.next;
 }
 

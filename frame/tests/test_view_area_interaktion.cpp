@@ -10,6 +10,19 @@
 
 namespace {
 
+// The character grid of a sheet in the transcript (what is painted), without
+// the element lines below it, which name the area's items.
+std::string Grid(const std::string& sheet) {
+    std::string grid;
+    for (size_t at = 0; at < sheet.size();) {
+        size_t end = sheet.find('\n', at);
+        if (end == std::string::npos) end = sheet.size();
+        if (sheet.compare(at, 2, "| ") == 0) grid += sheet.substr(at, end + 1 - at);
+        at = end + 1;
+    }
+    return grid;
+}
+
 // One sheet at the screen origin with an area of 300 x 200 pixels at
 // (20, 10), covered by an escape area with code 50.
 class Interaktion : public ::testing::Test {
@@ -246,7 +259,7 @@ TEST_F(Besitzer, HoverShowsTheHoverCellTheTooltipAndTheCursor) {
     std::string over = Dump(1), away = Dump(2);
     EXPECT_NE(over.find("Neu"), std::string::npos) << over;
     EXPECT_NE(over.find("anlegen"), std::string::npos) << over;
-    EXPECT_EQ(away.find("anlegen"), std::string::npos) << away;
+    EXPECT_EQ(Grid(away).find("anlegen"), std::string::npos) << away;
     std::string log = Orvi_Test_Draw_Log_();
     size_t hover = log.find("\"knopf.bmp\" cell 80,5-119,34 at 50,30-89,59");
     ASSERT_NE(hover, std::string::npos) << log;
@@ -271,7 +284,7 @@ TEST_F(Besitzer, HotZoneCaptionStandsUnderTheZoneWhileTheMouseIsOverIt) {
     EXPECT_EQ(Run("hover 130 115\nmouse 130 115\ndump\nmouse 130 200\ndump\npress 1\n"), 0);
     std::string over = Dump(1), away = Dump(2);
     EXPECT_NE(over.find("\n| " + std::string(14, ' ') + "Kapitel"), std::string::npos) << over;
-    EXPECT_EQ(away.find("Kapitel"), std::string::npos) << away;
+    EXPECT_EQ(Grid(away).find("Kapitel"), std::string::npos) << away;
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(Cursor(), 0);
     // The click still selects the zone.
@@ -353,7 +366,7 @@ TEST_F(Interaktion, TextListPopupDrawsItsVisibleRowsAndTakesThemAway) {
     // Rows of 13 pixels share the 16-pixel lines of the grid: some hide others.
     for (const char* e : {"eins", "zwei", "fuenf"}) EXPECT_NE(open.find(e), std::string::npos) << e << open;
     for (const char* e : {"null", "eins", "zwei", "drei", "fuenf"})
-        EXPECT_EQ(closed.find(e), std::string::npos) << e << closed;
+        EXPECT_EQ(Grid(closed).find(e), std::string::npos) << e << closed;
     EXPECT_EQ(index, 4);
 }
 

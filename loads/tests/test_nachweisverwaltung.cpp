@@ -591,6 +591,22 @@ TEST_F(Verwaltung, NewVerification)
     EXPECT_EQ(Get_Nachweisliste().letzter->anzahlExtremierungen, 0);
 }
 
+// The same selection without a pixel: the structure's rows are chosen by
+// their names, and the chosen type reads as chosen.
+TEST_F(Verwaltung, TypeSelectionByTheNamesOfTheRows)
+{
+    Lastmodell();
+    EXPECT_EQ(Sitzung("press 1\nchoose #5 \"Eurocode 2\"\nchoose #5 \"Biegung\"\ndump\npress 1\npress 8\n"), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    // The group opened, its first type chosen: OK active.
+    EXPECT_NE(t.find("    2 [Eurocode 2]\n    3 [Biegung mit L\x84ngskraft (EC 2)] *\n    4 [Querkraft (EC 2)]\n"),
+              std::string::npos)
+        << t;
+    ASSERT_EQ(Count_Nachweise(), 1);
+    EXPECT_EQ(Get_Nachweisliste().erster->typ, Find_NachweisTyp(41));
+}
+
 // The type selection by the structure: a click on a group opens it (its
 // children one level deeper) and leaves OK inactive; a second click closes
 // it.  A type node makes OK active and OK creates a verification of it.

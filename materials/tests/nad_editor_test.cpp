@@ -123,6 +123,20 @@ TEST_F(NadEditor, AnEditedCopyIsSavedOnYes) {
   EXPECT_NEAR(dokument(1)->materialseite.alpha_ct, 0.85, 1e-9);
 }
 
+// The list names the document shown as the chosen one, and takes a
+// document by its name without a pixel.
+TEST_F(NadEditor, TheListMarksTheDocumentShownAndTakesOneByItsName) {
+  std::string t = lauf(KOPIE + "dump\nchoose #3 \"EC-Standard\"\ndump\nclose\npress \"nein\"\npress 1\n");
+  ASSERT_EQ(Get_NAD_Anzahl(), 2);
+  EXPECT_EQ(Get_NAD_Dokument(), dokument(0));
+  EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+  const size_t erst = t.find("> dump\n"), dann = t.rfind("> dump\n");
+  ASSERT_NE(erst, dann);
+  // The names as the list fits them into its rows.
+  EXPECT_NE(t.find("    1 [EC-Standardpar...]\n    2 [Kopie von EC-S...] *\n", erst), std::string::npos) << t;
+  EXPECT_NE(t.find("    1 [EC-Standardpar...] *\n    2 [Kopie von EC-S...]\n", dann), std::string::npos) << t;
+}
+
 TEST_F(NadEditor, TheSaveButtonFollowsTheModifiedFlag) {
   // Disabled at first: hovering and clicking it does nothing.
   lauf(SICHERN + "close\npress 1\n");

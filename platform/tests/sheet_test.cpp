@@ -521,6 +521,180 @@ TEST_F(SheetTest, PaintedTextsShowInTheGridAndLabelFields) {
     EXPECT_NE(t.find("  #3 button code=1"), std::string::npos) << t;
 }
 
+// An area whose owner draws and hit-tests its content itself: what it names
+// is listed under the area with its state, and `choose` / `set` click the
+// item (scrolled into view first) with the entry or value for the owner.
+struct Flaeche {
+    int handle = 0;
+    int norm = 1, leicht = 0, sorte = 1, aktiv = 1;
+    double faktor = 1.4;
+    const char* sorten[3] = {" C20/25", " C30/37", " C30/37 (leicht)"};
+    void Nenne(int sx, int sy) const {
+        (void)sx;
+        (void)sy;
+        Clear_Controls_of_Scrollable_Area_(handle);
+        const char* normen[2] = {"DIN 1045 (7.88)", "DIN 1045-1 (7.01)"};
+        for (int i = 0; i < 2; ++i) {
+            ORVI_AREA_CONTROL c{ORVI_AREA_ALTERNATIVE, 20, 20 + 20 * i, normen[i], norm == i, nullptr, 0, nullptr, 0, 1};
+            Add_Control_to_Scrollable_Area_(handle, &c);
+        }
+        ORVI_AREA_CONTROL schalter{ORVI_AREA_SWITCH, 20, 70, "Leichtbeton", leicht, nullptr, 0, nullptr, 0, aktiv};
+        Add_Control_to_Scrollable_Area_(handle, &schalter);
+        ORVI_AREA_CONTROL liste{ORVI_AREA_LIST, 120, 100, "Betongüte", sorte, sorten, 3, nullptr, 0, 1};
+        Add_Control_to_Scrollable_Area_(handle, &liste);
+        char wert[16];
+        std::snprintf(wert, sizeof wert, "%4.2f", faktor);
+        ORVI_AREA_CONTROL zahl{ORVI_AREA_NUMBER, 60, 300, "Faktor =", 0, nullptr, 0, wert, 0, 1};
+        Add_Control_to_Scrollable_Area_(handle, &zahl);
+        ORVI_AREA_CONTROL text{ORVI_AREA_TEXT, 60, 320, "Name", 0, nullptr, 0, "abc", 5, 1};
+        Add_Control_to_Scrollable_Area_(handle, &text);
+    }
+};
+Flaeche gFlaeche;
+
+class AreaItemTest : public SheetTest {
+  protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        gFlaeche = Flaeche();
+        Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "PARAMETER", 20, 1);
+        Add_Escape_Area_to_PS_(10, 30, 300, 130, 0, 50);
+        gFlaeche.handle = Add_Scrollable_Area_to_PS_(10, 30, 300, 130, 1, 0, 10, 10,
+                                                     [](int, int sx, int sy, int, int, int, int, int) {
+                                                         gFlaeche.Nenne(sx, sy);
+                                                     },
+                                                     0, 1);
+        Resize_Origin_of_Scrollable_Area_PS_(gFlaeche.handle, 290, 400);
+        Add_Single_Button_to_PS_(350, 270, 1, 1, "OK", nullptr, 0);
+        Activate_Prop_Sheet_();
+    }
+    // One wait: the code and where the click went (content pixels, with
+    // the area's scroll position), and the entry or value it carries.
+    struct Klick {
+        int code, x, y;
+        bool gegeben;
+        std::string eingabe;
+    };
+    Klick Warte() {
+        Klick k{Edit_Prop_Sheet_(), 0, 0, false, ""};
+        int sx = 0, sy = 0;
+        Inquire_Scrollable_Area_PS_(gFlaeche.handle, &sx, &sy);
+        k.x = _M_XPOS - 10 + sx;
+        k.y = _M_YPOS - 30 + sy;
+        EXPECT_EQ(_M_LEFT, k.code == 50 ? 1 : 0);
+        char b[64] = "";
+        k.gegeben = Take_Scrollable_Area_Input_(gFlaeche.handle, b, sizeof b) == 1;
+        k.eingabe = b;
+        return k;
+    }
+};
+
+TEST_F(AreaItemTest, ItemsAreListedWithTheirStateAndChosenByNumberOrText) {
+    Orvi_Test_Set_Script_(
+        "choose #2 \"DIN 1045 (7.88)\"\n"
+        "choose #2 3\n"
+        "choose #2 \"Betongüte\" \"C30/37\"\n"
+        "choose #2 4 \"  C20/25 \"\n"
+        "choose #2 4 2\n"
+        "set #2 \"Faktor\" 1.25\n"
+        "set #2 6 \"xy\"\n"
+        "set #2 3 1\n"
+        "press 1\n");
+    // Item 1 at (20, 20); the switch; the list by its text, blanks around
+    // entry and word not counted: " C30/37" is entry 1, not its longer
+    // sibling; by number.
+    const Klick erwartet[] = {{50, 20, 20, false, ""},  {50, 20, 70, false, ""},  {50, 120, 100, true, "1"},
+                              {50, 120, 100, true, "0"}, {50, 120, 100, true, "2"}, {50, 60, 300, true, "1.25"},
+                              {50, 60, 320, true, "xy"}};
+    for (const Klick& e : erwartet) {
+        Klick k = Warte();
+        EXPECT_EQ(k.code, e.code);
+        EXPECT_EQ(k.x, e.x);
+        EXPECT_EQ(k.y, e.y);
+        EXPECT_EQ(k.gegeben, e.gegeben);
+        EXPECT_EQ(k.eingabe, e.eingabe);
+        if (k.y == 20) gFlaeche.norm = 0;  // what the owner does with the click
+        if (k.y == 70) gFlaeche.leicht = 1;
+        Quick_Check_Prop_Sheet_();  // the owner lets the button go
+    }
+    // The number field lay below the visible part: the area was scrolled to it.
+    int sx = -1, sy = -1;
+    Inquire_Scrollable_Area_PS_(gFlaeche.handle, &sx, &sy);
+    EXPECT_GT(sy, 300 - 100 + 8);
+    // The switch is on already when set to 1: no click, the sheet waits on.
+    EXPECT_EQ(Warte().code, 1);
+    const std::string t = Transcript();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    // Listed with the state each showed at its wait.
+    EXPECT_NE(t.find("  #2 scroll code=0 active\n"
+                     "    1 ( ) \"DIN 1045 (7.88)\"\n"
+                     "    2 (*) \"DIN 1045-1 (7.01)\"\n"
+                     "    3 [ ] \"Leichtbeton\"\n"
+                     "    4 [ C30/37 v] \"Betongüte\" entries=\" C20/25\",\" C30/37\",\" C30/37 (leicht)\"\n"
+                     "    5 [1.40] \"Faktor =\"\n"
+                     "    6 [abc] \"Name\"\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("    1 (*) \"DIN 1045 (7.88)\"\n    2 ( ) \"DIN 1045-1 (7.01)\"\n    3 [X] \"Leichtbeton\"\n"),
+              std::string::npos)
+        << t;
+}
+
+// What an item cannot take is refused with its reason, and nothing is
+// clicked: the area's owner sees no event, the entry or value is gone.
+TEST_F(AreaItemTest, WhatAnItemCannotTakeIsRefused) {
+    struct Fall {
+        const char* befehl;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"choose #2 7", "no item 7 (area #2 has 6)"},
+        {"choose #2 \"DIN\"", "item \"DIN\" is not unique: 1 \"DIN 1045 (7.88)\", 2 \"DIN 1045-1 (7.01)\""},
+        {"choose #2 \"Bewehrung\"", "no item \"Bewehrung\" in area #2"},
+        {"choose #2 4", "item 4 is a list: choose #2 4 ENTRY"},
+        {"choose #2 4 \"C40\"", "no entry \"C40\""},
+        {"choose #2 4 3", "no entry 3 (the list has 3)"},
+        {"choose #2 5", "item 5 is a field: set #2 5 VALUE"},
+        {"set #2 5 abc", "\"abc\" is no number"},
+        {"set #2 6 \"abcdef\"", "text longer than 5 characters"},
+        {"set #2 1 0", "item 1 is chosen with choose #2 1"},
+        {"set #2 1", "set takes an area, an item and a value"},
+        {"choose #4 1", "no element #4"},
+        {"choose #1 1 1", "choose takes an element and a value"},
+    };
+    for (const Fall& f : faelle) {
+        Orvi_Test_Reset_();
+        SetUp();
+        Orvi_Test_Set_Script_((std::string(f.befehl) + "\npress 1\n").c_str());
+        EXPECT_EQ(Warte().code, 1) << f.befehl;
+        EXPECT_NE(Transcript().find(std::string("! refused (") + f.grund + "): " + f.befehl), std::string::npos)
+            << Transcript();
+    }
+    // An item shown inactive (the switch under the old code) takes nothing.
+    Orvi_Test_Reset_();
+    SetUp();
+    gFlaeche.aktiv = 0;
+    Orvi_Test_Set_Script_("choose #2 3\npress 1\n");
+    EXPECT_EQ(Warte().code, 1);
+    EXPECT_NE(Transcript().find("! refused (item 3 of area #2 is inactive)"), std::string::npos) << Transcript();
+}
+
+// A list takes its entries with the blanks around them not counted: the
+// entry stays as it is, and an exact match wins over a longer entry.
+TEST_F(SheetTest, ListEntriesAreChosenWithoutTheirBlanks) {
+    int choice = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "BETON", 5, 1);
+    const int list = Add_Stringlist_to_PS_(10, 10, 1, 0, 12, 1, 5, &choice);
+    for (const char* t : {" C30/37 (leicht)", " C20/25", " C30/37"}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    Add_Single_Button_to_PS_(350, 270, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("choose #1 \"C30/37\"\ndump\nchoose #1 \"C20\"\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(choice, 1);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("value=\" C30/37\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}
+
 struct FrameCase {
     int x1, y1, x2, y2;
     int ex1, ey1, ex2, ey2;

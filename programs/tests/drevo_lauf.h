@@ -9,7 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
+#include <csignal>
 #include <map>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,9 +90,78 @@ protected:
         return r;
     }
 
+    // Runs the program with its standard input and output on a pseudo-terminal,
+    // types the lines, and returns everything the terminal showed (UTF-8).
+    Lauf Am_Terminal(const std::vector<std::string>& args, const std::string& eingabe)
+    {
+        int master = -1;
+        struct winsize groesse {};
+        groesse.ws_row = 60;
+        groesse.ws_col = 200;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, &groesse);
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) ::_exit(126);
+            ::clearenv();
+            ::setenv("PATH", "/usr/bin:/bin", 1);
+            for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(programm)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(programm, argv.data());
+            ::_exit(127);
+        }
+        Lauf r;
+        if (pid < 0) return r;
+        // No echo: the capture holds what the program wrote.
+        struct termios t {};
+        if (::tcgetattr(master, &t) == 0) {
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+            ::tcsetattr(master, TCSANOW, &t);
+        }
+        std::string offen = eingabe;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        char puffer[4096];
+        for (;;) {
+            // One line each time the program waits at its prompt.
+            struct pollfd p {master, POLLIN, 0};
+            int bereit = ::poll(&p, 1, 200);
+            if (bereit > 0) {
+                ssize_t n = ::read(master, puffer, sizeof puffer);
+                if (n <= 0) break;
+                r.out.append(puffer, static_cast<size_t>(n));
+                continue;
+            }
+            if (std::chrono::steady_clock::now() > ende) {
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            if (!offen.empty()) {
+                size_t nl = offen.find('\n');
+                std::string zeile = offen.substr(0, nl + 1);
+                offen.erase(0, nl + 1);
+                if (::write(master, zeile.data(), zeile.size()) < 0) break;
+            } else {
+                int status = 0;
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                    pid = -1;
+                    break;
+                }
+            }
+        }
+        ::close(master);
+        if (pid > 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        r.transcript = Slurp(dir / "transcript.txt");
+        return r;
+    }
+
     fs::path dir;
     std::map<std::string, std::string> env;
-    const char* programm = DREVO_BINARY;  // the binary Start runs
+    const char* programm = DREVO_BINARY;  // the binary Start and Am_Terminal run
 };
 
 } // namespace

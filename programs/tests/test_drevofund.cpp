@@ -438,6 +438,36 @@ TEST_F(DrevoFund, SoilSheetWithItsLayersSaved)
     EXPECT_NE(r.transcript.find("button code=1008 active"), std::string::npos);
 }
 
+// The options and the soil sheet without a pixel: their items chosen by
+// text (the socket, the old code, the direct method of DIN 4017/4019,
+// which makes the layer sheet reachable); saved, as the sessions by pixel
+// save them.
+TEST_F(DrevoFund, OptionsAndSoilChosenByTheirTexts)
+{
+    Lauf r = Start(std::string("press 3\nchoose #5 \"mit K\xC3\xB6" "cher\"\nregister #1 1\nchoose #5 \"DIN 1045 (7.88)\"\n"
+                               "press 41\n"
+                               "press 2\nchoose #7 \"Direkte Bemessung\"\npress 1008\ncell #1 0 1 Kies\npress 17\npress 1002\n") +
+                   ENDE_SPEICHERN + "press 45\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("(Platte) wird in B"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("    3 (*) \"mit K\x94" "cher\"\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("    2 (*) \"Direkte Bemessung\"\n"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("=== SHEET \"Bodenschichten\""), std::string::npos) << r.transcript;
+    EXPECT_NE(fund::Slurp(dir / "B1_01.INP").find("Kies"), std::string::npos);
+}
+
+// The same choice typed at a terminal: the layer sheet opens once the
+// direct method is chosen by its text.
+TEST_F(DrevoFund, SoilMethodChosenAtATerminal)
+{
+    bool gefunden = false;
+    const std::string t =
+        Start_Und_Toeten("press 2\nchoose #7 \"Direkte Bemessung\"\npress 1008\n", "=== SHEET \"Bodenschichten\"", &gefunden);
+    EXPECT_TRUE(gefunden) << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}
+
 // A socket chosen for a stored circular column: the options sheet resets
 // the shape with its message and the menu opens the slab sheet at once,
 // whose cancel button does not work there.

@@ -314,6 +314,58 @@ TEST_F(Drevostanz, CrashGuardOfANewPosition) {
   }
 }
 
+// The check-parameter sheet without a pixel: its items are listed with
+// their state, and the code, the concrete (entry " C30/37" by its text
+// without the blank), the mode of beta and beta itself are chosen by text
+// and by number; the saved file holds them.
+TEST_F(Drevostanz, ParameterSheetChosenByTextAndNumber) {
+  Schreibe(Datensatz(905.34));
+  // Under DIN 1045-1 the fifth item is beta's mode "benutzerdefiniert"
+  // once the four modes and their field are listed: 1, 2 the codes, 3
+  // concrete, 4 alpha, 5 steel, 6..9 the modes with beta's field after the
+  // chosen one (item 8 while "für unverschiebliche Systeme" is chosen).
+  Lauf r = Typ("9", std::string("press 3\ndump\nchoose #2 \"Betongüte\" \"C30/37\"\nchoose #2 \"benutzer\"\n"
+                                "set #2 10 1.25\ndump\npress 2\n") +
+                        Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "  #2 scroll code=0 active\n    1 ( ) \"DIN 1045 (7.88)\"\n"
+                                "    2 (*) \"DIN 1045-1 (7.01)\"\n    3 [C25/30 v] \"Betongüte\" entries="))
+      << r.transcript;
+  EXPECT_TRUE(Hat(r.transcript, "    9 (*) \"benutzerdefiniert\"\n    10 [1.25] \"\xBB =\"\n")) << r.transcript;
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
+  EXPECT_EQ(p.norm, 1);
+  EXPECT_EQ(g.beton_index, 9);  // C30/37: the fifth grade after the four of the old code and its gap
+  EXPECT_EQ(p.beta_modus, 3);
+  EXPECT_DOUBLE_EQ(p.beta, 1.25);
+}
+
+// The same sheets typed at a terminal: the dimension button opens its small
+// field, which waits for the person's "set #1 50" (the geometry sheet had
+// refused it, the field being gone), and the parameter sheet switches to
+// the old code by its text; saved, the file holds both.
+TEST_F(Drevostanz, DimensionFieldAndParameterSheetTypedAtATerminal) {
+  Schreibe(Datensatz(905.34));
+  const std::string eingabe =
+      "press 1\nregister #1 0\npress 100\nset #1 50\npress 3\n"
+      "press 3\n?\nchoose #2 \"DIN 1045 (7.88)\"\npress 2\n"
+      "press 8\npress 1\n";
+  Lauf r = Am_Terminal({"P1", "9", "7", "1"}, eingabe);
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+  EXPECT_TRUE(Hat(r.out, "[ 45.0]cm")) << r.out;  // the small field, shown before it waits
+  EXPECT_TRUE(Hat(r.out, "  area #2 (items 1..")) << r.out;  // what "?" names for the sheet
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
+  EXPECT_DOUBLE_EQ(g.b_x[0], 0.5);
+  EXPECT_EQ(p.norm, 0);
+}
+
 }  // namespace
 
 // The shipped example position through its session script: saved as it was

@@ -48,7 +48,7 @@ void Write_Querschnittsdaten_Einachsig(FILE* f, const BauteilEinachsig* b, doubl
         std::fprintf(f, "   Bruttobetonfläche: A\316\\c\316r = %.1f dm\316/2\316r,", Ac);
         std::fprintf(f, "  Flächenträgheitsmoment: I\316\\cs\316r = %.1f dm\316/4\316r\n", b->traegheitsmoment);
         if (p.min_wert > 0.001 && b->typ != BAUTEIL_KREIS) {
-            std::fprintf(f, "   Widerstandsmoment: W\316\\cs\316r = %.1f dm\316/3\316r/m,", W);
+            std::fprintf(f, "   Widerstandsmoment: W\316\\cs\316r = %.1f dm\316/3\316r,", W);
         }
     } else {
         std::fprintf(f, "   Bruttobetonfläche: A\316\\b\316r = %.1f dm\316/2\316r,", Ac);

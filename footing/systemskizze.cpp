@@ -86,6 +86,8 @@ void Gesamtmass(const std::vector<double>& werte, double c, bool horizontal)
     if (werte.size() < 2) return;
     const double a = *std::min_element(werte.begin(), werte.end());
     const double b = *std::max_element(werte.begin(), werte.end());
+    // A chain of one span is the whole length already.
+    if (std::none_of(werte.begin(), werte.end(), [&](double w) { return w - a > 1e-9 && b - w > 1e-9; })) return;
     if (horizontal)
         Draw_Grafik_Dimension(a, c, b, c, BEMASSUNG);
     else

@@ -381,7 +381,7 @@ void Start_Programmoberflaeche(const Programmbeschreibung& programm)
     if (programm.nach_hilfe) programm.nach_hilfe();
     Read_Position_Title(prozessdateien.componentId);
     ZEVSetCloseFct_(programm.schliessen);
-    char titel[64];
+    char titel[sizeof prozessdateien.positionNumber + sizeof prozessdateien.positionTitle + 16];
     std::snprintf(titel, sizeof titel, " Position %s:%s", prozessdateien.positionNumber, prozessdateien.positionTitle);
     ZEVSetFrameTitle_(titel);
 }

@@ -21,7 +21,7 @@ struct Prozessdateien {
     char execPath[260];
     char tempPath[260];
     char positionNumber[7];   // from the position text file
-    char positionTitle[22];
+    char positionTitle[98];   // the rest of its first line (at most 98 characters), whole
 };
 
 // The one instance of the program.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <algorithm>
 #include <sstream>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/charset.h"
 #include "platform/oli_markup.h"
@@ -22,6 +24,8 @@ constexpr double kMaxNumber = 1e9;
 constexpr size_t kMaxSavedStates = 64;
 constexpr int kMaxHeadingLines = 16;  // per kind and group
 constexpr double kPi = 3.14159265358979323846;
+// How far a copy of a text printed over it may stand (output units).
+constexpr double kOverprint = 0.0105;
 
 // The drawing state of the viewer inside one block.
 struct DrawState {
@@ -100,10 +104,7 @@ struct WindowMap {
 std::string Attr(const char* name, double v) { return std::string(" ") + name + "=\"" + Svg_Number(v) + "\""; }
 
 std::string Stroke(const DrawState& s) {
-    // Pens 59 and 19 fill a face light; their lines (the outline of that
-    // face) are black.
-    std::string out = " stroke=\"" + (s.pen == 59 || s.pen == 19 ? std::string("#000000") : Svg_Pen_Colour(s.pen)) + "\"" +
-                      Attr("stroke-width", s.width);
+    std::string out = " stroke=\"" + Svg_Line_Colour(s.pen) + "\"" + Attr("stroke-width", s.width);
     if (!s.dashes.empty()) out += " stroke-dasharray=\"" + s.dashes + "\"";
     return out;
 }
@@ -120,9 +121,8 @@ std::string Text_Element(const WindowMap& m, const DrawState& s, double x, doubl
     double u = m.U(x), v = m.V(y);
     // An upright text stays upright whichever way the window runs.
     double rot = angleDeg == 0.0 ? 0.0 : m.Angle(angleDeg);
-    // Texts in the face pens 59 and 19 are written black, as their lines are.
-    std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) +
-                      (s.pen == 59 || s.pen == 19 ? std::string(" fill=\"#000000\"") : Fill(s));
+    std::string out = "<text" + Attr("x", u) + Attr("y", v) + Attr("font-size", s.height / 0.7) + " fill=\"" +
+                      Svg_Line_Colour(s.pen) + "\"";
     if (std::strcmp(anchor, "start") != 0) out += std::string(" text-anchor=\"") + anchor + "\"";
     if (baseline) out += std::string(" dominant-baseline=\"") + baseline + "\"";
     if (std::fabs(rot) > 1e-9)
@@ -166,11 +166,66 @@ std::string Dashes_Of(const Command& c) {
 
 }  // namespace
 
+namespace {
+
+// "%.6g" by hand for the numbers a drawing writes (magnitudes from 1e-4 up
+// to 1e6): the value scaled to six significant digits as a whole number,
+// its digits with the point put in and trailing zeros dropped.  Returns
+// false where only printf's exact rounding can tell (a value within a hair
+// of a halfway point, or outside that range).
+bool Number_Fast(double v, char* out) {
+    const double a = std::fabs(v);
+    if (!(a >= 1e-4 && a < 1e6)) return false;
+    static const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    int e = 0;  // decimal exponent of a: 10^e <= a < 10^(e+1)
+    if (a >= 1.0) {
+        while (e < 5 && a >= kPow10[e + 1]) ++e;
+    } else {
+        e = -1;
+        while (e > -4 && a * kPow10[-e] < 1.0) --e;
+    }
+    int k = 5 - e;  // decimals kept
+    double scaled = a * kPow10[k];
+    double whole = std::floor(scaled);
+    double frac = scaled - whole;
+    if (std::fabs(frac - 0.5) < 1e-6) return false;
+    long long n = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
+    if (n >= 1000000) {
+        // rounded up to the next power of ten: one decimal less
+        if (k == 0) return false;
+        --k;
+        scaled = a * kPow10[k];
+        whole = std::floor(scaled);
+        frac = scaled - whole;
+        if (std::fabs(frac - 0.5) < 1e-6) return false;
+        n = static_cast<long long>(whole) + (frac > 0.5 ? 1 : 0);
+    }
+    char digits[24];
+    int len = 0;
+    for (long long m = n; m > 0; m /= 10) digits[len++] = static_cast<char>('0' + m % 10);
+    while (len <= k) digits[len++] = '0';  // at least one digit before the point
+    // trailing zeros of the decimals
+    int drop = 0;
+    while (drop < k && digits[drop] == '0') ++drop;
+    char* p = out;
+    if (v < 0) *p++ = '-';
+    for (int i = len - 1; i >= k; --i) *p++ = digits[i];
+    if (drop < k) {
+        *p++ = '.';
+        for (int i = k - 1; i >= drop; --i) *p++ = digits[i];
+    }
+    *p = '\0';
+    return true;
+}
+
+}  // namespace
+
 std::string Svg_Number(double v) {
     if (!std::isfinite(v)) v = 0;
     char buf[32];
+    if (Number_Fast(v, buf)) return buf;
     std::snprintf(buf, sizeof buf, "%.6g", v + 0.0);
-    if (std::string(buf) == "-0") return "0";
+    if (std::strcmp(buf, "-0") == 0) return "0";
     return buf;
 }
 
@@ -187,6 +242,23 @@ std::string Svg_Pen_Colour(int pen) {
     case 55: return "#ff0000";  // load arrows
     case 64: return "#000000";  // filled marks
     default: return "#000000";
+    }
+}
+
+std::string Svg_Line_Colour(int pen) {
+    switch (pen) {
+    // Pens 59 and 19 fill a face light; their lines and texts (the outline
+    // and the labels of that face) are black.
+    case 59:
+    case 19: return "#000000";
+    // The light pens of the palette drawn as lines or texts on white paper:
+    // their darker shades, so that a drawing stays legible printed in black
+    // and white (#55ffff cyan has the grey of 85 % white).
+    case 10: return "#007a00";  // light green
+    case 11: return "#006c8c";  // cyan
+    case 13: return "#a000a0";  // magenta
+    case 14: return "#7a6400";  // yellow
+    default: return Svg_Pen_Colour(pen);
     }
 }
 
@@ -269,7 +341,15 @@ std::string Symbol(const WindowMap& m, double x, double y, const std::string& fi
     if (lines.size() < 2 || lines[0].compare(0, 11, "#ORVISYMBOL") != 0 || !Window_Of(Numbers_Of(lines[1]), sm, why))
         return Symbol_Placeholder(m, x, y, file);
     double w = std::fabs(sm.x2 - sm.x1), h = std::fabs(sm.y2 - sm.y1);
-    return "<svg class=\"symbol\" data-file=\"" + Svg_Text(name) + "\"" + Attr("x", m.U(x)) + Attr("y", m.V(y)) +
+    double u = m.U(x), v = m.V(y);
+    if (depth == 0) {
+        // A symbol that fits its block stays inside it: the footing documents
+        // give the size (1.0) where the others give the top edge.
+        const double bw = std::fabs(m.x2 - m.x1), bh = std::fabs(m.y2 - m.y1);
+        if (w <= bw + 1e-9) u = std::clamp(u, 0.0, bw - w);
+        if (h <= bh + 1e-9) v = std::clamp(v, 0.0, bh - h);
+    }
+    return "<svg class=\"symbol\" data-file=\"" + Svg_Text(name) + "\"" + Attr("x", u) + Attr("y", v) +
            Attr("width", w) + Attr("height", h) + " viewBox=\"0 0 " + Svg_Number(w) + " " + Svg_Number(h) +
            "\" overflow=\"visible\">\n" + Draw_Commands(lines, 2, sm, symbols, depth + 1) + "</svg>\n";
 }
@@ -277,33 +357,82 @@ std::string Symbol(const WindowMap& m, double x, double y, const std::string& fi
 // The drawing commands from line i up to " -1" as SVG elements.
 std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const WindowMap& m,
                           const SymbolReader& symbols, int depth) {
-    std::string body;
+    // Texts stand in parts of their own, so that a copy printed over one
+    // (the bold of the plotter: the same text again 0.01 cm beside it) can
+    // thicken the first instead of standing beside it.
+    std::vector<std::string> parts(1);
+    struct Kopie {
+        double u, v;
+        size_t part;
+    };
+    std::unordered_map<std::string, std::vector<Kopie>> texts;
+    std::vector<bool> thickened;
+    auto out = [&]() -> std::string& { return parts.back(); };
+    auto text = [&](const DrawState& st, double x, double y, int word, double angle, const std::string& t) {
+        const double u = m.U(x), v = m.V(y);
+        std::vector<Kopie>& copies = texts[std::to_string(word) + "|" + Svg_Number(angle) + "|" + Svg_Number(st.height) +
+                                           "|" + std::to_string(st.pen) + "|" + t];
+        for (const Kopie& k : copies) {
+            if (std::fabs(k.u - u) <= kOverprint && std::fabs(k.v - v) <= kOverprint) {
+                const size_t first = copies.front().part;
+                if (!thickened[first]) {
+                    thickened[first] = true;
+                    // as thick as the copies make it, 0.01 to 0.03 more
+                    parts[first].insert(5, " stroke=\"" + Svg_Line_Colour(st.pen) + "\" stroke-width=\"0.012\"");
+                }
+                copies.push_back({u, v, first});
+                return;
+            }
+        }
+        parts.push_back(Text_Element(m, st, x, y, word, angle, t));
+        thickened.resize(parts.size(), false);
+        copies.push_back({u, v, parts.size() - 1});
+        parts.emplace_back();
+    };
     DrawState s;
     std::vector<DrawState> saved;
+    struct Rechteck {
+        double x, y, w, h;
+    };
+    std::optional<Rechteck> flaeche;
     for (; i < lines.size(); ++i) {
         Command c;
         if (!Parse_Command(lines[i], c)) continue;
         const std::vector<double>& n = c.numbers;
         if (c.code == -1) break;
+        // The face of a filled frame stays known up to its hole.
+        if (c.code != 20) {
+            const std::optional<Rechteck> vorher = flaeche;
+            flaeche.reset();
+            if (c.code == 24) flaeche = vorher;
+        }
         switch (c.code) {
         case 1:
             if (n.size() >= 4)
-                body += "<line" + Attr("x1", m.U(n[0])) + Attr("y1", m.V(n[1])) + Attr("x2", m.U(n[2])) +
+                out() += "<line" + Attr("x1", m.U(n[0])) + Attr("y1", m.V(n[1])) + Attr("x2", m.U(n[2])) +
                         Attr("y2", m.V(n[3])) + Stroke(s) + "/>\n";
             break;
         case 2:
         case 3:
-            if (n.size() >= 2 && c.hasText)
-                body += Text_Element(m, s, n[0], n[1], 32 + 1, c.code == 3 ? s.angle : 0.0, c.text);
+            if (n.size() >= 2 && c.hasText) text(s, n[0], n[1], 32 + 1, c.code == 3 ? s.angle : 0.0, c.text);
             break;
         case 9:
         case 10:
             if (n.size() >= 5 && c.hasText)
-                body += Text_Element(m, s, n[0], n[1], static_cast<int>(n[4]), c.code == 10 ? s.angle : 0.0,
-                                     c.text);
+                text(s, n[0], n[1], static_cast<int>(n[4]), c.code == 10 ? s.angle : 0.0, c.text);
             break;
         case 6:
             if (!n.empty() && n[0] > 0 && n[0] < 10) s.width = n[0];
+            break;
+        case 7:
+            // The text class: the small font of legends and bar labels, the
+            // heading font of numbered chapters, the normal font.
+            if (!n.empty()) {
+                const int k = static_cast<int>(n[0]);
+                if (k == 9 || k == 10) s.height = 0.15;
+                else if (k == 4) s.height = 0.2;
+                else if (k == 7) s.height = 0.25;
+            }
             break;
         case 13:
             if (!n.empty() && n[0] > 0 && n[0] < 100) s.height = n[0];
@@ -329,7 +458,7 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
                 if (k) pts += ' ';
                 pts += Svg_Number(m.U(v[2 * k])) + "," + Svg_Number(m.V(v[2 * k + 1]));
             }
-            body += "<polygon points=\"" + pts + "\"" + Fill(s) + "/>\n";
+            out() += "<polygon points=\"" + pts + "\"" + Fill(s) + "/>\n";
             break;
         }
         case 20:
@@ -338,12 +467,19 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
         case 24:
             if (n.size() >= 4) {
                 double u1 = m.U(n[0]), u2 = m.U(n[2]), v1 = m.V(n[1]), v2 = m.V(n[3]);
-                body += "<rect" + Attr("x", std::min(u1, u2)) + Attr("y", std::min(v1, v2)) +
-                        Attr("width", std::fabs(u2 - u1)) + Attr("height", std::fabs(v2 - v1)) + Fill(s) + "/>\n";
+                const double x = std::min(u1, u2), y = std::min(v1, v2), w = std::fabs(u2 - u1), h = std::fabs(v2 - v1);
+                // A filled frame is its face, then pen 0 and the hole inside
+                // it: the hole shows the paper.
+                const bool loch = s.pen == 0 && flaeche && x > flaeche->x && y > flaeche->y &&
+                                  x + w < flaeche->x + flaeche->w && y + h < flaeche->y + flaeche->h;
+                out() += "<rect" + Attr("x", x) + Attr("y", y) + Attr("width", w) + Attr("height", h) +
+                         (loch ? std::string(" fill=\"#ffffff\"") : Fill(s)) + "/>\n";
+                if (s.pen != 0) flaeche = Rechteck{x, y, w, h};
+                continue;
             }
             break;
         case 27:
-            if (n.size() >= 2) body += Symbol(m, n[0], n[1], c.text, symbols, depth);
+            if (n.size() >= 2) out() += Symbol(m, n[0], n[1], c.text, symbols, depth);
             break;
         case 30:
             if (saved.size() < kMaxSavedStates) saved.push_back(s);
@@ -366,13 +502,15 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
                 }
                 // a hairline of the fill closes the seams between neighbouring triangles
                 const std::string farbe = Svg_Temperature_Colour(mittel, n[9]);
-                body += "<polygon class=\"temperatur\" points=\"" + pts + "\" fill=\"" + farbe + "\" stroke=\"" +
+                out() += "<polygon class=\"temperatur\" points=\"" + pts + "\" fill=\"" + farbe + "\" stroke=\"" +
                         farbe + "\" stroke-width=\"0.01\"/>\n";
             }
             break;
         default: break;  // settings the drawing does not show
         }
     }
+    std::string body;
+    for (const std::string& p : parts) body += p;
     return body;
 }
 

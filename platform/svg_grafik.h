@@ -35,8 +35,13 @@ GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines, const SymbolR
 // with &, <, >, " and ' escaped and control bytes shown as U+FFFD.
 std::string Svg_Text(const std::string& bytes);
 
-// The colour ("#rrggbb") of a pen of the viewer palette.
+// The colour ("#rrggbb") of a pen of the viewer palette (the fill of a
+// face in that pen).
 std::string Svg_Pen_Colour(int pen);
+// The colour of lines and texts in a pen: its palette colour, black for the
+// face pens 59 and 19, and a darker shade of the light pens 10, 11, 13 and
+// 14, so that no line or text fades on white paper.
+std::string Svg_Line_Colour(int pen);
 
 // The fill of a temperature (°C) rounded down to its level step: pale
 // yellow at 0 °C over orange and red to dark red at 1200 °C and above.

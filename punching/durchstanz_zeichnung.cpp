@@ -15,7 +15,9 @@
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr double SCHRITT = 0.001;  // length of one drawn piece (m)
+// The largest rise of a drawn chord above its arc, in output units (cm of
+// paper): 0.02 mm, below the dot of a 600 dpi printer.
+constexpr double BOGEN_STICH = 0.002;
 
 double massstab = 0.0;  // set by the caller; 0: fitted per drawing
 
@@ -78,42 +80,120 @@ int Draw_Rundschnitt_Kette(int n, const int* art, const Punkt2* anfang, const Pu
                            double yc, int spiegeln) {
   const double s = spiegeln ? -1.0 : 1.0;
   int stuecke = 0;
-  auto stueck = [&](double x0, double y0, double x1, double y1) {
-    if (Beschattet(x1, y1, n_aussparungen, anfangswinkel, endwinkel)) return;
-    Draw_Grafik_Line(xc + s * x0, yc + y0, xc + s * x1, yc + y1);
+  // A line waits until the next one shows whether it goes on straight (the
+  // halves of a side are one line).
+  bool offen = false;
+  Punkt2 von{}, bis{};
+  auto ausgeben = [&]() {
+    if (!offen) return;
+    Draw_Grafik_Line(xc + s * von.x, yc + von.y, xc + s * bis.x, yc + bis.y);
     ++stuecke;
+    offen = false;
   };
+  auto linie = [&](Punkt2 p0, Punkt2 p1) {
+    if (offen && std::hypot(p0.x - bis.x, p0.y - bis.y) < 1e-12) {
+      const double ux = bis.x - von.x, uy = bis.y - von.y, vx = p1.x - p0.x, vy = p1.y - p0.y;
+      const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+      if (ux * vx + uy * vy > 0.0 && std::fabs(ux * vy - uy * vx) <= 1e-9 * lu * lv) {
+        bis = p1;
+        return;
+      }
+    }
+    ausgeben();
+    von = p0;
+    bis = p1;
+    offen = true;
+  };
+  // The shadow boundaries: the rays of the openings' angles and the axis
+  // directions where the polar angle wraps.
+  std::vector<double> strahlen;
+  if (n_aussparungen > 0) {
+    strahlen = {0.0, PI};
+    for (int k = 0; k < n_aussparungen; ++k) {
+      strahlen.push_back(anfangswinkel[k]);
+      strahlen.push_back(endwinkel[k]);
+    }
+  }
+  const double massstab_papier = grafik.larger_scale > 0.0 ? grafik.larger_scale : 1.0;
   for (int k = 0; k < n; ++k) {
     const Punkt2 a = anfang[k], e = ende[k];
-    if (art[k] == SEGMENT_GERADE) {
-      const double l = std::hypot(e.x - a.x, e.y - a.y);
-      const int schritte = static_cast<int>(std::ceil(l / SCHRITT - 1e-9));
-      double x0 = a.x, y0 = a.y;
-      for (int j = 1; j <= schritte; ++j) {
-        const double t = j == schritte ? 1.0 : j * SCHRITT / l;
-        const double x1 = a.x + t * (e.x - a.x), y1 = a.y + t * (e.y - a.y);
-        stueck(x0, y0, x1, y1);
-        x0 = x1;
-        y0 = y1;
-      }
-    } else if (art[k] == SEGMENT_BOGEN) {
-      const Punkt2 m = mitte[k];
-      const double r = std::hypot(a.x - m.x, a.y - m.y);
+    const bool bogen = art[k] == SEGMENT_BOGEN;
+    if (!bogen && art[k] != SEGMENT_GERADE) continue;
+    // Point of the segment at t in [0, 1].
+    Punkt2 m{};
+    double r = 0.0, w0 = 0.0, dw = 0.0;
+    if (bogen) {
+      m = mitte[k];
+      r = std::hypot(a.x - m.x, a.y - m.y);
       if (!(r > 0.0)) continue;
       const double c = std::hypot(e.x - a.x, e.y - a.y);
-      const double l = 2.0 * r * std::asin(std::min(1.0, c / (2.0 * r)));
-      const double w0 = std::atan2(a.y - m.y, a.x - m.x);
-      const int schritte = static_cast<int>(std::ceil(l / SCHRITT - 1e-9));
-      double x0 = a.x, y0 = a.y;
-      for (int j = 1; j <= schritte; ++j) {
-        const double w = w0 + (j == schritte ? l : j * SCHRITT) / r;
-        const double x1 = m.x + r * std::cos(w), y1 = m.y + r * std::sin(w);
-        stueck(x0, y0, x1, y1);
-        x0 = x1;
-        y0 = y1;
+      dw = 2.0 * std::asin(std::min(1.0, c / (2.0 * r)));
+      w0 = std::atan2(a.y - m.y, a.x - m.x);
+    }
+    auto punkt = [&](double t) -> Punkt2 {
+      if (!bogen) return {a.x + t * (e.x - a.x), a.y + t * (e.y - a.y)};
+      if (t >= 1.0) return e;
+      return {m.x + r * std::cos(w0 + t * dw), m.y + r * std::sin(w0 + t * dw)};
+    };
+    // Where the segment crosses a shadow boundary.
+    std::vector<double> teilung{0.0, 1.0};
+    for (double phi : strahlen) {
+      const double dx = std::cos(phi), dy = std::sin(phi);
+      auto auf_strahl = [&](double t) {
+        if (!(t > 1e-12 && t < 1.0 - 1e-12)) return;
+        const Punkt2 p = punkt(t);
+        if (p.x * dx + p.y * dy > 0.0) teilung.push_back(t);
+      };
+      if (!bogen) {
+        const double nenner = (e.x - a.x) * dy - (e.y - a.y) * dx;
+        if (std::fabs(nenner) > 1e-15) auf_strahl(-(a.x * dy - a.y * dx) / nenner);
+      } else if (dw > 0.0) {
+        // m x d + r sin(phi - w) = 0
+        const double c = -(m.x * dy - m.y * dx) / r;
+        if (std::fabs(c) > 1.0) continue;
+        const double as = std::asin(c);
+        for (double w : {phi - as, phi - PI + as}) {
+          double u = std::fmod(w - w0, 2.0 * PI);
+          if (u < 0.0) u += 2.0 * PI;
+          auf_strahl(u / dw);
+        }
+      }
+    }
+    std::sort(teilung.begin(), teilung.end());
+    // Each stretch between boundaries is in the shadow or not as a whole;
+    // neighbouring stretches outside every shadow are drawn as one.
+    size_t i = 0;
+    while (i + 1 < teilung.size()) {
+      const double t0 = teilung[i];
+      const Punkt2 pm = punkt(0.5 * (t0 + teilung[i + 1]));
+      const bool verschattet = Beschattet(pm.x, pm.y, n_aussparungen, anfangswinkel, endwinkel);
+      size_t j = i + 1;
+      while (j + 1 < teilung.size()) {
+        const Punkt2 q = punkt(0.5 * (teilung[j] + teilung[j + 1]));
+        if (Beschattet(q.x, q.y, n_aussparungen, anfangswinkel, endwinkel) != verschattet) break;
+        ++j;
+      }
+      const double t1 = teilung[j];
+      i = j;
+      if (verschattet || !(t1 - t0 > 1e-12)) continue;
+      if (!bogen) {
+        linie(punkt(t0), punkt(t1));
+        continue;
+      }
+      // Chords whose rise above the arc stays below 0.02 mm of paper.
+      const double r_papier = r * massstab_papier;
+      const double hoehe = std::min(1.0, BOGEN_STICH / r_papier);
+      const double schritt = std::max(2.0 * std::acos(1.0 - hoehe), 1e-3);
+      const int teile = std::clamp(static_cast<int>(std::ceil((t1 - t0) * dw / schritt - 1e-9)), 1, 4096);
+      Punkt2 p0 = punkt(t0);
+      for (int q = 1; q <= teile; ++q) {
+        const Punkt2 p1 = punkt(q == teile ? t1 : t0 + (t1 - t0) * q / teile);
+        linie(p0, p1);
+        p0 = p1;
       }
     }
   }
+  ausgeben();
   return stuecke;
 }
 

@@ -8,8 +8,10 @@
 //
 // Frame: the scale S (drawing units per metre of the member), frame width
 // and height W = H = 5/S, margin m = 0.3/S; coordinates in metres from the
-// frame's lower left corner.  Perimeters are drawn as chains of 1 mm pieces
-// with gaps where a piece ends in the shadow of an opening.
+// frame's lower left corner.  Perimeters are drawn with the pieces their
+// shape needs (one line per straight segment, chords of an arc within
+// 0.02 mm of paper), with gaps exactly where they pass the shadow of an
+// opening.
 #pragma once
 
 #include <cstdio>
@@ -29,8 +31,8 @@ void Draw_Durchstanz_Nachweisschnitte(FILE* f, const DurchstanzGeometrie* g, con
 
 // One perimeter chain (points relative to the loaded area's centre, drawn
 // about (xc, yc), x mirrored with the switch); segments of kind 2 are left
-// out, pieces ending in a shadow are not drawn.  Returns the number of
-// pieces drawn.
+// out, the stretches in a shadow are not drawn.  Returns the number of
+// pieces (lines) drawn.
 int Draw_Rundschnitt_Kette(int n, const int* art, const Punkt2* anfang, const Punkt2* ende, const Punkt2* mitte,
                            int n_aussparungen, const double* anfangswinkel, const double* endwinkel, double xc,
                            double yc, int spiegeln);

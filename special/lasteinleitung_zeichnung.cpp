@@ -191,7 +191,7 @@ int Draw_Bewehrung_Lasteinleitung(FILE* f, const BauteilLasteinleitung* bt)
   FILE* plotdatei = Open_Plot_File();
   const Zeichnung z{f, plotdatei != nullptr, S};
   if (plotdatei) {
-    char titel[64];
+    char titel[sizeof prozessdateien.positionNumber + sizeof prozessdateien.positionTitle + 2];
     std::snprintf(titel, sizeof titel, "%s %s", prozessdateien.positionNumber, prozessdateien.positionTitle);
     Plot_Hoehe_Platte = Y2 * S;
     Begin_Plot_File_Window(plotdatei, 0, 0, X1, Y1 + Y2, S, 0.0, titel, Plotkopf);

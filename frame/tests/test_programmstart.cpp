@@ -122,11 +122,16 @@ TEST_F(Programmstart, PositionTitleFromTheTextFile)
     char tmpl[] = "/tmp/postitel_XXXXXX";
     fs::path dir = ::mkdtemp(tmpl);
     Build_Prozessdateien("B1", 7, 0);
+    std::string langer_titel;
+    for (int k = 0; k < 96; ++k) langer_titel += static_cast<char>('a' + k % 26);
+    const std::string langer_inhalt = "1:" + langer_titel + "\nzweite Zeile\n";
     struct Case { const char* id; const char* file; const char* content; const char* number; const char* title; int rc; };
     const Case cases[] = {
         {"B1", "B1_07.TXT", "3.2:Unterzug\n", "3.2", "Unterzug", 0},
         {"POS12", "POS1_07.TXT", "7:Decke\r\n", "7", "Decke", 0},        // first four characters
-        {"B1", "B1_07.TXT", "12345678:abcdefghijklmnopqrstuvwxyz\n", "123456", "abcdefghijklmnopqrstu", 0},
+        {"B1", "B1_07.TXT", "12345678:abcdefghijklmnopqrstuvwxyz\n", "123456", "abcdefghijklmnopqrstuvwxyz", 0},
+        // The title prints whole: a line of 98 characters keeps its last one.
+        {"B1", "B1_07.TXT", langer_inhalt.c_str(), "1", langer_titel.c_str(), 0},
         {"B1", "B1_07.TXT", "ohne Doppelpunkt\n", "ohne D", "", 0},
         {"B1", "B1_07.TXT", ":nur Titel\n", "", "nur Titel", 0},
         {"B1", nullptr, nullptr, "", "", 1},                             // missing: no failure

@@ -127,6 +127,90 @@ TEST(SvgBlock, PensPatternsHeightsAndTheirSaveAndRestore) {
     EXPECT_TRUE(Has(s, "x2=\"3\" y2=\"2\" " + dashed)) << s;
 }
 
+// What the writers print as one thing is drawn as one: a text printed
+// again 0.01 cm beside itself (the bold of the plotter) is one thicker
+// text, the hole of a filled frame shows the paper, the text classes size
+// their texts, light pens draw dark lines, and a symbol stays inside the
+// block it fits.
+TEST(SvgBlock, PrintedOverTextsFramesClassesAndLightPens) {
+    struct Fall {
+        const char* name;
+        const char* commands;
+        std::vector<const char*> has, hasnt;
+        int texts;
+    };
+    const Fall faelle[] = {
+        {"bold text", " 2 1 1 \xAEMa\xE1stab\xAF\n 2 1.01 1 \xAEMa\xE1stab\xAF\n 2 1 1.01 \xAEMa\xE1stab\xAF\n"
+                      " 2 1.01 1.01 \xAEMa\xE1stab\xAF\n",
+         {"<text stroke=\"#000000\" stroke-width=\"0.012\" x=\"1\" y=\"4\""}, {"x=\"1.01\""}, 1},
+        // a heading's copies 0.01 apart each, 0.03 from the first
+        {"bold chain", " 2 0 1 \xAE""3.\xAF\n 2 0.28 1 \xAE""2.\xAF\n 2 0.01 1 \xAE""3.\xAF\n 2 0.29 1 \xAE""2.\xAF\n"
+                       " 2 0.02 1 \xAE""3.\xAF\n 2 0.3 1 \xAE""2.\xAF\n 2 0.03 1 \xAE""3.\xAF\n 2 0.31 1 \xAE""2.\xAF\n",
+         {"x=\"0.28\" y=\"4\""}, {"x=\"0.01\"", "x=\"0.31\""}, 2},
+        // the same text further away, or in another size, is a text of its own
+        {"two texts", " 2 1 1 \xAE" "a\xAF\n 2 1.2 1 \xAE" "a\xAF\n 13 0.5\n 2 1 1 \xAE" "a\xAF\n", {}, {"stroke="}, 3},
+        {"frame hole", " 20  59\n 24  1 1 9 4\n 20  0\n 24  3 2 5 3\n 24  6 0.5 7 0.7\n",
+         {"<rect x=\"3\" y=\"2\" width=\"2\" height=\"1\" fill=\"#ffffff\"/>",
+          "<rect x=\"6\" y=\"4.3\" width=\"1\" height=\"0.2\" fill=\"#000000\"/>"},
+         {},
+         0},
+        {"text classes", " 7 9\n 2 0 0 \xAE" "a\xAF\n 7 4\n 2 1 0 \xAE" "b\xAF\n 7 7\n 2 2 0 \xAE" "c\xAF\n 13 0.35\n 7 2\n"
+                         " 2 3 0 \xAE" "d\xAF\n",
+         {"font-size=\"0.214286\" fill=\"#000000\">a<", "font-size=\"0.285714\" fill=\"#000000\">b<",
+          "font-size=\"0.357143\" fill=\"#000000\">c<", "font-size=\"0.5\" fill=\"#000000\">d<"},
+         {},
+         4},
+        {"light pens", " 20  11\n 1  0 0 1 1\n 2 0 0 \xAE" "a\xAF\n 18 3 0 0 1 0 1 1 \n 20  14\n 1  0 0 2 2\n",
+         {"stroke=\"#006c8c\"", "fill=\"#006c8c\">a<", "fill=\"#55ffff\"/>", "stroke=\"#7a6400\""},
+         {"stroke=\"#55ffff\"", "stroke=\"#ffff55\""},
+         1},
+    };
+    for (const Fall& f : faelle) {
+        orvi::GrafikSvg g = Draw("0 10 0 5", f.commands);
+        ASSERT_TRUE(g.ok) << f.name;
+        for (const char* h : f.has) EXPECT_TRUE(Has(g.svg, h)) << f.name << ": " << h << "\n" << g.svg;
+        for (const char* h : f.hasnt) EXPECT_FALSE(Has(g.svg, h)) << f.name << ": " << h << "\n" << g.svg;
+        size_t n = 0;
+        for (size_t p = g.svg.find("<text"); p != std::string::npos; p = g.svg.find("<text", p + 1)) ++n;
+        EXPECT_EQ(n, static_cast<size_t>(f.texts)) << f.name << "\n" << g.svg;
+    }
+    // A symbol of the block's size placed by its size (" 27 0 1.0", as the
+    // footing documents write it) stands in the block, not 2 cm below it;
+    // one at its top edge stays where it is.
+    const orvi::SymbolReader lesen = [](const std::string&, std::string& t) {
+        t = "#ORVISYMBOL\n0 3.00 0 3.00\n 1  0 0 3 3\n -1\n";
+        return true;
+    };
+    const auto block = [&](const char* punkt) {
+        return orvi::Render_Grafik_Svg(
+                   Block_Lines(std::string(" 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n 27 ") + punkt + " %FONT%\\S.ocm\n -1\n"),
+                   lesen)
+            .svg;
+    };
+    EXPECT_TRUE(Has(block("0 1.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 1.0");
+    EXPECT_TRUE(Has(block("0 3.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 3.0");
+}
+
+// Numbers of the SVG: the shortest form of six significant digits, as
+// printf's "%.6g" writes them, at every magnitude and halfway point.
+TEST(SvgBlock, NumbersAsPrintfWritesThem) {
+    const double werte[] = {0.0,      -0.0,      1.0,         -1.0,        0.5,        12.5,       1234.5,
+                            2.650000, 0.1 + 0.2, 0.00012345,  0.000123455, 9.99999e-5, 1e-4,      999999.4,
+                            999999.5, 1e6,       -123456.75,  3.0285405,   1.971459,   0.00999995, 5.555555e-3,
+                            1e-300,   1e300,     123456789.0, 0.333333333, 2.0 / 3.0,  -4.675};
+    for (double v : werte) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.6g", v + 0.0);
+        EXPECT_EQ(orvi::Svg_Number(v), std::string(b) == "-0" ? "0" : b) << v;
+    }
+    for (int k = -20000; k <= 20000; ++k) {
+        char b[32];
+        const double v = k * 0.001234567;
+        std::snprintf(b, sizeof b, "%.6g", v + 0.0);
+        ASSERT_EQ(orvi::Svg_Number(v), std::string(b) == "-0" ? "0" : b) << v;
+    }
+}
+
 TEST(SvgBlock, PolygonPairsOnLinesOfTheirOwnAndSymbolFiles) {
     orvi::GrafikSvg g = Draw("0 10 0 5",
                              " 18 3\n 1.0 1.0\n 3.0 1.0\n 2.0 2.0\n"

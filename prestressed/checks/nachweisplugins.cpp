@@ -159,7 +159,7 @@ void Print_Bewehrungszusammenfassung_Layout(FILE* f, int layout, int32_t auswahl
         if (!alle) {
             std::fprintf(f, "%sGesamtbewehrung nicht ermittelbar !\n", e);
         } else if (layout == BEWEHRUNG_OBEN_UNTEN) {
-            std::fprintf(f, "%sZulagebewehrung:  Oben \243As\316\\s1\316r = %.2f cm\316/2\316r, Unten \243A\316\\s2\316r = %.2f cm\316/2\316r\n",
+            std::fprintf(f, "%sZulagebewehrung:  Oben \243A\316\\s1\316r = %.2f cm\316/2\316r, Unten \243A\316\\s2\316r = %.2f cm\316/2\316r\n",
                          e, a[0], a[1]);
         } else if (layout == BEWEHRUNG_STEGE_GURTE) {
             std::fprintf(f, "%sZulagebewehrung: Steg oben \243A\316\\s1\316r = %.2f cm\316/2\316r, Steg unten \243A\316\\s2\316r = %.2f cm\316/2\316r\n",

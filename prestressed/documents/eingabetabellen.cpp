@@ -135,11 +135,11 @@ void Print_Spanngliedlagen(const Nachweiskontext& k, std::FILE* f)
     if (kreis) {
         std::fprintf(f, " Name                   Anzahl                 h     Exz.    Typ              %s\316\\vo\316r     V\316\\o\316r     %s\316\\vo\316r\n",
                      symbol::epsilon, symbol::sigma);
-        std::fputs("   -                      -                    cm     cm      -                \211      KN    N/mm\316/2\316r\n", f);
+        std::fputs("   -                      -                    cm     cm      -                \211      kN    N/mm\316/2\316r\n", f);
     } else {
         std::fprintf(f, " Name                   Anzahl   y      z      h     Exz.    Typ              %s\316\\vo\316r     V\316\\o\316r     %s\316\\vo\316r\n",
                      symbol::epsilon, symbol::sigma);
-        std::fputs("   -                      -      cm     cm     cm     cm      -                \211      KN    N/mm\316/2\316r\n", f);
+        std::fputs("   -                      -      cm     cm     cm     cm      -                \211      kN    N/mm\316/2\316r\n", f);
     }
     for (int i = 0; i < sp.lagen_anzahl; ++i) {
         if (!Gezaehlt(sp, i)) continue;
@@ -178,7 +178,7 @@ void Print_Spanngliedtypen(const Nachweiskontext& k, std::FILE* f)
     else
         std::fprintf(f, " Hersteller       Typ                Spanndraht           Verbund      V\316\\zul\316r   A\316\\z\316r    d\316\\v\316r   E-Mod.  %s\316\\s\316r / %s\316\\z\316r   %s\316\\s\316r\n",
                      symbol::beta, symbol::beta, symbol::sigma);
-    std::fputs("     -             -                      -                             KN    cm\316/2\316r   mm   N/mm\316/2\316r    N/mm\316/2\316r    N/mm\316/2\316r\n", f);
+    std::fputs("     -             -                      -                             kN    cm\316/2\316r   mm   N/mm\316/2\316r    N/mm\316/2\316r    N/mm\316/2\316r\n", f);
     const double gamma = Get_Gamma_Stahl(NACHWEISSITUATION_ERMUEDUNG, Nachweislauf_Brueckeneinstellungen);
     bool huellrohre = false;
     for (int i = 0; i < sp.typ_anzahl; ++i) {

@@ -269,8 +269,8 @@ void Print_Biegebruch_Kopf(std::FILE* o, int s)
     else
         std::fprintf(o, "  \316bTyp        %s\316\\b\316r     %s\316\\s\316r       D\316\\bu\316r    h\316\\Dbu\316r      Z\316\\vu\316r      z       N\316\\Ed\316r      M\316\\mEd\316r      M\316\\nEd\316r  M\316\\Ed\316r/M\316\\Rd\316r  (x/d)/(x/d)\316\\lim\316r\n",
                      symbol::epsilon, symbol::epsilon);
-    std::fputs(s == 0 ? " \316_\316b     \316r\316_       \211      \211       KN       cm        KN      cm       KN       KNm       KNm      -\316r\n"
-                      : " \316_\316b     \316r\316_       \211      \211       KN       cm        KN      cm       KN       KNm       KNm      -         -\316r\n",
+    std::fputs(s == 0 ? " \316_\316b     \316r\316_       \211      \211       kN       cm        kN      cm       kN       kNm       kNm      -\316r\n"
+                      : " \316_\316b     \316r\316_       \211      \211       kN       cm        kN      cm       kN       kNm       kNm      -         -\316r\n",
                o);
 }
 
@@ -563,7 +563,7 @@ void Querkraft_Kopf(std::FILE* o, int steg, const Querkraft_Punktangaben& p, dou
     std::fprintf(o, " 1 1 -1 -1 5 0 0 0 0 0 0 0 %d\n 8.0 41.0 71.5 95.5 106.5\n", 2);
     std::fprintf(o, "  \316bTyp        d       h\316\\bz\316r\316b    b\316\\w\316r\316b       %s\316\\l\316r\316b      |V\316\\red\316r\316b|     V\316\\Rd,ct\316r\316b  \316\\erf\316r\316bas\316\\bQ\316r\316b   T\316\\Ed\316r\316b    \316\\erf\316r\316bas\316\\bT\316r\316b  \316\\erf\316r\316bA\316\\sl\316r\316b Gl(4.47)   %s a\316\\sb\316r\n",
                  symbol::lambda, symbol::Summe);
-    std::fputs(" \316r            cm      cm     cm      x 100      KN         KN     cm\316/2\316r/m    KNm     cm\316/2\316r/m\316r    cm\316/2\316r        -     cm\316/2\316r/m\n", o);
+    std::fputs(" \316r            cm      cm     cm      x 100      kN         kN     cm\316/2\316r/m    kNm     cm\316/2\316r/m\316r    cm\316/2\316r        -     cm\316/2\316r/m\n", o);
 }
 
 }  // namespace
@@ -621,12 +621,12 @@ void Print_Querkraft_Torsion_Ergebnis(std::FILE* o, int art, QuerkraftTorsionErg
             [](const QuerkraftTorsionEintrag& e) { return e.quote[0]; }, zeilen, &gruppe);
         Write_Textblock_Anfang(o);
         const bool v_ok = R.V_redmax[w] <= R.V_Rdmax[w];
-        std::fprintf(o, v_ok ? " \316bV\316\\red,max\316r\316b = %.1lf KN %s V\316\\rd,max\316r\316b = %.1lf KN  %s  Querkrafttragf. %s erfüllt\n"
-                             : " \316bV\316\\red,max\316r\316b = %.1lf KN %s V\316\\rd,max\316r\316b = %.1lf KN  %s  Querkrafttragf. %s nicht erfüllt!\n",
+        std::fprintf(o, v_ok ? " \316bV\316\\red,max\316r\316b = %.1lf kN %s V\316\\rd,max\316r\316b = %.1lf kN  %s  Querkrafttragf. %s erfüllt\n"
+                             : " \316bV\316\\red,max\316r\316b = %.1lf kN %s V\316\\rd,max\316r\316b = %.1lf kN  %s  Querkrafttragf. %s nicht erfüllt!\n",
                      R.V_redmax[w], v_ok ? symbol::kleiner_gleich : ">", R.V_Rdmax[w], symbol::Pfeil, S);
         const bool t_ok = R.T_Edmax <= R.T_Rdmax;
-        std::fprintf(o, t_ok ? " \316bT\316\\Ed,max\316r\316b = %.1lf KN %s T\316\\rd,max\316r\316b = %.1lf KN  %s  Torsionstragf. %s erfüllt\n"
-                             : " \316bT\316\\Ed,max\316r\316b = %.1lf KN %s T\316\\rd,max\316r\316b = %.1lf KN  %s  Torsionstragf. %s nicht erfüllt!\n",
+        std::fprintf(o, t_ok ? " \316bT\316\\Ed,max\316r\316b = %.1lf kNm %s T\316\\rd,max\316r\316b = %.1lf kNm  %s  Torsionstragf. %s erfüllt\n"
+                             : " \316bT\316\\Ed,max\316r\316b = %.1lf kNm %s T\316\\rd,max\316r\316b = %.1lf kNm  %s  Torsionstragf. %s nicht erfüllt!\n",
                      R.T_Edmax, t_ok ? symbol::kleiner_gleich : ">", R.T_Rdmax, symbol::Pfeil, S);
         bool i_ok = true;
         if (R.interaktion > 0.0) {
@@ -904,7 +904,7 @@ void Print_Hauptspannungen_Bruch(std::FILE* o, int art, const Hauptspannung_Quer
     std::fprintf(o, " 1 1 -1 -1 5 0 0 0 0 0 0 0 %d\n 8.5 18.5 69.5 89.5 111.5\n", 2);
     std::fprintf(o, "  Typ      %s\316\\zone\316r Z       |Q|      %s\316\\Q\316r       z\316\\k\316r      b\316\\o\316r    z\316\\max\316r     S\316\\y\316r     \324\316\\Q\316r    \316\\erf\316ra\316\\sQ,Bü\316r      |T|    \316\\erf\316ra\316\\sT,Bü\316r    %s\316\\erf\316ra\316\\s,Bü\316r\n",
                  symbol::sigma, "\326", symbol::Summe);
-    std::fputs("           MN/m\316/2\316r         KN      MN/m\316/2\316r     cm      cm     cm      dm\316/3\316r    \370    cm\316/2\316r/m,2-schn    KNm   cm\316/2\316r/m,2-schn    \316bcm\316/2\316r\316b/m\316r\n", o);
+    std::fputs("           MN/m\316/2\316r         kN      MN/m\316/2\316r     cm      cm     cm      dm\316/3\316r    \370    cm\316/2\316r/m,2-schn    kNm   cm\316/2\316r/m,2-schn    \316bcm\316/2\316r\316b/m\316r\n", o);
     int groesste = 0;
     for (int i = 1; i < r.anzahl; ++i)
         if (r.eintraege[i].as_ges > r.eintraege[groesste].as_ges) groesste = i;

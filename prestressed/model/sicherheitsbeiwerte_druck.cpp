@@ -231,7 +231,7 @@ void Print_Querschnittswerte(FILE* f, const BeiwerteTabelle& b)
         "G" IDX("3") "                                   ",
         "Vorspannung mit sofortigem Verbund    ",
         "Vorspannung mit nachträglichem Verbund",
-        "Vorspannung mit ohne Verbund          ",
+        "Vorspannung ohne Verbund              ",
         "Verkehr                               ",
         "Stützensenkung                        ",
         "Temperatur                            ",

@@ -147,7 +147,7 @@ void Print_Spannkraftverluste_KuS(std::FILE* f, const KuS_Verlustdaten& d)
     std::fputs(" \316bSpannkraftabfall infolge Kriechen und Schwinden sowie Spannstahlrelaxation\316r\n", f);
     std::fputs(" 1 1 -1 -1 2\n 11.5 44.5\n", f);
     std::fputs("  Kriech-          N\316\\o\316r        M\316\\yo\316r        M\316\\zo\316r         N\316\\1\316r        M\316\\y1\316r        M\316\\z1\316r\n", f);
-    std::fputs("  Schnittgr.       KN        KNm        KNm         KN        KNm        KNm\n", f);
+    std::fputs("  Schnittgr.       kN        kNm        kNm         kN        kNm        kNm\n", f);
     std::fprintf(f, "    %18.1lf%11.1lf %10.1lf %10.1lf %10.1lf %10.1lf\n", d.N_o, d.M_yo, d.M_zo, d.N_1, d.M_y1, d.M_z1);
     std::fputs("#END_OF_TEXT\n", f);
     OLI_setYPositionCM_(f, 1, -0.5);

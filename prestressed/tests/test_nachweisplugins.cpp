@@ -111,7 +111,7 @@ TEST(Punktextremwerte, CircleKeepsItsTwoValuesAndTheSummaryLines)
     y[EXTREM_AS1 + 1] = 2.25;
     y[EXTREM_AUSNUTZUNG] = 0.8125;
     EXPECT_EQ(Zusammenfassung(BEWEHRUNG_OBEN_UNTEN, AUSWAHL_ZULAGE | AUSWAHL_AUSNUTZUNG, y),
-              "  Zulagebewehrung:  Oben \243As\316\\s1\316r = 1.50 cm\316/2\316r, Unten \243A\316\\s2\316r = 2.25 cm\316/2\316r\n"
+              "  Zulagebewehrung:  Oben \243A\316\\s1\316r = 1.50 cm\316/2\316r, Unten \243A\316\\s2\316r = 2.25 cm\316/2\316r\n"
               "  max. Ausnutzung:  U = 0.812  erfüllt\n");
     y[EXTREM_ASBQ] = -1.0;
     EXPECT_EQ(Zusammenfassung(BEWEHRUNG_OBEN_UNTEN, AUSWAHL_SCHUB, y), "  Schubbewehrung nicht ermittelbar !\n");

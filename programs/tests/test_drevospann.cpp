@@ -455,7 +455,7 @@ TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
     //   1.508 * 2.2605 * 0.80 * 0.7747 = 0.2113 MN, kappa = 1 + sqrt(200 /
     //   774.7).
     EXPECT_TRUE(Hat(oli, "  max N     77.5   100.8    80.0   0.3300     222.8 >    211.3     8.16")) << oli;
-    EXPECT_TRUE(Hat(oli, " = 222.8 KN \363 V\316\\rd,max\316r\316b = 4417.4 KN  \210  Querkrafttragf.")) << oli;
+    EXPECT_TRUE(Hat(oli, " = 222.8 kN \363 V\316\\rd,max\316r\316b = 4417.4 kN  \210  Querkrafttragf.")) << oli;
     EXPECT_TRUE(Hat(oli, " QT,max\316r\316b = 7.59 MN/m\316/2\316r\316b > 2.24 MN/m\316/2\316r\316b  \210  Nachweis der "
                          "Hauptzugspannungen nicht erfüllt!"))
         << oli;
@@ -753,7 +753,7 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     //   0.1507 * 41.4 * 43.63 = 272.5 kN; Z = 6232.4 kN as printed.
     //   Its own summary below the table: no added steel, U = 0.395 / 0.45 =
     //   0.877 (x/d governs), fulfilled.
-    EXPECT_TRUE(Hat(oli, "  \316bZusammenfassung:\316r\n  Zulagebewehrung:  Oben \243As\316\\s1\316r = 0.00 cm\316/2\316r, "
+    EXPECT_TRUE(Hat(oli, "  \316bZusammenfassung:\316r\n  Zulagebewehrung:  Oben \243A\316\\s1\316r = 0.00 cm\316/2\316r, "
                          "Unten \243A\316\\s2\316r = 0.00 cm\316/2\316r\n  max. Ausnutzung:  U = 0.877  (Nachweistyp 331)  "
                          "erfüllt\n"))
         << oli;

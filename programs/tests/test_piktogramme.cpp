@@ -1,5 +1,6 @@
 // The shipped pictograms (data/FONT): every symbol file the documents of
-// drevo name is there and is drawn by the viewer, none as a missing box.
+// drevo and drevofund name is there and is drawn by the viewer, none as a
+// missing box.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,6 +34,10 @@ std::vector<std::string> Genannte_Dateien()
     }
     for (const char* s : {"ZRVkoord.OCM", "ZRVkoorp.OCM", "ZRVbew0.OCM", "ZRVbew1.OCM", "ZRVbew2.OCM", "ZRVbew3.OCM",
                           "DURCHM.OCM", "ZRV_721H.OCM", "ZRV_721S.OCM", "ZRV_221H.OCM", "ZRV_221S.OCM"})
+        n.push_back(s);
+    // drevofund's drawings beside its text (named "ocm12\\NAME" there).
+    for (const char* s : {"LastRichtung.ocm", "KoecherLastRichtung.ocm", "LastRichtungStreifen.ocm", "SetzungsPos.ocm",
+                          "KoecherDBV.ocm", "BlockDBV.ocm", "KoecherWandBez.ocm"})
         n.push_back(s);
     return n;
 }

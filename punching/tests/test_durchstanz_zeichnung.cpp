@@ -1,7 +1,9 @@
 // The drawing of the verification sections checked by its geometry: the
-// perimeter chains drawn in 1 mm pieces at the scale of the frame, their
-// total length the perimeter's length, gaps behind openings, the slab edges
-// of edge and corner columns, the legend of the full mode.
+// perimeter chains drawn with the pieces their shape needs at the scale of
+// the frame (a line per straight segment, chords within 0.02 mm of paper
+// on the arcs), their total length the perimeter's length, gaps behind
+// openings, the slab edges of edge and corner columns, the legend of the
+// full mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,27 +50,75 @@ double Summe(const std::vector<Linie>& l) {
 
 }  // namespace
 
-// The critical perimeter of the 45 x 45 cm column at 1.5 d = 0.33 m: in
-// pieces of at most 1 mm (2 mm at S = 2), together u_crit = 3.87 m, the
-// outermost points b/2 + r = 0.555 m from the centre along the axes.
-TEST_F(Zeichnung, CriticalPerimeterInMillimetrePiecesAtScale) {
+// Chords on an arc of radius r (paper) rise at most h = 0.002 cm above it;
+// a chord of the angle a is shorter than its arc by about a^3 r / 24, so a
+// whole turn of arcs (2 pi) falls short by at most 2 pi h / 3 of paper.
+double Kuerzung_je_Umlauf(double S) { return 2.0 * PI * 0.002 / 3.0 / S; }
+
+// The critical perimeter of the 45 x 45 cm column at 1.5 d = 0.33 m: four
+// straight lines of b = 0.45 m and four quarter arcs of r = 0.33 m about the
+// column's corners, every vertex on its circle, no chord more than 0.02 mm
+// of paper inside the arc; together u_crit = 3.87 m, the outermost points
+// b/2 + r = 0.555 m from the centre along the axes.
+TEST_F(Zeichnung, CriticalPerimeterInThePiecesItsShapeNeeds) {
   Rechnen();
   const Rundschnitt& k = E().krit;
   int n = 0;
   const double S = 2.0, xc = 1.25, yc = 1.25;
   const std::vector<Linie> l = Kette(k, 0, S, xc, yc, &n);
   ASSERT_EQ(static_cast<int>(l.size()), n);
-  EXPECT_GT(n, 3800);  // 3.87 m in 1 mm pieces
-  EXPECT_NEAR(Summe(l) / S, k.u, 1e-4);
-  double x_max = -1e9, y_min = 1e9, laengste = 0.0;
+  // r on paper 0.66 cm: chords of 2 acos(1 - 0.002 / 0.66) = 0.156 rad,
+  // 11 to a quarter arc; the 1 mm pieces were 3870.
+  int gerade = 0;
+  double x_max = -1e9, y_min = 1e9;
   for (const Linie& a : l) {
     x_max = std::max({x_max, a.x1, a.x2});
     y_min = std::min({y_min, a.y1, a.y2});
-    laengste = std::max(laengste, a.Laenge());
+    if (std::fabs(a.Laenge() - 0.45 * S) < 1e-5) {
+      ++gerade;
+      continue;
+    }
+    // An arc's chord: both ends on the circle about the nearest column
+    // corner, its middle at most 0.002 cm inside.
+    const double ex = (a.x1 + a.x2) / 2.0 > xc * S ? xc + 0.225 : xc - 0.225;
+    const double ey = (a.y1 + a.y2) / 2.0 > yc * S ? yc + 0.225 : yc - 0.225;
+    EXPECT_NEAR(std::hypot(a.x1 / S - ex, a.y1 / S - ey), 0.33, 2e-6);
+    EXPECT_NEAR(std::hypot(a.x2 / S - ex, a.y2 / S - ey), 0.33, 2e-6);
+    const double stich = 0.33 * S - std::hypot((a.x1 + a.x2) / 2.0 - ex * S, (a.y1 + a.y2) / 2.0 - ey * S);
+    EXPECT_LE(stich, 0.002 + 1e-5);
   }
-  EXPECT_LE(laengste, 0.001 * S + 4e-6);  // coordinates written to 6 decimals
+  EXPECT_EQ(gerade, 4);
+  EXPECT_EQ(n, 4 + 4 * 11);  // a side's two halves are one line
+  EXPECT_LE(Summe(l) / S, k.u + 1e-5);
+  EXPECT_GT(Summe(l) / S, k.u - Kuerzung_je_Umlauf(S));
   EXPECT_NEAR(x_max / S, xc + 0.225 + 0.33, 1e-5);
   EXPECT_NEAR(y_min / S, yc - 0.225 - 0.33, 1e-5);
+}
+
+// The pieces follow the shape, not the length: a straight segment is one
+// line however long, an arc as many chords at the same radius on paper.
+TEST_F(Zeichnung, PiecesGrowWithTheShapeNotTheLength) {
+  struct Fall {
+    double laenge, S;
+    int art;
+    int stuecke;
+  };
+  // Half circles of r = laenge / 2 at scale S: r on paper 0.5 cm needs
+  // chords of 2 acos(1 - 0.004) = 0.179 rad, pi / 0.179 -> 18.
+  const Fall faelle[] = {{0.01, 1.0, SEGMENT_GERADE, 1},  {10.0, 1.0, SEGMENT_GERADE, 1},
+                         {1.0, 1.0, SEGMENT_BOGEN, 18},   {10.0, 0.1, SEGMENT_BOGEN, 18},
+                         {0.1, 10.0, SEGMENT_BOGEN, 18},  {10.0, 1.0, SEGMENT_ENTFAELLT, 0}};
+  for (const Fall& f : faelle) {
+    const int art = f.art;
+    const Punkt2 a{0.0, 0.0}, e{f.laenge, 0.0}, m{0.5 * f.laenge, 0.0};
+    int n = -1;
+    const std::string t = Dokument([&](FILE* d) {
+      Begin_Showgrafic(d, -20.0, -20.0, 20.0, 20.0, f.S, 0.0, nullptr);
+      n = Draw_Rundschnitt_Kette(1, &art, &e, &a, &m, 0, nullptr, nullptr, 0.0, 0.0, 0);
+    });
+    EXPECT_EQ(n, f.stuecke) << f.laenge << " " << f.art;
+    EXPECT_EQ(static_cast<int>(Linien(t).size()), f.stuecke);
+  }
 }
 
 // An opening in front of the column: the chain leaves a gap where its
@@ -86,11 +136,18 @@ TEST_F(Zeichnung, OpeningLeavesAGap) {
   int n = 0;
   const double S = 2.0;
   const std::vector<Linie> l = Kette(k, 1, S, 1.25, 1.25, &n);
-  // The perimeter walks in 1 cm steps, the drawing in 1 mm pieces: both
-  // lengths agree within a step at each end of the gap.
+  // The perimeter walks in 1 cm steps, the drawing ends exactly at the
+  // shadow rays: both lengths agree within a step at each end of the gap.
   EXPECT_NEAR(Summe(l) / S, k.u, 0.02);
-  // No piece ends on the +x axis behind the opening.
-  for (const Linie& a : l) EXPECT_FALSE(std::fabs(a.y2 / S - 1.25) < 0.01 && a.x2 / S > 1.25) << a.x2 << " " << a.y2;
+  // No piece ends on the +x axis behind the opening, and no piece crosses
+  // a shadow ray: every drawn point lies outside the shadow.
+  for (const Linie& a : l) {
+    EXPECT_FALSE(std::fabs(a.y2 / S - 1.25) < 0.01 && a.x2 / S > 1.25) << a.x2 << " " << a.y2;
+    for (double t : {0.25, 0.5, 0.75}) {
+      const double x = (a.x1 + t * (a.x2 - a.x1)) / S - 1.25, y = (a.y1 + t * (a.y2 - a.y1)) / S - 1.25;
+      EXPECT_FALSE(Ist_Beschattet(Calc_Polarwinkel(x, y), k.aussparung_anfang[0], k.aussparung_ende[0])) << x << " " << y;
+    }
+  }
 }
 
 // A shadow across the +x axis (start angle above the end angle): gaps at
@@ -142,13 +199,18 @@ TEST_F(Zeichnung, PlainAndFullMode) {
   EXPECT_NE(null.find("«Äußerer Rundschnitt»"), std::string::npos);
   // The plain drawing: 4 slab edges, 4 column edges and the critical
   // perimeter in pieces; the full one adds the rows, the outer perimeter
-  // and 3 legend samples.
+  // and 3 legend samples.  Each perimeter turns once: its chords fall short
+  // of its arcs by at most Kuerzung_je_Umlauf.
   const double S = 2.0;
   const std::vector<Linie> l1 = Linien(eins), l0 = Linien(null);
   double rows = 0.0;
   for (int i = 0; i < E().reihen; ++i) rows += E().reihe[i].u;
-  EXPECT_NEAR(Summe(l1) / S, 4.0 * 2.5 + 4.0 * 0.45 + E().krit.u, 1e-3);
-  EXPECT_NEAR(Summe(l0) / S, 4.0 * 2.5 + 4.0 * 0.45 + E().krit.u + rows + E().aussen.u + 3.0 * 0.3, 1e-3);
+  const double soll1 = 4.0 * 2.5 + 4.0 * 0.45 + E().krit.u;
+  const double soll0 = soll1 + rows + E().aussen.u + 3.0 * 0.3;
+  EXPECT_LE(Summe(l1) / S, soll1 + 1e-5);
+  EXPECT_GT(Summe(l1) / S, soll1 - Kuerzung_je_Umlauf(S));
+  EXPECT_LE(Summe(l0) / S, soll0 + 1e-5);
+  EXPECT_GT(Summe(l0) / S, soll0 - (2 + E().reihen) * Kuerzung_je_Umlauf(S));
   EXPECT_EQ(eins.substr(eins.size() - 4), " -1\n");
 }
 

@@ -52,7 +52,7 @@ inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int 
 
 // Stress of a segment at a strain, and its tangent when et is given (the
 // forces alone need no tangent).
-inline double spannung(const Linienabschnitt& a, double eps, double* et) {
+[[gnu::always_inline]] inline double spannung(const Linienabschnitt& a, double eps, double* et) {
   double t = (eps - a.von) * a.skala;
   if (et) *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(a.art, t, a.parameter);
   return a.amplitude * Abschnitt_Form(a.art, t, a.parameter) + a.offset;

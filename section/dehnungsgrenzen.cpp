@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "section/linienabschnitte.h"
 #include "section/gedrehte_koordinaten.h"
@@ -177,6 +178,10 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
     }
   } stahl{inf, -inf, false}, beton{inf, -inf, false};
   double beton_max = -F;
+  // The end strains of the concrete groups, in their order, for the fully
+  // compressed case below: each group's extent is found once.
+  thread_local std::vector<std::pair<double, double>> beton_enden;
+  beton_enden.clear();
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
     int k = klasse(g);
@@ -185,7 +190,10 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
     Spanne& sp = k == LINIE_STAHL ? stahl : beton;
     sp.nimm(ea);
     sp.nimm(eb);
-    if (k == LINIE_BETON && eb > beton_max) beton_max = eb;
+    if (k == LINIE_BETON) {
+      if (eb > beton_max) beton_max = eb;
+      beton_enden.emplace_back(ea, eb);
+    }
   }
   if (stahl.hat) verhaeltnisse(u, stahl.lo, stahl.hi, esmax, esmin);
   if (!(ec2 < 0 && beton_max <= 0)) {
@@ -193,10 +201,7 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
   } else {
     // Fully compressed: the limit strain moves from ecu towards ec2.
     const double X = (ecu - ec2) * beton_max / ec2;
-    for (int i = 0; i < q->gruppen.count; ++i) {
-      const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
-      double ea, eb, ua, ub;
-      if (klasse(g) != LINIE_BETON || !enddehnungen(y, g, ebene, &ea, &eb, &ua, &ub)) continue;
+    for (const auto& [ea, eb] : beton_enden) {
       if (!(eb <= 0)) {
         verhaeltnisse(u, ea, eb, ec2, ecu);
         continue;

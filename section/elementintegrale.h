@@ -52,7 +52,7 @@ inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int 
 
 // Stress of a segment at a strain, and its tangent when et is given (the
 // forces alone need no tangent).
-inline double spannung(const Linienabschnitt& a, double eps, double* et) {
+[[gnu::always_inline]] inline double spannung(const Linienabschnitt& a, double eps, double* et) {
   double t = (eps - a.von) * a.skala;
   if (et) *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(a.art, t, a.parameter);
   return a.amplitude * Abschnitt_Form(a.art, t, a.parameter) + a.offset;
@@ -61,7 +61,7 @@ inline double spannung(const Linienabschnitt& a, double eps, double* et) {
 // Walks the chord from (y1, z1) to (y2, z2) in the direction of rising
 // strain and hands every piece that lies in one non-empty segment to `stueck`.
 template <class Stueck>
-inline void gehe_sehne(const Integrand* tab, double e0, double k, double y1, double z1, double y2, double z2,
+[[gnu::always_inline]] inline void gehe_sehne(const Integrand* tab, double e0, double k, double y1, double z1, double y2, double z2,
                 Stueck&& stueck) {
   double ea = e0 + k * y1, eb = e0 + k * y2;
   if (ea > eb) {
@@ -160,7 +160,8 @@ inline void integriere_flaechenkante(const Integrand* tab, double e0, double k, 
   double sN = 0, sMy = 0, sMz = 0;
   double kz = 0, kz2 = 0, kz3 = 0, kyz = 0, kyz2 = 0, ky2z = 0;
   bool steif = flags & INTEGRATION_STEIFIGKEIT;
-  gehe_sehne(tab, e0, k, y1, z1, y2, z2, [&](const Linienabschnitt& a, double ya, double za, double yb, double zb) {
+  gehe_sehne(tab, e0, k, y1, z1, y2, z2,
+             [&](const Linienabschnitt& a, double ya, double za, double yb, double zb) __attribute__((always_inline)) {
                double m = -std::fabs(yb - ya);  // -dy along rising y'
                if (a.art == ABSCHNITT_KONSTANT) {
                  double s0 = a.offset * m;

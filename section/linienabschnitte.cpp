@@ -309,14 +309,56 @@ int Build_Linienabschnitte(Spannungsdehnungslinie* l, const Querschnittsoptionen
   return 1;
 }
 
+namespace {
+
+bool gleiche_eingaben(const Spannungsdehnungslinie::Bauergebnis& b, const Spannungsdehnungslinie* l,
+                      const Querschnittsoptionen& o) {
+  return b.gueltig && b.typwort == l->typwort && memcmp(b.parameter, l->parameter, sizeof b.parameter) == 0 &&
+         b.optionen.flags == o.flags && memcmp(&b.optionen.faktor, &o.faktor, sizeof o.faktor) == 0;
+}
+
+// The engine's own build of a line in a model.  The table depends on
+// nothing but the line's type word, its parameters and the model options:
+// when these are as at the last build, the prestrain and table of that
+// build are put back (the table may have been cut down since), else it is
+// built and kept.
+int baue_eigen(Spannungsdehnungslinie* l, const Querschnittsoptionen* o) {
+  if (!l) return Build_Linienabschnitte(l, o);
+  Spannungsdehnungslinie::Bauergebnis& b = l->gebaut;
+  if (gleiche_eingaben(b, l, *o)) {
+    l->vordehnung = b.vordehnung;
+    l->arbeit.anzahl = b.anzahl;
+    memcpy(l->arbeit.abschnitt, b.abschnitt, sizeof b.abschnitt);
+    return 1;
+  }
+  b.gueltig = false;
+  if (!Build_Linienabschnitte(l, o)) return 0;
+  b.typwort = l->typwort;
+  memcpy(b.parameter, l->parameter, sizeof b.parameter);
+  b.optionen = *o;
+  b.vordehnung = l->vordehnung;
+  b.anzahl = l->arbeit.anzahl;
+  memcpy(b.abschnitt, l->arbeit.abschnitt, sizeof b.abschnitt);
+  b.gueltig = true;
+  return 1;
+}
+
+}  // namespace
+
 int Build_Linienabschnitte_Querschnitt(Querschnitt* q) {
   if (!q) return 0;
   int ok = 1;
   const Querschnittsgesetze* t = q->gesetze;
-  auto baue = t && t->build_linienabschnitte ? t->build_linienabschnitte : Build_Linienabschnitte;
+  const bool eigen = !(t && t->build_linienabschnitte);
   for (int i = 0; i < q->linien.count; ++i) {
     Spannungsdehnungslinie* l = static_cast<Spannungsdehnungslinie*>(q->linien.items[i]);
-    if (!baue(l, &q->optionen)) ok = 0;
+    if (eigen) {
+      if (!baue_eigen(l, &q->optionen)) ok = 0;
+    } else {
+      // Another law table builds its own: what the engine kept is not its table.
+      if (l) l->gebaut.gueltig = false;
+      if (!t->build_linienabschnitte(l, &q->optionen)) ok = 0;
+    }
     if (l) l->arbeit.gesetze = t;
   }
   q->status |= QS_ABSCHNITTE_AKTUELL;
@@ -371,6 +413,15 @@ double Calc_Spannung_Integrand(const Integrand* integrand, double eps, double* t
 int Calc_Spannung_Spannungsdehnungslinie(const Spannungsdehnungslinie* l, double eps, double* spannung) {
   if (spannung) *spannung = 0.0;
   if (!l) return 0;
+  if (gleiche_eingaben(l->gebaut, l, Querschnittsoptionen{0, 0.0})) {
+    // Built so in its model already: that table is the one a build would give.
+    Integrand t{};
+    t.anzahl = l->gebaut.anzahl;
+    memcpy(t.abschnitt, l->gebaut.abschnitt, sizeof t.abschnitt);
+    double s = Calc_Spannung_Integrand(&t, eps, nullptr);
+    if (spannung) *spannung = s;
+    return 1;
+  }
   Spannungsdehnungslinie kopie = *l;  // the name is not used by the builder
   if (!Build_Linienabschnitte(&kopie, nullptr)) return 0;
   double s = Calc_Spannung_Integrand(&kopie.arbeit, eps, nullptr);

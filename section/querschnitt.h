@@ -117,6 +117,18 @@ struct Spannungsdehnungslinie {
   double parameter[ANZAHL_LINIENPARAMETER];
   Dehnungsebene vordehnung;  // prestrain plane, set by the segment builder
   Integrand arbeit;          // working plane and segment table
+  // What the engine's own builder last made of this line for its model:
+  // the inputs (type word, parameters, model options) and the prestrain and
+  // table it built from them.  A rebuild from the same inputs puts them back.
+  struct Bauergebnis {
+    bool gueltig;
+    unsigned typwort;
+    double parameter[ANZAHL_LINIENPARAMETER];
+    Querschnittsoptionen optionen;
+    Dehnungsebene vordehnung;
+    int anzahl;
+    Linienabschnitt abschnitt[MAX_LINIENABSCHNITTE];
+  } gebaut;
 };
 
 inline int Linie_Typ(const Spannungsdehnungslinie* l) { return (int)(l->typwort & 0x7fff); }

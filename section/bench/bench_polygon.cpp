@@ -113,6 +113,22 @@ void BM_Dehnungszustand_LForm8(benchmark::State& state) {
 }
 BENCHMARK(BM_Dehnungszustand_LForm8)->Name("Dehnungszustand/LForm8");
 
+// The safety factor of that section under the same forces (the strain
+// utilisation at every trial plane).
+void BM_Sicherheit_LForm8(benchmark::State& state) {
+  Querschnitt* q = l_form8();
+  Schnittgroessen F{-1200, -1200 * 0.25 + 90, 1200 * 0.25 - 60};
+  int ok = 0;
+  for (auto _ : state) {
+    Ergebnis_Sicherheitsnachweis s{};
+    ok = Calc_Sicherheitsnachweis_Polygon(q, &F, 1.0, nullptr, &s, 0);
+    benchmark::DoNotOptimize(ok);
+  }
+  if (!ok) state.SkipWithError("no safety factor");
+  Free_Querschnitt(q);
+}
+BENCHMARK(BM_Sicherheit_LForm8)->Name("Sicherheit/LForm8");
+
 // One residual evaluation of that search (forces at a plane with a new
 // angle, as every trial step has) and one with the tangent stiffness.
 void BM_Auswertung_LForm8(benchmark::State& state) {

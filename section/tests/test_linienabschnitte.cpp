@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -123,6 +124,80 @@ TEST(Linienabschnitte, RestrictKeepsOnePart) {
   Set_Querschnitt_Optionen(q, &o);
   EXPECT_TRUE(q->status & QS_ABSCHNITTE_AKTUELL);
   Free_Querschnitt(q);
+}
+
+// A model keeps what it built of each line and puts it back when the line
+// and the options are as before; every input that changed, a table cut down
+// since, or a law table of another program in between gives the table a
+// fresh build of the line would give.
+int Build_Halbiert(Spannungsdehnungslinie* l, const Querschnittsoptionen* o) {
+  if (!Build_Linienabschnitte(l, o)) return 0;
+  for (int i = 0; i < l->arbeit.anzahl; ++i) l->arbeit.abschnitt[i].offset *= 0.5;
+  return 1;
+}
+const Querschnittsgesetze halbiert{Build_Halbiert, nullptr, nullptr};
+
+TEST(Linienabschnitte, ModelRebuildFollowsEveryInput) {
+  struct Fall {
+    const char* was;
+    void (*aendere)(Querschnitt*, Spannungsdehnungslinie*);
+  } faelle[] = {
+      {"nothing", [](Querschnitt*, Spannungsdehnungslinie*) {}},
+      {"tension part kept", [](Querschnitt* q, Spannungsdehnungslinie*) { Restrict_Linienabschnitte(q, 1); }},
+      {"compression part kept", [](Querschnitt* q, Spannungsdehnungslinie*) { Restrict_Linienabschnitte(q, 2); }},
+      {"strength", [](Querschnitt*, Spannungsdehnungslinie* l) { l->parameter[P_BETA_D] *= 2; }},
+      {"prestrain", [](Querschnitt*, Spannungsdehnungslinie* l) { l->parameter[P_EPS_V] = 0.5; }},
+      {"exponent", [](Querschnitt*, Spannungsdehnungslinie* l) { l->parameter[P_EXPONENT] = 10000; }},
+      {"curve function", [](Querschnitt*, Spannungsdehnungslinie* l) { l->typwort = (l->typwort & 0xffffff) | (5u << 24); }},
+      {"options", [](Querschnitt* q, Spannungsdehnungslinie*) {
+         Querschnittsoptionen o{1, 0.01};
+         Set_Querschnitt_Optionen(q, &o);
+       }},
+      {"no prestrain", [](Querschnitt* q, Spannungsdehnungslinie* l) {
+         l->parameter[P_EPS_V] = 0.5;
+         Build_Linienabschnitte_Querschnitt(q);
+         Querschnittsoptionen o{0x1000, 0.0};
+         Set_Querschnitt_Optionen(q, &o);
+       }},
+      {"another law table", [](Querschnitt* q, Spannungsdehnungslinie*) {
+         Set_Querschnitt_Gesetze(q, &halbiert);
+         Build_Linienabschnitte_Querschnitt(q);
+         Set_Querschnitt_Gesetze(q, nullptr);
+       }},
+  };
+  for (const char* name : {"BSt 500 S", "B25"}) {
+    for (const Fall& f : faelle) {
+      Querschnitt* q = Create_Querschnitt(1, 0);
+      Spannungsdehnungslinie* l = Copy_Spannungsdehnungslinie(Find_Spannungsdehnungslinie_Bibliothek(name));
+      Add_Spannungsdehnungslinie(q, l);
+      ASSERT_EQ(Build_Linienabschnitte_Querschnitt(q), 1);
+      f.aendere(q, l);
+      ASSERT_EQ(Build_Linienabschnitte_Querschnitt(q), 1);
+      Spannungsdehnungslinie* frisch = Copy_Spannungsdehnungslinie(l);
+      ASSERT_EQ(Build_Linienabschnitte(frisch, &q->optionen), 1);
+      ASSERT_EQ(l->arbeit.anzahl, frisch->arbeit.anzahl) << name << ": " << f.was;
+      for (int i = 0; i < MAX_LINIENABSCHNITTE; ++i) {
+        const Linienabschnitt &a = l->arbeit.abschnitt[i], &b = frisch->arbeit.abschnitt[i];
+        const double wa[8] = {a.von, a.bis, a.spannungssprung, a.steigungssprung, a.offset, a.amplitude, a.skala, a.parameter};
+        const double wb[8] = {b.von, b.bis, b.spannungssprung, b.steigungssprung, b.offset, b.amplitude, b.skala, b.parameter};
+        EXPECT_EQ(memcmp(wa, wb, sizeof wa), 0) << name << ": " << f.was << ", segment " << i;
+        EXPECT_EQ(a.art, b.art) << name << ": " << f.was << ", segment " << i;
+      }
+      EXPECT_EQ(memcmp(&l->vordehnung, &frisch->vordehnung, sizeof l->vordehnung), 0) << name << ": " << f.was;
+      EXPECT_EQ(l->arbeit.gesetze, nullptr);
+      // The stress of the line alone is that of a build with the default options.
+      Spannungsdehnungslinie* standard = Copy_Spannungsdehnungslinie(l);
+      ASSERT_EQ(Build_Linienabschnitte(standard, nullptr), 1);
+      for (double eps : {-5.0, -2.0, -1.0, 0.5, 2.0, 30.0}) {
+        double s = -1;
+        ASSERT_EQ(Calc_Spannung_Spannungsdehnungslinie(l, eps, &s), 1);
+        EXPECT_EQ(s, Calc_Spannung_Integrand(&standard->arbeit, eps, nullptr)) << name << ": " << f.was << ", " << eps;
+      }
+      Free_Spannungsdehnungslinie(standard);
+      Free_Spannungsdehnungslinie(frisch);
+      Free_Querschnitt(q);
+    }
+  }
 }
 
 TEST(Linienabschnitte, ShapesAndSingleStress) {

@@ -56,10 +56,10 @@ int Nummeriere(const std::vector<DefKopf*>& objekte, Get get, Set set)
 // code 2 with their group, other kinds additive (1), none as 999.
 void Kombinationscode(int32_t art, int* code, int* gruppe)
 {
-    if (art >= 30 && art <= 55) {
+    if (Is_Lastfall_Alternativ(art)) {
         *code = LASTFALL_ALTERNATIV;
-        *gruppe = art - 29;
-    } else if (art != 0) {
+        *gruppe = Get_Lastfall_Alternativgruppe(art);
+    } else if (art != LASTFALL_ART_KEINE) {
         *code = LASTFALL_ADDITIV;
         *gruppe = 1;
     } else {
@@ -117,7 +117,8 @@ int Export_Einwirk_2003(FILE* stream)
       Aktive_Nummerierung(s));
 
     for (DefEinwirkung* e : einwirkungen) {
-        if (e->typcode <= 0) e->typcode = e->kopf.art != 0 ? 2 : 1;
+        if (e->typcode <= 0)
+            e->typcode = e->kopf.art != EINWIRKUNG_ART_STAENDIG ? EINWIRKUNG_VERAENDERLICH : EINWIRKUNG_STAENDIG;
         if (e->kategorie <= 0) e->kategorie = 1;
         if (version == 4)
             w(" %d %d %d %d %d %d «%s»\n", e->kopf.nummer, e->kopf.id, e->typcode, e->kategorie,
@@ -284,12 +285,12 @@ bool Lies_Einwirk_Block(FILE* f, EinwirkBlock* b)
         if (!Lies_Ints(f, v, 6) || !Lies_Name(f, &lf.name)) return false;
         const int code = v[2], gruppe = v[3];
         if (code == LASTFALL_ADDITIV) {
-            lf.art = 1;
+            lf.art = LASTFALL_ART_ADDITIV;
         } else if (code == LASTFALL_ALTERNATIV) {
-            if (gruppe < 1 || gruppe > 26) return false;
-            lf.art = gruppe + 29;
+            if (gruppe < 1 || gruppe > LASTFALL_ALTERNATIVGRUPPEN) return false;
+            lf.art = Make_Lastfall_Alternativ_Art(gruppe);
         } else if (code == LASTFALL_AUFTEILEN) {
-            lf.art = 0;
+            lf.art = LASTFALL_ART_KEINE;
         } else {
             continue;  // other codes: the line is skipped
         }
@@ -468,7 +469,7 @@ bool Bereite_Vor(const EinwirkBlock& b, DefEinwirkungsliste* wurzel, Vorbereitun
 
     for (size_t i = 0; i < nE; ++i) {
         const BlockEinwirkung& be = b.einwirkungen[i];
-        const int32_t art = be.typcode == 1 ? 0 : 1;
+        const int32_t art = be.typcode == EINWIRKUNG_STAENDIG ? EINWIRKUNG_ART_STAENDIG : EINWIRKUNG_ART_SONSTIGE;
         DefEinwirkung* e = Finde_Einwirkung_Nummer(wurzel, be.nummer);
         const bool neu = e == nullptr;
         if (neu) e = Create_Einwirkung(art, be.typcode, be.kategorie, be.id, be.nummer, be.name.c_str(),
@@ -493,8 +494,8 @@ bool Bereite_Vor(const EinwirkBlock& b, DefEinwirkungsliste* wurzel, Vorbereitun
         switch (bo.code) {
             case ORDNER_ALTERNATIV: art = ORDNER_ART_ALTERNATIV; break;
             case ORDNER_BRUECKENBAU: art = ORDNER_ART_ZWEITE; break;
-            case ORDNER_AUFTEILEN: art = 0; break;
-            default: art = 1; break;
+            case ORDNER_AUFTEILEN: art = ORDNER_ART_AUFTEILEN; break;
+            default: art = ORDNER_ART_ADDITIV; break;
         }
         const int32_t n = int32_t(i) + 1;
         DefLastfallordner* o = Create_Lastfallordner(art, v->einwirkungen[size_t(bo.einwirkung)], bo.gruppenwert, n, n,

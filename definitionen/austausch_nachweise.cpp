@@ -99,7 +99,7 @@ void Schreibe_Nachweis(Textschreiber& w, const DefNachweis* n)
         if (!x) continue;
         const int32_t* z = Eigenschaftszeile(t, i, x->kopf.id);
         const int32_t standard[EIGENSCHAFTEN] = {(x->kopf.art & EXTREMIERUNG_DIN18800) ? 4 : -1, -1,
-                                                 (x->kopf.art & 2) ? 1 : 0, 0, -1, -1, -1, -1, 0, 0};
+                                                 (x->kopf.art & DEF_ZEILE_LASTFALL) ? 1 : 0, 0, -1, -1, -1, -1, 0, 0};
         const int32_t* werte = z ? z + ZEILE_WERTE : standard;
         w(" %d %d %d", x->kopf.id, Get_Extremierung_Zeilenanzahl(x), (x->kopf.art & EXTREMIERUNG_STANDARD) ? 1 : 2);
         for (int k = 0; k < EIGENSCHAFTEN; ++k) w(" %d", werte[k]);

@@ -75,6 +75,10 @@ struct DefExtremierungZeile {
     DefExtremierung* extremierung;  // owner, not owned
 };
 
+// Low bits of the art of an extremisation or a load collective: the
+// DefZeilenart of its rows.
+inline constexpr int32_t DEF_ART_ZEILENART = 3;
+
 // art of the inner extremisation of a group.
 inline constexpr int32_t EXTREMIERUNG_ART_GRUPPE = 0x40000;
 

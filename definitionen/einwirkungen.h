@@ -29,8 +29,12 @@ inline constexpr int EINWIRKUNG_FLAG_ORDNER = 1;         // flags2 bit 0: folder
 inline constexpr int EINWIRKUNG_FLAG_IMPERFEKTION = 2;   // flags2 bit 1: imperfection container
 inline constexpr int EINWIRKUNG_FLAG_FUND = 0x10000;     // flags2 bit 16 (footing program's exchange)
 
+// art of an action: its type code 1 (permanent) or any other code.
+inline constexpr int32_t EINWIRKUNG_ART_STAENDIG = 0;
+inline constexpr int32_t EINWIRKUNG_ART_SONSTIGE = 1;
+
 struct DefEinwirkung {
-    DefKopf kopf;  // art 0 (type code 1) or 1 (any other code)
+    DefKopf kopf;  // EINWIRKUNG_ART_STAENDIG or EINWIRKUNG_ART_SONSTIGE
     int32_t flags2;
     int32_t typcode;    // code of the action-type catalogue of the actions editor
     int32_t kategorie;  // 1-based
@@ -40,6 +44,8 @@ struct DefEinwirkung {
     PtrArray* lastfallordner;  // DefLastfallordner*, owned
 };
 
+inline constexpr int32_t ORDNER_ART_AUFTEILEN = 0;  // its load cases keep their own kinds
+inline constexpr int32_t ORDNER_ART_ADDITIV = 1;
 inline constexpr int32_t ORDNER_ART_ALTERNATIV = 30;
 inline constexpr int32_t ORDNER_ART_ZWEITE = 1000;
 
@@ -51,6 +57,21 @@ struct DefLastfallordner {
     const DefTyphandler* handler;
     void* daten;
 };
+
+// art of a load case: its own superposition kind.
+inline constexpr int32_t LASTFALL_ART_KEINE = 0;
+inline constexpr int32_t LASTFALL_ART_ADDITIV = 1;
+inline constexpr int32_t LASTFALL_ART_ALTERNATIV_ERSTE = 30;  // member of alternative group 1
+inline constexpr int32_t LASTFALL_ALTERNATIVGRUPPEN = 26;     // groups 1..26: art 30..55
+
+// A member of an alternative group (art 30..55), its group 1..26, and the
+// art of a member of group g.
+constexpr bool Is_Lastfall_Alternativ(int32_t art)
+{
+    return art >= LASTFALL_ART_ALTERNATIV_ERSTE && art < LASTFALL_ART_ALTERNATIV_ERSTE + LASTFALL_ALTERNATIVGRUPPEN;
+}
+constexpr int32_t Get_Lastfall_Alternativgruppe(int32_t art) { return art - LASTFALL_ART_ALTERNATIV_ERSTE + 1; }
+constexpr int32_t Make_Lastfall_Alternativ_Art(int32_t gruppe) { return LASTFALL_ART_ALTERNATIV_ERSTE + gruppe - 1; }
 
 struct DefLastfall {
     DefKopf kopf;  // art: 0 none, 1 additive, 30..55 alternative group 1..26

@@ -116,7 +116,7 @@ int32_t Art_aus_Kennwort(int kennwort)
 
 int Kennwort_aus_Art(int32_t art)
 {
-    int kennwort = (art & 3) == DEF_ZEILE_EINWIRKUNG ? 1 : 0;
+    int kennwort = (art & DEF_ART_ZEILENART) == DEF_ZEILE_EINWIRKUNG ? 1 : 0;
     if (art & LKGRUPPE_ART_SONDERLAST) kennwort |= KERN_SONDERLAST;
     if (art & LKGRUPPE_ART_ERDBEBEN) kennwort |= KERN_ERDBEBEN;
     return kennwort;
@@ -147,7 +147,7 @@ bool Lies_Kernzeile(FILE* stream, const DefEinwirkungsliste* einwirkungen, DefLa
             return false;
         }
         objekt = &lf->kopf;
-    } else if ((k->kopf.art & 3) == DEF_ZEILE_EINWIRKUNG) {
+    } else if ((k->kopf.art & DEF_ART_ZEILENART) == DEF_ZEILE_EINWIRKUNG) {
         art = DEF_ZEILE_EINWIRKUNG;
         DefEinwirkung* e = Find_Einwirkung_By_Id(einwirkungen, bezug);
         if (!e) {

@@ -472,7 +472,7 @@ int Edit_Fundamentplatte()
     Alloc_Betonbuttons(1);
     e.beton_x = x1 + 440;
     e.beton_y = y1 + 360;
-    e.beton = Add_Betonbutton(e.beton_x, 0, e.beton_y, 0, f.neue_norm, w.beton.leichtbeton ? 1 : 0, w.betonindex,
+    e.beton = Add_Betonbutton(e.beton_x, 0, e.beton_y, 0, f.betonnorm, w.beton.leichtbeton ? 1 : 0, w.betonindex,
                               w.beton.dichte, &w.beton_alt, &w.beton);
 
     // Tab "Biegebemessung".
@@ -481,7 +481,8 @@ int Edit_Fundamentplatte()
     e.unten_x = Feld(x1 + 200, y1 + 144, 4, "%4.1f", 204, &b.unten_x, "unten x", "Stahlrandabstand in x-Richtung, unten");
     e.unten_y = Feld(x1 + 200, y1 + 166, 4, "%4.1f", 203, &b.unten_y, "unten y", "Stahlrandabstand in y-Richtung, unten");
     Alloc_Stahlbuttons(2);
-    e.stahl_biege = Add_Stahlbutton(x1 + 20, 0, y1 + 260, 0, f.neue_norm, w.stahlindex[0], &w.stahl_alt[0], &w.stahl[0]);
+    e.stahl_biege =
+        Add_Stahlbutton(x1 + 20, 0, y1 + 260, 0, f.betonnorm, w.stahlindex[0], &w.stahl_alt[0], &w.stahl[0]);
     e.as0x = Feld(x1 + 80, y1 + 310, 5, "%4.2f", 205, &b.as0x, "as0,x", "Grundbewehrung in x-Richtung [cm²/m]");
     e.as0y = Feld(x1 + 80, y1 + 332, 5, "%4.2f", 206, &b.as0y, "as0,y", "Grundbewehrung in y-Richtung [cm²/m]");
     e.matte = Add_Single_Button_to_PS_(x1 + 140, y1 + 318, 0, CODE_MATTE, "Matte wählen", &_SYMBOLIC_MORE_RASTER);
@@ -501,7 +502,7 @@ int Edit_Fundamentplatte()
     a.biege_bereich = Add_Scrollable_View_Area(vx0, vy0, vx1, vy1, 0, 1);
 
     // Tab "Durchstanzen".
-    a.stahl_schub = Add_Stahlbutton(x1 + 20, 0, y1 + 88, 0, f.neue_norm, w.stahlindex[1], &w.stahl_alt[1], &w.stahl[1]);
+    a.stahl_schub = Add_Stahlbutton(x1 + 20, 0, y1 + 88, 0, f.betonnorm, w.stahlindex[1], &w.stahl_alt[1], &w.stahl[1]);
     const char* const arten[3] = {"lotrechte Bügel", "schrägaufbiegung", "Kopfbolzendübel"};
     for (int k = 0; k < 3; ++k)
         a.alt_bewehrung[k] = Add_Alternativ_Button_to_PS_(x1 + 20, y1 + 170 + 20 * k, 0, 301 + k, 3, k + 1, arten[k],

@@ -418,9 +418,9 @@ void Refresh_Koecher_Blatt(Arbeit& a)
     Koecher_Blatt& b = a.b;
     if (b.plattenwerkstoff) {
         const Werkstoffauswahl& w = a.fundament.werkstoff;
-        Set_Betonbutton_Daten(a.beton, a.koecher.neue_norm, w.beton.leichtbeton ? 1 : 0, w.betonindex, w.beton.dichte,
+        Set_Betonbutton_Daten(a.beton, a.koecher.betonnorm, w.beton.leichtbeton ? 1 : 0, w.betonindex, w.beton.dichte,
                               &w.beton_alt, &w.beton);
-        Set_Stahlbutton_Daten(a.stahl, a.koecher.neue_norm, w.stahlindex[0], &w.stahl_alt[0], &w.stahl[0]);
+        Set_Stahlbutton_Daten(a.stahl, a.koecher.betonnorm, w.stahlindex[0], &w.stahl_alt[0], &w.stahl[0]);
         Refresh_Betonbutton(a.beton, 0, 0);
         Refresh_Stahlbutton(a.stahl);
         Disable_Betonbutton(a.beton);
@@ -522,9 +522,9 @@ int Edit_Koecher()
     const Werkstoffauswahl& ws = a.stuetze.werkstoff;
     Alloc_Betonbuttons(1);
     Alloc_Stahlbuttons(1);
-    a.beton = Add_Betonbutton(x1 + 92, 0, y1 + 410, 0, a.koecher.neue_norm, ws.beton.leichtbeton ? 1 : 0,
+    a.beton = Add_Betonbutton(x1 + 92, 0, y1 + 410, 0, a.koecher.betonnorm, ws.beton.leichtbeton ? 1 : 0,
                               ws.betonindex, ws.beton.dichte, &ws.beton_alt, &ws.beton);
-    a.stahl = Add_Stahlbutton(x1 + 92, 0, y1 + 435, 0, a.koecher.neue_norm, ws.stahlindex[0], &ws.stahl_alt[0],
+    a.stahl = Add_Stahlbutton(x1 + 92, 0, y1 + 435, 0, a.koecher.betonnorm, ws.stahlindex[0], &ws.stahl_alt[0],
                               &ws.stahl[0]);
     const int schalter = Add_Logical_Button_to_PS_(x1 + 299, y1 + 432, 1, CODE_PLATTE, &a.b.plattenwerkstoff,
                                                    &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);

@@ -11,7 +11,7 @@ int Calc_Bemessung_Plattenstreifen(double m, double b, double c_o, double c_u, d
 {
     const FundamentDaten& f = fundamentdaten;
     const int code = Calc_Bemessung_Rechteckquerschnitt(f.dicke, b, c_o, c_u, &f.werkstoff, gamma_c, gamma_s, 0.0, m,
-                                                        f.neue_norm, 0, Ao, Au, eo, eu);
+                                                        f.betonnorm, 0, Ao, Au, eo, eu);
     if (code > 0) {
         char text[MELDUNGSTEXT_GROESSE];
         std::snprintf(text, sizeof text,

@@ -52,9 +52,20 @@ bool Drehwinkel_Zulaessig(double rad)
     return grad >= -0.01 && grad <= 90.01;
 }
 
-int Read_Werkstoff(Werkstoffauswahl* w, int neue_norm)
+// The code switch of a record: stored as 0 or 1 (refused outside as RS).
+int RN(Betonnorm& norm)
 {
-    return Read_Werkstoffauswahl(w, neue_norm, BETONKENNWERTE_VERSION_FUND);
+    int zahl = Betonnorm_Zahl(norm);
+    const int fehler = RS(zahl);
+    norm = Betonnorm_Aus_Zahl(zahl);
+    return fehler;
+}
+
+int WN(Betonnorm norm) { return WI(Betonnorm_Zahl(norm)); }
+
+int Read_Werkstoff(Werkstoffauswahl* w, Betonnorm norm)
+{
+    return Read_Werkstoffauswahl(w, norm, BETONKENNWERTE_VERSION_FUND);
 }
 
 }  // namespace
@@ -73,8 +84,8 @@ void Init_Fundamentdaten(FundamentDaten* f)
     // A rectangle of the slab lengths, from (0, ly) clockwise.
     f->px = {0.0, f->lx, f->lx, 0.0};
     f->py = {f->ly, f->ly, 0.0, 0.0};
-    f->neue_norm = 1;
-    Init_Werkstoffauswahl(&f->werkstoff, 1);
+    f->betonnorm = Betonnorm::DIN1045_1;
+    Init_Werkstoffauswahl(&f->werkstoff, Betonnorm::DIN1045_1);
     const double deckung[4] = {0.05, 0.06, 0.05, 0.06};
     std::memcpy(f->deckung, deckung, sizeof deckung);
     f->unbenutzt[0] = 0.0;
@@ -115,7 +126,7 @@ void Init_Stuetzendaten(Stuetzendaten* s)
     s->bx = s->by = 0.4;
     s->x = s->y = 1.5;
     s->wandlaenge = 0.0;
-    Init_Werkstoffauswahl(&s->werkstoff, 1);
+    Init_Werkstoffauswahl(&s->werkstoff, Betonnorm::DIN1045_1);
 }
 
 void Init_Koecherdaten(Koecherdaten* k)
@@ -132,8 +143,8 @@ void Init_Koecherdaten(Koecherdaten* k)
     k->fuge_oben_x = 0.15;
     k->fuge_oben_y = 0.1;
     k->fuge_fuss = 0.05;
-    k->neue_norm = 1;
-    Init_Werkstoffauswahl(&k->werkstoff, 1);
+    k->betonnorm = Betonnorm::DIN1045_1;
+    Init_Werkstoffauswahl(&k->werkstoff, Betonnorm::DIN1045_1);
     k->randabstand = 0.05;
     for (double& a : k->As) a = 0.00251;
     k->stabdurchmesser_max = 0.02;
@@ -195,7 +206,7 @@ int Init_Projektdaten()
     // The column's material is set up for the footing's code; its code copy
     // must say so, or the file would store a DIN 1045-1 grade index as an
     // old-code one (C25/30 read back as B55).
-    stuetzendaten.neue_norm = fundamentdaten.neue_norm;
+    stuetzendaten.betonnorm = fundamentdaten.betonnorm;
     Init_Koecherdaten(&koecherdaten);
     Init_Bodendaten(&bodendaten);
     Init_FundamentLasten(&fundamentlasten);
@@ -239,8 +250,8 @@ int Write_Fundamentdaten()
     if (WI(static_cast<int>(f.px.size()))) return 1;
     for (size_t i = 0; i < f.px.size(); ++i)
         if (WD(f.px[i]) || WD(f.py[i])) return 1;
-    if (NL() || WI(f.neue_norm) || NL()) return 1;
-    if (Write_Werkstoffauswahl(&f.werkstoff, f.neue_norm)) return 1;
+    if (NL() || WN(f.betonnorm) || NL()) return 1;
+    if (Write_Werkstoffauswahl(&f.werkstoff, f.betonnorm)) return 1;
     for (double d : f.deckung)
         if (WD(d)) return 1;
     if (WD(f.unbenutzt[0]) || WD(f.unbenutzt[1]) || WD(f.as0x) || WD(f.as0y) || NL()) return 1;
@@ -272,7 +283,7 @@ int Read_Fundamentdaten()
     f.py.assign(n, 0.0);
     for (int i = 0; i < n; ++i)
         if (RD(f.px[i]) || RD(f.py[i])) return 1;
-    if (RS(f.neue_norm) || Read_Werkstoff(&f.werkstoff, f.neue_norm)) return 1;
+    if (RN(f.betonnorm) || Read_Werkstoff(&f.werkstoff, f.betonnorm)) return 1;
     for (double& d : f.deckung)
         if (RD(d)) return 1;
     if (RD(f.unbenutzt[0]) || RD(f.unbenutzt[1]) || RD(f.as0x) || RD(f.as0y) || RS(f.schnittlage) ||
@@ -300,7 +311,7 @@ int Write_Stuetzendaten()
 {
     const Stuetzendaten& s = stuetzendaten;
     return WI(s.form) || WD(s.bx) || WD(s.by) || WD(s.x) || WD(s.y) || WD(s.wandlaenge) || NL() ||
-                   WI(s.neue_norm) || NL() || Write_Werkstoffauswahl(&s.werkstoff, s.neue_norm)
+                   WN(s.betonnorm) || NL() || Write_Werkstoffauswahl(&s.werkstoff, s.betonnorm)
                ? 1
                : 0;
 }
@@ -309,7 +320,7 @@ int Read_Stuetzendaten()
 {
     Stuetzendaten& s = stuetzendaten;
     return RS(s.form) || RD(s.bx) || RD(s.by) || RD(s.x) || RD(s.y) || RD(s.wandlaenge, 2.0, 0.0) ||
-                   RS(s.neue_norm) || Read_Werkstoff(&s.werkstoff, s.neue_norm)
+                   RN(s.betonnorm) || Read_Werkstoff(&s.werkstoff, s.betonnorm)
                ? 1
                : 0;
 }
@@ -320,7 +331,7 @@ int Write_Koecherdaten()
     return WI(k.art) || NL() || WI(k.achsensymmetrisch) || WI(k.konisch) || WD(k.wand_oben_x) ||
                    WD(k.wand_oben_y) || WD(k.wand_unten_x) || WD(k.wand_unten_y) || NL() || WD(k.hoehe_oben) ||
                    WD(k.tiefe_unten) || NL() || WD(k.fuge_oben_x) || WD(k.fuge_oben_y) || WD(k.fuge_fuss) || NL() ||
-                   WI(k.neue_norm) || NL() || Write_Werkstoffauswahl(&k.werkstoff, k.neue_norm) ||
+                   WN(k.betonnorm) || NL() || Write_Werkstoffauswahl(&k.werkstoff, k.betonnorm) ||
                    WD(k.randabstand) || WD(k.As[0]) || WD(k.As[1]) || WD(k.As[2]) || WD(k.As[3]) ||
                    WD(k.stabdurchmesser_max) || WI(k.verbund_gut) || WI(k.haken) || WD(k.betondeckung_fuss) ||
                    NL() || WI(k.modell) || WD(k.strebenwinkel) || WD(k.faktor_f) || WI(k.bauzustand_durchstanzen) ||
@@ -336,7 +347,7 @@ int Read_Koecherdaten()
     return RI(k.art, IMMER, 0, 0, 2) || RS(k.achsensymmetrisch) || RS(k.konisch) || RD(k.wand_oben_x) ||
                    RD(k.wand_oben_y) || RD(k.wand_unten_x) || RD(k.wand_unten_y) || RD(k.hoehe_oben) ||
                    RD(k.tiefe_unten) || RD(k.fuge_oben_x) || RD(k.fuge_oben_y) || RD(k.fuge_fuss) ||
-                   RS(k.neue_norm) || Read_Werkstoff(&k.werkstoff, k.neue_norm) || RD(k.randabstand) ||
+                   RN(k.betonnorm) || Read_Werkstoff(&k.werkstoff, k.betonnorm) || RD(k.randabstand) ||
                    RD(k.As[0]) || RD(k.As[1]) || RD(k.As[2]) || RD(k.As[3]) || RD(k.stabdurchmesser_max) ||
                    RS(k.verbund_gut) || RS(k.haken) || RD(k.betondeckung_fuss) || RS(k.modell) ||
                    RD(k.strebenwinkel) || RD(k.faktor_f) || RS(k.bauzustand_durchstanzen) || RD(k.bauzustand_N) ||
@@ -413,7 +424,8 @@ namespace {
 // options sheet resets the wall end and the wall gap under DIN 1045 (7.88).
 bool Platte_Zulaessig(const FundamentDaten& f, const Stuetzendaten& s)
 {
-    if (f.fundamentart == FUNDAMENT_STREIFEN && f.streifenvariante != STREIFEN_DURCHLAUFEND && !f.neue_norm)
+    if (f.fundamentart == FUNDAMENT_STREIFEN && f.streifenvariante != STREIFEN_DURCHLAUFEND &&
+        f.betonnorm == Betonnorm::DIN1045_88)
         return false;
     const auto cm = [](double m) { return R2(m * 100.0); };
     if (cm(f.dicke) <= 0.0 || cm(f.ly) <= 0.0 || cm(f.lx) < 0.0) return false;

@@ -9,16 +9,13 @@
 #include "kit/werkstoffauswahl.h"
 #include "section/standardquerschnitt.h"
 
-// Design codes of the footing (the standard switch of FundamentDaten).
-inline constexpr int FUND_NORM_DIN1045_1 = 1;  // every other value: DIN 1045 (7.88)
-
 // The concrete law and every steel law of the section from the material set:
 // DIN 1045-1 with gamma_c, gamma_s (concrete f_cd = alpha f_ck/gamma_c;
 // steel f_yd = f_yk/gamma_s for tension and compression, eps_s,min for
 // xi_lim); DIN 1045 (7.88) with beta_R, beta_S and no partial factors (the
 // engine's global safety factor).  The first steel of the set is taken.
 // Sets the footing's law table on the section.
-void Set_Werkstoffgesetze_Querschnitt(int norm, const Werkstoffauswahl* w, double gamma_c, double gamma_s,
+void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w, double gamma_c, double gamma_s,
                                       Standardquerschnitt* q);
 
 // Rectangle h x b with the top layer c_o below the top face and the bottom
@@ -29,15 +26,15 @@ void Set_Werkstoffgesetze_Querschnitt(int norm, const Werkstoffauswahl* w, doubl
 // not positive, a layer outside the section, a value not finite.
 [[nodiscard]] int Calc_Bemessung_Rechteckquerschnitt(double h, double b, double c_o, double c_u,
                                                      const Werkstoffauswahl* w, double gamma_c, double gamma_s,
-                                                     double N, double M, int norm, int modus, double* As_oben,
+                                                     double N, double M, Betonnorm norm, int modus, double* As_oben,
                                                      double* As_unten, double* eps_oben, double* eps_unten);
 
 // Double-flanged section of total height h: top flange b x t, bottom flange
 // b x s, one web of width 2 w between them (a box of two flanges and two
 // side walls w), reference axis at the centroid.  The areas are returned per
 // unit of the flange width b (m²/m); otherwise as the rectangle.
-[[nodiscard]] int Calc_Bemessung_Doppel_T_Querschnitt(double h, double b, double t, double s, double w_steg,
-                                                      double c_o, double c_u, const Werkstoffauswahl* w,
-                                                      double gamma_c, double gamma_s, double N, double M, int norm,
-                                                      int modus, double* as_oben, double* as_unten,
-                                                      double* eps_oben, double* eps_unten);
+[[nodiscard]] int Calc_Bemessung_Doppel_T_Querschnitt(double h, double b, double t, double s, double w_steg, double c_o,
+                                                      double c_u, const Werkstoffauswahl* w, double gamma_c,
+                                                      double gamma_s, double N, double M, Betonnorm norm, int modus,
+                                                      double* as_oben, double* as_unten, double* eps_oben,
+                                                      double* eps_unten);

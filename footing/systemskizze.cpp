@@ -847,12 +847,12 @@ int Print_Systemblatt(FILE* stream)
                                      st.stahlindex[0] != f.werkstoff.stahlindex[0]);
         if (eigene_stuetze) {
             OLI_storeYPosition_(stream, 2);
-            (void)Print_Werkstoffe(stream, &f.werkstoff, f.neue_norm, "Fundament");
+            (void)Print_Werkstoffe(stream, &f.werkstoff, f.betonnorm, "Fundament");
             Set_Linker_Rand(stream, 9.0);
             OLI_restoreYPosition_(stream, 2);
-            (void)Print_Werkstoffe(stream, &st, f.neue_norm, "Stütze");
+            (void)Print_Werkstoffe(stream, &st, f.betonnorm, "Stütze");
         } else {
-            (void)Print_Werkstoffe(stream, &f.werkstoff, f.neue_norm, "");
+            (void)Print_Werkstoffe(stream, &f.werkstoff, f.betonnorm, "");
         }
     }
     Set_Linker_Rand(stream, 0.0);

@@ -10,7 +10,8 @@
 namespace {
 
 struct Stahlbutton {
-    int neue_norm = 1, index = 2, dx = 0, dy = 0;
+    Betonnorm norm = Betonnorm::DIN1045_1;
+    int index = 2, dx = 0, dy = 0;
     int liste = 0, frei = 0;
     Betonstahl_DIN1045 alt{};
     StahlKennwerte neu{};
@@ -49,7 +50,7 @@ void Free_Stahlbuttons()
     stahl_angelegt = false;
 }
 
-int Add_Stahlbutton(int x, int dx, int y, int dy, int neue_norm, int index, const Betonstahl_DIN1045* alt,
+int Add_Stahlbutton(int x, int dx, int y, int dy, Betonnorm norm, int index, const Betonstahl_DIN1045* alt,
                     const StahlKennwerte* neu)
 {
     if (static_cast<int>(stahl.size()) >= stahl_kapazitaet) {
@@ -58,7 +59,7 @@ int Add_Stahlbutton(int x, int dx, int y, int dy, int neue_norm, int index, cons
     }
     const int i = static_cast<int>(stahl.size());
     stahl.emplace_back();
-    Set_Stahlbutton_Daten(i, neue_norm, index, alt, neu);
+    Set_Stahlbutton_Daten(i, norm, index, alt, neu);
     Stahlbutton& b = stahl.back();
     b.dx = dx;
     b.dy = dy;
@@ -69,11 +70,11 @@ int Add_Stahlbutton(int x, int dx, int y, int dy, int neue_norm, int index, cons
     return i;
 }
 
-void Set_Stahlbutton_Daten(int i, int neue_norm, int index, const Betonstahl_DIN1045* alt, const StahlKennwerte* neu)
+void Set_Stahlbutton_Daten(int i, Betonnorm norm, int index, const Betonstahl_DIN1045* alt, const StahlKennwerte* neu)
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
-    b->neue_norm = neue_norm;
+    b->norm = norm;
     b->index = index;
     if (alt) b->alt = *alt;
     if (neu) b->neu = *neu;
@@ -83,7 +84,7 @@ void Get_Stahlbutton_Daten(int i, int* index, Betonstahl_DIN1045* alt, StahlKenn
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
-    if (b->neue_norm) {
+    if (b->norm != Betonnorm::DIN1045_88) {
         if (b->index >= 0 && b->index <= 2)
             Set_Stahlkennwerte_Altnorm(&b->neu, b->index);
         else if (b->index == 3 || b->index == 4)
@@ -101,8 +102,9 @@ void Fill_Stahlbutton_Liste(int i)
     Stahlbutton* b = Stahl(i);
     if (!b) return;
     Truncate_Stringlist_of_PS_(b->liste, 0, 10);
-    for (int k = 0; k < 3; ++k) Fill_Stringlist_of_PS_(b->liste, b->neue_norm ? _BLUE_CI : _BLACK_CI, STAHLNAMEN[k]);
-    if (b->neue_norm) {
+    const int farbe = b->norm != Betonnorm::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
+    for (int k = 0; k < 3; ++k) Fill_Stringlist_of_PS_(b->liste, farbe, STAHLNAMEN[k]);
+    if (b->norm != Betonnorm::DIN1045_88) {
         Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, STAHLNAMEN[3]);
         Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, STAHLNAMEN[4]);
         Fill_Stringlist_of_PS_(b->liste, _RED_CI, STAHLNAMEN[5]);
@@ -113,7 +115,7 @@ void Refresh_Stahlbutton(int i)
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
-    if (!b->neue_norm && b->index > 1) b->index = 2;
+    if (b->norm == Betonnorm::DIN1045_88 && b->index > 1) b->index = 2;
     Change_Activity_PS_(b->frei, b->index == STAHL_FREI ? 1 : -1);
     Fill_Stahlbutton_Liste(i);
     Change_Activity_PS_(b->liste, 1);
@@ -138,7 +140,7 @@ void Hide_Stahlbutton(int i)
 void Handle_Stahlbutton_Ereignis(int i, int code)
 {
     Stahlbutton* b = Stahl(i);
-    if (!b || !b->neue_norm) return;
+    if (!b || b->norm == Betonnorm::DIN1045_88) return;
     const bool knopf = code == CODE_STAHL_FREI + i;
     if (!knopf && !(code == CODE_STAHLLISTE + i && b->index == STAHL_FREI)) return;
     if (!knopf) std::snprintf(b->neu.name, sizeof b->neu.name, "frei definiert");
@@ -146,7 +148,7 @@ void Handle_Stahlbutton_Ereignis(int i, int code)
     double Es = b->neu.Es * 0.001;
     char name[KENNWERTE_NAME_GROESSE];
     std::snprintf(name, sizeof name, "%s", b->neu.name);
-    if (Edit_Material_Frei(1, 0, name, &fyk, &ftk, &eps, &eps2, &Es, knopf ? 1 : 0)) {
+    if (Edit_Material_Frei(Betonnorm::DIN1045_1, 0, name, &fyk, &ftk, &eps, &eps2, &Es, knopf ? 1 : 0)) {
         b->neu.fyk = fyk * 1000.0;
         b->neu.ftk = ftk * 1000.0;
         b->neu.eps_uk = eps2 * 0.001;
@@ -161,7 +163,8 @@ void Handle_Stahlbutton_Ereignis(int i, int code)
 namespace {
 
 struct Betonbutton {
-    int neue_norm = 1, art = -1, index = 8, dx = 0, dy = 0;
+    Betonnorm norm = Betonnorm::DIN1045_1;
+    int art = -1, index = 8, dx = 0, dy = 0;
     double dichte = NORMALBETON_DICHTE;
     int art_liste = 0, liste = 0, dichte_feld = 0, frei = 0;
     Beton_DIN1045 alt{};
@@ -206,7 +209,7 @@ void Free_Betonbuttons()
     beton_angelegt = false;
 }
 
-int Add_Betonbutton(int x, int dx, int y, int dy, int neue_norm, int art, int index, double dichte,
+int Add_Betonbutton(int x, int dx, int y, int dy, Betonnorm norm, int art, int index, double dichte,
                     const Beton_DIN1045* alt, const BetonKennwerte* neu)
 {
     if (static_cast<int>(beton.size()) >= beton_kapazitaet) {
@@ -215,7 +218,7 @@ int Add_Betonbutton(int x, int dx, int y, int dy, int neue_norm, int art, int in
     }
     const int i = static_cast<int>(beton.size());
     beton.emplace_back();
-    Set_Betonbutton_Daten(i, neue_norm, art, index, dichte, alt, neu);
+    Set_Betonbutton_Daten(i, norm, art, index, dichte, alt, neu);
     Betonbutton& b = beton.back();
     b.dx = dx;
     b.dy = dy;
@@ -235,15 +238,15 @@ int Add_Betonbutton(int x, int dx, int y, int dy, int neue_norm, int art, int in
     return i;
 }
 
-void Set_Betonbutton_Daten(int i, int neue_norm, int art, int index, double dichte, const Beton_DIN1045* alt,
+void Set_Betonbutton_Daten(int i, Betonnorm norm, int art, int index, double dichte, const Beton_DIN1045* alt,
                            const BetonKennwerte* neu)
 {
     Betonbutton* b = Beton(i);
     if (!b) return;
-    b->neue_norm = neue_norm;
+    b->norm = norm;
     b->art = art;
     b->index = index;
-    b->dichte = neue_norm ? dichte : NORMALBETON_DICHTE;
+    b->dichte = norm != Betonnorm::DIN1045_88 ? dichte : NORMALBETON_DICHTE;
     if (alt) b->alt = *alt;
     if (neu) b->neu = *neu;
 }
@@ -252,7 +255,7 @@ void Get_Betonbutton_Daten(int i, int* index, Beton_DIN1045* alt, BetonKennwerte
 {
     Betonbutton* b = Beton(i);
     if (!b) return;
-    if (b->neue_norm) {
+    if (b->norm != Betonnorm::DIN1045_88) {
         if (b->index >= 0 && b->index <= 4)
             Set_Betonkennwerte_Altnorm(&b->neu, b->index);
         else if (b->index >= 5 && b->index <= 19)
@@ -282,8 +285,9 @@ void Fill_Betonbutton_Liste(int i)
     Betonbutton* b = Beton(i);
     if (!b) return;
     Truncate_Stringlist_of_PS_(b->liste, 0, 10);
-    for (const char* n : BETON_ALT) Fill_Stringlist_of_PS_(b->liste, b->neue_norm ? _BLUE_CI : _BLACK_CI, n);
-    if (!b->neue_norm) return;
+    const int farbe = b->norm != Betonnorm::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
+    for (const char* n : BETON_ALT) Fill_Stringlist_of_PS_(b->liste, farbe, n);
+    if (b->norm == Betonnorm::DIN1045_88) return;
     if (b->art == 1) {
         for (const char* n : BETON_LEICHT) Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, n);
         for (int k = 11; k < 15; ++k) Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, BETON_NORMAL[k]);
@@ -315,7 +319,7 @@ void Refresh_Betonbutton(int i, int x, int y)
         Draw_Text_Farbe(x + b->dx + 13, y + b->dy + 56, "\313", 4096, 2);
         Draw_Text_Farbe(x + b->dx + 20, y + b->dy + 59, "c", 4098, 2);
     }
-    if (!b->neue_norm && b->index > 3) b->index = 4;
+    if (b->norm == Betonnorm::DIN1045_88 && b->index > 3) b->index = 4;
     Change_Activity_PS_(b->frei, b->index == BETON_FREI ? 1 : -1);
     Fill_Betonbutton_Liste(i);
     Change_Activity_PS_(b->liste, 1);
@@ -342,7 +346,7 @@ void Hide_Betonbutton(int i)
 void Handle_Betonbutton_Ereignis(int i, int code)
 {
     Betonbutton* b = Beton(i);
-    if (!b || !b->neue_norm) return;
+    if (!b || b->norm == Betonnorm::DIN1045_88) return;
     const bool knopf = code == CODE_BETON_FREI + i;
     if (!knopf && !(code == CODE_BETONLISTE + i && b->index == BETON_FREI)) return;
     if (!knopf) std::snprintf(b->neu.name, sizeof b->neu.name, "frei definiert");
@@ -350,7 +354,7 @@ void Handle_Betonbutton_Ereignis(int i, int code)
     double e2 = b->neu.eps_c2 * -1000.0, e2u = b->neu.eps_c2u * -1000.0, n = b->neu.n;
     char name[KENNWERTE_NAME_GROESSE];
     std::snprintf(name, sizeof name, "%s", b->neu.name);
-    if (Edit_Material_Frei(1, 1, name, &fck, &fcd, &e2, &e2u, &n, knopf ? 1 : 0)) {
+    if (Edit_Material_Frei(Betonnorm::DIN1045_1, 1, name, &fck, &fcd, &e2, &e2u, &n, knopf ? 1 : 0)) {
         b->neu.alpha = fck != 0.0 ? fcd / fck : 0.0;
         b->neu.fck = fck * 1000.0;
         b->neu.eps_c2 = e2 * -0.001;

@@ -17,7 +17,7 @@ double standardPsi[LASTFALLFAKTOREN_CODES];
 double standardGamma[LASTFALLFAKTOREN_CODES];
 bool standardGesetzt = false;
 
-Lastfallfaktoren* Neu(const std::vector<Lastfallfaktor>& zeilen, int typ)
+Lastfallfaktoren* Neu(const std::vector<Lastfallfaktor>& zeilen, Lastfallfaktorentyp typ)
 {
     auto* t = new (std::nothrow) Lastfallfaktoren{};
     if (!t) return nullptr;
@@ -79,7 +79,7 @@ Lastfallfaktoren* Build_Standard_Lastfallfaktoren()
             zeilen.push_back(z);
         }
     }
-    return Neu(zeilen, 1);
+    return Neu(zeilen, Lastfallfaktorentyp::Standard);
 }
 
 Lastfallfaktoren* Read_Lastfallfaktoren(FILE* f, Lastfallfaktoren* alt)
@@ -97,14 +97,15 @@ Lastfallfaktoren* Read_Lastfallfaktoren(FILE* f, Lastfallfaktoren* alt)
         z.faktor = z.psi * z.gamma;
         zeilen.push_back(z);
     }
-    return Neu(zeilen, typ == 1 ? 1 : 0);
+    return Neu(zeilen, typ == 1 ? Lastfallfaktorentyp::Standard : Lastfallfaktorentyp::Benutzerdefiniert);
 }
 
 int Write_Lastfallfaktoren(FILE* f, const Lastfallfaktoren* t)
 {
     if (!f) return 1;
     const int n = t && t->zeilen ? t->anzahl : 0;
-    bool ok = std::fprintf(f, " %d %d\n", n, t ? t->typ : 0) > 0;
+    const Lastfallfaktorentyp typ = t ? t->typ : Lastfallfaktorentyp::Benutzerdefiniert;
+    bool ok = std::fprintf(f, " %d %d\n", n, static_cast<int>(typ)) > 0;
     for (int i = 0; i < n; ++i)
         ok = std::fprintf(f, " %d %.2f %.2f\n", t->zeilen[i].nummer, t->zeilen[i].psi, t->zeilen[i].gamma) > 0 && ok;
     return ok ? 0 : 1;
@@ -121,7 +122,7 @@ Lastfallfaktoren* Update_Lastfallfaktoren(Lastfallfaktoren* t)
 {
     Fill_Nachweis_Auswahllisten(0);
     if (!t) return standardGesetzt ? Build_Standard_Lastfallfaktoren() : nullptr;
-    if (t->typ == 1) {
+    if (t->typ == Lastfallfaktorentyp::Standard) {
         // Without standard factors there is nothing to derive it from: the
         // table stays as it is.
         if (!standardGesetzt) return t;
@@ -143,7 +144,7 @@ Lastfallfaktoren* Update_Lastfallfaktoren(Lastfallfaktoren* t)
             }
     }
     Free_Lastfallfaktoren(t);
-    return Neu(zeilen, 0);
+    return Neu(zeilen, Lastfallfaktorentyp::Benutzerdefiniert);
 }
 
 namespace {
@@ -155,7 +156,7 @@ struct Arbeitszeile {
 
 struct Editor {
     std::vector<Arbeitszeile> zeilen;
-    int typ = 1;
+    Lastfallfaktorentyp typ = Lastfallfaktorentyp::Standard;
     int ansicht = 0;   // 0 all load cases, 1 only activated ones
     int modus = 0;     // 0 edit psi and gamma_F, 1 edit the factor
     int letzteAnsicht = -1;
@@ -179,7 +180,7 @@ void Uebernehmen(Editor& ed, const Lastfallfaktoren* t)
                 break;
             }
     }
-    ed.typ = t ? t->typ : 0;
+    ed.typ = t ? t->typ : Lastfallfaktorentyp::Benutzerdefiniert;
 }
 
 void Normalisieren(Editor& ed)
@@ -214,10 +215,11 @@ void Zeichnen(int area, Editor& ed)
     Clear_Scrollable_View_Area(area);
     int y = 24;
     Add_Filled_Rect_to_View_Area(area, 15, y - 11, 400, y + 5, Nearest_Color_Index_(70, 120, 180));
-    Add_Text_to_View_Area(area, 18, y, ed.typ == 1 ? "Typ: standard" : "Typ: benutzerdefiniert", 0x1000 | VIEW_AREA_BOLD,
-                          _WHITE_CI, 0);
+    Add_Text_to_View_Area(area, 18, y,
+                          ed.typ == Lastfallfaktorentyp::Standard ? "Typ: standard" : "Typ: benutzerdefiniert",
+                          0x1000 | VIEW_AREA_BOLD, _WHITE_CI, 0);
     y += 20;
-    if (ed.typ == 1) {
+    if (ed.typ == Lastfallfaktorentyp::Standard) {
         const int blass = Nearest_Color_Index_(100, 160, 180);
         const char* hinweis[5] = {"Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten",
                                   "ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten",
@@ -246,10 +248,10 @@ void Zeichnen(int area, Editor& ed)
         Arbeitszeile& z = ed.zeilen[size_t(i)];
         if (ed.ansicht == 1 && !l.ausgewaehlt) continue;
         Add_Check_Box_to_View_Area(area, 35, y, l.text, 0x1000, l.ausgewaehlt ? _BLACK_CI : grau, &l.ausgewaehlt,
-                                   ed.typ == 1 ? &nie : &aktiv);
+                                   ed.typ == Lastfallfaktorentyp::Standard ? &nie : &aktiv);
         if (l.ausgewaehlt) {
-            z.psiAktiv = ed.typ == 0 && ed.modus == 0;
-            z.faktorAktiv = ed.typ == 0 && ed.modus == 1;
+            z.psiAktiv = ed.typ == Lastfallfaktorentyp::Benutzerdefiniert && ed.modus == 0;
+            z.faktorAktiv = ed.typ == Lastfallfaktorentyp::Benutzerdefiniert && ed.modus == 1;
             Add_Float_to_View_Area(area, 232, y, &z.psi, "%4.2f", 0x1000, _BLACK_CI, &z.psiAktiv);
             Add_Text_to_View_Area(area, 276, y - 2, "x", 0x1000, _BLACK_CI, 0);
             Add_Float_to_View_Area(area, 292, y, &z.gamma, "%4.2f", 0x1000, _BLACK_CI, &z.psiAktiv);
@@ -322,7 +324,7 @@ Lastfallfaktoren* Edit_Lastfallfaktoren(const char* titel, Lastfallfaktoren* t)
         Normalisieren(ed);
         if (area >= 0) Zeichnen(area, ed);
         const int code = Edit_Prop_Sheet_();
-        const bool frei = ed.typ == 0;
+        const bool frei = ed.typ == Lastfallfaktorentyp::Benutzerdefiniert;
         switch (code) {
         case 1:
             Normalisieren(ed);
@@ -345,11 +347,11 @@ Lastfallfaktoren* Edit_Lastfallfaktoren(const char* titel, Lastfallfaktoren* t)
                     Lastfallfaktoren* s = Build_Standard_Lastfallfaktoren();
                     Uebernehmen(ed, s);
                     Free_Lastfallfaktoren(s);
-                    ed.typ = 1;
+                    ed.typ = Lastfallfaktorentyp::Standard;
                     ed.ansicht = 1;
                 }
             } else if (w == 1) {
-                ed.typ = 0;
+                ed.typ = Lastfallfaktorentyp::Benutzerdefiniert;
             }
             break;
         }

@@ -13,9 +13,15 @@ struct Lastfallfaktor {
     double psi, gamma, faktor;  // faktor = psi * gamma
 };
 
+// Kind of a table; files store its number.
+enum class Lastfallfaktorentyp : int {
+    Benutzerdefiniert = 0,  // rows entered by the user
+    Standard = 1,           // derived from the standard factors of the load model
+};
+
 struct Lastfallfaktoren {
     int anzahl;
-    int typ;  // 1 standard, 0 user-defined
+    Lastfallfaktorentyp typ;
     Lastfallfaktor* zeilen;
 };
 

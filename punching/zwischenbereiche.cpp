@@ -50,10 +50,11 @@ const Zwischenbereich* Get_Zwischenbereich(int i) {
   return i >= 0 && i < ZWISCHENBEREICHE ? &g_streifen[i] : nullptr;
 }
 
-int Init_MaterialRecord_Schub(int neue_norm, int betonindex, int stahlindex, const Beton_DIN1045* beton_alt,
+int Init_MaterialRecord_Schub(Betonnorm norm, int betonindex, int stahlindex, const Beton_DIN1045* beton_alt,
                               const Betonstahl_DIN1045* stahl_alt, const BetonKennwerte* beton,
                               const StahlKennwerte* stahl, double gamma_c, double gamma_s, int situation,
                               MaterialRecord* m) {
+  const bool neue_norm = norm != Betonnorm::DIN1045_88;
   if (Alloc_MaterialRecord_Eintraege(m, 1, 2) != 0) return 1;
   m->Normfamilie = neue_norm ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
   m->Bemessungssituation = situation;
@@ -113,7 +114,8 @@ void Calc_Zwischenbereich(int i, const DurchstanzGeometrie* g, const DurchstanzP
   z.berechnet = 1;
   const bool neu = Neue_Norm(p);
   MaterialRecord m{};
-  if (Init_MaterialRecord_Schub(neu, g->beton_index, g->stahl_index, &g->beton_788, &g->stahl_788, &g->beton,
+  const Betonnorm norm = neu ? Betonnorm::DIN1045_1 : Betonnorm::DIN1045_88;
+  if (Init_MaterialRecord_Schub(norm, g->beton_index, g->stahl_index, &g->beton_788, &g->stahl_788, &g->beton,
                                 &g->stahl, g->gamma_c, g->gamma_s, g->bemessungssituation, &m) != 0) {
     Free_MaterialRecord_Eintraege(&m);
     return;

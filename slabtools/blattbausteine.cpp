@@ -314,10 +314,10 @@ int Auswahl_Lagermatten(Lagermatte* matte)
 // ---------------------------------------------------------------------------
 // Free definition of a grade.
 
-int Edit_Material_Frei(int neue_norm, int art, char* name, double* wert1, double* wert2, double* wert3,
+int Edit_Material_Frei(Betonnorm norm, int art, char* name, double* wert1, double* wert2, double* wert3,
                        double* wert4, double* wert5, int abbrechbar)
 {
-    (void)neue_norm;  // the choice buttons open it for the new code only
+    (void)norm;  // the choice buttons open it for the new code only
     const bool beton = art == 1;
     mitte_frei.Bereit();
     const int x1 = mitte_frei.x - 236, y1 = mitte_frei.y - 131;

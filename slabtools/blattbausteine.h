@@ -3,6 +3,8 @@
 // the place of a value before it is drawn again.
 #pragma once
 
+#include "kit/werkstoffauswahl.h"
+
 #include <vector>
 
 // The text in the font and colour (a negative colour is the environment's
@@ -91,5 +93,5 @@ int Auswahl_Lagermatten(Lagermatte* matte);
 // fyk, ftk, eps_uk twice, Es) with its name.  1 confirmed (values and the
 // trimmed name written back), 0 cancelled (nothing changed).  `abbrechbar`
 // 0: the cancel button is inactive.  `name` holds at least 50 bytes.
-int Edit_Material_Frei(int neue_norm, int art, char* name, double* wert1, double* wert2, double* wert3,
+int Edit_Material_Frei(Betonnorm norm, int art, char* name, double* wert1, double* wert2, double* wert3,
                        double* wert4, double* wert5, int abbrechbar = 1);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+
 const char* BESTAETIGEN = "press 45\n";
 const char* ABBRECHEN = "press 43\n";
 
@@ -184,22 +186,22 @@ TEST_F(Heft411, MinimumAboveTheRequiredVerticalAreas)
 TEST_F(Heft411, EmbedmentDepthFactors)
 {
     struct Fall {
-        int neue_norm;
+        Betonnorm norm;
         double b;
         const char* zeile;
     } faelle[] = {
         // B 25 (beta_R 17.5) and BSt 500 S: 0.6 * 27/17.5 * 500/420 = 1.1020 m
-        {0, 0.40, "max{ 1.5\316/.\316rd\316\\St,max\316r\316/.\316r\273\316\\r,B45\316r/\273\316\\r\316r\316/.\316r"
+        {ALT, 0.40, "max{ 1.5\316/.\316rd\316\\St,max\316r\316/.\316r\273\316\\r,B45\316r/\273\316\\r\316r\316/.\316r"
                   "\273\316\\s\316r/\273\316\\s,BSt 420 S\316r, 50 cm } = \316b110.2\316r"},
         // A column of 15 cm: 0.225 * 1.40625 * 1.1905 = 0.377 m, so 50 cm
-        {1, 0.15, "max{ 1.5\316/.\316rh\316\\St,max\316r\316/.\316rf\316\\ck,B45\316r/f\316\\ck\316r\316/.\316r"
+        {NEU, 0.15, "max{ 1.5\316/.\316rh\316\\St,max\316r\316/.\316rf\316\\ck,B45\316r/f\316\\ck\316r\316/.\316r"
                   "f\316\\yk\316r/f\316\\yk,BSt 420 S\316r, 50 cm } = \316b50.0\316r < 95\316r cm"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.neue_norm);
-        koecherdaten.neue_norm = f.neue_norm;
-        Init_Werkstoffauswahl(&koecherdaten.werkstoff, f.neue_norm);
-        Init_Werkstoffauswahl(&stuetzendaten.werkstoff, f.neue_norm);
+        SCOPED_TRACE(Betonnorm_Zahl(f.norm));
+        koecherdaten.betonnorm = f.norm;
+        Init_Werkstoffauswahl(&koecherdaten.werkstoff, f.norm);
+        Init_Werkstoffauswahl(&stuetzendaten.werkstoff, f.norm);
         stuetzendaten.bx = stuetzendaten.by = f.b;
         koecherdaten.randabstand = 0.03;
         const auto s = Lasten({{1000.0, 0.0, 0.0, 0.0, f.b * 1000.0}});  // e/b = 1

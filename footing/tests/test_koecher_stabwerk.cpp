@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+
 const char* BESTAETIGEN = "press 45\n";
 
 std::string Golden(const std::string& name)
@@ -164,20 +166,21 @@ TEST_F(Stabwerk, UnloadedSocketAndAChoiceWithoutBars)
 TEST_F(Stabwerk, SecuredCoverOfTheColumnBarsInABlockOnly)
 {
     struct Fall {
-        int neue_norm, block;
+        Betonnorm norm;
+        int block;
         double d_s;
         const char* laenge;
         bool notiz;
-    } faelle[] = {{1, 0, 0.020, ") = 79.6 cm", false}, {1, 1, 0.020, ") = 53.1 cm", true},
-                  {1, 0, 0.016, ") = 63.7 cm", false}, {1, 1, 0.016, ") = 42.5 cm", true},
-                  {0, 0, 0.020, "/1.75 = 79.4 cm", false}, {0, 1, 0.020, "/1.75 = 52.9 cm", true},
-                  {0, 0, 0.016, "/1.75 = 63.5 cm", false}, {0, 1, 0.016, "/1.75 = 42.3 cm", true}};
+    } faelle[] = {{NEU, 0, 0.020, ") = 79.6 cm", false}, {NEU, 1, 0.020, ") = 53.1 cm", true},
+                  {NEU, 0, 0.016, ") = 63.7 cm", false}, {NEU, 1, 0.016, ") = 42.5 cm", true},
+                  {ALT, 0, 0.020, "/1.75 = 79.4 cm", false}, {ALT, 1, 0.020, "/1.75 = 52.9 cm", true},
+                  {ALT, 0, 0.016, "/1.75 = 63.5 cm", false}, {ALT, 1, 0.016, "/1.75 = 42.3 cm", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.laenge) + (f.block ? " block" : " socket"));
-        koecherdaten.neue_norm = f.neue_norm;
+        koecherdaten.betonnorm = f.norm;
         koecherdaten.stabdurchmesser_max = f.d_s;
         for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
-            Init_Werkstoffauswahl(w, f.neue_norm);
+            Init_Werkstoffauswahl(w, f.norm);
         if (f.block) Block();
         const auto s = Lasten({{1000.0, 0.0, 0.0, 0.0, 300.0}});
         ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), f.block), 0);
@@ -195,9 +198,9 @@ TEST_F(Stabwerk, RatiosOverFacesWithoutBars)
     EXPECT_EQ(Calc_Koecher_Verhaeltnis(0.0, 0.0), 0.0);
     EXPECT_EQ(Calc_Koecher_Verhaeltnis(1e-4, 0.0), 999.0);
     EXPECT_DOUBLE_EQ(Calc_Koecher_Verhaeltnis(1e-4, 4e-4), 0.25);
-    for (int norm : {0, 1}) {
-        SCOPED_TRACE(norm);
-        koecherdaten.neue_norm = norm;
+    for (Betonnorm norm : {ALT, NEU}) {
+        SCOPED_TRACE(Betonnorm_Zahl(norm));
+        koecherdaten.betonnorm = norm;
         for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
             Init_Werkstoffauswahl(w, norm);
         koecherdaten.As[2] = koecherdaten.As[3] = 0.0;
@@ -302,9 +305,9 @@ TEST_F(Stabwerk, ClearDistanceOfTheLapFromTheLargerDirection)
 // DIN 1045 (7.88): the shear force is H, the design stresses beta/1.75.
 TEST_F(Stabwerk, OldCodeTexts)
 {
-    koecherdaten.neue_norm = 0;
+    koecherdaten.betonnorm = ALT;
     for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
-        Init_Werkstoffauswahl(w, 0);
+        Init_Werkstoffauswahl(w, ALT);
     const auto s = Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
     const std::string d = Kapitel(s, 0);
     EXPECT_TRUE(Enthaelt(d, "Zurückhängen der Querkraft   T\316\\h1\316r = H\n"));
@@ -323,14 +326,15 @@ TEST_F(Stabwerk, OddSocketsGiveNoNonNumbers)
         double h, t, wand, fuge, d1K, As;
     } formen[] = {{0.0, 0.0, 0.25, 0.15, 0.04, 0.00251}, {1.0, 0.0, 0.0, 0.0, 0.04, 0.00251},
                   {0.05, 0.6, 0.25, 0.15, 0.5, 0.00251}, {1.0, 0.5, 0.25, 0.15, 0.04, 0.0}};
-    for (int norm : {0, 1})
+    for (Betonnorm norm : {ALT, NEU})
         for (int modell : {0, 1})
             for (const Form& f : formen) {
-                SCOPED_TRACE(std::to_string(norm) + " " + std::to_string(modell) + " h " + std::to_string(f.h));
+                SCOPED_TRACE(std::to_string(Betonnorm_Zahl(norm)) + " " + std::to_string(modell) + " h " +
+                             std::to_string(f.h));
                 Init_Koecherdaten(&koecherdaten);
                 koecherdaten.art = KOECHER_VERZAHNT;
                 koecherdaten.modell = modell;
-                koecherdaten.neue_norm = norm;
+                koecherdaten.betonnorm = norm;
                 for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
                     Init_Werkstoffauswahl(w, norm);
                 koecherdaten.hoehe_oben = f.h;

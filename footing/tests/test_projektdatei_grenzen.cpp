@@ -61,7 +61,7 @@ const Fall SCHADEN[] = {
      [] {
          fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
          fundamentdaten.streifenvariante = STREIFEN_WANDLUECKE;
-         fundamentdaten.neue_norm = 0;
+         fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
      }},
     {"cover 0", [] { fundamentdaten.deckung[2] = 0.0; }},
     {"cover 0 with the slab design off",

@@ -11,11 +11,13 @@
 
 namespace {
 
-Werkstoffauswahl Werkstoffe(int neue_norm, int betonindex = 3)
+constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+
+Werkstoffauswahl Werkstoffe(Betonnorm norm, int betonindex = 3)
 {
     Werkstoffauswahl w{};
-    Init_Werkstoffauswahl(&w, neue_norm);
-    if (neue_norm) Set_Betonkennwerte(&w.beton, betonindex, 0, 2200.0);
+    Init_Werkstoffauswahl(&w, norm);
+    if (norm == NEU) Set_Betonkennwerte(&w.beton, betonindex, 0, 2200.0);
     return w;
 }
 
@@ -58,9 +60,9 @@ TEST(Querschnittsbemessung, RectangleDin1045_1InEquilibrium)
     // M = 300 kNm/m: mu_Eds = 0.300/(0.55² 14167) = 0.070, so the steel
     // strain runs to eps_uk = 25 per mille with sigma_s = 456.5 N/mm², and
     // A_s is about M/(0.96 d sigma_s) = 12.4 cm².
-    const Werkstoffauswahl w = Werkstoffe(1);
+    const Werkstoffauswahl w = Werkstoffe(NEU);
     double Aso, Asu, eo, eu;
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 300.0, 1, 0, &Aso, &Asu,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 300.0, NEU, 0, &Aso, &Asu,
                                                  &eo, &eu),
               0);
     EXPECT_DOUBLE_EQ(Aso, 0.0);
@@ -75,14 +77,14 @@ TEST(Querschnittsbemessung, RectangleDin1045_1InEquilibrium)
 
     // A negative moment puts the tension layer at the top, with the same area.
     double Aso2, Asu2, eo2, eu2;
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -300.0, 1, 0, &Aso2,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -300.0, NEU, 0, &Aso2,
                                                  &Asu2, &eo2, &eu2),
               0);
     EXPECT_DOUBLE_EQ(Asu2, 0.0);
     EXPECT_NEAR(Aso2, Asu, 1e-9);
     EXPECT_NEAR(eu2, eo, 1e-9);
     // Totals over the width: twice the width, twice the moment, twice the area.
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 2.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 600.0, 1, 0, &Aso2,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 2.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 600.0, NEU, 0, &Aso2,
                                                  &Asu2, &eo2, &eu2),
               0);
     EXPECT_NEAR(Asu2, 2.0 * Asu, 1e-9);
@@ -93,9 +95,9 @@ TEST(Querschnittsbemessung, RectangleDin1045_88WithTheGlobalSafetyFactor)
     // B25 (beta_R = 17.5 N/mm²), BSt 500 S (beta_S = 500 N/mm²): with the
     // steel strain at 5 per mille the safety factor is 1.75 and the couple of
     // the forces equals 1.75 M.
-    const Werkstoffauswahl w = Werkstoffe(0);
+    const Werkstoffauswahl w = Werkstoffe(ALT);
     double Aso, Asu, eo, eu;
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 200.0, 0, 0, &Aso, &Asu,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.6, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 200.0, ALT, 0, &Aso, &Asu,
                                                  &eo, &eu),
               0);
     const double eps_s = eo + (eu - eo) * 0.55 / 0.6;
@@ -110,10 +112,10 @@ TEST(Querschnittsbemessung, LawsOfBothCodes)
     // Ductility: eps_s,min = (1 - 1/xi_lim) eps_c2u, xi_lim 0.45 up to C50/60,
     // 0.35 from C55/67.
     for (int index : {8, 9}) {
-        const Werkstoffauswahl w = Werkstoffe(1, index);
+        const Werkstoffauswahl w = Werkstoffe(NEU, index);
         Standardquerschnitt q;
         Init_Standardquerschnitt(&q);
-        Set_Werkstoffgesetze_Querschnitt(1, &w, 1.5, 1.15, &q);
+        Set_Werkstoffgesetze_Querschnitt(NEU, &w, 1.5, 1.15, &q);
         const double xi = w.beton.fck < 54999.0 ? 0.45 : 0.35;
         EXPECT_EQ(xi, index == 8 ? 0.45 : 0.35);
         for (const Stahlgesetz& s : q.Stahl) {
@@ -124,11 +126,11 @@ TEST(Querschnittsbemessung, LawsOfBothCodes)
     }
     // DIN 1045 (7.88): beta_R and beta_S, no partial factors; the compression
     // steel of BSt 420 S yields at 420 N/mm² as well.
-    Werkstoffauswahl w = Werkstoffe(0);
+    Werkstoffauswahl w = Werkstoffe(ALT);
     Set_Betonstahl_DIN1045(&w.stahl_alt[0], 1);
     Standardquerschnitt q;
     Init_Standardquerschnitt(&q);
-    Set_Werkstoffgesetze_Querschnitt(0, &w, 1.5, 1.15, &q);
+    Set_Werkstoffgesetze_Querschnitt(ALT, &w, 1.5, 1.15, &q);
     EXPECT_DOUBLE_EQ(q.Beton.f_c, 17500.0);
     EXPECT_DOUBLE_EQ(q.Beton.eps_cu, -0.0035);
     EXPECT_DOUBLE_EQ(q.Beton.eps_c2, -0.002);
@@ -145,33 +147,33 @@ TEST(Querschnittsbemessung, DoubleFlangedSectionPerUnitWidth)
 {
     // Compression zone inside the top flange: the I-shape of flange width b
     // needs the rectangle's steel; the areas come back per metre of b.
-    const Werkstoffauswahl w = Werkstoffe(1);
+    const Werkstoffauswahl w = Werkstoffe(NEU);
     double Aso, Asu, eo, eu;
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(1.0, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 300.0, 1, 0, &Aso, &Asu,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(1.0, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 300.0, NEU, 0, &Aso, &Asu,
                                                  &eo, &eu),
               0);
     double aso, asu, eo2, eu2;
-    ASSERT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(1.0, 2.0, 0.3, 0.3, 0.15, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 600.0, 1, 0,
-                                                  &aso, &asu, &eo2, &eu2),
+    ASSERT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(1.0, 2.0, 0.3, 0.3, 0.15, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 600.0, NEU,
+                                                  0, &aso, &asu, &eo2, &eu2),
               0);
     EXPECT_NEAR(asu, Asu, 1e-8);
     EXPECT_NEAR(eo2, eo, 1e-6);
     // Flanges meeting at mid-height: the rectangle b x h.
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(1.0, 2.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -2500.0, 1, 0, &Aso, &Asu,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(1.0, 2.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -2500.0, NEU, 0, &Aso, &Asu,
                                                  &eo, &eu),
               0);
-    ASSERT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(1.0, 2.0, 0.5, 0.5, 0.15, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -2500.0, 1,
-                                                  0, &aso, &asu, &eo2, &eu2),
+    ASSERT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(1.0, 2.0, 0.5, 0.5, 0.15, 0.05, 0.05, &w, 1.5, 1.15, 0.0, -2500.0,
+                                                  NEU, 0, &aso, &asu, &eo2, &eu2),
               0);
     EXPECT_NEAR(aso, Aso / 2.0, 1e-8);
 }
 
 TEST(Querschnittsbemessung, FailedAndRefusedDesigns)
 {
-    const Werkstoffauswahl w = Werkstoffe(1);
+    const Werkstoffauswahl w = Werkstoffe(NEU);
     double Aso = 1, Asu = 1, eo = 1, eu = 1;
     // A 0.3 m slab under 5000 kNm/m takes compression steel in mode 0.
-    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.3, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 5000.0, 1, 0, &Aso, &Asu,
+    ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.3, 1.0, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 5000.0, NEU, 0, &Aso, &Asu,
                                                  &eo, &eu),
               0);
     EXPECT_GT(Aso, 0.0);
@@ -180,12 +182,12 @@ TEST(Querschnittsbemessung, FailedAndRefusedDesigns)
     const double geometrien[][4] = {{0.0, 1.0, 0.05, 0.05}, {0.6, 0.0, 0.05, 0.05}, {0.6, 1.0, 0.6, 0.05},
                                     {0.6, 1.0, 0.05, -0.01}, {NAN, 1.0, 0.05, 0.05}};
     for (const auto& g : geometrien) {
-        EXPECT_EQ(Calc_Bemessung_Rechteckquerschnitt(g[0], g[1], g[2], g[3], &w, 1.5, 1.15, 0.0, 100.0, 1, 0, &Aso,
+        EXPECT_EQ(Calc_Bemessung_Rechteckquerschnitt(g[0], g[1], g[2], g[3], &w, 1.5, 1.15, 0.0, 100.0, NEU, 0, &Aso,
                                                      &Asu, &eo, &eu),
                   STQ_FEHLER_FLAECHE_NULL);
         EXPECT_EQ(Aso + Asu + eo + eu, 0.0);
     }
-    EXPECT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(0.6, 1.0, 0.4, 0.4, 0.1, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 100.0, 1, 0,
-                                                  &Aso, &Asu, &eo, &eu),
+    EXPECT_EQ(Calc_Bemessung_Doppel_T_Querschnitt(0.6, 1.0, 0.4, 0.4, 0.1, 0.05, 0.05, &w, 1.5, 1.15, 0.0, 100.0, NEU,
+                                                  0, &Aso, &Asu, &eo, &eu),
               STQ_FEHLER_FLAECHE_NULL);
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 
 namespace {
+
+constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
 class Stahlbuttons : public FundPosition {
 protected:
     void TearDown() override
@@ -22,14 +24,14 @@ TEST_F(Stahlbuttons, OldCodeFallsBackAndFreeIsNotOffered)
     StahlKennwerte neu{};
     Set_Stahlkennwerte_BSt500(&neu, 1);
     Betonstahl_DIN1045 alt{};
-    const int i = Add_Stahlbutton(100, 10, 100, 40, 0, 4, &alt, &neu);  // BSt 500 S(B) without the new code
+    const int i = Add_Stahlbutton(100, 10, 100, 40, ALT, 4, &alt, &neu);  // BSt 500 S(B) without the new code
     ASSERT_EQ(i, 0);
     int index = -1;
     Get_Stahlbutton_Daten(i, &index, &alt, &neu);
     EXPECT_EQ(index, 2);  // BSt 500 S
-    EXPECT_EQ(Add_Stahlbutton(100, 10, 100, 80, 1, 2, &alt, &neu), -1);  // table full
+    EXPECT_EQ(Add_Stahlbutton(100, 10, 100, 80, NEU, 2, &alt, &neu), -1);  // table full
     Alloc_Stahlbuttons(3);  // refused: the table stays
-    EXPECT_EQ(Add_Stahlbutton(100, 10, 100, 80, 1, 2, &alt, &neu), -1);
+    EXPECT_EQ(Add_Stahlbutton(100, 10, 100, 80, NEU, 2, &alt, &neu), -1);
     Orvi_Test_Set_Script_("dump\nchoose #1 \"frei\"\npress 999\n");
     Add_Single_Button_to_PS_(300, 300, 1, 999, "ende", nullptr);
     Edit_Prop_Sheet_();
@@ -47,7 +49,7 @@ TEST_F(Stahlbuttons, FreeSteel)
     StahlKennwerte neu{};
     Set_Stahlkennwerte_BSt500(&neu, 0);
     Betonstahl_DIN1045 alt{};
-    const int i = Add_Stahlbutton(100, 10, 100, 40, 1, 3, &alt, &neu);
+    const int i = Add_Stahlbutton(100, 10, 100, 40, NEU, 3, &alt, &neu);
     // the free sheet: #3 fyk, #4 ftk, #6 eps_uk, #7 Es
     Orvi_Test_Set_Script_("choose #1 \"frei\"\nset #3 450\nset #6 30\npress 1\n");
     const int code = Edit_Prop_Sheet_();
@@ -86,7 +88,7 @@ TEST_F(Betonbuttons, OldCodeFallsBackToB55)
     BetonKennwerte neu{};
     Set_Betonkennwerte(&neu, 4, 0, NORMALBETON_DICHTE);
     Beton_DIN1045 alt{};
-    const int i = Add_Betonbutton(100, 10, 100, 40, 0, -1, 9, 2200.0, &alt, &neu);  // C30/37
+    const int i = Add_Betonbutton(100, 10, 100, 40, ALT, -1, 9, 2200.0, &alt, &neu);  // C30/37
     int index = -1;
     Get_Betonbutton_Daten(i, &index, &alt, &neu);
     EXPECT_EQ(index, 4);
@@ -99,7 +101,7 @@ TEST_F(Betonbuttons, LightweightDensityAndKind)
 {
     BetonKennwerte neu{};
     Beton_DIN1045 alt{};
-    const int i = Add_Betonbutton(100, 10, 100, 40, 1, 1, 9, 2500.0, &alt, &neu);  // LC30/33
+    const int i = Add_Betonbutton(100, 10, 100, 40, NEU, 1, 9, 2500.0, &alt, &neu);  // LC30/33
     EXPECT_DOUBLE_EQ(Get_Betonbutton_Dichte(i), 2000.0);
     int index = -1;
     Get_Betonbutton_Daten(i, &index, &alt, &neu);
@@ -116,7 +118,7 @@ TEST_F(Betonbuttons, LightweightDensityAndKind)
     EXPECT_FALSE(Is_Leichtbeton(&neu));
     EXPECT_DOUBLE_EQ(neu.fck, 70000.0);
     // A density at the lower bound is held at 800.
-    const int j = Add_Betonbutton(100, 10, 200, 40, 1, 1, 6, 500.0, &alt, &neu);
+    const int j = Add_Betonbutton(100, 10, 200, 40, NEU, 1, 6, 500.0, &alt, &neu);
     EXPECT_DOUBLE_EQ(Get_Betonbutton_Dichte(j), 800.0);
 }
 
@@ -127,7 +129,7 @@ TEST_F(Betonbuttons, FreeConcreteAlpha)
     BetonKennwerte neu{};
     Set_Betonkennwerte(&neu, 7, 0, NORMALBETON_DICHTE);  // C45/55
     Beton_DIN1045 alt{};
-    const int i = Add_Betonbutton(100, 10, 100, 40, 1, -1, 20, 2200.0, &alt, &neu);
+    const int i = Add_Betonbutton(100, 10, 100, 40, NEU, -1, 20, 2200.0, &alt, &neu);
     // the free sheet: #3 fck, #4 alpha (shown), #5 eps_c2, #6 eps_c2u
     Orvi_Test_Set_Script_("press 100030\nset #3 30\nset #4 0.85\npress 1\n");
     const int code = Edit_Prop_Sheet_();

@@ -70,7 +70,7 @@ TEST(Werkstoffauswahl, Defaults)
 {
     Werkstoffauswahl w;
     std::memset(&w, 0x5a, sizeof w);
-    Init_Werkstoffauswahl(&w, 1);
+    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
     EXPECT_EQ(w.betonindex, 8);
     EXPECT_EQ(w.stahlindex[0], 3);
     EXPECT_STREQ(w.beton_alt.name, "B55");
@@ -79,16 +79,18 @@ TEST(Werkstoffauswahl, Defaults)
     EXPECT_EQ(w.beton.dichte, 2200.0);
     EXPECT_STREQ(w.stahl[1].name, "BSt 500 S(A)");
     for (auto* l : w.linien) EXPECT_EQ(l, nullptr);
-    Init_Werkstoffauswahl(&w, 0);
+    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_88);
     EXPECT_EQ(w.betonindex, 1);
     EXPECT_EQ(w.stahlindex[1], 2);
     EXPECT_STREQ(w.beton_alt.name, "B25");
     EXPECT_STREQ(w.beton.name, "C25/30");
 }
 
+constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+
 struct Lesefall {
     const char* name;
-    int neue_norm;
+    Betonnorm norm;
     const char* text;
     int ergebnis;
     int betonindex;
@@ -99,30 +101,30 @@ struct Lesefall {
 TEST(Werkstoffauswahl, Reader)
 {
     const Lesefall faelle[] = {
-        {"old code, concrete index 7 becomes B55", 0, "1.0 0 7 1 1", 0, 4, "B55 (nicht mehr genormt!)",
+        {"old code, concrete index 7 becomes B55", ALT, "1.0 0 7 1 1", 0, 4, "B55 (nicht mehr genormt!)",
          "BSt 420 S (nicht mehr genormt!)"},
-        {"new code, index 12, normal weight", 1, "1.0 0 12 0 2200 0 3 0 4 0", 0, 12, "C45/55", "BSt 500 S(A)"},
-        {"new code, lightweight index 8", 1, "1.0 0 8 2 1700 0 4 0 3 0", 0, 8, "LC25/28", "BSt 500 S(B)"},
-        {"new code, old concrete grade 2", 1, "1.0 0 2 0 0 0 0 0 0 0", 0, 2, "B35 (nicht mehr genormt!)",
+        {"new code, index 12, normal weight", NEU, "1.0 0 12 0 2200 0 3 0 4 0", 0, 12, "C45/55", "BSt 500 S(A)"},
+        {"new code, lightweight index 8", NEU, "1.0 0 8 2 1700 0 4 0 3 0", 0, 8, "LC25/28", "BSt 500 S(B)"},
+        {"new code, old concrete grade 2", NEU, "1.0 0 2 0 0 0 0 0 0 0", 0, 2, "B35 (nicht mehr genormt!)",
          "BSt 220/340 (nicht mehr genormt!)"},
-        {"new code, free concrete", 1, "1.0 0 999 FB 40000 0.85 -0.002 -0.0035 2 0 2200 0 3 0 3 0", 0, 20, "FB",
+        {"new code, free concrete", NEU, "1.0 0 999 FB 40000 0.85 -0.002 -0.0035 2 0 2200 0 3 0 3 0", 0, 20, "FB",
          "BSt 500 S(A)"},
-        {"new code, free steel", 1, "1.0 0 8 0 2200 0 999 1.0 FS 450000 500000 0.05 2e8 0 3 0", 0, 8, "C25/30",
+        {"new code, free steel", NEU, "1.0 0 8 0 2200 0 999 1.0 FS 450000 500000 0.05 2e8 0 3 0", 0, 8, "C25/30",
          "FS"},
-        {"negative concrete index", 1, "1.0 0 -1 0 2200 0 3 0 3 0", 1, -1, nullptr, nullptr},
-        {"concrete index beyond the table", 1, "1.0 0 20 0 2200 0 3 0 3 0", 1, -1, nullptr, nullptr},
-        {"lightweight index beyond its table", 1, "1.0 0 16 1 1700 0 3 0 3 0", 1, -1, nullptr, nullptr},
-        {"lightweight density zero", 1, "1.0 0 8 1 0 0 3 0 3 0", 1, -1, nullptr, nullptr},
-        {"steel index beyond the table", 1, "1.0 0 8 0 2200 0 5 0 3 0", 1, -1, nullptr, nullptr},
-        {"negative old steel index", 0, "1.0 0 1 -2 1", 1, -1, nullptr, nullptr},
-        {"cut short", 1, "1.0 0 8 0 2200", 1, -1, nullptr, nullptr},
+        {"negative concrete index", NEU, "1.0 0 -1 0 2200 0 3 0 3 0", 1, -1, nullptr, nullptr},
+        {"concrete index beyond the table", NEU, "1.0 0 20 0 2200 0 3 0 3 0", 1, -1, nullptr, nullptr},
+        {"lightweight index beyond its table", NEU, "1.0 0 16 1 1700 0 3 0 3 0", 1, -1, nullptr, nullptr},
+        {"lightweight density zero", NEU, "1.0 0 8 1 0 0 3 0 3 0", 1, -1, nullptr, nullptr},
+        {"steel index beyond the table", NEU, "1.0 0 8 0 2200 0 5 0 3 0", 1, -1, nullptr, nullptr},
+        {"negative old steel index", ALT, "1.0 0 1 -2 1", 1, -1, nullptr, nullptr},
+        {"cut short", NEU, "1.0 0 8 0 2200", 1, -1, nullptr, nullptr},
     };
     for (const Lesefall& c : faelle) {
         auto f = Textdatei(c.text);
         ASSERT_EQ(Open_Versionsdaten(f.get(), 2.46), 0) << c.name;
         Werkstoffauswahl w;
-        Init_Werkstoffauswahl(&w, c.neue_norm);
-        EXPECT_EQ(Read_Werkstoffauswahl(&w, c.neue_norm, BETONKENNWERTE_VERSION_SPANN), c.ergebnis) << c.name;
+        Init_Werkstoffauswahl(&w, c.norm);
+        EXPECT_EQ(Read_Werkstoffauswahl(&w, c.norm, BETONKENNWERTE_VERSION_SPANN), c.ergebnis) << c.name;
         if (c.ergebnis != 0) continue;
         EXPECT_EQ(w.betonindex, c.betonindex) << c.name;
         EXPECT_STREQ(w.beton.name, c.beton_neu) << c.name;
@@ -182,8 +184,8 @@ TEST(Werkstoffauswahl, NumbersBeyondTheirFieldsAreRefusedWithTheirPlace)
         auto f = Textdatei(c.text);
         ASSERT_EQ(Open_Versionsdaten(f.get(), 2.46), 0) << c.was;
         Werkstoffauswahl w;
-        Init_Werkstoffauswahl(&w, 1);
-        EXPECT_EQ(Read_Werkstoffauswahl(&w, 1, BETONKENNWERTE_VERSION_SPANN), c.feld == 0 ? 0 : 1) << c.was;
+        Init_Werkstoffauswahl(&w, NEU);
+        EXPECT_EQ(Read_Werkstoffauswahl(&w, NEU, BETONKENNWERTE_VERSION_SPANN), c.feld == 0 ? 0 : 1) << c.was;
         const Lesestelle stelle = Get_Versionsdaten_Fehlerstelle();
         EXPECT_EQ(stelle.zeile, c.feld == 0 ? 0 : 1) << c.was;
         EXPECT_EQ(stelle.feld, c.feld) << c.was;
@@ -195,9 +197,9 @@ TEST(Werkstoffauswahl, FreeDefinitionsUnderTheOldCodeAreReplaced)
     auto f = Textdatei("1.0 0 999 999 0");
     ASSERT_EQ(Open_Versionsdaten(f.get(), 2.46), 0);
     Werkstoffauswahl w;
-    Init_Werkstoffauswahl(&w, 0);
+    Init_Werkstoffauswahl(&w, ALT);
     testing::internal::CaptureStdout();
-    ASSERT_EQ(Read_Werkstoffauswahl(&w, 0, BETONKENNWERTE_VERSION_SPANN), 0);
+    ASSERT_EQ(Read_Werkstoffauswahl(&w, ALT, BETONKENNWERTE_VERSION_SPANN), 0);
     const std::string ausgabe = testing::internal::GetCapturedStdout();
     EXPECT_EQ(w.betonindex, BETONINDEX_FREI);
     EXPECT_EQ(w.stahlindex[0], STAHLINDEX_FREI);

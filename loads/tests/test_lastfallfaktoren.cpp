@@ -61,14 +61,14 @@ TEST_F(Lastfallfaktoren_, StandardTableDividesTheSurchargeByTheMainLanes)
     Lastfall(30, v, nullptr, "ohne Ordner");
     Lastfallfaktoren* t = Build_Standard_Lastfallfaktoren();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->typ, 1);
+    EXPECT_EQ(t->typ, Lastfallfaktorentyp::Standard);
     EXPECT_EQ(Zeilen(t), "1:1*1=1 20:1*0.5=0.5 ");
     // A user-defined table keeps its factors for the load cases that still
     // exist; a row of a deleted load case disappears.
     Lastfallfaktoren* u = Lies(" 3 0\n 1 0.80 1.35\n 99 1.00 1.00\n 30 0.50 1.00\n");
     ASSERT_NE(u, nullptr);
     u = Update_Lastfallfaktoren(u);
-    EXPECT_EQ(u->typ, 0);
+    EXPECT_EQ(u->typ, Lastfallfaktorentyp::Benutzerdefiniert);
     EXPECT_EQ(Zeilen(u), "1:0.8*1.35=1.08 30:0.5*1=0.5 ");
     // A standard table is derived anew.
     t = Update_Lastfallfaktoren(t);
@@ -94,7 +94,7 @@ TEST_F(Lastfallfaktoren_, TextForm)
     Lastfallfaktoren* negativ = Lies(" 1 0\n 1 -1.0 1.0\n");
     EXPECT_EQ(negativ->anzahl, 0);
     Free_Lastfallfaktoren(negativ);
-    Lastfallfaktoren leer{0, 1, nullptr};
+    Lastfallfaktoren leer{0, Lastfallfaktorentyp::Standard, nullptr};
     EXPECT_EQ(Text(&leer), " 0 1\n");
 }
 
@@ -121,7 +121,7 @@ TEST_F(Lastfallfaktoren_, SheetEditsFactorsAndMenus)
     Orvi_Test_Set_Script_("press 12\nmenu 1\npress 1\n");
     t = Edit_Lastfallfaktoren("Kriecherzeugende Lasten", t);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->typ, 0);
+    EXPECT_EQ(t->typ, Lastfallfaktorentyp::Benutzerdefiniert);
     EXPECT_EQ(Zeilen(t), "1:0.75*1=0.75 3:1*1.08=1.08 ");
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== SHEET \"Kriecherzeugende Lasten\""), std::string::npos);
     // Deactivating all and cancelling keeps the table.
@@ -134,7 +134,7 @@ TEST_F(Lastfallfaktoren_, SheetEditsFactorsAndMenus)
     Orvi_Test_Set_Script_("press 13\nmenu 1\npress 1\n");
     t = Edit_Lastfallfaktoren("x", t);
     EXPECT_EQ(t->anzahl, 0);
-    EXPECT_EQ(t->typ, 0);
+    EXPECT_EQ(t->typ, Lastfallfaktorentyp::Benutzerdefiniert);
     Free_Lastfallfaktoren(t);
 }
 

@@ -340,9 +340,11 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt, std::optional<Lese
     for (Spanngliedtyp& typ : alt->typen)
         if (!(v >= ALT_V_TYP_NEU ? Lies_Typ_Neu(f, &typ) : Lies_Typ_Alt(f, v, alt->verbundcode, &typ))) return false;
 
-    // 8. material selection.
-    (void)Init_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie);
-    if (Read_Werkstoffauswahl(&alt->werkstoff, alt->normfamilie, BETONKENNWERTE_VERSION_SPANN) != 0)
+    // 8. material selection: the grades of DIN 1045 (7.88) under DIN 4227 (family 0), those of
+    // DIN 1045-1 under DIN-Fachbericht 102 (family 1).
+    const Betonnorm norm = Betonnorm_Aus_Zahl(alt->normfamilie);
+    (void)Init_Werkstoffauswahl(&alt->werkstoff, norm);
+    if (Read_Werkstoffauswahl(&alt->werkstoff, norm, BETONKENNWERTE_VERSION_SPANN) != 0)
         return Abbruch(stelle, Get_Versionsdaten_Fehlerstelle());
 
     // 9. reinforcement layers, then the tendon layers.

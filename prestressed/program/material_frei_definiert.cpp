@@ -56,7 +56,7 @@ double Calc_Ecm_Heft525(double fck)
     return faktor * 9500.0 * std::cbrt(fck + 8.0);
 }
 
-int Edit_Material_Frei(int /*neue_norm*/, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
+int Edit_Material_Frei(Betonnorm /*norm*/, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
                        double* zweite_dehnung, double* dritter_wert, double* modul)
 {
     auto wert = [](const double* p) { return p ? *p : 0.0; };

@@ -3,6 +3,8 @@
 // (MN/m², per mille, strains positive).
 #pragma once
 
+#include "kit/werkstoffauswahl.h"
+
 // The pointers address the working values of the options sheet:
 //   concrete: f_ck, design strength (ratio x f_ck), eps_c2, eps_cu, n, E_cm;
 //   steel:    f_yk, f_tk, a scratch value, eps_uk, E_s, (not written).
@@ -13,7 +15,7 @@
 // f_yk or eps_uk not above 0, or f_tk below f_yk ("Daten überprüfen !").
 // A concrete E_cm below 0.001 is computed (Calc_Ecm_Heft525) with a
 // message, and the sheet closes.
-int Edit_Material_Frei(int neue_norm, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
+int Edit_Material_Frei(Betonnorm norm, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
                        double* zweite_dehnung, double* dritter_wert, double* modul);
 
 // E_cm = min(1, 0.8 + 0.2 (f_ck + 8) / 88) * 9500 (f_ck + 8)^(1/3), f_ck

@@ -265,7 +265,7 @@ int Schreibe_Werte(FILE* f, const BeiwerteTabelle& b)
 // empty, so that the table after it stays in its place.
 void Schreibe_Tabelle(FILE* f, const Lastfallfaktoren* t)
 {
-    const Lastfallfaktoren leer{0, 1, nullptr};
+    const Lastfallfaktoren leer{0, Lastfallfaktorentyp::Standard, nullptr};
     (void)Write_Lastfallfaktoren(f, t ? t : &leer);
 }
 

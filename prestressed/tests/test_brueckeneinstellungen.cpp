@@ -462,7 +462,7 @@ TEST_F(Lesen, CreepTablesByApplicationNumber)
     EXPECT_EQ(Kriechlasten_4227->anzahl, 1);
     EXPECT_EQ(Kriechlasten_4227->zeilen[0].nummer, 7);
     EXPECT_EQ(Kriechlasten_quasistaendig->anzahl, 2);
-    EXPECT_EQ(Kriechlasten_quasistaendig->typ, 1);
+    EXPECT_EQ(Kriechlasten_quasistaendig->typ, Lastfallfaktorentyp::Standard);
     // 114: nothing follows, the table read as none (the old one freed).
     Anwendung(114);
     ASSERT_EQ(Lies(ohne), BRUECKENEINSTELLUNGEN_GELESEN);

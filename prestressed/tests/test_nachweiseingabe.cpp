@@ -198,7 +198,8 @@ TEST_F(Vorspannung, CreepListsGiveTheFirstPassCollectivesWithoutEmptyRows)
     Modell();
     Lastfallfaktor ende[2] = {{1, 1.0, 1.0, 1.0}, {2, 1.0, 0.9, 0.9}};
     Lastfallfaktor null[3] = {{1, 1.0, 1.0, 1.0}, {2, 0.0, 0.000001, 0.0}, {3, 0.5, 0.0, 0.0}};
-    Lastfallfaktoren te{2, 0, ende}, tn{3, 0, null};
+    const Lastfallfaktorentyp frei = Lastfallfaktorentyp::Benutzerdefiniert;
+    Lastfallfaktoren te{2, frei, ende}, tn{3, frei, null};
     Kriechlasten_quasistaendig = &te;
     Kriechlasten_G1 = &tn;
     const std::string s = Schreibe(1);
@@ -224,7 +225,8 @@ TEST_F(Vorspannung, TheCreepListOfTheFinalTimeIsTheOneEditedForTheFamily)
     Lastfallfaktor fb[1] = {{1, 0.5, 0.5, 1.0}};
     Lastfallfaktor din[2] = {{1, 1.0, 1.0, 1.0}, {2, 1.0, 1.0, 1.0}};
     Lastfallfaktor null[1] = {{1, 1.0, 1.0, 1.0}};
-    Lastfallfaktoren tfb{1, 0, fb}, tdin{2, 0, din}, tn{1, 0, null};
+    const Lastfallfaktorentyp frei = Lastfallfaktorentyp::Benutzerdefiniert;
+    Lastfallfaktoren tfb{1, frei, fb}, tdin{2, frei, din}, tn{1, frei, null};
     Lastfallfaktoren* vorher_4227 = Kriechlasten_4227;
     Lastfallfaktoren* vorher_g1_4227 = Kriechlasten_G1_4227;
     const char* alt = std::getenv("ZEV_APPNUMBER");

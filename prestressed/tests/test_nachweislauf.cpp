@@ -446,7 +446,8 @@ TEST_F(Lauf, APrestressingFolderAddsItsFiveLoadCasesAndTheCreepPass)
               1);
     Lastfallfaktor ende[1] = {{1, 1.0, 1.0, 1.0}};
     Lastfallfaktor null[1] = {{1, 1.0, 1.0, 1.0}};
-    Lastfallfaktoren te{1, 0, ende}, tn{1, 0, null};
+    const Lastfallfaktorentyp frei = Lastfallfaktorentyp::Benutzerdefiniert;
+    Lastfallfaktoren te{1, frei, ende}, tn{1, frei, null};
     Lastfallfaktoren* vorher_ende = Kriechlasten_quasistaendig;
     Lastfallfaktoren* vorher_null = Kriechlasten_G1;
     Kriechlasten_quasistaendig = &te;

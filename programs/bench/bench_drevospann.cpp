@@ -2,7 +2,8 @@
 // spannbeton, the box girder with its tendons from the section and tendon
 // libraries, thirteen verifications) under application 53, as the example
 // runs: start, compute, end without saving; the time is the processor time
-// of the session's process.  The traffic action gets `n`
+// of the session's process.  DREVO_BENCH_DREVOSPANN names another binary
+// (an older build, to compare on the same machine).  The traffic action gets `n`
 // extra load cases (argument), each a row of every extremisation that
 // holds the traffic load case, with the traffic's factors.  Goal: 4,096
 // load cases under 0.6 s, and the time growing linearly with the load cases
@@ -120,6 +121,8 @@ std::string Mit_Lastfaellen(const std::string& inp, int n)
 // `sekunden` the processor time the session took (user and system).
 int Sitzung(const fs::path& ordner, double* sekunden)
 {
+    const char* anderes = std::getenv("DREVO_BENCH_DREVOSPANN");
+    const char* programm = anderes && *anderes ? anderes : testhilfen::Im_Build("programs/drevospann");
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(ordner.c_str()) != 0) ::_exit(126);
@@ -135,7 +138,6 @@ int Sitzung(const fs::path& ordner, double* sekunden)
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr) ||
             !std::freopen("/dev/null", "r", stdin))
             ::_exit(126);
-        const char* programm = testhilfen::Im_Build("programs/drevospann");
         char* argv[] = {const_cast<char*>(programm), const_cast<char*>("P1"), const_cast<char*>("31"),
                         const_cast<char*>("1"), nullptr};
         ::execv(programm, argv);

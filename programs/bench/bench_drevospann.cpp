@@ -11,8 +11,6 @@
 // 9.8 times the 1,024 run).
 #include <benchmark/benchmark.h>
 
-#include "testhilfen/pfade.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +25,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The source tree: DREVO_SOURCE_DIR, else two folders above this file.
+fs::path Quellordner()
+{
+    if (const char* d = std::getenv("DREVO_SOURCE_DIR")) return d;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+// The binary: DREVO_BENCH_DREVOSPANN, else drevospann beside this benchmark
+// (both are built in the folder of programs/).
+std::string Programm()
+{
+    if (const char* p = std::getenv("DREVO_BENCH_DREVOSPANN"); p && *p) return p;
+    std::error_code fehler;
+    return (fs::read_symlink("/proc/self/exe", fehler).parent_path() / "drevospann").string();
+}
 
 std::string Lies(const fs::path& p)
 {
@@ -121,8 +135,7 @@ std::string Mit_Lastfaellen(const std::string& inp, int n)
 // `sekunden` the processor time the session took (user and system).
 int Sitzung(const fs::path& ordner, double* sekunden)
 {
-    const char* anderes = std::getenv("DREVO_BENCH_DREVOSPANN");
-    const char* programm = anderes && *anderes ? anderes : testhilfen::Im_Build("programs/drevospann");
+    const std::string programm = Programm();
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(ordner.c_str()) != 0) ::_exit(126);
@@ -138,9 +151,9 @@ int Sitzung(const fs::path& ordner, double* sekunden)
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr) ||
             !std::freopen("/dev/null", "r", stdin))
             ::_exit(126);
-        char* argv[] = {const_cast<char*>(programm), const_cast<char*>("P1"), const_cast<char*>("31"),
+        char* argv[] = {const_cast<char*>(programm.c_str()), const_cast<char*>("P1"), const_cast<char*>("31"),
                         const_cast<char*>("1"), nullptr};
-        ::execv(programm, argv);
+        ::execv(programm.c_str(), argv);
         ::_exit(127);
     }
     int status = 0;
@@ -154,7 +167,7 @@ int Sitzung(const fs::path& ordner, double* sekunden)
 void BM_Drevospann_Beispiel_Lastfaelle(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    const fs::path quelle = Quellordner() / "examples" / "spannbeton";
     char vorlage[] = "/tmp/bench_drevospann_XXXXXX";
     if (!::mkdtemp(vorlage)) {
         state.SkipWithError("no scratch folder");
@@ -162,7 +175,7 @@ void BM_Drevospann_Beispiel_Lastfaelle(benchmark::State& state)
     }
     const fs::path ordner = vorlage;
     for (const char* d : {"data", "exec", "temp", "privat"}) fs::create_directories(ordner / d);
-    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+    const std::string installieren = Quellordner().string() + "/scripts/install-data.sh '" +
                                      (ordner / "exec").string() + "' '" + (ordner / "privat").string() + "'";
     const std::string inp = Mit_Lastfaellen(Lies(quelle / "erwartet" / "P1_01.INP"), n);
     if (std::system(installieren.c_str()) != 0 || inp.empty()) {

@@ -241,6 +241,10 @@ struct Zaehler {
     }
 };
 
+// The load cases by id while the verifications are imported (every
+// extremisation names the load cases again): null outside the import.
+const Lastfallindex* importindex = nullptr;
+
 // The object of a row: an action by id, or a load case by id (a negative
 // reference: the imperfection of that index).
 DefKopf* Objekt(const DefEinwirkungsliste* e, bool lastfall, int ref)
@@ -253,7 +257,8 @@ DefKopf* Objekt(const DefEinwirkungsliste* e, bool lastfall, int ref)
         if (ref == INT_MIN || -ref > INT32_MAX - IMPERFEKTION_OFFSET) return nullptr;
         ref = Make_Imperfektion_Id(-ref);
     }
-    DefLastfall* lf = Find_Lastfall_By_Id(e, ref);
+    DefLastfall* lf = importindex && importindex->liste == e ? Find_Lastfall_By_Id(*importindex, ref)
+                                                             : Find_Lastfall_By_Id(e, ref);
     return lf ? &lf->kopf : nullptr;
 }
 
@@ -492,8 +497,13 @@ int Import_Nachweise_2003(FILE* stream)
     NachweislistePtr l(Create_Nachweisliste());
     if (!l) return 0;
     Zaehler z;
-    for (int i = 0; i < anzahl; ++i)
-        if (!Lies_Nachweis(stream, e, l.get(), i + 1, z)) return 0;
+    Lastfallindex index;
+    Build_Lastfallindex(index, e);
+    importindex = &index;
+    bool gelesen = true;
+    for (int i = 0; gelesen && i < anzahl; ++i) gelesen = Lies_Nachweis(stream, e, l.get(), i + 1, z);
+    importindex = nullptr;
+    if (!gelesen) return 0;
     int schnee = 0;
     if (!Lies_Einstellungen(stream, l.get(), &schnee)) return 0;
 

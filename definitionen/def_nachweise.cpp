@@ -835,6 +835,18 @@ bool Lies_Faktoren(FILE* stream, double* f, int n)
     return true;
 }
 
+// The load cases by id while a list is read (its rows name them, each
+// extremisation every load case again): null outside Read_Nachweisliste.
+// A load case the index does not hold (a type's reader may add some) is
+// searched in the list.
+const Lastfallindex* leseindex = nullptr;
+
+DefLastfall* Lese_Lastfall(const DefEinwirkungsliste* einwirkungen, int32_t id)
+{
+    DefLastfall* lf = leseindex && leseindex->liste == einwirkungen ? Find_Lastfall_By_Id(*leseindex, id) : nullptr;
+    return lf ? lf : Find_Lastfall_By_Id(einwirkungen, id);
+}
+
 // Kind and id of a row and its factors; *objekt none when the id names no
 // object of that kind (the row is then dropped).  false for a damaged row
 // or a kind other than 1 or 2.
@@ -849,7 +861,7 @@ bool Lies_Zeile(FILE* stream, const DefEinwirkungsliste* einwirkungen, int32_t* 
         DefEinwirkung* e = Find_Einwirkung_By_Id(einwirkungen, id);
         *objekt = e ? &e->kopf : nullptr;
     } else {
-        DefLastfall* lf = Find_Lastfall_By_Id(einwirkungen, id);
+        DefLastfall* lf = Lese_Lastfall(einwirkungen, id);
         *objekt = lf ? &lf->kopf : nullptr;
     }
     return Lies_Faktoren(stream, f, n);
@@ -1021,6 +1033,13 @@ DefNachweisliste* Read_Nachweisliste(FILE* stream, const DefEinwirkungsliste* ei
     if (!stream) return nullptr;
     int n = 0;
     if (!Lies_Anzahl(stream, &n, DEF_MAX_NACHWEISE)) return nullptr;
+    Lastfallindex index;
+    Build_Lastfallindex(index, einwirkungen);
+    struct Leseindex {
+        explicit Leseindex(const Lastfallindex* i) : alt(leseindex) { leseindex = i; }
+        ~Leseindex() { leseindex = alt; }
+        const Lastfallindex* alt;
+    } lesend(&index);
     int typ = 0;
     NachweislistePtr l;
     if (Lies_Listentyp(stream, &typ)) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int NORMAL = 0x1000;
 constexpr int KLEIN = 0x1002;
 constexpr int MAX_ZEILEN = 99;
+// The fatigue check's own loads: the two states of the stress range.
+constexpr int ERMUED_ZEILEN = 2;
 constexpr int OK = 1, ABBRUCH = 2, KOORDINATEN = 66, VERFAHREN = 123, REGISTER = 10000;
 
 enum class Form { PLATTE, SCHEIBE, FALTWERK };
@@ -77,7 +79,10 @@ struct Spalte {
   const char* einheit;
 };
 
-// An own-load table of a check: fixed size, the triples of the row.
+// An own-load table of a check: the triples of the row.  The fatigue,
+// stress and crack tables take rows up to what their check reads (fatigue
+// the two load states of the stress range, stress and crack one
+// combination).
 struct Pruefungstabelle {
   int tabelle = -1;
   int spalte[6] = {-1, -1, -1, -1, -1, -1};
@@ -88,10 +93,11 @@ struct Pruefungstabelle {
 };
 
 void Fuelle(Pruefungstabelle& t, LastblockEinachsig* block, const Spalte* spalten, const int* werte, int n, int x0,
-            int y, double* vorgabe) {
+            int y, double* vorgabe, int platz) {
   t.block = block;
   t.n = n;
-  t.tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
+  t.zeilen = block->platte ? std::min(block->n_platte, MAX_ZEILEN) : 0;
+  t.tabelle = Add_Tabel_to_PS_(0, 4, std::max(t.zeilen, platz));
   for (int s = 0; s < n; ++s) {
     t.werte[s] = werte[s];
     const Spalte* sp = nullptr;
@@ -99,10 +105,8 @@ void Fuelle(Pruefungstabelle& t, LastblockEinachsig* block, const Spalte* spalte
       if (spalten[i].wert == werte[s]) sp = &spalten[i];
     t.spalte[s] = Add_Doub_Column_to_Tabel_(x0 + (sp ? sp->x : 80 * s), y, 0, t.tabelle, 7, "%7.2f", vorgabe);
   }
-  t.zeilen = block->platte ? std::min(block->n_platte, MAX_ZEILEN) : 0;
-  Set_Tabel_to_Constant_Size_(t.tabelle, t.zeilen);
   for (int i = 0; i < t.zeilen; ++i)
-    for (int s = 0; s < n; ++s) ReSet_Doub_Column_of_Tabel_(t.spalte[s], i, Wert(block->platte[i], werte[s]));
+    for (int s = 0; s < n; ++s) Fill_Doub_Column_of_Tabel_(t.spalte[s], Wert(block->platte[i], werte[s]));
   Set_Activity_of_Tabel_(t.tabelle, 0);
   for (int s = 0; s < n; ++s) Change_Activity_PS_(t.spalte[s], 0);
 }
@@ -112,9 +116,27 @@ void Zeige(const Pruefungstabelle& t, bool an) {
   for (int s = 0; s < t.n; ++s) Change_Activity_PS_(t.spalte[s], an ? 1 : 0);
 }
 
-void Uebernimm(const Pruefungstabelle& t) {
-  for (int i = 0; i < t.zeilen; ++i)
-    for (int s = 0; s < t.n; ++s) Wert(t.block->platte[i], t.werte[s]) = Get_Doub_Column_of_Tabel_(t.spalte[s], i);
+// All rows of the table go back into the block; a row the table added
+// carries the factors 1.0 (as a row taken over from the design loads), the
+// other fields of an existing row stay.  Without memory for the rows the
+// block stays as it was.  Returns the rows of the block.
+int Uebernimm(Pruefungstabelle& t) {
+  LastblockEinachsig& l = *t.block;
+  const int n = std::min(Inquire_Tabel_Length_(t.tabelle), MAX_ZEILEN);
+  const int vorher = l.platte ? l.n_platte : 0;
+  if (!Wachse_Platte(l, n)) {
+    Zuwenig_Speicher();
+    return vorher;
+  }
+  for (int i = vorher; i < n; ++i) {
+    l.platte[i] = LastzeilePlatte{};
+    l.platte[i].faktor = l.platte[i].faktor_schub = 1.0;
+  }
+  if (l.platte) l.n_platte = n;
+  for (int i = 0; i < n; ++i)
+    for (int s = 0; s < t.n; ++s) Wert(l.platte[i], t.werte[s]) = Get_Doub_Column_of_Tabel_(t.spalte[s], i);
+  t.zeilen = n;
+  return n;
 }
 
 const char* Normname(const MaterialRecord& m) {
@@ -247,9 +269,9 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
   const int* pw = faltwerk ? tripel_nm : tripel_m;
   const int pn = faltwerk ? 6 : 3;
   Pruefungstabelle ermued, spann, riss;
-  Fuelle(ermued, &p.ermued_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung);
-  Fuelle(spann, &p.spann_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung);
-  Fuelle(riss, &p.riss_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung);
+  Fuelle(ermued, &p.ermued_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung, ERMUED_ZEILEN);
+  Fuelle(spann, &p.spann_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung, 1);
+  Fuelle(riss, &p.riss_lasten, spalten, pw, pn, tx, ty, &vorgabe_pruefung, 1);
 
   s.Text(14, f.hoehe - 52, "Schnittgrößentransformation nach");
   const int el_verfahren = Add_Stringlist_to_PS_(s.x1 + 260, s.y1 + f.hoehe - 64, 1, VERFAHREN, 9, 1, 3, &verfahren);
@@ -310,9 +332,9 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
       if (scheibe)
         for (int r = 0; r < kz; ++r) zeilen[r].faktor_schub = 1.0;
       Store_Bemessungslasten_Platte(b, zeilen, kz);
-      Uebernimm(ermued);
+      const int n_ermued = Uebernimm(ermued);
       if (!scheibe)
-        for (int r = 0; r < ermued.zeilen; ++r) {
+        for (int r = 0; r < n_ermued; ++r) {
           const bool da = b->lasten.platte && r < b->lasten.n_platte;
           ermued.block->platte[r].v_x = da ? b->lasten.platte[r].v_x : 0.0;
           ermued.block->platte[r].v_y = da ? b->lasten.platte[r].v_y : 0.0;

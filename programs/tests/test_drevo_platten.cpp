@@ -72,3 +72,46 @@ TEST_F(DrevoPlatten, PlateOptionsOpenTheShearSheet)
     EXPECT_NE(r.transcript.find("=== SHEET \"SCHUBBEMESSUNG\""), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("noch nicht verf"), std::string::npos);
 }
+
+// The check tables of the plate, wall-panel and folded-plate load sheets
+// take rows by script as the design table does: fatigue its two load
+// states, stress and crack width one combination each (first column: m_x,
+// on the wall panel n_x, on the folded plate n_x of the six).  The rows
+// reach the input file and the next run shows them in their tables.
+TEST_F(DrevoPlatten, CheckTablesTakeRowsByScriptAndKeepThem)
+{
+    struct Fall {
+        const char* typ;
+        const char* register_;
+        int ermued, spann, riss;  // register members of the three checks
+        const char* tabelle_ermued;
+        const char* tabelle_spann;
+        const char* tabelle_riss;
+    };
+    const Fall faelle[] = {
+        {"26", "#7", 1, 2, 3, "#45", "#49", "#53"},
+        {"27", "#6", 1, 2, 3, "#29", "#33", "#37"},
+        {"28", "#7", 2, 3, 4, "#60", "#67", "#74"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        fs::remove(Inp());
+        const std::string reg = std::string("register ") + f.register_ + " ";
+        const std::string lasten = "press 4\n" + reg + std::to_string(f.ermued) + "\n" +
+                                   "cell " + f.tabelle_ermued + " 0 0 30\ncell " + f.tabelle_ermued + " 1 0 10\n" +
+                                   reg + std::to_string(f.spann) + "\ncell " + f.tabelle_spann + " 0 0 20\n" + reg +
+                                   std::to_string(f.riss) + "\ncell " + f.tabelle_riss + " 0 0 15\n" + "press 1\n";
+        Lauf r = Start({"B1", f.typ, "7", "12"}, lasten + Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+
+        Lauf zweiter = Start({"B1", f.typ, "7", "12"}, std::string("press 4\ndump\npress 2\n") + Verwerfen);
+        EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err;
+        const std::string& t = zweiter.transcript;
+        EXPECT_NE(t.find(std::string("table=") + f.tabelle_ermued + " cells=\"  30.00\",\"  10.00\""),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(std::string("table=") + f.tabelle_spann + " cells=\"  20.00\""), std::string::npos) << t;
+        EXPECT_NE(t.find(std::string("table=") + f.tabelle_riss + " cells=\"  15.00\""), std::string::npos) << t;
+    }
+}

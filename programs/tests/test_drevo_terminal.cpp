@@ -123,4 +123,24 @@ TEST_F(DrevoTerminal, TheCheckTablesOfTheLoadSheetTakeRowsAtTheTerminal)
     EXPECT_NE(wieder.transcript.find("table=#53 cells=\" 170.00\""), std::string::npos) << wieder.transcript;
 }
 
+// The same at the plate's load sheet: its crack-width table (register #7,
+// tab 3, table #53) takes a row typed at the terminal, and the next run
+// reads it back from the input file.
+TEST_F(DrevoTerminal, TheCheckTablesOfThePlateLoadSheetTakeRowsAtTheTerminal)
+{
+    const std::string eingabe = "press \"Belastung angeben\"\n"
+                                "register #7 3\n"
+                                "cell #53 0 0 15\n"
+                                "press \"OK\"\n"
+                                "press \"Ende\"\n"
+                                "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "26", "7", "12"}, eingabe);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    EXPECT_NE(r.transcript.find("> cell #53 0 0 15"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.out.find("15.00"), std::string::npos) << r.out;
+    Lauf wieder = Start({"B1", "26", "7", "12"}, "press 4\nregister #7 3\npress 2\npress 8\nset #6 0\npress 1\n");
+    EXPECT_NE(wieder.transcript.find("table=#53 cells=\"  15.00\""), std::string::npos) << wieder.transcript;
+}
+
 } // namespace

@@ -49,4 +49,4 @@ enum Austausch_Ergebnis : int {
 // kann nicht geoeffnet werden" shown), else 0.
 [[nodiscard]] int Write_Brd1_Ein_Satz(int n, const Materialeinstellungen& m);
 // Lets the next Write_Brd1_Ein_Satz recreate the file (a new run).
-void Reset_Brd1_Ein();  // for tests
+void Reset_Brd1_Ein();

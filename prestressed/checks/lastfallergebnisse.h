@@ -86,7 +86,7 @@ struct Verlustfaktoren {
 void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
                              const Lastfall_Punkt& lf, double werte[16]);
 // The loss factors last computed for the point (from "BrfakP.tmp"); 0 read.
-[[nodiscard]] int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v);  // for tests
+[[nodiscard]] int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v);
 
 // Whether the losses of the point lack their creep part: the point has
 // tendons, its code family computes losses (applications 10, 11, 53), a
@@ -101,5 +101,5 @@ bool Is_Verlust_ohne_Kriechen(const Nachweiskontext& k, int punktnummer);
 // read once per run; entries of other forms are left out.  The load case
 // at a point takes its report name from the registration instead
 // (Register_KuS_Datei), so that an index of an earlier run is never read.
-int Get_KuS_Berichtsdatei(int punktnummer, char name[9]);  // for tests
+int Get_KuS_Berichtsdatei(int punktnummer, char name[9]);
 void Reset_KuS_Tabelle();

@@ -69,7 +69,7 @@ int Read_Vorspanndateien();
 // The next query reads the files again.
 void Reset_Vorspanndateien();
 // The tendon of the run's list (null outside).
-const Vorspannspannglied* Get_Vorspannspannglied(int index);  // for tests
+const Vorspannspannglied* Get_Vorspannspannglied(int index);
 
 // The queries: 0 when the data are not usable or no member has the key
 // (first match).  A relative position x (0..1) along the member gives the

@@ -42,4 +42,4 @@ int Collect_Duennwand_Modell();
 int Get_Duennwand_Elementergebnis(int nummer, const double** Sz, const double** Sy);
 
 // Area and centroid of the model after an analysis (for the callers' checks).
-void Get_Duennwand_Flaeche(double* A, double* ys, double* zs);  // for tests
+void Get_Duennwand_Flaeche(double* A, double* ys, double* zs);

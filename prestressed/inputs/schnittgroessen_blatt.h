@@ -37,7 +37,7 @@ inline constexpr double SCHNITTGROESSE_MAX = 1.0e9;
 [[nodiscard]] int Read_Schnittgroessen_Datei(FILE* datei, std::vector<Schnittgroessenzeile>* zeilen);
 
 // The import file name kept for the run (blank at the start).
-const std::string& Get_Schnittgroessen_Importdatei();  // for tests
+const std::string& Get_Schnittgroessen_Importdatei();
 
 // The sheet with the principal-axes angle alpha (degrees) of the current
 // section, the module's coordinate system choice (1 global, 2 principal;

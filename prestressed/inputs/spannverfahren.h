@@ -78,7 +78,7 @@ struct Spannverfahrensbibliothek {
 };
 
 // The module's library (empty until the first read).
-const Spannverfahrensbibliothek& Get_Spannverfahren_Bibliothek();  // for tests
+const Spannverfahrensbibliothek& Get_Spannverfahren_Bibliothek();
 
 // The tendon data of one row of the prestressing-steel sheet.
 struct Spanngliedeintrag {

@@ -132,7 +132,7 @@ void Alloc_Spannstahl_Felder(Spannstahldaten* daten);
 void Free_Spannstahl_Felder(Spannstahldaten* daten);
 // Deep copy: ziel's arrays are released first, then ziel becomes a copy of
 // quelle with arrays of its own.  ziel == quelle does nothing.
-void Copy_Spannstahldaten(Spannstahldaten* ziel, const Spannstahldaten* quelle);  // for tests
+void Copy_Spannstahldaten(Spannstahldaten* ziel, const Spannstahldaten* quelle);
 
 // The fatigue stress ranges of the type at 10^6 and 10^8 cycles: 120 and
 // 71.3 N/mm² (185 and 110 for immediate bond) divided by gamma_fat; for a

@@ -65,8 +65,8 @@ inline constexpr int EINTRAG_WORT_MAXFLAG = 37;
 char* Get_Eintragsbezeichnung(Nachweiseintrag* e);
 const char* Get_Eintragsbezeichnung(const Nachweiseintrag* e);
 // A double in the two words from `wort` on (wort 0..50).
-double Get_Eintragswert(const Nachweiseintrag& e, int wort);  // for tests
-void Set_Eintragswert(Nachweiseintrag* e, int wort, double wert);  // for tests
+double Get_Eintragswert(const Nachweiseintrag& e, int wort);
+void Set_Eintragswert(Nachweiseintrag* e, int wort, double wert);
 
 enum Eintrag_Ergebnis : int {
     EINTRAG_ANGEFUEGT = 0,

@@ -50,7 +50,7 @@ void Reset_KuS_Registrierung();
 // Removes "KuS.tmp" and the "*.KuS" files behind the position prefix.
 void Remove_KuS_Dateien();
 // File number of a registered point, or -1.
-int Get_KuS_Dateinummer(int punkt);  // for tests
+int Get_KuS_Dateinummer(int punkt);
 // The report of a registered point is complete on disk (ignored for a point
 // not registered in this run).
 void Set_KuS_Bericht_Geschrieben(int punkt);

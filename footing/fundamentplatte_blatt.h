@@ -18,7 +18,7 @@
 // non-zero (the options sheet forced this sheet) cancel is inactive.
 int Edit_Fundamentplatte();
 // The sheet's memory of a program run (tab shown, place) as at the start.
-void Reset_Fundamentplatte_Zustand();  // for tests
+void Reset_Fundamentplatte_Zustand();
 
 // The sheet values (lengths cm, reinforcement cm²/m) and the switches of
 // the sheet as it shows them; the bending and punching options with the

@@ -11,4 +11,4 @@ int Edit_Globale_Einstellungen();
 
 // The sheet's memory of a program run (tab, last socket kind, the states
 // of the coupled switches, first draws) as at the start of the program.
-void Reset_Globale_Einstellungen_Zustand();  // for tests
+void Reset_Globale_Einstellungen_Zustand();

@@ -44,5 +44,5 @@ void Hide_Betonbutton(int i);
 void Fill_Betonbutton_Liste(int i);
 void Handle_Betonbutton_Ereignis(int i, int code);
 // The kind flag and density a button holds now (after its refresh).
-int Get_Betonbutton_Art(int i);  // for tests
-double Get_Betonbutton_Dichte(int i);  // for tests
+int Get_Betonbutton_Art(int i);
+double Get_Betonbutton_Dichte(int i);

@@ -32,7 +32,7 @@ extern const char* const NAD_STANDARD_NAME;   // "EC-Standardparameter"
 // of the database when DRAM names a folder that holds one.
 void Load_NAD_Datenbank();
 // Frees every document and forgets that the database was loaded.
-void Free_NAD_Datenbank();  // for tests
+void Free_NAD_Datenbank();
 
 // The active document and its pages (the list is loaded first); null when
 // there is none.
@@ -44,7 +44,7 @@ NadLastfaktoren* Get_NAD_Lastfaktoren();
 const char* Get_NAD_Name();
 // First document of the list and the number of documents.
 NadDokument* Get_NAD_Dokumentliste();
-int Get_NAD_Anzahl();  // for tests
+int Get_NAD_Anzahl();
 
 // Appends an uninitialised document; null when memory is exhausted.
 NadDokument* Alloc_NAD_Dokument();

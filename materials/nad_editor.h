@@ -53,10 +53,10 @@ const char* Fit_NAD_Name(const char* name);
 
 // Modified flag of the dialog: the documents in memory differ from the
 // database file.
-int NAD_Geaendert();  // for tests
-void Set_NAD_Geaendert(int geaendert);  // for tests
+int NAD_Geaendert();
+void Set_NAD_Geaendert(int geaendert);
 // The page the dialog shows (kept between openings, initially 1).
-int NAD_Gewaehlte_Seite();  // for tests
+int NAD_Gewaehlte_Seite();
 
 void Draw_Werkzeugleiste(const Werkzeugleiste* leiste);
 void Draw_Werkzeugknopf(int x, int y, const Werkzeugknopf* knopf, const Werkzeugleiste* leiste,

@@ -118,7 +118,7 @@ int Init_NAD_Materialseite(Bemessungsnorm norm, NadMaterialseite* seite);
 int Init_NAD_Materialseite_EC2(NadMaterialseite* seite);
 // The values of the German national annex DIN EN 1992-1-1/NA:2013-04 (with
 // A1:2015) as far as the page holds them.
-int Init_NAD_Materialseite_DE(NadMaterialseite* seite);  // for tests
+int Init_NAD_Materialseite_DE(NadMaterialseite* seite);
 NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* seite);
 
 // Copies values, tables and modes; the target keeps its class names.

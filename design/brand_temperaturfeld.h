@@ -106,7 +106,7 @@ int Save_Zonenverfahren_Cache(const Zonenverfahren* z);
 int Load_Zonenverfahren_Cache(Zonenverfahren* z);
 void Clear_Zonenverfahren_Cache();
 // Number of fields computed by Calc_Zonenverfahren since the program start.
-long Get_Zonenverfahren_Rechnungen();  // for tests
+long Get_Zonenverfahren_Rechnungen();
 
 // Temperature at a field point; -1.0 without field or before its first node.
 double Get_Feldtemperatur(double x, double y, int n, const Temperaturknoten* k);

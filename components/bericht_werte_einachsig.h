@@ -102,13 +102,11 @@ inline double Spann_Sigma_S0(const BauteilEinachsig* b, int i) { return b->ergeb
 inline double Spann_Sigma_C(const BauteilEinachsig* b, int r) { return b->ergebnis.spann_sigma_c[r]; }
 inline double Spann_Sigma_C0(const BauteilEinachsig* b, int r) { return b->ergebnis.spann_sigma_c_anf[r]; }
 
-// Watertightness: additional area, governing combination, the uncracked
+// Watertightness: additional area, the uncracked
 // utilisation per layer (0 not possible, above 1 cracked), the smallest
 // compression-zone depth per layer (mm, below -0.1 none) and over all
 // combinations (mm).
 inline double Dicht_As_Zus(const BauteilEinachsig* b, int i) { return b->ergebnis.As_dicht[i]; }
-inline int Dicht_Lf(const BauteilEinachsig* b, int i) { return b->ergebnis.dicht_zeile[i]; }
 inline double Dicht_Ausnutzung(const BauteilEinachsig* b, int i) { return b->ergebnis.dicht_zustand[i]; }
 inline double Dicht_X(const BauteilEinachsig* b, int i) { return b->ergebnis.dicht_x_min[i]; }
 inline double Dicht_X_Min(const BauteilEinachsig* b) { return b->ergebnis.x_min; }
-inline double Dicht_X_Max(const BauteilEinachsig* b) { return b->ergebnis.x_max; }

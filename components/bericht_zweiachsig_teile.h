@@ -105,7 +105,6 @@ inline int Zeilennummer(int index) { return index >= 0 && index < 100000 ? index
 const char* Fehlertext_Zweiachsig(int code, const char* text_6);
 
 // The sections.
-void Write_Punkttabelle_Und_Methode(FILE* f, BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
 void Write_Biegebemessung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
 void Write_Schubbemessung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
 void Write_Torsion_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);

@@ -180,7 +180,7 @@ struct Nachweis_Typdaten_Loeschen {
 using NachweisTypdatenPtr = std::unique_ptr<Werteliste, Nachweis_Typdaten_Loeschen>;
 
 DefObjektEigenschaften* Get_Objekt_Eigenschaften(const Werteliste* daten);
-int Get_Eigenschaftszeilen_Anzahl(const Werteliste* daten);
+int Get_Eigenschaftszeilen_Anzahl(const Werteliste* daten);  // for tests
 int Get_Eigenschaftspaar_Anzahl(const Werteliste* daten);
 // Row i (12 ints) or none.  With anlegen the rows grow to i + 1 (new rows
 // all -1); none then only for i < 0, i above the reader's bound or no
@@ -303,8 +303,8 @@ int Get_Lastkollektiv_Zeilenanzahl(const DefLastkollektiv* k);
 DefLastkollektivZeile* Get_Lastkollektiv_Zeile(const DefLastkollektiv* k, int i);
 
 // The row's object as its kind (none for the other kind).
-DefEinwirkung* Get_Zeile_Einwirkung(int32_t art, DefKopf* objekt);
-DefLastfall* Get_Zeile_Lastfall(int32_t art, DefKopf* objekt);
+DefEinwirkung* Get_Zeile_Einwirkung(int32_t art, DefKopf* objekt);  // for tests
+DefLastfall* Get_Zeile_Lastfall(int32_t art, DefKopf* objekt);  // for tests
 
 inline constexpr int NACHWEIS_OBJEKTE_EXTREMIERUNGEN = 1;
 inline constexpr int NACHWEIS_OBJEKTE_LASTKOLLEKTIVE = 2;

@@ -60,8 +60,8 @@ struct DefHandlerProvider {
 // none restores the module's own; returns the previous one.  The provider
 // is not copied: it must live while installed.
 const DefHandlerProvider* Set_Def_Handlerprovider(const DefHandlerProvider* provider);
-const DefHandlerProvider* Get_Def_Handlerprovider();
-const DefHandlerProvider* Get_Modul_Handlerprovider();
+const DefHandlerProvider* Get_Def_Handlerprovider();  // for tests
+const DefHandlerProvider* Get_Modul_Handlerprovider();  // for tests
 
 // Slot 0..3 of the installed provider with the type code; the module's own
 // getter of that slot when the slot is empty.

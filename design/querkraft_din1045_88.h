@@ -12,7 +12,3 @@ int Calc_Schubbemessung_DIN1045(Schubbemessungsdaten* s);
 // Torsion coefficients of a b x h rectangle (b the shorter side):
 // W_T = c2 h b², I_T = c1 h b³.
 void Calc_Torsionswerte_Rechteck(double b, double h, double* W_T, double* I_T);
-
-// First moment about the centre of a circular segment of height x, r³-type
-// value chord³/12 (0 for a segment area of 0.001 or less); writes the chord.
-double Calc_Kreisabschnitt(double r, double x, double* sehne);

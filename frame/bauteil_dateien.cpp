@@ -405,19 +405,6 @@ int Close_Temp_File(FILE* stream)
     return 0;
 }
 
-int Write_Guillemet_Line(FILE* stream, const char* text)
-{
-    if (!stream || !text) return 1;
-    return std::fprintf(stream, "«%s»\n", text) < 0 ? 1 : 0;
-}
-
-int Read_Guillemet_Field(FILE* stream, char* buffer)
-{
-    if (!stream || !buffer) return 1;
-    buffer[0] = '\0';
-    return std::fscanf(stream, " «%100[^»]»", buffer) == 1 ? 0 : 1;
-}
-
 int Read_Int_Values(FILE* stream, int* values, int n)
 {
     int count = 0;

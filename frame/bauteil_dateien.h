@@ -15,7 +15,7 @@ struct BauteilPrefix {
 
 const char* Set_Bauteil_Prefix(const char* id);
 const char* Get_Bauteil_Prefix();
-const char* Get_Bauteil_Ordner();
+const char* Get_Bauteil_Ordner();  // the folder part of the prefix (for tests)
 
 // prefix + name into buffer (size bytes).  Returns buffer, or nullptr when
 // it did not fit (the buffer then holds the first size-1 characters).
@@ -55,8 +55,6 @@ int Write_File_Replacing(const char* path, const char* suffix, Writer write) {
 FILE* Open_Temp_File(const char* mode);
 int Close_Temp_File(FILE* stream);
 
-int Write_Guillemet_Line(FILE* stream, const char* text);
-int Read_Guillemet_Field(FILE* stream, char* buffer);
 // The number readers take the values through the checked readers
 // (frame/zahlen_lesen.h): whole numbers as "%i" reads them but refused when
 // they do not fit an int, real numbers refused when not finite.

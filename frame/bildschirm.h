@@ -33,7 +33,7 @@ int Open_Progress_Bar(int x, int y, int width, int withBox);
 void Set_Progress_Bar(int slot, double fraction);
 void Set_Progress_Bar_Delay(int slot, double seconds);
 void Close_Progress_Bar(int slot);
-// The slot's record, none outside 0..5 (for inspection).
+// The slot's record, none outside 0..5 (for tests).
 const Fortschrittsbalken* Get_Progress_Bar(int slot);
 
 // ----------------------------------------------------------- the rest

@@ -141,25 +141,6 @@ void Show_Fehlermeldungen(FILE* list)
     Zeige_Tabelle(list, "Fehlermeldungen", 0, nullptr, &geometry);
 }
 
-void Show_Ergebnisse(FILE* list)
-{
-    static int options = 0x300;
-    static bool first = true;
-    static OLI_TABLE_GEOMETRY geometry;
-    if (!Liste_Abschliessen(list)) {
-        return;
-    }
-    if (first) {
-        first = false;
-        Init_Table_Colours();
-        options = _NPIXEL_Y <= 599 ? (options | 0x100) : (options & ~0x100);
-        geometry = Bildschirmgeometrie(options);
-    }
-    geometry.flags = options;
-    Zeige_Tabelle(list, "Ergebnisse", options, &geometry, nullptr);
-    options = (options & ~0x300) | (geometry.flags & 0x300);
-}
-
 void Show_Ergebnistabellen(FILE* list)
 {
     if (!Liste_Abschliessen(list)) {

@@ -29,7 +29,6 @@ int Append_Text_File(FILE* output, FILE* source);
 
 // The lists as output tables titled "Fehlermeldungen" and "Ergebnisse".
 void Show_Fehlermeldungen(FILE* list);
-void Show_Ergebnisse(FILE* list);
 // Every table of the results list (up to ten), one after the other.
 void Show_Ergebnistabellen(FILE* list);
 

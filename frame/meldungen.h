@@ -26,7 +26,7 @@ struct Meldungsstapel {
     Meldungsebene levels[MELDUNG_EBENEN];
 };
 
-// The one instance (read only, for inspection).
+// The one instance (read only, for tests).
 const Meldungsstapel* Get_Meldungsstapel();
 
 int Print_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -84,18 +84,6 @@ double Calc_Mitwirkende_Plattenbreite(int code, double bw, double l1, double l2,
     return bw + beff1 + beff2;
 }
 
-int Classify_Feldbereich(int code, double xPoint, double xStart, int endA, double xEnd, int endB) {
-    double L = xEnd - xStart, d = xPoint - xStart;
-    double s = code != 0 ? 0.15 : 0.2, e = code != 0 ? 0.85 : 0.8;
-    if (endA == 1 && endB == 1) return FELD_EINFELDTRAEGER;
-    if (endA == 0 || endB == 0) return FELD_KRAGARM;
-    if (endA == 1 && endB == 2) return e * L > d ? FELD_ENDFELD : -3;
-    if (endA == 2 && endB == 1) return d <= s * L ? FELD_STUETZBEREICH : FELD_ENDFELD;
-    if (d <= s * L) return FELD_STUETZBEREICH;
-    if (d < e * L) return FELD_INNENFELD;
-    return -3;
-}
-
 // --- The tool sheet ---------------------------------------------------------
 
 namespace {

@@ -51,7 +51,7 @@ long long Read_Speichergrenze_ORVIMEM();
 long long Calc_Speicherbloecke(long long groesse);
 // The same with a given source and cap (-1 none), read nothing.
 long long Calc_Speicherbloecke_Quelle(long long groesse, const Speicherquelle* quelle, long long grenze);
-// Makes the next Calc_Speicherbloecke read ORVIMEM again.
+// For tests: makes the next Calc_Speicherbloecke read ORVIMEM again.
 void Reset_Speicherbloecke();
 
 // ---- raw result files ---------------------------------------------------------

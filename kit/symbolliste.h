@@ -32,7 +32,7 @@ int Get_Symbolanzahl();
 void Set_Symbolanzahl(int anzahl);
 // Output switch (initially 1); 0 makes Print_Symbolliste write nothing.
 void Set_Symbolausgabe(int an);
-// Text of entry i, or null.
+// Text of entry i, or null (for tests).
 const char* Get_Symboltext(int i);
 
 // " \316{\316R %d -1 -1 -1 -1} ": a value above 64 becomes 0; a flag adds 0xF00.

@@ -60,7 +60,7 @@ void Unpack_BeiwerteTabelle(const unsigned char (&bytes)[BEIWERTE_TABELLE_BYTES]
 // Replaces the global table: 1 taken; 0 refused (family outside 0..2 or a
 // factor that is not finite), the table stays.
 [[nodiscard]] int Set_Sicherheits_und_Kombinationsbeiwerte(const BeiwerteTabelle& t);
-const BeiwerteTabelle& Get_BeiwerteTabelle();
+const BeiwerteTabelle& Get_BeiwerteTabelle();  // for tests
 
 // The current family's view, refreshed before every query.
 struct Beiwertezeiger {
@@ -77,7 +77,7 @@ double Get_Beiwerte_Psi(int zeile, int spalte);
 // Keeps the design situation for application numbers 114 and 115; returns
 // the application number.
 int Set_Bemessungssituation_Anwendung(int situation);
-int Get_Bemessungssituation_Anwendung();  // -1 until set
+int Get_Bemessungssituation_Anwendung();  // -1 until set (for tests)
 
 // The four factors of a load case in a folder of that code under the check
 // type: psi leading, psi accompanying, gamma unfavourable, gamma favourable.
@@ -103,7 +103,7 @@ struct Faktorfeld {
 };
 // The arrays in the keyword order of "nachweis.val", then the four without
 // keyword (Eurocode seismic inf/sup, serviceability inf/sup).
-const Faktorfeld* Get_Faktorfelder(int* anzahl);
+const Faktorfeld* Get_Faktorfelder(int* anzahl);  // for tests
 double* Get_Faktorfeld(const char* name);  // null: no such array
 double* Eurocode_Erdbeben_Inf();
 double* Eurocode_Erdbeben_Sup();

@@ -26,7 +26,7 @@ const char* Get_Belastungsschema_Datei();
 
 // Clears and reads the index (at most 33 entries): the number of entries.
 int Read_Belastungsschema_Verzeichnis();
-int Get_Belastungsschema_Anzahl();
+int Get_Belastungsschema_Anzahl();  // for tests
 // The entry at index position i, null outside.
 const BelastungsschemaEintrag* Get_Belastungsschema_Eintrag(int i);
 // Fills a choice list of the sheet with the names of the index.

@@ -128,7 +128,7 @@ void Init_Einwirkungsbaum_Symbole();
 TREEVIEW* Get_Einwirkungsbaum();
 // How many items the editor holds (root included): every item stands in
 // the tree; what a clear removes is freed.
-int Count_Einwirkungsbaum_Eintraege();
+int Count_Einwirkungsbaum_Eintraege();  // for tests
 // Clear, build again, redraw (after a host's import or a loaded scheme).
 void Refresh_Einwirkungsbaum();
 // The picture numbers of the action symbol and of the flagged load case.

@@ -14,4 +14,4 @@ inline constexpr int EINWIRKUNGSTYP_TEXT = 40;
 void Set_Einwirkungstyp_Texte(int attach, const int* buttons = nullptr, const int (*positions)[2] = nullptr);
 
 // The label buffer of button k (0..17), null outside.
-const char* Get_Einwirkungstyp_Label(int k);
+const char* Get_Einwirkungstyp_Label(int k);  // for tests

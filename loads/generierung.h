@@ -167,8 +167,8 @@ int Check_Lastkollektiv_Duplikat();
 // prescribed states and groupings exclude and the states of load cases that
 // cannot change the collective; 0 visits every combination.  Both keep the
 // same collectives in the same order.
-void Set_Generierung_Ueberspringen(int ueberspringen);
+void Set_Generierung_Ueberspringen(int ueberspringen);  // for tests
 // Cases (combinations judged) of the last search.
-long long Get_Generierung_Faelle();
+long long Get_Generierung_Faelle();  // for tests
 // For tests: the case bound (default 4e15).
 void Set_Generierung_Fallgrenze(long long faelle);

@@ -14,7 +14,7 @@ int Check_Imperfektionen(int area, int* y);
 
 // Fresh load-picture counts, the colours, then the five checks in order:
 // the total number of findings.
-int Check_Laststruktur(int area, int* y);
+int Check_Laststruktur(int area, int* y);  // for tests
 
 // The sheet "Überpüfung des aktuellen Zustandes" with the legend and the
 // findings of all five checks; returns when it is closed.
@@ -22,4 +22,4 @@ void Show_Ueberpruefung_Laststruktur();
 
 // Palette slots of the status and hint lines (set by the sheet and by
 // Check_Laststruktur before the checks run).
-int Get_Pruefung_Statusfarbe();
+int Get_Pruefung_Statusfarbe();  // for tests

@@ -75,9 +75,9 @@ const LaststrukturVorlage* Get_Laststruktur_Vorlage(int index);  // null outside
 int Get_Laststruktur_Vorwahl();
 void Set_Laststruktur_Vorwahl(int vorwahl);
 // The entry page 1 chose last (null before the first choice).
-const LaststrukturVorlage* Get_Gewaehlte_Laststruktur_Vorlage();
+const LaststrukturVorlage* Get_Gewaehlte_Laststruktur_Vorlage();  // for tests
 // The remembered centre of the pages (x negative: not yet placed).
-void Get_Laststruktur_Mitte(int* x, int* y);
-void Set_Laststruktur_Mitte(int x, int y);
+void Get_Laststruktur_Mitte(int* x, int* y);  // for tests
+void Set_Laststruktur_Mitte(int x, int y);  // for tests
 // The offered entry at position vorwahl among the offered ones (null: none).
 const LaststrukturVorlage* Find_Angebotene_Vorlage(int vorwahl);

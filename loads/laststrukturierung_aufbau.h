@@ -24,7 +24,7 @@ struct Konstruktoren {
     ImperfektionSatz* (*imperfektion)();
 };
 // null: the load model's constructors again.
-void Set_Konstruktoren(const Konstruktoren* k);
+void Set_Konstruktoren(const Konstruktoren* k);  // for tests
 
 // One build.  Every creating call returns the record, or null once a
 // constructor has failed (it has shown its message); from then on every

@@ -56,11 +56,11 @@ struct Bruecken_Vorlagenwerte {
 };
 
 // The template's values (live for the whole run).
-Bruecken_Vorlagenwerte& Get_Bruecken_Vorlagenwerte(Brueckenvorlage vorlage);
+Bruecken_Vorlagenwerte& Get_Bruecken_Vorlagenwerte(Brueckenvorlage vorlage);  // for tests
 // Back to the values of the program start.
-void Init_Bruecken_Vorlagenwerte(Brueckenvorlage vorlage);
+void Init_Bruecken_Vorlagenwerte(Brueckenvorlage vorlage);  // for tests
 // The name the assistant lists ("Eisenbahnbrücken (DIN 1072)" ...).
-const char* Get_Brueckenvorlage_Name(Brueckenvorlage vorlage);
+const char* Get_Brueckenvorlage_Name(Brueckenvorlage vorlage);  // for tests
 
 // Input sheet of the view area bereich: modus 1 fills the empty area (no
 // redraw); modus 0 after an edit lays it out again and redraws it when the

@@ -66,11 +66,11 @@ struct Hochbau_Vorlagenwerte {
     int ausgelegt[2];                // lane counts the sheet was laid out for
 };
 
-Stahlbau_Vorlagenwerte& Get_Stahlbau_Vorlagenwerte();
-Hochbau_Vorlagenwerte& Get_Hochbau_Vorlagenwerte();
+Stahlbau_Vorlagenwerte& Get_Stahlbau_Vorlagenwerte();  // for tests
+Hochbau_Vorlagenwerte& Get_Hochbau_Vorlagenwerte();  // for tests
 // Back to the values of the program start.
-void Init_Stahlbau_Vorlagenwerte();
-void Init_Hochbau_Vorlagenwerte();
+void Init_Stahlbau_Vorlagenwerte();  // for tests
+void Init_Hochbau_Vorlagenwerte();  // for tests
 
 // Input sheets: modus 1 fills the empty area (no redraw); modus 0 lays it
 // out again and redraws it only when a row count changed (or a count had

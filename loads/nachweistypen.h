@@ -101,7 +101,6 @@ const Nachweiskatalog& Get_Nachweiskatalog();
 // message box names the path).
 int Read_Nachweis_Def();
 void Set_Nachweis_Def_Dateiname(const char* name);  // null: "nachweis.def"
-void Set_Nachweis_Val_Dateiname(const char* name);  // null: "nachweis.val"
 const char* Get_Nachweis_Val_Dateiname();
 // Frees all verifications and all check types; the next use reads again.
 void Free_Nachweise_und_Typen();
@@ -121,7 +120,7 @@ typedef void (*Nachweis_Zusatzknopf_Routine)();
 int Add_Nachweise_Zusatzknopf(const char* bitmap, const char* kommentar, Nachweis_Zusatzknopf_Routine routine);
 int Get_Nachweise_Zusatzknopf_Anzahl();
 // Forgets the registered buttons (a host that registers anew).
-void Free_Nachweise_Zusatzknoepfe();
+void Free_Nachweise_Zusatzknoepfe();  // for tests
 // Button i (0-based) of those registered: 1, or 0 outside their number.
 int Get_Nachweise_Zusatzknopf(int i, const char** bitmap, const char** kommentar, Nachweis_Zusatzknopf_Routine* routine);
 

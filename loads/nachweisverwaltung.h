@@ -115,7 +115,7 @@ void Set_Nachweisbaum_Bild(int art, int bild);
 void Init_Nachweisbaum_Farben();
 TREEVIEW* Get_Nachweisbaum();
 // How many items the sheet holds (root included).
-int Count_Nachweisbaum_Eintraege();
+int Count_Nachweisbaum_Eintraege();  // for tests
 
 // ---------------------------------------------------------------------------
 // The verification panel, the hint panel and the options sheet.

@@ -62,12 +62,6 @@ unsigned Cp850_Code_Point(unsigned char byte) {
     return byte < 0x80 ? byte : kCp850High[byte - 0x80];
 }
 
-bool Is_Output_Font_Symbol(unsigned char byte) {
-    for (const SymbolByte& s : kSymbols)
-        if (s.byte == byte) return true;
-    return false;
-}
-
 unsigned Output_Font_Code_Point(unsigned char byte) {
     for (const SymbolByte& s : kSymbols)
         if (s.byte == byte) return s.codePoint;

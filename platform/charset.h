@@ -13,12 +13,10 @@ namespace orvi {
 unsigned Cp850_Code_Point(unsigned char byte);
 // Unicode code point of a byte in the output font.
 unsigned Output_Font_Code_Point(unsigned char byte);
-// Whether the output font shows the byte as a symbol (not as code page 850).
-bool Is_Output_Font_Symbol(unsigned char byte);
 
 // One code point as UTF-8.
 std::string Utf8_of(unsigned codePoint);
-// A code page 850 text as UTF-8 (for a terminal).
+// A code page 850 text as UTF-8 (for tests: what a terminal shows).
 std::string Cp850_to_Utf8(const std::string& text);
 // A text of output-font bytes as UTF-8 (for the document viewer).
 std::string Output_Font_to_Utf8(const std::string& text);

@@ -120,5 +120,5 @@ inline constexpr int DURCHSTANZ_MEHRERE_FLAECHEN = 100;
                                           const DurchstanzParameter* p, DurchstanzErgebnis* e, FILE* notizen);
 
 // The notes stream of the current check (null: none) and a note into it.
-void Set_Durchstanz_Notizen(FILE* f);
+void Set_Durchstanz_Notizen(FILE* f);  // for tests
 void Durchstanz_Notiz(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -43,7 +43,7 @@ void Calc_Zwischenbereich(int i, const DurchstanzGeometrie* g, const DurchstanzP
 // The result block of a computed strip into the document (nothing for a
 // strip not computed since the reset).
 void Print_Zwischenbereich(FILE* f, int i);
-const Zwischenbereich* Get_Zwischenbereich(int i);
+const Zwischenbereich* Get_Zwischenbereich(int i);  // for tests
 
 // The material record of the shear design: one concrete and two steel
 // entries of the grades (DIN 1045-1) or of the old blocks (DIN 1045 (7.88));

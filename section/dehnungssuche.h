@@ -65,7 +65,7 @@ void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
 // How the strain-state solve runs: Newton first (the default), or the
-// hybrid method alone; for comparing the two through whole searches.  Per
+// hybrid method alone; for tests and benchmarks comparing the two through whole searches.  Per
 // thread; returns the previous setting.
 enum class Dehnungssuche_Verfahren { Newton_dann_Hybrid, Nur_Hybrid };
 Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl);

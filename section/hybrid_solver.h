@@ -31,7 +31,7 @@ typedef void (*Residuumfunktion)(void* kontext, int n, const double* x, double* 
 inline int Hybrid_Arbeitslaenge(int n) { return n * (n + 13) / 2; }
 
 // Which building blocks Loese_Hybrid takes for the small systems: the
-// fixed-size ones (the default) or MINPACK's.  For comparing the two paths
+// fixed-size ones (the default) or MINPACK's.  For tests and benchmarks comparing the two paths
 // through whole searches; returns the previous setting.  Per thread.
 enum class Hybrid_Bausteine { Fest, Minpack };
 Hybrid_Bausteine Set_Hybrid_Bausteine(Hybrid_Bausteine wahl);

@@ -23,25 +23,6 @@ void Init_Querschnittselement(Querschnittselement* e, const Querschnittselementa
   e->referenzen = referenzen;
 }
 
-void Copy_Querschnittselement_Kopf(Querschnittselement* ziel, const Querschnittselement* quelle) {
-  if (ziel && quelle) *ziel = *quelle;
-}
-
-const Querschnittselementart* Get_Querschnittselement_Art(const Querschnittselement* e) {
-  return e ? e->art : nullptr;
-}
-int Get_Querschnittselement_Nummer(const Querschnittselement* e) { return e ? e->interne_nummer : 0; }
-int Get_Querschnittselement_Benutzernummer(const Querschnittselement* e) {
-  return e ? e->benutzernummer : 0;
-}
-int Get_Querschnittselement_Referenzen(const Querschnittselement* e) { return e ? e->referenzen : 0; }
-void Inc_Querschnittselement_Referenzen(Querschnittselement* e) {
-  if (e) ++e->referenzen;
-}
-void Set_Querschnittselement_Nummer(Querschnittselement* e, int nummer) {
-  if (e) e->interne_nummer = nummer;
-}
-
 // Every element begins with its header, so a list item can be read as one.
 static Querschnittselement* kopf(void* element) { return static_cast<Querschnittselement*>(element); }
 
@@ -559,11 +540,6 @@ const Spannungsdehnungslinie* Find_Material_Law_By_Name(const char* name) {
 }
 
 int Count_Spannungsdehnungslinienbibliothek() { return BIBLIOTHEK_ANZAHL; }
-
-const Spannungsdehnungslinie* Get_Spannungsdehnungslinienbibliothek(int index) {
-  if (index < 0 || index >= BIBLIOTHEK_ANZAHL) return nullptr;
-  return &bibliothek().linien[index];
-}
 
 // ---- diagnostics -------------------------------------------------------------------
 

@@ -296,20 +296,13 @@ int Free_Querschnittsknoten(Querschnittsknoten* k);
 // ---- headers -------------------------------------------------------------------
 void Init_Querschnittselement(Querschnittselement* e, const Querschnittselementart* art,
                               int benutzernummer, int referenzen);
-void Copy_Querschnittselement_Kopf(Querschnittselement* ziel, const Querschnittselement* quelle);
-const Querschnittselementart* Get_Querschnittselement_Art(const Querschnittselement* e);
-int Get_Querschnittselement_Nummer(const Querschnittselement* e);
-int Get_Querschnittselement_Benutzernummer(const Querschnittselement* e);
-int Get_Querschnittselement_Referenzen(const Querschnittselement* e);
-void Inc_Querschnittselement_Referenzen(Querschnittselement* e);
-void Set_Querschnittselement_Nummer(Querschnittselement* e, int nummer);
 
 // ---- built-in lines ----------------------------------------------------------------
 // Shared records: copy them before adding them to a model.
 const Spannungsdehnungslinie* Find_Spannungsdehnungslinie_Bibliothek(const char* name);
 const Spannungsdehnungslinie* Find_Material_Law_By_Name(const char* name);
-int Count_Spannungsdehnungslinienbibliothek();
-const Spannungsdehnungslinie* Get_Spannungsdehnungslinienbibliothek(int index);
+int Count_Spannungsdehnungslinienbibliothek();  // for tests
 
 // ---- diagnostics -------------------------------------------------------------------
+// The model as text (for tests and debugging).
 void Dump_Querschnitt(FILE* f, const Querschnitt* q);

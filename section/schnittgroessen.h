@@ -39,7 +39,7 @@ int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, dou
                                  Schnittgroessenintegral* integral, int flags);
 // Which way Calc_Schnittgroessen_Gesamt takes for the engine's own laws,
 // and Calc_Querschnittswerte_Gruppe for point groups (directly, or through
-// the element integrators with unit tables); for comparing the two through
+// the element integrators with unit tables); for tests and benchmarks comparing the two through
 // whole searches.  Per thread; Set returns the previous setting.
 enum class Schnittgroessen_Weg { Direkt, Gedreht };
 Schnittgroessen_Weg Set_Schnittgroessen_Weg(Schnittgroessen_Weg weg);

@@ -26,5 +26,5 @@ constexpr int STQ_FEHLER_FLAECHE_NULL = 6;   // the section has no concrete area
 int Calc_Bemessung_Standardquerschnitt(Standardquerschnitt* q, double N, double M, double gamma,
                                        int modus, Bemessungsergebnis* erg);
 
-// The layer set of the last design (areas as designed).
+// The layer set of the last design (areas as designed; for tests).
 const Bewehrungslagen* Get_Bewehrungslagen_Standardquerschnitt();

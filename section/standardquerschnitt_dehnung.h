@@ -56,22 +56,3 @@ int Search_Dehnungszustand_Standardquerschnitt(const Standardquerschnitt* q, con
                                                const double* z, int n, double N, double M,
                                                int flags, double* eps_oben, double* eps_unten);
 
-// Further searches of the strain state that the engine does not call: a
-// secant iteration on the two edge strains (at most 10000 steps) and a
-// stepwise search of the strain plane (at most 100000 evaluations), both to
-// the tolerance 0.0025 of N and M.  0 found, 1 not found; the strains of the
-// last state are set in every case.
-int Calc_Dehnungszustand_Sekante(const Standardquerschnitt* q, const double* As, const double* z,
-                                 int n, double N, double M, int gesetz_flag, double* eps_oben,
-                                 double* eps_unten);
-int Calc_Dehnungszustand_Raster(const Standardquerschnitt* q, const double* As, const double* z,
-                                int n, double N, double M, int gesetz_flag, double* eps_oben,
-                                double* eps_unten);
-
-// Diagnostic: tabulates the residual norm over a grid of mean strain and
-// curvature into "T:\f2.dat" (rows by mean strain) and "T:\f2b.dat" (rows by
-// curvature) in the folder given (the current folder for none), with the
-// ranges closing the first file.  Returns 0, or 1 when a file cannot be
-// written (nothing is left half written).
-int Dump_Residuum_Raster(const Standardquerschnitt* q, const double* As, const double* z, int n,
-                         double N, double M, int gesetz_flag, const char* ordner);

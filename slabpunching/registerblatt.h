@@ -74,7 +74,7 @@ void Set_Registerbalkenfarbe(int farbe);
 int Check_Registerseiten();
 
 // The current depth (0: no tabbed sheet open).
-int Get_Registertiefe();
+int Get_Registertiefe();  // for tests
 
 // A text in a framed box, clipped to it (frame kind 0 none, 1..2 inset 1,
 // 3 and above inset 2; background or text colour -10000: none).

@@ -39,8 +39,8 @@ void Clear_Notizzeilen();
 void Add_Notizzeile(const char* text);
 void Add_Notizzeile_Wert(const char* format, double wert);
 void Add_Notizzeile_Text_Wert(const char* format, const char* text, double wert);
-int Get_Notizzeilen_Anzahl();
-const char* Get_Notizzeile(int i);
+int Get_Notizzeilen_Anzahl();  // for tests
+const char* Get_Notizzeile(int i);  // for tests
 // Sets the lines in `spalten` columns from the left margin x0 (cm), dx (cm)
 // apart.  Returns the height used (cm).
 double Print_Notizzeilen(FILE* f, int spalten, double x0, double dx);

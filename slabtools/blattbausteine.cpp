@@ -112,12 +112,6 @@ void Ansichtsaufbau::Text(int stufe, const char* text)
     y_ += zeile_;
 }
 
-void Ansichtsaufbau::Text_Farbe(int stufe, const char* text, int farbe)
-{
-    Add_Text_to_View_Area(bereich_, Get_Einzug_X(stufe), y_, text, ANSICHT_FONT, farbe, 0);
-    y_ += zeile_;
-}
-
 void Ansichtsaufbau::Schalter(int stufe, const char* text, int* wert)
 {
     const int x = Get_Einzug_X(stufe) + 20;

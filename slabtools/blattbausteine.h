@@ -41,7 +41,6 @@ class Ansichtsaufbau {
 public:
     explicit Ansichtsaufbau(int bereich, int y = 20, int zeile = 20) : bereich_(bereich), y_(y), zeile_(zeile) {}
     void Text(int stufe, const char* text);
-    void Text_Farbe(int stufe, const char* text, int farbe);
     void Schalter(int stufe, const char* text, int* wert);
     void Auswahl(int stufe, const char* text, int eigen, int* variable);
     // A text and, at `abstand` pixels behind its start, an editable number

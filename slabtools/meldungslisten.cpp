@@ -97,7 +97,6 @@ int Add_Literatur(const char* text)
 int Count_Literaturliste() { return literaturanzahl; }
 void Clear_Literaturliste() { literaturanzahl = 0; }
 void Set_Literaturausgabe(int an) { literaturausgabe = an; }
-int Get_Literaturausgabe() { return literaturausgabe; }
 
 void Print_Literaturliste(FILE* stream)
 {

@@ -32,7 +32,7 @@ enum Meldungsstil : int {
 void Add_Meldung(int liste, const char* text);
 int Count_Meldungsliste(int liste);      // 0 for a list outside 0..8
 void Clear_Meldungsliste(int liste);
-const char* Get_Meldung(int liste, int index);  // null outside the list
+const char* Get_Meldung(int liste, int index);  // null outside the list (for tests)
 // The list as one text block in the style (other values: " %s\n"); nothing
 // for a null stream.
 void Print_Meldungsliste(int liste, int stil, FILE* stream);
@@ -41,14 +41,13 @@ void Print_Meldungsliste(int liste, int stil, FILE* stream);
 // newly appended one (the text cut at 199 characters); 0 when the list is
 // full (the reference is not listed) or the text is null.
 int Add_Literatur(const char* text);
-int Count_Literaturliste();
+int Count_Literaturliste();  // for tests
 void Clear_Literaturliste();
 // "#SHOWTABLE\n 0 0 n\n", "  [k] text\n" per reference, "0 0 -1 -1\n",
 // "#END_OF_TEXT\n"; nothing for a null stream or while the explanations
 // output is off.
 void Print_Literaturliste(FILE* stream);
 void Set_Literaturausgabe(int an);
-int Get_Literaturausgabe();
 
 // Symbol explanations with a literature number (kit/symbolliste.h):
 // symbol = symbolformat printed with the argument, text = textformat printed

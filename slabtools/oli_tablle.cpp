@@ -637,6 +637,4 @@ void Set_Erlaeuterungsausgabe(int an)
     Set_Symbolausgabe(an ? 1 : 0);
     Set_Literaturausgabe(an ? 1 : 0);
 }
-int Get_Kommentarausgabe() { return layout.kommentare; }
 void Set_Tabellenausgabe(int an) { layout.tabellen = an ? 1 : 0; }
-int Get_Tabellenausgabe() { return layout.tabellen; }

@@ -107,12 +107,12 @@ void Print_Kommentartext(FILE* stream, const char* text);
 // The text line; flag 0 adds a bold "!!" at the right margin (not satisfied).
 void Print_Textzeile_Markiert(FILE* stream, const char* text, int erfuellt);
 // The last text of Print_Textzeile.
-const char* Get_Letzte_Textzeile();
+const char* Get_Letzte_Textzeile();  // for tests
 
 // Numbered headings.
 void Init_Ueberschriften(int ebenen, int groessenart, int flag);
 void Print_Ueberschrift(FILE* stream, int ebene, const char* text);
-int Get_Ueberschriftzaehler(int ebene);  // 1..4
+int Get_Ueberschriftzaehler(int ebene);  // 1..4 (for tests)
 
 double Get_Linker_Rand();
 void Set_Linker_Rand(FILE* stream, double cm);
@@ -143,6 +143,4 @@ int Get_Nachweisstellen(double wert, double grenze, int stellen);
 // Output switches: the explanations switch of the project file turns the
 // comment lines, the symbol list and the literature list on or off.
 void Set_Erlaeuterungsausgabe(int an);
-int Get_Kommentarausgabe();
-void Set_Tabellenausgabe(int an);
-int Get_Tabellenausgabe();
+void Set_Tabellenausgabe(int an);  // for tests

@@ -45,8 +45,6 @@ const char* Get_Betonname_Neu(int index)
     return index >= BETONINDEX_NEU_ERSTER && index < BETONINDEX_NEU_ERSTER + 15 ? beton_neu[index - 5] : "";
 }
 
-const char* Get_Betonname_Alt(int index) { return index >= 0 && index < 5 ? beton_alt[index] : ""; }
-
 int Write_StahlKennwerte(const StahlKennwerte* s)
 {
     return Write_Gruppenversion(STAHLKENNWERTE_VERSION) || Write_Versionsfeld(s->name, VFELD_TEXT) ||

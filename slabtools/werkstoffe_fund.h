@@ -55,4 +55,3 @@ int Convert_Stahlguete_Altnorm(int index, const char* bauteil);
 
 // Names of the grade indexes ("" for the free and unknown ones).
 const char* Get_Betonname_Neu(int index);
-const char* Get_Betonname_Alt(int index);

@@ -111,7 +111,7 @@ int Calc_Bemessungsfall_Dehnungsgrenzen(Standardquerschnitt* q, double N, double
                                         Bemessungsergebnis* erg);
 
 // The law table of these programs, and its setting on a section.
-const Standardgesetze* Get_Standardgesetze_Fund();
+const Standardgesetze* Get_Standardgesetze_Fund();  // for tests
 void Set_Standardgesetze_Fund(Standardquerschnitt* q);
 
 // DIN 1045-1 laws of a section: f_cd = alpha f_ck / gamma_c with eps_c2,

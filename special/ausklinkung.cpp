@@ -32,7 +32,6 @@ const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Ausklinkung()
   static const GewaehlteBewehrungSonderbauteil g = Vorgabe();
   return g;
 }
-const GewaehltFormat& Get_Gewaehlt_Format_Ausklinkung() { return Format; }
 
 void Free_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a)
 {
@@ -64,7 +63,6 @@ int Normalize_Ausklinkung_Geometrie(AusklinkungGeometrie* g)
   g->l_1 = std::max(g->l_1, 0.0);
   return 0;
 }
-int Check_Ausklinkung_Geometrie(AusklinkungGeometrie* g) { return Normalize_Ausklinkung_Geometrie(g); }
 
 int Normalize_Ausklinkung_Belastung(AusklinkungBelastung* l)
 {
@@ -90,13 +88,6 @@ int Check_Ausgeklinktes_Traegerende_Daten(BauteilAusgeklinktesTraegerende* a)
 {
   if (Normalize_Ausklinkung_Geometrie(&a->geometrie) != 0) return 1;
   if (Calc_Material_Kennwerte(&a->material) != 0) return 1;
-  return Check_Ausklinkung_Belastung(&a->belastung) != 0 ? 1 : 0;
-}
-
-int Check_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a)
-{
-  if (Normalize_Ausklinkung_Geometrie(&a->geometrie) != 0) return 1;
-  if (Check_Material_Record(&a->material) != 0) return 1;
   return Check_Ausklinkung_Belastung(&a->belastung) != 0 ? 1 : 0;
 }
 

@@ -62,16 +62,13 @@ struct BauteilAusgeklinktesTraegerende {
 [[nodiscard]] int Init_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a);
 void Free_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a);
 const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Ausklinkung();
-const GewaehltFormat& Get_Gewaehlt_Format_Ausklinkung();
 
 int Normalize_Ausklinkung_Geometrie(AusklinkungGeometrie* g);
-int Check_Ausklinkung_Geometrie(AusklinkungGeometrie* g);
 int Normalize_Ausklinkung_Belastung(AusklinkungBelastung* l);
 int Check_Ausklinkung_Belastung(AusklinkungBelastung* l);
 int Normalize_Ausklinkung_Zusatzwerte(BauteilAusgeklinktesTraegerende* a);
 // 0 valid; 1 when a step fails (no box).
 int Check_Ausgeklinktes_Traegerende_Daten(BauteilAusgeklinktesTraegerende* a);
-int Check_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a);
 
 int Set_Ausklinkung_Geometrie(AusklinkungGeometrie* g, int art, double b, double d, double l_K, double d_K, double e,
                               double d_strich, double dK_strich, double neigung, double l_1, double b_1);

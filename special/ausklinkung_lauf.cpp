@@ -49,8 +49,6 @@ const Sonderbauteil Tabelle = {
 
 }  // namespace
 
-BauteilAusgeklinktesTraegerende* Get_Bauteil_Ausgeklinktes_Traegerende() { return &bauteil; }
-const Sonderbauteil& Get_Sonderbauteil_Ausgeklinktes_Traegerende() { return Tabelle; }
 int Run_Ausgeklinktes_Traegerende() { return Run_Sonderbauteil(Tabelle); }
 int Edit_Hauptmenue_Ausgeklinktes_Traegerende() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a, int mit_blatt)

@@ -5,9 +5,6 @@
 #include "special/ausklinkung.h"
 #include "special/sonderbauteil_rahmen.h"
 
-BauteilAusgeklinktesTraegerende* Get_Bauteil_Ausgeklinktes_Traegerende();
-const Sonderbauteil& Get_Sonderbauteil_Ausgeklinktes_Traegerende();
-
 // 1 saved, 0 otherwise.
 int Run_Ausgeklinktes_Traegerende();
 int Edit_Hauptmenue_Ausgeklinktes_Traegerende();

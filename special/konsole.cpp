@@ -25,7 +25,6 @@ GewaehlteBewehrungSonderbauteil Datei_Vorgabe()
 
 }  // namespace
 
-const GewaehltFormat& Get_Gewaehlt_Format_Konsole() { return Format; }
 const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Konsole()
 {
   static const GewaehlteBewehrungSonderbauteil g = Datei_Vorgabe();
@@ -61,32 +60,17 @@ int Norm_Konsole_Geometrie(BauteilKonsole* k)
   return 0;
 }
 
-int Check_Konsole_Geometrie(BauteilKonsole* k) { return Norm_Konsole_Geometrie(k); }
-
 int Norm_Konsole_Lasten(KonsoleLasten* l)
 {
   l->verteilungszahl = std::clamp(l->verteilungszahl, 0.0, 0.8);
   return 0;
 }
 
-int Check_Konsole_Lasten(KonsoleLasten* l) { return Norm_Konsole_Lasten(l); }
-
 int Check_Konsole(BauteilKonsole* k)
 {
   Norm_Konsole_Geometrie(k);
   if (Calc_Material_Kennwerte(&k->material) != 0) return 1;
   Norm_Konsole_Lasten(&k->lasten);
-  return 0;
-}
-
-int Check_Konsole_Eingabe(BauteilKonsole* k)
-{
-  if (Norm_Konsole_Geometrie(k) != 0 || Check_Material_Record(&k->material) != 0 ||
-      Norm_Konsole_Lasten(&k->lasten) != 0)
-    return 1;
-  const double l1 = k->lagerLaenge, a = k->lasten.lastabstand;
-  if (k->laenge - a < l1 / 2.0 || l1 / 2.0 > a || k->lagerBreite > k->breite)
-    PrintMessage_("Hinweis: Lagerplatte > Konsolquerschnitt");
   return 0;
 }
 

@@ -76,22 +76,16 @@ struct BauteilKonsole {
 // 0, or 1 when memory is short.
 [[nodiscard]] int Init_Konsole(BauteilKonsole* k);
 void Free_Konsole(BauteilKonsole* k);
-const GewaehltFormat& Get_Gewaehlt_Format_Konsole();
 // The block of a file that has none.
 const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Konsole();
 
 // Negative lengths made positive (a negative bearing plate 0); 0.
 int Norm_Konsole_Geometrie(BauteilKonsole* k);
-int Check_Konsole_Geometrie(BauteilKonsole* k);
 // The distribution number clamped to 0 ... 0.8; 0.
 int Norm_Konsole_Lasten(KonsoleLasten* l);
-int Check_Konsole_Lasten(KonsoleLasten* l);
 // Normalisation and material values: 0 usable, non-zero when the material
 // cannot be completed.
 int Check_Konsole(BauteilKonsole* k);
-// As Check_Konsole with the material check, then the note when the bearing
-// plate does not fit; 1 when a normaliser fails.
-int Check_Konsole_Eingabe(BauteilKonsole* k);
 
 int Set_Konsole_Geometrie(BauteilKonsole* k, int direkt, double l, double d, double b, double d_strich, double l1,
                           double b1);

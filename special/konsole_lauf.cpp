@@ -48,8 +48,6 @@ const Sonderbauteil Tabelle = {
 
 }  // namespace
 
-BauteilKonsole* Get_Bauteil_Konsole() { return &bauteil; }
-const Sonderbauteil& Get_Sonderbauteil_Konsole() { return Tabelle; }
 int Run_Konsole() { return Run_Sonderbauteil(Tabelle); }
 int Edit_Hauptmenue_Konsole() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Konsole(BauteilKonsole* k, int mit_blatt) { return Write_Bericht_Sonderbauteil(Tabelle.bericht, k, mit_blatt); }

@@ -5,9 +5,6 @@
 #include "special/konsole.h"
 #include "special/sonderbauteil_rahmen.h"
 
-BauteilKonsole* Get_Bauteil_Konsole();
-const Sonderbauteil& Get_Sonderbauteil_Konsole();
-
 // 1 saved, 0 otherwise.
 int Run_Konsole();
 int Edit_Hauptmenue_Konsole();

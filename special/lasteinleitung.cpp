@@ -63,8 +63,6 @@ const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Lasteinleitung()
   return vorgabe;
 }
 
-const GewaehltFormat& Get_Gewaehlt_Format_Lasteinleitung() { return Format; }
-
 void Free_Lasteinleitung(BauteilLasteinleitung* b)
 {
   Free_MaterialRecord_Eintraege(&b->material);

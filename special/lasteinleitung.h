@@ -67,7 +67,6 @@ enum LasteinleitungReihe { REIHE_A_SV = 0, REIHE_A_SH = 1, REIHE_A_SP = 2, REIHE
 [[nodiscard]] int Init_Lasteinleitung(BauteilLasteinleitung* b);
 void Free_Lasteinleitung(BauteilLasteinleitung* b);
 const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Lasteinleitung();
-const GewaehltFormat& Get_Gewaehlt_Format_Lasteinleitung();
 
 // Every length made positive; returns 0.
 int Normalize_Lasteinleitung_Geometrie(BauteilLasteinleitung* b);

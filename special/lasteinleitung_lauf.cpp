@@ -50,7 +50,6 @@ const Sonderbauteil Tabelle = {
 }  // namespace
 
 BauteilLasteinleitung* Get_Bauteil_Lasteinleitung() { return &bauteil; }
-const Sonderbauteil& Get_Sonderbauteil_Lasteinleitung() { return Tabelle; }
 
 int Run_Lasteinleitung() { return Run_Sonderbauteil(Tabelle); }
 int Edit_Hauptmenue_Lasteinleitung() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }

@@ -5,9 +5,8 @@
 #include "special/lasteinleitung.h"
 #include "special/sonderbauteil_rahmen.h"
 
-// The one working record of the run.
+// The one working record of the run (for tests).
 BauteilLasteinleitung* Get_Bauteil_Lasteinleitung();
-const Sonderbauteil& Get_Sonderbauteil_Lasteinleitung();
 
 // 1 saved, 0 otherwise.
 int Run_Lasteinleitung();

@@ -79,8 +79,6 @@ const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Traegerdurchbruch()
   return vorgabe;
 }
 
-const GewaehltFormat& Get_Gewaehlt_Format_Traegerdurchbruch() { return Format; }
-
 void Free_Traegerdurchbruch(BauteilTraegerdurchbruch* b)
 {
   Free_MaterialRecord_Eintraege(&b->material);
@@ -162,12 +160,6 @@ int Check_Traegerdurchbruch_Daten(BauteilTraegerdurchbruch* b)
   if (Calc_Material_Kennwerte(&b->material) != 0) return DATENFEHLER;
   if (Check_Traegerdurchbruch_Belastung(&b->belastung) != 0) return DATENFEHLER;
   return 0;
-}
-
-int Check_Traegerdurchbruch(BauteilTraegerdurchbruch* b)
-{
-  if (Check_Traegerdurchbruch_Geometrie(&b->geometrie) != 0) return 1;
-  return Check_Material_Record(&b->material) != 0 ? 1 : 0;
 }
 
 int Set_Traegerdurchbruch_Geometrie(TraegerdurchbruchGeometrie* g, int typ, double b1, double b2, double b3,

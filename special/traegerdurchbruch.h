@@ -88,7 +88,6 @@ void Free_Traegerdurchbruch(BauteilTraegerdurchbruch* b);
 // The defaults of the chosen-reinforcement block.
 const GewaehlteBewehrungSonderbauteil& Get_Gewaehlt_Vorgabe_Traegerdurchbruch();
 // How the block is stored in the input file.
-const GewaehltFormat& Get_Gewaehlt_Format_Traegerdurchbruch();
 
 // Checks in this order; each failure shows its message ("Fehler:
 // Querschnittsabmessungen", "Fehler: Stahlrandabstände", "Fehler:
@@ -101,8 +100,6 @@ int Normalize_Traegerdurchbruch_Geometrie(TraegerdurchbruchGeometrie* g);
 int Check_Traegerdurchbruch_Belastung(TraegerdurchbruchBelastung* l);
 // Normalisation, material values, loads: 0, or 103 without a message box.
 int Check_Traegerdurchbruch_Daten(BauteilTraegerdurchbruch* b);
-// Geometry check and material check: 0 valid, 1 invalid.
-int Check_Traegerdurchbruch(BauteilTraegerdurchbruch* b);
 
 // The sheets' setters: the geometry is stored only when it passes (0); 1
 // rejected, the block unchanged (the message was shown).

@@ -57,9 +57,6 @@ const Sonderbauteil Tabelle = {
 
 }  // namespace
 
-BauteilTraegerdurchbruch* Get_Bauteil_Traegerdurchbruch() { return &bauteil; }
-const Sonderbauteil& Get_Sonderbauteil_Traegerdurchbruch() { return Tabelle; }
-
 int Run_Traegerdurchbruch() { return Run_Sonderbauteil(Tabelle); }
 int Edit_Hauptmenue_Traegerdurchbruch() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Traegerdurchbruch(BauteilTraegerdurchbruch* b, int mit_blatt)

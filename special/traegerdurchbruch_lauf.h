@@ -6,9 +6,7 @@
 #include "special/traegerdurchbruch.h"
 
 // The one working record of the run.
-BauteilTraegerdurchbruch* Get_Bauteil_Traegerdurchbruch();
 // The frame's table of the beam web opening.
-const Sonderbauteil& Get_Sonderbauteil_Traegerdurchbruch();
 
 // 1 saved, 0 otherwise.
 int Run_Traegerdurchbruch();

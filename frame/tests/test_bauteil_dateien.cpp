@@ -203,24 +203,6 @@ TEST(NumberReaders, DoubleLineAndFreeFormatValues)
     std::fclose(f);
 }
 
-TEST(GuillemetTexts, WriteThenReadBack)
-{
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_Guillemet_Line(f, "Stütze A"), 0);
-    EXPECT_EQ(Write_Guillemet_Line(f, nullptr), 1);
-    EXPECT_EQ(Write_Guillemet_Line(nullptr, "x"), 1);
-    std::rewind(f);
-    char raw[32] = {};
-    ASSERT_NE(std::fgets(raw, sizeof raw, f), nullptr);
-    EXPECT_STREQ(raw, "\xAESt\x81tze A\xAF\n"); // code page 850 on disk
-    std::rewind(f);
-    char buffer[101];
-    EXPECT_EQ(Read_Guillemet_Field(f, buffer), 0);
-    EXPECT_STREQ(buffer, "St\x81tze A");
-    EXPECT_EQ(Read_Guillemet_Field(f, buffer), 1);
-    std::fclose(f);
-}
-
 TEST(Prozessdateien, NamesFromProcessAndPlotNumber)
 {
     Build_Prozessdateien("B1", 7, 12);

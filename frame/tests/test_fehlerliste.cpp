@@ -105,20 +105,6 @@ TEST_F(Fehlerliste, EmptyListShowsAsAnEmptyTable)
     Show_Fehlermeldungen(nullptr);  // nothing without a stream
 }
 
-TEST_F(Fehlerliste, ResultsViewerShowsItsTitle)
-{
-    Orvi_Test_Reset_();
-    Orvi_Test_Set_Script_("ok\n");
-    FILE* list = Open_Ergebnisliste("_07.ERG");
-    ASSERT_NE(list, nullptr);
-    Write_Fehlerzeile(list, 0, "As = 4.52 cm2");
-    Show_Ergebnisse(list);
-    std::fclose(list);
-    std::string transcript = Orvi_Test_Transcript_();
-    EXPECT_NE(transcript.find("Ergebnisse"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("As = 4.52 cm2"), std::string::npos) << transcript;
-}
-
 }  // namespace
 
 namespace {

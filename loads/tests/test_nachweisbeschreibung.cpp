@@ -118,21 +118,4 @@ TEST_F(Beschreibung, SwitchesAndOldCodeColumns)
     EXPECT_EQ(Schreiben(), "");
 }
 
-TEST_F(Beschreibung, CollectivesRowByRow)
-{
-    Aufbauen(3);
-    FILE* f = std::tmpfile();
-    Print_Generierte_Lastkollektive_Zeilen(f);  // no current collective: nothing
-    EXPECT_EQ(std::ftell(f), 0);
-    Get_Nachweisliste().aktuellesLastkollektiv = Get_Nachweisliste().erster->erstesLastkollektiv;
-    Print_Generierte_Lastkollektive_Zeilen(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
-    std::fclose(f);
-    EXPECT_NE(s.find(" koll.    1    2    3         \n"), std::string::npos) << s;
-    EXPECT_NE(s.find("    1   1.35 1.05  -  "), std::string::npos) << s;
-    EXPECT_NE(s.find("    2   1.35  -   1.05"), std::string::npos) << s;
-}
-
 }  // namespace

@@ -117,12 +117,6 @@ public:
     {
         for (int i = 0; i < n; ++i) x[i] = i32();
     }
-    bool ueberspringe(size_t n)
-    {
-        if (!ok_ || n > n_ - pos_) return ok_ = false;
-        pos_ += n;
-        return true;
-    }
     template <typename T>
     bool objekt(T* t)
     {

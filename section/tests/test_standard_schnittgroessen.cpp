@@ -52,8 +52,6 @@ TEST(Spannungsresultierende, LayersAndBarsWithTheirLaws)
     Calc_Spannungsresultierende_Standardquerschnitt(&q, As, z, 2, 0.01, 0.01, 1, &N, &M);
     const double s3 = 100000 + 0.05 * 100000 / (0.025 - 0.0005) * 0.0095;
     EXPECT_NEAR(N, s3 * 3e-3 + s2 * 1e-3, 1e-6);
-    EXPECT_EQ(Calc_Spannungsresultierende_Lagen(&q, 1e-3, 2e-3, 0.01, 0.01, 1, &N, &M), 1);
-    EXPECT_NEAR(N, s3 * 3e-3 + s2 * 1e-3, 1e-6);
 }
 
 TEST(Spannungsresultierende, FlatSectionGivesHugeBarStrains)

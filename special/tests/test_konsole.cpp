@@ -824,31 +824,3 @@ TEST_F(KonsoleTest, GeometrySheetTakesABearingPlateUpToTheCorbelAndNoMore)
     EXPECT_EQ(k->lagerBreite, f.angenommen ? f.b1 : 0.0) << f.b1;
   }
 }
-
-// The note of the input check on a plate beyond the corbel (l = b = 30 cm,
-// load distance a = 15 cm): the plate's half length may reach the free end
-// (l - a = 15 = l1/2) and the face of the column (l1/2 = a = 15), its width
-// the corbel's; each edge passed by 0.2 cm gives the note, and the input
-// stays accepted.
-TEST_F(KonsoleTest, InputCheckNotesAPlateBeyondTheCorbelFromItsEdgesOn)
-{
-  const struct {
-    double l1, b1, a;
-    bool hinweis;
-  } faelle[] = {
-      {30.0, 30.0, 15.0, false},  // l - a = l1/2 = a, b1 = b
-      {30.4, 20.0, 15.2, true},   // l - a = 14.8 < l1/2 = 15.2
-      {30.4, 20.0, 14.8, true},   // l1/2 = 15.2 > a = 14.8
-      {20.0, 30.2, 15.0, true},   // b1 > b
-      {20.0, 20.0, 15.0, false},
-  };
-  for (const auto& f : faelle) {
-    Konsole k;
-    k->laenge = 30.0, k->breite = 30.0;
-    k->lagerLaenge = f.l1, k->lagerBreite = f.b1, k->lasten.lastabstand = f.a;
-    Orvi_Test_Reset_();
-    EXPECT_EQ(Check_Konsole_Eingabe(k.get()), 0) << f.l1 << " " << f.b1 << " " << f.a;
-    const bool hinweis = Meldungen().find("Hinweis: Lagerplatte > Konsolquerschnitt") != std::string::npos;
-    EXPECT_EQ(hinweis, f.hinweis) << f.l1 << " " << f.b1 << " " << f.a << Meldungen();
-  }
-}

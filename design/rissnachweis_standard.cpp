@@ -472,14 +472,19 @@ Ausgang auswerten(Rissnachweisdaten* r, const Lauf& L, const Zustand& z, const W
           k2 = (z.eps_oben + z.eps_unten) / (2.0 * std::max(z.eps_oben, z.eps_unten));
         const double c = i == 0 ? r->c_unten : r->c_oben;
         const double k3c = std::max(c > 0.001 ? k3 * 10.0 * c : 0.0, 0.0);
-        ds = (wk * Es / delta - k3c) * rho / (Riss_k1_Verbund[Riss_Index01(r->Verbund)] * k2 * k4);
+        const double k124 = Riss_k1_Verbund[Riss_Index01(r->Verbund)] * k2 * k4;
+        ds = std::clamp((wk * Es / delta - k3c) * rho / k124, 1.0, 60.0);
+        // The width that belongs to the limiting diameter (held within its
+        // bounds), by the code's own crack spacing (7.11):
+        // w_k = (k3 c + k1 k2 k4 ds / rho_eff) Delta / Es.
+        r->w_calc[i] = (k3c + k124 * ds / rho) * delta / Es;
       } else {
         rho = std::max(rho, fct / sigma);
-        ds = rho * 3.6 * wk * Es / delta;
+        ds = std::clamp(rho * 3.6 * wk * Es / delta, 1.0, 60.0);
+        // DIN 1045-1 (137): w_k = ds Delta / (3.6 rho_eff Es).
+        r->w_calc[i] = ds * delta / (3.6 * rho * Es);
       }
-      ds = std::clamp(ds, 1.0, 60.0);
       r->sigma_aux[i] = X;
-      r->w_calc[i] = ds * delta / (3.6 * rho * Es);
       return Ausgang::Weiter;
     }
   }

@@ -127,8 +127,27 @@ TEST(RissStandard, DirekteBerechnungUnterLast) {
     const double sr = code == EC2 ? 3.4 * 22.0 + 0.8 * 0.5 * 0.425 * ds / rho
                                   : ds / (3.6 * std::max(rho, 2.9 / s));
     EXPECT_NEAR(sr * dehnung, 0.3, 1e-9) << "code " << code;
+    // The width printed beside the limiting diameter is that diameter's
+    // width by the same code's spacing: w_k itself.  (EN 1992-1-1 took the
+    // spacing of DIN 1045-1, ds / (3.6 rho), and printed 0.33 mm beside a
+    // limit of 0.30 mm in a beam that holds.)
+    EXPECT_NEAR(r.w_calc[0], 0.3, 1e-9) << "code " << code;
     EXPECT_NEAR(r.sigma_aux[0], 2.9 / rho * (1.0 + ae * rho), 1e-9);
     EXPECT_DOUBLE_EQ(r.fct_eff, 2.9);
+
+    // A small moment: the limiting diameter is held at 60 mm, and the width
+    // printed is that of a 60 mm bar, below w_k.
+    Rissnachweisdaten k = rechteck(&mat.m, RISS_DIREKT, 5.0);
+    k.Anpassen = 0;
+    EXPECT_EQ(Calc_Rissnachweis_Standardquerschnitt(&k), 0);
+    const double sk = k.sigma_s[0];
+    ASSERT_GT(sk, 1.0);
+    ASSERT_DOUBLE_EQ(k.ds[0], 60.0) << "code " << code;
+    const double dk = std::max(sk - 0.4 * 2.9 / rho * (1.0 + ae * rho), 0.6 * sk) / 200000.0;
+    const double srk = code == EC2 ? 3.4 * 22.0 + 0.8 * 0.5 * 0.425 * 60.0 / rho
+                                   : 60.0 / (3.6 * std::max(rho, 2.9 / sk));
+    EXPECT_NEAR(k.w_calc[0], srk * dk, 1e-9) << "code " << code;
+    EXPECT_LT(k.w_calc[0], 0.3) << "code " << code;
   }
 }
 

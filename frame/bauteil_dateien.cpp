@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <string>
 #include <dirent.h>
 #include <fcntl.h>
@@ -103,7 +104,15 @@ int Remove_Bauteil_Datei(const char* name)
 {
     char path[kNameRoom];
     if (!Build_Bauteil_Dateiname(path, name, kNameRoom)) return 1;
-    return std::remove(path) == 0 ? 0 : 1;
+    const int ergebnis = std::remove(path) == 0 ? 0 : 1;
+    // A document takes its view with it (the viewer writes it beside the
+    // document as NAME.html): no view outlives the document it shows.
+    const size_t n = std::strlen(path);
+    if (n > 4 && strcasecmp(path + n - 4, ".OLI") == 0) {
+        const std::string ansicht = std::string(path) + ".html";
+        (void)std::remove(ansicht.c_str());
+    }
+    return ergebnis;
 }
 
 namespace {

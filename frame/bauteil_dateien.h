@@ -25,6 +25,8 @@ const char* Get_Bauteil_Dateiname(const char* name);
 
 FILE* Open_Bauteil_Datei(const char* name, const char* mode);
 int Exists_Bauteil_Datei(const char* name);
+// Removes prefix + name: 0 removed, 1 not there or not removable.  A
+// document (".OLI") also loses the view that the viewer wrote beside it.
 int Remove_Bauteil_Datei(const char* name);
 int Copy_Bauteil_Datei(const char* name1, const char* name2, int failIfExists);
 int Copy_File(const char* from, const char* to, int failIfExists);

@@ -116,6 +116,24 @@ TEST_F(BauteilDateien, OpenExistsRemove)
     EXPECT_FALSE(fs::exists(dir + "/B1_07.INP"));
 }
 
+// A document removed because it no longer belongs to its input takes its
+// view along; no view of another name goes with it.
+TEST_F(BauteilDateien, ADocumentGoesWithItsView)
+{
+    Write("B1_07.OLI", "doc");
+    Write("B1_07.OLI.html", "<html>");
+    Write("B1_07.INP.html", "keep");
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.OLI"), 0);
+    EXPECT_FALSE(fs::exists(dir + "/B1_07.OLI"));
+    EXPECT_FALSE(fs::exists(dir + "/B1_07.OLI.html"));
+    // A view left from a document already gone goes too.
+    Write("B1_07.OLI.html", "<html>");
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.OLI"), 1);
+    EXPECT_FALSE(fs::exists(dir + "/B1_07.OLI.html"));
+    EXPECT_EQ(Remove_Bauteil_Datei("_07.INP"), 1);
+    EXPECT_EQ(Read("B1_07.INP.html"), "keep");
+}
+
 TEST_F(BauteilDateien, CopyHonoursFailIfExistsAndLeavesNoPartFile)
 {
     Write("B1_07.INP", "new");

@@ -130,6 +130,23 @@ TEST_F(DrevoFund, ReopenedPositionEndsWithoutASecondRunUntilItChanges)
     EXPECT_EQ(Slurp(oli).find("   1   150.00"), std::string::npos);
 }
 
+// The same end typed at a terminal: the reopened, unchanged position is
+// saved (the project file written again) without a bar choice waiting,
+// and its document stays as the save that designed it left it.
+TEST_F(DrevoFund, ReopenedPositionEndedAtATerminalIsSavedWithoutASecondRun)
+{
+    const fund::fs::path inp = dir / "B1_01.INP", oli = dir / "B1_01.OLI";
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    const std::string dokument = Slurp(oli);
+    const auto gespeichert = fund::fs::last_write_time(inp);
+    bool gewartet = true;
+    const std::string t = Start_Und_Toeten("press 8\npress \"OK\"\n", "Biegezugbewehrung", &gewartet);
+    EXPECT_FALSE(gewartet) << t;
+    EXPECT_NE(t.find("> press \"OK\""), std::string::npos) << t;
+    EXPECT_GT(fund::fs::last_write_time(inp), gespeichert);
+    EXPECT_EQ(Slurp(oli), dokument);
+}
+
 TEST_F(DrevoFund, ImageManagementRenumbersTheAttachedImages)
 {
     const std::string bild = "cell #21 0 1 %X\ncell #21 0 2 %X\ncell #21 0 3 %Q\n";

@@ -128,6 +128,17 @@ TEST_F(DrevoFund, ReopenedPositionEndsWithoutASecondRunUntilItChanges)
     EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
     EXPECT_NE(Slurp(oli).find("   1   120.00"), std::string::npos) << Slurp(oli);
     EXPECT_EQ(Slurp(oli).find("   1   150.00"), std::string::npos);
+
+    // Saved while the design run of the end was cancelled at its first bar
+    // choice: the document of that run is no design of the saved input,
+    // the next end designs again.
+    r = Start(Last("130") + "press 8\npress \"OK\"\npress 43\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    ASSERT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    r = Start(ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find("   1   130.00"), std::string::npos) << Slurp(oli);
 }
 
 // The same end typed at a terminal: the reopened, unchanged position is

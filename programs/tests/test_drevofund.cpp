@@ -139,6 +139,13 @@ TEST_F(DrevoFund, ReopenedPositionEndsWithoutASecondRunUntilItChanges)
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
     EXPECT_NE(Slurp(oli).find("   1   130.00"), std::string::npos) << Slurp(oli);
+
+    // The position got a title since: the document's head names the old one.
+    std::ofstream(dir / "B1_01.TXT", std::ios::binary) << "7:Fundament Achse D\n";
+    r = Start(ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find(" POS. 7: Fundament Achse D\n"), std::string::npos) << Slurp(oli);
 }
 
 // The same end typed at a terminal: the reopened, unchanged position is

@@ -148,6 +148,27 @@ TEST_F(DrevoFund, ReopenedPositionEndsWithoutASecondRunUntilItChanges)
     EXPECT_NE(Slurp(oli).find(" POS. 7: Fundament Achse D\n"), std::string::npos) << Slurp(oli);
 }
 
+// A run killed while its compute waited at a bar choice left a document
+// of half a run: whichever answer the next start gives to the copy of the
+// guard, its unchanged end designs again.
+TEST_F(DrevoFund, AfterARunKilledDuringItsComputeTheEndDesignsAgain)
+{
+    const std::string wahl = "=== SHEET \"Biegezugbewehrung in x-Richtung der Platte (unten)\"";
+    for (const char* antwort : {"yes", "no"}) {
+        SCOPED_TRACE(antwort);
+        ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+        bool wartet = false;
+        const std::string t = Start_Und_Toeten("press 5\n", "Biegezugbewehrung", &wartet);
+        ASSERT_TRUE(wartet) << t;
+        ASSERT_TRUE(fund::fs::exists(dir / "B1_01.INP#temp"));
+        const Lauf r = Start(std::string(antwort) + "\n" + ENDE_SPEICHERN);
+        ASSERT_EQ(r.exitCode, 1) << r.transcript;
+        EXPECT_NE(r.transcript.find("Es existiert noch eine temporäre Sicherung"), std::string::npos);
+        EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+        EXPECT_NE(Slurp(dir / "B1_01.OLI").find("Zusammenfassung"), std::string::npos);
+    }
+}
+
 // The same end typed at a terminal: the reopened, unchanged position is
 // saved (the project file written again) without a bar choice waiting,
 // and its document stays as the save that designed it left it.

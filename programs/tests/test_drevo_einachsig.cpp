@@ -153,6 +153,18 @@ TEST_F(DrevoEinachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
     EXPECT_EQ(Slurp(Oli()).find("-100.00"), std::string::npos);
 }
 
+// The same typed at a terminal, a line whenever the program waits: the
+// compute's document stays, older than the input file the save wrote.
+TEST_F(DrevoEinachsig, SaveAfterAComputeTypedAtATerminalKeepsItsDocument)
+{
+    const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
+    Lauf r = Am_Terminal({"B1", "15", "7", "12"}, std::string(Rechteck) + last + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    ASSERT_TRUE(fs::exists(Oli()));
+    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_NE(Slurp(Oli()).find("-100.00"), std::string::npos);
+}
+
 TEST_F(DrevoEinachsig, HelpTopicAndTitlePictureFollowTheShape)
 {
     struct Fall { const char* pruefart; const char* thema; const char* bild; };

@@ -27,9 +27,9 @@ inline constexpr int BERECHNUNG_ABGEBROCHEN = 999;  // the user pressed Esc in a
 // failure code, or 999.
 int Calc_Fundament();
 
-// Whether `dokument` names the position and begins with the head block as a
-// run would write them now (the position's title, the program version and
-// the codes of the data in memory).
+// Whether `dokument` holds the position line and after it the head block
+// as a run would write them now (the position's number and title, the
+// program version and the codes of the data in memory).
 [[nodiscard]] bool Is_Dokumentkopf_Fundament(const std::string& dokument);
 
 // The punching check of the footing slab: the chapter of

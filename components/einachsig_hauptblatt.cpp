@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "components/bericht_abschnitte_einachsig.h"
 #include "components/bericht_einachsig.h"
@@ -36,6 +37,17 @@ BauteilEinachsig bauteil;
 // Main-sheet codes.
 constexpr int GEOMETRIE = 1, MATERIAL = 2, OPTIONEN = 3, BELASTUNG = 4, ANSEHEN = 5, DRUCKEN = 6,
               HILFE = 7, ENDE = 8;
+
+// The input file as the last compute of this run left the component, with
+// its document written; empty when there was none.  Saving that same input
+// keeps the document instead of running the whole design a second time.
+std::string berechnete_eingabe;
+
+// The input file the component would be saved as; empty when it cannot be
+// written (then nothing counts as unchanged).
+std::string Eingabe_Als_Text(const BauteilEinachsig* b) {
+  return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Einachsig(f, b); });
+}
 
 // What a previous run left in the record.
 void Freigeben(BauteilEinachsig* b) {
@@ -124,9 +136,11 @@ int Edit_Hauptblatt_Einachsig() {
       case HILFE: Helpview_(Hilfethema_Einachsig(b->typ)); break;
       case ANSEHEN:
       case DRUCKEN: {
+        berechnete_eingabe.clear();
         // nothing to design: the message in a box instead of a document
         if (Check_Querschnittsflaeche_Einachsig(b, nullptr) != 0) break;
         if (Write_Bericht_Einachsig(b, code == ANSEHEN) != 0) break;
+        berechnete_eingabe = Eingabe_Als_Text(b);
         Zeige_Bauteildokument(code == DRUCKEN);
         break;
       }
@@ -190,17 +204,23 @@ int Run_Bauteil_Einachsig(int typ) {
     }
   }
 
+  berechnete_eingabe.clear();
   if (Edit_Hauptblatt_Einachsig() == 0) return 0;
 
-  Remove_Bauteil_Datei(prozessdateien.oliName);
+  // Unchanged since the last compute: its document is the one to keep.
+  const bool berechnet = !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
+                         Eingabe_Als_Text(b) == berechnete_eingabe;
+  if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // The new input file is written in full beside the old one and then put
   // in its place, so that a failed write leaves the old file.
   char pfad[260];
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Einachsig(pfad, b) != 0) {
+    // No document of an input that was not saved.
+    if (berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
     Show_Schreibfehler();
     return 0;
   }
   // A position without section is saved without a document: no write error.
-  if (Write_Bericht_Einachsig(b, 0) != 0 && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
+  if (!berechnet && Write_Bericht_Einachsig(b, 0) != 0 && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
   return 1;
 }

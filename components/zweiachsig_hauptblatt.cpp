@@ -40,17 +40,7 @@ std::string berechnete_eingabe;
 // The input file the component would be saved as; empty when it cannot be
 // written (then nothing counts as unchanged).
 std::string Eingabe_Als_Text(const BauteilZweiachsig* b) {
-  std::FILE* f = std::tmpfile();
-  if (!f) return {};
-  std::string text;
-  if (Write_INP_Zweiachsig(f, b) == 0 && std::fflush(f) == 0) {
-    std::rewind(f);
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) text.append(puffer, n);
-    if (std::ferror(f)) text.clear();
-  }
-  std::fclose(f);
-  return text;
+  return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Zweiachsig(f, b); });
 }
 
 // What a previous run left in the record.

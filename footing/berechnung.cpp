@@ -390,3 +390,18 @@ int Calc_Fundament()
     if (r > 0) Berechnung_Veraltet = 1;
     return r;
 }
+
+bool Is_Dokumentkopf_Fundament(const std::string& dokument)
+{
+    const char* version = Read_Version_Text("9G-DREVO");
+    // The position line of the page, then (after the page's layout) the head block.
+    const std::string kopf = Get_Geschriebener_Text([version](FILE* f) {
+        std::fprintf(f, " POS. %s: %s\n", prozessdateien.positionNumber, prozessdateien.positionTitle);
+        Write_Kopfblock(f, version);
+        return 0;
+    });
+    const size_t zeile = kopf.find('\n');
+    if (zeile == std::string::npos) return false;
+    const size_t position = dokument.find(kopf.substr(0, zeile + 1));
+    return position != std::string::npos && dokument.find(kopf.substr(zeile + 1), position) != std::string::npos;
+}

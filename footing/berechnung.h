@@ -9,6 +9,7 @@
 #include "slabtools/bewehrungspositionen.h"
 
 #include <cstdio>
+#include <string>
 
 struct FundamentLasten;
 
@@ -25,6 +26,11 @@ inline constexpr int BERECHNUNG_ABGEBROCHEN = 999;  // the user pressed Esc in a
 // 0 done (or nothing to do while Berechnung_Veraltet is 0), a positive
 // failure code, or 999.
 int Calc_Fundament();
+
+// Whether `dokument` holds the position line and after it the head block
+// as a run would write them now (the position's number and title, the
+// program version and the codes of the data in memory).
+[[nodiscard]] bool Is_Dokumentkopf_Fundament(const std::string& dokument);
 
 // The punching check of the footing slab: the chapter of
 // footing/durchstanz_fundament.h, which the program installs.  Without it

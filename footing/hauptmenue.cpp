@@ -3,6 +3,7 @@
 #include "footing/berechnung.h"
 #include "footing/boden_blatt.h"
 #include "footing/definitionen_fund.h"
+#include "footing/dokumentstand.h"
 #include "footing/fundamentpiktogramm.h"
 #include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
@@ -175,12 +176,17 @@ int Start_Fundamentprogramm(int argc, char** argv)
     Start_Programmoberflaeche(drevofund);
 
     Projektdatei_Lesen_Ein = Projektdatei_Schreiben_Ein = 1;
+    const bool sicherung_da = Exists_Temp_Sicherung();
     // A project file that cannot be read ends the session: it is never
     // replaced by the defaults.
     if (Load_Projektdatei_Start() != EINGABE_WEITER) Ende(0);
+    const Dokumentstand dokument = Get_Dokumentstand_Start(sicherung_da);
     Berechnung_Veraltet = 1;
     Init_Definitionen_Fund();
     if (Run_Hauptmenue_Fundament() != HAUPTMENUE_SPEICHERN) Ende(0);
+    // Reopened and left unchanged: the document beside the file is the
+    // design of what is saved.
+    if (Berechnung_Veraltet && Is_Dokument_Der_Eingabe(dokument)) Berechnung_Veraltet = 0;
     if (Berechnung_Veraltet) {
         Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
         Calc_Fundament();
@@ -189,5 +195,7 @@ int Start_Fundamentprogramm(int argc, char** argv)
         Show_Schreibfehler();
         Ende(0);
     }
+    // The design run failed: its document does not count as the saved one's.
+    if (Berechnung_Veraltet) Mark_Dokument_Veraltet();
     Ende(1);
 }

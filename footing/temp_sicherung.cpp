@@ -6,7 +6,9 @@
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -32,6 +34,12 @@ const Eingabesicherung projekt{
 }  // namespace
 
 int Load_Projektdatei_Start() { return Load_Eingabedatei_Gesichert(Projektpfad().c_str(), projekt); }
+
+bool Exists_Temp_Sicherung()
+{
+    std::error_code fehler;
+    return std::filesystem::exists(Get_Sicherungsdatei(Projektpfad().c_str()), fehler);
+}
 
 int Write_Temp_Sicherung() { return Write_Eingabesicherung(Projektpfad().c_str(), projekt); }
 

@@ -16,6 +16,10 @@
 // writing, the file stays as it is.
 [[nodiscard]] int Load_Projektdatei_Start();
 
+// Whether a guard stands beside the project file (before the start step:
+// a run that ended during its calculation).
+[[nodiscard]] bool Exists_Temp_Sicherung();
+
 // Before a calculation: the guard beside the project file.  0 done, 1 when
 // it could not be written (the calculation runs all the same).
 int Write_Temp_Sicherung();

@@ -382,6 +382,20 @@ int Remove_Bauteil_Dateien(const char* pattern)
     return count;
 }
 
+std::string Get_Geschriebener_Text(int (*write)(FILE*, void*), void* context)
+{
+    if (!write) return {};
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    FILE* f = open_memstream(&puffer, &laenge);
+    if (!f) return {};
+    const bool ok = write(f, context) == 0 && !std::ferror(f);
+    const bool geschlossen = std::fclose(f) == 0;
+    std::string text = ok && geschlossen && puffer ? std::string(puffer, laenge) : std::string();
+    std::free(puffer);
+    return text;
+}
+
 FILE* Open_Temp_File(const char* mode)
 {
     if (!mode) return nullptr;

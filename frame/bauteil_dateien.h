@@ -54,6 +54,14 @@ int Write_File_Replacing(const char* path, const char* suffix, Writer write) {
                                 &write);
 }
 
+// What `write` writes, as text: the writer fills a file in memory.  Empty
+// when it answered non-zero or the stream failed, and when it wrote nothing.
+std::string Get_Geschriebener_Text(int (*write)(FILE*, void*), void* context);
+template <typename Writer>
+std::string Get_Geschriebener_Text(Writer write) {
+    return Get_Geschriebener_Text([](FILE* f, void* c) -> int { return (*static_cast<Writer*>(c))(f); }, &write);
+}
+
 FILE* Open_Temp_File(const char* mode);
 int Close_Temp_File(FILE* stream);
 

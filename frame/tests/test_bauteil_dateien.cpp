@@ -382,6 +382,21 @@ TEST_F(BauteilDateien, LongestNameStillGetsASibling)
     EXPECT_EQ(Read(name), "neu\n");
 }
 
+// The text of a writer: what it wrote, whole (bytes beyond a buffer and a
+// zero byte included); nothing when it failed, even after writing a part.
+TEST(GeschriebenerText, WhatTheWriterWroteOrNothingWhenItFailed)
+{
+    const std::string lang = std::string(70000, 'x') + '\0' + "Ende\n";
+    EXPECT_EQ(Get_Geschriebener_Text([&](FILE* f) { return std::fwrite(lang.data(), 1, lang.size(), f) == lang.size() ? 0 : 1; }),
+              lang);
+    EXPECT_EQ(Get_Geschriebener_Text([](FILE* f) { return std::fputs(" 2.460000 \n", f) < 0 ? 1 : 0; }), " 2.460000 \n");
+    EXPECT_EQ(Get_Geschriebener_Text([](FILE* f) {
+                  std::fputs("halb", f);
+                  return 1;
+              }),
+              "");
+}
+
 TEST(NumberReaders, NumbersBeyondIntOrNotFiniteEndTheValues)
 {
     FILE* f = Stream_Of(" 5 4294967299 7\n 1.5 1e309 2\n 3 99999999999 4\n");

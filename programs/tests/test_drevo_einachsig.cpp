@@ -125,6 +125,46 @@ TEST_F(DrevoEinachsig, ComputeShowsOrPrintsTheDocument)
     EXPECT_NE(r.transcript.find("=== PRINT \"B1_07.OLI\""), std::string::npos);
 }
 
+// Saving right after a compute, with nothing changed between, keeps that
+// compute's document: no second design run, so the document is older than
+// the input file written on saving, and it is byte for byte what the design
+// run on saving writes (the next run saves the same input without a
+// compute).  A change after the compute runs the design again on saving.
+TEST_F(DrevoEinachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
+{
+    const std::vector<std::string> b1 = {"B1", "15", "7", "12"};
+    const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
+    Lauf r = Start(b1, std::string(Rechteck) + last + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    ASSERT_TRUE(fs::exists(Oli()));
+    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    const std::string behalten = Slurp(Oli());
+    EXPECT_NE(behalten.find("-100.00"), std::string::npos) << behalten;
+
+    r = Start(b1, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_EQ(Slurp(Oli()), behalten);
+
+    r = Start(b1, std::string("press 5\npress 4\ncell #35 0 2 -80\npress 1\n") + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_NE(Slurp(Oli()).find("-80.00"), std::string::npos) << Slurp(Oli());
+    EXPECT_EQ(Slurp(Oli()).find("-100.00"), std::string::npos);
+}
+
+// The same typed at a terminal, a line whenever the program waits: the
+// compute's document stays, older than the input file the save wrote.
+TEST_F(DrevoEinachsig, SaveAfterAComputeTypedAtATerminalKeepsItsDocument)
+{
+    const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
+    Lauf r = Am_Terminal({"B1", "15", "7", "12"}, std::string(Rechteck) + last + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.out;
+    ASSERT_TRUE(fs::exists(Oli()));
+    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_NE(Slurp(Oli()).find("-100.00"), std::string::npos);
+}
+
 TEST_F(DrevoEinachsig, HelpTopicAndTitlePictureFollowTheShape)
 {
     struct Fall { const char* pruefart; const char* thema; const char* bild; };

@@ -115,3 +115,48 @@ TEST_F(DrevoPlatten, CheckTablesTakeRowsByScriptAndKeepThem)
         EXPECT_NE(t.find(std::string("table=") + f.tabelle_riss + " cells=\"  15.00\""), std::string::npos) << t;
     }
 }
+
+// A plate with the stress check entered by script only; the check takes
+// its own combination from its table, not the design row.  EN 1992-1-1,
+// plate h = 20 cm, edge distances 3 / 4 cm (d = 17 cm in B1), C30/37,
+// BSt 500 (A), the linear law in the serviceability states; basic
+// reinforcement a_sB1u = 5 cm²/m (it governs: the design of m_Ed = 30
+// kNm/m needs 3.98).  By hand, cracked section per metre: E_cm = 22
+// (38/10)^0.3 = 32837 N/mm² (table 3.1), alpha_e = 200000/32837 = 6.091,
+// rho = 5/(100 17) = 0.002941, x/d = -a rho + sqrt((a rho)² + 2 a rho) =
+// 0.1722, x = 2.93 cm, z = d - x/3 = 16.02 cm; under m = 20 kNm/m sigma_s
+// = m/(a_s z) = 2000/(5 16.02) = 24.96 kN/cm² = 249.6 N/mm², sigma_c = 2
+// m/(x z) = 8.5 N/mm²; the top layer at 3 cm lies just below the neutral
+// axis: alpha_e sigma_c (3 - x)/x = 1.3 N/mm².  Limits 7.2(2) k1 f_ck =
+// 0.6 30 = 18.0 and 7.2(5) k3 f_yk = 0.8 500 = 400.0 N/mm².
+TEST_F(DrevoPlatten, StressCheckOfAPlateEnteredByScriptIsPrintedWithItsNumbers)
+{
+    const std::string script = "press 1\nset #12 20\ncell #13 0 0 3\ncell #13 0 1 4\ncell #13 1 0 3\ncell #13 1 1 4\n"
+                               "set #19 90\npress 1\n"
+                               "press 2\nchoose #2 4\nchoose #4 9\nchoose #22 2\npress 1\n"
+                               "press 3\nset #10 5\nset #51 1\n"
+                               "press 382\nset #1 1\nset #4 0.6\nset #14 1\nset #17 0.8\npress 38\npress 19\n"
+                               "press 4\ncell #10 0 2 30\nregister #9 2\ncell #51 0 0 20\npress 1\n";
+    Lauf r = Start({"B1", "26", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    const std::string oli = Slurp(dir / "B1_07.OLI");
+    const size_t nachweis = oli.find("Begrenzung der Stahlzug- und Betondruckspannungen\316r (EC 2, 7.2)");
+    ASSERT_NE(nachweis, std::string::npos) << oli;
+    const std::string zeilen[] = {
+        "f\316\\yk\316r = 400.0 N/mm\316/2\316r\n",
+        "f\316\\ck\316r = -18.0 N/mm\316/2\316r\n",
+        "Bewehrung: a\316\\sB1o\316r = 0.00 cm\316/2\316r/m  a\316\\sB2o\316r = 0.00 cm\316/2\316r/m  "
+        "a\316\\sB1u\316r = 5.00 cm\316/2\316r/m",
+        "\314\316\\0sB1o\316r = 1.3 N/mm\316/2\316r",
+        "\314\316\\0sB1u\316r = 249.6 N/mm\316/2\316r",
+        "\314\316\\sB1u\316r = 249.6 N/mm\316/2\316r < 400.0 N/mm\316/2\316r\n",
+        "\314\316\\cB1\316r = -8.5 N/mm\316/2\316r > -18.0 N/mm\316/2\316r\n",
+        "keine zus\204tzliche Spannungsbewehrung !",
+    };
+    for (const std::string& z : zeilen) EXPECT_NE(oli.find(z, nachweis), std::string::npos) << z << "\n" << oli;
+    // The check's own row in the table of the check loads, the design row
+    // (m = 30 kNm/m) designed with the basic reinforcement governing.
+    EXPECT_NE(oli.find("\316r   20.00    0.00    0.00\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find("erf a\316\\sB1u\316r\316b =   5.00 cm"), std::string::npos) << oli;
+}

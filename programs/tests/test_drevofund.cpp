@@ -88,6 +88,104 @@ TEST_F(DrevoFund, NewPositionLeftWithoutSavingLeavesNoFile)
     EXPECT_TRUE(fund::fs::exists(dir / "B1_01.INP"));
 }
 
+// Ending a reopened position with saving: when nothing changed since the
+// save that designed it, its document is kept and no design runs (no bar
+// choice waits, the document stays byte for byte and keeps its time); a
+// sheet confirmed without a change counts as unchanged.  A change runs the
+// design again; so does a document that a compute of a run left without
+// saving wrote over the saved one's.
+TEST_F(DrevoFund, ReopenedPositionEndsWithoutASecondRunUntilItChanges)
+{
+    const fund::fs::path inp = dir / "B1_01.INP", oli = dir / "B1_01.OLI";
+    const std::string last = "press 4\nregister #13 0\nset #19 %N\npress \"bestätigen\"\n";
+    auto Last = [&](const char* n) { return std::string(last).replace(last.find("%N"), 2, n); };
+    const std::string wahl = "=== SHEET \"Biegezugbewehrung in x-Richtung der Platte (unten)\"";
+    const std::string ende_ohne_lauf = "press 8\npress \"OK\"\n";
+    Lauf r = Start(Last("100") + ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    const std::string dokument = Slurp(oli);
+    const auto zeit = fund::fs::last_write_time(oli);
+    ASSERT_NE(dokument.find("   1   100.00"), std::string::npos) << dokument;
+
+    r = Start("press 4\npress \"bestätigen\"\n" + ende_ohne_lauf);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_EQ(Slurp(oli), dokument);
+    EXPECT_EQ(fund::fs::last_write_time(oli), zeit);
+
+    r = Start(Last("120") + ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find("   1   120.00"), std::string::npos) << Slurp(oli);
+
+    // Changed and computed, left without saving: the document on disk is
+    // that of the unsaved input, so the next end designs the saved one.
+    r = Start(Last("150") + "press 5\n" WAHL_PLATTE + ENDE_OHNE);
+    ASSERT_EQ(r.exitCode, 0) << r.transcript;
+    ASSERT_NE(Slurp(oli).find("   1   150.00"), std::string::npos);
+    r = Start(ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find("   1   120.00"), std::string::npos) << Slurp(oli);
+    EXPECT_EQ(Slurp(oli).find("   1   150.00"), std::string::npos);
+
+    // Saved while the design run of the end was cancelled at its first bar
+    // choice: the document of that run is no design of the saved input,
+    // the next end designs again.
+    r = Start(Last("130") + "press 8\npress \"OK\"\npress 43\n");
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    ASSERT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    r = Start(ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find("   1   130.00"), std::string::npos) << Slurp(oli);
+
+    // The position got a title since: the document's head names the old one.
+    std::ofstream(dir / "B1_01.TXT", std::ios::binary) << "7:Fundament Achse D\n";
+    r = Start(ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+    EXPECT_NE(Slurp(oli).find(" POS. 7: Fundament Achse D\n"), std::string::npos) << Slurp(oli);
+}
+
+// A run killed while its compute waited at a bar choice left a document
+// of half a run: whichever answer the next start gives to the copy of the
+// guard, its unchanged end designs again.
+TEST_F(DrevoFund, AfterARunKilledDuringItsComputeTheEndDesignsAgain)
+{
+    const std::string wahl = "=== SHEET \"Biegezugbewehrung in x-Richtung der Platte (unten)\"";
+    for (const char* antwort : {"yes", "no"}) {
+        SCOPED_TRACE(antwort);
+        ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+        bool wartet = false;
+        const std::string t = Start_Und_Toeten("press 5\n", "Biegezugbewehrung", &wartet);
+        ASSERT_TRUE(wartet) << t;
+        ASSERT_TRUE(fund::fs::exists(dir / "B1_01.INP#temp"));
+        const Lauf r = Start(std::string(antwort) + "\n" + ENDE_SPEICHERN);
+        ASSERT_EQ(r.exitCode, 1) << r.transcript;
+        EXPECT_NE(r.transcript.find("Es existiert noch eine temporäre Sicherung"), std::string::npos);
+        EXPECT_NE(r.transcript.find(wahl), std::string::npos) << r.transcript;
+        EXPECT_NE(Slurp(dir / "B1_01.OLI").find("Zusammenfassung"), std::string::npos);
+    }
+}
+
+// The same end typed at a terminal: the reopened, unchanged position is
+// saved (the project file written again) without a bar choice waiting,
+// and its document stays as the save that designed it left it.
+TEST_F(DrevoFund, ReopenedPositionEndedAtATerminalIsSavedWithoutASecondRun)
+{
+    const fund::fs::path inp = dir / "B1_01.INP", oli = dir / "B1_01.OLI";
+    ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
+    const std::string dokument = Slurp(oli);
+    const auto gespeichert = fund::fs::last_write_time(inp);
+    bool gewartet = true;
+    const std::string t = Start_Und_Toeten("press 8\npress \"OK\"\n", "Biegezugbewehrung", &gewartet);
+    EXPECT_FALSE(gewartet) << t;
+    EXPECT_NE(t.find("> press \"OK\""), std::string::npos) << t;
+    EXPECT_GT(fund::fs::last_write_time(inp), gespeichert);
+    EXPECT_EQ(Slurp(oli), dokument);
+}
+
 TEST_F(DrevoFund, ImageManagementRenumbersTheAttachedImages)
 {
     const std::string bild = "cell #21 0 1 %X\ncell #21 0 2 %X\ncell #21 0 3 %Q\n";

@@ -2,6 +2,7 @@
 
 #include "frame/bauteil_dateien.h"
 #include "frame/zahlen_lesen.h"
+#include "loads/lastmodell.h"
 
 #include <cstdlib>
 
@@ -376,7 +377,7 @@ int Get_Lastfall_Ueberlagerungsart(const DefLastfall* lf)
     if (!lf) return UEBERLAGERUNG_ADDITIV;
     if (!lf->ordner) return lf->kopf.art;
     const int32_t art = lf->ordner->kopf.art;
-    if (art == 0) return UEBERLAGERUNG_KEINE;
+    if (art == ORDNER_ART_AUFTEILEN) return UEBERLAGERUNG_KEINE;
     if (art == ORDNER_ART_ALTERNATIV) return UEBERLAGERUNG_ORDNER_ALTERNATIV;
     return UEBERLAGERUNG_ADDITIV;
 }
@@ -629,7 +630,7 @@ DefEinwirkung* Read_Einwirkung(FILE* stream)
         kategorie = werte[1];
         flags2 = werte[2];
     }
-    if (typcode <= 0) typcode = kopf.art != 0 ? 2 : 1;
+    if (typcode <= 0) typcode = kopf.art != EINWIRKUNG_ART_STAENDIG ? EINWIRKUNG_VERAENDERLICH : EINWIRKUNG_STAENDIG;
     if (kategorie <= 0) kategorie = 1;
     EinwirkungPtr e(Create_Einwirkung(kopf.art, typcode, kategorie, kopf.id, kopf.nummer, kopf.name, typ, nullptr));
     Free_Def_Name(&kopf);

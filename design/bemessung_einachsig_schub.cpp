@@ -288,7 +288,7 @@ bool Calc_Schub_Einachsig(LaufEinachsig* L)
         s.sigma_s = 0.001 * ss[2 * r + (ld.M >= 0.0 ? 0 : 1)];
     }
     // 7.
-    const int w = Calc_Schubbemessung(Normfamilie_Zahl(m.Normfamilie), &s);
+    const int w = Calc_Schubbemessung(m.Normfamilie, &s);
     // 8.
     for (int j = 0; j < 3; ++j) {
       e.asbue[j] = s.asw[j];

@@ -131,7 +131,7 @@ int Calc_Ermuedungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* e
     d.schub_nachweis = familie != Werkstoffnormfamilie::DIN1045_88 && p.ermued_querkraft && e.schub_max[0] > -0.001;
     d.a_sw = e.schub_max[0];
     Set_Schubeinstellungen(b, &d);
-    Calc_Ermuedungsnachweis(Normfamilie_Zahl(familie), &d);
+    Calc_Ermuedungsnachweis(familie, &d);
 
     const bool erste = L == (r == 0 ? 0 : erste_2);
     for (int j = 0; j < 2; ++j) {

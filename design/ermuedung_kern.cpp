@@ -64,11 +64,11 @@ void Update(double* groesst, double* kleinst, double wert)
 // compressive row is first tried on the plain linear-elastic section, whose
 // state is kept when the whole section is compressed; *linear then tells
 // that the concrete stresses of this row follow the linear-elastic law too.
-int Dehnungszustand_Zeile(Standardquerschnitt* q, int normfamilie, double E_cm, double N, double M,
+int Dehnungszustand_Zeile(Standardquerschnitt* q, Werkstoffnormfamilie normfamilie, double E_cm, double N, double M,
                           double* eo, double* eu, bool* linear)
 {
   *linear = false;
-  if (normfamilie != 0 && N < -0.001) {
+  if (normfamilie != Werkstoffnormfamilie::DIN1045_88 && N < -0.001) {
     const Betongesetz gesetz = q->Beton;
     Set_Betongesetz_Linear(&q->Beton, E_cm);
     const int r = Calc_Dehnungszustand_Standardquerschnitt(q, punkte.As, punkte.z, 0, N, M, 0, eo, eu);
@@ -139,7 +139,7 @@ void Betonnachweis(ErmuedungsnachweisDaten* d, double f_ck, int fasern)
 }
 
 // The bending part: envelopes, steel check with growth, concrete check.
-void Biegeteil(int normfamilie, double gF, ErmuedungsnachweisDaten* d, const ErmuedungBruttowerte* w)
+void Biegeteil(Werkstoffnormfamilie normfamilie, double gF, ErmuedungsnachweisDaten* d, const ErmuedungBruttowerte* w)
 {
   if (d->n < 2) {
     d->As[0] = -3.0;
@@ -163,7 +163,7 @@ void Biegeteil(int normfamilie, double gF, ErmuedungsnachweisDaten* d, const Erm
   Set_Bewehrungspunkte(q, &d->q, d->As[0], d->As[1], w->z_s, &punkte);
   const int teile = q->Teilanzahl < STQ_MAX_TEILE ? q->Teilanzahl : STQ_MAX_TEILE;
   const int fasern = 2 * teile;
-  const bool stahlpruefung = (normfamilie == 0 || d->stahl_nachweis) && d->erhoehen;
+  const bool stahlpruefung = (normfamilie == Werkstoffnormfamilie::DIN1045_88 || d->stahl_nachweis) && d->erhoehen;
   bool fertig = false;
 
   for (int k = 0; k < MAX_DURCHGAENGE && !fertig; ++k) {
@@ -274,7 +274,7 @@ void Biegeteil(int normfamilie, double gF, ErmuedungsnachweisDaten* d, const Erm
     if (d->As[0] > -0.1) d->As[0] = -2.0;
     return;
   }
-  if (normfamilie != 0 && d->beton_nachweis) Betonnachweis(d, f_ck, fasern);
+  if (normfamilie != Werkstoffnormfamilie::DIN1045_88 && d->beton_nachweis) Betonnachweis(d, f_ck, fasern);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ Standardquerschnitt* Build_Querschnitt_Ermuedung(const ErmuedungsnachweisDaten* 
   return Build_Querschnitt_Abmessungen(&d->q, d->material);
 }
 
-int Calc_Ermuedungsnachweis(int normfamilie, ErmuedungsnachweisDaten* d)
+int Calc_Ermuedungsnachweis(Werkstoffnormfamilie normfamilie, ErmuedungsnachweisDaten* d)
 {
   const MaterialRecord* mat = d->material;
   const bool material_ok = mat != nullptr && mat->Anzahl_Beton >= 1 && mat->Anzahl_Stahl >= 1 &&
@@ -306,7 +306,7 @@ int Calc_Ermuedungsnachweis(int normfamilie, ErmuedungsnachweisDaten* d)
   if (!Calc_Bruttowerte_Ermuedung(&d->q, &w)) {
     d->As[0] = -0.1;
   } else {
-    const bool biegung = normfamilie == 0 || d->stahl_nachweis || d->beton_nachweis;
+    const bool biegung = normfamilie == Werkstoffnormfamilie::DIN1045_88 || d->stahl_nachweis || d->beton_nachweis;
     if (Hat_Last(d) && biegung) Biegeteil(normfamilie, gF, d, &w);
     Calc_Ermuedungsnachweis_Schub(normfamilie, gF, d, &w);
   }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "design/ermuedung_querschnitt.h"
+#include "materials/werkstoffnormfamilie.h"
 
 struct MaterialRecord;
 
@@ -65,8 +66,8 @@ void Init_Ermuedungsnachweis(ErmuedungsnachweisDaten* d);
 // when it cannot be allocated or built.
 Standardquerschnitt* Build_Querschnitt_Ermuedung(const ErmuedungsnachweisDaten* d);
 
-// Runs the check for the code family (0 DIN 1045 (7.88), else the newer
-// codes).  0 when it ended without failure, 1 otherwise; failure codes in
+// Runs the check for the code family (DIN 1045 (7.88), any other value the
+// newer codes).  0 when it ended without failure, 1 otherwise; failure codes in
 // As[0]: -0.1 unknown type, -1.0 after any failure of the bending part; a_sw
 // -1.0 after a failure of the shear part (design/ermuedung_schub.h).
-int Calc_Ermuedungsnachweis(int normfamilie, ErmuedungsnachweisDaten* d);
+int Calc_Ermuedungsnachweis(Werkstoffnormfamilie normfamilie, ErmuedungsnachweisDaten* d);

@@ -109,7 +109,7 @@ void Set_Schubquerschnitt(const ErmuedungsnachweisDaten* d, const ErmuedungBrutt
 
 // Shear designs of every row: lever factor, V_Rd,ct and V_Rd,max.  false
 // when a design answers with an error.
-bool Schubbemessung_Zeilen(int normfamilie, ErmuedungsnachweisDaten* d, double h_s,
+bool Schubbemessung_Zeilen(Werkstoffnormfamilie normfamilie, ErmuedungsnachweisDaten* d, double h_s,
                            Schubbemessungsdaten* s, Zeilenwerte* z)
 {
   const bool laengs = d->N != nullptr && d->M != nullptr;
@@ -281,11 +281,11 @@ void Runde_Schubwert(ErmuedungsnachweisDaten* d)
 
 }  // namespace
 
-void Calc_Ermuedungsnachweis_Schub(int normfamilie, double gamma_F_fat, ErmuedungsnachweisDaten* d,
+void Calc_Ermuedungsnachweis_Schub(Werkstoffnormfamilie normfamilie, double gamma_F_fat, ErmuedungsnachweisDaten* d,
                                    const ErmuedungBruttowerte* w)
 {
-  if (normfamilie == 0 || d->q.typ == ERM_SCHEIBE || d->As[0] < -0.001 || d->a_sw < -0.001 ||
-      d->V == nullptr)
+  if (normfamilie == Werkstoffnormfamilie::DIN1045_88 || d->q.typ == ERM_SCHEIBE || d->As[0] < -0.001 ||
+      d->a_sw < -0.001 || d->V == nullptr)
     return;
   if (!d->schub_nachweis) {
     Runde_Schubwert(d);

@@ -16,5 +16,5 @@
 // under the newer codes only, not for wall panels, not after a failure of
 // the bending part and not without the shear-force array; with the shear
 // flag off only the reporting of a check value just above 1.0 is done.
-void Calc_Ermuedungsnachweis_Schub(int normfamilie, double gamma_F_fat, ErmuedungsnachweisDaten* d,
-                                   const ErmuedungBruttowerte* w);
+void Calc_Ermuedungsnachweis_Schub(Werkstoffnormfamilie normfamilie, double gamma_F_fat,
+                                   ErmuedungsnachweisDaten* d, const ErmuedungBruttowerte* w);

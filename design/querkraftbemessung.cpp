@@ -30,12 +30,12 @@ bool Eingabe_Fehlerhaft(const Schubbemessungsdaten* s) {
 // any steel grade under DIN 1045 (7.88), leaves the error bit of a failed
 // flange connection alone clear there, and runs the footing variant of the
 // design after the newer codes.
-int Schubbemessung(int modus, Schubbemessungsdaten* s, bool fundament) {
+int Schubbemessung(Werkstoffnormfamilie normfamilie, Schubbemessungsdaten* s, bool fundament) {
   Ergebnisse_Zuruecksetzen(s);
   int wort = 0;
   const MaterialRecord* m = s->material;
   if (!m || m->Anzahl_Beton < 1 || !m->Betoneintraege) wort = SB_FEHLER;
-  if (!wort && modus == 0) {
+  if (!wort && normfamilie == Werkstoffnormfamilie::DIN1045_88) {
     if (m->Betoneintraege[0].Guete >= 5) wort = SB_FEHLER;
     else if (!fundament && s->stahl >= 3 && s->stahl != 9) wort = SB_FEHLER;
   }
@@ -58,7 +58,7 @@ int Schubbemessung(int modus, Schubbemessungsdaten* s, bool fundament) {
     return wort;
   }
   if (s->verfahren < 0) return Calc_Hauptdruckspannung_Scheibe(s);
-  if (modus != 0)
+  if (normfamilie != Werkstoffnormfamilie::DIN1045_88)
     return fundament ? Calc_Schubbemessung_Neue_Normen_Fundament(s) : Calc_Schubbemessung_Neue_Normen(s);
   wort = Calc_Schubbemessung_DIN1045(s);
   // The footing programs count a failed flange connection alone as no error.
@@ -70,6 +70,10 @@ int Schubbemessung(int modus, Schubbemessungsdaten* s, bool fundament) {
 
 }  // namespace
 
-int Calc_Schubbemessung(int modus, Schubbemessungsdaten* s) { return Schubbemessung(modus, s, false); }
+int Calc_Schubbemessung(Werkstoffnormfamilie normfamilie, Schubbemessungsdaten* s) {
+  return Schubbemessung(normfamilie, s, false);
+}
 
-int Calc_Schubbemessung_Fundament(int modus, Schubbemessungsdaten* s) { return Schubbemessung(modus, s, true); }
+int Calc_Schubbemessung_Fundament(Werkstoffnormfamilie normfamilie, Schubbemessungsdaten* s) {
+  return Schubbemessung(normfamilie, s, true);
+}

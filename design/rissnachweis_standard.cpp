@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "design/bauteil_einachsig.h"
 #include "design/rissnachweis_kern.h"
 #include "design/rissnachweis_tabellen.h"
 #include "materials/material_record.h"
@@ -20,22 +21,22 @@ constexpr int MAX_DURCHGAENGE = 1000;
 
 // Section values of the check (cm, cm², cm⁴).
 struct Werte {
-  int form;  // 0..3
+  int form;  // BAUTEIL_RECHTECK .. BAUTEIL_KREIS
   double A, z_s, I, h_ges, b_r, h_r;
 };
 
 bool querschnittswerte(const Rissnachweisdaten* r, Werte* w) {
-  w->form = (r->Form >= 5 && r->Form <= 7) ? 0 : r->Form;
-  if (w->form < 0 || w->form > 3) return false;
+  w->form = Ist_Flaechentragwerk(r->Form) ? BAUTEIL_RECHTECK : r->Form;
+  if (w->form < BAUTEIL_RECHTECK || w->form > BAUTEIL_KREIS) return false;
   const double h = r->h, b = r->b;
   w->h_ges = h;
   w->h_r = h;
   w->b_r = b;
-  if (w->form == 0) {
+  if (w->form == BAUTEIL_RECHTECK) {
     w->A = b * h;
     w->z_s = h / 2.0;
     w->I = b * h * h * h / 12.0;
-  } else if (w->form == 3) {
+  } else if (w->form == BAUTEIL_KREIS) {
     w->A = PI * h * h;
     w->z_s = h;
     w->I = PI * h * h * h * h / 4.0;
@@ -47,7 +48,7 @@ bool querschnittswerte(const Rissnachweisdaten* r, Werte* w) {
     int n = 0;
     teile[n][0] = r->h_f;
     teile[n++][1] = r->b_f;
-    if (w->form == 1) {
+    if (w->form == BAUTEIL_PLATTENBALKEN) {
       teile[n][0] = h - r->h_f;
       teile[n++][1] = b;
       w->b_r = std::min(b, r->b_f);
@@ -93,7 +94,7 @@ struct Staebe {
 
 void staebe_aufstellen(const Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt* q,
                        Staebe* s) {
-  if (w.form != 3) {
+  if (w.form != BAUTEIL_KREIS) {
     s->n = 2;
     s->z[0] = q->z_Lage_unten;
     s->z[1] = q->z_Lage_oben;
@@ -111,7 +112,7 @@ void staebe_aufstellen(const Rissnachweisdaten* r, const Werte& w, const Standar
 }
 
 void staebe_flaechen(const Rissnachweisdaten* r, const Werte& w, Staebe* s) {
-  if (w.form != 3) {
+  if (w.form != BAUTEIL_KREIS) {
     s->As[0] = r->As[0] * 1e-4;
     s->As[1] = r->As[1] * 1e-4;
     return;
@@ -138,8 +139,8 @@ bool spannungen(Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt*
                 Zustand* z) {
   z->sigma_I_oben = 10.0 * r->N / w.A - 1000.0 * r->M * w.z_s / w.I;
   z->sigma_I_unten = 10.0 * r->N / w.A + 1000.0 * r->M * (w.h_ges - w.z_s) / w.I;
-  const double z_lage[2] = {w.form == 3 ? q->z_Bezug + q->r_Ring_aussen : q->z_Lage_unten,
-                            w.form == 3 ? q->z_Bezug - q->r_Ring_aussen : q->z_Lage_oben};
+  const double z_lage[2] = {w.form == BAUTEIL_KREIS ? q->z_Bezug + q->r_Ring_aussen : q->z_Lage_unten,
+                            w.form == BAUTEIL_KREIS ? q->z_Bezug - q->r_Ring_aussen : q->z_Lage_oben};
   if (r->As[0] >= 0.001 || r->As[1] >= 0.001) {
     staebe_flaechen(r, w, s);
     double eo = 0.0, eu = 0.0;
@@ -147,7 +148,7 @@ bool spannungen(Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt*
     if (rc > 0) {
       const bool umkehren =
           (r->As[0] < 0.001 && r->M > 0.001 && r->M / w.h_r * 100.0 < 0.1) ||
-          (w.form != 3 && r->As[1] < 0.001 && r->M < -0.001 && r->M / w.h_r * 100.0 > -0.1);
+          (w.form != BAUTEIL_KREIS && r->As[1] < 0.001 && r->M < -0.001 && r->M / w.h_r * 100.0 > -0.1);
       if (!umkehren) return false;
       r->M = -r->M;
       rc = Calc_Dehnungszustand_Standardquerschnitt(q, s->As, s->z, s->n, r->N, r->M, 0, &eo, &eu);
@@ -156,7 +157,7 @@ bool spannungen(Rissnachweisdaten* r, const Werte& w, const Standardquerschnitt*
     z->eps_oben = eo;
     z->eps_unten = eu;
     for (int j = 0; j < 2; ++j) z->eps_lage[j] = dehnung_bei(q, eo, eu, z_lage[j]);
-    if (w.form != 3) {
+    if (w.form != BAUTEIL_KREIS) {
       // law 2 serves the lower layer, law 1 the upper one
       for (int j = 0; j < 2; ++j)
         r->sigma_s[j] = r->As[j] >= 0.001
@@ -225,8 +226,9 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
   Wirkungszonen e;
   const Werte& w = L.w;
   const int v = r->Verfahren;
-  e.b_i[0] = w.form == 2 ? r->b_f2 : (w.form == 3 ? w.b_r : r->b);
-  e.b_i[1] = (w.form == 1 || w.form == 2) ? r->b_f : (w.form == 3 ? w.b_r : r->b);
+  e.b_i[0] = w.form == BAUTEIL_I_QUERSCHNITT ? r->b_f2 : (w.form == BAUTEIL_KREIS ? w.b_r : r->b);
+  e.b_i[1] = (w.form == BAUTEIL_PLATTENBALKEN || w.form == BAUTEIL_I_QUERSCHNITT) ? r->b_f
+            : (w.form == BAUTEIL_KREIS ? w.b_r : r->b);
 
   const bool unten_zug = z.eps_oben < 0.0 && z.eps_lage[0] >= 0.0;
   const bool oben_zug = z.eps_lage[1] >= 0.0 && z.eps_unten < 0.0;
@@ -245,9 +247,9 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
   } else if (oen1) {
     if (voll) {
       e.Ac[0] = e.Ac[1] = w.A;
-    } else if (w.form == 0) {
+    } else if (w.form == BAUTEIL_RECHTECK) {
       e.Ac[0] = e.Ac[1] = r->b * r->h / 2.0;
-    } else if (w.form == 3) {
+    } else if (w.form == BAUTEIL_KREIS) {
       e.Ac[0] = w.A / 2.0;
     } else {
       e.Ac[0] = r->b * (r->h - w.z_s);
@@ -279,13 +281,13 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
       }
       for (int j = 0; j < 2; ++j) e.kl[j] = kante[j] > 0.0 ? 0.5 : 0.0;
     }
-    if (w.form == 0) {
+    if (w.form == BAUTEIL_RECHTECK) {
       e.Ac[0] = kh_zone(r->h, r->d1_unten, v, h_lim, r->b);
       e.Ac[1] = kh_zone(r->h, r->d1_oben, v, h_lim, r->b);
-    } else if (w.form == 1) {
+    } else if (w.form == BAUTEIL_PLATTENBALKEN) {
       e.Ac[0] = kh_zone(r->h - r->h_f, r->d1_unten, v, std::min(r->h - r->h_f, h_lim), r->b);
       e.Ac[1] = kh_zone(r->h_f, r->d1_oben, v, std::min(r->h_f, h_lim), r->b_f);
-    } else if (w.form == 2) {
+    } else if (w.form == BAUTEIL_I_QUERSCHNITT) {
       e.Ac[0] = kh_zone(r->h_f2, r->d1_unten, v, std::min(r->h_f2, h_lim), r->b_f2);
       e.Ac[1] = kh_zone(r->h_f, r->d1_oben, v, std::min(r->h_f, h_lim), r->b_f);
     } else {
@@ -298,7 +300,7 @@ Wirkungszonen wirkungszonen(const Rissnachweisdaten* r, const Lauf& L, const Zus
       e.Ac[1] = 0.0;
     }
   }
-  if (w.form == 3) {
+  if (w.form == BAUTEIL_KREIS) {
     e.fk = r->Zwangart == RISS_ZENTRISCHER_ZWANG ? 2.0 : 2.2;
     if (v != RISS_VERFAHREN_3 && (teil || voll)) {
       const double R = r->h;
@@ -377,7 +379,7 @@ Ausgang auswerten(Rissnachweisdaten* r, const Lauf& L, const Zustand& z, const W
         ds = std::sqrt(L.fl) * d;
         if (d1 > 0.001) {
           const double R = r->h;
-          double f = w.form == 3 ? (R > d1 ? R * R / (10.0 * d1 * (R - d1)) : 1.0) : w.h_r / (10.0 * d1);
+          double f = w.form == BAUTEIL_KREIS ? (R > d1 ? R * R / (10.0 * d1 * (R - d1)) : 1.0) : w.h_r / (10.0 * d1);
           ds *= std::max(f, 1.0);
         }
         if (j >= DIN88_SPALTEN && ds < L.ds_c[i]) {
@@ -496,7 +498,7 @@ void zwangteil(Rissnachweisdaten* r, const Lauf& L) {
   Init_Rissbegrenzungsdaten(&z);
   double N[2] = {r->N_Zwang, r->N_Zwang}, M[2] = {r->M_Zwang, r->M_Zwang};
   double ds[2] = {L.ds_c[0], L.ds_c[1]};
-  z.Bauteilart = w.form == 3 ? 0 : w.form;
+  z.Bauteilart = w.form == BAUTEIL_KREIS ? 0 : w.form;
   z.Lagenanzahl = 2;
   z.Rissverfahren = r->Verfahren;
   z.Umweltklasse = r->Umweltklasse;
@@ -512,12 +514,12 @@ void zwangteil(Rissnachweisdaten* r, const Lauf& L) {
   z.w_ungerade = r->w_oben;
   z.fct_Faktor = r->fct_Faktor_Zwang;
   z.d1_Lage0 = r->d1_unten;
-  z.d1_Lage1 = w.form == 3 ? r->d1_unten : r->d1_oben;
+  z.d1_Lage1 = w.form == BAUTEIL_KREIS ? r->d1_unten : r->d1_oben;
   z.c_Lage0 = r->c_unten;
-  z.c_Lage1 = w.form == 3 ? r->c_unten : r->c_oben;
+  z.c_Lage1 = w.form == BAUTEIL_KREIS ? r->c_unten : r->c_oben;
   z.b = w.b_r;
   z.h = w.h_r;
-  if (w.form == 3) {
+  if (w.form == BAUTEIL_KREIS) {
     z.A = w.b_r * w.h_r;
     z.I = w.b_r * w.h_r * w.h_r * w.h_r / 12.0;
     z.z_s = w.h_r / 2.0;
@@ -534,14 +536,14 @@ void zwangteil(Rissnachweisdaten* r, const Lauf& L) {
   z.As_min = r->As_min;
   z.Faktor = r->kc;
   Calc_Rissbreitenbegrenzung(&z);
-  if (w.form == 3) {
+  if (w.form == BAUTEIL_KREIS) {
     r->As_min[0] = (r->As_min[0] >= -0.001 && r->As_min[1] >= -0.001) ? r->As_min[0] + r->As_min[1]
                                                                        : RISS_FEHLER_ZUSTAND;
     r->As_min[1] = 0.0;
   }
   r->fct_eff = z.fct_eff;
   r->k = z.k;
-  if (r->Symmetrisch && w.form != 3 && r->As_min[0] > -0.1)
+  if (r->Symmetrisch && w.form != BAUTEIL_KREIS && r->As_min[0] > -0.1)
     r->As_min[0] = r->As_min[1] = std::max(r->As_min[0], r->As_min[1]);
 }
 
@@ -560,11 +562,11 @@ bool lastteil(Rissnachweisdaten* r, Lauf& L) {
     r->As[0] = RISS_FEHLER_ZUSTAND;
     return false;
   }
-  if (L.w.form != 3) q->z_Bezug = L.w.z_s * 0.01;
+  if (L.w.form != BAUTEIL_KREIS) q->z_Bezug = L.w.z_s * 0.01;
   Staebe s;
   staebe_aufstellen(r, L.w, q, &s);
   L.fl = (r->fct_Faktor_Last >= 0.001 && r->Zwangart == RISS_KEIN_ZWANG) ? r->fct_Faktor_Last : 1.0;
-  const int lagen = L.w.form == 3 ? 1 : 2;
+  const int lagen = L.w.form == BAUTEIL_KREIS ? 1 : 2;
 
   for (int p = 0;;) {
     for (int j = 0; j < 2; ++j) r->sigma_s[j] = r->sigma_aux[j] = r->ds[j] = 0.0;
@@ -617,7 +619,7 @@ bool lastteil(Rissnachweisdaten* r, Lauf& L) {
       }
       if (fehler || alle_halten) break;
     }
-    if (r->Symmetrisch && L.w.form != 3 && r->As[0] > -0.1)
+    if (r->Symmetrisch && L.w.form != BAUTEIL_KREIS && r->As[0] > -0.1)
       r->As[0] = r->As[1] = std::max(r->As[0], r->As[1]);
     if (++p > MAX_DURCHGAENGE - 1) {
       r->As[0] = RISS_FEHLER_BEWEHRUNG;
@@ -640,7 +642,7 @@ Standardquerschnitt* Create_Standardquerschnitt_Riss(const Rissnachweisdaten* r)
   auto* q = static_cast<Standardquerschnitt*>(std::calloc(1, sizeof(Standardquerschnitt)));
   if (!q) return nullptr;
   Init_Standardquerschnitt(q);
-  const int form = (r->Form >= 5 && r->Form <= 7) ? 0 : r->Form;
+  const int form = Ist_Flaechentragwerk(r->Form) ? BAUTEIL_RECHTECK : r->Form;
   if (!Build_Standardquerschnitt(q, form, r->h, r->b, r->h_f, r->b_f, r->h_f2, r->b_f2, r->d1_oben,
                                  r->d1_unten, -1.0, r->Material)) {
     std::free(q);

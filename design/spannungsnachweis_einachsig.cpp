@@ -139,7 +139,7 @@ int Calc_Spannungsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig* ei
   if (p.spann_status == ZUSTAND_AUS || (!eigen && p.spann_status != ZUSTAND_BEMESSUNG)) return 0;
   const LastblockEinachsig* zeilen = eigen ? eigene : &b->lasten;
   if (zeilen == nullptr || zeilen->n_stab < 1 || zeilen->stab == nullptr) return 0;
-  const int normfamilie = Normfamilie_Zahl(b->material.Normfamilie);
+  const Werkstoffnormfamilie normfamilie = b->material.Normfamilie;
 
   SpannungsnachweisDaten d{};
   Fuelle_Record(b, &d);

@@ -158,7 +158,7 @@ Standardquerschnitt* Build_Querschnitt_Spannungsnachweis(const Spannungsnachweis
   return Build_Querschnitt_Abmessungen(&d->q, d->material);
 }
 
-int Calc_Spannungsnachweis(int /*normfamilie*/, SpannungsnachweisDaten* d)
+int Calc_Spannungsnachweis(Werkstoffnormfamilie /*normfamilie*/, SpannungsnachweisDaten* d)
 {
   d->sigma_s[0] = d->sigma_s[1] = d->sigma_c = 0.0;
   const bool last = std::fabs(d->N_stahl) >= 0.001 || std::fabs(d->M_stahl) >= 0.001 ||

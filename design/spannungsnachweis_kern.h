@@ -9,6 +9,7 @@
 #pragma once
 
 #include "design/ermuedung_querschnitt.h"
+#include "materials/werkstoffnormfamilie.h"
 
 struct MaterialRecord;
 
@@ -42,4 +43,4 @@ Standardquerschnitt* Build_Querschnitt_Spannungsnachweis(const Spannungsnachweis
 
 // 0 success, 1 failure (both areas -1.0).  The code family does not change
 // the computation.
-int Calc_Spannungsnachweis(int normfamilie, SpannungsnachweisDaten* d);
+int Calc_Spannungsnachweis(Werkstoffnormfamilie normfamilie, SpannungsnachweisDaten* d);

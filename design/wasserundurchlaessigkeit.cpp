@@ -62,7 +62,7 @@ Standardquerschnitt* Build_Querschnitt_Dichtigkeit(const DichtigkeitsnachweisDat
   return Build_Querschnitt_Abmessungen(&a, d->material);
 }
 
-int Calc_Dichtigkeitsnachweis(int /*normfamilie*/, DichtigkeitsnachweisDaten* d)
+int Calc_Dichtigkeitsnachweis(Werkstoffnormfamilie /*normfamilie*/, DichtigkeitsnachweisDaten* d)
 {
   const double h_mm = 10.0 * d->h;
   d->x = d->x_anf = -1.0;

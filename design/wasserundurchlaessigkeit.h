@@ -6,6 +6,7 @@
 // Dimensions in cm, areas in cm², forces kN and kNm, depths in mm.
 #pragma once
 
+#include "materials/werkstoffnormfamilie.h"
 #include "section/standardquerschnitt.h"
 
 struct MaterialRecord;
@@ -40,4 +41,4 @@ void Init_Dichtigkeitsnachweis(DichtigkeitsnachweisDaten* d);
 Standardquerschnitt* Build_Querschnitt_Dichtigkeit(const DichtigkeitsnachweisDaten* d);
 
 // 0 success, 1 failure (As[0] -1.0 or -2.0).
-int Calc_Dichtigkeitsnachweis(int normfamilie, DichtigkeitsnachweisDaten* d);
+int Calc_Dichtigkeitsnachweis(Werkstoffnormfamilie normfamilie, DichtigkeitsnachweisDaten* d);

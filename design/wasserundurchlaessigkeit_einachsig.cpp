@@ -62,7 +62,7 @@ int Calc_Dichtigkeitsnachweis_Einachsig(BauteilEinachsig* b, LastblockEinachsig*
     As[0] = -3.0;
     return 0;
   }
-  const int normfamilie = Normfamilie_Zahl(mat.Normfamilie);
+  const Werkstoffnormfamilie normfamilie = mat.Normfamilie;
   DichtigkeitsnachweisDaten d{};
   Init_Dichtigkeitsnachweis(&d);
   d.b = b->stegbreite;

@@ -203,7 +203,7 @@ double Calc_Ermuedung_Schub_Zweiachsig(BauteilZweiachsig* b, const LastblockZwei
         s.winkel_opt = 0;
         s.c_vl = 0.0;
       }
-      const int wort = Calc_Schubbemessung(1, &s);
+      const int wort = Calc_Schubbemessung(Werkstoffnormfamilie::NEUE_NORMEN, &s);
       if ((wort & SB_FEHLER) || s.theta < 0.0) return -1.0;
       const double tan_f = Get_Tan_Theta_Fat_Zweiachsig(k, s.theta);
       const double zf = tan_f > NULLWERT ? s.z / tan_f : 0.0;

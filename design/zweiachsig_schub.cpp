@@ -196,7 +196,7 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       s.v_min_an = p.schub_vrdct_begrenzen;
       s.t_eff = p.torsion_teff;
       s.alpha = 90.0;
-      return Calc_Schubbemessung(K->neu ? 1 : 0, &s);
+      return Calc_Schubbemessung(K->neu ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88, &s);
     };
     const bool resultierend = p.schub_nachweistyp == 1 && K->neu && !m.OENORM && e.z > 0.0 && e.x > 0.0 &&
                               e.d > 0.0 && !(e.Status & (EZ_DRUCK_KLEINE_AUSMITTE | EZ_ZUG_KLEINE_AUSMITTE));

@@ -194,7 +194,8 @@ int Calc_Bewehrung_Abhebende_Bereiche(FILE* stream, const FundamentLasten& laste
         std::snprintf(t[1], sizeof t[1], "y\316\\1,%sB=0", SYM_SIGMA);
         std::snprintf(t[2], sizeof t[2], "x\316\\2,%sB=0", SYM_SIGMA);
         std::snprintf(t[3], sizeof t[3], "y\316\\2,%sB=0", SYM_SIGMA);
-        std::snprintf(t[4], sizeof t[4], "m\316\\%s\316r", f.betonnorm == Betonnorm::DIN1045_1 ? "Ed" : "vorh");
+        std::snprintf(t[4], sizeof t[4], "m\316\\%s\316r",
+                      f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? "Ed" : "vorh");
         OliTablleSpalten sp;
         Alloc_OliTablle_Spalten(9, &sp);
         Set_OliTablle_Spalte(&sp.spalte[0], "LK", "ZZ", 3, 0, nullptr);

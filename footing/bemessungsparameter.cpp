@@ -81,7 +81,7 @@ void Draw_Durchstanzparameter()
         a.Abstand(6);
     }
     char text[64];
-    if (f.betonnorm != Betonnorm::DIN1045_88) {
+    if (f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
         a.Text(0, "DAfStb Heft 525, Teil 1");
         a.Schalter(0, "Hinweise zu Durchstanzen berücksichtigen", &b.hinweise);
         if (b.hinweise) {
@@ -115,7 +115,7 @@ void Draw_Durchstanzparameter()
     a.Auswahl(1, "zur Steigerung der Tragfähigkeit", 2, &b.laengsbewehrung);
     a.Text(3, "mit Durchstanzbewehrung");
     const int art = b.bewehrung == 2 ? 2 : 1;
-    if (art == 1 && f.betonnorm != Betonnorm::DIN1045_88) {
+    if (art == 1 && f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
         a.Abstand(6);
         a.Text(0, "Abstand der ersten Bewehrungsreihe");
         a.Auswahl(1, "0.5*dm (0.3*dm wenn gedrungen) ", 1, &b.erste_reihe);
@@ -128,7 +128,7 @@ void Draw_Durchstanzparameter()
         a.Text(0, "Winkel gegen die Plattenebene [grad]");
         std::snprintf(text, sizeof text, "%s =", ALPHA);
         a.Text_mit_Zahl(1, text, View_Area_Text_Width("\340 = ", 4096), &b.winkel, "%4.1f");
-        if (f.betonnorm != Betonnorm::DIN1045_88) {
+        if (f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
             a.Text(0, "Bewehrungsbereich [cm]");
             Faktorzeile(a, 1, "lw", "dm", &b.lw, dm, "%4.2f");
         }
@@ -147,7 +147,7 @@ void Draw_Biegeparameter()
     Reset_Einzugsraster();
     Init_Einzugsfarben();
     Ansichtsaufbau a(bereich);
-    if (f.betonnorm != Betonnorm::DIN1045_88) {
+    if (f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
         a.Text(0, "Mindestbewehrung zur");
         a.Text(0, "Sicherstellung eines");
         a.Text(0, "duktilen Bauteilverhaltens");

@@ -142,11 +142,11 @@ void Set_Lastpunkte_und_Beiwerte()
                 if (satz[LAST_HY] == 0.0) satz[LAST_HY] = 0.0;
             }
         }
-        if (f.betonnorm != Betonnorm::DIN1045_88 &&
+        if (f.betonnorm != Werkstoffnormfamilie::DIN1045_88 &&
             (k.situation == SITUATION_STAENDIG || k.situation == SITUATION_AUSSERGEWOEHNLICH)) {
             k.gamma_c = k.gamma_c_stuetze = Get_Gamma_C_Situation(f.werkstoff.beton.fck, k.situation);
             k.gamma_s = k.gamma_s_stuetze = Get_Gamma_S_Situation(k.situation);
-        } else if (f.betonnorm != Betonnorm::DIN1045_88) {
+        } else if (f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
             k.gamma_c_stuetze = k.gamma_c;
             k.gamma_s_stuetze = k.gamma_s;
         } else {
@@ -184,7 +184,7 @@ void Write_Kopfblock(FILE* doc, const char* version)
         std::fputs(koecherdaten.art != KOECHER_KEINER ? " Einzelfundament mit Köcher\n" : " Einzelfundament\n", doc);
     if (stahlbeton)
         std::fprintf(doc, " Stahlbetonbemessung nach %s\n",
-                     f.betonnorm != Betonnorm::DIN1045_88 ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
+                     f.betonnorm != Werkstoffnormfamilie::DIN1045_88 ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
     if (bodendaten.standsicherheit) {
         std::fprintf(doc, " Standsicherheit nach %s", "DIN 1054 (11.76)");
         if (bodendaten.verfahren == 1) std::fprintf(doc, " ,%s und %s", "DIN 4017 (8.79)", "DIN 4019 (4.79/2.81)");

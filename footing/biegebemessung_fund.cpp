@@ -270,7 +270,7 @@ FundamentDaten Get_Bemessungsfundament(double* x_c)
 const char* Get_Stahlbezeichnung_Fund()
 {
     const Werkstoffauswahl& w = fundamentdaten.werkstoff;
-    return fundamentdaten.betonnorm == Betonnorm::DIN1045_1 ? w.stahl[0].name : w.stahl_alt[0].name;
+    return fundamentdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? w.stahl[0].name : w.stahl_alt[0].name;
 }
 
 void Print_Bemessungszeile(FILE* stream, const char* beschriftung, double eps_o, double eps_u, double As_o,
@@ -378,7 +378,7 @@ int Calc_Biegebemessung_Richtung(FILE* stream, const FundamentLasten& lasten, do
         }
     }
     // The minimum moment for a ductile member (DIN 1045-1).
-    const bool mindest = f.betonnorm == Betonnorm::DIN1045_1 && f.mindestbewehrung;
+    const bool mindest = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN && f.mindestbewehrung;
     double M_cr = -1.0;
     bool M_cr_massgebend = false;
     if (mindest) {
@@ -471,7 +471,7 @@ double Calc_Bewehrung_Durchstanzbereich(double s, const Richtungsbemessung& e, c
 double Get_Durchstanzabstand_Fund()
 {
     const FundamentDaten& f = fundamentdaten;
-    return Get_Statische_Hoehe(&f) * (f.betonnorm != Betonnorm::DIN1045_88 ? 1.5 : 0.5);
+    return Get_Statische_Hoehe(&f) * (f.betonnorm != Werkstoffnormfamilie::DIN1045_88 ? 1.5 : 0.5);
 }
 
 double Get_Durchstanzband_Fund(char richtung) { return Get_Richtung(richtung).b_c / 2.0 + Get_Durchstanzabstand_Fund(); }

@@ -82,7 +82,7 @@ void Fill_Durchstanz_Parameter(double a_s_x, double a_s_y, DurchstanzParameter* 
 {
     const FundamentDaten& f = fundamentdaten;
     Init_Durchstanz_Parameter(p);
-    p->norm = f.betonnorm == Betonnorm::DIN1045_1 ? Norm_Zahl(Bemessungsnorm::DIN1045_1)
+    p->norm = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? Norm_Zahl(Bemessungsnorm::DIN1045_1)
                                                   : Norm_Zahl(Bemessungsnorm::DIN1045_88);
     p->mehrere_flaechen = 0;
     p->interaktiv = 0;
@@ -262,7 +262,7 @@ namespace {
 // construction state.
 void Tabelle(FILE* out, const std::vector<Fall>& faelle, int von, int anzahl, bool mit_lk, int marke)
 {
-    const bool neu = fundamentdaten.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = fundamentdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     std::vector<double> w1, w2, la, sw;
     for (int i = von; i < von + anzahl; ++i) {
         w1.push_back(faelle[i].wert1);
@@ -299,7 +299,7 @@ int Calc_Durchstanznachweis_Fundament(FILE* stream, const FundamentLasten& laste
                                       double a_s_y)
 {
     const FundamentDaten& f = fundamentdaten;
-    const bool neu = f.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     const bool streifen = Ist_Streifen();
     const int n = static_cast<int>(lasten.kollektive.size());
     const bool bauzustand = Bauzustand_Vorhanden();

@@ -163,7 +163,7 @@ void Lesen(Blatt& b)
     b.bemessen = f.biegebemessung != 0;
     b.unbewehrt = f.unbewehrt_pruefen != 0;
     b.teilflaeche = f.teilflaeche != 0;
-    b.norm = f.betonnorm != Betonnorm::DIN1045_88 ? 2 : 1;
+    b.norm = f.betonnorm != Werkstoffnormfamilie::DIN1045_88 ? 2 : 1;
     b.standsicherheit = bodendaten.standsicherheit != 0;
     b.boden_norm = 1;
     b.skizze = ausgabeschalter.skizze != 0;
@@ -206,11 +206,11 @@ void Bestaetigen(const Blatt& b)
     f.biegebemessung = f.durchstanzen = b.bemessen;
     f.unbewehrt_pruefen = b.unbewehrt;
     f.teilflaeche = b.teilflaeche;
-    f.betonnorm = b.norm == 2 ? Betonnorm::DIN1045_1 : Betonnorm::DIN1045_88;
+    f.betonnorm = b.norm == 2 ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
     stuetzendaten.betonnorm = koecherdaten.betonnorm = f.betonnorm;
     bodendaten.standsicherheit = b.standsicherheit;
     bodendaten.norm = 0;
-    if (f.betonnorm == Betonnorm::DIN1045_88) {
+    if (f.betonnorm == Werkstoffnormfamilie::DIN1045_88) {
         Auf_Altnorm(f.werkstoff, "Platte", "Biegebew. Platte", "Schubbew. Platte");
         const bool koecher = koecherdaten.art != KOECHER_KEINER;
         Auf_Altnorm(stuetzendaten.werkstoff, koecher ? "Stütze" : nullptr, koecher ? "Stuetzenlängsbew." : nullptr,

@@ -304,7 +304,7 @@ double Check_Schwerpunkt_Gesamt(FILE* stream, const Standsicherheitsgroessen& g,
     return ok ? 1.0 : 0.0;
 }
 
-bool Ist_Polygon(int form) { return form == SOHLE_KREIS || form >= 3; }
+bool Ist_Polygon(int form) { return form == SOHLE_KREIS || form > SOHLE_RECHTECK; }
 
 }  // namespace
 

@@ -18,16 +18,17 @@ constexpr double EXZENTRIZITAET_OHNE_N = 1.0e100;
 
 double R(double x, int n) { return Runden_Dezimalstellen(x, n); }
 
-Betonnorm Norm()
+Werkstoffnormfamilie Norm()
 {
-    return koecherdaten.betonnorm == Betonnorm::DIN1045_1 ? Betonnorm::DIN1045_1 : Betonnorm::DIN1045_88;
+    return koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? Werkstoffnormfamilie::NEUE_NORMEN
+                                                                       : Werkstoffnormfamilie::DIN1045_88;
 }
 
 // Design yield strength of a material set: beta_S/1.75 under DIN 1045
 // (7.88), f_yk/gamma_s under DIN 1045-1.
 double Fyd(const Werkstoffauswahl& w, double gamma_s)
 {
-    if (Norm() == Betonnorm::DIN1045_1) return w.stahl[0].fyk / gamma_s;
+    if (Norm() == Werkstoffnormfamilie::NEUE_NORMEN) return w.stahl[0].fyk / gamma_s;
     return w.stahl_alt[0].beta_S * 0.5714285714285714;
 }
 

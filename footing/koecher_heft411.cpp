@@ -54,7 +54,7 @@ void Horizontalbuegel_Formeln(FILE* stream, const char* d)
                   "Bemessungskraft bei niedriger Exzentrizität (e/%s\316\\St\316r<0.67)   B\316\\h\316r = "
                   "(0.276+0.641\316/.\316re/%s\316\\St\316r)\316/.\316rN %s 0.4 N",
                   d, d, SYM_GROESSER_GLEICH);
-    if (koecherdaten.betonnorm == Betonnorm::DIN1045_1) {
+    if (koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN) {
         Koecher_Kommentar(stream, "Stahlzugkraft in der Stütze   Z\316\\s\316r = erf A\316\\s,St,Zug\316r\316/.\316r"
                           "f\316\\yd,St\316r/k\316\\A\316r\n");
         Koecher_Kommentar(stream, "Erf. Bewehrung je Köcherwandseite   erf A\316\\s,h\316r = B\316\\h\316r/2\316/.\316r"
@@ -184,7 +184,7 @@ void Koecherabmessungen(FILE* stream, const char* d)
 
     double k_c = 1.0, k_s = 1.0;
     const Werkstoffauswahl& w = k.werkstoff;
-    if (k.betonnorm == Betonnorm::DIN1045_1) {
+    if (k.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN) {
         if (w.beton.fck < 35156.25) {
             Koecher_Zeile(stream, "\316/o\316r Betongüte schlechter als %s (f\316\\ck,%s\316r ¸ %.1f N/mm\316/2\316r)", "B45",
                   "B45", 35.2);

@@ -34,7 +34,7 @@ struct Normtexte {
 
 Normtexte Get_Normtexte()
 {
-    if (koecherdaten.betonnorm == Betonnorm::DIN1045_1)
+    if (koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN)
         return {"V\316\\Ed\316r", "f\316\\yd,K\316r", "f\316\\yd,St\316r"};
     const std::string b = SYM_KOECHER_BETA;
     return {"H", b + "\316\\s,K\316r/1.75", b + "\316\\s,St\316r/1.75"};

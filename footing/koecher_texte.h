@@ -16,13 +16,16 @@ inline constexpr const char* SYM_GROESSER_GLEICH = "\362";
 inline constexpr const char* SYM_DURCHMESSER = "\214";
 
 // "h" (column height) under DIN 1045-1, "d" under DIN 1045 (7.88).
-inline const char* Koecher_Buchstabe() { return koecherdaten.betonnorm == Betonnorm::DIN1045_1 ? "h" : "d"; }
+inline const char* Koecher_Buchstabe()
+{
+    return koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? "h" : "d";
+}
 
 // The socket steel of the active code, as the reinforcement lines name it.
 inline const char* Koecher_Stahlname()
 {
     const Werkstoffauswahl& w = koecherdaten.werkstoff;
-    return koecherdaten.betonnorm == Betonnorm::DIN1045_1 ? w.stahl[0].name : w.stahl_alt[0].name;
+    return koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN ? w.stahl[0].name : w.stahl_alt[0].name;
 }
 
 struct Koecher_Spalten {

@@ -191,7 +191,7 @@ double Calc_Koecher_Verhaeltnis(double erf, double vorh)
 int Check_Stuetzenbewehrung_Verankerung(FILE* stream, double vorh_lb, double a_n, double vorh_ls, int block)
 {
     Move_Textzeilen(stream, 0.3);
-    if (koecherdaten.betonnorm == Betonnorm::DIN1045_1)
+    if (koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN)
         Stuetze_1045_1(stream, vorh_lb, a_n, vorh_ls, block);
     else
         Stuetze_1045_88(stream, vorh_lb, a_n, vorh_ls, block);
@@ -219,7 +219,7 @@ int Check_Koecher_Buegelstoss(FILE* stream, Bewehrungsposition erste, Bewehrungs
     const Werkstoffauswahl& w = fundamentdaten.werkstoff;
     double l_s = 0.0;
     Move_Textzeilen(stream, 0.3);
-    if (koecherdaten.betonnorm == Betonnorm::DIN1045_1) {
+    if (koecherdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN) {
         Print_Textzeile(stream, "\316bGrundmaß der Verankerungslänge");
         const double l_b = Grundmass_1045_1(stream, w, d_s, 1, block, nullptr);
         Move_Textzeilen(stream, 0.3);

@@ -279,7 +279,7 @@ int Print_Bemessungswerte_Stahlbeton()
         Set_OliTablle_Spalte(&sp.spalte[2], "Situation", "TXT", 11, 0, si.data());
         Set_OliTablle_Spalte(&sp.spalte[3], "\300\316\\c", "", 5, 2, gc.data());
         Set_OliTablle_Spalte(&sp.spalte[4], "\300\316\\s", "", 5, 2, gs.data());
-        OliTablle(f, fundamentdaten.betonnorm != Betonnorm::DIN1045_88 ? 5 : 2, n, &sp, 0, 0, 0, nullptr);
+        OliTablle(f, fundamentdaten.betonnorm != Werkstoffnormfamilie::DIN1045_88 ? 5 : 2, n, &sp, 0, 0, 0, nullptr);
         Alloc_OliTablle_Spalten(0, &sp);
     }
     Print_Symbolliste(f);

@@ -318,7 +318,7 @@ void Refresh(Felder& f, const Elemente& el, Arbeit& a)
     for (int e : el.texte_gebrauch) Change_Activity_PS_(e, s == 2 && gebrauch ? 1 : 0);
     // Set 1.
     Change_Activity_PS_(el.stellung, s == 0 && !streifen ? akt : 0);
-    const bool neu = fundamentdaten.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = fundamentdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     Change_Activity_PS_(el.situation, s == 0 ? (neu ? akt : -1) : 0);
     if (f.situation != SITUATION_FREI) Gamma_Aus_Situation(f);
     const int g_akt = s == 0 ? (neu && f.situation == SITUATION_FREI ? akt : -1) : 0;

@@ -53,17 +53,17 @@ bool Drehwinkel_Zulaessig(double rad)
 }
 
 // The code switch of a record: stored as 0 or 1 (refused outside as RS).
-int RN(Betonnorm& norm)
+int RN(Werkstoffnormfamilie& norm)
 {
-    int zahl = Betonnorm_Zahl(norm);
+    int zahl = Normfamilie_Zahl(norm);
     const int fehler = RS(zahl);
-    norm = Betonnorm_Aus_Zahl(zahl);
+    norm = Normfamilie_Aus_Zahl(zahl);
     return fehler;
 }
 
-int WN(Betonnorm norm) { return WI(Betonnorm_Zahl(norm)); }
+int WN(Werkstoffnormfamilie norm) { return WI(Normfamilie_Zahl(norm)); }
 
-int Read_Werkstoff(Werkstoffauswahl* w, Betonnorm norm)
+int Read_Werkstoff(Werkstoffauswahl* w, Werkstoffnormfamilie norm)
 {
     return Read_Werkstoffauswahl(w, norm, BETONKENNWERTE_VERSION_FUND);
 }
@@ -84,8 +84,8 @@ void Init_Fundamentdaten(FundamentDaten* f)
     // A rectangle of the slab lengths, from (0, ly) clockwise.
     f->px = {0.0, f->lx, f->lx, 0.0};
     f->py = {f->ly, f->ly, 0.0, 0.0};
-    f->betonnorm = Betonnorm::DIN1045_1;
-    Init_Werkstoffauswahl(&f->werkstoff, Betonnorm::DIN1045_1);
+    f->betonnorm = Werkstoffnormfamilie::NEUE_NORMEN;
+    Init_Werkstoffauswahl(&f->werkstoff, Werkstoffnormfamilie::NEUE_NORMEN);
     const double deckung[4] = {0.05, 0.06, 0.05, 0.06};
     std::memcpy(f->deckung, deckung, sizeof deckung);
     f->unbenutzt[0] = 0.0;
@@ -126,7 +126,7 @@ void Init_Stuetzendaten(Stuetzendaten* s)
     s->bx = s->by = 0.4;
     s->x = s->y = 1.5;
     s->wandlaenge = 0.0;
-    Init_Werkstoffauswahl(&s->werkstoff, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&s->werkstoff, Werkstoffnormfamilie::NEUE_NORMEN);
 }
 
 void Init_Koecherdaten(Koecherdaten* k)
@@ -143,8 +143,8 @@ void Init_Koecherdaten(Koecherdaten* k)
     k->fuge_oben_x = 0.15;
     k->fuge_oben_y = 0.1;
     k->fuge_fuss = 0.05;
-    k->betonnorm = Betonnorm::DIN1045_1;
-    Init_Werkstoffauswahl(&k->werkstoff, Betonnorm::DIN1045_1);
+    k->betonnorm = Werkstoffnormfamilie::NEUE_NORMEN;
+    Init_Werkstoffauswahl(&k->werkstoff, Werkstoffnormfamilie::NEUE_NORMEN);
     k->randabstand = 0.05;
     for (double& a : k->As) a = 0.00251;
     k->stabdurchmesser_max = 0.02;
@@ -425,7 +425,7 @@ namespace {
 bool Platte_Zulaessig(const FundamentDaten& f, const Stuetzendaten& s)
 {
     if (f.fundamentart == FUNDAMENT_STREIFEN && f.streifenvariante != STREIFEN_DURCHLAUFEND &&
-        f.betonnorm == Betonnorm::DIN1045_88)
+        f.betonnorm == Werkstoffnormfamilie::DIN1045_88)
         return false;
     const auto cm = [](double m) { return R2(m * 100.0); };
     if (cm(f.dicke) <= 0.0 || cm(f.ly) <= 0.0 || cm(f.lx) < 0.0) return false;

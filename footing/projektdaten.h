@@ -41,7 +41,7 @@ struct FundamentDaten {
     int streifenvariante;
     double dicke, lx, ly;
     std::vector<double> px, py;   // base polygon
-    Betonnorm betonnorm;          // the design code, and the code of the grades
+    Werkstoffnormfamilie betonnorm;  // the design code, and the code of the grades
     Werkstoffauswahl werkstoff;
     double deckung[4];            // the third and fourth give the static depth
     double unbenutzt[2];
@@ -77,7 +77,7 @@ struct Stuetzendaten {
     int form;
     double bx, by, x, y;   // dimensions (by = wall thickness of a strip), position
     double wandlaenge;     // wall-end distance or wall-gap length of a strip footing
-    Betonnorm betonnorm;   // design-code copy (not set by the defaults)
+    Werkstoffnormfamilie betonnorm;  // design-code copy (not set by the defaults)
     Werkstoffauswahl werkstoff;
 };
 
@@ -88,7 +88,7 @@ struct Koecherdaten {
     double wand_oben_x, wand_oben_y, wand_unten_x, wand_unten_y;
     double hoehe_oben, tiefe_unten;
     double fuge_oben_x, fuge_oben_y, fuge_fuss;
-    Betonnorm betonnorm;
+    Werkstoffnormfamilie betonnorm;
     Werkstoffauswahl werkstoff;   // socket material: the slab sheet stores the slab's here; the socket design uses it
     double randabstand;
     double As[4];

@@ -19,12 +19,14 @@ void Setze_Ergebnisse_Null(double* a, double* b, double* c, double* d) { *a = *b
 
 // Designs the built section; the results from the engine's record.
 int Bemesse(Standardquerschnitt* q, const Werkstoffauswahl* w, double gamma_c, double gamma_s, double N, double M,
-            Betonnorm norm, int modus, double* As_oben, double* As_unten, double* eps_oben, double* eps_unten)
+            Werkstoffnormfamilie norm, int modus, double* As_oben, double* As_unten, double* eps_oben,
+            double* eps_unten)
 {
     Set_Werkstoffgesetze_Querschnitt(norm, w, gamma_c, gamma_s, q);
     Bemessungsergebnis erg;
     Reset_Bemessungsergebnis(&erg);
-    const int r = Calc_Bemessung_Standardquerschnitt(q, N, M, norm == Betonnorm::DIN1045_1 ? 1.0 : 0.0, modus, &erg);
+    const int r =
+        Calc_Bemessung_Standardquerschnitt(q, N, M, norm == Werkstoffnormfamilie::NEUE_NORMEN ? 1.0 : 0.0, modus, &erg);
     if (r > 0 && r != STQ_BEM_SICHERHEIT_ZU_KLEIN) {
         Setze_Ergebnisse_Null(As_oben, As_unten, eps_oben, eps_unten);
         return r;
@@ -38,10 +40,10 @@ int Bemesse(Standardquerschnitt* q, const Werkstoffauswahl* w, double gamma_c, d
 
 }  // namespace
 
-void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w, double gamma_c, double gamma_s,
-                                      Standardquerschnitt* q)
+void Set_Werkstoffgesetze_Querschnitt(Werkstoffnormfamilie norm, const Werkstoffauswahl* w, double gamma_c,
+                                      double gamma_s, Standardquerschnitt* q)
 {
-    if (norm == Betonnorm::DIN1045_1) {
+    if (norm == Werkstoffnormfamilie::NEUE_NORMEN) {
         Set_Werkstoffgesetze_DIN1045_1(&w->beton, &w->stahl[0], gamma_c, gamma_s, q);
         return;
     }
@@ -67,8 +69,9 @@ void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w,
 }
 
 int Calc_Bemessung_Rechteckquerschnitt(double h, double b, double c_o, double c_u, const Werkstoffauswahl* w,
-                                       double gamma_c, double gamma_s, double N, double M, Betonnorm norm, int modus,
-                                       double* As_oben, double* As_unten, double* eps_oben, double* eps_unten)
+                                       double gamma_c, double gamma_s, double N, double M, Werkstoffnormfamilie norm,
+                                       int modus, double* As_oben, double* As_unten, double* eps_oben,
+                                       double* eps_unten)
 {
     Setze_Ergebnisse_Null(As_oben, As_unten, eps_oben, eps_unten);
     if (!Endlich({h, b, c_o, c_u, gamma_c, gamma_s, N, M}) || !(h > 0.0) || !(b > 0.0) || c_o < 0.0 || c_u < 0.0 ||
@@ -83,8 +86,8 @@ int Calc_Bemessung_Rechteckquerschnitt(double h, double b, double c_o, double c_
 
 int Calc_Bemessung_Doppel_T_Querschnitt(double h, double b, double t, double s, double w_steg, double c_o, double c_u,
                                         const Werkstoffauswahl* w, double gamma_c, double gamma_s, double N, double M,
-                                        Betonnorm norm, int modus, double* as_oben, double* as_unten, double* eps_oben,
-                                        double* eps_unten)
+                                        Werkstoffnormfamilie norm, int modus, double* as_oben, double* as_unten,
+                                        double* eps_oben, double* eps_unten)
 {
     Setze_Ergebnisse_Null(as_oben, as_unten, eps_oben, eps_unten);
     const double h_w = h - t - s;

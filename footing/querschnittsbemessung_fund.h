@@ -15,8 +15,8 @@
 // xi_lim); DIN 1045 (7.88) with beta_R, beta_S and no partial factors (the
 // engine's global safety factor).  The first steel of the set is taken.
 // Sets the footing's law table on the section.
-void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w, double gamma_c, double gamma_s,
-                                      Standardquerschnitt* q);
+void Set_Werkstoffgesetze_Querschnitt(Werkstoffnormfamilie norm, const Werkstoffauswahl* w, double gamma_c,
+                                      double gamma_s, Standardquerschnitt* q);
 
 // Rectangle h x b with the top layer c_o below the top face and the bottom
 // layer c_u above the bottom face, reference axis at h/2.  Returns the
@@ -26,8 +26,9 @@ void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w,
 // not positive, a layer outside the section, a value not finite.
 [[nodiscard]] int Calc_Bemessung_Rechteckquerschnitt(double h, double b, double c_o, double c_u,
                                                      const Werkstoffauswahl* w, double gamma_c, double gamma_s,
-                                                     double N, double M, Betonnorm norm, int modus, double* As_oben,
-                                                     double* As_unten, double* eps_oben, double* eps_unten);
+                                                     double N, double M, Werkstoffnormfamilie norm, int modus,
+                                                     double* As_oben, double* As_unten, double* eps_oben,
+                                                     double* eps_unten);
 
 // Double-flanged section of total height h: top flange b x t, bottom flange
 // b x s, one web of width 2 w between them (a box of two flanges and two
@@ -35,6 +36,6 @@ void Set_Werkstoffgesetze_Querschnitt(Betonnorm norm, const Werkstoffauswahl* w,
 // unit of the flange width b (m²/m); otherwise as the rectangle.
 [[nodiscard]] int Calc_Bemessung_Doppel_T_Querschnitt(double h, double b, double t, double s, double w_steg, double c_o,
                                                       double c_u, const Werkstoffauswahl* w, double gamma_c,
-                                                      double gamma_s, double N, double M, Betonnorm norm, int modus,
-                                                      double* as_oben, double* as_unten, double* eps_oben,
+                                                      double gamma_s, double N, double M, Werkstoffnormfamilie norm,
+                                                      int modus, double* as_oben, double* as_unten, double* eps_oben,
                                                       double* eps_unten);

@@ -156,7 +156,7 @@ int Zusatz_in_x(FILE* out, const char* titel, const char* name_oben, const char*
 int Ueberstand(FILE* out, const FundamentLasten& lasten, double* As_x)
 {
     const FundamentDaten& f = fundamentdaten;
-    const bool neu = f.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     Print_Ueberschrift(out, 3, "Längsbewehrung in x-Richtung im Plattenüberstand");
     Print_Kommentarzeile(out, "Annahme: die Bodenpressung unter dem Plattenüberstand entspricht maximal der, unter der Wand.");
     int k;
@@ -176,7 +176,7 @@ int Ueberstand(FILE* out, const FundamentLasten& lasten, double* As_x)
 int Wandluecke(FILE* out, const FundamentLasten& lasten, double* As_x)
 {
     const FundamentDaten& f = fundamentdaten;
-    const bool neu = f.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     Print_Ueberschrift(out, 3, "Längsbewehrung in x-Richtung im Bereich der Wandöffnung");
     const int ref = Add_Literatur(LITERATUR_KONSTRUKTION_2001);
     Print_Kommentarzeile(out, "Bemessung nach dem Vorschlag in [%d], Abschn. 4.7.1.", ref);

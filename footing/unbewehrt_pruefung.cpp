@@ -160,7 +160,7 @@ int Check_Teilflaechenbelastung(Pruefung& p)
 {
     const FundamentDaten& f = fundamentdaten;
     const Stuetzendaten& s = stuetzendaten;
-    const bool neu = f.betonnorm == Betonnorm::DIN1045_1;
+    const bool neu = f.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN;
     const bool kreis = s.form == STUETZE_KREIS;
     FILE* out = p.stream;
     Print_Ueberschrift(out, 2, neu ? "Überprüfung der zulässigen Teilflächenbelastung"
@@ -377,8 +377,9 @@ int Check_Platte_Unbewehrt(FILE* stream, const FundamentLasten& lasten)
     Print_Ueberschrift(stream, 2, "Überprüfung, ob Platte unbewehrt ausgeführt werden darf");
     p.element = Ist_Streifen() ? "Wand" : "Stütze";
     p.a = Calc_Fundamentueberstand().a_max;
-    const int ergebnis =
-        fundamentdaten.betonnorm == Betonnorm::DIN1045_1 ? Print_Fundamenthoehe_Unbewehrt(p) : Print_Tafel28_Grenze(p);
+    const int ergebnis = fundamentdaten.betonnorm == Werkstoffnormfamilie::NEUE_NORMEN
+                             ? Print_Fundamenthoehe_Unbewehrt(p)
+                             : Print_Tafel28_Grenze(p);
     Print_Textzeile(stream, ergebnis ? "\316b%s Die Fundamentplatte darf unbewehrt ausgeführt werden."
                                      : "\316b%s Die Fundamentplatte muss bewehrt ausgeführt werden.",
                     SYM_FOLGE);

@@ -10,7 +10,7 @@
 namespace {
 
 struct Stahlbutton {
-    Betonnorm norm = Betonnorm::DIN1045_1;
+    Werkstoffnormfamilie norm = Werkstoffnormfamilie::NEUE_NORMEN;
     int index = 2, dx = 0, dy = 0;
     int liste = 0, frei = 0;
     Betonstahl_DIN1045 alt{};
@@ -50,7 +50,7 @@ void Free_Stahlbuttons()
     stahl_angelegt = false;
 }
 
-int Add_Stahlbutton(int x, int dx, int y, int dy, Betonnorm norm, int index, const Betonstahl_DIN1045* alt,
+int Add_Stahlbutton(int x, int dx, int y, int dy, Werkstoffnormfamilie norm, int index, const Betonstahl_DIN1045* alt,
                     const StahlKennwerte* neu)
 {
     if (static_cast<int>(stahl.size()) >= stahl_kapazitaet) {
@@ -70,7 +70,8 @@ int Add_Stahlbutton(int x, int dx, int y, int dy, Betonnorm norm, int index, con
     return i;
 }
 
-void Set_Stahlbutton_Daten(int i, Betonnorm norm, int index, const Betonstahl_DIN1045* alt, const StahlKennwerte* neu)
+void Set_Stahlbutton_Daten(int i, Werkstoffnormfamilie norm, int index, const Betonstahl_DIN1045* alt,
+                           const StahlKennwerte* neu)
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
@@ -84,7 +85,7 @@ void Get_Stahlbutton_Daten(int i, int* index, Betonstahl_DIN1045* alt, StahlKenn
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
-    if (b->norm != Betonnorm::DIN1045_88) {
+    if (b->norm != Werkstoffnormfamilie::DIN1045_88) {
         if (b->index >= 0 && b->index <= 2)
             Set_Stahlkennwerte_Altnorm(&b->neu, b->index);
         else if (b->index == 3 || b->index == 4)
@@ -102,9 +103,9 @@ void Fill_Stahlbutton_Liste(int i)
     Stahlbutton* b = Stahl(i);
     if (!b) return;
     Truncate_Stringlist_of_PS_(b->liste, 0, 10);
-    const int farbe = b->norm != Betonnorm::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
+    const int farbe = b->norm != Werkstoffnormfamilie::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
     for (int k = 0; k < 3; ++k) Fill_Stringlist_of_PS_(b->liste, farbe, STAHLNAMEN[k]);
-    if (b->norm != Betonnorm::DIN1045_88) {
+    if (b->norm != Werkstoffnormfamilie::DIN1045_88) {
         Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, STAHLNAMEN[3]);
         Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, STAHLNAMEN[4]);
         Fill_Stringlist_of_PS_(b->liste, _RED_CI, STAHLNAMEN[5]);
@@ -115,7 +116,7 @@ void Refresh_Stahlbutton(int i)
 {
     Stahlbutton* b = Stahl(i);
     if (!b) return;
-    if (b->norm == Betonnorm::DIN1045_88 && b->index > 1) b->index = 2;
+    if (b->norm == Werkstoffnormfamilie::DIN1045_88 && b->index > 1) b->index = 2;
     Change_Activity_PS_(b->frei, b->index == STAHL_FREI ? 1 : -1);
     Fill_Stahlbutton_Liste(i);
     Change_Activity_PS_(b->liste, 1);
@@ -140,7 +141,7 @@ void Hide_Stahlbutton(int i)
 void Handle_Stahlbutton_Ereignis(int i, int code)
 {
     Stahlbutton* b = Stahl(i);
-    if (!b || b->norm == Betonnorm::DIN1045_88) return;
+    if (!b || b->norm == Werkstoffnormfamilie::DIN1045_88) return;
     const bool knopf = code == CODE_STAHL_FREI + i;
     if (!knopf && !(code == CODE_STAHLLISTE + i && b->index == STAHL_FREI)) return;
     if (!knopf) std::snprintf(b->neu.name, sizeof b->neu.name, "frei definiert");
@@ -148,7 +149,7 @@ void Handle_Stahlbutton_Ereignis(int i, int code)
     double Es = b->neu.Es * 0.001;
     char name[KENNWERTE_NAME_GROESSE];
     std::snprintf(name, sizeof name, "%s", b->neu.name);
-    if (Edit_Material_Frei(Betonnorm::DIN1045_1, 0, name, &fyk, &ftk, &eps, &eps2, &Es, knopf ? 1 : 0)) {
+    if (Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 0, name, &fyk, &ftk, &eps, &eps2, &Es, knopf ? 1 : 0)) {
         b->neu.fyk = fyk * 1000.0;
         b->neu.ftk = ftk * 1000.0;
         b->neu.eps_uk = eps2 * 0.001;
@@ -163,7 +164,7 @@ void Handle_Stahlbutton_Ereignis(int i, int code)
 namespace {
 
 struct Betonbutton {
-    Betonnorm norm = Betonnorm::DIN1045_1;
+    Werkstoffnormfamilie norm = Werkstoffnormfamilie::NEUE_NORMEN;
     int art = -1, index = 8, dx = 0, dy = 0;
     double dichte = NORMALBETON_DICHTE;
     int art_liste = 0, liste = 0, dichte_feld = 0, frei = 0;
@@ -209,7 +210,7 @@ void Free_Betonbuttons()
     beton_angelegt = false;
 }
 
-int Add_Betonbutton(int x, int dx, int y, int dy, Betonnorm norm, int art, int index, double dichte,
+int Add_Betonbutton(int x, int dx, int y, int dy, Werkstoffnormfamilie norm, int art, int index, double dichte,
                     const Beton_DIN1045* alt, const BetonKennwerte* neu)
 {
     if (static_cast<int>(beton.size()) >= beton_kapazitaet) {
@@ -238,15 +239,15 @@ int Add_Betonbutton(int x, int dx, int y, int dy, Betonnorm norm, int art, int i
     return i;
 }
 
-void Set_Betonbutton_Daten(int i, Betonnorm norm, int art, int index, double dichte, const Beton_DIN1045* alt,
-                           const BetonKennwerte* neu)
+void Set_Betonbutton_Daten(int i, Werkstoffnormfamilie norm, int art, int index, double dichte,
+                           const Beton_DIN1045* alt, const BetonKennwerte* neu)
 {
     Betonbutton* b = Beton(i);
     if (!b) return;
     b->norm = norm;
     b->art = art;
     b->index = index;
-    b->dichte = norm != Betonnorm::DIN1045_88 ? dichte : NORMALBETON_DICHTE;
+    b->dichte = norm != Werkstoffnormfamilie::DIN1045_88 ? dichte : NORMALBETON_DICHTE;
     if (alt) b->alt = *alt;
     if (neu) b->neu = *neu;
 }
@@ -255,7 +256,7 @@ void Get_Betonbutton_Daten(int i, int* index, Beton_DIN1045* alt, BetonKennwerte
 {
     Betonbutton* b = Beton(i);
     if (!b) return;
-    if (b->norm != Betonnorm::DIN1045_88) {
+    if (b->norm != Werkstoffnormfamilie::DIN1045_88) {
         if (b->index >= 0 && b->index <= 4)
             Set_Betonkennwerte_Altnorm(&b->neu, b->index);
         else if (b->index >= 5 && b->index <= 19)
@@ -285,9 +286,9 @@ void Fill_Betonbutton_Liste(int i)
     Betonbutton* b = Beton(i);
     if (!b) return;
     Truncate_Stringlist_of_PS_(b->liste, 0, 10);
-    const int farbe = b->norm != Betonnorm::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
+    const int farbe = b->norm != Werkstoffnormfamilie::DIN1045_88 ? _BLUE_CI : _BLACK_CI;
     for (const char* n : BETON_ALT) Fill_Stringlist_of_PS_(b->liste, farbe, n);
-    if (b->norm == Betonnorm::DIN1045_88) return;
+    if (b->norm == Werkstoffnormfamilie::DIN1045_88) return;
     if (b->art == 1) {
         for (const char* n : BETON_LEICHT) Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, n);
         for (int k = 11; k < 15; ++k) Fill_Stringlist_of_PS_(b->liste, _BLACK_CI, BETON_NORMAL[k]);
@@ -319,7 +320,7 @@ void Refresh_Betonbutton(int i, int x, int y)
         Draw_Text_Farbe(x + b->dx + 13, y + b->dy + 56, "\313", 4096, 2);
         Draw_Text_Farbe(x + b->dx + 20, y + b->dy + 59, "c", 4098, 2);
     }
-    if (b->norm == Betonnorm::DIN1045_88 && b->index > 3) b->index = 4;
+    if (b->norm == Werkstoffnormfamilie::DIN1045_88 && b->index > 3) b->index = 4;
     Change_Activity_PS_(b->frei, b->index == BETON_FREI ? 1 : -1);
     Fill_Betonbutton_Liste(i);
     Change_Activity_PS_(b->liste, 1);
@@ -346,7 +347,7 @@ void Hide_Betonbutton(int i)
 void Handle_Betonbutton_Ereignis(int i, int code)
 {
     Betonbutton* b = Beton(i);
-    if (!b || b->norm == Betonnorm::DIN1045_88) return;
+    if (!b || b->norm == Werkstoffnormfamilie::DIN1045_88) return;
     const bool knopf = code == CODE_BETON_FREI + i;
     if (!knopf && !(code == CODE_BETONLISTE + i && b->index == BETON_FREI)) return;
     if (!knopf) std::snprintf(b->neu.name, sizeof b->neu.name, "frei definiert");
@@ -354,7 +355,7 @@ void Handle_Betonbutton_Ereignis(int i, int code)
     double e2 = b->neu.eps_c2 * -1000.0, e2u = b->neu.eps_c2u * -1000.0, n = b->neu.n;
     char name[KENNWERTE_NAME_GROESSE];
     std::snprintf(name, sizeof name, "%s", b->neu.name);
-    if (Edit_Material_Frei(Betonnorm::DIN1045_1, 1, name, &fck, &fcd, &e2, &e2u, &n, knopf ? 1 : 0)) {
+    if (Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 1, name, &fck, &fcd, &e2, &e2u, &n, knopf ? 1 : 0)) {
         b->neu.alpha = fck != 0.0 ? fcd / fck : 0.0;
         b->neu.fck = fck * 1000.0;
         b->neu.eps_c2 = e2 * -0.001;

@@ -17,9 +17,10 @@ inline constexpr int STAHL_FREI = 5, BETON_FREI = 20;
 void Alloc_Stahlbuttons(int n);
 void Free_Stahlbuttons();
 // -> index of the new button, -1 when the table is full (note, nothing made).
-int Add_Stahlbutton(int x, int dx, int y, int dy, Betonnorm norm, int index, const Betonstahl_DIN1045* alt,
+int Add_Stahlbutton(int x, int dx, int y, int dy, Werkstoffnormfamilie norm, int index, const Betonstahl_DIN1045* alt,
                     const StahlKennwerte* neu);
-void Set_Stahlbutton_Daten(int i, Betonnorm norm, int index, const Betonstahl_DIN1045* alt, const StahlKennwerte* neu);
+void Set_Stahlbutton_Daten(int i, Werkstoffnormfamilie norm, int index, const Betonstahl_DIN1045* alt,
+                           const StahlKennwerte* neu);
 void Get_Stahlbutton_Daten(int i, int* index, Betonstahl_DIN1045* alt, StahlKennwerte* neu);
 void Refresh_Stahlbutton(int i);
 void Disable_Stahlbutton(int i);
@@ -33,10 +34,10 @@ void Handle_Stahlbutton_Ereignis(int i, int code);
 // kind, 20 free); density kg/m³ (lightweight held in 800..2000).
 void Alloc_Betonbuttons(int n);
 void Free_Betonbuttons();
-int Add_Betonbutton(int x, int dx, int y, int dy, Betonnorm norm, int art, int index, double dichte,
+int Add_Betonbutton(int x, int dx, int y, int dy, Werkstoffnormfamilie norm, int art, int index, double dichte,
                     const Beton_DIN1045* alt, const BetonKennwerte* neu);
-void Set_Betonbutton_Daten(int i, Betonnorm norm, int art, int index, double dichte, const Beton_DIN1045* alt,
-                           const BetonKennwerte* neu);
+void Set_Betonbutton_Daten(int i, Werkstoffnormfamilie norm, int art, int index, double dichte,
+                           const Beton_DIN1045* alt, const BetonKennwerte* neu);
 void Get_Betonbutton_Daten(int i, int* index, Beton_DIN1045* alt, BetonKennwerte* neu);
 void Refresh_Betonbutton(int i, int x, int y);
 void Disable_Betonbutton(int i);

@@ -6,6 +6,7 @@
 #include "frame/float_menue.h"
 #include "frame/interpolation.h"
 #include "frame/orvi.h"
+#include "frame/texte.h"
 
 MitwirkendeBreiteDaten Mitwirkende_Breite_Daten = {1, FELD_EINFELDTRAEGER, 0.0, 2.5, 2.5, 3.0, 0.0,
                                                    0.0, 0.0};
@@ -21,7 +22,7 @@ double L0_Faktor(int code, int kind) {
     static const double din88[5] = {0.8, 0.6, 1.5, 0.2, 1.0};
     static const double sonst[5] = {0.85, 0.7, 1.5, 0.15, 1.0};
     if (kind < 0 || kind > 4) return 0.0;
-    return code == 0 ? din88[kind] : sonst[kind];
+    return code == Norm_Zahl(Bemessungsnorm::DIN1045_88) ? din88[kind] : sonst[kind];
 }
 
 // beff,i / bi of the table method of DIN 1045 (7.88), rows hf/h = 0.15, 0.2, 0.3.
@@ -67,10 +68,10 @@ double Calc_Mitwirkende_Plattenbreite(int code, double bw, double l1, double l2,
         if (l0 < 0.001) return bw;
     }
     double beff1, beff2;
-    if (code == 3) {
+    if (code == Norm_Zahl(Bemessungsnorm::OENORM_B4700)) {
         beff1 = std::min(0.1 * l0, b1);
         beff2 = std::min(0.1 * l0, b2);
-    } else if (code > 0) {
+    } else if (code > Norm_Zahl(Bemessungsnorm::DIN1045_88)) {
         beff1 = std::min(std::min(0.2 * b1 + 0.1 * l0, 0.2 * l0), b1);
         beff2 = std::min(std::min(0.2 * b2 + 0.1 * l0, 0.2 * l0), b2);
     } else {

@@ -27,12 +27,12 @@ int Clamp(int index, int hoechster) { return index < 0 ? 0 : (index > hoechster 
 
 int Read_Int(int* ziel) { return Read_Versionsfeld(ziel, VFELD_INT, Get_Datenversion(), 0.0); }
 
-int Read_Beton(Werkstoffauswahl* w, Betonnorm norm, double hoechste_version)
+int Read_Beton(Werkstoffauswahl* w, Werkstoffnormfamilie norm, double hoechste_version)
 {
     int index = 0;
     if (Read_Int(&index) != 0) return 1;
     if (index == WERKSTOFF_FREI) {
-        if (norm != Betonnorm::DIN1045_88) {
+        if (norm != Werkstoffnormfamilie::DIN1045_88) {
             if (Read_Betonkennwerte_Frei(&w->beton, hoechste_version) != 0) return 1;
         } else {
             Set_Beton_Ersatz_DIN1045(&w->beton_alt);
@@ -41,7 +41,7 @@ int Read_Beton(Werkstoffauswahl* w, Betonnorm norm, double hoechste_version)
         return 0;
     }
     if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
-    if (norm == Betonnorm::DIN1045_88) {
+    if (norm == Werkstoffnormfamilie::DIN1045_88) {
         if (index > 3) index = 4;
         Set_Beton_DIN1045(&w->beton_alt, index);
         Set_Betonkennwerte_Altnorm(&w->beton, index);
@@ -62,12 +62,12 @@ int Read_Beton(Werkstoffauswahl* w, Betonnorm norm, double hoechste_version)
     return 0;
 }
 
-int Read_Stahl(Werkstoffauswahl* w, int k, Betonnorm norm)
+int Read_Stahl(Werkstoffauswahl* w, int k, Werkstoffnormfamilie norm)
 {
     int index = 0;
     if (Read_Int(&index) != 0) return 1;
     if (index == WERKSTOFF_FREI) {
-        if (norm != Betonnorm::DIN1045_88) {
+        if (norm != Werkstoffnormfamilie::DIN1045_88) {
             if (Read_Stahlkennwerte_Frei(&w->stahl[k]) != 0) return 1;
         } else {
             Set_Stahl_Ersatz_DIN1045(&w->stahl_alt[k]);
@@ -76,7 +76,7 @@ int Read_Stahl(Werkstoffauswahl* w, int k, Betonnorm norm)
         return 0;
     }
     if (index < 0) return Mark_Versionsfeld(1);  // the grade just read names its place
-    if (norm == Betonnorm::DIN1045_88) {
+    if (norm == Werkstoffnormfamilie::DIN1045_88) {
         if (index > 1) index = 2;
         Set_Betonstahl_DIN1045(&w->stahl_alt[k], index);
         Set_Stahlkennwerte_Altnorm(&w->stahl[k], index);
@@ -114,10 +114,10 @@ int Set_Stahl_Ersatz_DIN1045(Betonstahl_DIN1045* s)
     return 1;
 }
 
-int Init_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm)
+int Init_Werkstoffauswahl(Werkstoffauswahl* w, Werkstoffnormfamilie norm)
 {
-    w->betonindex = norm != Betonnorm::DIN1045_88 ? 8 : 1;
-    w->stahlindex[0] = w->stahlindex[1] = norm != Betonnorm::DIN1045_88 ? 3 : 2;
+    w->betonindex = norm != Werkstoffnormfamilie::DIN1045_88 ? 8 : 1;
+    w->stahlindex[0] = w->stahlindex[1] = norm != Werkstoffnormfamilie::DIN1045_88 ? 3 : 2;
     Set_Beton_DIN1045(&w->beton_alt, w->betonindex);
     Set_Betonstahl_DIN1045(&w->stahl_alt[0], w->stahlindex[0]);
     Set_Betonstahl_DIN1045(&w->stahl_alt[1], w->stahlindex[1]);
@@ -131,7 +131,7 @@ int Init_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm)
     return 0;
 }
 
-int Read_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm, double hoechste_betonversion)
+int Read_Werkstoffauswahl(Werkstoffauswahl* w, Werkstoffnormfamilie norm, double hoechste_betonversion)
 {
     double unbenutzt = 0.0;
     if (Read_Kennwert(&unbenutzt, KENNWERT_MITGEFUEHRT_GRENZE) != 0) return 1;

@@ -6,17 +6,9 @@
 #pragma once
 
 #include "kit/werkstoffkennwerte.h"
+#include "materials/werkstoffnormfamilie.h"
 
 struct Spannungsdehnungslinie;
-
-// The code a material choice and a footing design follow: the grades, laws
-// and checks of DIN 1045 (7.88) or of DIN 1045-1.  Records and files keep
-// the numbers 0 and 1; Betonnorm_Zahl and Betonnorm_Aus_Zahl convert at
-// those places, the number kept as it is (a reader checks the range).
-enum class Betonnorm : int { DIN1045_88 = 0, DIN1045_1 = 1 };
-
-constexpr int Betonnorm_Zahl(Betonnorm norm) { return static_cast<int>(norm); }
-constexpr Betonnorm Betonnorm_Aus_Zahl(int zahl) { return static_cast<Betonnorm>(zahl); }
 
 inline constexpr int DIN1045_NAME_GROESSE = 20;
 
@@ -69,7 +61,7 @@ int Set_Stahl_Ersatz_DIN1045(Betonstahl_DIN1045* s);
 
 // Defaults: new code C25/30 and twice BSt 500 S(A), old code B25 and twice
 // BSt 500 S; the new-code records are always C25/30 and BSt 500 S(A).
-int Init_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm);
+int Init_Werkstoffauswahl(Werkstoffauswahl* w, Werkstoffnormfamilie norm);
 
 // Reads the choice through the versioned field reader (file open).  0 done;
 // 1 on a failed field, a number beyond its bound (the density within
@@ -78,4 +70,4 @@ int Init_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm);
 // 999), a lightweight density that is not positive, or a refused free
 // definition.
 // hoechste_betonversion: BETONKENNWERTE_VERSION_SPANN or _FUND.
-[[nodiscard]] int Read_Werkstoffauswahl(Werkstoffauswahl* w, Betonnorm norm, double hoechste_betonversion);
+[[nodiscard]] int Read_Werkstoffauswahl(Werkstoffauswahl* w, Werkstoffnormfamilie norm, double hoechste_betonversion);

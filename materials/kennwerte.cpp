@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "materials/gueten.h"
+#include "materials/material_record.h"
 
 namespace {
 
@@ -206,13 +207,13 @@ void Set_Teilsicherheitsbeiwerte(Bemessungsnorm k, double f_ck, int situation, d
   if (k == Bemessungsnorm::DIN1045_88) {
     gc = gs = 1.0;
   } else if (k == Bemessungsnorm::EC2) {
-    if (situation == 0) {
+    if (situation == SITUATION_GRUNDKOMBINATION) {
       gc = 1.5;
       gs = 1.15;
-    } else if (situation == 1) {
+    } else if (situation == SITUATION_AUSSERGEWOEHNLICH) {
       gc = 1.2;
       gs = 1.0;
-    } else if (situation != 2) {
+    } else if (situation != SITUATION_BENUTZERDEFINIERT) {
       gc = gs = 1.0;
     }
   } else {
@@ -221,13 +222,13 @@ void Set_Teilsicherheitsbeiwerte(Bemessungsnorm k, double f_ck, int situation, d
       gc = gs = 1.0;
     } else {
       kappa = std::min(kappa, 1.0);
-      if (situation == 0) {
+      if (situation == SITUATION_GRUNDKOMBINATION) {
         gc = 1.5 / kappa;
         gs = 1.15;
-      } else if (situation == 1) {
+      } else if (situation == SITUATION_AUSSERGEWOEHNLICH) {
         gc = 1.3 / kappa;
         gs = 1.0;
-      } else if (situation == 2) {
+      } else if (situation == SITUATION_BENUTZERDEFINIERT) {
         gc = gc / kappa;
       } else {
         gc = gs = 1.0;

@@ -9,6 +9,7 @@
 
 #include "frame/texte.h"
 #include "materials/nad_seiten.h"
+#include "materials/werkstoffnormfamilie.h"
 
 struct BetonEintrag {
   int Guete;  // grade index, see materials/gueten.h
@@ -65,20 +66,6 @@ constexpr int GZG_PARABEL_RECHTECK = 0;
 constexpr int GZG_WIRKLICHKEITSNAH = 1;
 constexpr int GZG_LINEAR_ES_ECM = 2;
 constexpr int GZG_LINEAR_ALPHA_E = 3;
-
-// Code family of a material record; the stored files and the check
-// routines carry it as these numbers.  The conversions keep any other number
-// as it is: Check_Material_Record folds one below 0 into DIN 1045 (7.88) and
-// one above 1 into the newer codes; until then a test "DIN 1045 (7.88) or
-// not" takes it for the newer codes, and a test for the newer codes by name
-// takes it for neither.
-enum class Werkstoffnormfamilie : int { DIN1045_88 = 0, NEUE_NORMEN = 1 };
-
-constexpr int Normfamilie_Zahl(Werkstoffnormfamilie f) { return static_cast<int>(f); }
-constexpr Werkstoffnormfamilie Normfamilie_Aus_Zahl(int zahl) { return static_cast<Werkstoffnormfamilie>(zahl); }
-// The design code a family stands for by itself, DIN 1045 (7.88) or
-// DIN 1045-1 (another number of the family kept as it is).
-constexpr Bemessungsnorm Get_Familiennorm(Werkstoffnormfamilie f) { return Norm_Aus_Zahl(Normfamilie_Zahl(f)); }
 
 struct MaterialRecord {
   Werkstoffnormfamilie Normfamilie;

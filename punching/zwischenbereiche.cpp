@@ -50,11 +50,11 @@ const Zwischenbereich* Get_Zwischenbereich(int i) {
   return i >= 0 && i < ZWISCHENBEREICHE ? &g_streifen[i] : nullptr;
 }
 
-int Init_MaterialRecord_Schub(Betonnorm norm, int betonindex, int stahlindex, const Beton_DIN1045* beton_alt,
+int Init_MaterialRecord_Schub(Werkstoffnormfamilie norm, int betonindex, int stahlindex, const Beton_DIN1045* beton_alt,
                               const Betonstahl_DIN1045* stahl_alt, const BetonKennwerte* beton,
                               const StahlKennwerte* stahl, double gamma_c, double gamma_s, int situation,
                               MaterialRecord* m) {
-  const bool neue_norm = norm != Betonnorm::DIN1045_88;
+  const bool neue_norm = norm != Werkstoffnormfamilie::DIN1045_88;
   if (Alloc_MaterialRecord_Eintraege(m, 1, 2) != 0) return 1;
   m->Normfamilie = neue_norm ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
   m->Bemessungssituation = situation;
@@ -114,7 +114,7 @@ void Calc_Zwischenbereich(int i, const DurchstanzGeometrie* g, const DurchstanzP
   z.berechnet = 1;
   const bool neu = Neue_Norm(p);
   MaterialRecord m{};
-  const Betonnorm norm = neu ? Betonnorm::DIN1045_1 : Betonnorm::DIN1045_88;
+  const Werkstoffnormfamilie norm = neu ? Werkstoffnormfamilie::NEUE_NORMEN : Werkstoffnormfamilie::DIN1045_88;
   if (Init_MaterialRecord_Schub(norm, g->beton_index, g->stahl_index, &g->beton_788, &g->stahl_788, &g->beton,
                                 &g->stahl, g->gamma_c, g->gamma_s, g->bemessungssituation, &m) != 0) {
     Free_MaterialRecord_Eintraege(&m);
@@ -144,13 +144,12 @@ void Calc_Zwischenbereich(int i, const DurchstanzGeometrie* g, const DurchstanzP
   s.N = sigma_cd * s.A_c * 1e-4;
   s.A_sl = neu ? 10000.0 * a_s : 1.75;
   s.winkel_opt = neu ? Strebenwinkel(g, p, z.eta_1, d_m, c_nom, v_Ed_crit) : 0;
-  const int modus = neu ? 1 : 0;
   s.verfahren = 0;
-  (void)Calc_Schubbemessung_Fundament(modus, &s);
+  (void)Calc_Schubbemessung_Fundament(norm, &s);
   z.v_Rd_ct = s.tau0[0];
   if (s.asw[0] > 0.0 && p->schub_vermeiden_zwischen) {
     s.verfahren = 1;
-    (void)Calc_Schubbemessung_Fundament(modus, &s);
+    (void)Calc_Schubbemessung_Fundament(norm, &s);
   }
   Free_MaterialRecord_Eintraege(&m);
 

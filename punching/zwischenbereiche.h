@@ -50,7 +50,7 @@ const Zwischenbereich* Get_Zwischenbereich(int i);  // for tests
 // code family by norm, partial factors gamma_c, gamma_s for the new code
 // and 1.0 otherwise.  0 done, 1 when the entries cannot be allocated.  The
 // caller frees the entries (Free_MaterialRecord_Eintraege).
-[[nodiscard]] int Init_MaterialRecord_Schub(Betonnorm norm, int betonindex, int stahlindex,
+[[nodiscard]] int Init_MaterialRecord_Schub(Werkstoffnormfamilie norm, int betonindex, int stahlindex,
                                             const Beton_DIN1045* beton_alt, const Betonstahl_DIN1045* stahl_alt,
                                             const BetonKennwerte* beton, const StahlKennwerte* stahl, double gamma_c,
                                             double gamma_s, int situation, MaterialRecord* m);

@@ -308,7 +308,7 @@ int Auswahl_Lagermatten(Lagermatte* matte)
 // ---------------------------------------------------------------------------
 // Free definition of a grade.
 
-int Edit_Material_Frei(Betonnorm norm, int art, char* name, double* wert1, double* wert2, double* wert3,
+int Edit_Material_Frei(Werkstoffnormfamilie norm, int art, char* name, double* wert1, double* wert2, double* wert3,
                        double* wert4, double* wert5, int abbrechbar)
 {
     (void)norm;  // the choice buttons open it for the new code only

@@ -92,5 +92,5 @@ int Auswahl_Lagermatten(Lagermatte* matte);
 // fyk, ftk, eps_uk twice, Es) with its name.  1 confirmed (values and the
 // trimmed name written back), 0 cancelled (nothing changed).  `abbrechbar`
 // 0: the cancel button is inactive.  `name` holds at least 50 bytes.
-int Edit_Material_Frei(Betonnorm norm, int art, char* name, double* wert1, double* wert2, double* wert3,
+int Edit_Material_Frei(Werkstoffnormfamilie norm, int art, char* name, double* wert1, double* wert2, double* wert3,
                        double* wert4, double* wert5, int abbrechbar = 1);

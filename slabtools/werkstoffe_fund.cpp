@@ -72,32 +72,33 @@ int Write_BetonKennwerte_Fund(const BetonKennwerte* b)
 
 namespace {
 
-int Write_Stahl(const Werkstoffauswahl* w, int k, Betonnorm norm)
+int Write_Stahl(const Werkstoffauswahl* w, int k, Werkstoffnormfamilie norm)
 {
     if (w->stahlindex[k] == STAHLINDEX_FREI) {
         const int frei = WERKSTOFF_FREI;
         if (Write_Versionsfeld(&frei, VFELD_INT)) return 1;
-        if (norm != Betonnorm::DIN1045_88 && Write_StahlKennwerte(&w->stahl[k])) return 1;
+        if (norm != Werkstoffnormfamilie::DIN1045_88 && Write_StahlKennwerte(&w->stahl[k])) return 1;
     } else {
         if (Write_Versionsfeld(&w->stahlindex[k], VFELD_INT)) return 1;
-        if (norm != Betonnorm::DIN1045_88 && Write_Versionsfeld(&w->stahl[k].reserve, VFELD_DOUBLE)) return 1;
+        if (norm != Werkstoffnormfamilie::DIN1045_88 && Write_Versionsfeld(&w->stahl[k].reserve, VFELD_DOUBLE))
+            return 1;
     }
     return Write_Versionszeilenende();
 }
 
 }  // namespace
 
-int Write_Werkstoffauswahl(const Werkstoffauswahl* w, Betonnorm norm)
+int Write_Werkstoffauswahl(const Werkstoffauswahl* w, Werkstoffnormfamilie norm)
 {
     const double eins = WERKSTOFFAUSWAHL_VERSION;
     if (Write_Versionsfeld(&eins, VFELD_DOUBLE)) return 1;
     if (w->betonindex == BETONINDEX_FREI) {
         const int frei = WERKSTOFF_FREI;
         if (Write_Versionsfeld(&frei, VFELD_INT)) return 1;
-        if (norm != Betonnorm::DIN1045_88 && Write_BetonKennwerte_Fund(&w->beton)) return 1;
+        if (norm != Werkstoffnormfamilie::DIN1045_88 && Write_BetonKennwerte_Fund(&w->beton)) return 1;
     } else {
         if (Write_Versionsfeld(&w->betonindex, VFELD_INT)) return 1;
-        if (norm != Betonnorm::DIN1045_88) {
+        if (norm != Werkstoffnormfamilie::DIN1045_88) {
             const int leicht = w->beton.leichtbeton;
             if (Write_Versionsfeld(&leicht, VFELD_INT) || Write_Versionsfeld(&w->beton.dichte, VFELD_DOUBLE) ||
                 Write_Versionsfeld(&w->beton.reserve, VFELD_DOUBLE))
@@ -144,7 +145,7 @@ void Print_StahlKennwerte(FILE* stream, const StahlKennwerte* s, int art)
     OLI_setYPositionCM_(stream, 1, -0.8);
 }
 
-int Print_Werkstoffe(FILE* stream, const Werkstoffauswahl* w, Betonnorm norm, const char* titel)
+int Print_Werkstoffe(FILE* stream, const Werkstoffauswahl* w, Werkstoffnormfamilie norm, const char* titel)
 {
     if (!stream) return 0;
     if (titel && titel[0]) {
@@ -153,7 +154,7 @@ int Print_Werkstoffe(FILE* stream, const Werkstoffauswahl* w, Betonnorm norm, co
         Block_Ende(stream);
         OLI_setYPositionCM_(stream, 1, -0.8);
     }
-    if (norm == Betonnorm::DIN1045_88) {
+    if (norm == Werkstoffnormfamilie::DIN1045_88) {
         if (w->stahlindex[0] == w->stahlindex[1]) {
             std::fputs("#SHOWTABLE\n0 2 0\n", stream);
             std::fprintf(stream, " Betonfestigkeitsklasse \316b%s\316r\n", w->beton_alt.name);

@@ -39,11 +39,11 @@ double Round_Up(double x);
 [[nodiscard]] int Write_BetonKennwerte_Fund(const BetonKennwerte* b);
 // The material selection as the project file holds it (read back by
 // Read_Werkstoffauswahl of the kit with BETONKENNWERTE_VERSION_FUND).
-[[nodiscard]] int Write_Werkstoffauswahl(const Werkstoffauswahl* w, Betonnorm norm);
+[[nodiscard]] int Write_Werkstoffauswahl(const Werkstoffauswahl* w, Werkstoffnormfamilie norm);
 
 // The material block of a document; a title (or none) is underlined above.
 // Returns 0 (nothing for a null stream).
-int Print_Werkstoffe(FILE* stream, const Werkstoffauswahl* w, Betonnorm norm, const char* titel);
+int Print_Werkstoffe(FILE* stream, const Werkstoffauswahl* w, Werkstoffnormfamilie norm, const char* titel);
 void Print_BetonKennwerte(FILE* stream, const BetonKennwerte* b);
 void Print_StahlKennwerte(FILE* stream, const StahlKennwerte* s, int art);
 

@@ -44,8 +44,9 @@ const char* Get_Literatur_Ausklinkung(int v)
   }
 }
 
-int Calc_Ausklinkung_Stabwerk(int neu, AusklinkungsbemessungDaten* D, FILE* fl)
+int Calc_Ausklinkung_Stabwerk(Werkstoffnormfamilie normfamilie, AusklinkungsbemessungDaten* D, FILE* fl)
 {
+  const bool neu = normfamilie != Werkstoffnormfamilie::DIN1045_88;
   Liste L{fl};
   const MaterialRecord* m = D->Material;
   if (!m || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1 || !m->Betoneintraege || !m->Stahleintraege) {
@@ -432,7 +433,7 @@ int Calc_Bemessung_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a,
   d.b = g.b, d.d = g.d, d.d_Strich = g.d_Strich, d.d_K = g.d_K, d.dK_Strich = g.dK_Strich, d.Neigung = g.Neigung;
   d.Verteilungszahl = l.Verteilungszahl, d.A = l.A, d.Delta_a = l.Delta_a, d.e_Strich = g.e_Strich;
   d.H = l.H, d.Delta_h = l.Delta_h, d.l_1 = g.l_1, d.b_1 = g.b_1;
-  const int r = Calc_Ausklinkung_Stabwerk(neu, &d, fl);
+  const int r = Calc_Ausklinkung_Stabwerk(m.Normfamilie, &d, fl);
   e.Querkraftwert = d.Querkraftwert, e.Querkraftgrenze = d.Querkraftgrenze, e.Z_V1 = d.Z_V1, e.erf_As_v1 = d.erf_As_v1;
   e.T_3 = d.T_3, e.erf_Asbue_T3 = d.erf_Asbue_T3, e.Z_AH1 = d.Z_AH1, e.erf_As_h1 = d.erf_As_h1, e.A_V = d.A_V;
   e.A_S = d.A_S, e.z_K = d.z_K, e.h_K = d.h_K, e.Z_AH = d.Z_AH, e.Z_V = d.Z_V, e.Z_S = d.Z_S, e.erf_As_h = d.erf_As_h;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "materials/werkstoffnormfamilie.h"
 #include "special/ausklinkung.h"
 #include "special/ausklinkung_daten.h"
 
@@ -16,4 +17,4 @@ const char* Get_Literatur_Ausklinkung(int verfahren);
 // which may be null).  The record's point of application is normalised first
 // (Normalize_Ausklinkung_Zusatzwerte), as reading the input file does.
 int Calc_Bemessung_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a, FILE* fehlerliste);
-int Calc_Ausklinkung_Stabwerk(int normfamilie, AusklinkungsbemessungDaten* d, FILE* fehlerliste);
+int Calc_Ausklinkung_Stabwerk(Werkstoffnormfamilie normfamilie, AusklinkungsbemessungDaten* d, FILE* fehlerliste);

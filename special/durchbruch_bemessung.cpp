@@ -71,8 +71,9 @@ struct Gurt {
 };
 
 // Bending at both ends and shear; false when the chord cannot be designed.
-bool Bemesse_Gurt(int neu, const DurchbruchbemessungDaten* d, Gurt* g)
+bool Bemesse_Gurt(Werkstoffnormfamilie normfamilie, const DurchbruchbemessungDaten* d, Gurt* g)
 {
+  const bool neu = normfamilie != Werkstoffnormfamilie::DIN1045_88;
   Standardquerschnitt q;
   Init_Standardquerschnitt(&q);
   const double* w = g->werte;
@@ -92,12 +93,12 @@ bool Bemesse_Gurt(int neu, const DurchbruchbemessungDaten* d, Gurt* g)
     As_u = std::max(As_u, e.As_unten);
     if (ende == 1 && ueberschritten) continue;
     Schubbemessungsdaten s;
-    Init_Schubbemessung_Gurt(&s, g->form, w, neu, d->material, d->Stahlsorte, d->Hauptdruckverfahren, w[8], g->A, g->I,
-                             &e);
+    Init_Schubbemessung_Gurt(&s, g->form, w, normfamilie, d->material, d->Stahlsorte, d->Hauptdruckverfahren, w[8],
+                             g->A, g->I, &e);
     s.N = g->N;
     s.M = M;
     s.V = s.V_red = g->V;
-    const int wort = Calc_Schubbemessung(neu, &s);
+    const int wort = Calc_Schubbemessung(normfamilie, &s);
     const bool aus = (wort & SB_SCHUB_UNMOEGLICH) != 0;
     const double a = aus ? -1.0 : s.asw[0];
     // The left end always stores; the right end when its capacity is
@@ -184,7 +185,7 @@ double Calc_Durchbruch_Momentenfaktor(double a, double b, double c, double d, do
   return r < EPS ? 0.0 : r;
 }
 
-int Init_Schubbemessung_Gurt(Schubbemessungsdaten* s, int form, const double w[9], int normfamilie,
+int Init_Schubbemessung_Gurt(Schubbemessungsdaten* s, int form, const double w[9], Werkstoffnormfamilie normfamilie,
                              const MaterialRecord* material, int stahl, int hauptdruckverfahren, double z, double A,
                              double I, const Bemessungsergebnis* e)
 {
@@ -238,12 +239,13 @@ int Init_Schubbemessung_Gurt(Schubbemessungsdaten* s, int form, const double w[9
   double zeta = hebel > 0.0 ? (hebel - x) / hebel : 0.0;
   if (zeta < 0.0 || e->gamma > 2.1) zeta = 0.0;
   s->zeta = zeta;
-  s->A_sl = normfamilie == 0 ? 1.75 : As;
+  s->A_sl = normfamilie == Werkstoffnormfamilie::DIN1045_88 ? 1.75 : As;
   return 1;
 }
 
-int Calc_Durchbruchbemessung(int neu, DurchbruchbemessungDaten* d)
+int Calc_Durchbruchbemessung(Werkstoffnormfamilie normfamilie, DurchbruchbemessungDaten* d)
 {
+  const bool neu = normfamilie != Werkstoffnormfamilie::DIN1045_88;
   const double g = neu ? 10.0 : 17.5;
   const double gamma = neu ? 1.0 : 0.0;
   d->A_su1 = d->A_so1 = d->A_su2 = d->A_so2 = -1.0;
@@ -276,11 +278,12 @@ int Calc_Durchbruchbemessung(int neu, DurchbruchbemessungDaten* d)
     return DURCHBRUCH_VOLLQUERSCHNITT;
   const double voll[9] = {h, b, h_f, b_f, h_fu, b_fu, d->h_o1, d->h_u2, z};
   Schubbemessungsdaten s;
-  Init_Schubbemessung_Gurt(&s, typ, voll, neu, d->material, d->Stahlsorte, d->Hauptdruckverfahren, z, A, I, &e);
+  Init_Schubbemessung_Gurt(&s, typ, voll, normfamilie, d->material, d->Stahlsorte, d->Hauptdruckverfahren, z, A, I,
+                           &e);
   s.N = d->N;
   s.M = d->M;
   s.V = s.V_red = d->V;
-  if (Calc_Schubbemessung(neu, &s) & SB_SCHUB_UNMOEGLICH) return DURCHBRUCH_VOLLQUERSCHNITT;
+  if (Calc_Schubbemessung(normfamilie, &s) & SB_SCHUB_UNMOEGLICH) return DURCHBRUCH_VOLLQUERSCHNITT;
 
   int ergebnis = DURCHBRUCH_OK;
   if (d->kappa < EPS) d->kappa = I_o / (I_o + I_u);
@@ -393,7 +396,7 @@ int Calc_Durchbruchbemessung(int neu, DurchbruchbemessungDaten* d)
   Gurt* gurte[2] = {&o, &u};
   for (int k = 0; k < 2; ++k) {
     Gurt& gu = *gurte[k];
-    if (!Bemesse_Gurt(neu, d, &gu)) {
+    if (!Bemesse_Gurt(normfamilie, d, &gu)) {
       ergebnis = DURCHBRUCH_GURT_FEHLER;
       continue;
     }
@@ -451,7 +454,7 @@ int Run_Durchbruchbemessung(BauteilTraegerdurchbruch* b, FILE* liste)
   d.Stahlsorte = (m.Anzahl_Stahl > 0 && m.Stahleintraege) ? m.Stahleintraege[0].Guete : 0;
   d.Hauptdruckverfahren = l.Hauptdruckverfahren;
   d.Nachweisverfahren = l.Nachweisverfahren;
-  (void)Calc_Durchbruchbemessung(neu, &d);
+  (void)Calc_Durchbruchbemessung(m.Normfamilie, &d);
 
   r.N_o = d.N_o, r.M_ol = d.M_ol, r.M_or = d.M_or, r.V_o = d.V_o;
   r.N_u = d.N_u, r.M_ul = d.M_ul, r.M_ur = d.M_ur, r.V_u = d.V_u;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "materials/werkstoffnormfamilie.h"
 #include "section/schubbemessungsdaten.h"
 #include "section/standardquerschnitt.h"
 #include "special/durchbruch_daten.h"
@@ -32,7 +33,7 @@ int Run_Durchbruchbemessung(BauteilTraegerdurchbruch* b, FILE* fehlerliste);
 
 // The design on a filled record (lengths cm, forces kN, moments kNm; areas
 // out in cm², stirrups cm²/m).
-[[nodiscard]] int Calc_Durchbruchbemessung(int normfamilie, DurchbruchbemessungDaten* d);
+[[nodiscard]] int Calc_Durchbruchbemessung(Werkstoffnormfamilie normfamilie, DurchbruchbemessungDaten* d);
 
 // Area, centroid and second moment of the top chord, the bottom chord and
 // the solid section (cm, cm², cm⁴): z_o below the top face, z_u below the
@@ -50,6 +51,6 @@ double Calc_Durchbruch_Momentenfaktor(double I_o, double A_o, double I_u, double
 // of Build_Standardquerschnitt (cm), the code family, material, steel
 // grade, principal-stress method, its z, A, I (cm, cm², cm⁴) and the
 // result of its bending design.  Returns 1.
-int Init_Schubbemessung_Gurt(Schubbemessungsdaten* s, int form, const double werte[9], int normfamilie,
+int Init_Schubbemessung_Gurt(Schubbemessungsdaten* s, int form, const double werte[9], Werkstoffnormfamilie normfamilie,
                              const MaterialRecord* material, int stahl, int hauptdruckverfahren, double z, double A,
                              double I, const Bemessungsergebnis* biegung);

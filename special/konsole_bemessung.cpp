@@ -48,8 +48,9 @@ const char* Get_Literatur_Konsole(int verfahren)
   }
 }
 
-int Calc_Konsole_Stabwerk(int neu, KonsolbemessungDaten* K, FILE* liste)
+int Calc_Konsole_Stabwerk(Werkstoffnormfamilie normfamilie, KonsolbemessungDaten* K, FILE* liste)
 {
+  const bool neu = normfamilie != Werkstoffnormfamilie::DIN1045_88;
   Zaehler z_{liste};
   const MaterialRecord* m = K->material;
   if (!m || m->Anzahl_Beton < 1 || m->Anzahl_Stahl < 1 || !m->Betoneintraege || !m->Stahleintraege) {
@@ -422,7 +423,7 @@ int Ermuedung(BauteilKonsole* k, FILE* liste)
   d.vereinfacht = 1;
   d.As[0] = 0.0;
   d.As[1] = e.asH;
-  const int r = Calc_Ermuedungsnachweis(1, &d);
+  const int r = Calc_Ermuedungsnachweis(Werkstoffnormfamilie::NEUE_NORMEN, &d);
   if (r != 0 || d.As[0] < -0.1 || d.As[1] < -0.1) {
     Write_Fehlerzeile(liste, 1,
                       (d.As[1] < -0.1 || d.As[0] < -0.1) ? " Fehler beim Ermüdungsnachweis (Zuggurtbewehrung) !"
@@ -473,7 +474,7 @@ int Calc_Bemessung_Konsole(BauteilKonsole* k, FILE* liste)
   d.P = l.vertikalkraft, d.H = l.horizontalkraft, d.a = l.lastabstand, d.Delta_h = l.hoeheH;
   d.Verteilungszahl = l.verteilungszahl;
   d.material = &m;
-  const int r = Calc_Konsole_Stabwerk(neu, &d, liste);
+  const int r = Calc_Konsole_Stabwerk(m.Normfamilie, &d, liste);
   e.zugkraftP = d.zugkraftP, e.zugkraftH = d.zugkraftH, e.hebelarm = d.hebelarm, e.hoeheWirksam = d.hoeheWirksam;
   e.asH = d.asH, e.asV = d.asV, e.zugkraftSchraeg = d.zugkraftSchraeg, e.asS = d.asS;
   e.schubWert = d.schubWert, e.schubGrenze = d.schubGrenze, e.asBue = d.asBue, e.buegelWert = d.buegelWert;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "materials/werkstoffnormfamilie.h"
 #include "special/konsolbemessung_daten.h"
 #include "special/konsole.h"
 
@@ -15,4 +16,4 @@ int Calc_Bemessung_Konsole(BauteilKonsole* k, FILE* fehlerliste);
 
 // The kernel on a filled record: 0; 1 when at least one counted error was
 // written.
-int Calc_Konsole_Stabwerk(int normfamilie, KonsolbemessungDaten* d, FILE* fehlerliste);
+int Calc_Konsole_Stabwerk(Werkstoffnormfamilie normfamilie, KonsolbemessungDaten* d, FILE* fehlerliste);

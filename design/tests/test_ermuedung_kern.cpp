@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 // Rectangle 30 x 50 cm, layers 5 cm from the edges.
 struct Rechteck {
   erm_test::Material mat;
@@ -54,7 +56,7 @@ TEST(ErmuedungKern, SteelRangeOfPureTensionGrowsTheLayersUntilItHolds)
   r.d.As[0] = r.d.As[1] = 10.0;
   r.d.dsigma_zul = 50.0;
   r.d.beton_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   for (int l = 0; l < 2; ++l) {
     EXPECT_NEAR(r.d.sigma_s_max_anf[l], 100.0, 0.05);
     EXPECT_NEAR(r.d.sigma_s_min_anf[l], 0.0, 1e-9);
@@ -76,7 +78,7 @@ TEST(ErmuedungKern, GammaFatScalesTheStressesUnlessSimplified)
     r.d.dsigma_zul = 1000.0;
     r.d.vereinfacht = vereinfacht;
     r.d.beton_nachweis = 0;
-    ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+    ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
     const double g = vereinfacht ? 1.0 : 1.2;
     EXPECT_NEAR(r.d.sigma_s_max_anf[0], 100.0 * g, 0.05) << vereinfacht;
     EXPECT_NEAR(r.d.sigma_s_max[0], 100.0 * g, 0.05) << vereinfacht;
@@ -93,7 +95,7 @@ TEST(ErmuedungKern, LayersBelowTheLeastAreaNeverGrow)
   r.d.As[1] = 0.0005;
   r.d.dsigma_zul = 50.0;
   r.d.beton_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_EQ(r.d.As[1], 0.0005);
   EXPECT_EQ(r.d.sigma_s_max_anf[1], 0.0);
   EXPECT_GE(r.d.As[0], 20.0);
@@ -108,7 +110,7 @@ TEST(ErmuedungKern, SymmetricFlagGivesBothLayersTheLargerArea)
   r.d.dsigma_zul = 100.0;
   r.d.symmetrisch = 1;
   r.d.beton_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_GT(r.d.As[0], 5.0);
   EXPECT_EQ(r.d.As[0], r.d.As[1]);
   EXPECT_LE(r.d.sigma_s_max[0] - r.d.sigma_s_min[0], 100.0 + 1e-6);
@@ -151,7 +153,7 @@ TEST(ErmuedungKern, ConcreteCriteriaAgainstHandValues)
     r.d.f_cd_fat = f.f_cd_fat;
     r.d.vereinfacht = f.vereinfacht;
     r.d.stahl_nachweis = 0;
-    ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+    ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
     EXPECT_NEAR(r.d.beton_wert, f.wert, 2e-3) << f.fck << " " << f.f_cd_fat;
     EXPECT_NEAR(r.d.E_cd_max, f.E, 2e-3);
     EXPECT_NEAR(r.d.beton_grenze, f.grenze, 2e-3);
@@ -175,7 +177,7 @@ TEST(ErmuedungKern, SimplifiedConcreteLimitIsCappedNotOutOfRange)
   r.d.f_cd_fat = s / 0.895;
   r.d.vereinfacht = 1;
   r.d.stahl_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_NEAR(r.d.beton_grenze, 0.9, 1e-12);
   EXPECT_NEAR(r.d.E_cd_max, 0.895, 1e-3);
   EXPECT_NEAR(r.d.beton_wert, 0.895 / 0.9, 1e-3);
@@ -189,7 +191,7 @@ TEST(ErmuedungKern, ConcreteValueJustAboveOneIsReportedAsOne)
   r.N[1] = -1000.0;  // constant stress: R = 1, the value is E_max alone
   r.d.f_cd_fat = s_max / 1.0005;
   r.d.stahl_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_EQ(r.d.beton_wert, 1.0);
 }
 
@@ -200,7 +202,7 @@ TEST(ErmuedungKern, MissingFatigueStrengthCannotBeSatisfied)
   r.N[1] = -500.0;
   r.d.f_cd_fat = 0.0;
   r.d.stahl_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_EQ(r.d.beton_wert, -1.0);
 }
 
@@ -214,7 +216,7 @@ TEST(ErmuedungKern, OldCodeChecksTheSteelWhateverTheFlagsSay)
   r.d.f_cd_fat = 1.0;
   r.d.stahl_nachweis = 0;
   r.d.beton_nachweis = 1;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(0, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(ALT, &r.d), 0);
   EXPECT_GT(r.d.As[0], 10.0);
   EXPECT_EQ(r.d.beton_wert, 0.0);  // no concrete criterion under the old code
   EXPECT_EQ(r.d.sigma_c_max, 0.0);
@@ -228,7 +230,7 @@ TEST(ErmuedungKern, WithoutIncreaseFlagTheAreasStay)
   r.d.dsigma_zul = 50.0;
   r.d.erhoehen = 0;
   r.d.beton_nachweis = 0;
-  ASSERT_EQ(Calc_Ermuedungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), 0);
   EXPECT_EQ(r.d.As[0], 10.0);
   EXPECT_NEAR(r.d.sigma_s_max_anf[0], 100.0, 0.05);
 }
@@ -262,7 +264,7 @@ TEST(ErmuedungKern, FailureCodes)
     r.d.As[0] = r.d.As[1] = f.As;
     r.d.dsigma_zul = f.dsigma_zul;
     r.d.beton_nachweis = 0;
-    EXPECT_EQ(Calc_Ermuedungsnachweis(1, &r.d), f.antwort) << f.name;
+    EXPECT_EQ(Calc_Ermuedungsnachweis(NEU, &r.d), f.antwort) << f.name;
     EXPECT_EQ(r.d.As[0], f.As0) << f.name;
     if (f.As0 == -1.0) {
       EXPECT_EQ(r.d.As[1], -1.0) << f.name;

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 const double PI = 4.0 * std::atan(1.0);
 double Rad(double g) { return g * PI / 180.0; }
 
@@ -73,7 +75,7 @@ struct Balken {
     d.stahl_nachweis = d.beton_nachweis = d.schub_nachweis = 1;
     d.stahl = STAHL_BST500B;
   }
-  int Rechne() { return Calc_Ermuedungsnachweis(1, &d); }
+  int Rechne() { return Calc_Ermuedungsnachweis(NEU, &d); }
 };
 
 constexpr double Z_EC2 = 0.9 * 55.0;  // lever arm of the shear design, cm
@@ -370,7 +372,7 @@ TEST(ErmuedungSchub, NoShearPartForWallPanelsOldCodeOrOffFlag)
     t.d.q.typ = f.typ;
     t.d.schub_nachweis = f.flag;
     t.d.f_cd_fat = 1.0;
-    Calc_Ermuedungsnachweis(f.norm, &t.d);
+    Calc_Ermuedungsnachweis(Normfamilie_Aus_Zahl(f.norm), &t.d);
     EXPECT_EQ(t.d.a_sw, 10.0) << f.typ;
     EXPECT_EQ(t.d.sigma_sw_max, 0.0) << f.typ;
     EXPECT_EQ(t.d.schub_wert, 0.0) << f.typ;

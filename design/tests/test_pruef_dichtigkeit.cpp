@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 struct Zeile {
   double n, m;
 };
@@ -68,7 +70,7 @@ struct Bauteil {
     d.As[0] = As1;
     d.As[1] = As2;
     d.modus = modus;
-    Calc_Dichtigkeitsnachweis(1, &d);
+    Calc_Dichtigkeitsnachweis(NEU, &d);
     if (As != nullptr) {
       As[0] = d.As[0];
       As[1] = d.As[1];

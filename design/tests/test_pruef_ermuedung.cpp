@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 // Strip 100 x 20 cm, layers 5 cm from the edges in both directions; own rows
 // that the cases fill.  f_cd,fat = 0.85 30 / 1.5 0.85 1.0 0.88 = 12.716.
 struct Bauteil {
@@ -164,7 +166,7 @@ ErmuedungsnachweisDaten Kern_Zwei_Zeilen(Bauteil& t, double n1, double n2)
   d.vereinfacht = 1;
   d.beton_nachweis = 1;
   d.As[0] = d.As[1] = 5.0;
-  Calc_Ermuedungsnachweis(1, &d);
+  Calc_Ermuedungsnachweis(NEU, &d);
   return d;
 }
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88;
+
 constexpr int B25 = 1;
 
 class Din88 : public testing::Test {
@@ -56,7 +58,7 @@ TEST_F(Din88, ZonesOfB25Beam) {
     SCOPED_TRACE(testing::Message() << f.tau0 << " h " << f.h << " opt " << f.schub_opt);
     Schubbemessungsdaten s = Balken(f.tau0, f.h);
     s.schub_opt = f.schub_opt;
-    const int wort = Calc_Schubbemessung(0, &s);
+    const int wort = Calc_Schubbemessung(ALT, &s);
     EXPECT_EQ(wort & ~SB_FEHLER, f.bits);
     EXPECT_EQ((wort & SB_FEHLER) != 0, f.bits != 0);
     EXPECT_NEAR(s.tau0[0], f.tau0, 1e-9);
@@ -74,7 +76,7 @@ TEST_F(Din88, ZonesOfB25Beam) {
 TEST_F(Din88, ReducedShearForceScalesTheStressToCover) {
   Schubbemessungsdaten s = Balken(0.6);
   s.V_red = s.V / 2;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_NEAR(s.tau[0], 0.3, 1e-9);
 }
 
@@ -82,12 +84,12 @@ TEST_F(Din88, PrecastElementLowersLimitsAndZones) {
   // Limits become 0, 0.7 tau012 = 0.525 and tau02 = 1.8.
   Schubbemessungsdaten s = Balken(0.3);
   s.fuge = 1;
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), 0);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), 0);
   EXPECT_EQ(s.bereich[0], 1);  // zone 2 reported as zone 1
   EXPECT_NEAR(s.grenze, 0.525, 1e-12);
   s = Balken(1.0);
   s.fuge = 1;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_EQ(s.bereich[0], 2);
   EXPECT_NEAR(s.grenze, 1.8, 1e-12);
 }
@@ -97,14 +99,14 @@ TEST_F(Din88, SlabLimits) {
   Schubbemessungsdaten s = Balken(0.4, 20, 100);
   s.platte = 1;
   s.schub_opt = 1;
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), 0);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), 0);
   EXPECT_EQ(s.bereich[0], 1);
   EXPECT_NEAR(s.grenze, 0.5, 1e-12);
   EXPECT_EQ(s.asw[0], 0.0);
   // h = 60: kappa = 20/60 + 0.33 = 0.663; 0.4 > 0.663 * 0.5: zone 2.
   s = Balken(0.4, 60, 100);
   s.platte = 1;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_EQ(s.bereich[0], 2);
   EXPECT_NEAR(s.grenze, 1.8, 1e-12);
   EXPECT_NEAR(s.tau[0], 0.4, 1e-9);
@@ -112,13 +114,13 @@ TEST_F(Din88, SlabLimits) {
   s = Balken(0.25, 60, 100);
   s.platte = 2;
   s.winkel_opt = 1;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_EQ(s.bereich[0], 1);
   EXPECT_NEAR(s.grenze, 0.35, 1e-12);
   s = Balken(0.3, 60, 100);
   s.platte = 2;
   s.winkel_opt = 1;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_EQ(s.bereich[0], 2);
 }
 
@@ -134,7 +136,7 @@ TEST_F(Din88, CompressedSectionStrutStressClippedOrRefused) {
     s.N = -10 * s.A_c / 10;
     const double tau0 = sigma_c / 2.9;
     s.V = s.V_red = tau0 * 20 * (2.0 / 3.0 * 55) / 10;
-    const int wort = Calc_Schubbemessung(0, &s);
+    const int wort = Calc_Schubbemessung(ALT, &s);
     EXPECT_TRUE(wort & SB_HAUPTSPANNUNG);
     EXPECT_NEAR(s.tau0[0], tau0, 1e-9);
     EXPECT_NEAR(s.grenze, 6.0, 1e-12);
@@ -153,7 +155,7 @@ TEST_F(Din88, TensionSectionLeverArmBetweenLayers) {
   s.xi = -0.1;
   s.N = 100;
   s.V = s.V_red = 0.6 * 20 * 45 / 10;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   EXPECT_TRUE(wort & SB_ZUG);
   EXPECT_NEAR(s.z, 45, 1e-12);  // h - c_o - c_u
 }
@@ -176,7 +178,7 @@ TEST_F(Din88, TorsionOfRectangle30x60) {
   for (double T : {5.0, 10.0}) {
     Schubbemessungsdaten s = Balken30x60();
     s.T = T;
-    const int wort = Calc_Schubbemessung(0, &s);
+    const int wort = Calc_Schubbemessung(ALT, &s);
     const double tauT = 1000 * T / W_T;
     EXPECT_NEAR(s.tau_T[0], tauT, 1e-9);
     if (tauT < 0.45) {
@@ -201,7 +203,7 @@ TEST_F(Din88, InteractionCappedAt1_3) {
     const double tau0 = (eta - 0.5) * 3.0;
     s.V = s.V_red = tau0 * 30 * (0.9 * s.d) / 10;
     s.T = 0.9 * W_T / 1000;
-    const int wort = Calc_Schubbemessung(0, &s);
+    const int wort = Calc_Schubbemessung(ALT, &s);
     if (eta < 1.31) {
       EXPECT_EQ(wort & (SB_INTERAKTION | SB_FEHLER), 0);
       EXPECT_DOUBLE_EQ(s.interaktion[0], 1.3);
@@ -220,7 +222,7 @@ TEST_F(Din88, FlangeOfTBeamInCompression) {
   s.b_o = 80;
   s.h_fo = 15;
   s.M = 100;
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_NEAR(s.tau0[1], 0.6 * 20 * 30 / 1200.0, 1e-9);
   EXPECT_NEAR(s.asw[1], 1.75 * s.tau[1] * 15 * 100 / 500, 1e-9);
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 const double PI = 4.0 * std::atan(1.0);
 constexpr int DIN1 = 1, EC2 = 4, C30 = 9;
 const double FYD = 500.0 / 1.15;
@@ -40,8 +42,8 @@ TEST_F(Fundament, Din1045MinimumShearStrengthAfterFachbericht) {
   a.V = a.V_red = 10;
   a.v_min_an = 1;
   b = a;
-  Calc_Schubbemessung(1, &a);
-  Calc_Schubbemessung_Fundament(1, &b);
+  Calc_Schubbemessung(NEU, &a);
+  Calc_Schubbemessung_Fundament(NEU, &b);
   const double kappa = 1 + std::sqrt(200.0 / 900);
   EXPECT_NEAR(a.tau0[0], 0.0375 / 1.5 * std::pow(kappa, 1.5) * std::sqrt(30.0) * 300 * 900 / 1000, 1e-6);
   EXPECT_NEAR(b.tau0[0], 0.0525 / 1.5 * std::pow(kappa, 1.5) * std::sqrt(30.0) * 300 * 900 / 1000, 1e-6);
@@ -49,7 +51,7 @@ TEST_F(Fundament, Din1045MinimumShearStrengthAfterFachbericht) {
   Schubbemessungsdaten c = Balken(ec2, 300), e;
   c.A_sl = 12;
   e = c;
-  EXPECT_EQ(Calc_Schubbemessung(1, &c), Calc_Schubbemessung_Fundament(1, &e));
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &c), Calc_Schubbemessung_Fundament(NEU, &e));
   EXPECT_EQ(c.asw[0], e.asw[0]);
   EXPECT_EQ(c.tau0[0], e.tau0[0]);
   EXPECT_EQ(c.theta, e.theta);
@@ -66,7 +68,7 @@ TEST_F(Fundament, Din1045JointAfterTheFootingRules) {
   EXPECT_NEAR(cot_j, 1.0652, 1e-4);
 
   Schubbemessungsdaten s = Fuge(din, 150, 1);
-  const int wort = Calc_Schubbemessung_Fundament(1, &s);
+  const int wort = Calc_Schubbemessung_Fundament(NEU, &s);
   EXPECT_EQ(wort & (SB_FEHLER | SB_FUGE_WINKEL), 0);
   EXPECT_NEAR(s.theta, std::atan(1.0 / 3.0) * 180 / PI, 1e-9);  // the member's strut at its limit
   EXPECT_NEAR(s.v_Edi, v_Edi, 1e-9);
@@ -79,7 +81,7 @@ TEST_F(Fundament, Din1045JointAfterTheFootingRules) {
   // The member design counts the same 78.3 N/mm and designs
   // (v_Edi - v_Rdi,ct) / (1.2 mu f_yd), the truss with cot theta_j = 1.065.
   Schubbemessungsdaten m = Fuge(din, 150, 1);
-  Calc_Schubbemessung(1, &m);
+  Calc_Schubbemessung(NEU, &m);
   EXPECT_NEAR(m.v_Rdi_c, v_c, 1e-9);
   EXPECT_NEAR(m.a_si, 10.0 * (v_Edi - v_c) / (1.2 * 0.7 * FYD), 1e-9);
   EXPECT_NEAR(m.a_si, s.a_si, 1e-9);
@@ -93,7 +95,7 @@ TEST_F(Fundament, Din1045JointUnderCompression) {
   const double reib = 0.7 * (100.0 / 300.0) * 300.0;  // mu |sigma_n| b, n_Ed = -100 kN/m
   const double cot_j = 1.2 * 0.7 / (1.0 - v_c / v_Edi);
   Schubbemessungsdaten s = Fuge(din, 150, 1, -100.0);
-  Calc_Schubbemessung_Fundament(1, &s);
+  Calc_Schubbemessung_Fundament(NEU, &s);
   EXPECT_NEAR(s.v_Rdi_c, v_c + reib, 1e-9);
   EXPECT_NEAR(s.a_si, 10.0 * (v_Edi - reib) / (FYD * cot_j), 1e-9);
 }
@@ -105,14 +107,14 @@ TEST_F(Fundament, Din1045JointStrutBelowItsLowerLimit) {
   const double v_c = 0.042 * 1.4 * std::cbrt(30.0) * 300.0;
   EXPECT_NEAR(1.2 * 0.6 / (1.0 - v_c / v_Edi), 0.845, 1e-3);
   Schubbemessungsdaten s = Fuge(din, 150, 2);
-  const int wort = Calc_Schubbemessung_Fundament(1, &s);
+  const int wort = Calc_Schubbemessung_Fundament(NEU, &s);
   EXPECT_NE(wort & SB_FUGE_WINKEL, 0);
   EXPECT_EQ(wort & SB_FEHLER, 0);
   EXPECT_NEAR(s.fugen_theta, 45.0, 1e-9);
   EXPECT_NEAR(s.a_si, 10.0 * v_Edi / FYD, 1e-9);
   // the member design knows no such bit
   Schubbemessungsdaten m = Fuge(din, 150, 2);
-  EXPECT_EQ(Calc_Schubbemessung(1, &m) & SB_FUGE_WINKEL, 0);
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &m) & SB_FUGE_WINKEL, 0);
 }
 
 // EN 1992-1-1 with stirrups at 45 degrees: the footing variant's strut
@@ -122,8 +124,8 @@ TEST_F(Fundament, Ec2JointStrutResistance) {
   Schubbemessungsdaten s = Fuge(ec2, 300, 1), m;
   s.alpha = 45;
   m = s;
-  Calc_Schubbemessung_Fundament(1, &s);
-  Calc_Schubbemessung(1, &m);
+  Calc_Schubbemessung_Fundament(NEU, &s);
+  Calc_Schubbemessung(NEU, &m);
   const double nu = 0.6 * (1 - 30 / 250.0);
   const double je_m = 300.0 / 1000.0;  // results per m² of joint
   EXPECT_NEAR(m.v_Rdi_max, 0.5 * nu * 20.0 * 300.0 / je_m, 1e-9);
@@ -139,13 +141,13 @@ TEST_F(Fundament, EntryTakesAnySteelUnderTheOldCode) {
   s.A_sl = 1.75;
   s.V = s.V_red = 50;
   t = s;
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), SB_FEHLER | SB_SCHUB_UNMOEGLICH);
-  EXPECT_EQ(Calc_Schubbemessung_Fundament(0, &t) & SB_FEHLER, 0);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), SB_FEHLER | SB_SCHUB_UNMOEGLICH);
+  EXPECT_EQ(Calc_Schubbemessung_Fundament(ALT, &t) & SB_FEHLER, 0);
   EXPECT_GT(t.tau0[0], 0.0);  // designed
   // a newer concrete grade stays refused
   SchubMaterial c30{0, 9, 30, 2.9, 17};
   Schubbemessungsdaten u = Rechteck(&c30.m, 30, 50, 5);
-  EXPECT_EQ(Calc_Schubbemessung_Fundament(0, &u), SB_FEHLER);
+  EXPECT_EQ(Calc_Schubbemessung_Fundament(ALT, &u), SB_FEHLER);
 }
 
 // DIN 1045 (7.88), T-beam 30/200 x 60 with a 3 cm flange: the flange
@@ -163,14 +165,14 @@ TEST_F(Fundament, OldCodeFlangeFailureAloneIsNoError) {
   s.V = s.V_red = 200;
   s.M = 100;
   t = s;
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), SB_ANSCHLUSS | SB_FEHLER);
-  EXPECT_EQ(Calc_Schubbemessung_Fundament(0, &t), SB_ANSCHLUSS);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), SB_ANSCHLUSS | SB_FEHLER);
+  EXPECT_EQ(Calc_Schubbemessung_Fundament(ALT, &t), SB_ANSCHLUSS);
   EXPECT_EQ(t.asw[0], s.asw[0]);
   // with the shear design failing as well the error bit stays
   s.V = s.V_red = t.V = t.V_red = 5000;
-  const int a = Calc_Schubbemessung(0, &s);
+  const int a = Calc_Schubbemessung(ALT, &s);
   ASSERT_NE(a & SB_SCHUB_UNMOEGLICH, 0);
-  EXPECT_EQ(Calc_Schubbemessung_Fundament(0, &t), a);
+  EXPECT_EQ(Calc_Schubbemessung_Fundament(ALT, &t), a);
 }
 
 }  // namespace

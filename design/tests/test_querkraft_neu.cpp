@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 const double PI = 4.0 * std::atan(1.0);
 double Cot(double grad) { return 1.0 / std::tan(grad * PI / 180); }
 double Grad(double cot) { return std::atan(1.0 / cot) * 180 / PI; }
@@ -31,7 +33,7 @@ class Neu : public testing::Test {
 TEST_F(Neu, Ec2ResistanceWithoutShearReinforcement) {
   Schubbemessungsdaten s = Balken(ec2, 50);
   s.A_sl = 12;  // rho_l = 1200 / (300 * 450)
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double rho = 1200.0 / (300 * 450), k = 1 + std::sqrt(200.0 / 450);
   const double v = 0.18 / 1.5 * k * std::cbrt(100 * rho * 30);
   EXPECT_EQ(wort, 0);
@@ -43,14 +45,14 @@ TEST_F(Neu, Ec2ResistanceWithoutShearReinforcement) {
   // v_min = 0.035 k^1.5 sqrt(fck).
   s = Balken(ec2, 50);
   s.v_min_an = 1;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.tau0[0], 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 300 * 450 / 1000, 1e-6);
 }
 
 TEST_F(Neu, Ec2StirrupsStrutAndAdditionalTension) {
   Schubbemessungsdaten s = Balken(ec2, 300);
   s.A_sl = 12;
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double z = 405, fyd = 500 / 1.15, nu1 = 0.6 * (1 - 30 / 250.0);
   EXPECT_EQ(wort, 0);
   EXPECT_NEAR(s.theta, Grad(2.5), 1e-9);
@@ -64,7 +66,7 @@ TEST_F(Neu, Ec2StirrupsStrutAndAdditionalTension) {
 TEST_F(Neu, Ec2InclinedStirrups) {
   Schubbemessungsdaten s = Balken(ec2, 300);
   s.alpha = 45;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   const double z = 405, fyd = 500 / 1.15, nu1 = 0.6 * (1 - 30 / 250.0);
   const double sa = std::sin(PI / 4);
   EXPECT_NEAR(s.asw[0], 10 * 300000 / (z * fyd * (2.5 + 1) * sa), 1e-9);
@@ -77,7 +79,7 @@ TEST_F(Neu, InclinationOfStirrupsNormalised) {
   for (const auto& f : faelle) {
     Schubbemessungsdaten s = Balken(ec2, 100);
     s.alpha = f.ein;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     EXPECT_EQ(s.alpha, f.aus) << f.ein;
   }
 }
@@ -85,7 +87,7 @@ TEST_F(Neu, InclinationOfStirrupsNormalised) {
 TEST_F(Neu, MinimumShearReinforcementEc2) {
   Schubbemessungsdaten s = Balken(ec2, 100);
   s.schub_opt = 1;
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double rho = 0.08 * std::sqrt(30.0) / 500;
   EXPECT_NEAR(s.asw_min, 10 * 300 * rho, 1e-9);
   const double asw = 10 * 100000 / (405 * (500 / 1.15) * 2.5);
@@ -97,7 +99,7 @@ TEST_F(Neu, MinimumShearReinforcementEc2) {
 TEST_F(Neu, StrutMadeSteeperWhenVerticalStirrupsAllowIt) {
   // V_Ed = 450 kN exceeds V_Rd,max(cot 2.5) = 442 kN: sin 2 theta = 2 V / (b z nu1 fcd).
   Schubbemessungsdaten s = Balken(ec2, 450);
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double P = 300 * 405 * 0.6 * (1 - 30 / 250.0) * 20;
   const double theta = 0.5 * std::asin(2 * 450000 / P) * 180 / PI;
   EXPECT_EQ(wort, SB_STEILER);
@@ -108,7 +110,7 @@ TEST_F(Neu, StrutMadeSteeperWhenVerticalStirrupsAllowIt) {
   // Inclined stirrups cannot take the steeper strut: refused.
   s = Balken(ec2, 620);
   s.alpha = 60;
-  EXPECT_EQ(Calc_Schubbemessung(1, &s) & (SB_SCHUB_UNMOEGLICH | SB_FEHLER),
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &s) & (SB_SCHUB_UNMOEGLICH | SB_FEHLER),
             SB_SCHUB_UNMOEGLICH | SB_FEHLER);
 }
 
@@ -118,7 +120,7 @@ TEST_F(Neu, GivenStrutAngleWithinTheCodeLimits) {
   for (const auto& f : faelle) {
     Schubbemessungsdaten s = Balken(ec2, 200);
     s.winkel_opt = f.winkel;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     EXPECT_NEAR(s.theta, Grad(f.cot), 1e-9) << f.winkel;
   }
 }
@@ -130,7 +132,7 @@ TEST_F(Neu, SectionInTensionTakesCot1InEveryCode) {
     s.zeta = 0.95;
     s.xi = -0.1;
     s.N = 200;
-    const int wort = Calc_Schubbemessung(1, &s);
+    const int wort = Calc_Schubbemessung(NEU, &s);
     EXPECT_TRUE(wort & SB_ZUG) << norm;
     EXPECT_NEAR(s.theta, 45, 1e-9) << norm;
     EXPECT_NEAR(s.z, 40, 1e-12);  // h - c_o - c_u
@@ -142,7 +144,7 @@ TEST_F(Neu, Din1045VariableStrut) {
   for (double N : {0.0, -300.0}) {
     Schubbemessungsdaten s = Balken(din, 300);
     s.N = N;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double sigma = 10 * N / 1500;
     const double vrdc = 0.24 * std::cbrt(30.0) * (1 + 1.2 * sigma / 17) * 300 * 405;
     const double cot = (1.2 - 1.4 * sigma / 17) / (1 - vrdc / 300000);
@@ -153,11 +155,11 @@ TEST_F(Neu, Din1045VariableStrut) {
   // A small shear force gives the flattest strut of the code: cot 3.0, and
   // DIN-Fachbericht 102 stops at 1.75.
   Schubbemessungsdaten s = Balken(din, 100);
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, Grad(3.0), 1e-9);
   SchubMaterial fb{DINFB, C30, 30, 2.9, 17.0};
   s = Balken(fb, 100);
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, Grad(1.75), 1e-9);
 }
 
@@ -169,7 +171,7 @@ TEST_F(Neu, Din1045MinimumShearStrengthKappa1ByDepth) {
     s.stahl = 2;
     s.V = s.V_red = 10;
     s.v_min_an = 1;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double kappa = std::min(2.0, 1 + std::sqrt(200 / f.d_mm));
     const double vmin = f.kappa1 / 1.5 * std::sqrt(kappa * kappa * kappa * 30);
     EXPECT_NEAR(s.tau0[0], vmin * 300 * f.d_mm / 1000, 1e-6) << f.d_mm;
@@ -185,7 +187,7 @@ TEST_F(Neu, Din1045SlabMinimumByWidthRatio) {
     s.platte = 1;
     s.schub_opt = 1;
     s.V = s.V_red = 10;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     EXPECT_NEAR(s.asw_min, 10 * 10 * f.b * f.faktor * 0.16 * 2.9 / 500, 1e-9) << f.b;
   }
 }
@@ -196,12 +198,12 @@ TEST_F(Neu, OenormStrutLimitsFromSteelStress) {
   Schubbemessungsdaten s = Balken(oe, 100);
   s.stahl = 7;
   s.sigma_s = 300;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, Grad(2.5 - 0.9 * 300 / (550 / 1.15)), 1e-9);
   s = Balken(oe, 100);
   s.stahl = 7;
   s.sigma_s = 0;  // outside the range: 5/3
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, Grad(5.0 / 3.0), 1e-9);
 }
 
@@ -213,7 +215,7 @@ TEST_F(Neu, Ec2SmallTorsionNeedsNoReinforcement) {
   Schubbemessungsdaten s = Balken(ec2, 40);
   s.A_sl = 12;
   s.T = 5;
-  int wort = Calc_Schubbemessung(1, &s);
+  int wort = Calc_Schubbemessung(NEU, &s);
   ASSERT_LT(5e6 / T_Rdc + 40000 / (s.tau0[0] * 1000), 1.001);
   EXPECT_EQ(wort, SB_KEINE_TORSION);
   EXPECT_EQ(s.asw_T[0], 0.0);
@@ -221,7 +223,7 @@ TEST_F(Neu, Ec2SmallTorsionNeedsNoReinforcement) {
   s = Balken(ec2, 40);
   s.A_sl = 12;
   s.T = 15;
-  wort = Calc_Schubbemessung(1, &s);
+  wort = Calc_Schubbemessung(NEU, &s);
   EXPECT_EQ(wort & SB_FEHLER, 0);
   EXPECT_NEAR(s.t_eff, t / 10, 1e-12);
   EXPECT_NEAR(s.asw_T[0], 10 * 15e6 / ((500 / 1.15) * 2 * A_k * 2.5), 1e-9);
@@ -274,7 +276,7 @@ TEST(SchubNationalerAnhang, StrutBoundOfTheGermanAnnexForBendingCompressionAndTe
 
     Schubbemessungsdaten s = Schub_Balken(&de.m, 300);
     s.N = f.N;
-    const int wort = Calc_Schubbemessung(1, &s);
+    const int wort = Calc_Schubbemessung(NEU, &s);
     EXPECT_EQ(wort & SB_FEHLER, 0) << f.N;
     EXPECT_NEAR(s.theta, Grad(cot), 1e-9) << f.N;
     EXPECT_NEAR(s.asw[0], 10 * 300000 / (z * fyd * cot), 1e-9) << f.N;
@@ -282,7 +284,7 @@ TEST(SchubNationalerAnhang, StrutBoundOfTheGermanAnnexForBendingCompressionAndTe
 
     Schubbemessungsdaten t = Schub_Balken(&ec.m, 300);
     t.N = f.N;
-    Calc_Schubbemessung(1, &t);
+    Calc_Schubbemessung(NEU, &t);
     EXPECT_NEAR(t.theta, Grad(2.5), 1e-9) << f.N;
     EXPECT_NEAR(t.asw[0], 10 * 300000 / (z * fyd * 2.5), 1e-9) << f.N;
     EXPECT_NEAR(t.grenze, 300 * z * 0.6 * (1 - 30 / 250.0) * 17 / (2.5 + 0.4) / 1000, 1e-6) << f.N;
@@ -298,15 +300,15 @@ TEST(SchubNationalerAnhang, BoundKeptWithinThePageLimits) {
   SchubMaterial de{EC2, C30, 30, 2.9, 17.0};
   Init_NAD_Materialseite_DE(&de.nad);
   Schubbemessungsdaten s = Schub_Balken(&de.m, 80);  // V_Rd,cc = 90.6 kN
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, Grad(3.0), 1e-9);
   s = Schub_Balken(&de.m, 300);
   s.N = 2000;  // sigma_cd = -13.3: (1.2 - 1.10) / (1 - 175.9/300) = 0.25
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, 45.0, 1e-9);
   s = Schub_Balken(&de.m, 300);
   s.winkel_opt = 40;  // cot 40° = 1.19 below the bound 1.72
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.theta, 40.0, 1e-9);
 }
 
@@ -318,7 +320,7 @@ TEST(SchubNationalerAnhang, MinimumLinksOfTheAnnex) {
   Init_NAD_Materialseite_DE(&de.nad);
   Schubbemessungsdaten s = Schub_Balken(&de.m, 60);
   s.schub_opt = 1;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.asw_min, 10 * 300 * 0.16 * 2.9 / 500, 1e-9);
   EXPECT_NEAR(Get_Mindestschubbewehrungsgrad(Bemessungsnorm::EC2, 30, 2.9, 500, &de.nad), 0.16 * 2.9 / 500, 1e-15);
 }
@@ -352,13 +354,13 @@ TEST(SchubNationalerAnhang, TorsionWithShearTakesTheShearShareOfTheWall) {
     return s;
   };
   Schubbemessungsdaten s = Balken(300, 0);
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(1 / std::tan(s.theta * PI / 180), 1.902, 5e-4);
   EXPECT_NEAR(s.asw[0], 7.33, 0.005);
   EXPECT_NEAR(s.grenze, 779.8, 0.1);
 
   s = Balken(300, 10);
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double V_wall = 300000.0 * 100 / 300 + 10e6 * 500 / (2 * 1e5);
   const double V_Rdcc = 0.5 * 0.48 * std::cbrt(30.0) * 100 * 495;
   const double cot = 1.2 / (1 - V_Rdcc / V_wall), phi = 1 / (cot + 1 / cot);
@@ -377,7 +379,7 @@ TEST(SchubNationalerAnhang, TorsionWithShearTakesTheShearShareOfTheWall) {
   double asw_vorher = 0.0;
   for (double T : {0.0, 2.0, 10.0, 20.0, 40.0}) {
     Schubbemessungsdaten t = Balken(300, T);
-    Calc_Schubbemessung(1, &t);
+    Calc_Schubbemessung(NEU, &t);
     EXPECT_GE(t.asw[0], asw_vorher - 1e-9) << T;
     asw_vorher = t.asw[0];
   }
@@ -393,7 +395,7 @@ TEST(SchubNationalerAnhang, TorsionCapacityTakesNu0525) {
   Schubbemessungsdaten s = Rechteck(&de.m, 30, 60, 5);
   s.stahl = 2;
   s.T = 40;
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double cot = 1.2 / (1 - 0.5 * 0.48 * std::cbrt(30.0) * 100 * 495 / 100000);
   EXPECT_EQ(wort & SB_FEHLER, 0);
   EXPECT_NEAR(s.theta, Grad(cot), 1e-9);
@@ -417,7 +419,7 @@ TEST(SchubNeu, Ec2WallThicknessNotBelowTwiceTheBarAxisDistance) {
     Schubbemessungsdaten s = Rechteck(&ec2.m, 30, 60, f.c);
     s.stahl = 2;
     s.T = 10;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     EXPECT_NEAR(s.t_eff, f.t, 1e-12) << f.c;
     EXPECT_NEAR(s.asw_T[0], 10 * 10e6 / (fyd * 2 * f.A_k * 2.5), 1e-9) << f.c;
     EXPECT_NEAR(s.Asl_T[0], 6.25 * s.asw_T[0] * f.u_k * 0.001, 1e-9) << f.c;
@@ -425,7 +427,7 @@ TEST(SchubNeu, Ec2WallThicknessNotBelowTwiceTheBarAxisDistance) {
   Schubbemessungsdaten s = Rechteck(&ec2.m, 30, 60, 6);
   s.stahl = 2;
   s.T = 10;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.asw_T[0], 0.532, 0.0005);
   EXPECT_NEAR(s.Asl_T[0], 4.39, 0.005);
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 TEST(Satz, ResetDefaults) {
   Schubbemessungsdaten s;
   std::memset(&s, 0x5a, sizeof s);
@@ -32,16 +34,37 @@ TEST(Eingang, OldCodeRefusesNewerGradesAndSteels) {
   for (const auto& f : faelle) {
     Schubbemessungsdaten s = Rechteck(&c30.m, 30, 50, 5);
     s.V = f.V, s.T = f.T;
-    EXPECT_EQ(Calc_Schubbemessung(0, &s), f.wort);
+    EXPECT_EQ(Calc_Schubbemessung(ALT, &s), f.wort);
     EXPECT_EQ(s.tau0[0], -1.0);  // results keep their reset values
     EXPECT_EQ(s.asw[0], 0.0);
   }
   SchubMaterial b25{0, 1, 25, 0, 17.5};
   Schubbemessungsdaten s = Rechteck(&b25.m, 30, 50, 5);
   s.stahl = 4;
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), SB_FEHLER);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), SB_FEHLER);
   s.stahl = 9;  // the user grade is accepted
-  EXPECT_EQ(Calc_Schubbemessung(0, &s), 0);
+  EXPECT_EQ(Calc_Schubbemessung(ALT, &s), 0);
+}
+
+TEST(Eingang, StoredFamilyNumberOtherThanZeroDesignsAfterTheNewerCodes) {
+  // A record holds a stray family number until its check folds it; the
+  // design takes every number but that of DIN 1045 (7.88) for the newer
+  // codes.  C30/37 is no grade of the old code: there it is refused.
+  SchubMaterial c30{1, 9, 30, 2.9, 20};
+  Schubbemessungsdaten neu = Schub_Balken(&c30.m, 200);
+  const int wort = Calc_Schubbemessung(NEU, &neu);
+  ASSERT_EQ(wort & SB_FEHLER, 0);
+  ASSERT_GT(neu.asw[0], 0.0);
+  for (int zahl : {2, -1, 7}) {
+    Schubbemessungsdaten s = Schub_Balken(&c30.m, 200);
+    EXPECT_EQ(Calc_Schubbemessung(Normfamilie_Aus_Zahl(zahl), &s), wort) << zahl;
+    EXPECT_EQ(s.tau0[0], neu.tau0[0]) << zahl;
+    EXPECT_EQ(s.asw[0], neu.asw[0]) << zahl;
+    s = Schub_Balken(&c30.m, 200);
+    EXPECT_EQ(Calc_Schubbemessung_Fundament(Normfamilie_Aus_Zahl(zahl), &s) & SB_FEHLER, 0) << zahl;
+  }
+  Schubbemessungsdaten alt = Schub_Balken(&c30.m, 200);
+  EXPECT_NE(Calc_Schubbemessung(Normfamilie_Aus_Zahl(0), &alt) & SB_FEHLER, 0);
 }
 
 TEST(Eingang, MissingDimensionsRefused) {
@@ -53,14 +76,14 @@ TEST(Eingang, MissingDimensionsRefused) {
   for (auto feld : felder) {
     Schubbemessungsdaten s = Rechteck(&m.m, 30, 50, 5);
     s.*feld = 0;
-    EXPECT_EQ(Calc_Schubbemessung(1, &s), SB_FEHLER);
+    EXPECT_EQ(Calc_Schubbemessung(NEU, &s), SB_FEHLER);
   }
   // A circle does not need the upper edge distance.
   Schubbemessungsdaten s = Rechteck(&m.m, 30, 50, 5);
   s.art = SCHUB_KREIS;
   s.h_fo = 25;
   s.c_o = 0;
-  EXPECT_EQ(Calc_Schubbemessung(1, &s) & SB_FEHLER, 0);
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &s) & SB_FEHLER, 0);
 }
 
 TEST(Eingang, TSectionGivenUpsideDownIsMirrored) {
@@ -71,7 +94,7 @@ TEST(Eingang, TSectionGivenUpsideDownIsMirrored) {
   s.h_fo = 15;
   s.c_u = 6;
   s.z_s = 20;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_EQ(s.b_w, 20);
   EXPECT_EQ(s.b_o, 80);
   EXPECT_EQ(s.h_fo, 45);
@@ -89,7 +112,7 @@ TEST(Scheibe, PrincipalCompressionAgainstLimit) {
     Schubbemessungsdaten s = Rechteck(&b25.m, 100, 20, 3);
     s.verfahren = -1;
     s.N = f.sigma * s.A_c / 10;
-    EXPECT_EQ(Calc_Schubbemessung(0, &s), f.wort) << f.sigma;
+    EXPECT_EQ(Calc_Schubbemessung(ALT, &s), f.wort) << f.sigma;
     EXPECT_NEAR(s.grenze, 17.5 / 2.1, 1e-12);
     EXPECT_NEAR(s.sigma_c, f.sigma_c, 1e-9);
   }
@@ -97,7 +120,7 @@ TEST(Scheibe, PrincipalCompressionAgainstLimit) {
   SchubMaterial oe{3, 9, 30, 2.9, 20};
   Schubbemessungsdaten s = Rechteck(&oe.m, 100, 20, 3);
   s.verfahren = -1;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.grenze, 22.0, 1e-12);
 }
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 const double PI = std::acos(-1.0);
 constexpr int B25 = 1;
 
@@ -42,7 +44,7 @@ class SchubDin88 : public testing::Test {
 TEST_F(SchubDin88, TensionFlangeTakesItsShare) {
   Schubbemessungsdaten s = T_Balken(15, -100);
   s.anteil_o = -1;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   const double tau0 = 10.0 * 150 / (30 * 49.5), tf = tau0 * 30 / 15 * 0.3;
   EXPECT_EQ(wort, 0);
   EXPECT_NEAR(s.anteil_o, 0.3, 1e-12);
@@ -59,7 +61,7 @@ TEST_F(SchubDin88, TensionFlangeTakesItsShare) {
 TEST_F(SchubDin88, FailedFlangeConnection) {
   Schubbemessungsdaten s = T_Balken(5, -100);
   s.anteil_o = 1.0;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   const double tau0 = 10.0 * 150 / (30 * 49.5);
   EXPECT_EQ(wort, SB_ANSCHLUSS | SB_FEHLER);
   EXPECT_NEAR(s.tau0[1], tau0 * 30 / 5, 1e-9);
@@ -92,7 +94,7 @@ TEST_F(SchubDin88, LeverArmsOfCircleAndRing) {
     s.xi = f.zug ? -0.1 : 1.5;
     s.N = f.N;
     s.V = s.V_red = 50;
-    const int wort = Calc_Schubbemessung(0, &s);
+    const int wort = Calc_Schubbemessung(ALT, &s);
     EXPECT_NEAR(s.z, f.z, 1e-9) << f.r << " " << f.N;
     EXPECT_NEAR(s.A_sl, f.z, 1e-9);
     EXPECT_EQ((wort & SB_ZUG) != 0, f.zug);
@@ -119,13 +121,13 @@ TEST_F(SchubDin88, EquivalentSectionOfPolygon) {
     return s;
   };
   Schubbemessungsdaten s = Ersatz(false);
-  Calc_Schubbemessung(0, &s);
+  Calc_Schubbemessung(ALT, &s);
   EXPECT_NEAR(s.b_w, 42, 1e-9);
   EXPECT_NEAR(s.tau0[0], 1000 / (42 * 49.5), 1e-9);
 
   s = Ersatz(true);
   s.T = 30;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   const double tau0 = 1000 / (20 * 49.5);
   EXPECT_EQ(wort & SB_FEHLER, 0);
   EXPECT_NEAR(s.b_w, 20, 1e-9);
@@ -156,13 +158,13 @@ TEST_F(SchubDin88, EquivalentSectionWithoutWidthIsRefused) {
   for (double T : {0.0, 10.0}) {
     Schubbemessungsdaten s = Ohne_Steg(&mat.m, T);
     const int erwartet = SB_SCHUB_UNMOEGLICH | SB_FEHLER | (T > 0 ? SB_TORSION_UNMOEGLICH : 0);
-    EXPECT_EQ(Calc_Schubbemessung(0, &s), erwartet) << T;
+    EXPECT_EQ(Calc_Schubbemessung(ALT, &s), erwartet) << T;
     EXPECT_EQ(s.b_w, 0.0);
     EXPECT_EQ(s.asw[0], 0.0);
   }
   SchubMaterial c30{4, 9, 30, 2.9, 20.0};
   Schubbemessungsdaten s = Ohne_Steg(&c30.m, 0);
-  EXPECT_EQ(Calc_Schubbemessung(1, &s), SB_FEHLER | SB_SCHUB_UNMOEGLICH | SB_TORSION_UNMOEGLICH);
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &s), SB_FEHLER | SB_SCHUB_UNMOEGLICH | SB_TORSION_UNMOEGLICH);
 }
 
 // Slab 100 x 20 in tension (N 20 or 200 kN, x outside), reduced coverage:
@@ -186,7 +188,7 @@ TEST_F(SchubDin88, SlabInTensionByPrincipalStress) {
     return s;
   };
   Schubbemessungsdaten s = Platte(20, 10);
-  int wort = Calc_Schubbemessung(0, &s);
+  int wort = Calc_Schubbemessung(ALT, &s);
   const double t1 = 0.0075 * 10;
   EXPECT_EQ(wort, SB_ZUG);
   EXPECT_NEAR(s.tau0[0], (0.1 + std::sqrt(0.01 + 4 * t1 * t1)) / 2, 1e-9);
@@ -195,7 +197,7 @@ TEST_F(SchubDin88, SlabInTensionByPrincipalStress) {
   EXPECT_EQ(s.asw[0], 0.0);
 
   s = Platte(200, 40);
-  wort = Calc_Schubbemessung(0, &s);
+  wort = Calc_Schubbemessung(ALT, &s);
   EXPECT_EQ(wort, SB_ZUG);
   EXPECT_NEAR(s.z, 14, 1e-12);
   EXPECT_NEAR(s.tau0[0], 400.0 / (100 * 14), 1e-9);
@@ -213,7 +215,7 @@ TEST_F(SchubDin88, TorsionSharedByWebAndFlange) {
   Schubbemessungsdaten s = T_Balken(15, 0);
   s.V = s.V_red = 0;
   s.T = 20;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   const double I_w = 0.2125 * 52.5 * 27000, W_w = 0.2385 * 52.5 * 900;
   const double c_f = 0.299 + (100 / 15.0 - 6) / 4 * 0.014;
   const double I_f = c_f * 100 * 3375, W_f = c_f * 100 * 225;
@@ -237,7 +239,7 @@ TEST_F(SchubDin88, TorsionSharedByWebAndTwoFlanges) {
   s.h_fu = 12;
   s.V = s.V_red = 0;
   s.T = 20;
-  const int wort = Calc_Schubbemessung(0, &s);
+  const int wort = Calc_Schubbemessung(ALT, &s);
   const double c_f = 0.299 + (100 / 15.0 - 6) / 4 * 0.014;  // both flanges h/b 6.67
   const double I_w = 0.1993 * 46.5 * 27000, W_w = 0.2325 * 46.5 * 900;
   const double I_o = c_f * 100 * 3375, I_u = c_f * 80 * 1728, W_u = c_f * 80 * 144;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 constexpr int DIN1 = 1, DINFB = 2, OENORM = 3, EC2 = 4, C30 = 9;
 const double PI = std::acos(-1.0);
 const double FYD = 500.0 / 1.15;
@@ -31,7 +33,7 @@ Schubbemessungsdaten Fuge(const SchubMaterial& m, double V, int klasse, double n
 TEST(SchubFuge, Din1045RoughJointAfterTheDinFormula) {
   SchubMaterial din{DIN1, C30, 30, 2.9, 17.0};
   Schubbemessungsdaten s = Fuge(din, 150, 1);
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double v_Ed = 150000.0 / Z, v_ct = 0.042 * 2.0 * std::cbrt(30.0) * B;
   EXPECT_NEAR(v_ct, 78.30, 0.01);
   const double cot = 1.2 * 0.7 / (1.0 - v_ct / v_Ed);
@@ -53,7 +55,7 @@ TEST(SchubFuge, Din1045NormalStressAcrossTheJoint) {
   SchubMaterial din{DIN1, C30, 30, 2.9, 17.0};
   const double v_Ed = 150000.0 / Z, v_ct = 0.042 * 2.0 * std::cbrt(30.0) * B;
   Schubbemessungsdaten s = Fuge(din, 150, 1, -100.0);  // n_Ed = -100 kN/m = -100 N/mm
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   const double reib = 0.7 * 100.0;  // mu |sigma_Nd| b
   EXPECT_NEAR(s.v_Rdi_c, v_ct + reib, 1e-9);
   EXPECT_NEAR(s.a_si, 10.0 * (v_Ed - v_ct - reib) / (1.2 * 0.7 * FYD), 1e-9);
@@ -61,7 +63,7 @@ TEST(SchubFuge, Din1045NormalStressAcrossTheJoint) {
   // tension: class 3 "sehr glatt", beta_ct 0, mu 0.5, nu 0: no concrete
   // term and no strut: the joint cannot be designed
   Schubbemessungsdaten t = Fuge(din, 150, 1, 50.0);
-  Calc_Schubbemessung(1, &t);
+  Calc_Schubbemessung(NEU, &t);
   EXPECT_EQ(t.v_Rdi_c, 0.0);
   EXPECT_EQ(t.v_Rdi_max, 0.0);
   EXPECT_EQ(t.a_si, -1.0);
@@ -85,7 +87,7 @@ TEST(SchubFuge, JointSteelNotBelowTheFlattestStrut) {
     SchubMaterial m{f.norm, C30, 30, 2.9, 17.0};
     Schubbemessungsdaten s = Fuge(m, f.V, static_cast<int>(f.klasse));
     s.alpha = f.alpha;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double v_Ed = f.V * 1000.0 / Z, v_ct = 0.042 * f.beta_ct * std::cbrt(30.0) * B;
     const double cot = std::min(1.2 * f.mu / (1.0 - v_ct / v_Ed), f.cot_max);
     const double sa = std::sin(f.alpha * PI / 180), cot_a = f.alpha == 90 ? 0.0 : 1.0;
@@ -106,7 +108,7 @@ TEST(SchubFuge, Ec2JointWithCTimesFctd) {
   ec.nad.mu_fuge[1] = 0.7;
   Schubbemessungsdaten s = Fuge(ec, 300, 1);
   s.fugen_winkel = 30;  // not used under EN 1992-1-1
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   const double v = 300000.0 / (Z * B), c_fctd = 0.4 * 0.7 * 2.9 / 1.5;
   const double rho = (v - c_fctd) / (FYD * 0.7);
   EXPECT_NEAR(rho, 0.006334, 1e-6);
@@ -117,7 +119,7 @@ TEST(SchubFuge, Ec2JointWithCTimesFctd) {
   EXPECT_NEAR(s.fugen_theta, 45.0, 1e-9);  // the member's cot 2.5 is taken to 1.0
   // compression sigma_n = 0.5 N/mm² adds mu sigma_n
   Schubbemessungsdaten t = Fuge(ec, 300, 1, -150.0);
-  Calc_Schubbemessung(1, &t);
+  Calc_Schubbemessung(NEU, &t);
   EXPECT_NEAR(t.a_si, 10.0 * (v - c_fctd - 0.7 * 0.5) / (FYD * 0.7) * B, 1e-9);
 }
 
@@ -132,7 +134,7 @@ TEST(SchubFuge, OenormJointFrictionOnlyUnderCompression) {
   const double v = 300000.0 / (Z * B);
   const double nenner = 0.5 * FYD * 0.8 + 1.0 * std::sqrt(FYD * 18.0);
   Schubbemessungsdaten s = Fuge(oe, 300, 0, -150.0);
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.v_Edi, v, 1e-9);
   EXPECT_NEAR(s.v_Rdi_c, 2.0 * 0.27 + 0.8 * 0.5, 1e-9);
   EXPECT_NEAR(s.fugen_theta, 0.8, 1e-12);  // the friction coefficient used
@@ -141,7 +143,7 @@ TEST(SchubFuge, OenormJointFrictionOnlyUnderCompression) {
   EXPECT_NEAR(s.a_si, 10.0 * (v - 0.94) / nenner * B, 1e-9);
 
   Schubbemessungsdaten t = Fuge(oe, 300, 0, 150.0);
-  Calc_Schubbemessung(1, &t);
+  Calc_Schubbemessung(NEU, &t);
   EXPECT_NEAR(t.v_Rdi_c, 0.0, 1e-12);
   EXPECT_NEAR(t.a_si, 10.0 * v / nenner * B, 1e-9);
   EXPECT_GT(t.a_si, s.a_si);
@@ -159,13 +161,13 @@ TEST(SchubFuge, Ec2TensionAcrossTheJointDropsTheConcreteTerm) {
   const double v = 300000.0 / (Z * B);
   for (int klasse = 0; klasse < 4; ++klasse) {
     Schubbemessungsdaten s = Fuge(ec, 300, klasse, 100.0);
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const int mit = klasse >= 1 ? 3 : klasse;
     EXPECT_LT(s.v_Rdi_c, 0.001) << klasse;
     EXPECT_NEAR(s.a_si, 10.0 * v / (FYD * ec.nad.mu_fuge[mit]) * B, 1e-9) << klasse;
     // without the tension the concrete term counts
     Schubbemessungsdaten t = Fuge(ec, 300, klasse);
-    Calc_Schubbemessung(1, &t);
+    Calc_Schubbemessung(NEU, &t);
     EXPECT_NEAR(t.v_Rdi_c, 1000.0 * ec.nad.c_fuge[klasse] * 0.7 * 2.9 / 1.5, 1e-6) << klasse;
   }
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 const double PI = std::acos(-1.0);
 double Grad(double cot) { return std::atan(1.0 / cot) * 180 / PI; }
 
@@ -53,7 +55,7 @@ TEST(SchubNeu, KappaAndRhoCaps) {
     s.stahl = 2;
     s.V = s.V_red = 10;
     s.A_sl = f.A_sl;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double d = 10 * (f.h - 5);
     EXPECT_NEAR(s.tau[0], 100 * f.rho, 1e-12) << f.norm << " " << f.h;
     EXPECT_NEAR(s.tau0[0], f.C * f.kappa * std::cbrt(100 * f.rho * 30) * 300 * d / 1000, 1e-9)
@@ -70,7 +72,7 @@ TEST(SchubNeu, OenormResistanceWithTauRd) {
     Schubbemessungsdaten s = Schub_Balken(&oe.m, 20);
     s.A_sl = 12;
     s.N = N;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double rho = 1200.0 / (300 * 450), sigma = 10 * N / 1500;
     EXPECT_NEAR(s.tau0[0], ((40 * rho + 1.2) * 0.27 - 0.15 * sigma) * 300 * 450 / 1000, 1e-9) << N;
   }
@@ -92,7 +94,7 @@ TEST(SchubNeu, OenormCompressedSectionFactorOnStrut) {
     s.xi = 1.5;
     s.N = f.N;
     s.A_s_druck = 10;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     EXPECT_NEAR(s.z, 2.0 / 3.0 * 50, 1e-9);
     EXPECT_NEAR(s.theta, Grad(cot), 1e-9);
     EXPECT_NEAR(s.grenze, basis * f.faktor, 1e-9) << f.N;
@@ -121,7 +123,7 @@ TEST(SchubNeu, BiaxialShearOfRectangle) {
     Schubbemessungsdaten s = Schub_Balken(&ec.m, f.V);
     s.V_2 = f.V2;
     s.V_red = 100;
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double V_Rdmax = f.b_v * 405 * NU1 * 20 / (2.5 + 0.4) / f.k_v / 1000;
     EXPECT_NEAR(s.grenze, V_Rdmax, 1e-9) << f.V << " " << f.V2;
     EXPECT_NEAR(s.asw[0], 10 * 100000 * f.k_a / (FYD * 405 * 2.5), 1e-9) << f.V << " " << f.V2;
@@ -148,7 +150,7 @@ TEST(SchubNeu, StirrupsAvoidedByLargerLongitudinalRatio) {
     return s;
   };
   Schubbemessungsdaten s = Platte(90);
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double rho = std::pow(90000.0 / 170000 / 0.2, 3) / 3000;
   const double v_min = 0.0525 / 1.5 * std::sqrt(8 * 30.0);
   ASSERT_GT(v_min, 0.2 * std::cbrt(100 * rho * 30));
@@ -158,13 +160,13 @@ TEST(SchubNeu, StirrupsAvoidedByLargerLongitudinalRatio) {
   EXPECT_EQ(s.asw[0], 0.0);
 
   s = Platte(200);
-  EXPECT_EQ(Calc_Schubbemessung(1, &s) & SB_LAENGS, 0);
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &s) & SB_LAENGS, 0);
   EXPECT_NEAR(s.tau0[0], 0.2 * std::cbrt(100 * 500.0 / 170000 * 30) * 170, 1e-9);
   EXPECT_GT(s.asw[0], 0.0);
   // without verfahren the stirrups are designed at once
   s = Platte(90);
   s.verfahren = 0;
-  EXPECT_EQ(Calc_Schubbemessung(1, &s) & SB_LAENGS, 0);
+  EXPECT_EQ(Calc_Schubbemessung(NEU, &s) & SB_LAENGS, 0);
   EXPECT_GT(s.asw[0], 0.0);
 }
 
@@ -182,7 +184,7 @@ TEST(SchubNeu, NarrowSlabWithoutStirrups) {
     s.schub_opt = 1;
     s.A_sl = 10;
     s.V = s.V_red = 5;
-    const int wort = Calc_Schubbemessung(1, &s);
+    const int wort = Calc_Schubbemessung(NEU, &s);
     ASSERT_GT(s.tau0[0], 5.0) << f.norm;
     EXPECT_EQ((wort & SB_PLATTE_SCHMAL) != 0, f.bit) << f.norm << " " << f.b;
     EXPECT_EQ(s.asw_min, 0.0);
@@ -202,7 +204,7 @@ TEST(SchubNeu, FlangeConnection) {
   SchubMaterial din{DIN1, C30, 30, 2.9, 17.0};
   auto T = [&](double h_f, double M, double dM) { return T_Balken(&din.m, h_f, M, dM); };
   Schubbemessungsdaten s = T(15, 300, 100);
-  int wort = Calc_Schubbemessung(1, &s);
+  int wort = Calc_Schubbemessung(NEU, &s);
   const double dF = 1e8 / 495 * 350 / 1000;
   EXPECT_EQ(wort & (SB_ANSCHLUSS | SB_FEHLER), 0);
   EXPECT_NEAR(s.tau0[1], 150 * 1000 * 0.75 * 17 / (1 / 1.2 + 1.2) / 1000, 1e-9);
@@ -213,13 +215,13 @@ TEST(SchubNeu, FlangeConnection) {
   EXPECT_NEAR(s.tau_T[1], dF / 1000, 1e-9);
 
   s = T(15, -300, 100);
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.anteil_o, 0.3, 1e-12);  // written back
   EXPECT_NEAR(s.asw[1], 10 * (1e8 / 495 * 0.3) / (FYD * 1000 * 1.0), 1e-9);
   EXPECT_NEAR(s.tau[1], 1.0, 1e-12);
 
   s = T(5, 300, 1000);
-  wort = Calc_Schubbemessung(1, &s);
+  wort = Calc_Schubbemessung(NEU, &s);
   EXPECT_EQ(wort & SB_ANSCHLUSS, SB_ANSCHLUSS);
   EXPECT_EQ(s.asw[1], -1.0);
   EXPECT_NEAR(s.tau0[1], 50 * 1000 * 0.75 * 17 / (1 / 1.2 + 1.2) / 1000, 1e-9);
@@ -236,7 +238,7 @@ TEST(SchubNeu, Ec2FlangeConnectionWithoutAndWithReinforcement) {
   const struct { double dM; bool bewehrt; } faelle[] = {{200, true}, {100, false}};
   for (const auto& f : faelle) {
     Schubbemessungsdaten s = T_Balken(&ec.m, 15, 300, f.dM);
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double dF = f.dM * 1e6 / 495 * 0.35;
     EXPECT_NEAR(s.tau_T[1], dF / 1000 / 15, 1e-9) << f.dM;
     if (f.bewehrt) {
@@ -262,7 +264,7 @@ TEST(SchubNeu, Din1045Torsion) {
   SchubMaterial din{DIN1, C30, 30, 2.9, 17.0};
   Schubbemessungsdaten s = Schub_Balken(&din.m, 100);
   s.T = 20;
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double V_wall = 100000.0 * 100 / 300 + 20e6 * 400 / (2 * 80000.0);
   const double V_Rdc = 0.24 * std::cbrt(30.0) * 100 * 405;
   const double cot = 1.2 / (1 - V_Rdc / V_wall), phi = 1 / (cot + 1 / cot);
@@ -292,7 +294,7 @@ TEST(SchubNeu, Din1045NoTorsionReinforcementRule) {
     Schubbemessungsdaten s = Schub_Balken(&m.m, 40);
     s.A_sl = 40;
     s.T = f.T;
-    const int wort = Calc_Schubbemessung(1, &s);
+    const int wort = Calc_Schubbemessung(NEU, &s);
     const double V_Rdct = 0.1 * (1 + std::sqrt(200.0 / 450)) * std::cbrt(60.0) * 135000;
     EXPECT_NEAR(s.tau0[0], V_Rdct / 1000, 1e-9);
     EXPECT_EQ((wort & SB_KEINE_TORSION) != 0, f.ohne) << f.norm << " " << f.T;
@@ -314,7 +316,7 @@ TEST(SchubNeu, TorsionMakesStrutSteeperAndDesignsAgain) {
   SchubMaterial ec{EC2, C30, 30, 2.9, 20.0};
   Schubbemessungsdaten s = Schub_Balken(&ec.m, 40);
   s.T = 70;
-  const int wort = Calc_Schubbemessung(1, &s);
+  const int wort = Calc_Schubbemessung(NEU, &s);
   const double t = 100, A_k = (500 - t) * (300 - t), P = NU1 * 20 * 2 * A_k * t;
   ASSERT_LT(P / 2.9, 70e6);
   const double cot = 1 / std::tan(0.5 * std::asin(2 * 70e6 / P));
@@ -336,7 +338,7 @@ TEST(SchubNeu, AccidentalSituationRaisesConcreteShare) {
     din.m.gamma_c = 1.3;
     din.m.Bemessungssituation = situation;
     Schubbemessungsdaten s = Schub_Balken(&din.m, 300);
-    Calc_Schubbemessung(1, &s);
+    Calc_Schubbemessung(NEU, &s);
     const double V_Rdc = 0.24 * std::cbrt(30.0) * 300 * 405 * (situation ? 1.5 / 1.3 : 1.0);
     EXPECT_NEAR(s.theta, Grad(1.2 / (1 - V_Rdc / 300000)), 1e-9) << situation;
   }
@@ -362,7 +364,7 @@ TEST(SchubNeu, GermanAnnexLimitsTheLeverArmByTheCover) {
   Schubbemessungsdaten s = Schub_Balken(&de.m, 200);
   s.h = 60, s.d = 55, s.A_c = 1800, s.I_c = 30 * 60 * 60 * 60 / 12.0, s.z_s = 30;
   s.c_vl = 4.0;
-  Calc_Schubbemessung(1, &s);
+  Calc_Schubbemessung(NEU, &s);
   EXPECT_NEAR(s.z, 48.0, 1e-9);
   EXPECT_NEAR(1 / std::tan(s.theta * PI / 180), cot, 1e-9);
   EXPECT_NEAR(s.asw[0], 10 * 200000 / (FYD * z * cot), 1e-9);
@@ -375,7 +377,7 @@ TEST(SchubNeu, GermanAnnexLimitsTheLeverArmByTheCover) {
   Schubbemessungsdaten r = Schub_Balken(&ec.m, 200);
   r.h = 60, r.d = 55, r.A_c = 1800, r.I_c = s.I_c, r.z_s = 30;
   r.c_vl = 4.0;
-  Calc_Schubbemessung(1, &r);
+  Calc_Schubbemessung(NEU, &r);
   EXPECT_NEAR(r.z, 49.5, 1e-9);
 
   // Biaxial shear of the same rectangle under the German annex.
@@ -384,7 +386,7 @@ TEST(SchubNeu, GermanAnnexLimitsTheLeverArmByTheCover) {
   zw.V_2 = 200 / std::sqrt(2.0);
   zw.V_red = 200;
   zw.c_vl = 4.0;
-  Calc_Schubbemessung(1, &zw);
+  Calc_Schubbemessung(NEU, &zw);
   EXPECT_NEAR(zw.z, 48.0, 1e-9);
 }
 

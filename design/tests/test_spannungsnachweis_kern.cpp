@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 // Rectangle 30 x 50 cm, layers 5 cm from the edges, 10 cm² each.
 struct Rechteck {
   erm_test::Material mat;
@@ -36,7 +38,7 @@ TEST(SpannungsnachweisKern, NothingIsComputedWithoutLimitsOrLoad)
     r.Kraefte(fall == 0 ? 200.0 : 0.0, 0.0);
     r.d.sigma_s_lim = fall == 0 ? 0.0 : 50.0;
     r.d.sigma_s[0] = 7.0;
-    EXPECT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+    EXPECT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
     EXPECT_EQ(r.d.sigma_s[0], 0.0);
     EXPECT_EQ(r.d.sigma_c, 0.0);
     EXPECT_EQ(r.d.As[0], 10.0);
@@ -50,7 +52,7 @@ TEST(SpannungsnachweisKern, SteelLimitRaisesBothLayersOfPureTension)
   Rechteck r;
   r.Kraefte(200.0, 0.0);
   r.d.sigma_s_lim = -80.0;  // the magnitude counts
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
   for (int l = 0; l < 2; ++l) {
     EXPECT_GE(r.d.As[l], 12.5);
     EXPECT_LE(r.d.As[l], 12.5 * 1.002);
@@ -65,7 +67,7 @@ TEST(SpannungsnachweisKern, SteelStressOnTheHardeningBranchWithoutIncrease)
   r.Kraefte(900.0, 0.0);  // 450 N/mm²: beyond f_yd on the hardening branch
   r.d.sigma_s_lim = 50.0;
   r.d.erhoehen = 0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
   EXPECT_NEAR(r.d.sigma_s[0], 450.0, 0.1);
   EXPECT_LE(r.d.sigma_s[0], 525.0 / 1.15 + 1e-9);
   EXPECT_EQ(r.d.As[0], 10.0);
@@ -81,7 +83,7 @@ TEST(SpannungsnachweisKern, ConcreteLimitGrowsBothLayersOfACompressedSection)
   r.d.As[0] = r.d.As[1] = 0.0;
   r.Kraefte(-1000.0, 0.0);
   r.d.sigma_c_lim = 6.0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
   const double eps = -0.002 * (1.0 - std::sqrt(1.0 - 6.0 / 17.0));
   const double As_erf = 100.0 / (-eps * 200000.0 * 1000.0) * 1e4;  // cm²
   EXPECT_NEAR(As_erf, 12.78, 0.01);
@@ -98,7 +100,7 @@ TEST(SpannungsnachweisKern, ConcreteLimitOnlyLeavesTheSteelStressesZero)
   Rechteck r;
   r.Kraefte(-1000.0, 0.0);
   r.d.sigma_c_lim = 20.0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
   EXPECT_EQ(r.d.sigma_s[0], 0.0);
   EXPECT_EQ(r.d.sigma_s[1], 0.0);
   EXPECT_LT(r.d.sigma_c, -1.0);
@@ -123,7 +125,7 @@ TEST(SpannungsnachweisKern, StateOneBarTreatments)
     r.d.zustand_1 = 1;
     r.d.staebe_zustand_1 = f.behandlung;
     r.d.sigma_s_lim = 100.0;
-    ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+    ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
     const double sigma = 200.0 / f.steifigkeit * 200000.0;
     EXPECT_NEAR(r.d.sigma_s[0], sigma, 1e-3 * sigma) << f.behandlung;
     EXPECT_NEAR(r.d.sigma_s[1], sigma, 1e-3 * sigma) << f.behandlung;
@@ -158,7 +160,7 @@ TEST(SpannungsnachweisKern, FailureCodes)
     r.Kraefte(f.N, 0.0);
     r.d.sigma_s_lim = f.s_lim;
     r.d.sigma_c_lim = f.c_lim;
-    EXPECT_EQ(Calc_Spannungsnachweis(1, &r.d), f.antwort) << f.name;
+    EXPECT_EQ(Calc_Spannungsnachweis(NEU, &r.d), f.antwort) << f.name;
     EXPECT_EQ(r.d.As[0], f.As0) << f.name;
     EXPECT_EQ(r.d.As[1], f.As0 == -1.0 ? -1.0 : 10.0) << f.name;
     if (f.antwort == 1) {
@@ -177,7 +179,7 @@ TEST(SpannungsnachweisKern, ConcreteLimitUnderBendingRaisesTheTensionLayer)
   r.d.As[1] = 2.0;
   r.Kraefte(0.0, 100.0);
   r.d.sigma_c_lim = 8.0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &r.d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &r.d), 0);
   EXPECT_GT(r.d.As[0], 10.0);
   EXPECT_NEAR(r.d.As[1] / 2.0, r.d.As[0] / 10.0, 1e-9);
   EXPECT_GE(r.d.sigma_c, -8.0);
@@ -193,11 +195,11 @@ TEST(SpannungsnachweisKern, CircleComparesTheMostStretchedOuterPoint)
   d.As[0] = 20.0;
   d.N_stahl = d.N_beton = 400.0;  // pure tension: every point 200 N/mm²
   d.sigma_s_lim = 1000.0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &d), 0);
   EXPECT_NEAR(d.sigma_s[0], 200.0, 0.1);
   EXPECT_EQ(d.sigma_s[1], 0.0);
   d.sigma_s_lim = 100.0;
-  ASSERT_EQ(Calc_Spannungsnachweis(1, &d), 0);
+  ASSERT_EQ(Calc_Spannungsnachweis(NEU, &d), 0);
   EXPECT_GE(d.As[0], 40.0);
   EXPECT_LE(d.As[0], 40.0 * 1.002);
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr Werkstoffnormfamilie NEU = Werkstoffnormfamilie::NEUE_NORMEN;
+
 // Slab strip 100 x 30 cm, layers 5 cm from the edges, 5 cm² below.
 struct Streifen {
   erm_test::Material mat;
@@ -35,7 +37,7 @@ TEST(Dichtigkeit, DepthOfTheCrackedStripAgainstTheElasticValue)
   Streifen s;
   s.d.M = 5.0;
   s.d.modus = DICHT_NUR_DRUCKZONE;
-  ASSERT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 0);
+  ASSERT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 0);
   const double ar = 200000.0 / 17000.0 * 0.002;
   const double x = (-ar + std::sqrt(ar * ar + 2.0 * ar)) * 250.0;
   EXPECT_NEAR(s.d.x, x, 0.02 * x);
@@ -50,7 +52,7 @@ TEST(Dichtigkeit, DesignRaisesTheTensionLayerUntilTheDepthIsReached)
   s.d.M = 5.0;
   s.d.modus = DICHT_BEMESSUNG;
   s.d.x_erf = 60.0;
-  ASSERT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 0);
+  ASSERT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 0);
   EXPECT_LT(s.d.x_anf, 60.0);
   EXPECT_GE(s.d.x, 60.0);
   EXPECT_GT(s.d.As[0], 5.0 * 1.1 - 1e-9);
@@ -62,7 +64,7 @@ TEST(Dichtigkeit, DesignRaisesTheTensionLayerUntilTheDepthIsReached)
   t.d.M = -5.0;
   t.d.modus = DICHT_BEMESSUNG;
   t.d.x_erf = 60.0;
-  ASSERT_EQ(Calc_Dichtigkeitsnachweis(1, &t.d), 0);
+  ASSERT_EQ(Calc_Dichtigkeitsnachweis(NEU, &t.d), 0);
   EXPECT_GE(t.d.x, 60.0);
   EXPECT_GT(t.d.As[1], 5.5 - 1e-9);
   EXPECT_EQ(t.d.As[0], 0.0);
@@ -74,7 +76,7 @@ TEST(Dichtigkeit, RequiredDepthIsLimitedToTheStripDepth)
   s.d.N = -500.0;  // fully compressed
   s.d.modus = DICHT_BEMESSUNG;
   s.d.x_erf = 400.0;
-  ASSERT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 0);
+  ASSERT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 0);
   EXPECT_EQ(s.d.x, 300.0);
   EXPECT_EQ(s.d.As[0], 5.0);
 }
@@ -85,7 +87,7 @@ TEST(Dichtigkeit, StripInTensionHasNoCompressionZone)
   s.d.As[1] = 5.0;
   s.d.N = 100.0;
   s.d.modus = DICHT_BEMESSUNG;
-  EXPECT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 1);
+  EXPECT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 1);
   EXPECT_EQ(s.d.x, 0.0);
   EXPECT_EQ(s.d.As[0], -1.0);
 }
@@ -97,7 +99,7 @@ TEST(Dichtigkeit, NothingWithoutRequiredDepthOrLoad)
     s.d.M = fall == 0 ? 5.0 : 0.0;
     s.d.x_erf = fall == 0 ? 0.0 : 50.0;
     s.d.modus = DICHT_BEMESSUNG;
-    EXPECT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 0);
+    EXPECT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 0);
     EXPECT_EQ(s.d.x, -1.0);
     EXPECT_EQ(s.d.x_anf, -1.0);
   }
@@ -121,7 +123,7 @@ TEST(Dichtigkeit, UncrackedCriterionOfTheGuideline)
     s.d.modus = DICHT_BEMESSUNG;
     s.d.ungerissen = 1;
     s.d.x_erf = 30.0;
-    ASSERT_EQ(Calc_Dichtigkeitsnachweis(1, &s.d), 0) << f.U;
+    ASSERT_EQ(Calc_Dichtigkeitsnachweis(NEU, &s.d), 0) << f.U;
     EXPECT_NEAR(s.d.zustand, f.zustand, 1e-9) << f.U;
     if (f.ungerissen) {
       EXPECT_EQ(s.d.x, 300.0) << f.U;

@@ -56,9 +56,10 @@ protected:
     static double Erf_Au(double m, double b, double c_u)
     {
         double Ao, Au, eo, eu;
-        EXPECT_LE(Calc_Bemessung_Rechteckquerschnitt(fundamentdaten.dicke, b, 0.05, c_u, &fundamentdaten.werkstoff, 1.5,
-                                                     1.15, 0.0, m, Betonnorm::DIN1045_1, 0, &Ao, &Au, &eo, &eu),
-                  0);
+        EXPECT_LE(
+            Calc_Bemessung_Rechteckquerschnitt(fundamentdaten.dicke, b, 0.05, c_u, &fundamentdaten.werkstoff, 1.5, 1.15,
+                                               0.0, m, Werkstoffnormfamilie::NEUE_NORMEN, 0, &Ao, &Au, &eo, &eu),
+            0);
         return Au;
     }
     double As_x = -1.0, As_y = -1.0;
@@ -168,8 +169,8 @@ TEST_F(Biegung, MinimumMomentGovernsASmallLoad)
     }
     EXPECT_TRUE(Hat(d, Zahl("erf A\316\\s,u\316r\316b = %.1f cm", Erf_Au(832.0, 3.0, 0.05) * 1e4)));
     // Under DIN 1045 (7.88) there is no minimum moment.
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Betonnorm::DIN1045_88);
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     Orvi_Test_Set_Script_("press 45\npress 45\n");
     const std::string alt = Lauf(&code);
     ASSERT_EQ(code, 0);

@@ -359,8 +359,8 @@ TEST_F(FundamentDurchstanzen, ChapterAfterDin1045_88)
 {
     // B 25, N = 900 kN on 3 x 3 m: the eta column of the table and the
     // document of the old code.
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Betonnorm::DIN1045_88);
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     int code = -1;
     const std::string d = Kapitel(&code);
     ASSERT_EQ(code, 0) << Transcript();

@@ -251,7 +251,7 @@ TEST_F(Plattenblatt, OptionCodings)
 // DIN 1045 (7.88): no Heft 525 options, no first-row or zone factors.
 TEST_F(Plattenblatt, OldCodeShowsNoHeft525Options)
 {
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
     fundamentdaten.durchstanzbewehrung = 1;
     ASSERT_EQ(Edit("register #1 2\ndump\npress 1000\n"), 0) << Transcript();
     const std::string t = Transcript();

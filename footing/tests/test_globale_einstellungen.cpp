@@ -99,9 +99,9 @@ TEST_F(Einstellungen, OldCodeConvertsTheGrades)
     stuetzendaten.werkstoff.betonindex = 9;
     // tab 2 rows: design 20, "Norm" 40, DIN 1045 (7.88) 60 (level 1)
     ASSERT_EQ(Edit("register #1 1\n" + Klick(130, 60) + "press 41\n"), 1);
-    EXPECT_EQ(fundamentdaten.betonnorm, Betonnorm::DIN1045_88);
-    EXPECT_EQ(stuetzendaten.betonnorm, Betonnorm::DIN1045_88);
-    EXPECT_EQ(koecherdaten.betonnorm, Betonnorm::DIN1045_88);
+    EXPECT_EQ(fundamentdaten.betonnorm, Werkstoffnormfamilie::DIN1045_88);
+    EXPECT_EQ(stuetzendaten.betonnorm, Werkstoffnormfamilie::DIN1045_88);
+    EXPECT_EQ(koecherdaten.betonnorm, Werkstoffnormfamilie::DIN1045_88);
     EXPECT_EQ(fundamentdaten.werkstoff.betonindex, 2);
     EXPECT_EQ(fundamentdaten.werkstoff.stahlindex[0], 2);
     EXPECT_EQ(fundamentdaten.werkstoff.stahlindex[1], 2);
@@ -119,7 +119,7 @@ TEST_F(Einstellungen, StripVariantsResetUnderTheOldCode)
     fundamentdaten.streifenvariante = STREIFEN_WANDENDE;
     ASSERT_EQ(Edit("press 41\n"), 1);
     EXPECT_EQ(fundamentdaten.streifenvariante, STREIFEN_WANDENDE);  // DIN 1045-1 keeps it
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
     ASSERT_EQ(Edit("press 41\n"), 1);
     EXPECT_EQ(fundamentdaten.streifenvariante, STREIFEN_DURCHLAUFEND);
     EXPECT_NE(Transcript().find("Wandende und Wandlücke stehen"), std::string::npos);

@@ -226,7 +226,7 @@ TEST_F(KoecherBemessung, ColumnTensionForceOfTheWholeLayer)
     ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
     double ao = 0.0, au = 0.0, eo = 0.0, eu = 0.0;
     ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.4, 0.4, 0.0875, 0.0875, &stuetzendaten.werkstoff, 1.5, 1.15, -1000.0,
-                                                 300.0, Betonnorm::DIN1045_1, 1, &ao, &au, &eo, &eu),
+                                                 300.0, Werkstoffnormfamilie::NEUE_NORMEN, 1, &ao, &au, &eo, &eu),
               0);
     const double A = std::max(ao, au);
     ASSERT_GT(A, 0.0);
@@ -236,7 +236,7 @@ TEST_F(KoecherBemessung, ColumnTensionForceOfTheWholeLayer)
     koecherdaten.As[2] = koecherdaten.As[3] = 0.0;
     ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
     ASSERT_EQ(Calc_Bemessung_Rechteckquerschnitt(0.4, 0.4, 0.05, 0.05, &stuetzendaten.werkstoff, 1.5, 1.15, -1000.0,
-                                                 300.0, Betonnorm::DIN1045_1, 1, &ao, &au, &eo, &eu),
+                                                 300.0, Werkstoffnormfamilie::NEUE_NORMEN, 1, &ao, &au, &eo, &eu),
               0);
     EXPECT_NEAR(koecherergebnisse.x.anteil_flaeche, 1.0, 1e-12);
     EXPECT_NEAR(koecherergebnisse.x.Zs[0], std::max(ao, au) * FYD, 1e-6);
@@ -262,9 +262,9 @@ TEST_F(KoecherBemessung, StrutAngleOutsideItsRangeIsRefused)
 
 TEST_F(KoecherBemessung, OldCodeStrengthsAreBetaOver175)
 {
-    koecherdaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&koecherdaten.werkstoff, Betonnorm::DIN1045_88);
-    Init_Werkstoffauswahl(&stuetzendaten.werkstoff, Betonnorm::DIN1045_88);
+    koecherdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&koecherdaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
+    Init_Werkstoffauswahl(&stuetzendaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     const auto s = Lasten({{1000.0, 80.0, 0.0, 0.0, 300.0}});
     ASSERT_EQ(Calc_Koecher_Stuetzenzugkraefte(1, s.data(), 0), 0);
     const KoecherRichtung& x = koecherergebnisse.x;

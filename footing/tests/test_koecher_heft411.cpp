@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
 
 const char* BESTAETIGEN = "press 45\n";
 const char* ABBRECHEN = "press 43\n";
@@ -186,7 +186,7 @@ TEST_F(Heft411, MinimumAboveTheRequiredVerticalAreas)
 TEST_F(Heft411, EmbedmentDepthFactors)
 {
     struct Fall {
-        Betonnorm norm;
+        Werkstoffnormfamilie norm;
         double b;
         const char* zeile;
     } faelle[] = {
@@ -198,7 +198,7 @@ TEST_F(Heft411, EmbedmentDepthFactors)
                   "f\316\\yk\316r/f\316\\yk,BSt 420 S\316r, 50 cm } = \316b50.0\316r < 95\316r cm"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(Betonnorm_Zahl(f.norm));
+        SCOPED_TRACE(Normfamilie_Zahl(f.norm));
         koecherdaten.betonnorm = f.norm;
         Init_Werkstoffauswahl(&koecherdaten.werkstoff, f.norm);
         Init_Werkstoffauswahl(&stuetzendaten.werkstoff, f.norm);

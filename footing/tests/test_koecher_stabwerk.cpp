@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
 
 const char* BESTAETIGEN = "press 45\n";
 
@@ -166,7 +166,7 @@ TEST_F(Stabwerk, UnloadedSocketAndAChoiceWithoutBars)
 TEST_F(Stabwerk, SecuredCoverOfTheColumnBarsInABlockOnly)
 {
     struct Fall {
-        Betonnorm norm;
+        Werkstoffnormfamilie norm;
         int block;
         double d_s;
         const char* laenge;
@@ -198,8 +198,8 @@ TEST_F(Stabwerk, RatiosOverFacesWithoutBars)
     EXPECT_EQ(Calc_Koecher_Verhaeltnis(0.0, 0.0), 0.0);
     EXPECT_EQ(Calc_Koecher_Verhaeltnis(1e-4, 0.0), 999.0);
     EXPECT_DOUBLE_EQ(Calc_Koecher_Verhaeltnis(1e-4, 4e-4), 0.25);
-    for (Betonnorm norm : {ALT, NEU}) {
-        SCOPED_TRACE(Betonnorm_Zahl(norm));
+    for (Werkstoffnormfamilie norm : {ALT, NEU}) {
+        SCOPED_TRACE(Normfamilie_Zahl(norm));
         koecherdaten.betonnorm = norm;
         for (Werkstoffauswahl* w : {&koecherdaten.werkstoff, &stuetzendaten.werkstoff, &fundamentdaten.werkstoff})
             Init_Werkstoffauswahl(w, norm);
@@ -326,10 +326,10 @@ TEST_F(Stabwerk, OddSocketsGiveNoNonNumbers)
         double h, t, wand, fuge, d1K, As;
     } formen[] = {{0.0, 0.0, 0.25, 0.15, 0.04, 0.00251}, {1.0, 0.0, 0.0, 0.0, 0.04, 0.00251},
                   {0.05, 0.6, 0.25, 0.15, 0.5, 0.00251}, {1.0, 0.5, 0.25, 0.15, 0.04, 0.0}};
-    for (Betonnorm norm : {ALT, NEU})
+    for (Werkstoffnormfamilie norm : {ALT, NEU})
         for (int modell : {0, 1})
             for (const Form& f : formen) {
-                SCOPED_TRACE(std::to_string(Betonnorm_Zahl(norm)) + " " + std::to_string(modell) + " h " +
+                SCOPED_TRACE(std::to_string(Normfamilie_Zahl(norm)) + " " + std::to_string(modell) + " h " +
                              std::to_string(f.h));
                 Init_Koecherdaten(&koecherdaten);
                 koecherdaten.art = KOECHER_VERZAHNT;

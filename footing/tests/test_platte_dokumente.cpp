@@ -190,8 +190,8 @@ TEST_F(PlatteDokument, UnbewehrtesFundament)
     // h = 1.6 m: d/a = 1.23; zul sigma_1 = min(17.5/2.1 * 3, 24.5) = 24.5,
     // vorh sigma_1 = 16.875 MN/m²: eta = 1.45.
     Neues_Dokument();
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Betonnorm::DIN1045_88);
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     fundamentdaten.dicke = 1.6;
     fundamentlasten.kollektive.resize(1);
     Kollektiv(0, 2700.0, 0.0, 0.0, 0.0);

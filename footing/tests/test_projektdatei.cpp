@@ -36,8 +36,8 @@ void Fill_Position()
     std::strcpy(f.werkstoff.beton.name, "Beton nach Gutachten");
     f.teilflaeche = 0;
     f.beta = 1.75;
-    stuetzendaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&stuetzendaten.werkstoff, Betonnorm::DIN1045_88);
+    stuetzendaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&stuetzendaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     stuetzendaten.wandlaenge = 1.2;
     koecherdaten.art = KOECHER_VERZAHNT;
     koecherdaten.As[2] = 0.00314;

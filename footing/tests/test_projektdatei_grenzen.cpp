@@ -61,8 +61,14 @@ const Fall SCHADEN[] = {
      [] {
          fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
          fundamentdaten.streifenvariante = STREIFEN_WANDLUECKE;
-         fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
+         fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
      }},
+    // the design code of each record is stored as 0 or 1; no other number
+    // may be taken for one of the two codes
+    {"design code 2", [] { fundamentdaten.betonnorm = Normfamilie_Aus_Zahl(2); }},
+    {"design code -1", [] { fundamentdaten.betonnorm = Normfamilie_Aus_Zahl(-1); }},
+    {"design code 2 of the column", [] { stuetzendaten.betonnorm = Normfamilie_Aus_Zahl(2); }},
+    {"design code -1 of the socket", [] { koecherdaten.betonnorm = Normfamilie_Aus_Zahl(-1); }},
     {"cover 0", [] { fundamentdaten.deckung[2] = 0.0; }},
     {"cover 0 with the slab design off",
      [] {

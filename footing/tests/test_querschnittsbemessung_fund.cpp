@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
 
-Werkstoffauswahl Werkstoffe(Betonnorm norm, int betonindex = 3)
+Werkstoffauswahl Werkstoffe(Werkstoffnormfamilie norm, int betonindex = 3)
 {
     Werkstoffauswahl w{};
     Init_Werkstoffauswahl(&w, norm);

@@ -108,8 +108,8 @@ TEST_F(UnbewehrtPruefung, Tafel28AfterDin1045_88)
 {
     // B 25 (beta_WN 25 N/mm²); h = 0.8 m, a = 1.3 m: vorh d/a = 0.62.
     // N = 2700 kN on 9 m²: sigma_bm = 300 kN/m², Tafel 2.8 gives 1.2.
-    fundamentdaten.betonnorm = Betonnorm::DIN1045_88;
-    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Betonnorm::DIN1045_88);
+    fundamentdaten.betonnorm = Werkstoffnormfamilie::DIN1045_88;
+    Init_Werkstoffauswahl(&fundamentdaten.werkstoff, Werkstoffnormfamilie::DIN1045_88);
     fundamentlasten.kollektive[0].satz[0][LAST_N] = 2700.0;
     int r = -1;
     std::string d = Lauf(&r);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
 class Stahlbuttons : public FundPosition {
 protected:
     void TearDown() override

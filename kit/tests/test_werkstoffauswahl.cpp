@@ -70,7 +70,7 @@ TEST(Werkstoffauswahl, Defaults)
 {
     Werkstoffauswahl w;
     std::memset(&w, 0x5a, sizeof w);
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
     EXPECT_EQ(w.betonindex, 8);
     EXPECT_EQ(w.stahlindex[0], 3);
     EXPECT_STREQ(w.beton_alt.name, "B55");
@@ -79,18 +79,18 @@ TEST(Werkstoffauswahl, Defaults)
     EXPECT_EQ(w.beton.dichte, 2200.0);
     EXPECT_STREQ(w.stahl[1].name, "BSt 500 S(A)");
     for (auto* l : w.linien) EXPECT_EQ(l, nullptr);
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_88);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::DIN1045_88);
     EXPECT_EQ(w.betonindex, 1);
     EXPECT_EQ(w.stahlindex[1], 2);
     EXPECT_STREQ(w.beton_alt.name, "B25");
     EXPECT_STREQ(w.beton.name, "C25/30");
 }
 
-constexpr Betonnorm ALT = Betonnorm::DIN1045_88, NEU = Betonnorm::DIN1045_1;
+constexpr Werkstoffnormfamilie ALT = Werkstoffnormfamilie::DIN1045_88, NEU = Werkstoffnormfamilie::NEUE_NORMEN;
 
 struct Lesefall {
     const char* name;
-    Betonnorm norm;
+    Werkstoffnormfamilie norm;
     const char* text;
     int ergebnis;
     int betonindex;

@@ -6,6 +6,7 @@
 
 #include "prestressed/crosssection/polygongeometrie.h"
 #include "prestressed/crosssection/torsionswerte_nachweis.h"
+#include "prestressed/model/normfamilie.h"
 
 namespace {
 
@@ -512,7 +513,7 @@ double Calc_Wt_Vollquerschnitt(int norm, int typ, const double* y, const double*
         d = 2.0 * ra;
         e[0] = e[1];
     }
-    if (norm == 0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
         *t = d / 6.0;
         return 2.0 * *Am * d / 6.0;
     }

@@ -8,6 +8,7 @@
 #include "prestressed/bridge/mitwirkende_breiten.h"
 #include "prestressed/bridge/schlaffstahllagen.h"
 #include "prestressed/crosssection/polygongeometrie.h"
+#include "prestressed/model/normfamilie.h"
 
 namespace {
 
@@ -67,15 +68,16 @@ Breitenfelder Get_Breitenfelder(int typ, int norm)
     };
     switch (typ) {
     case QTYP_PLATTENBALKEN:
-        if (norm == 0) setze({392, 393, 390, 391});
+        if (Get_Normfamilie(norm) == Normfamilie::DIN4227) setze({392, 393, 390, 391});
         else setze({455, 622, 619, 620});
         break;
     case QTYP_DOPPELT:
-        if (norm == 0) setze({392, 393, 390, 391, 463, 464, 461, 462});
+        if (Get_Normfamilie(norm) == Normfamilie::DIN4227) setze({392, 393, 390, 391, 463, 464, 461, 462});
         else setze({468, 469, 466, 467, 472, 473, 470, 471});
         break;
     case QTYP_HOHLKASTEN:
-        if (norm == 0) setze({392, 393, 390, 391, 461, 462, 567, 568, 569, 570, 571, 572});
+        if (Get_Normfamilie(norm) == Normfamilie::DIN4227)
+            setze({392, 393, 390, 391, 461, 462, 567, 568, 569, 570, 571, 572});
         else setze({575, 576, 573, 574, 577, 578, 579, 580, 581, 582, 583, 584});
         break;
     default: break;

@@ -342,7 +342,7 @@ bool Lies_Bloecke(FILE* f, int modulindex, Alte_Eingabe* alt, std::optional<Lese
 
     // 8. material selection: the grades of DIN 1045 (7.88) under DIN 4227 (family 0), those of
     // DIN 1045-1 under DIN-Fachbericht 102 (family 1).
-    const Betonnorm norm = Betonnorm_Aus_Zahl(alt->normfamilie);
+    const Werkstoffnormfamilie norm = Normfamilie_Aus_Zahl(alt->normfamilie);
     (void)Init_Werkstoffauswahl(&alt->werkstoff, norm);
     if (Read_Werkstoffauswahl(&alt->werkstoff, norm, BETONKENNWERTE_VERSION_SPANN) != 0)
         return Abbruch(stelle, Get_Versionsdaten_Fehlerstelle());

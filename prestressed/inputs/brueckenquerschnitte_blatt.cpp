@@ -111,7 +111,7 @@ bool Hat_Breiten(int typ) { return typ == QTYP_PLATTENBALKEN || typ == QTYP_DOPP
 
 bool Norm_Gilt(const Zustand& s, int norm)
 {
-    if (norm == 0) return s.anwendung == 11 || s.normwahl == 0;
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) return s.anwendung == 11 || s.normwahl == 0;
     return s.anwendung == 10 || s.normwahl == 1;
 }
 
@@ -220,9 +220,9 @@ void Baue_Geometrieseite(Zustand& s)
 void Baue_Breitenseite(Zustand& s, int norm)
 {
     if (!Hat_Breiten(s.typ)) return;
-    const int seite = norm == 0 ? S_DIN1075 : S_FB102;
+    const int seite = Get_Normfamilie(norm) == Normfamilie::DIN4227 ? S_DIN1075 : S_FB102;
     const int px = s.x1 + 190, py = s.y1 + 95;
-    if (norm == 0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
         // Shared by both pages.
         const int liste = Add_Stringlist_to_PS_(px + 60, py, 0, 130, 15, 1, 4, &s.b.system);
         for (const char* t : {"Einfeldträger  ", "Endfeld        ", "Innenfeld      ", "Kragarm        "})
@@ -237,17 +237,18 @@ void Baue_Breitenseite(Zustand& s, int norm)
         Zahlfeld(s, S_DIN1075 | 0x100, px, py + 28, 131, "%8.2f", A_IMMER, 0, -1, "Stützweite l");
         Zahlfeld(s, S_DIN1075 | 0x100, px + 200, py + 28, 132, "%8.2f", A_IMMER, 0, -1, "Ort bei s =");
     }
-    int* modus = norm == 0 ? &s.b.modus1075 : &s.b.modus102;
-    const int basis = norm == 0 ? 134 : 449;
-    const char* texte[3] = {norm == 0 ? "Gemäß DIN 1075" : "Gemäß DIN FB 102", "b   vorgeben",
-                            norm == 0 ? "b   vorgeben " : "b       vorgeben"};
+    int* modus = Get_Normfamilie(norm) == Normfamilie::DIN4227 ? &s.b.modus1075 : &s.b.modus102;
+    const int basis = Get_Normfamilie(norm) == Normfamilie::DIN4227 ? 134 : 449;
+    const char* texte[3] = {Get_Normfamilie(norm) == Normfamilie::DIN4227 ? "Gemäß DIN 1075" : "Gemäß DIN FB 102",
+                            "b   vorgeben",
+                            Get_Normfamilie(norm) == Normfamilie::DIN4227 ? "b   vorgeben " : "b       vorgeben"};
     for (int m = 0; m < 3; ++m) {
         const int e = Add_Alternativ_Button_to_PS_(px + 150 * m, py + 56, 0, basis + m, norm + 1, m + 1, texte[m],
                                                    &_RADIO_BUTTON_LAYOUT, modus);
         s.elemente.push_back({e, seite, A_IMMER, 0, -1});
     }
     const Breitenfelder f = Get_Breitenfelder(s.typ, norm);
-    if (norm == 0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
         // The flange part whose span diagram is drawn (shared by both pages).
         const int teile = s.typ == QTYP_PLATTENBALKEN ? 2 : s.typ == QTYP_DOPPELT ? 4 : 3;
         for (int k = 0; k < teile; ++k) {
@@ -263,12 +264,13 @@ void Baue_Breitenseite(Zustand& s, int norm)
         const int slot = s.typ == QTYP_HOHLKASTEN ? k % 3 : k;
         char tb[16], te[16];
         std::snprintf(tb, sizeof tb, "b%d", k + 1);
-        std::snprintf(te, sizeof te, norm == 0 ? "bm%d" : "beff%d", k + 1);
+        std::snprintf(te, sizeof te, Get_Normfamilie(norm) == Normfamilie::DIN4227 ? "bm%d" : "beff%d", k + 1);
         Zahlfeld(s, seite, px, py + 90 + 24 * slot, f.b[k], "%5.1f", A_B_FELD, ansicht, norm, tb);
         Zahlfeld(s, seite, px + 160, py + 90 + 24 * slot, f.e[k], "%5.1f", A_E_FELD, ansicht, norm, te);
     }
     if (s.typ == QTYP_HOHLKASTEN) {
-        const int l = Add_Escape_Area_to_PS_(s.x1 + 172, py, s.x1 + 182, py + 250, 0, norm == 0 ? 618 : 618);
+        const int l = Add_Escape_Area_to_PS_(s.x1 + 172, py, s.x1 + 182, py + 250, 0,
+                                             Get_Normfamilie(norm) == Normfamilie::DIN4227 ? 618 : 618);
         const int r = Add_Escape_Area_to_PS_(s.x2 - 20, py, s.x2 - 10, py + 250, 0, 621);
         s.elemente.push_back({l, seite, A_IMMER, (1 << 3) | (1 << 4), -1});
         s.elemente.push_back({r, seite, A_IMMER, (1 << 1) | (1 << 2), -1});
@@ -438,7 +440,7 @@ void Baue_Werteseite(Zustand& s)
 
 void Breiten_Rechnen(Zustand& s, int norm)
 {
-    const int modus = norm == 0 ? s.b.modus1075 : s.b.modus102;
+    const int modus = Get_Normfamilie(norm) == Normfamilie::DIN4227 ? s.b.modus1075 : s.b.modus102;
     if (modus != 1 && modus != 2) return;
     double y[UMRISS_KAPAZITAET], z[UMRISS_KAPAZITAET];
     Brueckenquerschnittswerte w{};
@@ -452,7 +454,7 @@ void Breiten_Rechnen(Zustand& s, int norm)
         const int hat = Get_Gurtteil_Geometrie(s.typ, y, z, n, k, &bi, &v, &wk);
         if (modus == 1 && hat) s.b.d[f.b[k]] = bi;
         double* e = &s.b.d[f.e[k]];
-        if (norm == 0) {
+        if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
             double feld = 0, stuetze = 0, a1 = 0, a2 = 0, r = 0;
             Calc_Mitwirkende_Breite_DIN1075(s.b.system, s.b.d[131], s.b.d[132], s.b.d[f.b[k]], d, &feld, &stuetze, e,
                                             &a1, &a2, &r);
@@ -491,7 +493,7 @@ void Draw_Mitwirkende_Breiten_Werte(const Zustand& s, int norm)
     pxRect_(px + 275, py + 88 + 24 * (k - erster), px + 325, py + 106 + 24 * (k - erster));
     const double l = s.b.d[131], x = s.b.d[132], b = s.b.d[f.b[k]];
     double feld = 0, stuetze = 0, bx = 0, a1 = 0, a2 = 0, r = 0;
-    if (norm == 0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
         double y[UMRISS_KAPAZITAET], z[UMRISS_KAPAZITAET];
         Brueckenquerschnittswerte w{};
         Querschnittsblatt kopie = s.b;
@@ -501,7 +503,7 @@ void Draw_Mitwirkende_Breiten_Werte(const Zustand& s, int norm)
     }
     pxFgc_(_BLACK_CI);
     pxLine_(gx, gy + gh, gx + gb, gy + gh);
-    if (norm == 0 && b > 0.0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227 && b > 0.0) {
         std::snprintf(t, sizeof t, "%6.2f", feld / b);
         pxText_(gx + gb / 2 - 20, gy - 2, t, static_cast<int>(std::strlen(t)));
         std::snprintf(t, sizeof t, "%6.2f", stuetze / b);
@@ -524,7 +526,8 @@ void Draw_Mitwirkende_Breiten_Werte(const Zustand& s, int norm)
         strich(0.15);
         strich(0.85);
     } else if (l > 0.0) {
-        const bool rand = norm == 0 ? (x < a1 || x > l - a2) : (x < 0.15 * l || x > 0.85 * l);
+        const bool rand =
+            Get_Normfamilie(norm) == Normfamilie::DIN4227 ? (x < a1 || x > l - a2) : (x < 0.15 * l || x > 0.85 * l);
         if (rand) strich(x / l);
     }
 }
@@ -566,8 +569,10 @@ int Aktivitaet(const Zustand& s, const Element& e)
     switch (e.art) {
     case A_RECHTS: return s.b.symmetrisch ? -1 : 1;
     case A_ANZEIGE: return -2;
-    case A_B_FELD: return (e.norm == 0 ? s.b.modus1075 : s.b.modus102) == 2 ? 1 : -2;
-    case A_E_FELD: return (e.norm == 0 ? s.b.modus1075 : s.b.modus102) >= 3 ? 1 : -2;
+    case A_B_FELD:
+        return (Get_Normfamilie(e.norm) == Normfamilie::DIN4227 ? s.b.modus1075 : s.b.modus102) == 2 ? 1 : -2;
+    case A_E_FELD:
+        return (Get_Normfamilie(e.norm) == Normfamilie::DIN4227 ? s.b.modus1075 : s.b.modus102) >= 3 ? 1 : -2;
     case A_W_FELD: return Norm_Gilt(s, e.norm) ? 254 : 255;
     default: break;
     }
@@ -882,7 +887,7 @@ void Kriechen(Zustand& s, int norm)
     if (!q) return;
     Speichere(s);
     const double A = q->werte.A * 1000000.0, u = q->werte.u * 10.0;
-    if (norm == 0) {
+    if (Get_Normfamilie(norm) == Normfamilie::DIN4227) {
         (void)Edit_KuS_4227(&q->kus4227, A, u);
     } else {
         double wert = 25.0;

@@ -56,8 +56,8 @@ double Calc_Ecm_Heft525(double fck)
     return faktor * 9500.0 * std::cbrt(fck + 8.0);
 }
 
-int Edit_Material_Frei(Betonnorm /*norm*/, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
-                       double* zweite_dehnung, double* dritter_wert, double* modul)
+int Edit_Material_Frei(Werkstoffnormfamilie /*norm*/, int beton, double* festigkeit, double* zweiter_wert,
+                       double* erste_dehnung, double* zweite_dehnung, double* dritter_wert, double* modul)
 {
     auto wert = [](const double* p) { return p ? *p : 0.0; };
     double fest = wert(festigkeit);

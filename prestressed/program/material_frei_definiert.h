@@ -15,8 +15,8 @@
 // f_yk or eps_uk not above 0, or f_tk below f_yk ("Daten überprüfen !").
 // A concrete E_cm below 0.001 is computed (Calc_Ecm_Heft525) with a
 // message, and the sheet closes.
-int Edit_Material_Frei(Betonnorm norm, int beton, double* festigkeit, double* zweiter_wert, double* erste_dehnung,
-                       double* zweite_dehnung, double* dritter_wert, double* modul);
+int Edit_Material_Frei(Werkstoffnormfamilie norm, int beton, double* festigkeit, double* zweiter_wert,
+                       double* erste_dehnung, double* zweite_dehnung, double* dritter_wert, double* modul);
 
 // E_cm = min(1, 0.8 + 0.2 (f_ck + 8) / 88) * 9500 (f_ck + 8)^(1/3), f_ck
 // and the result in MN/m²; the factor ends at 1.0 (DIN 1045-1, 9.1.3).

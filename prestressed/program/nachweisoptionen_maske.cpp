@@ -349,11 +349,11 @@ int Edit_Nachweisoptionen_FB102(Materialeinstellungen* m)
         [&](int code) {
             klemme();
             if (code == CODE_FREI_BETON)
-                (void)Edit_Material_Frei(Betonnorm::DIN1045_1, 1, &kopie.fck, &kopie.fcd, &kopie.eps_c2, &kopie.eps_cu,
-                                         &kopie.n, &kopie.Ecm);
+                (void)Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 1, &kopie.fck, &kopie.fcd, &kopie.eps_c2,
+                                         &kopie.eps_cu, &kopie.n, &kopie.Ecm);
             else if (code == CODE_FREI_STAHL)
-                (void)Edit_Material_Frei(Betonnorm::DIN1045_1, 0, &kopie.fyk, &kopie.ftk, &kopie.stahl_kratzwert,
-                                         &kopie.eps_uk, &kopie.Es, nullptr);
+                (void)Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 0, &kopie.fyk, &kopie.ftk,
+                                         &kopie.stahl_kratzwert, &kopie.eps_uk, &kopie.Es, nullptr);
         },
         [&] {
             if (!zwei_normen) s.hebelarm_modus = HEBELARM_FAKTOR;

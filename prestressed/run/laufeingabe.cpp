@@ -2,6 +2,7 @@
 
 #include "frame/orvi.h"
 #include "frame/zahlen_lesen.h"
+#include "loads/lastmodell.h"
 #include "prestressed/run/superposition.h"
 #include "prestressed/run/xtr_dateien.h"
 
@@ -199,8 +200,10 @@ int Read_Einwirkungen_Lauf(FILE* f, EinwirkungslistePtr& wurzel)
                 PrintMessage_("Lesefehler: %d. Einwirkung.", i);
                 return 0;
             }
-            const int art = gruppe != 0 ? 1 : 0;
-            DefEinwirkung* e = Create_Einwirkung(art, art + 1, 1, nummer, i, name.c_str(), 0, nullptr);
+            const bool staendig = gruppe == 0;
+            const int32_t art = staendig ? EINWIRKUNG_ART_STAENDIG : EINWIRKUNG_ART_SONSTIGE;
+            const int32_t typcode = staendig ? EINWIRKUNG_STAENDIG : EINWIRKUNG_VERAENDERLICH;
+            DefEinwirkung* e = Create_Einwirkung(art, typcode, 1, nummer, i, name.c_str(), 0, nullptr);
             if (!e || !Add_Einwirkung(l.get(), e)) {
                 Free_Einwirkung(e);
                 PrintMessage_("Interner Fehler: %d. Einwirkung.", i);
@@ -234,7 +237,7 @@ int Read_Einwirkungen_Lauf(FILE* f, EinwirkungslistePtr& wurzel)
                 PrintMessage_("Fehler: %d. Lastfallgruppe: Einwirkung %d existiert nicht.", i, aktion);
                 return 0;
             }
-            const int def_art = art == 1 ? ORDNER_ART_ALTERNATIV : (art == 2 ? ORDNER_ART_ZWEITE : 1);
+            const int def_art = art == 1 ? ORDNER_ART_ALTERNATIV : (art == 2 ? ORDNER_ART_ZWEITE : ORDNER_ART_ADDITIV);
             DefLastfallordner* o = Create_Lastfallordner(def_art, e, wert, i, i, name.c_str(), 0, nullptr, nullptr);
             if (!o || !Add_Lastfallordner(e, o)) {
                 Free_Lastfallordner(o);
@@ -354,7 +357,7 @@ int Read_Nachweise_Lauf(FILE* f, const DefEinwirkungsliste* einwirkungen, Nachwe
             }
             Zeilenrest(f);
             int32_t xart = 0;
-            if (xf & 0x10) xart |= 0x10000;
+            if (xf & 0x10) xart |= EXTREMIERUNG_NUR_LEITENDE;
             if (xf & 0x100) xart |= 0x100000;
             if (xf & 0x200) xart |= 0x200000;
             const int zeilenart = (xf & ~0x310) == 0 ? DEF_ZEILE_LASTFALL : DEF_ZEILE_EINWIRKUNG;

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool Ist_Alternativ(int art) { return art >= 30 && art <= UEBERLAGERUNG_ORDNER_ALTERNATIV; }
+bool Ist_Alternativ(int art) { return art >= LASTFALL_ART_ALTERNATIV_ERSTE && art <= UEBERLAGERUNG_ORDNER_ALTERNATIV; }
 
 int Zuteilen(std::vector<double>& v, size_t n)
 {
@@ -313,7 +313,7 @@ int Calc_Extremierung_Extremwerte(const DefExtremierung* x, Extremkontext& k)
     for (int i = 0; i < n; ++i) {
         const DefExtremierungZeile* z = Zeile(x, i);
         const DefEinwirkung* e = Einwirkung_der_Zeile(z);
-        if (!e || e->kopf.art == 0) continue;
+        if (!e || e->kopf.art == EINWIRKUNG_ART_STAENDIG) continue;
         if (z->faktoren[3] == z->faktoren[2]) {
             ++nicht_leitend;
             continue;
@@ -379,13 +379,13 @@ int Calc_Extremierung_Ebene(const DefExtremierung* x, Extremkontext& k, const De
             const DefExtremierungZeile* z = Zeile(x, i);
             if (!z || !z->objekt) continue;
             const DefEinwirkung* e = Einwirkung_der_Zeile(z);
-            if (nur_leitende && e && e->kopf.art != 0 && e != leitend) continue;
+            if (nur_leitende && e && e->kopf.art != EINWIRKUNG_ART_STAENDIG && e != leitend) continue;
             if (!Add_Extremierung_Zeile_Beitrag(z, ziel, leitend, durchgang, ordner)) return 0;
         }
         return 1;
     };
     if (!laufe(k, -1)) return 0;
-    int zaehler[UEBERLAGERUNG_ORDNER_ALTERNATIV - 30 + 1] = {};
+    int zaehler[UEBERLAGERUNG_ORDNER_ALTERNATIV - LASTFALL_ART_ALTERNATIV_ERSTE + 1] = {};
     bool alternativen = false;
     for (int i = 0; i < n; ++i) {
         const DefExtremierungZeile* z = Zeile(x, i);
@@ -394,7 +394,7 @@ int Calc_Extremierung_Ebene(const DefExtremierung* x, Extremkontext& k, const De
             if (!lf || lf->ordner != ordner) return 1;
             const int s = Get_Lastfall_Ueberlagerungsart_Kontext(lf, const_cast<DefExtremierung*>(x));
             if (Ist_Alternativ(s)) {
-                ++zaehler[s - 30];
+                ++zaehler[s - LASTFALL_ART_ALTERNATIV_ERSTE];
                 alternativen = true;
             }
             return 1;
@@ -402,8 +402,8 @@ int Calc_Extremierung_Ebene(const DefExtremierung* x, Extremkontext& k, const De
     }
     if (!alternativen) return 1;
     std::optional<Hilfskontext> hilfe;
-    for (int s = 30; s <= UEBERLAGERUNG_ORDNER_ALTERNATIV; ++s) {
-        if (!zaehler[s - 30]) continue;
+    for (int s = LASTFALL_ART_ALTERNATIV_ERSTE; s <= UEBERLAGERUNG_ORDNER_ALTERNATIV; ++s) {
+        if (!zaehler[s - LASTFALL_ART_ALTERNATIV_ERSTE]) continue;
         if (!k.initialisiert) {
             if (!laufe(k, s)) return 0;
             continue;

@@ -115,7 +115,7 @@ inline void Fuelle(Nachweiskontext* k, const BrueckenQuerschnitt& q, int familie
     k->querschnitte[VARIANTE_FB102].Ak = q.werte.AT;
     k->querschnitte[VARIANTE_FB102].uk = q.werte.uT;
     k->asw_min[0] = 6.54, k->asw_min[1] = 7.12;
-    Init_Werkstoffauswahl(&k->werkstoffe, Betonnorm_Aus_Zahl(familie));
+    Init_Werkstoffauswahl(&k->werkstoffe, Normfamilie_Aus_Zahl(familie));
     k->kus4227.stufen = 2;
     k->kus4227.lage = 2, k->kus4227.zement = 1, k->kus4227.phi_f0 = 2.0, k->kus4227.eps_s0 = -32.0;
     k->kus4227.k_ef = 1.2, k->kus4227.d_ef = 60.0;

@@ -59,7 +59,7 @@ struct Modellbasis : ::testing::Test {
 
     void SetUp() override
     {
-        Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+        Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
         b.zustand2_linie = BETONLINIE_LINEAR;
         b.zustand2_modus = LINEAR_VERHAELTNIS;
         b.zustand2_wert = 10;

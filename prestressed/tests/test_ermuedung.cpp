@@ -348,7 +348,7 @@ struct GerissenesRechteck : Rechteck {
     {
         Nachweiskontext& c = *k;
         c.normfamilie = 1;
-        EXPECT_EQ(Init_Werkstoffauswahl(&c.werkstoffe, Betonnorm::DIN1045_1), 0);
+        EXPECT_EQ(Init_Werkstoffauswahl(&c.werkstoffe, Werkstoffnormfamilie::NEUE_NORMEN), 0);
         c.werkstoffe.beton.fck = 35000.0;
         c.werkstoffe.beton.Ecm = 3.3e7;
         c.werkstoffe.stahl[0].fyk = 500000.0;

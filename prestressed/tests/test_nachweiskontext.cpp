@@ -51,7 +51,7 @@ void Fuelle_Kontext(Nachweiskontext* k, int typ)
     k->normfamilie = 1;
     k->gamma_c[2] = naechster();
     k->gamma_s[1] = naechster();
-    Init_Werkstoffauswahl(&k->werkstoffe, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&k->werkstoffe, Werkstoffnormfamilie::NEUE_NORMEN);
     k->winkel_kopf = 0.5;
     k->winkel_koerper = -0.25;
     k->asw_min[1] = naechster();

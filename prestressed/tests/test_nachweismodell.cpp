@@ -166,7 +166,7 @@ TEST_F(Nachweismodelle, TendonWithoutItsTypeIsRefused)
 // situation, and the key carries no partial factors.
 TEST_F(Nachweismodelle, OldCodeLinesIndependentOfTheSituation)
 {
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_88);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::DIN1045_88);
     normfamilie = Normfamilie::DIN4227;
     for (int s : {0, 1, 4}) {
         ASSERT_EQ(Baue(VARIANTE_VOLL, s), MODELL_GEBAUT);

@@ -15,7 +15,7 @@ struct Werkstoffe : ::testing::Test {
     double p[ANZAHL_LINIENPARAMETER];
     void SetUp() override
     {
-        Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+        Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
         b.gamma_c[0] = 1.5;
         b.gamma_s[0] = 1.15;
         Set_Nachweislauf_Brueckeneinstellungen(b);
@@ -86,7 +86,7 @@ TEST_F(Werkstoffe, ServiceLinesOfTheSettings)
 
 TEST_F(Werkstoffe, OldCodeConcreteNeverAboveBetaR)
 {
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_88);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::DIN1045_88);
     for (int i = 0; i < 5; ++i) {
         Set_Beton_DIN1045(&w.beton_alt, i);
         EXPECT_EQ(Set_Betonlinie_Parameter(p, &w, Normfamilie::DIN4227, NACHWEISSITUATION_GRUNDKOMBINATION, b),

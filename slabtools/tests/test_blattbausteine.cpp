@@ -131,7 +131,7 @@ TEST_F(Blattbausteine, FreeConcreteRefusesUltimateStrainBelowPeakStrain)
     // #3 fck, #4 alpha, #5 eps_c2, #6 eps_c2u, #7 n, #8 Ecm, #9 name, #10 confirm.
     Orvi_Test_Set_Script_("set #5 2.5\nset #6 2.0\npress 1\ndump\nset #6 3.0\nset #3 40\nset #9 \"  Beton X  \"\n"
                           "dump\npress 1\n");
-    ASSERT_EQ(Edit_Material_Frei(Betonnorm::DIN1045_1, 1, name, &v1, &v2, &v3, &v4, &v5), 1);
+    ASSERT_EQ(Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 1, name, &v1, &v2, &v3, &v4, &v5), 1);
     const std::string t = Transcript();
     EXPECT_NE(t.find("Bruchdehnung < Dehnung beim Erreichen der Festigkeitsgrenze !"), std::string::npos) << t;
     // fck 40 changed: Ecm shown anew (DIN 1045-1 9.1.3: fcm 48, 9500 * 48^(1/3)
@@ -161,7 +161,7 @@ TEST_F(Blattbausteine, FreeMaterialRefusalsAndCancel)
         char name[50] = "frei";
         double v1 = 30, v2 = 25.5, v3 = 2.0, v4 = 3.5, v5 = 2.0;
         Orvi_Test_Set_Script_(f.script);
-        EXPECT_EQ(Edit_Material_Frei(Betonnorm::DIN1045_1, 1, name, &v1, &v2, &v3, &v4, &v5), 0);
+        EXPECT_EQ(Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 1, name, &v1, &v2, &v3, &v4, &v5), 0);
         EXPECT_NE(Transcript().find(f.text), std::string::npos) << Transcript();
         // cancel: nothing changed
         EXPECT_DOUBLE_EQ(v2, 25.5);
@@ -173,7 +173,7 @@ TEST_F(Blattbausteine, FreeMaterialRefusalsAndCancel)
     char name[50] = "BSt frei";
     double v1 = 500, v2 = 550, v3 = 25, v4 = 25, v5 = 200000;
     Orvi_Test_Set_Script_("dump\nset #6 50\npress 1\n");
-    ASSERT_EQ(Edit_Material_Frei(Betonnorm::DIN1045_1, 0, name, &v1, &v2, &v3, &v4, &v5), 1);
+    ASSERT_EQ(Edit_Material_Frei(Werkstoffnormfamilie::NEUE_NORMEN, 0, name, &v1, &v2, &v3, &v4, &v5), 1);
     EXPECT_NE(Transcript().find("=== SHEET \"Freie Definition des Betonstahls\""), std::string::npos);
     EXPECT_DOUBLE_EQ(v3, 50.0);
     EXPECT_DOUBLE_EQ(v4, 50.0);

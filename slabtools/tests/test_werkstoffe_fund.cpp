@@ -50,7 +50,7 @@ TEST(Werkstoffe, SmallHelpers)
 
 namespace {
 
-std::string Geschrieben(const Werkstoffauswahl& w, Betonnorm norm)
+std::string Geschrieben(const Werkstoffauswahl& w, Werkstoffnormfamilie norm)
 {
     Testdatei d;
     EXPECT_EQ(Open_Versionsdaten_Schreiben(d.get(), 2.46), 0);
@@ -58,7 +58,7 @@ std::string Geschrieben(const Werkstoffauswahl& w, Betonnorm norm)
     return d.Text();
 }
 
-Werkstoffauswahl Gelesen(const std::string& text, Betonnorm norm, int* ergebnis)
+Werkstoffauswahl Gelesen(const std::string& text, Werkstoffnormfamilie norm, int* ergebnis)
 {
     Testdatei d(text);
     Werkstoffauswahl w;
@@ -73,15 +73,15 @@ Werkstoffauswahl Gelesen(const std::string& text, Betonnorm norm, int* ergebnis)
 TEST(Werkstoffe, SelectionRoundTripsThroughTheSharedReader)
 {
     Werkstoffauswahl w;
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
     w.betonindex = 9;  // C30/37
     Set_Betonkennwerte(&w.beton, 4, 0, 2200.0);
     w.stahlindex[1] = 4;
     Set_Stahlkennwerte_BSt500(&w.stahl[1], 1);
-    std::string text = Geschrieben(w, Betonnorm::DIN1045_1);
+    std::string text = Geschrieben(w, Werkstoffnormfamilie::NEUE_NORMEN);
     EXPECT_EQ(text, " 2.460000 \n 1.000000  9  0  2200.000000  0.000000 \n 3  0.000000 \n 4  0.000000 \n");
     int r = 1;
-    Werkstoffauswahl g = Gelesen(text, Betonnorm::DIN1045_1, &r);
+    Werkstoffauswahl g = Gelesen(text, Werkstoffnormfamilie::NEUE_NORMEN, &r);
     ASSERT_EQ(r, 0);
     EXPECT_EQ(g.betonindex, 9);
     EXPECT_EQ(g.stahlindex[0], 3);
@@ -97,8 +97,8 @@ TEST(Werkstoffe, SelectionRoundTripsThroughTheSharedReader)
     w.stahlindex[0] = STAHLINDEX_FREI;
     std::strcpy(w.stahl[0].name, "S 600");
     w.stahl[0].fyk = 600000;
-    text = Geschrieben(w, Betonnorm::DIN1045_1);
-    g = Gelesen(text, Betonnorm::DIN1045_1, &r);
+    text = Geschrieben(w, Werkstoffnormfamilie::NEUE_NORMEN);
+    g = Gelesen(text, Werkstoffnormfamilie::NEUE_NORMEN, &r);
     ASSERT_EQ(r, 0);
     EXPECT_EQ(g.betonindex, BETONINDEX_FREI);
     EXPECT_STREQ(g.beton.name, "eigener Beton");
@@ -109,7 +109,7 @@ TEST(Werkstoffe, SelectionRoundTripsThroughTheSharedReader)
     EXPECT_DOUBLE_EQ(g.stahl[0].fyk, 600000);
 
     // Under the old code a free concrete writes 999 and nothing else.
-    text = Geschrieben(w, Betonnorm::DIN1045_88);
+    text = Geschrieben(w, Werkstoffnormfamilie::DIN1045_88);
     EXPECT_EQ(text, " 2.460000 \n 1.000000  999 \n 999 \n 4 \n");
 }
 
@@ -119,7 +119,7 @@ TEST(Werkstoffe, SelectionRoundTripsThroughTheSharedReader)
 TEST(Werkstoffe, LargestValuesOfEveryFieldReadBack)
 {
     Werkstoffauswahl w;
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
     w.betonindex = BETONINDEX_FREI;
     BetonKennwerte& b = w.beton;
     b.fck = KENNWERT_FESTIGKEIT_GRENZE;         // 99999 MN/m²
@@ -138,7 +138,8 @@ TEST(Werkstoffe, LargestValuesOfEveryFieldReadBack)
     s.reserve = -KENNWERT_MITGEFUEHRT_GRENZE;
     w.stahl[1].reserve = KENNWERT_MITGEFUEHRT_GRENZE;  // beside a table grade
     int r = 1;
-    Werkstoffauswahl g = Gelesen(Geschrieben(w, Betonnorm::DIN1045_1), Betonnorm::DIN1045_1, &r);
+    Werkstoffauswahl g =
+        Gelesen(Geschrieben(w, Werkstoffnormfamilie::NEUE_NORMEN), Werkstoffnormfamilie::NEUE_NORMEN, &r);
     ASSERT_EQ(r, 0);
     const double beton[][2] = {{g.beton.fck, b.fck},         {g.beton.alpha, b.alpha}, {g.beton.eps_c2, b.eps_c2},
                                {g.beton.eps_c2u, b.eps_c2u}, {g.beton.n, b.n},         {g.beton.dichte, b.dichte},
@@ -149,12 +150,12 @@ TEST(Werkstoffe, LargestValuesOfEveryFieldReadBack)
     for (const auto& x : stahl) EXPECT_DOUBLE_EQ(x[0], x[1]);
 
     // A lightweight table grade with the largest density.
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
     w.betonindex = 8;
     w.beton.leichtbeton = 1;
     w.beton.dichte = KENNWERT_DICHTE_GRENZE;
     w.beton.reserve = -KENNWERT_MITGEFUEHRT_GRENZE;
-    g = Gelesen(Geschrieben(w, Betonnorm::DIN1045_1), Betonnorm::DIN1045_1, &r);
+    g = Gelesen(Geschrieben(w, Werkstoffnormfamilie::NEUE_NORMEN), Werkstoffnormfamilie::NEUE_NORMEN, &r);
     ASSERT_EQ(r, 0);
     EXPECT_DOUBLE_EQ(g.beton.dichte, KENNWERT_DICHTE_GRENZE);
 }
@@ -162,11 +163,11 @@ TEST(Werkstoffe, LargestValuesOfEveryFieldReadBack)
 TEST(Werkstoffe, MaterialBlockShortAndFull)
 {
     Werkstoffauswahl w;
-    Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+    Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
     w.betonindex = 9;
     Set_Betonkennwerte(&w.beton, 4, 0, 2200.0);
     Testdatei d;
-    Print_Werkstoffe(d.get(), &w, Betonnorm::DIN1045_1, "Fundament");
+    Print_Werkstoffe(d.get(), &w, Werkstoffnormfamilie::NEUE_NORMEN, "Fundament");
     EXPECT_EQ(d.Text(),
               "#SHOWTABLE\n0 1 0\n \316_Fundament:\n0 0 -1 -1\n#END_OF_TEXT\n#OLI_YPOS 1 -0.80\n"
               "#SHOWTABLE\n0 2 0\n Betonfestigkeitsklasse \316bC30/37\316r\n Betonstahlsorte \316bBSt 500 S(A)\n"
@@ -174,7 +175,7 @@ TEST(Werkstoffe, MaterialBlockShortAndFull)
     // A free concrete: the full concrete table and one steel table.
     w.betonindex = BETONINDEX_FREI;
     Testdatei f;
-    Print_Werkstoffe(f.get(), &w, Betonnorm::DIN1045_1, nullptr);
+    Print_Werkstoffe(f.get(), &w, Werkstoffnormfamilie::NEUE_NORMEN, nullptr);
     const std::string text = f.Text();
     EXPECT_EQ(text.find("#SHOWTABLE\n0 1 7\n Betonfestigkeitsklasse \316bC30/37\n"), 0u);
     EXPECT_NE(text.find("f\316\\ck\316r = 30.0 MN/m\316/2\316r\n"), std::string::npos);
@@ -183,11 +184,11 @@ TEST(Werkstoffe, MaterialBlockShortAndFull)
     EXPECT_EQ(text.find("Biegebewehrung"), std::string::npos);
     // Different steels under the old code: three lines.
     Werkstoffauswahl a;
-    Init_Werkstoffauswahl(&a, Betonnorm::DIN1045_88);
+    Init_Werkstoffauswahl(&a, Werkstoffnormfamilie::DIN1045_88);
     a.stahlindex[1] = 1;
     Set_Betonstahl_DIN1045(&a.stahl_alt[1], 1);
     Testdatei o;
-    Print_Werkstoffe(o.get(), &a, Betonnorm::DIN1045_88, "");
+    Print_Werkstoffe(o.get(), &a, Werkstoffnormfamilie::DIN1045_88, "");
     EXPECT_EQ(o.Text(),
               "#SHOWTABLE\n0 3 0\n Betonfestigkeitsklasse \316bB25\316r\n Betonstahlsorte (Biegebewehrung) "
               "\316bBSt 500 S\n Betonstahlsorte (Schubbewehrung) \316bBSt 420 S\n0 0 -1 -1\n#END_OF_TEXT\n");

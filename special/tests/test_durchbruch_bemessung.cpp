@@ -283,7 +283,8 @@ TEST(DurchbruchGurtSchub, LeverArmAndShearFactorOfEveryStrainState)
         e.gamma = 1.75;
         for (int familie : {0, 1}) {
             Schubbemessungsdaten s;
-            ASSERT_EQ(Init_Schubbemessung_Gurt(&s, 0, w, familie, nullptr, 2, 0, 10, 800, 26667, &e), 1);
+            const Werkstoffnormfamilie norm = Normfamilie_Aus_Zahl(familie);
+            ASSERT_EQ(Init_Schubbemessung_Gurt(&s, 0, w, norm, nullptr, 2, 0, 10, 800, 26667, &e), 1);
             EXPECT_DOUBLE_EQ(s.d, f.d) << f.name;
             EXPECT_NEAR(s.zeta, (f.d - f.x) / f.d, 1e-12) << f.name;
             EXPECT_NEAR(s.A_sl, familie == 0 ? 1.75 : f.A_neu, 1e-12) << f.name << " family " << familie;

@@ -261,6 +261,26 @@ TEST_F(KonsoleTest, Heft525CorbelByHand)
   EXPECT_EQ(Get_Erforderlich_Konsole(k.get(), KONSOLE_ASBUE_V), 0.0);
 }
 
+TEST_F(KonsoleTest, StrayFamilyNumberDesignsAsTheNewerCodes)
+{
+    // The corbel of Heft525CorbelByHand with a family number other than 0 or
+    // 1 in its record (its check folds such a number; the design is called
+    // on what the record holds): the same design after Heft 525,
+    // V_Rd,max = 594 kN.
+    for (int zahl : {2, -1}) {
+        SCOPED_TRACE(zahl);
+        Konsole k(true);
+        k->hoehe = 45, k->lasten.vertikalkraft = 300, k->lasten.horizontalkraft = 60, k->lasten.lastabstand = 15;
+        k->material.Normfamilie = Normfamilie_Aus_Zahl(zahl);
+        int r = 1;
+        const std::string m = Bemessen(k.get(), &r);
+        EXPECT_EQ(r, 0) << m;
+        EXPECT_NEAR(k->ergebnis.schubGrenze, 594.0, 1e-9);
+        EXPECT_NEAR(k->ergebnis.asH, 5.055, 0.001);
+        EXPECT_STREQ(k->ergebnis.literatur, "Heft 525, DAfStb");
+    }
+}
+
 TEST_F(KonsoleTest, Heft525VRdctOnTheEffectiveDepth)
 {
   // a > 0.5 d: the vertical stirrups follow V_Rd,ct of DIN 1045-1, eq. (70)

@@ -35,7 +35,7 @@ struct Plattenbalken_Fall {
 
     Plattenbalken_Fall()
     {
-        Init_Werkstoffauswahl(&w, Betonnorm::DIN1045_1);
+        Init_Werkstoffauswahl(&w, Werkstoffnormfamilie::NEUE_NORMEN);
         b.zustand2_linie = BETONLINIE_LINEAR;
         Set_Nachweislauf_Brueckeneinstellungen(b);
         p.Rechne();

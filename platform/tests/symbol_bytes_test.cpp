@@ -214,13 +214,32 @@ std::string Hex(unsigned v) {
     return s;
 }
 
-TEST(SymbolBytes, EveryByteTheProgramsWriteRendersAsTheCharacterItMeans) {
-    const std::map<unsigned char, Place> bytes = Bytes_Of_The_Programs();
-    // The sources were found: the umlauts and the commonest signs are there.
-    for (unsigned char b : {0x81, 0x84, 0x94, 0xE1, 0x8C, 0xBE, 0xCC, 0xF3}) ASSERT_TRUE(bytes.count(b)) << Hex(b);
+// The text files shipped with the programs that the sheets and the help
+// show (help texts, check catalogues, the national-annex database, the
+// conversion tables of old input files), with the first line that holds
+// each byte. The tendon library is left out: 0xFE is the blank inside its
+// words, which the programs turn into blanks.
+std::map<unsigned char, Place> Bytes_Of_The_Shipped_Texts() {
+    std::map<unsigned char, Place> bytes;
+    const fs::path data = fs::path(DREVO_SOURCE_DIR) / "data";
+    for (const char* folder : {"HILFE", "NACHWEISE", "DRAM", "EXEC"})
+        for (const fs::directory_entry& f : fs::directory_iterator(data / folder)) {
+            std::string text;
+            if (!f.is_regular_file() || !orvi::Read_Whole_File(f.path().string(), text)) continue;
+            std::istringstream lines(text);
+            std::string line;
+            for (int nr = 1; std::getline(lines, line); ++nr)
+                for (unsigned char b : line)
+                    if (b >= 0x80 && !bytes.count(b))
+                        bytes[b] = {std::string("data/") + folder + "/" + f.path().filename().string(), nr, line};
+        }
+    return bytes;
+}
 
-    // One line per byte, "[x]", as the transcript holds it, the document
-    // page shows it, and orvi2utf8 shows it.
+// Each byte shows as a character it may mean, and alike at the terminal, in
+// the transcript view (orvi2utf8) and on the document page.
+void Expect_Shown_As_Meant(const std::map<unsigned char, Place>& bytes) {
+    // One line per byte, "[x]", as the transcript holds it.
     std::string lines, document = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
     for (const auto& [b, place] : bytes) {
         lines += std::string("[") + static_cast<char>(b) + "]\n";
@@ -234,6 +253,7 @@ TEST(SymbolBytes, EveryByteTheProgramsWriteRendersAsTheCharacterItMeans) {
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string shown;
     ASSERT_TRUE(orvi::Read_Whole_File(dir + "shown.txt", shown));
+    fs::remove_all(dir);
     std::istringstream view(shown);
 
     for (const auto& [b, place] : bytes) {
@@ -247,7 +267,19 @@ TEST(SymbolBytes, EveryByteTheProgramsWriteRendersAsTheCharacterItMeans) {
         EXPECT_EQ(line, "[" + terminal + "]") << "transcript view of " << where;
         EXPECT_NE(html.find(" [" + terminal + "]"), std::string::npos) << "document page of " << where;
     }
-    fs::remove_all(dir);
+}
+
+TEST(SymbolBytes, EveryByteTheProgramsWriteRendersAsTheCharacterItMeans) {
+    const std::map<unsigned char, Place> bytes = Bytes_Of_The_Programs();
+    // The sources were found: the umlauts and the commonest signs are there.
+    for (unsigned char b : {0x81, 0x84, 0x94, 0xE1, 0x8C, 0xBE, 0xCC, 0xF3}) ASSERT_TRUE(bytes.count(b)) << Hex(b);
+    Expect_Shown_As_Meant(bytes);
+}
+
+TEST(SymbolBytes, EveryByteOfTheShippedTextsRendersAsTheCharacterItMeans) {
+    const std::map<unsigned char, Place> bytes = Bytes_Of_The_Shipped_Texts();
+    ASSERT_TRUE(bytes.count(0x81) && bytes.count(0x84)) << "no help texts found";
+    Expect_Shown_As_Meant(bytes);
 }
 
 // The signs the texts write as single bytes, each checked by what it means

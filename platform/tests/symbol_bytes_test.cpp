@@ -179,7 +179,8 @@ struct Place {
 };
 
 // Every byte above 127 in the texts of the programs' folders (not their
-// tests), with the first place that writes it.
+// tests), with the first place that writes it; not 0xCE, which opens the
+// in-line escapes of the output text that the viewer takes out.
 std::map<unsigned char, Place> Bytes_Of_The_Programs() {
     std::map<unsigned char, Place> bytes;
     const fs::path root = DREVO_SOURCE_DIR;

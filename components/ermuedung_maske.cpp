@@ -178,7 +178,7 @@ int Ermuedungsblatt(P* p, int typ, Bemessungsnorm norm, const Zwilling& z, Setze
 }
 
 const Zwilling EINACHSIG{&schwing_einachsig, &ermued_einachsig, "CALC_015b", "N/mm²", false};
-const Zwilling ZWEIACHSIG{&schwing_zweiachsig, &ermued_zweiachsig, "CALC_021b", "N/mm\316/2\316r", true};
+const Zwilling ZWEIACHSIG{&schwing_zweiachsig, &ermued_zweiachsig, "CALC_021b", "N/mm²", true};
 
 }  // namespace
 

@@ -20,7 +20,9 @@ struct SymbolByte {
     unsigned codePoint;
 };
 
-// The symbol bytes of the output font (they win over code page 850).
+// The symbol bytes of the output font (they win over code page 850). The
+// sheets' screen font shows the same bytes alike, so one table serves the
+// terminal, the transcript view and the document page.
 const SymbolByte kSymbols[] = {
     {0x87, 0x2191},  // index sign of a suspension force: upwards arrow
     {0x88, 0x21D2},  // implication arrow
@@ -47,13 +49,18 @@ const SymbolByte kSymbols[] = {
     {0xCC, 0x03C3},  // sigma
     {0xD1, 0x03BE},  // xi
     {0xD3, 0x03B6},  // zeta
+    {0xD4, 0x03B8},  // theta (strut angle of the prestressed stirrup table)
     {0xD5, 0x03BA},  // kappa
     {0xD6, 0x03C4},  // tau
     {0xDA, 0x03C6},  // phi
     {0xE0, 0x03B1},  // alpha
     {0xE5, 0x03C3},  // sigma
+    {0xEA, 0x2259},  // corresponds to (the joint sheet's cot theta)
+    {0xEC, 0x221E},  // infinity
     {0xF2, 0x2265},  // greater or equal
     {0xF3, 0x2264},  // less or equal
+    {0xF7, 0x2248},  // almost equal
+    {0xFA, 0x00B3},  // cubed (the unit kN/m3 of the footing and slab sheets)
 };
 
 }  // namespace

@@ -46,8 +46,9 @@ run_position() {
   set -e
   echo "$program $* ended with exit code $rc (0: not saved, 1: saved)"
   echo "transcript: $ORVI_TRANSCRIPT"
-  # The transcript is code page 850, as every file of the programs.
-  iconv -f CP850 -t UTF-8 "$ORVI_TRANSCRIPT" 2>/dev/null || cat "$ORVI_TRANSCRIPT"
+  # The transcript keeps the bytes the programs write (code page 850 and
+  # the symbol bytes of the output font); shown as the terminal shows them.
+  "$build/platform/orvi2utf8" "$ORVI_TRANSCRIPT"
   if [ -f "$work/$folder/$name.OLI" ]; then
     echo "output document: $work/$folder/$name.OLI"
   fi

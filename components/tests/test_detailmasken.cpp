@@ -422,6 +422,24 @@ TEST_F(Detailmaske, CrackSheetCancelAfterARefusedOkKeepsTheRecord) {
   EXPECT_TRUE(Unveraendert(vorher));
 }
 
+// The stress range of DIN 1045 (7.88), uniaxial and biaxial: the unit is a
+// sheet text, and a sheet shows no in-line escapes of the output text,
+// whose bytes would stand in the unit ("N/mm╬/2╬r").
+TEST_F(Detailmaske, StressRangeSheetsShowTheirUnitWithoutEscapes) {
+  Neu();
+  z.material = b.material;
+  const std::function<int()> blaetter[] = {
+      [&] { return Edit_Schwingnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_88); },
+      [&] { return Edit_Schwingnachweis_Zweiachsig(&z.parameter, 0, Bemessungsnorm::DIN1045_88); },
+  };
+  for (const std::function<int()>& blatt : blaetter) {
+    EXPECT_EQ(Run("press 1\n", blatt), 0);
+    EXPECT_TRUE(Zeigt("=== SHEET \"SCHWINGNACHWEIS\"")) << transcript;
+    EXPECT_TRUE(Zeigt("label \"N/mm²\"")) << transcript;
+    EXPECT_FALSE(Zeigt("\316")) << transcript;
+  }
+}
+
 // The other biaxial twins on their own records.
 TEST_F(Detailmaske, BiaxialTwinsStoreIntoTheBiaxialRecord) {
   Neu();

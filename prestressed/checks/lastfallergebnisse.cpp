@@ -282,7 +282,7 @@ double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], 
     s01[2] = S01[2];
     const double d01[3] = {s01[0] - My, s01[1] - Mz, s01[2] - N};
     const double d[3] = {d01[0] - s00[0], d01[1] - s00[1], d01[2] - s00[2]};
-    if (std::fabs(w.Iy) < NULL_TOL || std::fabs(w.Iz) < NULL_TOL) Datenfehler("Trõgheitsmoment_gleich_NULL");
+    if (std::fabs(w.Iy) < NULL_TOL || std::fabs(w.Iz) < NULL_TOL) Datenfehler("Trägheitsmoment_gleich_NULL");
     const Querschnittswerte_Arten werte[NACHWEIS_VARIANTEN] = {{{w, w, w, w, w}}, {{w, w, w, w, w}}, {{w, w, w, w, w}}};
     double Ap_gesamt = 0.0;
     for (int j = 0; j < sp.lagen_anzahl; ++j)

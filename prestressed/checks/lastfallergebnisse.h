@@ -62,7 +62,7 @@ struct KuS_Stufendaten {
 // force records of checks 398 and 399 at the point (My, Mz, N, angle, four
 // corner stresses); N, My, Mz the totals in section axes; `werte` the kind-1
 // values of record 0.  A report stream (or null) gets the loss table.  A
-// zero second moment ends the run (9903 "Trõgheitsmoment_gleich_NULL").
+// zero second moment ends the run (9903 "Trägheitsmoment_gleich_NULL").
 double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], double N, double My, double Mz,
                        const Spannstahldaten& sp, const KuS_Stufendaten& stufe, const Querschnittswerte_Art& werte);
 

@@ -77,7 +77,7 @@ void Print_Beschreibungstitel(int code, const BrueckenQuerschnitt& q, std::FILE*
     name[QUERSCHNITTSNAME_BYTES] = '\0';
     std::fprintf(f, " : %s\n", name);
     if (zeile_code) std::fputs(code == 1 ? " DIN Fachbericht 102\n" : " DIN 4227\n", f);
-    std::fprintf(f, " Geometrie Ma\240stab 1:%2.0lf\n", Get_Massstab_Nenner(Massstabsreihe_Art::Bruecke, massstab_index));
+    std::fprintf(f, " Geometrie Maßstab 1:%2.0lf\n", Get_Massstab_Nenner(Massstabsreihe_Art::Bruecke, massstab_index));
     std::fputs(" 0 0 -1 -1\n", f);
     std::fputs("#END_OF_TEXT\n", f);
 }

@@ -9,7 +9,7 @@ namespace {
 
 // Symbols of the output font.
 const char SYMBOL_INDEX_Y[] = "\301";
-const char SYMBOL_INDEX_Z[] = "\321";
+const char SYMBOL_INDEX_Z[] = "\323";
 const char SYMBOL_SPANNUNG[] = "\314";
 
 }  // namespace

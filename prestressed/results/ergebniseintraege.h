@@ -45,7 +45,7 @@ inline constexpr int KOMPONENTENBEZEICHNUNG_GROESSE = 12;
 
 // Writes the lead (" min ", " max ", "  ---" for any other flag) and the
 // label of the component (symbols of the output font as single bytes:
-// 0xC1 subscript y, 0xD1 subscript z, 0xCC the stress sign) into ziel,
+// 0xC1 subscript y (eta), 0xD3 subscript z (zeta), 0xCC the stress sign) into ziel,
 // which must hold KOMPONENTENBEZEICHNUNG_GROESSE bytes.  Returns ziel.
 char* Format_Komponentenbezeichnung(int komponente, int maxflag, char* ziel);
 

@@ -16,12 +16,15 @@ TEST(Komponentenbezeichnung, LeadAndLabelOfEveryComponent)
         const char* text;
     } faelle[] = {
         {KOMPONENTE_MY, EXTREM_MAX, " max M\301"},
-        {KOMPONENTE_MZ, EXTREM_MIN, " min M\321"},
+        // z as in the heads of the result tables: zeta (0xD3), not xi (0xD1).
+        {KOMPONENTE_MZ, EXTREM_MIN, " min M\323"},
         {KOMPONENTE_KOLLEKTIV, EXTREM_MIN, " min - "},
         {KOMPONENTE_N, 5, "  ---N "},
         {KOMPONENTE_T, EXTREM_MAX, " max T "},
         {KOMPONENTE_UY, EXTREM_MAX, " max u\301"},
-        {KOMPONENTE_QZ, EXTREM_MIN, " min Q\321"},
+        {KOMPONENTE_QZ, EXTREM_MIN, " min Q\323"},
+        {KOMPONENTE_UZ, EXTREM_MAX, " max u\323"},
+        {KOMPONENTE_VZ, EXTREM_MIN, " min v\323"},
         {KOMPONENTE_ECKE1, EXTREM_MAX, " max \314\316\\1\316r"},
         {KOMPONENTE_ECKE4, EXTREM_MIN, " min \314\316\\4\316r"},
         {16, EXTREM_MAX, " max - "},

@@ -134,7 +134,7 @@ TEST_F(Verlust, NoTendonsNoLossAndAZeroMomentEndsTheRun)
     EXPECT_EQ(Calc_KuS_Faktor(nullptr, S00, S01, -1350, -240, 0, leer, st, w), 0.0);
     w.Iz = 0.0;
     EXPECT_EQ(Run_Im_Laufrahmen([&] { return static_cast<int>(Faktor()); }), MELDUNG_ABBRUCHCODE);
-    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("Trõgheitsmoment_gleich_NULL"), std::string::npos);
+    EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("Trägheitsmoment_gleich_NULL"), std::string::npos);
 }
 
 // ---- a calculated load case at a point --------------------------------------------

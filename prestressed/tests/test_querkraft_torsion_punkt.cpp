@@ -358,11 +358,11 @@ TEST_F(QuerkraftTreiber, TheResultTablePrintsTheExtremesOfThePoint)
     EXPECT_NEAR(d.erf_asb[0], b.querkraft.eintraege[1].sum_asb[0], 1e-12);
     EXPECT_EQ(d.theta, 30.0);
     EXPECT_EQ(e[1].eintrag, &t.e[1]);
-    EXPECT_STREQ(e[0].bezeichnung, " min Q\321");
+    EXPECT_STREQ(e[0].bezeichnung, " min Q\323");
     const std::string text =
         bruecke_test::Text_von([&](FILE* f) { EXPECT_TRUE(Print_Nachweisergebnis(f, 336, AUSGABE_ALLE, b, *k)); });
     EXPECT_FALSE(dokument_test::Hat(text, "Fehler, der Nachweis konnte nicht"));
-    EXPECT_TRUE(dokument_test::Hat(text, " min Q\321")) << text;
+    EXPECT_TRUE(dokument_test::Hat(text, " min Q\323")) << text;
 }
 
 }  // namespace

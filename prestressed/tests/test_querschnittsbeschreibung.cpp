@@ -241,7 +241,7 @@ TEST_F(Beschreibung, ScaleAndWindowByHand)
         Testquerschnitt q(QTYP_PLATTENBALKEN);
         ASSERT_EQ(q->y[1] - q->y[0], 700.0);
         const std::string t = Dokument(1, q.q);
-        EXPECT_TRUE(Hat(t, " Geometrie Ma\240stab 1:50\n")) << t;
+        EXPECT_TRUE(Hat(t, " Geometrie Maßstab 1:50\n")) << t;
         const std::vector<double> w = Fenster(t);
         ASSERT_EQ(w.size(), 4u);
         EXPECT_NEAR(w[1] - w[0], 810.0 / 50, 1e-6);
@@ -353,7 +353,7 @@ TEST(Beschreibungstabellen, TitleCodeLineAndSectionValues)
     const std::string ohne = Text_von([&](FILE* f) { Print_Beschreibungstitel(1, q.q, f, 3, 0); });
     EXPECT_TRUE(Hat(ohne, " 1 0 1\n"));
     EXPECT_FALSE(Hat(ohne, "DIN"));
-    EXPECT_TRUE(Hat(ohne, " Geometrie Ma\240stab 1:10\n"));
+    EXPECT_TRUE(Hat(ohne, " Geometrie Maßstab 1:10\n"));
     const std::string mit = Text_von([&](FILE* f) { Print_Beschreibungstitel(1, q.q, f, 3, 1); });
     EXPECT_TRUE(Hat(mit, " 1 1 1\n Rechteckquerschnitt : "));
     EXPECT_TRUE(Hat(mit, " DIN Fachbericht 102\n"));

@@ -1,0 +1,64 @@
+// The signs of the sheets as a person reads them: typed at a pseudo
+// terminal, the terminal shows them as the character they mean, the
+// transcript keeps the bytes the program wrote, and orvi2utf8 shows the
+// transcript as the terminal did.
+#include "drevo_lauf.h"
+
+namespace {
+
+class ZeichenAmTerminal : public DrevoLauf {
+protected:
+    // orvi2utf8 on the run's transcript.
+    std::string Transkriptansicht()
+    {
+        const fs::path aus = dir / "ansicht.txt";
+        const std::string cmd = std::string(ORVI2UTF8_BINARY) + " " + (dir / "transcript.txt").string() + " > " +
+                                aus.string();
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        return Slurp(aus);
+    }
+};
+
+bool Hat(const std::string& t, const std::string& teil) { return t.find(teil) != std::string::npos; }
+
+// The soil sheet of drevofund writes its unit kN/m³ with the sheet-font
+// byte 0xFA (code page 850 "·"): "γ [kN/m³]", "γA [kN/m³]" beside the
+// unit weights 25.00 and 23.00 of the slab and for uplift, and the soil
+// above the slab "19.00 kN/m³".
+TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
+{
+    programm = DREVOFUND_BINARY;
+    Lauf r = Am_Terminal({"B1", "1", "1", "1"}, "press 2\npress 1000\npress 8\npress #6\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Hat(r.transcript, "\300 [kN/m\372]")) << r.transcript;  // the bytes as written
+    const std::string ansicht = Transkriptansicht();
+    for (const std::string& gezeigt : {r.out, ansicht}) {
+        EXPECT_TRUE(Hat(gezeigt, "[ 25.00]\xCE\xB3 [kN/m\xC2\xB3]")) << gezeigt;   // γ [kN/m³]
+        EXPECT_TRUE(Hat(gezeigt, "[ 23.00]\xCE\xB3" "A [kN/m\xC2\xB3]")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "19.00 kN/m\xC2\xB3")) << gezeigt;
+        EXPECT_FALSE(Hat(gezeigt, "kN/m\xC2\xB7")) << gezeigt;  // not "kN/m·"
+    }
+}
+
+// The bar sheet of the load introduction (drevo, check type 4): the
+// diameter sign 0x8C and the relation sign of Get_Relation_Sign_Le are
+// "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code
+// page 850 "î" and "¾".
+TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
+{
+    std::ofstream(dir / "B1_07.INP", std::ios::binary)
+        << " 0\n 120.0 25.0 65.0 170.0 65.0\n 55.0 55.0 60.0 25.0 25.0 55.0 1\n1271.0 4887.0 2\n"
+           " 2 3 -1 3 -1 2 -1 1\n 0 1\n 1 0 0\n";
+    Lauf r = Am_Terminal({"B1", "4", "7", "12"}, "press 2\npress 2\npress 5\npress 36\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Gew\x84hlte Bewehrung\"")) << r.transcript;
+    const std::string ansicht = Transkriptansicht();
+    for (const std::string& gezeigt : {r.out, ansicht}) {
+        // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required
+        EXPECT_TRUE(Hat(gezeigt, "As,v  =   \xE2\x8C\x80 [  2]   = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "label=\"\xE2\x8C\x80\"")) << gezeigt;
+        EXPECT_FALSE(Hat(gezeigt, "\xC3\xAE")) << gezeigt;  // î
+    }
+}
+
+}  // namespace

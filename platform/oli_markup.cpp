@@ -193,8 +193,10 @@ constexpr double kTextPx = 13.0;
 constexpr double kAdvanceEm = 0.61;
 constexpr double kCmPerPx = 2.54 / 96.0;
 constexpr double kSmallerText = 5.0 / 6.0;
-// A table is not shrunk below this size; a wider one has its rows broken.
-constexpr double kSmallestTextPx = 7.0;
+// A table is not shrunk below 7 px, plain text not below 11 px; wider
+// lines are broken.
+constexpr double kSmallestTablePx = 7.0;
+constexpr double kSmallestTextPx = 11.0;
 
 // The width beside a left margin, in characters of the text size.
 double Columns_Beside(double marginCm) {
@@ -297,7 +299,7 @@ std::string Html_Broken_Lines(const std::vector<std::string>& lines, double colu
 
 // The text size at which the widest of the lines fits, 0 when they fit at
 // the page's size or would need a size below the smallest.
-double Fitting_Text_Px(const std::vector<std::string>& lines, double columns) {
+double Fitting_Text_Px(const std::vector<std::string>& lines, double columns, double smallestPx) {
     double widest = 0.0;
     for (const std::string& l : lines) {
         const std::vector<StyledChar> chars = Styled_Chars(l);
@@ -305,13 +307,29 @@ double Fitting_Text_Px(const std::vector<std::string>& lines, double columns) {
     }
     if (widest <= columns) return 0.0;
     const double px = std::floor(10.0 * kTextPx * columns / widest) / 10.0;
-    return px >= kSmallestTextPx ? px : 0.0;
+    return px >= smallestPx ? px : 0.0;
 }
 
 // A line of a table shrunk to fit: without its blanks at the end.
 std::vector<StyledRun> Without_Trailing_Blanks(const std::string& line) {
     const std::vector<StyledChar> chars = Styled_Chars(line);
     return Runs_of(chars, 0, Shown_End(chars));
+}
+
+// The <pre> block of lines as it fits the page.  A table with tab positions
+// keeps its columns: a smaller text where it is wider than the page.  Plain
+// text a little too wide is set a little smaller; wider text, and a table
+// too wide even for the smallest text, has its lines broken.
+std::string Html_Fitting_Lines(const std::vector<std::string>& lines, double columns, bool tabelle,
+                               const std::string& style = "") {
+    const double px = Fitting_Text_Px(lines, columns, tabelle ? kSmallestTablePx : kSmallestTextPx);
+    if (px <= 0.0) return "<pre" + style + ">" + Html_Broken_Lines(lines, columns) + "</pre>\n";
+    char size[32];
+    std::snprintf(size, sizeof size, "font-size:%.1fpx", px);
+    std::string out = "<pre" + (style.empty() ? " style=\"" + std::string(size) + "\""
+                                              : style.substr(0, style.size() - 1) + ";" + size + "\"") + ">";
+    for (const std::string& l : lines) out += Html_Runs(Without_Trailing_Blanks(l)) + "\n";
+    return out + "</pre>\n";
 }
 
 bool Blank(const std::vector<std::string>& lines) {
@@ -510,10 +528,8 @@ std::string Render_Document_Html(const std::string& document, const std::string&
         }
         case BlockKind::Table: {
             open_page();
-            // Blocks side by side stand in their columns; a column's text
-            // keeps to the width right of the margin it has on paper.
             const double margin = b.group ? 0.0 : b.margin;
-            const double columns = Columns_Beside(b.margin);
+            const double columns = Columns_Beside(margin);
             body += "<div class=\"table\"" + Margin_Style(margin) + ">\n";
             int n = 0;
             for (const std::string& l : b.table.header) {
@@ -525,28 +541,14 @@ std::string Render_Document_Html(const std::string& document, const std::string&
                 body += std::string("<pre class=\"") + cls + "\">" + shown + "</pre>\n";
                 ++n;
             }
-            if (!b.table.body.empty()) {
-                // A table with tab positions keeps its columns: a smaller
-                // text where it is wider than the page.  Plain text, and a
-                // table too wide even for the smallest text, breaks its lines.
-                const double px = b.table.tabs.empty() ? 0.0 : Fitting_Text_Px(b.table.body, columns);
-                if (px > 0.0) {
-                    char style[48];
-                    std::snprintf(style, sizeof style, "<pre style=\"font-size:%.1fpx\">", px);
-                    body += style;
-                    for (const std::string& l : b.table.body) body += Html_Runs(Without_Trailing_Blanks(l)) + "\n";
-                } else {
-                    body += "<pre>" + Html_Broken_Lines(b.table.body, columns);
-                }
-                body += "</pre>\n";
-            }
+            if (!b.table.body.empty()) body += Html_Fitting_Lines(b.table.body, columns, !b.table.tabs.empty());
             body += "</div>\n";
             break;
         }
         case BlockKind::Text: {
             open_page();
             const double margin = b.group ? 0.0 : b.margin;
-            body += "<pre" + Margin_Style(margin) + ">" + Html_Broken_Lines(b.lines, Columns_Beside(b.margin)) + "</pre>\n";
+            body += Html_Fitting_Lines(b.lines, Columns_Beside(margin), false, Margin_Style(margin));
             break;
         }
         case BlockKind::Grafic:

@@ -252,14 +252,25 @@ TEST(MarkupHtml, TextWiderThanThePageIsBrokenBetweenWords) {
 
     // A word longer than a line is cut; a margin narrows the line: 12 cm
     // beside a margin of 6 cm hold 57 characters.
-    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {std::string(100, 'x')}), "t", nullptr));
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {std::string(120, 'x')}), "t", nullptr));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].text, std::string(85, 'x'));
-    EXPECT_EQ(l[1].text, "  " + std::string(15, 'x'));
-    const std::string worte = " " + std::string(30, 'y') + " " + std::string(30, 'z');
+    EXPECT_EQ(l[1].text, "  " + std::string(35, 'x'));
+    const std::string worte = " " + std::string(40, 'y') + " " + std::string(41, 'z');
     EXPECT_EQ(Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte}, 6.0), "t", nullptr)).size(),
               2u);
     EXPECT_EQ(Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte}), "t", nullptr)).size(), 1u);
+
+    // Plain text a little too wide is set a little smaller, not broken:
+    // 95 characters at 13 px * 85.8 / 95 = 11.7 px (11 px the smallest).
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte + std::string(12, 'w')}), "t",
+                                             nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].attributes, " style=\"font-size:11.7px\"");
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte + std::string(12, 'w')}, 1.0), "t",
+                                             nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].attributes, " style=\"font-size:11.0px\"") << "17 cm beside the margin of 1 cm";
 
     // Lines that fit are left as they are, blanks at the end included.
     l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {" kurz   "}), "t", nullptr));

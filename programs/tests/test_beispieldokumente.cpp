@@ -31,8 +31,14 @@ double Widest_Line_Cm(const std::string& html, std::string& widest)
     double breiteste = 0.0;
     for (size_t p = html.find("<pre"); p != std::string::npos; p = html.find("<pre", p + 1)) {
         const size_t auf = html.find('>', p), zu = html.find("</pre>", p);
+        // The margin of a table is its frame's.
+        const size_t tabelle = html.rfind("<div class=\"table\"", p);
+        const bool im_rahmen = tabelle != std::string::npos && html.find("</div>", tabelle) > p;
+        const std::string rahmen = im_rahmen ? html.substr(tabelle, html.find('>', tabelle) - tabelle) : "";
         const std::string attribute = html.substr(p, auf - p);
-        const double links = std::regex_search(attribute, m, rand) ? std::stod(m[1].str()) : 0.0;
+        const double links = std::regex_search(attribute, m, rand)  ? std::stod(m[1].str())
+                             : std::regex_search(rahmen, m, rand) ? std::stod(m[1].str())
+                                                                  : 0.0;
         const double px = std::regex_search(attribute, m, groesse) ? std::stod(m[1].str()) : grund;
         double zeichen = 0.0;
         int klein = 0;

@@ -491,15 +491,16 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
 
 }  // namespace
 
-// A page is as wide as its widest table: the white of the page lies behind
-// the last character of a table line far wider than a sheet of paper
-// (the window scrolls sideways; nothing stands on the grey beside the page).
+// A page holds its widest table: a table line of 150 characters, far wider
+// than the 18 cm of text at the page's size, is set in the smaller text at
+// which it fits, and the white of the page lies behind its last character
+// (nothing stands on the grey beside the page).
 TEST(SvgBrowser, ThePageFitsItsWidestTable) {
     const char* chromium = "/usr/bin/chromium";
     if (access(chromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
     std::string wide(150, 'M');
     wide.back() = 'X';
-    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n " + wide + "\n#END_OF_TEXT\n";
+    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n1 1 -1 -1 1\n 8.0\n " + wide + "\n#END_OF_TEXT\n";
     std::string dir = Temp_Dir();
     ASSERT_TRUE(orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr)));
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
@@ -512,8 +513,10 @@ TEST(SvgBrowser, ThePageFitsItsWidestTable) {
     ASSERT_TRUE(Read_Png(dir + "/shot.png", img)) << "chromium exit " << rc;
     Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
     ASSERT_GT(text.count, 0);
-    // 150 characters of monospace text are far wider than 21 cm.
-    EXPECT_GT(text.right - text.left, 21 * 96 / 2.54);
+    // One line of about 18 cm (not broken, not shrunk more than it needs).
+    EXPECT_LT(text.right - text.left, 18 * 96 / 2.54);
+    EXPECT_GT(text.right - text.left, 16 * 96 / 2.54);
+    EXPECT_LT(text.bottom - text.top, 15);
     ASSERT_LT(static_cast<unsigned>(text.right + 8), img.width);
     const int y = (text.top + text.bottom) / 2;
     const unsigned char* p = &img.rgb[3 * (y * img.width + text.right + 8)];

@@ -154,6 +154,12 @@ TEST(SvgBlock, PrintedOverTextsFramesClassesAndLightPens) {
           "<rect x=\"6\" y=\"4.3\" width=\"1\" height=\"0.2\" fill=\"#000000\"/>"},
          {},
          0},
+        // pen 0 fills a hole or a bubble with the paper; a polygon of
+        // another pen keeps its colour
+        {"pen 0 polygon", " 20  0\n 18 3 0 0 1 0 1 1 \n 20  64\n 18 3 2 0 3 0 3 1 \n",
+         {"<polygon points=\"0,5 1,5 1,4\" fill=\"#ffffff\"/>", "<polygon points=\"2,5 3,5 3,4\" fill=\"#000000\"/>"},
+         {},
+         0},
         {"text classes", " 7 9\n 2 0 0 \xAE" "a\xAF\n 7 4\n 2 1 0 \xAE" "b\xAF\n 7 7\n 2 2 0 \xAE" "c\xAF\n 13 0.35\n 7 2\n"
                          " 2 3 0 \xAE" "d\xAF\n",
          {"font-size=\"0.214286\" fill=\"#000000\">a<", "font-size=\"0.285714\" fill=\"#000000\">b<",
@@ -189,6 +195,15 @@ TEST(SvgBlock, PrintedOverTextsFramesClassesAndLightPens) {
     };
     EXPECT_TRUE(Has(block("0 1.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 1.0");
     EXPECT_TRUE(Has(block("0 3.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 3.0");
+    // The arrowhead of a pictogram, filled in pen 0, stays black.
+    const orvi::SymbolReader pfeil = [](const std::string&, std::string& t) {
+        t = "#ORVISYMBOL\n0 3.00 0 3.00\n 20  0\n 18 3 0 0 1 0 1 1 \n -1\n";
+        return true;
+    };
+    const std::string mit_pfeil =
+        orvi::Render_Grafik_Svg(Block_Lines(" 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n 27 0 3.0 %FONT%\\P.ocm\n -1\n"), pfeil).svg;
+    EXPECT_TRUE(Has(mit_pfeil, "fill=\"#000000\"/>")) << mit_pfeil;
+    EXPECT_FALSE(Has(mit_pfeil, "#ffffff")) << mit_pfeil;
 }
 
 // Numbers of the SVG: the shortest form of six significant digits, as

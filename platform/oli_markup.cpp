@@ -347,17 +347,19 @@ std::string Margin_Style(double margin) {
 
 const char* kStyle =
     "body{font-family:monospace;background:#eee;margin:0;padding:1em}"
-    // A page is at least as wide as a sheet of paper and grows with its
-    // widest table or drawing; the window scrolls sideways, nothing is cut.
-    ".page{background:#fff;margin:1em auto;padding:1.5cm;width:max-content;min-width:18cm;box-shadow:0 0 4px #999}"
+    // A page is as wide as the text of a sheet of paper: its lines and
+    // tables are set to fit it, blocks side by side that do not fit beside
+    // one another stand below one another; what is still wider scrolls
+    // sideways within the page, nothing is cut.
+    ".page{background:#fff;margin:1em auto;padding:1.5cm;width:18cm;overflow-x:auto;box-shadow:0 0 4px #999}"
     "pre{margin:0;font-family:monospace;font-size:13px;white-space:pre}"
     "h2{font-size:1.1em;margin:.5em 0}"
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
     ".drawing{margin:.5em 0}.drawing svg{display:block;height:auto}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
-    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:max-content;min-width:18cm}"
-    ".row{display:flex;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
+    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:18cm}"
+    ".row{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
 
 // A graphic block: its heading lines, then its drawing, or a labelled box
 // when its window cannot be drawn.

@@ -540,3 +540,30 @@ TEST(SvgBrowser, ThePageFitsItsWidestTable) {
     EXPECT_EQ(p[2], 255);
     std::filesystem::remove_all(dir);
 }
+
+// Blocks side by side that are together wider than the page stand below one
+// another: two columns of 60 characters (12.4 cm each) make two lines of
+// one column's width, not one line of 25 cm.
+TEST(SvgBrowser, ColumnsTooWideSideBySideStandBelowOneAnother) {
+    const char* chromium = "/usr/bin/chromium";
+    if (access(chromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    const std::string spalte = " " + std::string(60, 'M') + "\n";
+    std::string doc = "#NEWPAGE\n#OLI_STORE_Y 0\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
+                      "#END_OF_TEXT\n#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 9.00 0.00\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
+                      "#END_OF_TEXT\n#OLI_YPOS 4 0.00\n";
+    std::string dir = Temp_Dir();
+    ASSERT_TRUE(orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr)));
+    std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
+                      " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
+                      " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
+                      " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
+                      " --window-size=1800,300 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
+    int rc = std::system(cmd.c_str());
+    Image img;
+    ASSERT_TRUE(Read_Png(dir + "/shot.png", img)) << "chromium exit " << rc;
+    Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
+    ASSERT_GT(text.count, 0);
+    EXPECT_LT(text.right - text.left, 13 * 96 / 2.54) << "one column wide";
+    EXPECT_GT(text.bottom - text.top, 20) << "two lines";
+    std::filesystem::remove_all(dir);
+}

@@ -506,26 +506,35 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
 
 }  // namespace
 
-// A page holds its widest table: a table line of 150 characters, far wider
-// than the 18 cm of text at the page's size, is set in the smaller text at
-// which it fits, and the white of the page lies behind its last character
-// (nothing stands on the grey beside the page).
-TEST(SvgBrowser, ThePageFitsItsWidestTable) {
+// The page of a document as chromium shows it in a window 1800 x 300
+// pixels wide; false when it could not be taken.
+static bool Page_Shot(const std::string& doc, Image& img, std::string& why) {
     const char* chromium = "/usr/bin/chromium";
-    if (access(chromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
-    std::string wide(150, 'M');
-    wide.back() = 'X';
-    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n1 1 -1 -1 1\n 8.0\n " + wide + "\n#END_OF_TEXT\n";
     std::string dir = Temp_Dir();
-    ASSERT_TRUE(orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr)));
+    if (!orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr))) return false;
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
                       " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
                       " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
                       " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
                       " --window-size=1800,300 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
-    int rc = std::system(cmd.c_str());
+    why = "chromium exit " + std::to_string(std::system(cmd.c_str()));
+    const bool ok = Read_Png(dir + "/shot.png", img);
+    std::filesystem::remove_all(dir);
+    return ok;
+}
+
+// A page holds its widest table: a table line of 150 characters, far wider
+// than the 18 cm of text at the page's size, is set in the smaller text at
+// which it fits, and the white of the page lies behind its last character
+// (nothing stands on the grey beside the page).
+TEST(SvgBrowser, ThePageFitsItsWidestTable) {
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    std::string wide(150, 'M');
+    wide.back() = 'X';
+    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n1 1 -1 -1 1\n 8.0\n " + wide + "\n#END_OF_TEXT\n";
     Image img;
-    ASSERT_TRUE(Read_Png(dir + "/shot.png", img)) << "chromium exit " << rc;
+    std::string why;
+    ASSERT_TRUE(Page_Shot(doc, img, why)) << why;
     Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
     ASSERT_GT(text.count, 0);
     // One line of about 18 cm (not broken, not shrunk more than it needs).
@@ -538,32 +547,22 @@ TEST(SvgBrowser, ThePageFitsItsWidestTable) {
     EXPECT_EQ(p[0], 255) << "the text runs beyond the page";
     EXPECT_EQ(p[1], 255);
     EXPECT_EQ(p[2], 255);
-    std::filesystem::remove_all(dir);
 }
 
 // Blocks side by side that are together wider than the page stand below one
 // another: two columns of 60 characters (12.4 cm each) make two lines of
 // one column's width, not one line of 25 cm.
 TEST(SvgBrowser, ColumnsTooWideSideBySideStandBelowOneAnother) {
-    const char* chromium = "/usr/bin/chromium";
-    if (access(chromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
     const std::string spalte = " " + std::string(60, 'M') + "\n";
     std::string doc = "#NEWPAGE\n#OLI_STORE_Y 0\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
                       "#END_OF_TEXT\n#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 9.00 0.00\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
                       "#END_OF_TEXT\n#OLI_YPOS 4 0.00\n";
-    std::string dir = Temp_Dir();
-    ASSERT_TRUE(orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr)));
-    std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
-                      " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
-                      " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
-                      " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
-                      " --window-size=1800,300 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
-    int rc = std::system(cmd.c_str());
     Image img;
-    ASSERT_TRUE(Read_Png(dir + "/shot.png", img)) << "chromium exit " << rc;
+    std::string why;
+    ASSERT_TRUE(Page_Shot(doc, img, why)) << why;
     Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
     ASSERT_GT(text.count, 0);
     EXPECT_LT(text.right - text.left, 13 * 96 / 2.54) << "one column wide";
     EXPECT_GT(text.bottom - text.top, 20) << "two lines";
-    std::filesystem::remove_all(dir);
 }

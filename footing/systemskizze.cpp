@@ -767,14 +767,16 @@ int Draw_Systemskizze(FILE* stream)
         OLI_setMarginsCM_(stream, 1, 0.0, 0);
         (void)Draw_Skizzenansicht(stream, &m, &v, &b2, &h2);
 
+        // The section along y stands upright beside the plan, its level
+        // chain on its right as in the section along x.
         v.art = 2;
         v.schnitt = stuetzendaten.x;
-        v.winkel = PI / 2.0;
+        v.winkel = 0.0;
         v.spiegel_y = 0;
         v.kette_x = 0;
         v.kette_y = 0;
         v.kette_hoehe = 1;
-        m.F = ymin - 0.5 / s;
+        m.F = ymax + 0.5 / s;
         OLI_restoreYPosition_(stream, 0);
         OLI_setMarginsCM_(stream, 1, b2 + 0.5, 0);
         (void)Draw_Skizzenansicht(stream, &m, &v, &b1, &h1);
@@ -795,9 +797,10 @@ int Draw_Systemskizze(FILE* stream)
         OLI_setMarginsCM_(stream, 1, 0.0, 0);
         (void)Draw_Skizzenansicht(stream, &m, &v, &b1, &h1);
 
+        // The cross-section stands upright beside the plan.
         v.art = 2;
         v.schnitt = wandende ? stuetzendaten.wandlaenge + 0.05 : 0.0;
-        v.winkel = PI / 2.0;
+        v.winkel = 0.0;
         v.spiegel_y = 0;
         v.kette_x = 0;
         v.kette_y = 1;

@@ -1,6 +1,8 @@
 // Reading and rendering output documents.
 #include "platform/oli_markup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -159,9 +161,9 @@ struct Parser {
 // Texts of the page go through the same table and escapes as the drawings.
 std::string Html_Text(const std::string& bytes) { return Svg_Text(bytes); }
 
-std::string Html_Line(const std::string& line) {
+std::string Html_Runs(const std::vector<StyledRun>& runs) {
     std::string out;
-    for (const StyledRun& r : Split_Styles(line)) {
+    for (const StyledRun& r : runs) {
         std::string t = Html_Text(r.text);
         if (t.empty()) continue;
         switch (r.style) {
@@ -180,6 +182,156 @@ std::string Html_Line(const std::string& line) {
     return out;
 }
 
+std::string Html_Line(const std::string& line) { return Html_Runs(Split_Styles(line)); }
+
+// The page of the HTML rendering holds 18 cm of text.  Its text is a
+// monospace face of 13 px whose characters advance 0.6 em; 0.61 is kept for
+// the faces that are a hair wider.  Small text, indices and exponents are
+// set a size smaller (5/6).
+constexpr double kPageWidthCm = 18.0;
+constexpr double kTextPx = 13.0;
+constexpr double kAdvanceEm = 0.61;
+constexpr double kCmPerPx = 2.54 / 96.0;
+constexpr double kSmallerText = 5.0 / 6.0;
+// A table is not shrunk below 7 px, plain text not below 11 px; wider
+// lines are broken.
+constexpr double kSmallestTablePx = 7.0;
+constexpr double kSmallestTextPx = 11.0;
+
+// The width beside a left margin, in characters of the text size.
+double Columns_Beside(double marginCm) {
+    const double width = kPageWidthCm - std::min(std::max(marginCm, 0.0), kPageWidthCm / 2.0);
+    return width / (kAdvanceEm * kTextPx * kCmPerPx);
+}
+
+// One shown character of a line, the style it is shown in and its width
+// in characters of the text size.
+struct StyledChar {
+    char c;
+    char style;
+    double width;
+};
+
+std::vector<StyledChar> Styled_Chars(const std::string& line) {
+    std::vector<StyledChar> chars;
+    for (const StyledRun& r : Split_Styles(line)) {
+        const bool smaller = r.style == 'S' || r.style == '\\' || r.style == '/' || r.style == 'T';
+        for (char c : r.text) chars.push_back({c, r.style, smaller ? kSmallerText : 1.0});
+    }
+    return chars;
+}
+
+// The shown characters without the blanks at the end (they would widen the
+// page where a line is as wide as it).
+size_t Shown_End(const std::vector<StyledChar>& chars) {
+    size_t end = chars.size();
+    while (end > 0 && chars[end - 1].c == ' ') --end;
+    return end;
+}
+
+double Width_of(const std::vector<StyledChar>& chars, size_t from, size_t to) {
+    double w = 0.0;
+    for (size_t i = from; i < to; ++i) w += chars[i].width;
+    return w;
+}
+
+std::vector<StyledRun> Runs_of(const std::vector<StyledChar>& chars, size_t from, size_t to) {
+    std::vector<StyledRun> runs;
+    for (size_t i = from; i < to; ++i) {
+        if (runs.empty() || runs.back().style != chars[i].style) runs.push_back({chars[i].style, ""});
+        runs.back().text += chars[i].c;
+    }
+    return runs;
+}
+
+// A line wider than the page in pieces of at most `columns` characters:
+// broken at a gap of two or more blanks (the gap between two explanations)
+// in the right half of the piece, else at its last blank, else hard.  The
+// pieces after the first are indented two blanks deeper than the line.
+std::vector<std::vector<StyledRun>> Break_Line(const std::string& line, double columns) {
+    const std::vector<StyledChar> chars = Styled_Chars(line);
+    if (Width_of(chars, 0, chars.size()) <= columns) return {Split_Styles(line)};
+    const size_t end = Shown_End(chars);
+    if (Width_of(chars, 0, end) <= columns) return {Runs_of(chars, 0, end)};
+    size_t indent = 0;
+    while (indent < end && chars[indent].c == ' ') ++indent;
+    indent = std::min(indent + 2, static_cast<size_t>(columns / 3.0));
+    auto blank = [&](size_t i) { return i < end && chars[i].c == ' '; };
+    auto word_ends = [&](size_t i) { return blank(i) && !blank(i - 1); };
+    std::vector<std::vector<StyledRun>> pieces;
+    size_t start = 0;
+    while (start < end) {
+        const size_t lead = pieces.empty() ? 0 : indent;
+        const double room = columns - static_cast<double>(lead);
+        // The first character that does not fit, and the middle of the piece.
+        size_t limit = start, half = start;
+        for (double w = 0.0; limit < end && w + chars[limit].width <= room; ++limit) {
+            w += chars[limit].width;
+            if (w <= room / 2.0) half = limit;
+        }
+        size_t cut = end, gap = end;
+        if (limit < end) {
+            cut = 0;
+            for (size_t i = limit; i > half && !cut; --i)
+                if (word_ends(i) && blank(i + 1)) cut = i;
+            for (size_t i = limit; i > start && !cut; --i)
+                if (word_ends(i)) cut = i;
+            if (!cut) cut = std::max(limit, start + 1);
+            gap = cut;
+            while (blank(gap)) ++gap;
+        }
+        std::vector<StyledRun> piece = Runs_of(chars, start, cut);
+        if (lead) piece.insert(piece.begin(), StyledRun{0, std::string(lead, ' ')});
+        pieces.push_back(piece);
+        start = gap;
+    }
+    return pieces;
+}
+
+// The lines of a block as they fit the page: each line wider than the page
+// broken into pieces.
+std::string Html_Broken_Lines(const std::vector<std::string>& lines, double columns) {
+    std::string out;
+    for (const std::string& l : lines)
+        for (const std::vector<StyledRun>& piece : Break_Line(l, columns)) out += Html_Runs(piece) + "\n";
+    return out;
+}
+
+// The text size at which the widest of the lines fits, 0 when they fit at
+// the page's size or would need a size below the smallest.
+double Fitting_Text_Px(const std::vector<std::string>& lines, double columns, double smallestPx) {
+    double widest = 0.0;
+    for (const std::string& l : lines) {
+        const std::vector<StyledChar> chars = Styled_Chars(l);
+        widest = std::max(widest, Width_of(chars, 0, Shown_End(chars)));
+    }
+    if (widest <= columns) return 0.0;
+    const double px = std::floor(10.0 * kTextPx * columns / widest) / 10.0;
+    return px >= smallestPx ? px : 0.0;
+}
+
+// A line of a table shrunk to fit: without its blanks at the end.
+std::vector<StyledRun> Without_Trailing_Blanks(const std::string& line) {
+    const std::vector<StyledChar> chars = Styled_Chars(line);
+    return Runs_of(chars, 0, Shown_End(chars));
+}
+
+// The <pre> block of lines as it fits the page.  A table with tab positions
+// keeps its columns: a smaller text where it is wider than the page.  Plain
+// text a little too wide is set a little smaller; wider text, and a table
+// too wide even for the smallest text, has its lines broken.
+std::string Html_Fitting_Lines(const std::vector<std::string>& lines, double columns, bool tabelle,
+                               const std::string& style = "") {
+    const double px = Fitting_Text_Px(lines, columns, tabelle ? kSmallestTablePx : kSmallestTextPx);
+    if (px <= 0.0) return "<pre" + style + ">" + Html_Broken_Lines(lines, columns) + "</pre>\n";
+    char size[32];
+    std::snprintf(size, sizeof size, "font-size:%.1fpx", px);
+    std::string out = "<pre" + (style.empty() ? " style=\"" + std::string(size) + "\""
+                                              : style.substr(0, style.size() - 1) + ";" + size + "\"") + ">";
+    for (const std::string& l : lines) out += Html_Runs(Without_Trailing_Blanks(l)) + "\n";
+    return out + "</pre>\n";
+}
+
 bool Blank(const std::vector<std::string>& lines) {
     for (const std::string& l : lines)
         if (l.find_first_not_of(" \t") != std::string::npos) return false;
@@ -195,17 +347,19 @@ std::string Margin_Style(double margin) {
 
 const char* kStyle =
     "body{font-family:monospace;background:#eee;margin:0;padding:1em}"
-    // A page is at least as wide as a sheet of paper and grows with its
-    // widest table or drawing; the window scrolls sideways, nothing is cut.
-    ".page{background:#fff;margin:1em auto;padding:1.5cm;width:max-content;min-width:18cm;box-shadow:0 0 4px #999}"
-    "pre{margin:0;font-family:monospace;white-space:pre}"
+    // A page is as wide as the text of a sheet of paper: its lines and
+    // tables are set to fit it, blocks side by side that do not fit beside
+    // one another stand below one another; what is still wider scrolls
+    // sideways within the page, nothing is cut.
+    ".page{background:#fff;margin:1em auto;padding:1.5cm;width:18cm;overflow-x:auto;box-shadow:0 0 4px #999}"
+    "pre{margin:0;font-family:monospace;font-size:13px;white-space:pre}"
     "h2{font-size:1.1em;margin:.5em 0}"
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
     ".drawing{margin:.5em 0}.drawing svg{display:block;height:auto}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
-    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:max-content;min-width:18cm}"
-    ".row{display:flex;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
+    "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:18cm}"
+    ".row{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
 
 // A graphic block: its heading lines, then its drawing, or a labelled box
 // when its window cannot be drawn.
@@ -376,27 +530,29 @@ std::string Render_Document_Html(const std::string& document, const std::string&
         }
         case BlockKind::Table: {
             open_page();
-            body += "<div class=\"table\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">\n";
+            const double margin = b.group ? 0.0 : b.margin;
+            const double columns = Columns_Beside(margin);
+            body += "<div class=\"table\"" + Margin_Style(margin) + ">\n";
             int n = 0;
             for (const std::string& l : b.table.header) {
                 const char* cls = n < b.table.counts[0] ? "tt" : "th";
-                body += std::string("<pre class=\"") + cls + "\">" + Html_Line(l) + "</pre>\n";
+                // A heading line wider than the page continues on the next.
+                std::string shown;
+                for (const std::vector<StyledRun>& piece : Break_Line(l, columns))
+                    shown += (shown.empty() ? "" : "\n") + Html_Runs(piece);
+                body += std::string("<pre class=\"") + cls + "\">" + shown + "</pre>\n";
                 ++n;
             }
-            if (!b.table.body.empty()) {
-                body += "<pre>";
-                for (const std::string& l : b.table.body) body += Html_Line(l) + "\n";
-                body += "</pre>\n";
-            }
+            if (!b.table.body.empty()) body += Html_Fitting_Lines(b.table.body, columns, !b.table.tabs.empty());
             body += "</div>\n";
             break;
         }
-        case BlockKind::Text:
+        case BlockKind::Text: {
             open_page();
-            body += "<pre" + Margin_Style(b.group ? 0.0 : b.margin) + ">";
-            for (const std::string& l : b.lines) body += Html_Line(l) + "\n";
-            body += "</pre>\n";
+            const double margin = b.group ? 0.0 : b.margin;
+            body += Html_Fitting_Lines(b.lines, Columns_Beside(margin), false, Margin_Style(margin));
             break;
+        }
         case BlockKind::Grafic:
             open_page();
             // An x-y diagram has a form of its own that the drawing of

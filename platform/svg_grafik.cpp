@@ -458,7 +458,12 @@ std::string Draw_Commands(const std::vector<std::string>& lines, size_t i, const
                 if (k) pts += ' ';
                 pts += Svg_Number(m.U(v[2 * k])) + "," + Svg_Number(m.V(v[2 * k + 1]));
             }
-            out() += "<polygon points=\"" + pts + "\"" + Fill(s) + "/>\n";
+            // A polygon filled in pen 0 is a hole (the core of a box girder,
+            // an opening cut from a face) or the bubble of a steel layer: it
+            // shows the paper, its outline and label drawn over it.  The
+            // pictogram files draw their arrowheads with it.
+            out() += "<polygon points=\"" + pts + "\"" +
+                     (s.pen == 0 && depth == 0 ? std::string(" fill=\"#ffffff\"") : Fill(s)) + "/>\n";
             break;
         }
         case 20:

@@ -186,8 +186,17 @@ int Draw_Durchbruch_Bewehrung(FILE* f, const BauteilTraegerdurchbruch* bt)
   z.Schrift(2);
   std::fputs("4 1\n20 0\n21 1\n23 1 20\n7 9\n", f);
   if (d_so1 > 0.0) Draw_Grafik_Text_Anchor8(U, y_t - h_o1, Stabtext(R[REIHE_A_SO1]));
-  if (d_su1 > 0.0) Draw_Grafik_Text_Anchor2(U, oeff_o + h_u1, Stabtext(R[REIHE_A_SU1]));
-  if (d_so2 > 0.0) Draw_Grafik_Text_Anchor8(U, oeff_u - h_o2, Stabtext(R[REIHE_A_SO2]));
+  // The labels of the bars at the opening hang towards it; where the bar
+  // leaves less than t (0.3 cm of paper) to the opening's edge, the label
+  // stands on the chord's side of the bar, clear of the opening.
+  if (d_su1 > 0.0) {
+    if (h_u1 - d_su1 / 2.0 >= t) Draw_Grafik_Text_Anchor2(U, oeff_o + h_u1, Stabtext(R[REIHE_A_SU1]));
+    else Draw_Grafik_Text_Anchor8(U, oeff_o + h_u1 + d_su1 / 2.0, Stabtext(R[REIHE_A_SU1]));
+  }
+  if (d_so2 > 0.0) {
+    if (h_o2 - d_so2 / 2.0 >= t) Draw_Grafik_Text_Anchor8(U, oeff_u - h_o2, Stabtext(R[REIHE_A_SO2]));
+    else Draw_Grafik_Text_Anchor2(U, oeff_u - h_o2 - d_so2 / 2.0, Stabtext(R[REIHE_A_SO2]));
+  }
   if (d_su2 > 0.0) Draw_Grafik_Text_Anchor2(U, y_b + h_u2, Stabtext(R[REIHE_A_SU2]));
   if (d_s1 > 0.0) Draw_Grafik_Text(U - l / 2.0 + c, y_t - h_og / 2.0, Buegeltext(R[REIHE_A_SBUE1]));
   if (d_s2 > 0.0) Draw_Grafik_Text(U - l / 2.0 + c, y_b + e / 2.0, Buegeltext(R[REIHE_A_SBUE2]));

@@ -119,6 +119,44 @@ TEST_F(Systemskizze, GoldenSketches)
     }
 }
 
+// The side view beside the plan stands upright: y across, z upwards, the
+// column or wall on top of the slab, its top edge dashed and level.
+// - default footing at 1:75 (s = 4/3 cm/m): y from -0.2 to the level chain
+//   at F = 3.0 + 0.5 / s = 3.375 plus 0.2 + 0.65 = 4.225 m, z from -0.2 to
+//   0.8 + 0.5 + 0.2 = 1.5 m: window -0.267 .. 5.633 by -0.267 .. 2.0 cm;
+//   the column (y 1.3 .. 1.7) ends at z = 1.3 m, 1.733 cm;
+// - strip with a wall end at 1:50 (s = 2): y from -0.2 to 1.2 + 0.25 + 0.85
+//   = 2.3 m, z from the y chain at G = -0.5 less 0.2 + 0.65 to 1.5 m: window
+//   -0.4 .. 4.6 by -2.7 .. 3.0 cm; the wall (y 0.45 .. 0.75) ends at 2.6 cm.
+TEST_F(Systemskizze, SideViewStandsUprightBesideThePlan)
+{
+    struct Fall {
+        bool streifen;
+        const char* fenster;
+        const char* oberkante;
+    };
+    const Fall faelle[] = {
+        {false, "-0.266667 5.633333 -0.266667 2.000000\n", " 38 2 0.1 0.1 0\n 1  1.733333 1.733333 2.266667 1.733333\n"},
+        {true, "-0.400000 4.600000 -2.700000 3.000000\n", " 38 2 0.1 0.1 0\n 1  0.900000 2.600000 1.500000 2.600000\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.streifen ? "Streifen" : "Einzel");
+        Init_Projektdaten();
+        if (f.streifen) {
+            fundamentdaten.fundamentart = FUNDAMENT_STREIFEN;
+            fundamentdaten.streifenvariante = STREIFEN_WANDENDE;
+            fundamentdaten.lx = 1.0, fundamentdaten.ly = 1.2;
+            fundamentdaten.px = {0.0, 1.0, 1.0, 0.0};
+            fundamentdaten.py = {1.2, 1.2, 0.0, 0.0};
+            stuetzendaten.by = 0.3, stuetzendaten.y = 0.6, stuetzendaten.wandlaenge = 0.5;
+        }
+        const std::string s = Ausgabe([](FILE* d) { EXPECT_EQ(Draw_Systemskizze(d), 0); });
+        const std::string seite = s.substr(s.rfind("#SHOWGRAFIC"));
+        EXPECT_NE(seite.find(std::string("\n-1\n") + f.fenster), std::string::npos) << seite;
+        EXPECT_NE(seite.find(f.oberkante), std::string::npos) << seite;
+    }
+}
+
 // The model of a profiled socket with h_s + h_t = 1.0 m: slab, collar, 20
 // teeth of three bodies, the joint, the column in the pocket in
 // int((1.0 - 0.05) / 0.15 + 0.5) = 6 steps of two bodies, and the column.

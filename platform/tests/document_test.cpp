@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/charset.h"
 #include "platform/oli_markup.h"
@@ -187,6 +188,121 @@ TEST(MarkupHtml, StoredHeightsPutBlocksSideBySide) {
         "</div>\n<div class=\"col\">\n<div class=\"table\">\n<pre> zweite Spalte\n</pre>\n</div>\n"
         "</div>\n</div>\n<div class=\"table\">\n<pre> darunter\n</pre>\n</div>\n";
     EXPECT_NE(html.find(row), std::string::npos) << html;
+}
+
+// The lines of the <pre> blocks of a page without their mark-up, each with
+// the attributes of its block.
+struct PreLine {
+    std::string attributes, text, html;
+};
+std::vector<PreLine> Pre_Lines(const std::string& html) {
+    std::vector<PreLine> lines;
+    for (size_t p = html.find("<pre"); p != std::string::npos; p = html.find("<pre", p + 1)) {
+        const size_t open = html.find('>', p), close = html.find("</pre>", p);
+        const std::string attributes = html.substr(p + 4, open - p - 4);
+        std::istringstream in(html.substr(open + 1, close - open - 1));
+        for (std::string l; std::getline(in, l);) {
+            std::string t;
+            for (size_t i = 0; i < l.size(); ++i) {
+                if (l[i] == '<') i = l.find('>', i);
+                else t += l[i];
+            }
+            lines.push_back({attributes, t, l});
+        }
+    }
+    return lines;
+}
+
+std::string Table_Document(const std::string& layout, const std::vector<std::string>& body,
+                           double margin = 0.0) {
+    char m[64];
+    std::snprintf(m, sizeof m, "#OLI_MARGINS 1 %.2f 0.00\n", margin);
+    std::string doc = std::string(m) + "#SHOWTABLE\n0 0 0\n" + layout + "\n";
+    for (const std::string& l : body) doc += l + "\n";
+    return doc + "#END_OF_TEXT\n";
+}
+
+// 18 cm of text at 13 px with 0.61 em a character hold 85 characters.
+TEST(MarkupHtml, TextWiderThanThePageIsBrokenBetweenWords) {
+    // A sentence of 137 characters (as the method statement of a section
+    // design writes it) in plain text: two lines, broken at the last blank
+    // that fits, the second indented two blanks deeper, nothing lost.
+    const std::string satz =
+        "  mit fcd = fck / gc = 20.0 MN/m2 und der Spannungsdehnungslinie f\201r die Bewehrung nach 3.2.7 "
+        "(Bild 3.8) mit fyd = fyk / gs = 434.8 MN/m2";
+    ASSERT_EQ(satz.size(), 137u);
+    std::vector<PreLine> l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {satz}), "t", nullptr));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].text, "  mit fcd = fck / gc = 20.0 MN/m2 und der Spannungsdehnungslinie f\xC3\xBCr die Bewehrung");
+    EXPECT_EQ(l[1].text, "    nach 3.2.7 (Bild 3.8) mit fyd = fyk / gs = 434.8 MN/m2");
+
+    // Two explanations joined by five blanks part at the gap, not inside
+    // the second; a bold run that is broken stays bold on both lines.
+    const std::string legende = std::string(" sBm - gr\224\341te Bodenpressung unter der Platte     ") +
+                                "fctd - Bemessungswert der Betonzugfestigkeit f\201r unbew. Bauteil";
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {legende}), "t", nullptr));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].text, " sBm - gr\xC3\xB6\xC3\x9F" "te Bodenpressung unter der Platte");
+    EXPECT_EQ(l[1].text, "   fctd - Bemessungswert der Betonzugfestigkeit f\xC3\xBCr unbew. Bauteil");
+    const std::string fett = " \316b" + std::string(60, 'a') + " " + std::string(40, 'b') + "\316r c";
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {fett}), "t", nullptr));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].html, " <b>" + std::string(60, 'a') + "</b>");
+    EXPECT_EQ(l[1].html, "   <b>" + std::string(40, 'b') + "</b> c");
+
+    // A word longer than a line is cut; a margin narrows the line: 12 cm
+    // beside a margin of 6 cm hold 57 characters.
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {std::string(120, 'x')}), "t", nullptr));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].text, std::string(85, 'x'));
+    EXPECT_EQ(l[1].text, "  " + std::string(35, 'x'));
+    const std::string worte = " " + std::string(40, 'y') + " " + std::string(41, 'z');
+    EXPECT_EQ(Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte}, 6.0), "t", nullptr)).size(),
+              2u);
+    EXPECT_EQ(Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte}), "t", nullptr)).size(), 1u);
+
+    // Plain text a little too wide is set a little smaller, not broken:
+    // 95 characters at 13 px * 85.8 / 95 = 11.7 px (11 px the smallest).
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte + std::string(12, 'w')}), "t",
+                                             nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].attributes, " style=\"font-size:11.7px\"");
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {worte + std::string(12, 'w')}, 1.0), "t",
+                                             nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].attributes, " style=\"font-size:11.0px\"") << "17 cm beside the margin of 1 cm";
+
+    // Lines that fit are left as they are, blanks at the end included.
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("0 0 -1 -1", {" kurz   "}), "t", nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].text, " kurz   ");
+}
+
+TEST(MarkupHtml, TableWiderThanThePageKeepsItsColumnsInASmallerText) {
+    // Rows of 120 characters in a table with tab positions: the rows stay
+    // whole at 13 px * 85.8 / 120 = 9.29, so 9.2 px; the blanks at the end
+    // of a row do not count and are dropped.
+    const std::string zeile = " min N" + std::string(106, ' ') + "8.16 ok.";
+    ASSERT_EQ(zeile.size(), 120u);
+    const std::string kopf = " Typ" + std::string(104, ' ') + "cm\316/2\316r";
+    std::vector<PreLine> l = Pre_Lines(
+        orvi::Render_Document_Html(Table_Document("1 1 -1 -1 2\n 8.0 41.0", {kopf, zeile + "    "}), "t", nullptr));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].attributes, " style=\"font-size:9.2px\"");
+    EXPECT_EQ(l[0].text, " Typ" + std::string(104, ' ') + "cm2");
+    EXPECT_EQ(l[1].text, zeile);
+    // A table that fits keeps the page's text.
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("1 1 -1 -1 2\n 8.0 41.0", {" a   b"}), "t", nullptr));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].attributes, "");
+    // Rows of 200 characters would need 5.5 px: broken at the page's text.
+    const std::string breit = " " + std::string(99, 'c') + " " + std::string(99, 'd');
+    l = Pre_Lines(orvi::Render_Document_Html(Table_Document("1 1 -1 -1 1\n 8.0", {breit}), "t", nullptr));
+    EXPECT_EQ(l.size(), 4u);
+    for (const PreLine& p : l) {
+        EXPECT_EQ(p.attributes, "");
+        EXPECT_LE(p.text.size(), 85u);
+    }
 }
 
 TEST(MarkupHtml, TextRenderingDropsEscapes) {

@@ -154,6 +154,12 @@ TEST(SvgBlock, PrintedOverTextsFramesClassesAndLightPens) {
           "<rect x=\"6\" y=\"4.3\" width=\"1\" height=\"0.2\" fill=\"#000000\"/>"},
          {},
          0},
+        // pen 0 fills a hole or a bubble with the paper; a polygon of
+        // another pen keeps its colour
+        {"pen 0 polygon", " 20  0\n 18 3 0 0 1 0 1 1 \n 20  64\n 18 3 2 0 3 0 3 1 \n",
+         {"<polygon points=\"0,5 1,5 1,4\" fill=\"#ffffff\"/>", "<polygon points=\"2,5 3,5 3,4\" fill=\"#000000\"/>"},
+         {},
+         0},
         {"text classes", " 7 9\n 2 0 0 \xAE" "a\xAF\n 7 4\n 2 1 0 \xAE" "b\xAF\n 7 7\n 2 2 0 \xAE" "c\xAF\n 13 0.35\n 7 2\n"
                          " 2 3 0 \xAE" "d\xAF\n",
          {"font-size=\"0.214286\" fill=\"#000000\">a<", "font-size=\"0.285714\" fill=\"#000000\">b<",
@@ -189,6 +195,15 @@ TEST(SvgBlock, PrintedOverTextsFramesClassesAndLightPens) {
     };
     EXPECT_TRUE(Has(block("0 1.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 1.0");
     EXPECT_TRUE(Has(block("0 3.0"), "<svg class=\"symbol\" data-file=\"S.ocm\" x=\"0\" y=\"0\"")) << block("0 3.0");
+    // The arrowhead of a pictogram, filled in pen 0, stays black.
+    const orvi::SymbolReader pfeil = [](const std::string&, std::string& t) {
+        t = "#ORVISYMBOL\n0 3.00 0 3.00\n 20  0\n 18 3 0 0 1 0 1 1 \n -1\n";
+        return true;
+    };
+    const std::string mit_pfeil =
+        orvi::Render_Grafik_Svg(Block_Lines(" 0 0 0\n 0 0 0\n-1\n0 3.0 0 3.0\n 27 0 3.0 %FONT%\\P.ocm\n -1\n"), pfeil).svg;
+    EXPECT_TRUE(Has(mit_pfeil, "fill=\"#000000\"/>")) << mit_pfeil;
+    EXPECT_FALSE(Has(mit_pfeil, "#ffffff")) << mit_pfeil;
 }
 
 // Numbers of the SVG: the shortest form of six significant digits, as
@@ -491,34 +506,63 @@ TEST(SvgBrowser, ChromiumShowsTheDrawingsPixels) {
 
 }  // namespace
 
-// A page is as wide as its widest table: the white of the page lies behind
-// the last character of a table line far wider than a sheet of paper
-// (the window scrolls sideways; nothing stands on the grey beside the page).
-TEST(SvgBrowser, ThePageFitsItsWidestTable) {
+// The page of a document as chromium shows it in a window 1800 x 300
+// pixels wide; false when it could not be taken.
+static bool Page_Shot(const std::string& doc, Image& img, std::string& why) {
     const char* chromium = "/usr/bin/chromium";
-    if (access(chromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
-    std::string wide(150, 'M');
-    wide.back() = 'X';
-    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n " + wide + "\n#END_OF_TEXT\n";
     std::string dir = Temp_Dir();
-    ASSERT_TRUE(orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr)));
+    if (!orvi::Replace_File(dir + "/doc.html", orvi::Render_Document_Html(doc, "t", nullptr))) return false;
     std::string cmd = "HOME='" + dir + "' timeout -k 10 60 " + chromium +
                       " --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking"
                       " --disable-component-update --disable-sync --disable-dev-shm-usage --hide-scrollbars --force-device-scale-factor=1"
                       " --user-data-dir='" + dir + "/profile' --screenshot='" + dir + "/shot.png'"
                       " --window-size=1800,300 'file://" + dir + "/doc.html' >'" + dir + "/chromium.log' 2>&1";
-    int rc = std::system(cmd.c_str());
+    why = "chromium exit " + std::to_string(std::system(cmd.c_str()));
+    const bool ok = Read_Png(dir + "/shot.png", img);
+    std::filesystem::remove_all(dir);
+    return ok;
+}
+
+// A page holds its widest table: a table line of 150 characters, far wider
+// than the 18 cm of text at the page's size, is set in the smaller text at
+// which it fits, and the white of the page lies behind its last character
+// (nothing stands on the grey beside the page).
+TEST(SvgBrowser, ThePageFitsItsWidestTable) {
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    std::string wide(150, 'M');
+    wide.back() = 'X';
+    std::string doc = "#NEWPAGE\n#SHOWTABLE\n 0 0 0\n1 1 -1 -1 1\n 8.0\n " + wide + "\n#END_OF_TEXT\n";
     Image img;
-    ASSERT_TRUE(Read_Png(dir + "/shot.png", img)) << "chromium exit " << rc;
+    std::string why;
+    ASSERT_TRUE(Page_Shot(doc, img, why)) << why;
     Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
     ASSERT_GT(text.count, 0);
-    // 150 characters of monospace text are far wider than 21 cm.
-    EXPECT_GT(text.right - text.left, 21 * 96 / 2.54);
+    // One line of about 18 cm (not broken, not shrunk more than it needs).
+    EXPECT_LT(text.right - text.left, 18 * 96 / 2.54);
+    EXPECT_GT(text.right - text.left, 16 * 96 / 2.54);
+    EXPECT_LT(text.bottom - text.top, 15);
     ASSERT_LT(static_cast<unsigned>(text.right + 8), img.width);
     const int y = (text.top + text.bottom) / 2;
     const unsigned char* p = &img.rgb[3 * (y * img.width + text.right + 8)];
     EXPECT_EQ(p[0], 255) << "the text runs beyond the page";
     EXPECT_EQ(p[1], 255);
     EXPECT_EQ(p[2], 255);
-    std::filesystem::remove_all(dir);
+}
+
+// Blocks side by side that are together wider than the page stand below one
+// another: two columns of 60 characters (12.4 cm each) make two lines of
+// one column's width, not one line of 25 cm.
+TEST(SvgBrowser, ColumnsTooWideSideBySideStandBelowOneAnother) {
+    if (access("/usr/bin/chromium", X_OK) != 0) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh)";
+    const std::string spalte = " " + std::string(60, 'M') + "\n";
+    std::string doc = "#NEWPAGE\n#OLI_STORE_Y 0\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
+                      "#END_OF_TEXT\n#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 9.00 0.00\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n" + spalte +
+                      "#END_OF_TEXT\n#OLI_YPOS 4 0.00\n";
+    Image img;
+    std::string why;
+    ASSERT_TRUE(Page_Shot(doc, img, why)) << why;
+    Box text = Find(img, [](int r, int g, int b) { return r < 100 && g < 100 && b < 100; });
+    ASSERT_GT(text.count, 0);
+    EXPECT_LT(text.right - text.left, 13 * 96 / 2.54) << "one column wide";
+    EXPECT_GT(text.bottom - text.top, 20) << "two lines";
 }

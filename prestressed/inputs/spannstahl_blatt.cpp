@@ -245,7 +245,7 @@ struct Tabelle {
 const char* Titel_Vorspannung(int modus)
 {
     switch (modus) {
-    case VORSPANNUNG_KRAFT: return "Spannkraft P [KN]";
+    case VORSPANNUNG_KRAFT: return "Spannkraft P [kN]";
     case VORSPANNUNG_SPANNUNG: return "Spannung \314 [N/mm\375]";
     case VORSPANNUNG_AUSNUTZUNG: return "P  / P    [-]";
     default: return "Vordehnung \276 [\211]";

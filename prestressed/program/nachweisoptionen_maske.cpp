@@ -204,7 +204,7 @@ int Edit_Nachweisoptionen_4227(Materialeinstellungen* m)
     y = y1 + 300;
     Schalter(xl, y, &kopie.quervorspannung, "Kraft aus Quervorspannung", CODE_SCHALTER, -1);
     const int quer = Add_Float_to_PS_(xl + 250, y, 8, "%8.2f", 1, 0, &s.quervorspannkraft);
-    Add_Maskentext(xl + 330, y + 12, "KN/m");
+    Add_Maskentext(xl + 330, y + 12, "kN/m");
     Knoepfe(x1, x2, y2, "DIN_STAB_OPTIONS_4227");
 
     auto aktualisiere = [&] {

@@ -74,6 +74,17 @@ TEST_F(Nachweisoptionen, Din4227TakesB25ForB15)
     EXPECT_EQ(m.vorspanngrad, VORSPANNUNG_VOLL);
 }
 
+TEST_F(Nachweisoptionen, TransversePrestressForceInKilonewtonsPerMetre)
+{
+    // The force of the transverse prestress is a line force: kN/m, not "KN/m".
+    Materialeinstellungen m;
+    Skript("dump\npress 98\n");
+    ASSERT_EQ(Edit_Nachweisoptionen_4227(&m), 0);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("label \"kN/m\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("KN"), std::string::npos) << t;
+}
+
 TEST_F(Nachweisoptionen, StrutInclinationIsClampedTo30To60)
 {
     struct Fall {

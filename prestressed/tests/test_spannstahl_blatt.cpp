@@ -252,6 +252,18 @@ TEST_F(SpannstahlBlattSkript, CancelLeavesTheRecordAndAnUnreachableStressHoldsOk
     Free_Spannstahl_Felder(&kopie);
 }
 
+TEST_F(SpannstahlBlattSkript, ForceColumnIsHeadedInKilonewtons)
+{
+    // Tendons given by their force: the column head reads kN, not "KN".
+    d = spannstahl_test::Zwei_Lagen();
+    d.vorgabeart = VORGABE_SPANNKRAFT;
+    Skript("dump\npress 165\n");
+    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 0) << Transcript();
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("value=\"Spannkraft P [kN]\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("[KN]"), std::string::npos) << t;
+}
+
 TEST_F(SpannstahlBlattSkript, ReferencePointHotSpotMovesTheShownCoordinates)
 {
     // The centroid P0 chosen on the picture; a row typed at (0, 0) there is

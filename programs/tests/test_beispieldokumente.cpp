@@ -1,7 +1,7 @@
 // The documents of the shipped example positions (examples/*/erwartet, the
 // documents the program tests compare each run with) as an engineer opens
-// them: no picture is a placeholder box, no drawing is wider than the page
-// and no page weighs more than 300 KB.
+// them: no picture is a placeholder box, no drawing and no line of text is
+// wider than the page and no page weighs more than 300 KB.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,58 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr double PAGE_CM = 18.0;
+
+// The widest line of text of a page, in cm: every line of its <pre> blocks
+// beside its margin, in the block's text size (its own, else the style
+// sheet's, else the 13 px browsers give monospace text), a character advancing 0.6 em of the monospace face and 5/6 of that
+// in small text, indices and exponents.
+double Widest_Line_Cm(const std::string& html, std::string& widest)
+{
+    static const std::regex grundgroesse("pre\\{[^}]*font-size:([0-9.]+)px");
+    std::smatch m;
+    const double grund = std::regex_search(html, m, grundgroesse) ? std::stod(m[1].str()) : 13.0;
+    static const std::regex rand("margin-left:([0-9.]+)cm"), groesse("font-size:([0-9.]+)px");
+    double breiteste = 0.0;
+    for (size_t p = html.find("<pre"); p != std::string::npos; p = html.find("<pre", p + 1)) {
+        const size_t auf = html.find('>', p), zu = html.find("</pre>", p);
+        // The margin of a table is its frame's.
+        const size_t tabelle = html.rfind("<div class=\"table\"", p);
+        const bool im_rahmen = tabelle != std::string::npos && html.find("</div>", tabelle) > p;
+        const std::string rahmen = im_rahmen ? html.substr(tabelle, html.find('>', tabelle) - tabelle) : "";
+        const std::string attribute = html.substr(p, auf - p);
+        const double links = std::regex_search(attribute, m, rand)  ? std::stod(m[1].str())
+                             : std::regex_search(rahmen, m, rand) ? std::stod(m[1].str())
+                                                                  : 0.0;
+        const double px = std::regex_search(attribute, m, groesse) ? std::stod(m[1].str()) : grund;
+        double zeichen = 0.0;
+        int klein = 0;
+        size_t anfang = auf + 1;
+        for (size_t i = auf + 1; i <= zu; ++i) {
+            const char c = html[i];
+            if (i == zu || c == '\n') {
+                const double cm = links + zeichen * 0.6 * px * 2.54 / 96.0;
+                if (cm > breiteste) breiteste = cm, widest = html.substr(anfang, i - anfang);
+                zeichen = 0.0;
+                anfang = i + 1;
+            } else if (c == '<') {
+                const size_t ende = html.find('>', i);
+                const std::string tag = html.substr(i, ende - i + 1);
+                for (const char* t : {"small>", "sub>", "sup>"})
+                    if (tag == std::string("<") + t) ++klein;
+                    else if (tag == std::string("</") + t) --klein;
+                i = ende;
+            } else if (c == '&') {
+                i = html.find(';', i);
+                zeichen += klein > 0 ? 5.0 / 6.0 : 1.0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                zeichen += klein > 0 ? 5.0 / 6.0 : 1.0;
+            }
+        }
+    }
+    return breiteste;
+}
 
 TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
 {
@@ -41,10 +93,12 @@ TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
             EXPECT_EQ(html.find("symbol missing"), std::string::npos) << name;
             EXPECT_EQ(html.find("[Grafik:"), std::string::npos) << name;
             EXPECT_LT(html.size(), 300u * 1024u) << name;
-            // The page is 18 cm wide; a drawing wider than that widens it.
+            // The page is 18 cm wide; a drawing or a line wider than that widens it.
             static const std::regex breite("class=\"grafik\" width=\"([0-9.]+)cm\"");
             for (std::sregex_iterator m(html.begin(), html.end(), breite), ende; m != ende; ++m)
-                EXPECT_LE(std::stod((*m)[1].str()), 18.0) << name;
+                EXPECT_LE(std::stod((*m)[1].str()), PAGE_CM) << name;
+            std::string zeile;
+            EXPECT_LE(Widest_Line_Cm(html, zeile), PAGE_CM) << name << ": " << zeile;
         }
     }
     if (alt) setenv("EXEC", vorher.c_str(), 1);

@@ -603,9 +603,10 @@ TEST_F(DrevoFund, HelpOfTheInputSheets)
         EXPECT_NE(r.transcript.find(thema), std::string::npos) << thema << r.transcript;
 }
 
-// The shipped socket example through its session script: saved as shipped;
-// the document holds the socket chapter of the strut-and-tie model after
-// the slab chapters (hand values of the first collective beside it).
+// The shipped socket example through its session script: saved as shipped,
+// the document as its golden file beside it; the document holds the socket
+// chapter of the strut-and-tie model after the slab chapters (hand values
+// of the first collective beside it).
 TEST_F(DrevoFund, ShippedSocketExampleSession)
 {
     const fund::fs::path quelle = fund::fs::path(DREVO_SOURCE_DIR) / "examples" / "koecherfundament";
@@ -615,6 +616,7 @@ TEST_F(DrevoFund, ShippedSocketExampleSession)
     EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cherbewehrung\""), std::string::npos) << r.transcript;
     EXPECT_TRUE(Slurp(dir / "B6_01.INP") == Slurp(quelle / "B6_01.INP"));
     const std::string oli = Slurp(dir / "B6_01.OLI");
+    EXPECT_TRUE(golden::Vergleiche_Datei(oli, quelle / "erwartet" / "B6_01.OLI"));
     const size_t koecher = oli.find("Kraft\201bertragung von der St\201tze auf das Blockfundament");
     ASSERT_NE(koecher, std::string::npos);
     EXPECT_GT(koecher, oli.find("Bemessung der Fundamentplatte"));

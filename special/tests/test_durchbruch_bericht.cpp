@@ -340,6 +340,54 @@ TEST_F(DurchbruchBericht, DrawingBarLayers)
   }
 }
 
+TEST_F(DurchbruchBericht, DrawingLabelsOfTheBarsAtTheOpeningStayClearOfIt)
+{
+  // 70 cm high, e = h_A = 20 cm, h_u1 = h_o2 = 4 cm; 7 bars 16 mm below the
+  // top chord, 5 bars 12 mm above the bottom chord.  A label hangs towards
+  // the opening (A_su1 below its bar, F 202; A_so2 above, F 226) where the
+  // bar leaves t = 0.4 * 0.75 cm / s of paper to the opening's edge; else it
+  // stands on the chord's side, past the bar's face.
+  // 1 : 25 (s = 4): t = 0.075 m > 0.04 - 0.008; y_b = 1.4 * 0.1875 = 0.2625,
+  //   opening 0.4625 .. 0.6625: A_su1 at 0.6625 + 0.048 = 0.7105 m above
+  //   (F 226), A_so2 at 0.4625 - 0.046 = 0.4165 m below (F 202).
+  // 1 : 10 (s = 10): t = 0.03 m <= 0.032 and 0.034; y_b = 0.105, opening
+  //   0.305 .. 0.505: A_su1 at 0.545 (F 202), A_so2 at 0.265 (F 226).
+  struct Fall {
+    int massstab;
+    double y_su1;
+    int F_su1;
+    double y_so2;
+    int F_so2;
+  };
+  const Fall faelle[] = {{25, 0.7105, 226, 0.4165, 202}, {10, 0.545, 202, 0.265, 226}};
+  for (const Fall& f : faelle) {
+    Bauteil b;
+    Waehle(b.get());
+    TraegerdurchbruchGeometrie& g = b->geometrie;
+    g.Querschnittstyp = DURCHBRUCH_RECHTECK;
+    g.d1 = 70.0, g.e = 20.0, g.h_A = 20.0, g.h_u1 = 4.0, g.h_o2 = 4.0;
+    b->gewaehlt.rows[REIHE_A_SU1] = {7, 5};
+    b->gewaehlt.rows[REIHE_A_SO2] = {5, 3};
+    b->gewaehlt.scale = f.massstab;
+    const double s = 100.0 / f.massstab;
+    std::map<std::string, std::pair<double, int>> texte;
+    std::istringstream in(Zeichnung(b.get()));
+    for (std::string z; std::getline(in, z);) {
+      double x, y, x2, y2;
+      int F;
+      const size_t auf = z.find("\256"), zu = z.find("\257");
+      if (auf != std::string::npos && zu != std::string::npos &&
+          std::sscanf(z.c_str(), " 9 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &F) == 5)
+        texte[z.substr(auf + 1, zu - auf - 1)] = {y, F};
+    }
+    ASSERT_TRUE(texte.count("7\21416") && texte.count("5\21412")) << f.massstab;
+    EXPECT_NEAR(texte["7\21416"].first, f.y_su1 * s, 1e-4) << f.massstab;
+    EXPECT_EQ(texte["7\21416"].second, f.F_su1) << f.massstab;
+    EXPECT_NEAR(texte["5\21412"].first, f.y_so2 * s, 1e-4) << f.massstab;
+    EXPECT_EQ(texte["5\21412"].second, f.F_so2) << f.massstab;
+  }
+}
+
 TEST_F(DurchbruchBericht, ChosenReinforcementSheet)
 {
   Bauteil b;

@@ -3,6 +3,39 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+#if defined(__x86_64__)
+// Inside the scope only the trap masks and the raised flags change (a
+// conversion neither rounds otherwise nor stores an environment), so the
+// two control words and the flags are kept and set back directly: saving
+// and loading the whole x87 environment costs more than the conversion it
+// guards, and a file has a number in every few bytes.
+GleitkommafallenMaskiert::GleitkommafallenMaskiert() {
+    mxcsr_ = _mm_getcsr();
+    __asm__ volatile("fnstcw %0" : "=m"(steuerwort_));
+    __asm__ volatile("fnstsw %0" : "=m"(statuswort_));
+    const unsigned short maskiert = static_cast<unsigned short>(steuerwort_ | 0x3F);
+    __asm__ volatile("fldcw %0" : : "m"(maskiert));
+    _mm_setcsr(mxcsr_ | 0x1F80u);
+}
+
+GleitkommafallenMaskiert::~GleitkommafallenMaskiert() {
+    unsigned short status;
+    __asm__ volatile("fnstsw %0" : "=m"(status));
+    // x87 flags raised inside (the conversions work in SSE; rare) are cleared
+    // while their traps are still masked.
+    const int neu = (status & ~statuswort_) & FE_ALL_EXCEPT;
+    if (neu) std::feclearexcept(neu);
+    __asm__ volatile("fldcw %0" : : "m"(steuerwort_));
+    _mm_setcsr(mxcsr_);
+}
+#else
+GleitkommafallenMaskiert::GleitkommafallenMaskiert() { std::feholdexcept(&umgebung_); }
+GleitkommafallenMaskiert::~GleitkommafallenMaskiert() { std::fesetenv(&umgebung_); }
+#endif
 
 namespace {
 

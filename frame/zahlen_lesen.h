@@ -24,13 +24,19 @@
 // raises no signal and leaves no flag behind.
 class GleitkommafallenMaskiert {
 public:
-    GleitkommafallenMaskiert() { std::feholdexcept(&umgebung_); }
-    ~GleitkommafallenMaskiert() { std::fesetenv(&umgebung_); }
+    GleitkommafallenMaskiert();
+    ~GleitkommafallenMaskiert();
     GleitkommafallenMaskiert(const GleitkommafallenMaskiert&) = delete;
     GleitkommafallenMaskiert& operator=(const GleitkommafallenMaskiert&) = delete;
 
 private:
+#if defined(__x86_64__)
+    unsigned int mxcsr_;
+    unsigned short steuerwort_;
+    unsigned short statuswort_;
+#else
     std::fenv_t umgebung_;
+#endif
 };
 
 // Number base of a whole number: decimal ("%d"), or as "%i" takes it

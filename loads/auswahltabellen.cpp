@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <unordered_map>
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
@@ -12,6 +13,9 @@ namespace {
 
 NachweisAuswahlTabellen tabellen;
 Auswahlobjekttabelle objekte[AUSWAHLOBJEKT_ARTEN];
+// Position of the first load case of each number in `tabellen.lastfaelle`:
+// the factor routines look load cases up once per row of an extremisation.
+std::unordered_map<int32_t, int> lastfallposition;
 
 template <typename T>
 void Init(NachweisTabelle<T>& t, int kapazitaet)
@@ -98,13 +102,21 @@ void Init_Nachweis_Lastfallliste(int kapazitaet)
 {
     Init(tabellen.lastfaelle, kapazitaet);
     tabellen.breiteLastfaelle = 0;
+    lastfallposition.clear();
 }
 
 void Add_Nachweis_Lastfall(int nummer, const LastfallSatz* l, int einwirkungIndex, int gruppe)
 {
     if (einwirkungIndex < 0 || einwirkungIndex >= tabellen.einwirkungen.anzahl) return;
+    const int position = tabellen.lastfaelle.anzahl;
     NachweisLastfall* x = Neu(tabellen.lastfaelle);
     if (!x) return;
+    try {
+        lastfallposition.emplace(nummer, position);
+    } catch (const std::bad_alloc&) {
+        --tabellen.lastfaelle.anzahl;
+        return;
+    }
     x->nummer = nummer;
     x->flag = 1;
     x->einwirkung = &tabellen.einwirkungen.eintraege[einwirkungIndex];
@@ -146,9 +158,9 @@ NachweisEinwirkung* Find_Nachweis_Einwirkung(int nummer)
 
 NachweisLastfall* Find_Nachweis_Lastfall(int nummer)
 {
-    for (int i = 0; i < tabellen.lastfaelle.anzahl; ++i)
-        if (tabellen.lastfaelle.eintraege[i].nummer == nummer) return &tabellen.lastfaelle.eintraege[i];
-    return nullptr;
+    const auto it = lastfallposition.find(nummer);
+    if (it == lastfallposition.end() || it->second >= tabellen.lastfaelle.anzahl) return nullptr;
+    return &tabellen.lastfaelle.eintraege[it->second];
 }
 
 NachweisImperfektion* Find_Nachweis_Imperfektion(int nummer)

@@ -90,6 +90,7 @@ void Init_Nachweis_Imperfektionsliste(int kapazitaet);
 void Add_Nachweis_Imperfektion(int nummer, const ImperfektionSatz* p);
 
 NachweisEinwirkung* Find_Nachweis_Einwirkung(int nummer);
+// The first load case of that number (numbers are not changed once added).
 NachweisLastfall* Find_Nachweis_Lastfall(int nummer);
 NachweisImperfektion* Find_Nachweis_Imperfektion(int nummer);
 

@@ -43,17 +43,27 @@ struct Command {
     bool hasText = false;
 };
 
+// White space between the words of a command, as the classic locale
+// separates them.
+bool Trennzeichen(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 std::vector<double> Numbers_Of(const std::string& s) {
     std::vector<double> out;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    std::string w;
-    while (in >> w) {
+    for (size_t i = 0; i < s.size();) {
+        while (i < s.size() && Trennzeichen(s[i])) ++i;
+        if (i == s.size()) break;
+        const char* wort = s.c_str() + i;
+        while (i < s.size() && !Trennzeichen(s[i])) ++i;
+        const char* wortende = s.c_str() + i;
+        // The conversion stops at the white space after the word at the
+        // latest (or at a zero byte in it, where the word's text ends).
         char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
+        double v = std::strtod(wort, &end);
         // "nan", "inf" and numbers no drawing writes end the numbers as a
         // word does: every count, code and coordinate is finite and fits an int.
-        if (end == w.c_str() || *end != '\0' || !(std::fabs(v) <= kMaxNumber)) break;
+        if (end == wort || (end != wortende && *end != '\0') || !(std::fabs(v) <= kMaxNumber)) break;
         out.push_back(v);
     }
     return out;
@@ -284,20 +294,34 @@ std::string Svg_Temperature_Colour(double temperatur, double stufe) {
 }
 
 std::string Svg_Text(const std::string& bytes) {
+    // What each byte becomes, worked out once: a document has its text in
+    // every line.
+    static const std::vector<std::string> zeichen = [] {
+        std::vector<std::string> z(256);
+        for (unsigned b = 0; b < 256; ++b) {
+            switch (b) {
+            case '&': z[b] = "&amp;"; break;
+            case '<': z[b] = "&lt;"; break;
+            case '>': z[b] = "&gt;"; break;
+            case '"': z[b] = "&quot;"; break;
+            case '\'': z[b] = "&apos;"; break;
+            default: {
+                unsigned cp = Output_Font_Code_Point(static_cast<unsigned char>(b));
+                if (cp < 0x20 && cp != '\t') cp = 0xFFFD;
+                z[b] = Utf8_of(cp);
+            }
+            }
+        }
+        return z;
+    }();
     std::string out;
+    out.reserve(bytes.size());
     for (unsigned char c : bytes) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: {
-            unsigned cp = Output_Font_Code_Point(c);
-            if (cp < 0x20 && cp != '\t') cp = 0xFFFD;
-            out += Utf8_of(cp);
-        }
-        }
+        const std::string& z = zeichen[c];
+        if (z.size() == 1)
+            out.push_back(z[0]);
+        else
+            out += z;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <sys/stat.h>
 #include <vector>
 
 #include "frame/bauteil_dateien.h"
@@ -15,6 +16,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/bridge/satzbytes.h"
 #include "prestressed/model/normfamilie.h"
+#include "prestressed/model/spannstahl.h"
 #include "prestressed/model/teilsicherheitsbeiwerte.h"
 #include "prestressed/checks/vorspanndateien.h"
 #include "prestressed/crosssection/polygongeometrie.h"
@@ -32,6 +34,30 @@ constexpr double GRAD = std::numbers::pi / 180.0;
     std::exit(0);  // reached only when the fatal message returns
 }
 
+// The prestressing steel of the run's work file as last read: the file is
+// written before the run and only read during it, and every point (under
+// application 53 every load case of a point) takes a copy of it.  Kept only
+// when the read was silent (no error, no tendon type reported), so that
+// taking the copy shows what a new read would show; read again when the
+// run starts, when Write_Spannstahl_Datei has written since, when the file
+// on disk is another or changed, or when the fatigue factor differs.
+struct Spannstahlvorrat {
+    bool gueltig = false;
+    unsigned dateistand = 0;
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    off_t groesse = 0;
+    struct timespec geaendert = {};
+    double gamma_fat = 0.0;
+    Spannstahldaten daten = {};
+    void Leeren()
+    {
+        Free_Spannstahl_Felder(&daten);
+        daten = Spannstahldaten{};
+        gueltig = false;
+    }
+};
+
 struct Laufdaten {
     bool einstellungen = false;
     BeiwerteTabelle block = Standard_BeiwerteTabelle();
@@ -42,6 +68,7 @@ struct Laufdaten {
     // is read again when the point changes.
     int bibliothek_punkt = -1;
     bool bibliothek_gelesen = false;  // the last read found "Brq1.ein"
+    Spannstahlvorrat spannstahl;
 };
 
 Laufdaten& L()
@@ -439,6 +466,7 @@ void Reset_Nachweispunktdaten()
     d.einstellungen = false;
     d.bibliothek.Leeren();
     d.bibliothek_punkt = -1;
+    d.spannstahl.Leeren();
 }
 
 // ---- the section at a point -----------------------------------------------------
@@ -804,6 +832,51 @@ void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& 
     k->kus102 = q.kus102;
 }
 
+namespace {
+
+bool Ohne_Meldung(const Spannstahldaten& d)
+{
+    for (int i = 0; i < d.typ_anzahl && d.typen; ++i)
+        if (!(d.typen[i].A_p > 0.0) || !(d.typen[i].E > 0.0)) return false;
+    return true;
+}
+
+// The prestressing steel of "BrAp.tmp" into the record (whose arrays are
+// replaced), as Read_Spannstahl_Datei reads it.
+void Lies_Laufspannstahl(Spannstahldaten* ziel, const BeiwerteTabelle& b)
+{
+    Spannstahlvorrat& v = L().spannstahl;
+    const double gamma_fat = Get_Gamma_Stahl(NACHWEISSITUATION_ERMUEDUNG, b);
+    char pfad[260];
+    struct stat st {};
+    const bool bekannt = Build_Bauteil_Dateiname(pfad, "BrAp.tmp", sizeof pfad) && ::stat(pfad, &st) == 0;
+    if (v.gueltig && bekannt && v.dateistand == Get_Spannstahl_Dateistand() && v.geraet == st.st_dev &&
+        v.knoten == st.st_ino && v.groesse == st.st_size && v.geaendert.tv_sec == st.st_mtim.tv_sec &&
+        v.geaendert.tv_nsec == st.st_mtim.tv_nsec && v.gamma_fat == gamma_fat) {
+        Copy_Spannstahldaten(ziel, &v.daten);
+        return;
+    }
+    v.Leeren();
+    FILE* f = bekannt ? Open_Bauteil_Datei("BrAp.tmp", "r") : nullptr;
+    if (!f) {
+        (void)Read_Spannstahl_Datei("BrAp.tmp", ziel, b);
+        return;
+    }
+    const int ergebnis = Read_Spannstahl(f, ziel, b);
+    std::fclose(f);
+    if (ergebnis != 0 || !Ohne_Meldung(*ziel)) return;
+    Copy_Spannstahldaten(&v.daten, ziel);
+    v.gueltig = true;
+    v.dateistand = Get_Spannstahl_Dateistand();
+    v.geraet = st.st_dev;
+    v.knoten = st.st_ino;
+    v.groesse = st.st_size;
+    v.geaendert = st.st_mtim;
+    v.gamma_fat = gamma_fat;
+}
+
+}  // namespace
+
 void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, const Nachweispunktsatz& s,
                            int normfamilie, const Punktparameter_Werte& p)
 {
@@ -864,7 +937,7 @@ void Build_Nachweiskontext(Nachweiskontext* k, const BrueckenQuerschnitt& q, con
     // reads the tendon centroid).
     Free_Spannstahl_Felder(&k->spannstahl);
     k->spannstahl = Spannstahldaten{};
-    (void)Read_Spannstahl_Datei("BrAp.tmp", &k->spannstahl, Get_Laufeinstellungen());
+    Lies_Laufspannstahl(&k->spannstahl, Get_Laufeinstellungen());
     Calc_Spannglied_Resultierende(k);
     Bewehrungslagendaten bd = Get_Bewehrungslagendaten(k);
     Calc_Bewehrungslagen_Nachweis(&bd, 1.0);

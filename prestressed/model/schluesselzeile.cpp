@@ -1,6 +1,7 @@
 #include "prestressed/model/schluesselzeile.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -8,16 +9,23 @@
 
 namespace {
 
-// Reads lines from the start up to the first one `passt` accepts.
+// Reads lines from the start up to the first one `passt` accepts (which
+// does not read the file).  A section sought near the end, or missing,
+// reads the whole file: the stream is locked once, not per character.
 template <typename Passt>
 int Suche_Zeile(FILE* datei, Passt passt)
 {
     std::rewind(datei);
+    struct Sperre {
+        FILE* f;
+        explicit Sperre(FILE* d) : f(d) { flockfile(f); }
+        ~Sperre() { funlockfile(f); }
+    } sperre{datei};
     std::string zeile;
     for (;;) {
         zeile.clear();
         int c;
-        while ((c = std::fgetc(datei)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
+        while ((c = getc_unlocked(datei)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
         if (zeile.empty() && c == EOF) return 0;
         if (passt(zeile.c_str())) return 1;
         if (c == EOF) return 0;

@@ -265,10 +265,17 @@ int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten, const Beiwer
     return 0;
 }
 
+namespace {
+unsigned spannstahl_dateistand = 0;
+}
+
+unsigned Get_Spannstahl_Dateistand() { return spannstahl_dateistand; }
+
 int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, Normfamilie normfamilie,
                            const BeiwerteTabelle& einstellungen)
 {
     if (!name) return 1;
+    ++spannstahl_dateistand;
     FILE* f = Open_Bauteil_Datei(name, "w");
     if (!f) return 1;
     const int ergebnis = Write_Spannstahl(f, daten, normfamilie, einstellungen);

@@ -183,3 +183,7 @@ int Read_Spannstahl_Datei(const char* name, Spannstahldaten* daten,
                           const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
 int Write_Spannstahl_Datei(const char* name, const Spannstahldaten* daten, Normfamilie normfamilie,
                            const BeiwerteTabelle& einstellungen = BRIDGE_GLOBAL_BRIDGE_OPTIONS);
+// How many times Write_Spannstahl_Datei has opened a file for writing: a
+// reader that keeps what it read from such a file reads again once this
+// count has changed.
+unsigned Get_Spannstahl_Dateistand();

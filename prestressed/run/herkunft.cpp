@@ -4,6 +4,7 @@
 #include "definitionen/def_nachweise.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -308,22 +309,27 @@ int Add_Lastkollektiv_Herkunft(const DefLastkollektiv* lk, Herkunftszelle* zelle
 
 // ---- dump -----------------------------------------------------------------------
 
+// The dump holds the pool entries as they lie in memory: five 4-byte
+// fields, no padding.
+static_assert(sizeof(Herkunftsglied) == 20 && offsetof(Herkunftsglied, naechster) == 16);
+
 int Write_Herkunftstabelle(FILE* stream, const Herkunftstabelle* t) {
     if (!stream || !t) return 0;
     int32_t n = static_cast<int32_t>(t->zellen.size());
     if (fwrite(&n, 4, 1, stream) != 1) return 0;
-    for (const Herkunftszelle& z : t->zellen) {
-        int32_t w[3] = {z.anzahl, z.erster, z.letzter};
-        if (fwrite(w, 4, 3, stream) != 3) return 0;
+    std::vector<int32_t> zellen;
+    try {
+        zellen.reserve(3 * t->zellen.size());
+    } catch (const std::bad_alloc&) {
+        return 0;
     }
+    for (const Herkunftszelle& z : t->zellen) zellen.insert(zellen.end(), {z.anzahl, z.erster, z.letzter});
+    if (fwrite(zellen.data(), 4, zellen.size(), stream) != zellen.size()) return 0;
     int32_t p = static_cast<int32_t>(t->pool.size());
     if (fwrite(&p, 4, 1, stream) != 1) return 0;
-    for (const Herkunftsglied& g : t->pool) {
-        if (fwrite(&g.art, 4, 1, stream) != 1 || fwrite(&g.faktor1, 4, 1, stream) != 1 ||
-            fwrite(&g.faktor2, 4, 1, stream) != 1 || fwrite(&g.objekt, 4, 1, stream) != 1 ||
-            fwrite(&g.naechster, 4, 1, stream) != 1) {
-            return 0;
-        }
+    if (!t->pool.empty() &&
+        fwrite(t->pool.data(), sizeof(Herkunftsglied), t->pool.size(), stream) != t->pool.size()) {
+        return 0;
     }
     int32_t o = static_cast<int32_t>(t->objekte.size());
     return fwrite(&o, 4, 1, stream) == 1 ? 1 : 0;
@@ -354,13 +360,10 @@ int Read_Herkunftstabelle(FILE* stream, Herkunftstabelle* t) {
             return fehler();
         }
     }
+    if (p > 0 && fread(t->pool.data(), sizeof(Herkunftsglied), static_cast<size_t>(p), stream) != static_cast<size_t>(p))
+        return fehler();
     for (int32_t i = 0; i < p; ++i) {
-        Herkunftsglied& g = t->pool[static_cast<size_t>(i)];
-        if (fread(&g.art, 4, 1, stream) != 1 || fread(&g.faktor1, 4, 1, stream) != 1 ||
-            fread(&g.faktor2, 4, 1, stream) != 1 || fread(&g.objekt, 4, 1, stream) != 1 ||
-            fread(&g.naechster, 4, 1, stream) != 1) {
-            return fehler();
-        }
+        const Herkunftsglied& g = t->pool[static_cast<size_t>(i)];
         if (g.naechster < -1 || g.naechster >= p || g.objekt < -1 ||
             g.objekt >= static_cast<int32_t>(t->objekte.size())) {
             return fehler();

@@ -115,6 +115,7 @@ struct Painted {
     int x = 0, y = 0;
     std::string text;
     int colour = 0;
+    int font = 0x1000;  // the font it was painted in
 };
 
 // A rectangle filled with pxRect_: the background of the texts painted on it.

@@ -63,9 +63,10 @@ void Paint_Text(int x, int y, const std::string& text) {
         if (p.x == x && p.y == y) {
             p.text = text;
             p.colour = fg;
+            p.font = St().font;
             return;
         }
-    s->painted.push_back({x, y, text, fg});
+    s->painted.push_back({x, y, text, fg, St().font});
 }
 
 void Erase_Painted(int x1, int y1, int x2, int y2) {

@@ -63,9 +63,10 @@ struct Grid {
     static constexpr int kFree = std::numeric_limits<int>::min();  // a cell nothing stands in
     static constexpr int kNoLine = kFree + 1;   // a text of no known line
     static constexpr int kElement = kFree + 2;  // the cells of an element
+    static constexpr int kField = kFree + 3;    // the cells of a field or list
     int rows;
     std::vector<std::string> cells;
-    std::vector<std::vector<int>> baseline;  // per cell: the baseline of its text, or kFree, kNoLine, kElement
+    std::vector<std::vector<int>> baseline;  // per cell: the baseline of its text, or one of the marks above
     Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows) {}
     static bool Blank_At(const std::string& line, int c) {
         return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
@@ -73,9 +74,13 @@ struct Grid {
     bool Free(int row, int c) const {
         return Blank_At(cells[row], c) && (c < 0 || c >= static_cast<int>(baseline[row].size()) || baseline[row][c] == kFree);
     }
-    // The closing bracket of an element.
-    bool Element_End_At(int row, int c) const {
-        if (c < 0 || c >= static_cast<int>(baseline[row].size()) || baseline[row][c] != kElement) return false;
+    bool Element_At(int row, int c) const {
+        return c >= 0 && c < static_cast<int>(baseline[row].size()) &&
+               (baseline[row][c] == kElement || baseline[row][c] == kField);
+    }
+    // The closing bracket of a field or list (a unit may follow it).
+    bool Field_End_At(int row, int c) const {
+        if (c < 0 || c >= static_cast<int>(baseline[row].size()) || baseline[row][c] != kField) return false;
         const char ch = cells[row][c];
         return ch == ']' || ch == ')' || ch == '}';
     }
@@ -89,7 +94,7 @@ struct Grid {
     // it, a word a blank or the end of an element (a unit after its field).
     bool Start_Ok(int row, int at, bool separate, bool word) const {
         if (separate) return Free(row, at - 1);
-        if (word) return Free(row, at - 1) || Element_End_At(row, at - 1);
+        if (word) return Free(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
     int Near(int row, int col, size_t n, bool separate, bool word) const {
@@ -105,15 +110,17 @@ struct Grid {
             const int c = col + static_cast<int>(i);
             if (c < 0 || c >= static_cast<int>(baseline[row].size())) continue;
             const int other = baseline[row][c];
-            if (other == kFree || other == kNoLine || other == kElement || std::abs(other - line) < 8) continue;
+            if (other == kFree || other == kNoLine || Element_At(row, c) || std::abs(other - line) < 8) continue;
             const int r = line > other ? row + 1 : row - 1;
             return r >= 0 && r < rows ? r : row;
         }
         return row;
     }
-    // separate: an element (button, field, switch); line: the baseline of a
-    // text in pixels; word: a text that keeps a blank from the one before.
-    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, bool word = false) {
+    // separate: an element (button, switch, register; a field or list with
+    // field set); line: the baseline of a text in pixels; word: a text that
+    // keeps a blank from the one before.
+    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, bool word = false,
+             bool field = false) {
         if (row < 0 || row >= rows || raw.empty()) return;
         std::string text = raw;
         for (char& c : text)
@@ -142,7 +149,7 @@ struct Grid {
         if (static_cast<int>(b.size()) < at + static_cast<int>(text.size())) b.resize(at + text.size(), kFree);
         // A text's own blanks stay free for an index.
         for (size_t i = 0; i < text.size(); ++i)
-            if (separate || text[i] != ' ') b[at + i] = separate ? kElement : line;
+            if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
     }
 };
 
@@ -356,9 +363,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-        case Kind::Text: g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true); break;
+        case Kind::Text:
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine, false,
+                  true);
+            break;
         case Kind::Stringlist:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true);
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true, Grid::kNoLine,
+                  false, true);
             break;
         case Kind::Register: {
             std::string tabs;

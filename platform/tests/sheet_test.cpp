@@ -770,6 +770,19 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(144, 52, "nach", 0x1002, 2);
      },
      "|   [ ] Rissnachweis nach\n", "Rissnachweisnach"},
+    // ... and from a button before it; a unit may follow its field directly.
+    {"word after a button",
+     [] {
+         Add_Single_Button_to_PS_(16, 40, 1, 5, nullptr, &_SYMBOLIC_MORE_RASTER);
+         Draw_Funny_Text_to_PS_(64, 52, "Dehnungen", 0x1000, 2);
+     },
+     "|   [Mehr] Dehnungen\n", "]Dehnungen"},
+    {"unit right after its field",
+     [] {
+         Add_Float_to_PS_(40, 40, 5, "%5.1f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(96, 52, "cm", 0x1000, 2);
+     },
+     "|      [  0.0]cm\n", "] cm"},
     // Column heads side by side stay apart.
     {"heads side by side",
      [] {

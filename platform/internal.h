@@ -50,6 +50,7 @@ struct AreaControl {
     std::string value;                 // field: as shown
     int room = 0;                      // text field: characters it holds
     bool active = true;
+    std::string unit;                  // number field: shown after its value
 };
 
 struct Element {

@@ -57,8 +57,14 @@ bool Text_Bearing(Kind k) {
 // over, and a row may grow beyond the sheet's width. The cells of an
 // element (button, field, list, switch) are its own, its blanks included,
 // and a word keeps a blank from the text before it, so that neither a unit
-// lands inside a field nor two texts run together (an index of the small
-// font stays beside its symbol).
+// lands inside a field nor two texts run together (a text of the small font
+// may follow a text directly, as an index its symbol, but not a switch's or
+// button's caption).
+// What a text keeps from the text before it in the grid: nothing (table
+// cells, tree lines), a blank (a word), or no caption of an element (a
+// text of the small font).
+enum class Gap { None, Word, Small };
+
 struct Grid {
     static constexpr int kFree = std::numeric_limits<int>::min();  // a cell nothing stands in
     static constexpr int kNoLine = kFree + 1;   // a text of no known line
@@ -91,15 +97,17 @@ struct Grid {
         return true;
     }
     // What may stand just before the text: an element keeps a blank before
-    // it, a word a blank or the end of an element (a unit after its field).
-    bool Start_Ok(int row, int at, bool separate, bool word) const {
+    // it, a word a blank or the end of a field (a unit after its field), a
+    // text of the small font anything but an element other than a field.
+    bool Start_Ok(int row, int at, bool separate, Gap gap) const {
         if (separate) return Free(row, at - 1);
-        if (word) return Free(row, at - 1) || Field_End_At(row, at - 1);
+        if (gap == Gap::Word) return Free(row, at - 1) || Field_End_At(row, at - 1);
+        if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
-    int Near(int row, int col, size_t n, bool separate, bool word) const {
+    int Near(int row, int col, size_t n, bool separate, Gap gap) const {
         for (int d : {0, -1, 1, -2, 2, -3, 3})
-            if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, word)) return col + d;
+            if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap)) return col + d;
         return -1;
     }
     // The row a text of that baseline goes to when the text in its way on
@@ -117,20 +125,20 @@ struct Grid {
         return row;
     }
     // separate: an element (button, switch, register; a field or list with
-    // field set); line: the baseline of a text in pixels; word: a text that
-    // keeps a blank from the one before.
-    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, bool word = false,
+    // field set); line: the baseline of a text in pixels; gap: what a text
+    // keeps from the one before.
+    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
              bool field = false) {
         if (row < 0 || row >= rows || raw.empty()) return;
         std::string text = raw;
         for (char& c : text)
             if (c == '\n') c = ' ';
         col = std::max(0, col);
-        int at = Near(row, col, text.size(), separate, word);
+        int at = Near(row, col, text.size(), separate, gap);
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
             if (other != row) {
-                const int there = Near(other, col, text.size(), separate, word);
+                const int there = Near(other, col, text.size(), separate, gap);
                 if (there >= 0) {
                     row = other;
                     at = there;
@@ -214,6 +222,7 @@ std::string Area_Item_Line(const AreaControl& c, int number) {
     }
     default:
         line += open + One_Line(c.value) + close;
+        if (!c.unit.empty()) line += " " + One_Line(c.unit);
         if (!c.text.empty()) line += " " + Quote(One_Line(c.text));
         break;
     }
@@ -318,8 +327,8 @@ std::string Render_Sheet(const Sheet& s, bool) {
     for (const Painted& p : s.painted) {
         if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text)) continue;
         written.push_back(&p);
-        const bool index = (p.font & 0xFFFF) == 0x1002 && p.text.size() <= 3;
-        g.Put(col(p.x), row(p.y - 12), First_Line(p.text), false, p.y, !index);
+        const bool small = (p.font & 0xFFFF) == 0x1002;
+        g.Put(col(p.x), row(p.y - 12), First_Line(p.text), false, p.y, small ? Gap::Small : Gap::Word);
     }
     for (int h : s.elements) {
         const Element* e = Find(h);
@@ -333,7 +342,8 @@ std::string Render_Sheet(const Sheet& s, bool) {
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
         // The connected text of a field or button stands where it was put.
         if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
-            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY, true);
+            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY,
+                  Gap::Word);
         switch (e->kind) {
         case Kind::DrawText: {
             // An index (a short text of the small font, drawn 4 pixels below
@@ -341,7 +351,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
             const bool small = (e->font & 0xFFFF) == 0x1002;
             const bool index = small && e->text.size() <= 3;
             g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), First_Line(e->text), false, e->y - (index ? 4 : 0),
-                  !index);
+                  small ? Gap::Small : Gap::Word);
             break;
         }
         case Kind::Button:
@@ -364,12 +374,12 @@ std::string Render_Sheet(const Sheet& s, bool) {
         case Kind::Float:
         case Kind::Integer:
         case Kind::Text:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine, false,
-                  true);
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
+                  Gap::None, true);
             break;
         case Kind::Stringlist:
             g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true, Grid::kNoLine,
-                  false, true);
+                  Gap::None, true);
             break;
         case Kind::Register: {
             std::string tabs;

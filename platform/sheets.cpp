@@ -910,6 +910,7 @@ int Add_Control_to_Scrollable_Area_(int area, const ORVI_AREA_CONTROL* control) 
     c.value = control->value ? control->value : "";
     c.room = std::max(0, control->room);
     c.active = control->active != 0;
+    c.unit = control->unit ? control->unit : "";
     e->controls.push_back(std::move(c));
     return static_cast<int>(e->controls.size());
 }

@@ -535,18 +535,18 @@ struct Flaeche {
         Clear_Controls_of_Scrollable_Area_(handle);
         const char* normen[2] = {"DIN 1045 (7.88)", "DIN 1045-1 (7.01)"};
         for (int i = 0; i < 2; ++i) {
-            ORVI_AREA_CONTROL c{ORVI_AREA_ALTERNATIVE, 20, 20 + 20 * i, normen[i], norm == i, nullptr, 0, nullptr, 0, 1};
+            ORVI_AREA_CONTROL c{ORVI_AREA_ALTERNATIVE, 20, 20 + 20 * i, normen[i], norm == i, nullptr, 0, nullptr, 0, 1, nullptr};
             Add_Control_to_Scrollable_Area_(handle, &c);
         }
-        ORVI_AREA_CONTROL schalter{ORVI_AREA_SWITCH, 20, 70, "Leichtbeton", leicht, nullptr, 0, nullptr, 0, aktiv};
+        ORVI_AREA_CONTROL schalter{ORVI_AREA_SWITCH, 20, 70, "Leichtbeton", leicht, nullptr, 0, nullptr, 0, aktiv, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &schalter);
-        ORVI_AREA_CONTROL liste{ORVI_AREA_LIST, 120, 100, "Betongüte", sorte, sorten, 3, nullptr, 0, 1};
+        ORVI_AREA_CONTROL liste{ORVI_AREA_LIST, 120, 100, "Betongüte", sorte, sorten, 3, nullptr, 0, 1, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &liste);
         char wert[16];
         std::snprintf(wert, sizeof wert, "%4.2f", faktor);
-        ORVI_AREA_CONTROL zahl{ORVI_AREA_NUMBER, 60, 300, "Faktor =", 0, nullptr, 0, wert, 0, 1};
+        ORVI_AREA_CONTROL zahl{ORVI_AREA_NUMBER, 60, 300, "Faktor =", 0, nullptr, 0, wert, 0, 1, "kN/m\375"};
         Add_Control_to_Scrollable_Area_(handle, &zahl);
-        ORVI_AREA_CONTROL text{ORVI_AREA_TEXT, 60, 320, "Name", 0, nullptr, 0, "abc", 5, 1};
+        ORVI_AREA_CONTROL text{ORVI_AREA_TEXT, 60, 320, "Name", 0, nullptr, 0, "abc", 5, 1, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &text);
     }
 };
@@ -631,7 +631,7 @@ TEST_F(AreaItemTest, ItemsAreListedWithTheirStateAndChosenByNumberOrText) {
                      "    2 (*) \"DIN 1045-1 (7.01)\"\n"
                      "    3 [ ] \"Leichtbeton\"\n"
                      "    4 [ C30/37 v] \"Betongüte\" entries=\" C20/25\",\" C30/37\",\" C30/37 (leicht)\"\n"
-                     "    5 [1.40] \"Faktor =\"\n"
+                     "    5 [1.40] kN/m\375 \"Faktor =\"\n"
                      "    6 [abc] \"Name\"\n"),
               std::string::npos)
         << t;

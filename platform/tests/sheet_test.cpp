@@ -783,6 +783,13 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(96, 52, "cm", 0x1000, 2);
      },
      "|      [  0.0]cm\n", "] cm"},
+    // An index of the small font goes into the blanks its symbol leaves.
+    {"long index in its label",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "M    =", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(25, 55, "Ed,x", 0x1002, 2);
+     },
+     "|   MEd,x=\n", "= Ed,x"},
     // Column heads side by side stay apart.
     {"heads side by side",
      [] {

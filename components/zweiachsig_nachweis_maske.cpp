@@ -386,9 +386,10 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   Draw_Funny_Text_to_PS_(x1 + 176, y1 + 88, "A  /A s1", KLEIN, 2);
   Draw_Funny_Text_to_PS_(x1 + 14, y1 + 170, "E: Einzel-  L: Linienbewehrung", KLEIN, 2);
   const int el_ein = Add_Pruefschalter(x1 + 12, y1 + 178, -1, EINACHSIG, &einachsig, "möglichst einachsig bemessen");
-  const int el_buegel = Add_Float_to_PS_(x1 + 130, y1 + 200, 5, "%5.2f", -1, 0, &buegel);
+  // The stirrup field right of its label (17 characters), its unit after it.
+  const int el_buegel = Add_Float_to_PS_(x1 + 152, y1 + 200, 5, "%5.2f", -1, 0, &buegel);
   const int lbl_buegel = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 212, "Bügel:  min a sbü", NORMAL, 2);
-  Draw_Funny_Text_to_PS_(x1 + 180, y1 + 212, "cm²/m", NORMAL, 2);
+  Draw_Funny_Text_to_PS_(x1 + 204, y1 + 212, "cm²/m", NORMAL, 2);
 
   const int lbl_grade = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 238, "MIN./MAX. BEWEHRUNGSGRADE", KLEIN, 2);
   const int el_min = Add_Pruefschalter(x1 + 12, y1 + 246, -1, MIN_AN, &min_an, "min");
@@ -466,6 +467,13 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   const int el_nad = Add_Single_Button_to_PS_(x1 + 300, y2 - 34, norm == Bemessungsnorm::EC2 ? 1 : -1, NAD, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_nad, "ausgewählte Parameter\ndes NAD bearbeiten");
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
+  // The units of the strain state (per mille, degrees) and the symbol of the
+  // second strain, after the last element so that the elements keep their
+  // numbers.
+  Draw_Funny_Text_to_PS_(x1 + 110, y1 + 328, "\211", NORMAL, 2);
+  Draw_Funny_Text_to_PS_(x1 + 12, y1 + 352, "\276", NORMAL, 2);
+  Draw_Funny_Text_to_PS_(x1 + 110, y1 + 352, "\211", NORMAL, 2);
+  Draw_Funny_Text_to_PS_(x1 + 118, y1 + 376, "\370", NORMAL, 2);
   Move_Mouse_Cursor_to_Button_of_PS_(el_abbruch);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
 

@@ -91,6 +91,8 @@ void Draw_Tab_Hintergrund(int tab, int x1, int y1, int x2, int y2, const Fundame
     pxFgc_(alt);
     const bool streifen = Streifen(f);
     if (tab == 1) {
+        // the unit of the dimension fields below it (the sheet holds m × 100)
+        Draw_Text_Farbe(x1 + 496, y1 + 66, "Angaben in [cm]", FONT, _BLACK_CI);
         if (!streifen && koecherdaten.art == KOECHER_KEINER) {
             Draw_Text_Farbe(x1 + 440, y1 + 290, "Stützen-", FONT, _BLACK_CI);
             Draw_Text_Farbe(x1 + 440, y1 + 306, "querschnitt", FONT, _BLACK_CI);
@@ -98,11 +100,13 @@ void Draw_Tab_Hintergrund(int tab, int x1, int y1, int x2, int y2, const Fundame
         Draw_Text_Farbe(x1 + 440, y1 + 350, "Betongüte", FONT, _BLACK_CI);
     } else if (tab == 2) {
         Draw_Text_Farbe(x1 + 20, y1 + 78, "Randabstände der Bewehrung", FONT, _BLACK_CI);
+        Draw_Text_Farbe(x1 + 236, y1 + 78, "[cm]", FONT, _BLACK_CI);
         pxDrawTransparentDIB_("bmp12\\Untergrund.bmp", x1 + 20, y1 + 84, x1 + 120, y1 + 164, 201, -1, 255, 255, 255);
         pxDrawTransparentDIB_("bmp12\\RandabstandRechteck.bmp", x1 + 20, y1 + 84, x1 + 120, y1 + 164, 201, -1, 255,
                               255, 255);
         Draw_Text_Farbe(x1 + 20, y1 + 250, "Stahlgüte", FONT, _BLACK_CI);
         Draw_Text_Farbe(x1 + 20, y1 + 300, "Grundbewehrung (unten)", FONT, _BLACK_CI);
+        Draw_Text_Farbe(x1 + 204, y1 + 300, "[cm²/m]", FONT, _BLACK_CI);
         Draw_Text_Farbe(x1 + 20, y1 + 370, "Bemessungsschnitte", FONT, _BLACK_CI);
         Draw_Text_Farbe(x1 + 330, y1 + 78, "Bemessungsparameter", FONT, _BLACK_CI);
     } else {

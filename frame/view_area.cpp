@@ -298,6 +298,22 @@ std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
     return label;
 }
 
+// A number format's text after its conversion ("%2.0f °": "°"), the unit
+// the field shows after its value; *conversion is the length of the format
+// up to its conversion (the whole format when it writes no unit).
+std::string Unit_of_Format(const char* format, size_t* conversion) {
+    const std::string f = format ? format : "";
+    *conversion = f.size();
+    const size_t pc = f.find('%');
+    if (pc == std::string::npos) return "";
+    const size_t c = f.find_first_of("fFeEgGdi", pc + 1);
+    if (c == std::string::npos || f.find('%', c + 1) != std::string::npos) return "";
+    const size_t von = f.find_first_not_of(' ', c + 1);
+    if (von == std::string::npos) return "";
+    *conversion = c + 1;
+    return f.substr(von, f.find_last_not_of(' ') + 1 - von);
+}
+
 // Names what a person operates in the area to the sheet, which lists it and
 // clicks it for a command that gives its number or its text.  Every item is
 // named, also those scrolled out of view; the point is the one the hit test
@@ -314,6 +330,7 @@ void Name_Controls(const ScrollableViewArea& a) {
                                 ? it->text
                                 : "";
         char value[256] = "";
+        std::string unit;
         std::vector<std::string> names;
         std::vector<const char*> entries;
         c.x = it->x + 2;
@@ -355,10 +372,21 @@ void Name_Controls(const ScrollableViewArea& a) {
             if (it->kind == VAI_PICTURE_LIST) c.y = it->y + 5;
             break;
         }
-        case VAI_FLOAT:
+        case VAI_FLOAT: {
             c.kind = ORVI_AREA_NUMBER;
-            Format_View_Area_Float(it, value, sizeof value);
+            // The value without the unit its format writes after it: the
+            // item reads "[45] °", as a field with its unit beside it.
+            size_t conversion = 0;
+            unit = Unit_of_Format(it->text, &conversion);
+            if (!unit.empty() && it->numberPtr) {
+                const std::string zahl = std::string(it->text).substr(0, conversion);
+                std::snprintf(value, sizeof value, zahl.c_str(), *it->numberPtr);
+                c.unit = unit.c_str();
+            } else {
+                Format_View_Area_Float(it, value, sizeof value);
+            }
             break;
+        }
         default:
             c.kind = ORVI_AREA_TEXT;
             if (it->text) std::snprintf(value, sizeof value, "%.*s", std::max(it->size, 0), it->text);

@@ -400,27 +400,31 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
     const int farben[5] = {_BLACK_CI, _BLACK_CI, _BLUE_CI, _GREEN_CI, _RED_CI};
     for (int k = 1; k <= 4; ++k) Fill_Stringlist_of_PS_(blatt.el_norm, farben[k], Get_Norm_Name(k, 0, 0));
   }
-  y += 40;
+  y += 22;
   blatt.el_leicht = Add_Stringlist_to_PS_(x1 + 8, y, 1, LEICHT, 9, 2, 2, &w.leicht);
   blatt.el_beton = Add_Stringlist_to_PS_(x1 + 100, y, 1, BETON, 8, 10, 31, &w.beton);
   blatt.el_frei_beton = Add_Single_Button_to_PS_(x1 + 180, y, -1, FREI_BETON, "frei", nullptr);
   y += 22;
-  zeile_text(x1 + 8, y + 12, "kg/m³");
-  blatt.el_dichte = Add_Float_to_PS_(x1 + 8, y + 16, 4, "%4.0f", -1, DICHTE, &w.dichte);
-  blatt.el_alpha = Add_Float_to_PS_(x1 + 8, y + 40, 5, "%5.3f", -1, ALPHA, &w.alpha);
-  y += 70;
+  // The density with its symbol before and its unit after it, the concrete
+  // factor alpha below it (their symbols are drawn after the last element,
+  // so that the numbers of the elements stay as they are).
+  const int y_dichte = y, y_alpha = y + 22;
+  zeile_text(x1 + 76, y_dichte + 12, "kg/m³");
+  blatt.el_dichte = Add_Float_to_PS_(x1 + 30, y_dichte, 4, "%4.0f", -1, DICHTE, &w.dichte);
+  blatt.el_alpha = Add_Float_to_PS_(x1 + 30, y_alpha, 5, "%5.3f", -1, ALPHA, &w.alpha);
+  y += 46;
   zeile_text(x1 + 8, y + 12, zwei_reihen ? "BEWEHRUNG OBEN" : "Bewehrung");
   blatt.el_oben = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_OBEN, 10, 10, 10, &w.stahl_oben);
   blatt.el_frei_oben = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_OBEN, "frei", nullptr);
   if (zwei_reihen) {
-    y += 26;
+    y += 24;
     zeile_text(x1 + 8, y + 12, "BEWEHRUNG UNTEN");
     blatt.el_unten = Add_Stringlist_to_PS_(x1 + 100, y, 1, STAHL_UNTEN, 10, 10, 10, &w.stahl_unten);
     blatt.el_frei_unten = Add_Single_Button_to_PS_(x1 + 190, y, -1, FREI_UNTEN, "frei", nullptr);
   }
-  y += 30;
+  y += 26;
   zeile_text(x1 + 8, y + 12, "Spannungsdehnungslinie des Betons");
-  y += 20;
+  y += 18;
   zeile_text(x1 + 8, y + 12, "Im Grenzzustand");
   zeile_text(x1 + 8, y + 28, "der Tragfähigkeit");
   static const char* const klausel_pr[5] = {"", "9.1.6", "A: 4.2", "Bild 7", "3.1.7"};
@@ -428,34 +432,41 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   int dummy_gzt = 0;
   const int el_gzt = Add_Stringlist_to_PS_(x1 + 150, y, -1, 0, 6, 1, 1, &dummy_gzt);
   Fill_Stringlist_of_PS_(el_gzt, _BLACK_CI, klausel_pr[w.norm]);
-  y += 40;
+  y += 36;
   zeile_text(x1 + 8, y + 12, "Im Grenzzustand der");
   zeile_text(x1 + 8, y + 28, "Gebrauchstauglichk.");
   zeile_text(x1 + 8, y + 44, "sowie Verformungen");
   int gesetz_liste = w.gesetz < 0 ? 0 : w.gesetz;
   blatt.el_gesetz = Add_Stringlist_to_PS_(x1 + 150, y, 1, GESETZ, 6, 4, 4, &gesetz_liste);
-  blatt.el_alpha_e = Add_Float_to_PS_(x1 + 150, y + 76, 4, "%4.1f", -1, ALPHA_E, &w.alpha_e);
-  y += 100;
+  const int y_alpha_e = y + 52;
+  blatt.el_alpha_e = Add_Float_to_PS_(x1 + 150, y_alpha_e, 4, "%4.1f", -1, ALPHA_E, &w.alpha_e);
+  y += 76;
   int kriechen = w.kriechen;
   Add_Logical_Button_to_PS_(x1 + 8, y, -1, KRIECHEN, &kriechen, "Kriechen und Schwinden", &_CHBOX_BUTTON_LAYOUT);
   const int el_kb = Add_Single_Button_to_PS_(x1 + 190, y, -1, KRIECHEN_BERECHNEN, nullptr, nullptr);
   Set_Comment_to_Button_PS_(el_kb, "Kriechzahl/Schindmaß\nberechnen");
-  Add_Float_to_PS_(x1 + 30, y + 20, 5, "%5.3f", -1, PHI, &w.phi_eff);
-  Add_Float_to_PS_(x1 + 130, y + 20, 5, "%5.3f", -1, EPS_CS, &w.eps_cs);
-  y += 46;
+  const int y_kriechen = y + 20;
+  Add_Float_to_PS_(x1 + 30, y_kriechen, 5, "%5.3f", -1, PHI, &w.phi_eff);
+  Add_Float_to_PS_(x1 + 130, y_kriechen, 5, "%5.3f", -1, EPS_CS, &w.eps_cs);
+  y += 44;
   zeile_text(x1 + 8, y + 12, "Bemessungssituation");
   blatt.el_situation = Add_Stringlist_to_PS_(x1 + 8, y + 16, 1, SITUATION, 22, 1, 3, &w.situation);
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "Grundkombination");
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "außergewöhnliche Kombination");
   Fill_Stringlist_of_PS_(blatt.el_situation, _BLACK_CI, "benutzerdefiniert");
   y += 40;
-  zeile_text(x1 + 8, y + 12, w.leicht ? "LEICHTBETON" : "NORMALBETON");
+  zeile_text(x1 + 8, y + 12, w.leicht ? "LEICHTBETON \300c" : "NORMALBETON \300c");
   blatt.el_gc = Add_Float_to_PS_(x1 + 120, y, 4, "%4.2f", -1, GAMMA_C, &w.gamma_c);
-  zeile_text(x1 + 8, y + 30, "BEWEHRUNG");
-  blatt.el_gs = Add_Float_to_PS_(x1 + 120, y + 18, 4, "%4.2f", -1, GAMMA_S, &w.gamma_s);
+  zeile_text(x1 + 8, y + 32, "BEWEHRUNG \300s");
+  blatt.el_gs = Add_Float_to_PS_(x1 + 120, y + 20, 4, "%4.2f", -1, GAMMA_S, &w.gamma_s);
   Add_Single_Button_to_PS_(x1 + 15, y2 - 30, 1, ABBRUCH, nullptr, &_SYMBOLIC_BREAK_RASTER);
   Add_Help_to_PS_(x1 + breite / 2 - 10, y2 - 30, 1, 0, nullptr, "CALC_MATERIAL");
   Add_Single_Button_to_PS_(x2 - 45, y2 - 30, 1, OK, nullptr, &_SYMBOLIC_OK_RASTER);
+  zeile_text(x1 + 8, y_dichte + 12, "\313");
+  zeile_text(x1 + 8, y_alpha + 12, "\272");
+  zeile_text(x1 + 110, y_alpha_e + 12, "\272E =");
+  zeile_text(x1 + 8, y_kriechen + 12, "\332");
+  zeile_text(x1 + 100, y_kriechen + 12, "\276cs");
 
   auto gesetz_texte = [&] {
     Truncate_Stringlist_of_PS_(blatt.el_gesetz, 0);

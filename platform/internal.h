@@ -50,6 +50,7 @@ struct AreaControl {
     std::string value;                 // field: as shown
     int room = 0;                      // text field: characters it holds
     bool active = true;
+    std::string unit;                  // number field: shown after its value
 };
 
 struct Element {
@@ -115,6 +116,7 @@ struct Painted {
     int x = 0, y = 0;
     std::string text;
     int colour = 0;
+    int font = 0x1000;  // the font it was painted in
 };
 
 // A rectangle filled with pxRect_: the background of the texts painted on it.

@@ -364,6 +364,7 @@ struct ORVI_AREA_CONTROL {
     const char* value;           // field: its value as shown
     int room;                    // text field: the characters it holds
     int active;                  // 0: shown inactive
+    const char* unit;            // number field: the unit shown after its value; may be null
 };
 int Clear_Controls_of_Scrollable_Area_(int area);
 int Add_Control_to_Scrollable_Area_(int area, const ORVI_AREA_CONTROL* control);

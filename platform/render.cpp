@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/internal.h"
 
@@ -49,43 +50,114 @@ bool Text_Bearing(Kind k) {
 
 // The character grid of a sheet. A text is written where it stands when
 // its cells are blank; otherwise at the nearest place within three columns
-// where they are (an index drawn into the blanks of its label), else
+// where they are (an index drawn into the blanks of its label), else on the
+// neighbouring row when the text in its way is a line of its own above or
+// below it (two lines a few pixels apart that met on one row), else
 // further right with a blank on either side: nothing is cut or written
-// over, and a row may grow beyond the sheet's width.
+// over, and a row may grow beyond the sheet's width. The cells of an
+// element (button, field, list, switch) are its own, its blanks included,
+// and a word keeps a blank from the text before it, so that neither a unit
+// lands inside a field nor two texts run together (a text of the small font
+// may follow a text directly, as an index its symbol, but not a switch's or
+// button's caption).
+// What a text keeps from the text before it in the grid: nothing (table
+// cells, tree lines), a blank (a word), or no caption of an element (a
+// text of the small font).
+enum class Gap { None, Word, Small };
+
 struct Grid {
+    static constexpr int kFree = std::numeric_limits<int>::min();  // a cell nothing stands in
+    static constexpr int kNoLine = kFree + 1;   // a text of no known line
+    static constexpr int kElement = kFree + 2;  // the cells of an element
+    static constexpr int kField = kFree + 3;    // the cells of a field or list
     int rows;
     std::vector<std::string> cells;
-    Grid(int, int r) : rows(std::max(1, r)), cells(rows) {}
+    std::vector<std::vector<int>> baseline;  // per cell: the baseline of its text, or one of the marks above
+    Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows) {}
     static bool Blank_At(const std::string& line, int c) {
         return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
     }
-    static bool Fits(const std::string& line, int col, size_t n) {
+    bool Free(int row, int c) const {
+        return Blank_At(cells[row], c) && (c < 0 || c >= static_cast<int>(baseline[row].size()) || baseline[row][c] == kFree);
+    }
+    bool Element_At(int row, int c) const {
+        return c >= 0 && c < static_cast<int>(baseline[row].size()) &&
+               (baseline[row][c] == kElement || baseline[row][c] == kField);
+    }
+    // The closing bracket of a field or list (a unit may follow it).
+    bool Field_End_At(int row, int c) const {
+        if (c < 0 || c >= static_cast<int>(baseline[row].size()) || baseline[row][c] != kField) return false;
+        const char ch = cells[row][c];
+        return ch == ']' || ch == ')' || ch == '}';
+    }
+    bool Fits(int row, int col, size_t n) const {
         if (col < 0) return false;
         for (size_t i = 0; i < n; ++i)
-            if (!Blank_At(line, col + static_cast<int>(i))) return false;
+            if (!Free(row, col + static_cast<int>(i))) return false;
         return true;
     }
-    // separate: an element (button, field, switch) keeps a blank before it.
-    void Put(int col, int row, const std::string& raw, bool separate = false) {
+    // What may stand just before the text: an element keeps a blank before
+    // it, a word a blank or the end of a field (a unit after its field), a
+    // text of the small font anything but an element other than a field.
+    bool Start_Ok(int row, int at, bool separate, Gap gap) const {
+        if (separate) return Free(row, at - 1);
+        if (gap == Gap::Word) return Free(row, at - 1) || Field_End_At(row, at - 1);
+        if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
+        return true;
+    }
+    int Near(int row, int col, size_t n, bool separate, Gap gap) const {
+        for (int d : {0, -1, 1, -2, 2, -3, 3})
+            if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap)) return col + d;
+        return -1;
+    }
+    // The row a text of that baseline goes to when the text in its way on
+    // its row is a line of its own above or below it; row when none is.
+    int Stacked_Row(int row, int col, size_t n, int line) const {
+        if (line == kNoLine) return row;
+        for (size_t i = 0; i < n; ++i) {
+            const int c = col + static_cast<int>(i);
+            if (c < 0 || c >= static_cast<int>(baseline[row].size())) continue;
+            const int other = baseline[row][c];
+            if (other == kFree || other == kNoLine || Element_At(row, c) || std::abs(other - line) < 8) continue;
+            const int r = line > other ? row + 1 : row - 1;
+            return r >= 0 && r < rows ? r : row;
+        }
+        return row;
+    }
+    // separate: an element (button, switch, register; a field or list with
+    // field set); line: the baseline of a text in pixels; gap: what a text
+    // keeps from the one before.
+    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
+             bool field = false) {
         if (row < 0 || row >= rows || raw.empty()) return;
         std::string text = raw;
         for (char& c : text)
             if (c == '\n') c = ' ';
-        std::string& line = cells[row];
         col = std::max(0, col);
-        int at = -1;
-        for (int d : {0, -1, 1, -2, 2, -3, 3})
-            if (Fits(line, col + d, text.size()) && (!separate || Blank_At(line, col + d - 1))) {
-                at = col + d;
-                break;
+        int at = Near(row, col, text.size(), separate, gap);
+        if (at < 0) {
+            const int other = Stacked_Row(row, col, text.size(), line);
+            if (other != row) {
+                const int there = Near(other, col, text.size(), separate, gap);
+                if (there >= 0) {
+                    row = other;
+                    at = there;
+                }
             }
+        }
         if (at < 0) {
             at = col + 1;
-            while (!(Blank_At(line, at - 1) && Fits(line, at, text.size() + 1))) ++at;
+            while (!(Free(row, at - 1) && Fits(row, at, text.size() + 1))) ++at;
         }
-        if (static_cast<int>(line.size()) < at + static_cast<int>(text.size()))
-            line.resize(at + text.size(), ' ');
-        line.replace(at, text.size(), text);
+        std::string& cellsRow = cells[row];
+        if (static_cast<int>(cellsRow.size()) < at + static_cast<int>(text.size()))
+            cellsRow.resize(at + text.size(), ' ');
+        cellsRow.replace(at, text.size(), text);
+        std::vector<int>& b = baseline[row];
+        if (static_cast<int>(b.size()) < at + static_cast<int>(text.size())) b.resize(at + text.size(), kFree);
+        // A text's own blanks stay free for an index.
+        for (size_t i = 0; i < text.size(); ++i)
+            if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
     }
 };
 
@@ -150,6 +222,7 @@ std::string Area_Item_Line(const AreaControl& c, int number) {
     }
     default:
         line += open + One_Line(c.value) + close;
+        if (!c.unit.empty()) line += " " + One_Line(c.unit);
         if (!c.text.empty()) line += " " + Quote(One_Line(c.text));
         break;
     }
@@ -226,21 +299,59 @@ std::string Render_Sheet(const Sheet& s, bool) {
     Grid g(std::min(cols, 200), std::min(rows, 100));
     auto col = [&](int x) { return (x - s.x1) / kCellW; };
     auto row = [&](int y) { return (y - s.y1 + kCellH / 2) / kCellH; };
-    for (const Painted& p : s.painted) g.Put(col(p.x), row(p.y - 12), First_Line(p.text));
+    // A text drawn again a pixel beside itself is the bold copy of it: the
+    // grid writes it once.
+    std::vector<const Painted*> written;
+    auto bold_copy = [&](int x, int y, const std::string& text) {
+        for (const Painted* w : written)
+            if (w->y == y && std::abs(w->x - x) <= 1 && w->text == text) return true;
+        return false;
+    };
+    // A text drawn on a tab of a register shown in the sheet, which the
+    // member's caption holds, is that caption: the register's line shows it.
+    std::vector<const Element*> registers;
+    for (int h : s.elements)
+        if (const Element* r = Find(h); r && r->kind == Kind::Register && r->activity != 0) registers.push_back(r);
+    auto tab_caption = [&](int x, int y, const std::string& text) {
+        const std::string t = One_Line(text);
+        if (t.find_first_not_of(' ') == std::string::npos) return false;
+        for (const Element* r : registers) {
+            if (x < r->x || x > r->x2 || y < r->y || y > std::max(r->flag, r->y)) continue;
+            for (const auto& m : r->members)
+                if (One_Line(m.first).find(t) != std::string::npos) return true;
+        }
+        return false;
+    };
+    std::vector<Painted> drawn;
+    drawn.reserve(s.elements.size());
+    for (const Painted& p : s.painted) {
+        if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text)) continue;
+        written.push_back(&p);
+        const bool small = (p.font & 0xFFFF) == 0x1002;
+        g.Put(col(p.x), row(p.y - 12), First_Line(p.text), false, p.y, small ? Gap::Small : Gap::Word);
+    }
     for (int h : s.elements) {
         const Element* e = Find(h);
         if (!e || e->activity == 0) continue;
+        if (e->kind == Kind::DrawText) {
+            if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text)) continue;
+            drawn.push_back({e->x, e->y, e->text, 0, e->font});
+            written.push_back(&drawn.back());
+        }
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
         // The connected text of a field or button stands where it was put.
         if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
-            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected));
+            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY,
+                  Gap::Word);
         switch (e->kind) {
         case Kind::DrawText: {
             // An index (a short text of the small font, drawn 4 pixels below
             // the baseline of its symbol) stays on its symbol's row.
-            const bool index = (e->font & 0xFFFF) == 0x1002 && e->text.size() <= 3;
-            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), First_Line(e->text));
+            const bool small = (e->font & 0xFFFF) == 0x1002;
+            const bool index = small && e->text.size() <= 3;
+            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), First_Line(e->text), false, e->y - (index ? 4 : 0),
+                  small ? Gap::Small : Gap::Word);
             break;
         }
         case Kind::Button:
@@ -262,9 +373,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-        case Kind::Text: g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true); break;
+        case Kind::Text:
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
+                  Gap::None, true);
+            break;
         case Kind::Stringlist:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true);
+            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true, Grid::kNoLine,
+                  Gap::None, true);
             break;
         case Kind::Register: {
             std::string tabs;

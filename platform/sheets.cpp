@@ -63,9 +63,10 @@ void Paint_Text(int x, int y, const std::string& text) {
         if (p.x == x && p.y == y) {
             p.text = text;
             p.colour = fg;
+            p.font = St().font;
             return;
         }
-    s->painted.push_back({x, y, text, fg});
+    s->painted.push_back({x, y, text, fg, St().font});
 }
 
 void Erase_Painted(int x1, int y1, int x2, int y2) {
@@ -909,6 +910,7 @@ int Add_Control_to_Scrollable_Area_(int area, const ORVI_AREA_CONTROL* control) 
     c.value = control->value ? control->value : "";
     c.room = std::max(0, control->room);
     c.active = control->active != 0;
+    c.unit = control->unit ? control->unit : "";
     e->controls.push_back(std::move(c));
     return static_cast<int>(e->controls.size());
 }

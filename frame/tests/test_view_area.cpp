@@ -190,6 +190,39 @@ TEST_F(ViewArea, TextsJustBelowTheBottomEdgeAreStillDrawn) {
     EXPECT_EQ(t.find("ZUWEIT"), std::string::npos);
 }
 
+// A number field of a view area is listed with its value in the brackets
+// and the unit its format writes after the value beside them, as a field
+// of a sheet shows its unit; a format without unit keeps its whole text.
+TEST_F(ViewArea, NumberItemsListTheirUnitOutsideTheValue) {
+    struct Fall {
+        const char* format;
+        double wert;
+        const char* zeile;
+    } faelle[] = {
+        {"%2.0f \370", 45.0, "    1 [45] \370\n"},
+        {"%.2f kN", 850.0, "    1 [850.00] kN\n"},
+        {"%5.2f kN/m\374 ", 19.0, "    1 [19.00] kN/m\374\n"},
+        {"%6.2f", 1.5, "    1 [  1.50]\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.format);
+        Orvi_Test_Reset_();
+        Remove_All_Scrollable_View_Areas();
+        Define_Prop_Sheet_(0, 0, 400, 400, 1, 1, "FELD", 20, 1);
+        double wert = f.wert;
+        int an = 1;
+        int a = Add_Scrollable_View_Area(0, 0, 300, 100, 0, 0);
+        Add_Float_to_View_Area(a, 20, 30, &wert, f.format, 0x1000, 0, &an);
+        Redraw_Scrollable_View_Area(a);
+        Add_Single_Button_to_PS_(10, 300, 1, 1, "OK", nullptr);
+        Activate_Prop_Sheet_();
+        Orvi_Test_Set_Script_("press 1\n");
+        ASSERT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Orvi_Test_Transcript_();
+        EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
+    }
+}
+
 TEST_F(ViewArea, OutsideTestTakesCornersInEitherOrder) {
     struct Case {
         int ax1, ax2, ay1, ay2;

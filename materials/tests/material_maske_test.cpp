@@ -407,5 +407,37 @@ TEST_F(Maske, FieldsStandAtTheirWidthInCharacters) {
   const std::string t = Orvi_Test_Transcript_();
   EXPECT_NE(t.find("|  Norm   [DIN EN 1992-1-1 (EC 2)v]\n"), std::string::npos) << t;
   EXPECT_NE(t.find("[Normalbetonv] [ C30/37 v]"), std::string::npos) << t;
-  EXPECT_NE(t.find("|  (2200)\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("|  \313 (2200)kg/m\374\n"), std::string::npos) << t;
+}
+
+// Every number field of the sheet is named by the text before it, the
+// symbols and units stand beside their fields, and everything lies inside
+// the sheet (433 pixels high with one reinforcement row, 459 with two), so
+// that a person at a terminal sees the partial factors and the buttons.
+TEST_F(Maske, EveryFieldShowsItsLabelAndUnitInsideTheSheet) {
+  for (int zwei_reihen : {0, 1}) {
+    SCOPED_TRACE(zwei_reihen);
+    Orvi_Test_Reset_();
+    vorher(EC2, 9, 3, 1.5, 1.15);
+    ASSERT_EQ(bearbeite("press 1\n", zwei_reihen), 1);
+    const std::string t = Orvi_Test_Transcript_();
+    const std::string blatt = t.substr(0, t.find("=== END SHEET"));
+    // rho, alpha, alpha_E, phi and eps_cs, gamma_c and gamma_s (the screen
+    // font's bytes), each with its field on the same row.
+    for (const char* zeile : {"|  \313 (2200)kg/m\374\n", "|  \272 [1.000]\n", "\272E = ( 0.0)\n",
+                              "|  \332 (0.000)  \276cs (0.000)\n", "|  NORMALBETON \300c (1.50)\n",
+                              "|  BEWEHRUNG \300s  (1.15)\n", "[Abbruch]   [Hilfe]   [OK]\n"})
+      EXPECT_NE(blatt.find(zeile), std::string::npos) << zeile << "\n" << blatt;
+    // No number field without a label.
+    size_t pos = 0;
+    int felder = 0;
+    while ((pos = blatt.find(" float code=", pos)) != std::string::npos) {
+      const size_t ende = blatt.find('\n', pos);
+      const std::string zeile = blatt.substr(pos, ende - pos);
+      EXPECT_NE(zeile.find(" label=\""), std::string::npos) << zeile;
+      ++felder;
+      pos = ende;
+    }
+    EXPECT_GT(felder, 0) << blatt;
+  }
 }

@@ -535,18 +535,18 @@ struct Flaeche {
         Clear_Controls_of_Scrollable_Area_(handle);
         const char* normen[2] = {"DIN 1045 (7.88)", "DIN 1045-1 (7.01)"};
         for (int i = 0; i < 2; ++i) {
-            ORVI_AREA_CONTROL c{ORVI_AREA_ALTERNATIVE, 20, 20 + 20 * i, normen[i], norm == i, nullptr, 0, nullptr, 0, 1};
+            ORVI_AREA_CONTROL c{ORVI_AREA_ALTERNATIVE, 20, 20 + 20 * i, normen[i], norm == i, nullptr, 0, nullptr, 0, 1, nullptr};
             Add_Control_to_Scrollable_Area_(handle, &c);
         }
-        ORVI_AREA_CONTROL schalter{ORVI_AREA_SWITCH, 20, 70, "Leichtbeton", leicht, nullptr, 0, nullptr, 0, aktiv};
+        ORVI_AREA_CONTROL schalter{ORVI_AREA_SWITCH, 20, 70, "Leichtbeton", leicht, nullptr, 0, nullptr, 0, aktiv, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &schalter);
-        ORVI_AREA_CONTROL liste{ORVI_AREA_LIST, 120, 100, "Betongüte", sorte, sorten, 3, nullptr, 0, 1};
+        ORVI_AREA_CONTROL liste{ORVI_AREA_LIST, 120, 100, "Betongüte", sorte, sorten, 3, nullptr, 0, 1, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &liste);
         char wert[16];
         std::snprintf(wert, sizeof wert, "%4.2f", faktor);
-        ORVI_AREA_CONTROL zahl{ORVI_AREA_NUMBER, 60, 300, "Faktor =", 0, nullptr, 0, wert, 0, 1};
+        ORVI_AREA_CONTROL zahl{ORVI_AREA_NUMBER, 60, 300, "Faktor =", 0, nullptr, 0, wert, 0, 1, "kN/m\375"};
         Add_Control_to_Scrollable_Area_(handle, &zahl);
-        ORVI_AREA_CONTROL text{ORVI_AREA_TEXT, 60, 320, "Name", 0, nullptr, 0, "abc", 5, 1};
+        ORVI_AREA_CONTROL text{ORVI_AREA_TEXT, 60, 320, "Name", 0, nullptr, 0, "abc", 5, 1, nullptr};
         Add_Control_to_Scrollable_Area_(handle, &text);
     }
 };
@@ -631,7 +631,7 @@ TEST_F(AreaItemTest, ItemsAreListedWithTheirStateAndChosenByNumberOrText) {
                      "    2 (*) \"DIN 1045-1 (7.01)\"\n"
                      "    3 [ ] \"Leichtbeton\"\n"
                      "    4 [ C30/37 v] \"Betongüte\" entries=\" C20/25\",\" C30/37\",\" C30/37 (leicht)\"\n"
-                     "    5 [1.40] \"Faktor =\"\n"
+                     "    5 [1.40] kN/m\375 \"Faktor =\"\n"
                      "    6 [abc] \"Name\"\n"),
               std::string::npos)
         << t;
@@ -715,6 +715,114 @@ TEST(SheetFrames, RectangleIsMovedOntoTheScreen) {
         EXPECT_EQ(y1, c.ey1);
         EXPECT_EQ(x2, c.ex2);
         EXPECT_EQ(y2, c.ey2);
+    }
+}
+
+// What the grid makes of texts placed as the sheets place them: each case
+// draws a small sheet and names the row the grid must show and a text it
+// must not show.
+struct GridCase {
+    const char* what;
+    void (*draw)();
+    const char* row;     // a whole row of the grid
+    const char* absent;  // nothing of the grid may hold this
+};
+
+double grid_value = 0.0;
+int grid_switch = 0;
+
+const GridCase kGridCases[] = {
+    // The unit drawn where the blanks of its field lie stays out of them.
+    {"unit beside a wide field",
+     [] {
+         Add_Float_to_PS_(40, 40, 8, "%8.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(56, 52, "kN", 0x1000, 2);
+     },
+     "|      [    0.00] kN\n", "kN0"},
+    // The bold copy, the same text drawn a pixel to the right, shows once,
+    // drawn as well as painted.
+    {"drawn bold heading",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Bemessungsnorm", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(17, 52, "Bemessungsnorm", 0x1000, 2);
+     },
+     "|   Bemessungsnorm\n", "Bemessungsnorm Bemessungsnorm"},
+    {"painted bold heading",
+     [] {
+         pxText_(16, 52, "Fugenausbildung", -1);
+         pxText_(17, 52, "Fugenausbildung", -1);
+     },
+     "|   Fugenausbildung\n", "Fugenausbildung Fugenausbildung"},
+    // Two-line column heads 13 pixels apart keep their lines.
+    {"stacked column heads",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Lage der Bewehrung", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(160, 52, "Durch-", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(160, 65, "messer", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(216, 52, "Schnittig-", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(216, 65, "keit", 0x1000, 2);
+     },
+     "|                     messer keit\n", "Durch-Schnittig"},
+    // A word drawn where the text of a switch ends keeps a blank from it.
+    {"word after a switch",
+     [] {
+         Add_Logical_Button_to_PS_(16, 40, 1, 0, &grid_switch, "Rissnachweis", &_CHBOX_BUTTON_LAYOUT);
+         Draw_Funny_Text_to_PS_(144, 52, "nach", 0x1002, 2);
+     },
+     "|   [ ] Rissnachweis nach\n", "Rissnachweisnach"},
+    // ... and from a button before it; a unit may follow its field directly.
+    {"word after a button",
+     [] {
+         Add_Single_Button_to_PS_(16, 40, 1, 5, nullptr, &_SYMBOLIC_MORE_RASTER);
+         Draw_Funny_Text_to_PS_(64, 52, "Dehnungen", 0x1000, 2);
+     },
+     "|   [Mehr] Dehnungen\n", "]Dehnungen"},
+    {"unit right after its field",
+     [] {
+         Add_Float_to_PS_(40, 40, 5, "%5.1f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(96, 52, "cm", 0x1000, 2);
+     },
+     "|      [  0.0]cm\n", "] cm"},
+    // An index of the small font goes into the blanks its symbol leaves.
+    {"long index in its label",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "M    =", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(25, 55, "Ed,x", 0x1002, 2);
+     },
+     "|   MEd,x=\n", "= Ed,x"},
+    // Column heads side by side stay apart.
+    {"heads side by side",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "N Ed [kN]", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(88, 52, "M Ed [kNm]", 0x1000, 2);
+     },
+     "|   N Ed [kN] M Ed [kNm]\n", "[kN]M"},
+    // The caption drawn on a tab is the register member's: shown once.
+    {"caption drawn on a tab",
+     [] {
+         const int reg = Add_Register_to_PS_(16, 40, 300, 90, 64);
+         Add_Member_to_Register_(reg, "BIEGEBEMESS.", 0);
+         Add_Member_to_Register_(reg, "RISS.", 0);
+         Draw_Funny_Text_to_PS_(20, 50, "BIEGEBEMESS.", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(120, 50, "RISS.", 0x1002, 2);
+     },
+     "|   |*BIEGEBEMESS. | RISS. |\n", "BIEGEBEMESS. R"},
+};
+
+TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
+    for (const GridCase& c : kGridCases) {
+        SCOPED_TRACE(c.what);
+        Orvi_Test_Reset_();
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "RASTER", 20, 1);
+        c.draw();
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Activate_Prop_Sheet_();
+        Orvi_Test_Set_Script_("press 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        const std::string grid = t.substr(0, t.find("\n  #"));
+        EXPECT_NE(grid.find(c.row), std::string::npos) << grid;
+        EXPECT_EQ(grid.find(c.absent), std::string::npos) << grid;
     }
 }
 

@@ -229,6 +229,10 @@ int Edit_Schnittgroessen(double alpha, int* system, const char* ordner)
     const int import = Add_Single_Button_to_PS_((x1 + x2) / 2 + 20, y2 - 35, 1, C_IMPORT, "Import   ", nullptr);
     Set_Comment_to_Button_PS_(import, "Schnittgrößen aus\nDatei importieren");
     Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, C_OK, nullptr, &_SYMBOLIC_OK_RASTER);
+    // The units beside the force letters (the forces of the definitions
+    // model are in kN and kNm), after the last element so that the table
+    // keeps its number.
+    for (int i = 0; i < 6; ++i) Add_Maskentext(tx + 92 + 80 * i, ty - 28, i < 3 ? "[kN]" : "[kNm]");
 
     // The model holds principal-axes values.
     if (wahl == 1) {

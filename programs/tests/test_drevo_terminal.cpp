@@ -144,3 +144,27 @@ TEST_F(DrevoTerminal, TheCheckTablesOfThePlateLoadSheetTakeRowsAtTheTerminal)
 }
 
 } // namespace
+
+// What a person reads at the terminal on the material sheet of the example
+// beam: the density with rho and its unit, alpha, alpha_E, the creep values
+// and both partial factors with gamma, each on its field's row and inside
+// the sheet (in UTF-8, through the screen font's symbols).
+TEST_F(DrevoTerminal, TheMaterialSheetNamesEveryFieldWithItsSymbolAndUnit)
+{
+    const std::string eingabe = "press \"Material ausw\xC3\xA4hlen\"\n"
+                                "press \"Abbruch\"\n"
+                                "press \"Ende\"\n"
+                                "set #6 0\n"
+                                "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, eingabe);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string& o = r.out;
+    EXPECT_FALSE(Hat(o, "refused")) << o;
+    for (const char* zeile : {"|  \xCF\x81 (2200)kg/m\xC2\xB3",           // ρ ... kg/m³
+                              "|  \xCE\xB1 [1.000]",                      // α
+                              "\xCE\xB1" "E = ( 0.0)",                    // αE =
+                              "|  \xCF\x86 (0.000)  \xCE\xB5" "cs (0.000)",  // φ, εcs
+                              "|  NORMALBETON \xCE\xB3" "c (1.50)",         // γc
+                              "|  BEWEHRUNG \xCE\xB3" "s  (1.15)"})         // γs
+        EXPECT_TRUE(Hat(o, zeile)) << zeile << "\n" << o;
+}

@@ -456,15 +456,3 @@ double Calc_Flaeche_Rundschnitt(int i, const DurchstanzGeometrie* g, double r) {
   (void)i;
   return std::min(rand - abzug, innen - abzug);
 }
-
-void Free_Rundschnitt_Felder(Rundschnitt* rs) {
-  rs->art.clear();
-  rs->art.shrink_to_fit();
-  rs->anfang.clear();
-  rs->anfang.shrink_to_fit();
-  rs->ende.clear();
-  rs->ende.shrink_to_fit();
-  rs->mitte.clear();
-  rs->mitte.shrink_to_fit();
-  rs->n = 0;
-}

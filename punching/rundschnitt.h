@@ -98,5 +98,3 @@ void Calc_Schatten_Aussparung(int i, const DurchstanzGeometrie* g, int art, doub
 double Calc_Polarwinkel(double x, double y);
 // 1 when the angle lies strictly inside the shadow [anfang, ende].
 int Ist_Beschattet(double winkel, double anfang, double ende);
-
-void Free_Rundschnitt_Felder(Rundschnitt* rs);

@@ -32,7 +32,7 @@ int Read_Polygontabelle_aus_Datei(FILE* f, double* y, double* z, double* w, int 
 // Group writer: "#" + letter, the values " %f" in rows of je_zeile, each row
 // ended by a line end, then an empty line.  1 written, 0 without file, with
 // no values per row or on a failed write.
-int Write_Steuerwortgruppe(FILE* f, const double* werte, int anzahl, char buchstabe, int je_zeile);
+int Write_Steuerwortgruppe(FILE* f, const double* werte, int anzahl, char buchstabe, int je_zeile);  // for tests
 
 // Template of a circle or ring section: outline, one group of bars (or a
 // line run) at d_a inside it and, with r_i above 0.01 cm, the opening and a

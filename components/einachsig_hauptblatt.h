@@ -14,11 +14,6 @@ int Run_Bauteil_Einachsig(int typ);
 // without saving.
 int Edit_Hauptblatt_Einachsig();
 
-// Computes the component into the results list instead of the document and
-// shows its compact tables, or the error list when the design fails; both
-// lists are deleted afterwards.  No button of the main sheet reaches it.
-void Show_Ergebnisliste_Einachsig(BauteilEinachsig* b);
-
 // The title picture of a main sheet by shape, none for other values.
 const char* Titelbild_Einachsig(int typ);
 // The help topic of the main sheet by shape.

@@ -35,4 +35,4 @@ int Read_INP_Einachsig(FILE* f, BauteilEinachsig* b);
 int Save_INP_Einachsig(const char* pfad, const BauteilEinachsig* b);
 // 0 read; 1 damaged or refused (the caller shows "Lesefehler !!!"); -1 no
 // such file.  The file is only read.
-int Load_INP_Einachsig(const char* pfad, BauteilEinachsig* b);
+int Load_INP_Einachsig(const char* pfad, BauteilEinachsig* b);  // for tests

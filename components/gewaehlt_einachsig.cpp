@@ -26,8 +26,6 @@ int Durchmesser_Index(const char* text)
     return 0;  // a text not in the list counts as 6 mm
 }
 
-int Durchmesser_Aus_Text(const char* text) { return text ? std::atoi(text) : 0; }
-
 bool Neu(const BauteilEinachsig* b) { return b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88; }
 
 // ------------------------------------------------------------------- state
@@ -526,27 +524,6 @@ double Calc_Zeilen_Vorh_As(double* anzahl, const int* durchmesser_mm, int n, dou
     return vorh;
 }
 
-double Calc_Tabelle_Vorh_As(int tabelle, int spalte_anzahl, int spalte_durchmesser, int menue_anzahl,
-                            const char* const* menue_texte, double erf)
-{
-    (void)menue_anzahl;
-    (void)menue_texte;
-    const int n = std::min(Inquire_Tabel_Length_(tabelle), GEWAEHLT_STABZEILEN);
-    double anzahl[GEWAEHLT_STABZEILEN] = {};
-    int d[GEWAEHLT_STABZEILEN] = {};
-    for (int i = 0; i < n; ++i) {
-        anzahl[i] = std::trunc(Get_Doub_Column_of_Tabel_(spalte_anzahl, i));
-        d[i] = Durchmesser_Aus_Text(Get_Text_Column_of_Tabel_(spalte_durchmesser, i));
-    }
-    double vorher[GEWAEHLT_STABZEILEN] = {};
-    std::memcpy(vorher, anzahl, sizeof(double) * std::max(0, n));
-    const double vorh = Calc_Zeilen_Vorh_As(anzahl, d, n, erf);
-    for (int i = 0; i < n; ++i) {
-        if (anzahl[i] != vorher[i]) ReSet_Doub_Column_of_Tabel_(spalte_anzahl, i, anzahl[i]);
-    }
-    return vorh;
-}
-
 bool Refresh_Gewaehlte_Bewehrung_Stab(BauteilEinachsig* b)
 {
     if (Max_As_Unten(b) < -0.001 || Max_Asbue(b, 0) < -0.001 || Max_As_T(b, 0) < -0.001) return false;
@@ -567,12 +544,6 @@ bool Refresh_Gewaehlte_Bewehrung_Stab(BauteilEinachsig* b)
     g.buegel[2].erf = Max_Asbue(b, 2);
     if (b->typ == BAUTEIL_KREIS && g.schnittigkeit > 0) g.schnittigkeit = -g.schnittigkeit;
     return true;
-}
-
-void Show_Bewehrungsvergleich_Stab()
-{
-    // The comparisons are drawn each time the sheet is built (after every
-    // event), so the poll has nothing left to do.
 }
 
 int Edit_Gewaehlte_Bewehrung_Stab(BauteilEinachsig* b)

@@ -351,24 +351,6 @@ bool Refresh_Gewaehlte_Bewehrung_Zweiachsig(BauteilZweiachsig* b) {
   return true;
 }
 
-void Show_Bewehrungsvergleich_Zweiachsig() {
-  if (!z.offen || z.textmodus || z.tab < 0) return;
-  double erf[G];
-  for (int i = 0; i < z.n; ++i) {
-    Erf(i, &erf[i]);
-    const int k = static_cast<int>(std::trunc(Get_Doub_Column_of_Tabel_(z.c_n, i)));
-    if (!(z.anzahl[i] < 0 && k == z.angezeigt[i])) z.anzahl[i] = k < 0 ? -1 : k;
-    z.durchmesser[i] = Stabdurchmesser_Index_Gewaehlt(Get_Text_Column_of_Tabel_(z.c_d, i));
-  }
-  std::copy(z.anzahl, z.anzahl + z.n, z.angezeigt);
-  z.summe = Calc_Gruppen_Vorh_As(z.angezeigt, z.durchmesser, erf, z.vorh, z.n);
-  for (int i = 0; i < z.n; ++i) {
-    ReSet_Doub_Column_of_Tabel_(z.c_n, i, z.angezeigt[i]);
-    ReSet_Doub_Column_of_Tabel_(z.c_vorh, i, z.vorh[i]);
-  }
-  if (z.el_summe > 0) Reset_Button_Frame_(z.el_summe, Format_Text("\262 vorh. A   = %.1lf cm\375", z.summe));
-}
-
 int Edit_Gewaehlte_Bewehrung_Zweiachsig(BauteilZweiachsig* b) {
   if (!b) return 1;
   if (!Refresh_Gewaehlte_Bewehrung_Zweiachsig(b)) {

@@ -10,10 +10,6 @@
 // 1 confirmed with OK (or nothing to edit: no valid design result, then
 // `drucken` 0), 0 left with cancel.
 int Edit_Gewaehlte_Bewehrung_Zweiachsig(BauteilZweiachsig* b);
-// The group comparison of the open sheet: each row's provided area for its
-// own requirement, the automatic counts written into their cells, the
-// relation signs and the sum.  Nothing in text mode or without a sheet.
-void Show_Bewehrungsvergleich_Zweiachsig();
 
 // The requirements the sheet shows, from the design summary.  false when
 // the design left no valid result.

@@ -169,24 +169,3 @@ void Write_Ergebnistabellen_Zweiachsig(FILE* f, const BauteilZweiachsig* b, int 
     default: break;
   }
 }
-
-void Show_Ergebnisliste_Zweiachsig(BauteilZweiachsig* b) {
-  FILE* fehler = Open_Fehlerliste(prozessdateien.errName);
-  FILE* ergebnisse = Open_Ergebnisliste(prozessdateien.ergName);
-  if (fehler && ergebnisse) {
-    if (Alloc_Ergebnisse_Zweiachsig(&b->ergebnisse, Get_Lastzeilen_Anzahl_Zweiachsig(&b->lasten)) > 0)
-      Abort_Out_Of_Memory();
-    if (Calc_Bemessung_Zweiachsig(b, fehler, ergebnisse) != 0) {
-      Show_Fehlermeldungen(fehler);
-    } else {
-      std::rewind(ergebnisse);
-      Write_Ergebnistabellen_Zweiachsig(ergebnisse, b, 80);
-      Show_Ergebnistabellen(ergebnisse);
-      Restore_Lastzeilen_Zweiachsig(b);
-    }
-  }
-  if (fehler) std::fclose(fehler);
-  if (ergebnisse) std::fclose(ergebnisse);
-  Remove_Bauteil_Datei(prozessdateien.errName);
-  Remove_Bauteil_Datei(prozessdateien.ergName);
-}

@@ -17,9 +17,3 @@
 // the width of the list (80 at the call site): a row of the group table
 // never exceeds it.
 void Write_Ergebnistabellen_Zweiachsig(FILE* f, const BauteilZweiachsig* b, int breite);
-
-// Opens the error list and the results list, sizes the result array by the
-// design rows (out of memory ends the program), runs the design, shows the
-// error list when it fails or else the compact tables, and closes and
-// deletes both lists; the rows the run appended are given back.
-void Show_Ergebnisliste_Zweiachsig(BauteilZweiachsig* b);

@@ -176,8 +176,7 @@ void Fill_Durchstanz_Geometrie(int i, const FundamentLasten& lasten, DurchstanzG
     } else {
         platte_x = f.px;
         platte_y.assign(static_cast<size_t>(nf), 0.0);
-        for (int k = 0; k < nf; ++k) platte_y[k] = f.ly - f.py[k];
-        Orient_Polygon_Counterclockwise(nf, platte_x.data(), platte_y.data());
+        Mirror_Polygon_Y(nf, f.px.data(), f.py.data(), f.ly, platte_x.data(), platte_y.data());
         if (s.form == STUETZE_KREIS) {
             flaeche_x.assign(KREISECKEN, 0.0);
             flaeche_y.assign(KREISECKEN, 0.0);

@@ -173,25 +173,6 @@ void Draw_Grafik_Single_Arrow(double x, double y, double length, double angle, c
   Pop_Grafik_State();
 }
 
-void Draw_Grafik_Hinge_Support(double x, double y, double angle, int pen, double f) {
-  Push_Grafik_State();
-  double t = Sign_X() * f, u = Sign_Y() * f;
-  double p = 0.08 * t / grafik.x_scale, q = 0.15 * u / grafik.y_scale;
-  double e = 0.04 * u / grafik.y_scale;
-  double px[5] = {0, p, -p, p, -p}, py[5] = {0, -q, -q, -q - e, -q - e};
-  Scale_Rotate_Move_Points(px, py, 5, x, y, -angle * kPi / 180, 1);
-  Set_Grafik_Pen(pen);
-  Draw_Grafik_Filled_Polygon(3, px, py);
-  Write_Grafik_Real(6, 0.015 * f);
-  Draw_Grafik_Polyline(3, px, py);
-  Draw_Grafik_Line(px[3], py[3], px[4], py[4]);
-  Set_Grafik_Pen(0);
-  double d = 0.065 * f / grafik.x_scale;
-  Draw_Grafik_Arc(x, y, d, 0, 360);
-  Draw_Grafik_Filled_Circle(x, y, d);
-  Pop_Grafik_State();
-}
-
 void Draw_Grafik_Leader_Label(double x1, double y1, double x2, double y2, int plain, double h,
                               const char* text) {
   GrafikWriterState& g = grafik;

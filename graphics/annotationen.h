@@ -1,6 +1,6 @@
 // Annotation symbols: bold text, level signs (also with ground lines and
 // with a reference line), a pair of axis arrows, a single arrow with a base
-// tick, a hinge support and two kinds of leader label.  Positions are
+// tick and two kinds of leader label.  Positions are
 // drawing units; the size factor f, arrow sizes and text heights are output
 // units.  The symbols follow the block orientation (x running right to left,
 // y mirrored).
@@ -16,8 +16,6 @@ void Draw_Grafik_Level_Line(double x, double y, double length, const char* text,
 void Draw_Grafik_Arrow(double x, double y, const char* label, const char* label2, double size,
                        double angle);
 void Draw_Grafik_Single_Arrow(double x, double y, double length, double angle, const char* text);
-// angle in degrees, positive clockwise.
-void Draw_Grafik_Hinge_Support(double x, double y, double angle, int pen, double f);
 // Leader from (x1, y1) to an underlined text starting at (x2, y2); plain 0
 // adds a small filled triangle after the text.  The text is drawn unchanged
 // (trailing blanks cut off); the printf forms format at most 255 characters.

@@ -1,20 +1,13 @@
 // Dimension lines and dimension chains: a dimension line between two points
 // with extension lines, oblique ticks and a label; the labelled forms that
 // turn a measured length into the label (centimetres below one metre,
-// metres with two decimals above, a raised "5" for a half unit); a chain
-// along a line, a dimension set from a list of points, and a dimension line
-// with arrowheads.
+// metres with two decimals above, a raised "5" for a half unit) and a
+// dimension line with arrowheads.
 //
 // Points are drawing units; h and the other look sizes are output units.
 #pragma once
 
 #include "frame/ptr_array.h"
-
-// One point of a dimension set, allocated on its own and held in a PtrArray.
-struct Masspunkt {
-  double x;
-  double y;
-};
 
 // position: -1 label beyond the first point, 0 centred, 1 beyond the second.
 // Returns 0.0, or the lift 2.0 or 3.2 of a centred label that did not fit.
@@ -28,20 +21,7 @@ double Draw_Grafik_Dimension_Value(double x1, double y1, double x2, double y2, d
                                    double g, int place);
 // Labelled with the length itself.
 double Draw_Grafik_Dimension_Length(double x1, double y1, double x2, double y2, double h,
-                                    int place);
-// Chain of n points measured along the line A-B; the arrays stay unchanged.
-void Draw_Grafik_Dimension_Chain(int n, const double x[], const double y[], double ax,
-                                 double ay, double bx, double by, double h);
-// 1 on success, 0 when no memory could be taken (nothing appended).
-int Add_Dimension_Point(PtrArray* points, double x, double y);
-int Compare_Masspunkt_X(const void* a, const void* b);
-int Compare_Masspunkt_Y(const void* a, const void* b);
-int Compare_Masspunkt_X_Desc(const void* a, const void* b);
-// Dimension set along a horizontal (kind 0 ascending x, 2 descending x) or
-// vertical (kind 1) dimension line at the coordinate c; unit "cm", "mm" or
-// anything else (also none).  Frees the points and clears the array.
-double Draw_Grafik_Dimension_Points(PtrArray* points, const char* unit, int kind, double c,
-                                    double h, double g, int place);
+                                    int place);  // for tests
 // Open arrowheads at both ends, label above the middle, label2 below it (or
 // in a gap of the line when label is empty).
 void Draw_Grafik_Dimension_Arrows(double x1, double y1, double x2, double y2, const char* label,

@@ -105,11 +105,6 @@ double Get_Grafik_Text_Angle() { return grafik.text_angle; }
 
 void Set_Grafik_Dimension_Flags(int flags) { grafik.dimension_flags = flags; }
 
-void Unscale_Grafik_Length(double length, double& dx, double& dy) {
-  dx = length / grafik.x_scale;
-  dy = length / grafik.y_scale;
-}
-
 void Turn_Grafik_Point(double& x, double& y) {
   double a = grafik.block_angle;
   double xt = x * std::cos(a) + y * std::sin(a);

@@ -85,7 +85,6 @@ void Pop_Grafik_State();
 void Set_Grafik_Text_Angle(double angle);
 double Get_Grafik_Text_Angle();
 void Set_Grafik_Dimension_Flags(int flags);
-void Unscale_Grafik_Length(double length, double& dx, double& dy);
 
 // State commands written into the block: " %d %d" (codes 4, 7, 8),
 // " %d %lf" (codes 5, 6, 13, 16) and the line pattern " 38 n pattern k"

@@ -23,12 +23,8 @@ void Project_Points_On_Line(int n, double x[], double y[], double x1, double y1,
 
 // Angles, distances, extents.
 double Calc_Segment_Angle(double x1, double y1, double x2, double y2);
-double Calc_Segment_Direction_2Pi(double x1, double y1, double x2, double y2);
-double Calc_Segments_Angle(double x1, double y1, double x2, double y2, double x3, double y3,
-                           double x4, double y4);
 double Calc_Point_Line_Distance(double px, double py, double x1, double y1, double x2,
                                 double y2);
-double Calc_Width_In_Direction(int n, const double x[], const double y[], double a);
 int Calc_Bounding_Box(int n, const double x[], const double y[], double& xmin, double& ymin,
                       double& xmax, double& ymax);
 
@@ -38,19 +34,11 @@ int Make_Circle_Polygon(double r, double cx, double cy, int n, double x[], doubl
 void Offset_Segment(double x[2], double y[2], double d);
 void Offset_Segment_Points(double& x1, double& y1, double& x2, double& y2, double d);
 void Offset_Polygon_Parallel(int n, double x[], double y[], double d);
-void Offset_Polygon_Bisector(int n, double x[], double y[], double d);
-int Point_On_Segment_From_Start(double x1, double y1, double x2, double y2, double d,
-                                double& px, double& py);
-void Point_On_Segment_Line(double x1, double y1, double x2, double y2, double d, int atEnd,
-                           double& px, double& py);
 
 // Clean-up and orientation.
 void Orient_Polygon(int n, double x[], double y[], int ccw);
 void Orient_Polygon_Clockwise(int n, double x[], double y[]);
 void Orient_Polygon_Counterclockwise(int n, double x[], double y[]);
-int Remove_Duplicate_Vertices(int n, double x[], double y[]);
-int Remove_Right_Turn_Vertices(int n, double x[], double y[]);
-int Count_Polygon_Self_Intersections(int n, const double x[], const double y[], int closed);
 
 // Intersections.
 int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -66,32 +54,14 @@ int Intersect_Segment_Circle(double cx, double cy, double r, const double sx[2],
 int Find_Polygon_Segment_Intersections(int n, const double x[], const double y[], int closed,
                                        double x1, double y1, double x2, double y2, double*& ox,
                                        double*& oy);
-int Find_Polygon_Segment_Intersections_10(int n, const double x[], const double y[], int closed,
-                                          double x1, double y1, double x2, double y2,
-                                          double ox[10], double oy[10]);
 int Find_Polygon_Line_Intersections(int n, const double x[], const double y[], int closed,
                                     const double lx[2], const double ly[2], double*& ox,
                                     double*& oy);
-int Find_Polygon_Line_Intersections_10(int n, const double x[], const double y[], int closed,
-                                       const double lx[2], const double ly[2], double ox[10],
-                                       double oy[10]);
-int Find_Polygon_Polygon_Intersections(int n, const double x[], const double y[], int closed,
-                                       int m, const double x2[], const double y2[], int closed2,
-                                       double*& ox, double*& oy);
-int Find_Polygon_Circle_Intersections(int n, const double x[], const double y[], int closed,
-                                      double cx, double cy, double r, double*& ox, double*& oy);
-int Find_Polygon_Circle_Intersections_10(int n, const double x[], const double y[], int closed,
-                                         double cx, double cy, double r, double ox[],
-                                         double oy[]);
 int Clip_Polygon_By_Line(int n, const double x[], const double y[], const double lx[2],
                          const double ly[2], int& count, double*& ox, double*& oy);
-int Overlap_Parallel_Segments(double x1, double y1, double x2, double y2, double x3, double y3,
-                              double x4, double y4, double& xs, double& ys, double& xe,
-                              double& ye);
 
 // Containment and areas.
 int Check_Point_In_Polygon(int n, const double x[], const double y[], double px, double py);
-int Classify_Point_Circle(double px, double py, double r, double cx, double cy);
 int Calc_Polygon_Overlap_Area(int n1, const double x1[], const double y1[], int n2,
                               const double x2[], const double y2[], double& area, double& width,
                               double& height);

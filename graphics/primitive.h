@@ -42,12 +42,3 @@ void Printf_Grafik_Text_Aligned(double x, double y, int v, int h, const char* fo
     __attribute__((format(printf, 5, 6)));
 void Printf_Grafik_Text_Angle_Aligned(double x, double y, int v, int h, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
-
-// Labels: h is a text height in output units, s the scale that turns it
-// into drawing units.
-void Draw_Grafik_Boxed_Text(double x, double y, double h, double s, const char* text);
-void Draw_Grafik_Boxed_Text_Height(double x, double y, double h, const char* text);
-void Draw_Grafik_Boxed_Text_Mode2(double x, double y, double h, double s, const char* text);
-void Draw_Grafik_Boxed_Number(double x, double y, double h, int n);
-void Draw_Grafik_Circled_Text(double x, double y, double h, double s, const char* text);
-void Draw_Grafik_Circled_Number(double x, double y, double h, double s, int n);

@@ -3,11 +3,6 @@
 // character by a text, collapsing white space, and a bit test.
 #pragma once
 
-// Largest value and its index (first on ties); -1e31 and index 0 for n <= 0.
-// index may be null.
-double Find_Maximum(const double* werte, int n, int* index);
-// Smallest value and its index (first on ties); 1e31 and index 0 for n <= 0.
-double Find_Minimum(const double* werte, int n, int* index);
 // Indexes of the smallest and the largest value; either pointer may be null.
 // An index is written only when a value beats the start value (1e200 for the
 // minimum, -1e200 for the maximum), so it stays untouched for n <= 0.

@@ -191,8 +191,6 @@ void Fill_Einwirkungen_Stringliste(int liste)
     }
 }
 
-void Set_Ermuedungsoption(int an) { ermuedungsoption = an != 0; }
-
 // ---------------------------------------------------------------------------
 // Action panel.
 

@@ -65,13 +65,13 @@ struct EinwirkungVerwaltungParameter {
 int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter);
 int Edit_Verwaltung_der_Einwirkungen_Standard();
 
-int Get_Aktuelle_Einwirkung_Id();
-int Get_Aktueller_Lastfall_Id();
-int Get_Aktuelle_Imperfektion_Id();
+int Get_Aktuelle_Einwirkung_Id();  // for tests
+int Get_Aktueller_Lastfall_Id();  // for tests
+int Get_Aktuelle_Imperfektion_Id();  // for tests
 // Each returns the previous id.
-int Set_Aktuelle_Einwirkung_Id(int id);
-int Set_Aktueller_Lastfall_Id(int id);
-int Set_Aktuelle_Imperfektion_Id(int id);
+int Set_Aktuelle_Einwirkung_Id(int id);  // for tests
+int Set_Aktueller_Lastfall_Id(int id);  // for tests
+int Set_Aktuelle_Imperfektion_Id(int id);  // for tests
 
 // true while the sheet is open (its tree and panels exist).
 bool Is_Einwirkungseditor_Offen();
@@ -177,7 +177,6 @@ void Set_Lastfall_Alternativgruppe();
 void Set_Imperfektionstyp();
 void Set_Imperfektion_Zahlenwert(int code);
 void Set_Imperfektion_Lastkollektiv();
-void Set_Ermuedungsoption(int an);
 
 int Check_Wert_erlaubt(int wert, const int32_t* liste, int anzahl);
 int Find_Wert_Index(int wert, const int32_t* liste, int anzahl);

@@ -193,8 +193,6 @@ void Update_Lastbildanzahl()
     for (LastfallSatz* l = modell.ersterLastfall; l; l = l->naechste) l->lastbilder = modell.lastbildzaehler(l->id);
 }
 
-void Set_Lastfall_Import(Lastfall_Importfunktion import) { modell.lastfallImport = import; }
-
 void Remove_LastfallSatz(LastfallSatz* l)
 {
     if (!l) return;

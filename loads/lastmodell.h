@@ -217,7 +217,6 @@ void Set_Lastmodell_Optionen(int normfamilie, int imperfektionstypen);
 void Set_Lastbildzaehler(Lastbildzaehler zaehler);
 // Asks the counter for every load case; nothing without counter.
 void Update_Lastbildanzahl();
-void Set_Lastfall_Import(Lastfall_Importfunktion import);
 
 // Unlinks and frees one record (attachment and entries with it); clears the
 // current object when it was that one.  References of other records to it

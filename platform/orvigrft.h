@@ -36,8 +36,8 @@ OLI_TABLE* readOLITableFromFILE_(FILE* stream, int flags, int reserved,
 int OLITablePropSheet_(const char* title, int reserved, OLI_TABLE* table,
                        OLI_TABLE_GEOMETRY* geometry);
 int deleteOLITable_(OLI_TABLE* table);
-int OLITable_Rows_(const OLI_TABLE* table);
-const char* OLITable_Line_(const OLI_TABLE* table, int row);
+int OLITable_Rows_(const OLI_TABLE* table);  // for tests
+const char* OLITable_Line_(const OLI_TABLE* table, int row);  // for tests
 int getOLITableColours_(OLI_TABLE_COLOURS* colours);
 int setOLITableColours_(const OLI_TABLE_COLOURS* colours);
 

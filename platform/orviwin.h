@@ -246,10 +246,6 @@ int Set_Text_Button_to_ScrollMode_(int element, int maxLength);
 int Add_SingleStep_to_Float_(int element, double minimum, double step, double maximum);
 int Set_Float_Button_Color_(int element, int colour);
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
-// The text a number field of that format shows for the value (the field's
-// rule: one floating conversion, else "%g") -> its length, -1 when it does
-// not fit the buffer.
-int Format_Float_Field_(const char* format, double value, char* buffer, int size);
 int Short_Edit_Text_(int x, int y, char* text, int length, int flag);
 
 // Menus.  An entry's handler gets the entry's number (from 0).
@@ -297,13 +293,13 @@ int Truncate_Stringlist_of_PS_(int list, int from, int rows = 0);
 int Resize_Stringlist_of_PS_(int list, int count, const void* unused = nullptr);
 int Add_SingleStep_to_Stringlist_(int list);
 int Inquire_Stringlist_Length_(int list);
-const char* Inquire_Stringlist_Entry_(int list, int entry);
+const char* Inquire_Stringlist_Entry_(int list, int entry);  // for tests
 
 // Registers (tabs): members carry their own return codes.
 int Add_Register_to_PS_(int x1, int y1, int x2, int y2, int tabBottom);
 int Add_Member_to_Register_(int reg, const char* text, int code);
 int Set_Selected_Register_Member_(int reg, int member);
-int Inquire_Selected_Register_Member_(int reg);
+int Inquire_Selected_Register_Member_(int reg);  // for tests
 
 // Tables: columns are elements of their own; rows hold the values.
 int Add_Tabel_to_PS_(int flag, int visibleRows, int maxRows);
@@ -423,7 +419,7 @@ int vioNumRec_(int handle);                           // number of records = nex
 int vioWrite_(int handle, int record, const void* data, int length);  // replace / add the next
 int vioApp_(int handle, int record, const void* data, int length);    // append to a record
 int vioRdPrt_(int handle, int record, int offset, void* buffer, int length);  // -> bytes read
-int vioRead_(int handle, int record, void* buffer);   // the whole record -> bytes read
+int vioRead_(int handle, int record, void* buffer);   // the whole record -> bytes read (for tests)
 int vioRecLen_(int handle, int record);               // length of a record, -1 none
 int vioUnlink_(const char* name);                     // -> 0 deleted
 

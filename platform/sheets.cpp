@@ -447,13 +447,6 @@ std::string Safe_Format(const char* format, const char* kinds, const char* fallb
 
 }  // namespace
 
-int Format_Float_Field_(const char* format, double value, char* buffer, int size) {
-    if (!buffer || size <= 0) return -1;
-    const std::string f = Safe_Format(format, "feEgG", "%g");
-    const int n = std::snprintf(buffer, size_t(size), f.c_str(), value);
-    return n >= 0 && n < size ? n : -1;
-}
-
 int Add_Float_to_PS_(int x, int y, int width, const char* format, int activity, int code,
                      double* value) {
     Element* e = Add_Element(Kind::Float, x, y);

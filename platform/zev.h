@@ -69,5 +69,5 @@ int ZEVKeyFileWrite_(ZEV_KEY_CURSOR* cursor, const void* data, int length);  // 
 int ZEVKeyFileRead_(ZEV_KEY_CURSOR* cursor, void* buffer, int length);       // -> bytes, 0 at end
 int ZEVKeyFileRename_(int handle, int type, const char* oldName, const char* newName);  // 0 ok
 int ZEVKeyFileDelete_(int handle, int type, const char* name, int flag);     // 0 ok
-int ZEVKeyFileCount_(int handle, int type);                                  // records of a type
+int ZEVKeyFileCount_(int handle, int type);                                  // records of a type (for tests)
 const char* ZEVKeyFileName_(int handle, int type, int index);                // their names

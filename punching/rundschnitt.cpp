@@ -402,10 +402,6 @@ void Build_Rundschnitt(int i, const DurchstanzGeometrie* g, const DurchstanzPara
   rs->mitte = std::move(k.mitte);
 }
 
-int Punkt_in_Rundschnitt(int /*i*/, const DurchstanzGeometrie* /*g*/, double abstand, double x, double y) {
-  return Innerhalb(0.5 * zustand.b_x, Halbbreite_y(), abstand, x, y) ? 1 : 0;
-}
-
 double Calc_Flaeche_Rundschnitt(int i, const DurchstanzGeometrie* g, double r) {
   const Durchstanzzustand& z = zustand;
   const int form = z.form;
@@ -459,21 +455,4 @@ double Calc_Flaeche_Rundschnitt(int i, const DurchstanzGeometrie* g, double r) {
   }
   (void)i;
   return std::min(rand - abzug, innen - abzug);
-}
-
-void Clear_Rundschnitt(Rundschnitt* rs) {
-  Free_Rundschnitt_Felder(rs);
-  *rs = Rundschnitt{};
-}
-
-void Free_Rundschnitt_Felder(Rundschnitt* rs) {
-  rs->art.clear();
-  rs->art.shrink_to_fit();
-  rs->anfang.clear();
-  rs->anfang.shrink_to_fit();
-  rs->ende.clear();
-  rs->ende.shrink_to_fit();
-  rs->mitte.clear();
-  rs->mitte.shrink_to_fit();
-  rs->n = 0;
 }

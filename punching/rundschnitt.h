@@ -85,9 +85,6 @@ double Calc_Rundschnitt_Laenge(int n, const int* art, const Punkt2* anfang, cons
 // Area inside the perimeter of area `i` at distance r, openings deducted.
 double Calc_Flaeche_Rundschnitt(int i, const DurchstanzGeometrie* g, double r);
 
-// 1 when (x, y) lies within `abstand` of the outline of the loaded area.
-int Punkt_in_Rundschnitt(int i, const DurchstanzGeometrie* g, double abstand, double x, double y);
-
 // Clear distance between the loaded area (widths b_x, b_y) and opening k.
 double Calc_Abstand_Aussparung(int i, const DurchstanzGeometrie* g, double b_x, double b_y, int k);
 
@@ -101,6 +98,3 @@ void Calc_Schatten_Aussparung(int i, const DurchstanzGeometrie* g, int art, doub
 double Calc_Polarwinkel(double x, double y);
 // 1 when the angle lies strictly inside the shadow [anfang, ende].
 int Ist_Beschattet(double winkel, double anfang, double ende);
-
-void Clear_Rundschnitt(Rundschnitt* rs);
-void Free_Rundschnitt_Felder(Rundschnitt* rs);

@@ -40,6 +40,5 @@ int Calc_Erforderlicher_Sicherheitsbeiwert(Querschnitt* q, const Dehnungsebene* 
 double Calc_Sicherheitsbeiwert_DIN1045(double gamma, double stahldehnung);
 
 void Set_Bemessungsfaktor_Bereich(Suchkontext* k, double lo, double hi);
-double Kehrwert_Bemessungsfaktor(const Suchkontext* k, double f);
 double Log_Bemessungsfaktor(const Suchkontext* k, double f);
 double Exp_Bemessungsfaktor(const Suchkontext* k, double g);

@@ -36,8 +36,6 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
 int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* ebene);
 int Calc_Grenzschnittgroessen(Querschnitt* q, const Grenzparameter* p, double bemessungsfaktor,
                               Schnittgroessen* kraefte);
-int Calc_Grenzdehnungsebene_Randdehnungen(Querschnitt* q, const Grenzparameter* p, Randdehnungen* r);
-int Calc_Grenzparameter_Gradient(Querschnitt* q, const Grenzparameter* p, double h, double ergebnis[3]);
 // eingabe: {angle, e1, e2}
 int Calc_Dehnungsebene_aus_Randdehnungen(Querschnitt* q, const double eingabe[3], int flags,
                                          Dehnungsebene* ebene);

@@ -74,7 +74,7 @@ Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl
 int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                  const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
 // Short form: factor 1, tolerance 1e-6, 100 steps; the plane is written only on success.
-int Calc_Dehnungsebene_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, Dehnungsebene* ebene);
+int Calc_Dehnungsebene_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, Dehnungsebene* ebene);  // for tests
 
 // Both take the section values from the context when it holds them, else
 // they compute them from its model.

@@ -21,7 +21,7 @@ struct Grenzzustandsergebnis {
 
 // flags bit 0: start from the angle and t in the result.
 int Calc_Grenzzustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
-                              const Loeseroptionen* optionen, Grenzzustandsergebnis* ergebnis, int flags);
+                              const Loeseroptionen* optionen, Grenzzustandsergebnis* ergebnis, int flags);  // for tests
 int Calc_Grenzparameter_Suche(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                               const Loeseroptionen* optionen, const double bezugswerte[3], double yr, double zr,
                               Grenzzustandsergebnis* ergebnis, int flags);

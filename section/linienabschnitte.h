@@ -24,8 +24,7 @@ inline int Set_Linienabschnitte_Bereich(Querschnitt* q, int teil) {
   return Restrict_Linienabschnitte(q, teil);
 }
 
-int Get_Querschnitt_Optionen(const Querschnitt* q, Querschnittsoptionen* aus);
-int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optionen);
+int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optionen);  // for tests
 
 // Value and slope of a segment shape at t (kinds 0..6; higher kinds as kind 3).
 // Inline with the segment search: the integrators call them at every

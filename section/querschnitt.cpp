@@ -362,13 +362,6 @@ int Count_Querschnittsflaeche_Kanten(const Querschnittsgruppe* g) {
   return (g && g->art == GRUPPE_FLAECHE) ? g->glieder.count : 0;
 }
 
-int Set_Querschnittsknoten_Koordinaten(Querschnittsknoten* k, double y, double z) {
-  if (!k) return 0;
-  k->y = y;
-  k->z = z;
-  return 1;
-}
-
 int Set_Querschnittskante_Stich(Querschnittskante* k, double stich) {
   if (!k) return 0;
   k->stich = stich;
@@ -379,12 +372,6 @@ int Set_Querschnittskante_Stich(Querschnittskante* k, double stich) {
 int Set_Querschnittskreis_Radius(Querschnittsgruppe* g, double radius) {
   if (!g || g->art != GRUPPE_KREIS) return 0;
   g->radius = radius;
-  return 1;
-}
-
-int Set_Gruppenglied_Wert(Gruppenglied* glied, double wert) {
-  if (!glied) return 0;
-  glied->wert = wert;
   return 1;
 }
 

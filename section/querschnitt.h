@@ -217,7 +217,7 @@ struct Querschnitt {
 // ---- model -----------------------------------------------------------------
 Querschnitt* Create_Querschnitt(int benutzernummer, int benutzerblock_groesse);
 void Free_Querschnitt(Querschnitt* q);
-void* Get_Querschnitt_Benutzerblock(Querschnitt* q);
+void* Get_Querschnitt_Benutzerblock(Querschnitt* q);  // for tests
 // Sets the law table (null = the engine's own) and marks the segment
 // tables for rebuilding.  0 for a null model.
 int Set_Querschnitt_Gesetze(Querschnitt* q, const Querschnittsgesetze* gesetze);
@@ -264,7 +264,7 @@ Querschnittskante* Create_Querschnittskante(int benutzernummer, Querschnittsknot
 Spannungsdehnungslinie* Create_Spannungsdehnungslinie(int benutzernummer, unsigned typwort,
                                                       const char* name, const double* parameter);
 Spannungsdehnungslinie* Copy_Spannungsdehnungslinie(const Spannungsdehnungslinie* l);
-int Assign_Spannungsdehnungslinie(Spannungsdehnungslinie* ziel, const Spannungsdehnungslinie* quelle);
+int Assign_Spannungsdehnungslinie(Spannungsdehnungslinie* ziel, const Spannungsdehnungslinie* quelle);  // for tests
 
 Querschnittsgruppe* Create_Punktgruppe(int benutzernummer, Spannungsdehnungslinie* l);
 Querschnittsgruppe* Create_Querschnittsflaeche(int benutzernummer, Spannungsdehnungslinie* l);
@@ -282,11 +282,9 @@ int Count_Punktgruppe_Punkte(const Querschnittsgruppe* g);
 int Count_Liniengruppe_Linien(const Querschnittsgruppe* g);
 int Count_Querschnittsflaeche_Kanten(const Querschnittsgruppe* g);
 
-int Set_Querschnittsknoten_Koordinaten(Querschnittsknoten* k, double y, double z);
-int Set_Querschnittskante_Stich(Querschnittskante* k, double stich);
-int Set_Querschnittskreis_Radius(Querschnittsgruppe* g, double radius);
-int Set_Gruppenglied_Wert(Gruppenglied* glied, double wert);
-int Set_Gruppe_Spannungsdehnungslinie(Querschnittsgruppe* g, Spannungsdehnungslinie* l);
+int Set_Querschnittskante_Stich(Querschnittskante* k, double stich);  // for tests
+int Set_Querschnittskreis_Radius(Querschnittsgruppe* g, double radius);  // for tests
+int Set_Gruppe_Spannungsdehnungslinie(Querschnittsgruppe* g, Spannungsdehnungslinie* l);  // for tests
 
 int Free_Querschnittsgruppe(Querschnittsgruppe* g);
 int Free_Querschnittskante(Querschnittskante* k);

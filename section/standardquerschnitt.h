@@ -167,13 +167,7 @@ void Calc_Breitengesetz_Standardquerschnitt(Standardquerschnitt* q);
 // Gross concrete area of the parts.
 double Calc_Flaeche_Standardquerschnitt(const Standardquerschnitt* q);
 // Ordinate of the centroid (0 when the area is 0).
-double Calc_Schwerpunkt_Standardquerschnitt(const Standardquerschnitt* q);
-// Second moment of area about z_Bezug.
-double Calc_Traegheitsmoment_Standardquerschnitt(const Standardquerschnitt* q);
-// Two parts (flange, web), z_Bezug at the centroid; lengths in m.
-void Build_Plattenbalken_Standardquerschnitt(Standardquerschnitt* q, double hoehe,
-                                             double flanschdicke, double flanschbreite,
-                                             double stegbreite);
+double Calc_Schwerpunkt_Standardquerschnitt(const Standardquerschnitt* q);  // for tests
 
 // Sets eps_oben ... Stabanzahl to 0 and Flags to 0; keeps the bar arrays.
 void Reset_Bemessungsergebnis(Bemessungsergebnis* e);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "slabtools/blattbausteine.h"
+#include "slabtools/werkstoffe_fund.h"
 #include "frame/meldungen.h"
 #include "frame/numerik.h"
 #include "frame/orvi.h"
@@ -105,7 +106,7 @@ double Calc_Stababstand_Gerundet_Fund(double a, double d) {
 int Calc_Stabanzahl_Fund(double A, double d) {
   const double einzel = PI * (d / 2.0) * (d / 2.0);
   if (!(einzel > 0.0)) return 0;
-  const double n = std::ceil(A / einzel);
+  const double n = Round_Up(A / einzel);
   if (!(n > 0.0)) return 0;
   return n > 1e9 ? 1000000000 : static_cast<int>(n);
 }

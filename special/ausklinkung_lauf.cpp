@@ -50,7 +50,6 @@ const Sonderbauteil Tabelle = {
 }  // namespace
 
 int Run_Ausgeklinktes_Traegerende() { return Run_Sonderbauteil(Tabelle); }
-int Edit_Hauptmenue_Ausgeklinktes_Traegerende() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a, int mit_blatt)
 {
   return Write_Bericht_Sonderbauteil(Tabelle.bericht, a, mit_blatt);

@@ -7,6 +7,5 @@
 
 // 1 saved, 0 otherwise.
 int Run_Ausgeklinktes_Traegerende();
-int Edit_Hauptmenue_Ausgeklinktes_Traegerende();
 // 0 document written, 1 not written.
-int Write_Bericht_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a, int mit_blatt);
+int Write_Bericht_Ausgeklinktes_Traegerende(BauteilAusgeklinktesTraegerende* a, int mit_blatt);  // for tests

@@ -39,9 +39,3 @@ double Calc_Stabanzahl(int* anzahl, int ds, double A_erf);
 // spacing *abstand (cm): a given spacing (> 0) is used, a spacing < 0 is
 // found in whole cm for the required area per metre (and stored).
 double Calc_Stababstand(double* abstand, int ds, int schenkel, double a_erf);
-
-// Rounding with the offset 5/9: to a whole number, to a multiple of 0.5, to
-// one decimal (symmetric about 0).
-double Runden_Ganzzahl(double x);
-double Runden_Halbe(double x);
-double Runden_Zehntel(double x);

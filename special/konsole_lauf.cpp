@@ -49,5 +49,4 @@ const Sonderbauteil Tabelle = {
 }  // namespace
 
 int Run_Konsole() { return Run_Sonderbauteil(Tabelle); }
-int Edit_Hauptmenue_Konsole() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Konsole(BauteilKonsole* k, int mit_blatt) { return Write_Bericht_Sonderbauteil(Tabelle.bericht, k, mit_blatt); }

@@ -7,6 +7,5 @@
 
 // 1 saved, 0 otherwise.
 int Run_Konsole();
-int Edit_Hauptmenue_Konsole();
 // 0 document written, 1 not written.
-int Write_Bericht_Konsole(BauteilKonsole* k, int mit_blatt);
+int Write_Bericht_Konsole(BauteilKonsole* k, int mit_blatt);  // for tests

@@ -52,7 +52,6 @@ const Sonderbauteil Tabelle = {
 BauteilLasteinleitung* Get_Bauteil_Lasteinleitung() { return &bauteil; }
 
 int Run_Lasteinleitung() { return Run_Sonderbauteil(Tabelle); }
-int Edit_Hauptmenue_Lasteinleitung() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Lasteinleitung(BauteilLasteinleitung* b, int mit_blatt)
 {
   return Write_Bericht_Sonderbauteil(Tabelle.bericht, b, mit_blatt);

@@ -10,6 +10,5 @@ BauteilLasteinleitung* Get_Bauteil_Lasteinleitung();
 
 // 1 saved, 0 otherwise.
 int Run_Lasteinleitung();
-int Edit_Hauptmenue_Lasteinleitung();
 // 0 document written, 1 not written.
-int Write_Bericht_Lasteinleitung(BauteilLasteinleitung* b, int mit_blatt);
+int Write_Bericht_Lasteinleitung(BauteilLasteinleitung* b, int mit_blatt);  // for tests

@@ -58,7 +58,6 @@ const Sonderbauteil Tabelle = {
 }  // namespace
 
 int Run_Traegerdurchbruch() { return Run_Sonderbauteil(Tabelle); }
-int Edit_Hauptmenue_Traegerdurchbruch() { return Edit_Hauptmenue_Sonderbauteil(Tabelle); }
 int Write_Bericht_Traegerdurchbruch(BauteilTraegerdurchbruch* b, int mit_blatt)
 {
   return Write_Bericht_Sonderbauteil(Tabelle.bericht, b, mit_blatt);

@@ -10,6 +10,5 @@
 
 // 1 saved, 0 otherwise.
 int Run_Traegerdurchbruch();
-int Edit_Hauptmenue_Traegerdurchbruch();
 // 0 document written, 1 not written.
-int Write_Bericht_Traegerdurchbruch(BauteilTraegerdurchbruch* b, int mit_blatt);
+int Write_Bericht_Traegerdurchbruch(BauteilTraegerdurchbruch* b, int mit_blatt);  // for tests

@@ -527,24 +527,6 @@ TEST_F(EinachsigMaske, FullCircleHasNoInnerRow) {
 
 namespace {
 
-TEST_F(EinachsigMaske, ResultsListShowsTheErrorListOfAFailedDesignAndDeletesBothLists) {
-  char ordner[] = "/tmp/einachsig_liste_XXXXXX";
-  ASSERT_NE(mkdtemp(ordner), nullptr);
-  const std::string prefix = std::string(ordner) + "/B1";
-  Build_Prozessdateien(prefix.c_str(), 7, 12);
-  ASSERT_NE(Set_Bauteil_Prefix(prefix.c_str()), nullptr);
-  Rechteck(BAUTEIL_RECHTECK, 30, 20, 3);
-  Orvi_Test_Set_Script_("ok\n");
-  Show_Ergebnisliste_Einachsig(&b);
-  transcript = Orvi_Test_Transcript_();
-  EXPECT_TRUE(Zeigt("Fehlermeldungen")) << transcript;
-  // No material: the design stops with its phase message.
-  EXPECT_TRUE(Zeigt("Programmabbruch"));
-  EXPECT_NE(access((prefix + "_07.ERR").c_str(), F_OK), 0);
-  EXPECT_NE(access((prefix + "_07.ERG").c_str(), F_OK), 0);
-  rmdir(ordner);
-}
-
 }  // namespace
 
 namespace {

@@ -66,36 +66,6 @@ TEST_F(TextDatei, CancelAndMissingFile) {
   EXPECT_EQ(n, 7);
   EXPECT_NE(Meldungen().find("Die Datei: " + pfad + " kann nicht ge\x94" "ffnet werden."), std::string::npos)
       << Meldungen();
-  EXPECT_EQ(Read_Ascii_Datei(), 0);
-  EXPECT_NE(Meldungen().find("Lesen z.Zt. nicht m\x94glich"), std::string::npos);
-}
-
-TEST_F(TextDatei, TemplateSheetWritesTheRing) {
-  // after their labels #4 r_a, #8 r_i, #12 d_i, #16 d_a, #17 segments;
-  // press 9 writes, 2 cancels
-  Orvi_Test_Set_Script_("press 2\n");
-  EXPECT_EQ(Edit_Kreisring_Vorlage(), 0);
-  Orvi_Test_Set_Script_(("set #8 30\nset #12 5\nset #17 60\npress 9\n" + Name()).c_str());
-  EXPECT_EQ(Edit_Kreisring_Vorlage(), 1) << Meldungen();
-  EXPECT_NE(Meldungen().find("Die Datei wurde erfolgreich geschrieben."), std::string::npos);
-  FILE* f = std::fopen(pfad.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  double y[256], z[256];
-  int n = 0;
-  EXPECT_EQ(Read_Polygontabelle_aus_Datei(f, y, z, nullptr, 2, &n, 256, 'B'), 1);
-  EXPECT_EQ(n, 50);  // at most 50 segments
-  EXPECT_NEAR(y[0], 60.0, 1e-5);
-  EXPECT_EQ(Read_Polygontabelle_aus_Datei(f, y, z, nullptr, 2, &n, 256, 'E'), 1);
-  EXPECT_NEAR(y[0], 52.0, 1e-5);
-  EXPECT_EQ(Read_Polygontabelle_aus_Datei(f, y, z, nullptr, 2, &n, 256, 'A'), 1);
-  EXPECT_NEAR(y[0], 30.0, 1e-5);
-  EXPECT_EQ(Read_Polygontabelle_aus_Datei(f, y, z, nullptr, 2, &n, 256, 'E'), 1);
-  EXPECT_NEAR(y[0], 35.0, 1e-5);
-  std::fclose(f);
-  // the values stay for the next opening
-  Orvi_Test_Set_Script_(("press 9\n" + Name()).c_str());
-  EXPECT_EQ(Edit_Kreisring_Vorlage(), 1);
-  EXPECT_NE(Inhalt().find("#Aussparung"), std::string::npos);
 }
 
 }  // namespace

@@ -77,23 +77,3 @@ TEST(ZweiachsigErgebnistabellen, RunModesOneToThreeAndUnknownModes) {
   t.b->parameter.rechenmodus = 7;
   EXPECT_EQ(Tabellen(t.b), "");
 }
-
-TEST(ZweiachsigErgebnistabellen, ResultsListIsShownAndBothListsAreDeleted) {
-  Orvi_Test_Reset_();
-  zw_test::Bauteil t;
-  char ordner[] = "/tmp/zw_liste_XXXXXX";
-  ASSERT_NE(mkdtemp(ordner), nullptr);
-  const std::string prefix = std::string(ordner) + "/B1";
-  Build_Prozessdateien(prefix.c_str(), 7, 12);
-  ASSERT_NE(Set_Bauteil_Prefix(prefix.c_str()), nullptr);
-  t.Rechteck(60, 30, 5);
-  t.Zeile(1.0, -500, 120, 40);
-  Orvi_Test_Set_Script_("ok\nok\nok\nok\n");
-  Show_Ergebnisliste_Zweiachsig(t.b);
-  const std::string transcript = Orvi_Test_Transcript_();
-  EXPECT_NE(transcript.find("Biegebemessung"), std::string::npos) << transcript;
-  EXPECT_EQ(t.b->lasten.n, 1);  // the user's row only
-  EXPECT_NE(access((prefix + "_07.ERR").c_str(), F_OK), 0);
-  EXPECT_NE(access((prefix + "_07.ERG").c_str(), F_OK), 0);
-  rmdir(ordner);
-}

@@ -105,25 +105,6 @@ TEST_F(AnnotationTest, SingleArrowLengthByDirection) {
   }
 }
 
-TEST_F(AnnotationTest, HingeSupport) {
-  Block();
-  Draw_Grafik_Hinge_Support(0, 0, 0, 3, 1.0);
-  std::string t = Commands();
-  EXPECT_EQ(t.rfind(" 30\n 20  3\n 18 3 0.000000 0.000000 0.080000 -0.150000 -0.080000 "
-                    "-0.150000 \n 6 0.015000\n",
-                    0),
-            0u)
-      << t;
-  EXPECT_NE(t.find(" 1  0.080000 -0.190000 -0.080000 -0.190000\n 20  0\n"), std::string::npos);
-  EXPECT_EQ(Count_Lines(t, " 1 "), 3 + 1 + 32);
-  EXPECT_EQ(Count_Lines(t, " 18 32"), 1);
-  // Turned by 90 degrees clockwise: the ground line stands left of the hinge.
-  Block();
-  Draw_Grafik_Hinge_Support(0, 0, 90, 3, 1.0);
-  EXPECT_NE(Commands().find(" 1  -0.190000 -0.080000 -0.190000 0.080000\n"), std::string::npos)
-      << Commands();
-}
-
 TEST_F(AnnotationTest, LeaderLabelAttachesToTheNearerEnd) {
   struct Case {
     double x1;

@@ -160,52 +160,6 @@ TEST_F(DimensionTest, PlotSettingsOfTheDimensionAreRestored) {
   EXPECT_EQ(grafik.plot.font, 7);
 }
 
-TEST_F(DimensionTest, ChainSortsProjectedPointsAlongTheLine) {
-  Block();
-  double x[3] = {3, 0, 1}, y[3] = {1, 2, -1};
-  Draw_Grafik_Dimension_Chain(3, x, y, 10, 0, 0, 0, 0.1);  // measured from right to left
-  std::string t = Commands();
-  EXPECT_EQ(Texts(t), (std::vector<std::string>{"2.00", "1.00"}));
-  EXPECT_NE(t.find(" 1  3.100000 0.000000 0.900000 0.000000\n"), std::string::npos) << t;
-  EXPECT_EQ(x[0], 3);
-  EXPECT_EQ(y[1], 2);
-  // A vertical line sorts by y.
-  Block();
-  double vx[3] = {0, 0, 0}, vy[3] = {0.5, 0, 0.25};
-  Draw_Grafik_Dimension_Chain(3, vx, vy, 0, 0, 0, 1, 0.1);
-  EXPECT_EQ(Texts(Commands()), (std::vector<std::string>{"25", "25"}));
-}
-
-TEST_F(DimensionTest, DimensionPointsTakeOwnershipOfTheirPoints) {
-  Block();
-  PtrArray points{};
-  ASSERT_EQ(Add_Dimension_Point(&points, 5, 5), 1);
-  EXPECT_EQ(Draw_Grafik_Dimension_Points(&points, "mm", 0, 0, 0.1, 1, 0), 0.0);
-  EXPECT_EQ(Get_PtrArray_Count(&points), 1);  // one point: untouched
-  Add_Dimension_Point(&points, 30, 9);
-  Add_Dimension_Point(&points, 0, 7);
-  EXPECT_EQ(Draw_Grafik_Dimension_Points(&points, "mm", 7, 0, 0.1, 1, 0), 0.0);  // other kind
-  EXPECT_EQ(Get_PtrArray_Count(&points), 3);
-  Draw_Grafik_Dimension_Points(&points, "mm", 0, 2, 0.1, 1, 0);
-  EXPECT_EQ(Get_PtrArray_Count(&points), 0);
-  std::string t = Commands();
-  EXPECT_EQ(Texts(t), (std::vector<std::string>{"5", "25"}));
-  // Moved onto the line y = 2.
-  EXPECT_NE(t.find(" 1  -0.100000 2.000000 5.100000 2.000000\n"), std::string::npos) << t;
-
-  Block();
-  Add_Dimension_Point(&points, 0, 0.3);
-  Add_Dimension_Point(&points, 0, 0);
-  // "30" needs 40 value units: centred and lifted, the largest result.
-  EXPECT_EQ(Draw_Grafik_Dimension_Points(&points, "cm", 1, 1, 0.1, 0.01, 0), 2.0);
-  EXPECT_EQ(Texts(Commands()), (std::vector<std::string>{"30"}));
-  Add_Dimension_Point(&points, 1.5, 0);
-  Add_Dimension_Point(&points, 0, 0);
-  Block();
-  Draw_Grafik_Dimension_Points(&points, nullptr, 2, 0, 0.1, 0, 0);
-  EXPECT_EQ(Texts(Commands()), (std::vector<std::string>{"1.50"}));
-}
-
 TEST_F(DimensionTest, ArrowsWithAnEmptyLabelOpenAGap) {
   Block();
   Draw_Grafik_Dimension_Arrows(0, 0, 10, 0, "", "ab");

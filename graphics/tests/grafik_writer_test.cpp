@@ -149,12 +149,4 @@ TEST_F(WriterTest, BlockWithoutScaleHasNoStandardOffset) {
   EXPECT_EQ(grafik.standard_offset, 0.0);
 }
 
-TEST_F(WriterTest, UnscaleTurnsAnOutputLengthIntoDrawingUnits) {
-  Begin_Showgrafic_Window(out.f(), 0, 0, 1, 1, 4.0, 0.5, 0, nullptr);
-  double dx, dy;
-  Unscale_Grafik_Length(2.0, dx, dy);
-  EXPECT_EQ(dx, 0.5);
-  EXPECT_EQ(dy, 4.0);
-}
-
 }  // namespace

@@ -71,14 +71,8 @@ TEST(Angles, SegmentAnglesDistancesAndExtents) {
                {0, 0, 1, 1, M_PI / 4},        {0, 0, -1, -1, 1.25 * M_PI}, {0, 0, 1, -1, -M_PI / 4}};
   for (const Case& c : cases)
     EXPECT_NEAR(Calc_Segment_Angle(c.x1, c.y1, c.x2, c.y2), c.angle, 1e-12) << c.x2 << c.y2;
-  EXPECT_NEAR(Calc_Segment_Direction_2Pi(0, 0, 1, -1), 1.75 * M_PI, 1e-12);
-  EXPECT_NEAR(Calc_Segment_Direction_2Pi(0, 0, -1, 0), M_PI, 1e-12);
-  EXPECT_NEAR(Calc_Segments_Angle(0, 0, 1, 0, 0, 0, 0, 2), M_PI / 2, 1e-12);
-  EXPECT_NEAR(Calc_Segments_Angle(0, 0, 1, 1, 5, 5, 7, 7), 0, 1e-7);  // no NaN
-  EXPECT_EQ(Calc_Segments_Angle(0, 0, 0, 0, 0, 0, 1, 0), 0);
   EXPECT_NEAR(Calc_Point_Line_Distance(3, 4, 0, 0, 10, 0), 4, 1e-12);
   EXPECT_NEAR(Calc_Point_Line_Distance(0, 1, 0, 0, 1, 1), std::sqrt(0.5), 1e-12);
-  EXPECT_NEAR(Calc_Width_In_Direction(4, kSqX, kSqY, M_PI / 4), std::sqrt(2.0), 1e-12);
   double a, b, c, d;
   EXPECT_EQ(Calc_Bounding_Box(0, kSqX, kSqY, a, b, c, d), 0);
   EXPECT_EQ(a, 1e100);
@@ -157,30 +151,6 @@ TEST(Offsets, ParallelOffsetOfSquaresAndPolylines) {
   EXPECT_EQ(one[0], 5);
 }
 
-TEST(Offsets, BisectorOffsetMovesEveryCornerOutwards) {
-  double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1};
-  Offset_Polygon_Bisector(4, x, y, 0.1);
-  double k = 0.1 * std::sqrt(0.5);
-  const double ex[4] = {-k, 1 + k, 1 + k, -k}, ey[4] = {-k, -k, 1 + k, 1 + k};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_NEAR(x[i], ex[i], 1e-12) << i;
-    EXPECT_NEAR(y[i], ey[i], 1e-12) << i;
-  }
-}
-
-TEST(Offsets, PointsOnSegments) {
-  double px, py;
-  EXPECT_EQ(Point_On_Segment_From_Start(0, 0, 10, 0, 3, px, py), 0);
-  EXPECT_EQ(px, 3);
-  EXPECT_EQ(Point_On_Segment_From_Start(0, 0, 10, 0, -3, px, py), 0);
-  EXPECT_EQ(px, 7);
-  EXPECT_EQ(Point_On_Segment_From_Start(0, 0, 10, 0, 12, px, py), 1);
-  Point_On_Segment_Line(0, 0, 0, 10, -2, 1, px, py);
-  EXPECT_EQ(py, 8);
-  Point_On_Segment_Line(0, 0, 0, 10, -2, 0, px, py);
-  EXPECT_EQ(py, -2);
-}
-
 TEST(Orientation, ReverseOnlyWhenTheSignDisagrees) {
   double x[4] = {0, 0, 1, 1}, y[4] = {0, 1, 1, 0};  // clockwise
   Orient_Polygon_Counterclockwise(4, x, y);
@@ -192,20 +162,6 @@ TEST(Orientation, ReverseOnlyWhenTheSignDisagrees) {
   Orient_Polygon(3, lx, ly, 1);
   EXPECT_EQ(lx[0], 0);
   EXPECT_EQ(lx[2], 2);
-}
-
-TEST(Orientation, CleanUpAndSelfIntersections) {
-  double x[5] = {0, 1, 1.000001, 1, 0}, y[5] = {0, 0, 0, 1, 1};
-  EXPECT_EQ(Remove_Duplicate_Vertices(5, x, y), 4);
-  EXPECT_EQ(x[1], 1.000001);
-  // A notch at (1, 1) turns right in a counter-clockwise polygon.
-  double nx[5] = {0, 2, 1, 2, 0}, ny[5] = {0, 0, 1, 2, 2};
-  EXPECT_EQ(Remove_Right_Turn_Vertices(5, nx, ny), 4);
-  EXPECT_EQ(nx[2], 2);
-  EXPECT_EQ(ny[2], 2);
-  double bx[4] = {0, 1, 1, 0}, by[4] = {0, 1, 0, 1};  // bow tie
-  EXPECT_EQ(Count_Polygon_Self_Intersections(4, bx, by, 1), 1);
-  EXPECT_EQ(Count_Polygon_Self_Intersections(4, kSqX, kSqY, 1), 0);
 }
 
 TEST(Intersections, Lines) {
@@ -262,7 +218,7 @@ TEST(Intersections, Circles) {
   EXPECT_NEAR(ox[0], 2, 1e-12);
 }
 
-TEST(Intersections, PolygonWithSegmentsLinesPolygonsAndCircles) {
+TEST(Intersections, PolygonWithSegmentsAndLines) {
   double* ox = nullptr;
   double* oy = nullptr;
   EXPECT_EQ(Find_Polygon_Segment_Intersections(4, kSqX, kSqY, 1, -1, 0.5, 2, 0.5, ox, oy), 2);
@@ -280,19 +236,6 @@ TEST(Intersections, PolygonWithSegmentsLinesPolygonsAndCircles) {
   EXPECT_EQ(Find_Polygon_Line_Intersections(4, kSqX, kSqY, 1, dx, dy, ox, oy), 3);
   std::free(ox);
   std::free(oy);
-  ox = oy = nullptr;
-  double px[4] = {0.5, 1.5, 1.5, 0.5}, py[4] = {0.5, 0.5, 1.5, 1.5};
-  EXPECT_EQ(Find_Polygon_Polygon_Intersections(4, kSqX, kSqY, 1, 4, px, py, 1, ox, oy), 2);
-  std::free(ox);
-  std::free(oy);
-  ox = oy = nullptr;
-  EXPECT_EQ(Find_Polygon_Circle_Intersections(4, kSqX, kSqY, 1, 0, 0, 0.5, ox, oy), 2);
-  std::free(ox);
-  std::free(oy);
-  double tx[11], ty[11];
-  EXPECT_EQ(Find_Polygon_Circle_Intersections_10(4, kSqX, kSqY, 1, 0.5, 0.5, 0.6, tx, ty), 8);
-  EXPECT_EQ(Find_Polygon_Segment_Intersections_10(4, kSqX, kSqY, 1, -1, 0.5, 2, 0.5, tx, ty), 2);
-  EXPECT_EQ(Find_Polygon_Line_Intersections_10(4, kSqX, kSqY, 1, lx, ly, tx, ty), 2);
 }
 
 TEST(Intersections, ClipKeepsTheLeftSide) {
@@ -314,24 +257,6 @@ TEST(Intersections, ClipKeepsTheLeftSide) {
   std::free(oy);
 }
 
-TEST(Intersections, OverlapOfParallelSegments) {
-  double xs, ys, xe, ye;
-  EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 4, 4, 2, 2, 6, 6, xs, ys, xe, ye), 1);
-  EXPECT_EQ(xs, 2);
-  EXPECT_EQ(ye, 4);
-  // Falling segments: start and end lie on the segments.
-  EXPECT_EQ(Overlap_Parallel_Segments(0, 4, 4, 0, 2, 2, 6, -2, xs, ys, xe, ye), 1);
-  EXPECT_EQ(xs, 2);
-  EXPECT_EQ(ys, 2);
-  EXPECT_EQ(xe, 4);
-  EXPECT_EQ(ye, 0);
-  EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 1, 1, 2, 2, 3, 3, xs, ys, xe, ye), 0);
-  EXPECT_EQ(Overlap_Parallel_Segments(0, 0, 1, 1, 0, 0, 1, 2, xs, ys, xe, ye), 0);
-  EXPECT_EQ(Overlap_Parallel_Segments(1, 0, 1, 3, 1, 2, 1, 5, xs, ys, xe, ye), 1);
-  EXPECT_EQ(ys, 2);
-  EXPECT_EQ(ye, 3);
-}
-
 TEST(Containment, PointInPolygon) {
   struct Case {
     double x, y;
@@ -348,12 +273,6 @@ TEST(Containment, PointInPolygon) {
   EXPECT_EQ(Check_Point_In_Polygon(6, lx, ly, 3, 3), 0);
   EXPECT_EQ(Check_Point_In_Polygon(6, lx, ly, 1, 3), 1);
   EXPECT_EQ(Check_Point_In_Polygon(6, lx, ly, 3, 1), 1);
-}
-
-TEST(Containment, PointAndCircle) {
-  EXPECT_EQ(Classify_Point_Circle(1, 0, 1, 0, 0), 2);
-  EXPECT_EQ(Classify_Point_Circle(0.5, 0, 1, 0, 0), 1);
-  EXPECT_EQ(Classify_Point_Circle(2, 0, 1, 0, 0), 0);
 }
 
 TEST(Areas, PolygonOverlapBySampling) {

@@ -115,14 +115,6 @@ TEST_F(PrimitiveTest, GoldenCommandsAndEntities) {
        " 0 ( @2 ( @2 1.000000 -1.000000 ) #1 0 0 0 2.000000 )\n"
        " 2 0 ( @3 ( @3 1.000000 2.000000 ) #4 0 0 0 1.000000 )\n"
        " 0 ( @4 ( @4 1.000000 0.000000 ) #3 0 0 0 1.000000 )\n-closegroup\n"},
-      {"boxed text", 0, 100, 0, [] { Draw_Grafik_Boxed_Text(10, 10, 0.5, 2, "AB"); },
-       " 30\n 20  0\n 24  19.360000 20.400000 20.640000 19.600000\n"
-       " 1  19.360000 19.600000 19.360000 20.400000\n"
-       " 1  19.360000 20.400000 20.640000 20.400000\n"
-       " 1  20.640000 20.400000 20.640000 19.600000\n"
-       " 1  20.640000 19.600000 19.360000 19.600000\n"
-       " 14 0.000000 0\n 10 20.000000 20.000000 20.000000 20.000000 210 \xAE" "AB\xAF\n 31\n",
-       nullptr},
   };
   for (const GoldenCase& c : cases) {
     SetUp();
@@ -283,16 +275,6 @@ TEST_F(PrimitiveTest, WithoutPlotFileOnlyOutputLinesAndCountersStay) {
   Draw_Grafik_Text_Centred(0, 0, "t");
   EXPECT_EQ(grafik.plot.entity_counter, 1);
   EXPECT_EQ(grafik.plot.point_counter, 1);
-}
-
-TEST_F(PrimitiveTest, CircledTextBracketsItsStateAndDrawsACircle) {
-  Block();
-  Draw_Grafik_Circled_Number(5, 5, 0.25, 1.0, 7);
-  std::string t = Commands();
-  EXPECT_EQ(t.rfind(" 30\n 38 0   0\n 20  0\n 4 2\n 18 32 5.237500 5.000000 ", 0), 0u)
-      << t.substr(0, 80);
-  EXPECT_EQ(Count_Lines(t, " 1 "), 32);
-  EXPECT_EQ(t.substr(t.size() - 4), " 31\n");
 }
 
 }  // namespace

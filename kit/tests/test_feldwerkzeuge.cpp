@@ -8,20 +8,6 @@
 
 namespace {
 
-TEST(Extremwerte, TiesKeepTheFirstPosition)
-{
-    const double werte[] = {3, 7, 7, 1};
-    int i = -1;
-    EXPECT_EQ(Find_Maximum(werte, 4, &i), 7.0);
-    EXPECT_EQ(i, 1);
-    EXPECT_EQ(Find_Minimum(werte, 4, &i), 1.0);
-    EXPECT_EQ(i, 3);
-    EXPECT_EQ(Find_Maximum(werte, 0, &i), -1e31);
-    EXPECT_EQ(i, 0);
-    EXPECT_EQ(Find_Minimum(werte, -2, &i), 1e31);
-    EXPECT_EQ(i, 0);
-}
-
 TEST(Extremwerte, MinMaxIndexWritesOnlyWhatWasAsked)
 {
     const double werte[] = {2, -5, 9, -5, 9};

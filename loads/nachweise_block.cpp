@@ -369,6 +369,7 @@ int Read_NACHWEISE_2003(FILE* f)
 }
 
 void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen) { nadUebernahme = uebernehmen; }
+int Get_NACHWEISE_NAD_Uebernahme() { return nadUebernahme; }
 
 int Write_NACHWEISE_2003(FILE* f)
 {

@@ -23,9 +23,10 @@ inline constexpr int NACHWEIS_MAX_EINTRAEGE = 100000;
 // Takes the Eurocode factors of the active national annex over first (not in
 // the prestressed program, see below); 0 written, 1 a write error.
 [[nodiscard]] int Write_NACHWEISE_2003(FILE* stream);
-// 0: the writer leaves the Eurocode factors as they are (the prestressed
-// program); default 1.
+// 0: this writer and the kernel block's (Write_NACHWEISE_Block) leave the
+// Eurocode factors as they are (the prestressed program); default 1.
 void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen);
+int Get_NACHWEISE_NAD_Uebernahme();
 
 // The factor section of one generation rule: 1 read in full, 0 it ended
 // early (the rows read so far stay).

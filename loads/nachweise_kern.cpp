@@ -7,6 +7,7 @@
 #include "loads/faktortabelle.h"
 #include "loads/generierung.h"
 #include "loads/generierungsvorschrift.h"
+#include "loads/nachweise_block.h"
 #include "loads/nachweis_einstellungen.h"
 #include "loads/nachweise.h"
 #include "loads/nachweistypen.h"
@@ -141,7 +142,7 @@ int Write_NACHWEISE_Block(FILE* f, int linear, int nichtlinear, const NachweisBl
 {
     if (!f) return 1;
     const NachweisBlockSchreiber& s = schreiber ? *schreiber : standard;
-    (void)Set_Eurocode_Beiwerte_aus_NAD();
+    if (Get_NACHWEISE_NAD_Uebernahme()) (void)Set_Eurocode_Beiwerte_aus_NAD();
     Textschreiber w{f};
     w("\n#NACHWEISE\n");
     for (const Nachweis* n = Get_Nachweisliste().erster; n; n = n->naechste) {

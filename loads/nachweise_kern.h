@@ -31,8 +31,10 @@ int Write_Extremierung_Block(FILE* f, const Nachweis* n, const Extremierungsvors
 int Write_Lastkollektiv_Block(FILE* f, const Nachweis* n, const NachweisLastkollektiv* k, int flags);
 int Write_Generierungsvorschrift_Block(FILE* f, const Nachweis* n, const Generierungsvorschrift* g, int flags);
 
-// The section; schreiber null: the standard writers.  0 written, 1 a write
-// error.
+// The section; schreiber null: the standard writers.  It takes the
+// Eurocode factors of the active national annex over first, unless the
+// program switched that off (Set_NACHWEISE_NAD_Uebernahme).  0 written, 1 a
+// write error.
 [[nodiscard]] int Write_NACHWEISE_Block(FILE* f, int linear, int nichtlinear, const NachweisBlockSchreiber* schreiber);
 [[nodiscard]] int Write_NACHWEISE_Block_Standard(FILE* f, int linear, int nichtlinear);
 void Write_Nachweis_Optionswerte(const Nachweis* n, FILE* f);

@@ -7,6 +7,8 @@
 #include "loads/auswahltabellen.h"
 #include "loads/beiwerte.h"
 #include "loads/faktortabelle.h"
+#include "loads/nachweise_block.h"
+#include "loads/nachweise_kern.h"
 #include "materials/nad_dokument.h"
 
 using namespace lastmodell_test;
@@ -254,6 +256,44 @@ TEST_F(Faktoren, NationalAnnexTakeOver)
         (void)Set_Eurocode_Beiwerte_aus_NAD();
         EXPECT_DOUBLE_EQ(Get_Faktorfeld("Eurocode_psi_0")[6], 0.5);
     }
+}
+
+// drevospann hands its own factors to the Eurocode arrays through its
+// settings; neither the verification block nor the kernel block may write
+// the national annex over them there.  drevo and drevofund take the annex
+// over before either block is written.
+TEST_F(Faktoren, BlockWritersTakeTheNationalAnnexOverOnlyWhereTheProgramDoes)
+{
+    Load_NAD_Datenbank();
+    NadLastfaktoren* nad = Get_NAD_Lastfaktoren();
+    ASSERT_NE(nad, nullptr);
+    const NadLastfaktoren alt = *nad;
+    nad->teilsicherheitsfaktoren[0][0][0] = 1.4;
+    double* sup = Get_Faktorfeld("Eurocode_gamma_sup1_norm");
+    const double eigener = sup[0];
+    struct Fall {
+        const char* name;
+        int (*schreibe)(FILE*);
+    };
+    const Fall faelle[] = {
+        {"NACHWEISE-2003", [](FILE* f) { return Write_NACHWEISE_2003(f); }},
+        {"#NACHWEISE", [](FILE* f) { return Write_NACHWEISE_Block(f, 1, 1, nullptr); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        sup[0] = 1.25;
+        Set_NACHWEISE_NAD_Uebernahme(0);
+        EXPECT_EQ(fall.schreibe(f), 0);
+        EXPECT_DOUBLE_EQ(sup[0], 1.25);
+        Set_NACHWEISE_NAD_Uebernahme(1);
+        EXPECT_EQ(fall.schreibe(f), 0);
+        EXPECT_DOUBLE_EQ(sup[0], 1.4);
+        std::fclose(f);
+    }
+    sup[0] = eigener;
+    *nad = alt;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "definitionen/einwirkungen.h"
 #include "definitionen/nachweise_projekt.h"
 #include "frame/orvi.h"
+#include "loads/nachweise_block.h"
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
 #include "prestressed/model/nachweisnummern.h"
@@ -25,6 +26,9 @@ void Init_Nachweismodul(int /*index*/)
     // the current configuration.
     Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
     Set_Nachweisverwaltung_Spannbeton(1);
+    // The prestressed checks take their factors as the verifications give
+    // them; the national annex is not written over them in the exchange.
+    Set_NACHWEISE_NAD_Uebernahme(0);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
 #include "definitionen/einwirkungen.h"
+#include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
 #include "prestressed/program/spannbeton_bauteil.h"
@@ -23,6 +25,7 @@
 #include "prestressed/run/nachweismodul.h"
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "prestressed/tests/bruecke_hilfen.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -162,6 +165,10 @@ class AlteEingabe : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The run writes its work files beside the position: keep them out
+        // of the folder the tests run in.
+        ordner_ = testhilfen::Eigener_Temp_Ordner("alteeingabe");
+        ASSERT_NE(Set_Bauteil_Prefix((ordner_ + "P1").c_str()), nullptr);
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_("ok\nok\nok\n");
         Querschnittsbibliothek().Leeren();
@@ -171,6 +178,8 @@ protected:
     {
         Free_Spannbeton_Bauteil();
         Querschnittsbibliothek().Leeren();
+        Set_Bauteil_Prefix("");
+        std::filesystem::remove_all(ordner_);
         BRIDGE_GLOBAL_BRIDGE_OPTIONS = Standardbild_Brueckeneinstellungen;
     }
     // Starts the component of the index and converts the text: the result.
@@ -184,6 +193,7 @@ protected:
         std::fclose(f);
         return r;
     }
+    std::string ordner_;
     static SpannbetonBauteil& B() { return Get_Spannbeton_Bauteil(); }
     static BrueckenQuerschnitt* Querschnitt(int typ)
     {

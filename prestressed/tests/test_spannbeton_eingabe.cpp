@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "definitionen/def_nachweise.h"
 #include "definitionen/def_wurzeln.h"
 #include "definitionen/einwirkungen.h"
+#include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "kit/faktorsatz.h"
 #include "prestressed/bridge/brueckenquerschnitt.h"
@@ -20,6 +22,7 @@
 #include "prestressed/settings/brueckeneinstellungen.h"
 #include "spannstahl_hilfen.h"
 #include "testhilfen/lesestelle.h"
+#include "testhilfen/temp.h"
 
 namespace {
 
@@ -76,6 +79,10 @@ class SpannbetonEingabe : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The run writes its work files beside the position: keep them out
+        // of the folder the tests run in.
+        ordner_ = testhilfen::Eigener_Temp_Ordner("spannbetoneingabe");
+        ASSERT_NE(Set_Bauteil_Prefix((ordner_ + "P1").c_str()), nullptr);
         Orvi_Test_Reset_();
         Orvi_Test_Set_Script_("ok\nok\nok\n");
         ASSERT_EQ(Init_Spannbeton_Bauteil(2), 0);
@@ -84,9 +91,12 @@ protected:
     {
         Free_Spannbeton_Bauteil();
         Free_Spannstahl_Felder(&zweite.spannstahl);
+        Set_Bauteil_Prefix("");
+        std::filesystem::remove_all(ordner_);
     }
     static SpannbetonBauteil& B() { return Get_Spannbeton_Bauteil(); }
     SpannbetonBauteil zweite;
+    std::string ordner_;
 };
 
 TEST_F(SpannbetonEingabe, FullPositionWrittenReadAndWrittenAgain)

@@ -137,13 +137,10 @@ int Add_Nachweise_Button(int x, int y, int w, int h, int aktivitaet, int code);
 // ---- hooks of the actions editor --------------------------------------------------------------
 
 // The editor's reader calls it for a stream without key line: reads
-// nothing; 1 for a stream (the reader's result), 0 for none.
+// nothing; 1 for a stream (the reader's result), 0 for none.  The host data
+// of the editor's records goes through the editor's own attachment hooks
+// (loads/lastmodell.h).
 int Read_Einwirk_Altformat(FILE* stream);
-// Host data of the editor's records: none is made, freeing frees it.
-void* Create_Editor_Lastfall_Daten();
-void* Create_Editor_Imperfektion_Daten();
-void Free_Editor_Lastfall_Daten(void* daten);
-void Free_Editor_Imperfektion_Daten(void* daten);
 
 // ---- verifications ---------------------------------------------------------------------
 

@@ -334,7 +334,3 @@ int Add_Nachweise_Button(int x, int y, int w, int h, int aktivitaet, int code)
 // ---- hooks of the actions editor ------------------------------------------------------------
 
 int Read_Einwirk_Altformat(FILE* stream) { return stream ? 1 : 0; }
-void* Create_Editor_Lastfall_Daten() { return nullptr; }
-void* Create_Editor_Imperfektion_Daten() { return nullptr; }
-void Free_Editor_Lastfall_Daten(void* daten) { Free_Lastfall_Anhang(daten); }
-void Free_Editor_Imperfektion_Daten(void* daten) { Free_Imperfektion_Anhang(daten); }

@@ -45,6 +45,9 @@ void Free_Def_Name(DefKopf* objekt);
 [[nodiscard]] int Read_Def_Kopf(FILE* stream, DefKopf* objekt);
 
 // ---- pointer lists (null-safe) ------------------------------------------
+// Get_, Take_ and Append_Def_Listenelement are the generic operations for
+// the model's users; no program here calls them (the model's own code
+// works on its typed lists).
 
 int Get_Def_Listenlaenge(const PtrArray* liste);
 DefKopf* Get_Def_Listenelement(const PtrArray* liste, int i);

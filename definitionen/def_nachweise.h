@@ -122,6 +122,8 @@ struct DefLastkollektivgruppe {
 // groups by type.  Without an installed getter (as in the prestressed
 // program) there is no table: roots have no parameter data, groups no type
 // data and no generated collectives.  Setters return the previous getter.
+// No program installs a root table: its setter is for tests, which give
+// roots parameter data.
 
 Def_Typhandler_Getter Set_Nachweisliste_Typhandler_Getter(Def_Typhandler_Getter getter);
 Def_Typhandler_Getter Set_Lastkollektivgruppe_Typhandler_Getter(Def_Typhandler_Getter getter);
@@ -160,11 +162,12 @@ struct DefObjektEigenschaften {
 const DefTyphandler* Get_Modul_Typhandler_Nachweis();
 
 // Lookup of the k further ints by check type (none: k = 0); returns the
-// previous one.
+// previous one.  For a host with further ints; no program here installs one.
 using Nachweis_Werteliste_Suche = const Nachweisgruppenbeschreibung* (*)(int id, int n);
 Nachweis_Werteliste_Suche Set_Nachweis_Werteliste_Suche(Nachweis_Werteliste_Suche suche);
-// Column count of the pair entries of new type data (the footing program
-// sets its own); values outside 2..NACHWEIS_MAX_PAARSPALTEN are refused (0).
+// Column count of the pair entries of new type data; values outside
+// 2..NACHWEIS_MAX_PAARSPALTEN are refused (0).  For a host with wider
+// pairs; no program here sets it (the footing program keeps two).
 [[nodiscard]] int Set_Nachweis_Paarspalten(int spalten);
 // The property sub-record is read only while this switch is positive (1).
 int Set_Nachweis_Eigenschaften_Format(int format);
@@ -260,9 +263,6 @@ void Free_Lastkollektiv(DefLastkollektiv* k);
 void Free_Lastkollektivgruppe(DefLastkollektivgruppe* g);
 void Free_Extremierung_Zeile(DefExtremierungZeile* z);
 void Free_Lastkollektiv_Zeile(DefLastkollektivZeile* z);
-// Frees all groups, collectives and extremisations, each list from the last
-// element to the first; the lists stay (empty).
-void Clear_Nachweis_Listen(DefNachweis* n);
 
 struct Nachweisliste_Loeschen {
     void operator()(DefNachweisliste* l) const { Free_Nachweisliste(l); }
@@ -312,7 +312,9 @@ inline constexpr int NACHWEIS_OBJEKTE_GRUPPEN = 4;
 // Sum of the counts selected by the flags above.
 int Count_Nachweis_Objekte(const DefNachweis* n, int flags);
 
-// Groups through their handler (0 or none without handler or slot).
+// Groups through their handler (0 or none without handler or slot).  The
+// element, its art and the sum are for tests, which look at what the
+// groups generated.
 int Get_Lastkollektivgruppe_Elementanzahl(DefLastkollektivgruppe* g);
 DefLastkollektiv* Get_Lastkollektivgruppe_Element(DefLastkollektivgruppe* g, int i);  // none for i < 0
 int Get_Lastkollektivgruppe_Art(const DefLastkollektivgruppe* g);
@@ -321,7 +323,8 @@ int Count_Gruppen_Lastkollektive(DefNachweis* n);
 
 // Walker as those of the actions model: 0 stops (returned), -1 removes and
 // frees the verification and goes on, anything else goes on; the answer of
-// the last call (0 for an empty root).
+// the last call (0 for an empty root).  For the model's users; no program
+// here walks with it.
 using Nachweis_Fn = int (*)(DefNachweis* n, int index, void* user);
 int ForEach_Nachweis(DefNachweisliste* l, Nachweis_Fn fn, void* user);
 

@@ -129,6 +129,8 @@ using EinwirkungslistePtr = std::unique_ptr<DefEinwirkungsliste, Einwirkungslist
 using EinwirkungPtr = std::unique_ptr<DefEinwirkung, Einwirkung_Loeschen>;
 
 // ---- lists (null-safe; an index out of range gives none) ---------------------
+// Insert_, Move_ and Find_Lastfall_Index are list operations for the
+// model's users; no program here calls them.
 
 int Get_Einwirkung_Anzahl(const DefEinwirkungsliste* liste);
 DefEinwirkung* Get_Einwirkung(const DefEinwirkungsliste* liste, int i);
@@ -161,7 +163,6 @@ DefEinwirkung* Find_Einwirkung_By_Id(const DefEinwirkungsliste* liste, int32_t i
 DefLastfall* Find_Lastfall_In_Einwirkung(const DefEinwirkung* e, int32_t nummer);
 DefLastfall* Find_Lastfall_Id_In_Einwirkung(const DefEinwirkung* e, int32_t id);
 DefLastfallordner* Find_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t nummer);
-DefLastfallordner* Get_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t nummer);
 // Over all actions in list order, first match.
 DefLastfall* Find_Lastfall_By_Nummer(const DefEinwirkungsliste* liste, int32_t nummer);
 DefLastfall* Find_Lastfall_By_Id(const DefEinwirkungsliste* liste, int32_t id);
@@ -185,7 +186,8 @@ DefLastfall* Get_Lastfall_Global(const DefEinwirkungsliste* liste, int i);
 // ---- walkers ----------------------------------------------------------------------
 // The callback answers 0 to stop (returned at once), -1 to remove and free
 // the element and go on with the next, anything else to go on.  The answer
-// of the last call is returned (0 for an empty model).
+// of the last call is returned (0 for an empty model).  For the model's
+// users; no program here walks with them.
 
 struct DefPosition {
     int einwirkung;  // index of the action

@@ -105,7 +105,8 @@ void Calc_Zonenwerte(Zonenverfahren* z, int n_knoten, const Temperaturknoten* kn
 int Save_Zonenverfahren_Cache(const Zonenverfahren* z);
 int Load_Zonenverfahren_Cache(Zonenverfahren* z);
 void Clear_Zonenverfahren_Cache();
-// Number of fields computed by Calc_Zonenverfahren since the program start.
+// Number of fields computed by Calc_Zonenverfahren since the program start
+// (for tests, which see the cache spare a computation).
 long Get_Zonenverfahren_Rechnungen();
 
 // Temperature at a field point; -1.0 without field or before its first node.

@@ -99,9 +99,3 @@ void Init_Bauteil_Einachsig(BauteilEinachsig* b) {
   p.spann_merker = 1;
   Clear_Gewaehlte_Bewehrung_Einachsig(&b->gewaehlt);
 }
-
-void* Free_Speicherblock(void* block) {
-  if (!block) return block;
-  std::free(block);
-  return nullptr;
-}

@@ -18,7 +18,6 @@ double Calc_fcm(Bemessungsnorm k, double f_ck, double rho);
 double Calc_fctm(Bemessungsnorm k, int c, double f_ck, double rho);
 double Calc_fbd_Basis(Bemessungsnorm k, int c, double f_ck, double rho);
 double Calc_Ecm(Bemessungsnorm k, int c, double f_ck, double rho, double* E_c0m);
-double Calc_Ec0m(Bemessungsnorm k, int c, double f_ck, double rho);
 double Calc_eps_c2(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c2u);
 double Calc_n_Parabel(Bemessungsnorm k, int c, double f_ck);
 double Calc_eps_c1(Bemessungsnorm k, int c, double f_ck, double rho, double* eps_c1u);
@@ -27,7 +26,8 @@ double Calc_tau_Rd(int c, double f_ck);
 
 // Row 0..24 of the newer concrete table (grade index = row + 5).
 int Find_Betonguete_By_fck(double f);
-// Old grade 0..4.
+// Old grade 0..4.  Offered beside the search above; no program here
+// calls it.
 int Find_Altbetonguete_By_Festigkeit(double f);
 
 double Get_Stahl_fyk(int s);

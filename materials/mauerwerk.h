@@ -1,6 +1,7 @@
 // Masonry material: stone strength class, mortar group, kind and form of
 // stone, with the characteristic and design strengths that follow from them.
-// Strengths in MN/m².
+// Strengths in MN/m².  A complete module for a future component: no
+// program here uses masonry yet.
 #pragma once
 
 #include <cstdio>

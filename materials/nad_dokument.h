@@ -31,7 +31,8 @@ extern const char* const NAD_STANDARD_NAME;   // "EC-Standardparameter"
 // Builds the list once per run: the built-in document, then the documents
 // of the database when DRAM names a folder that holds one.
 void Load_NAD_Datenbank();
-// Frees every document and forgets that the database was loaded.
+// Frees every document and forgets that the database was loaded (for
+// tests, which start each case from a fresh list).
 void Free_NAD_Datenbank();
 
 // The active document and its pages (the list is loaded first); null when
@@ -44,7 +45,7 @@ NadLastfaktoren* Get_NAD_Lastfaktoren();
 const char* Get_NAD_Name();
 // First document of the list and the number of documents.
 NadDokument* Get_NAD_Dokumentliste();
-int Get_NAD_Anzahl();
+int Get_NAD_Anzahl();  // for tests
 
 // Appends an uninitialised document; null when memory is exhausted.
 NadDokument* Alloc_NAD_Dokument();

@@ -52,10 +52,10 @@ void Show_NAD_Uebernahme();
 const char* Fit_NAD_Name(const char* name);
 
 // Modified flag of the dialog: the documents in memory differ from the
-// database file.
+// database file.  For tests, which look inside the dialog's state.
 int NAD_Geaendert();
 void Set_NAD_Geaendert(int geaendert);
-// The page the dialog shows (kept between openings, initially 1).
+// The page the dialog shows (kept between openings, initially 1); for tests.
 int NAD_Gewaehlte_Seite();
 
 void Draw_Werkzeugleiste(const Werkzeugleiste* leiste);

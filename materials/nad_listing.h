@@ -10,4 +10,6 @@
 // are the load library's: the caller counts those of the four types
 // (Count_Nachweise_vom_Typ) and hands the sum in.
 void Print_NAD_Parameter(FILE* f, int nachweise_41_44);
+// The load-factor page is ready for a document that wants it; no result
+// document prints it yet.
 void Print_NAD_Lastfaktoren(FILE* f, int nachweise_41_44);

@@ -117,7 +117,8 @@ extern const char* const Nad_Kategorie_Kuerzel[NAD_ANZAHL_KATEGORIEN];
 int Init_NAD_Materialseite(Bemessungsnorm norm, NadMaterialseite* seite);
 int Init_NAD_Materialseite_EC2(NadMaterialseite* seite);
 // The values of the German national annex DIN EN 1992-1-1/NA:2013-04 (with
-// A1:2015) as far as the page holds them.
+// A1:2015) as far as the page holds them; for tests, which design with the
+// German values (no program offers this set).
 int Init_NAD_Materialseite_DE(NadMaterialseite* seite);
 NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* seite);
 

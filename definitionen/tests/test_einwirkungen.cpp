@@ -378,7 +378,6 @@ TEST(Einwirkungen, ListsAreNullSafeAndBounded)
     EXPECT_EQ(Insert_Einwirkung(l.get(), 2, e.get()), 1);
     (void)e.release();
     EXPECT_EQ(Get_Einwirkung(l.get(), 2)->kopf.id, 1);
-    EXPECT_EQ(Find_Lastfallordner_By_Nummer(q, 2), Get_Lastfallordner_By_Nummer(q, 2));
     EXPECT_EQ(Find_Lastfallordner_By_Nummer(q, 5), nullptr);
 }
 

@@ -43,7 +43,7 @@ TEST(AllocLastzeilen, PlateRowsAPlainZeroFilledBlock) {
   z[2].v_y = 7;
   ASSERT_EQ(Alloc_Lastzeilen_Platte_Einachsig(&z, 2), -1);  // always a new array
   EXPECT_EQ(z[1].v_y, 0.0);
-  z = static_cast<LastzeilePlatte*>(Free_Speicherblock(z));  // a plain heap block
+  Free_Lastzeilen_Platte_Einachsig(&z);
   EXPECT_EQ(z, nullptr);
   LastblockEinachsig block{};
   ASSERT_EQ(Alloc_Lastzeilen_Platte_Einachsig(&block.platte, 1), -1);

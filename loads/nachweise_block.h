@@ -24,7 +24,7 @@ inline constexpr int NACHWEIS_MAX_EINTRAEGE = 100000;
 // the prestressed program, see below); 0 written, 1 a write error.
 [[nodiscard]] int Write_NACHWEISE_2003(FILE* stream);
 // 0: the writer leaves the Eurocode factors as they are (the prestressed
-// program); default 1.
+// program sets it at its start); default 1.
 void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen);
 
 // The factor section of one generation rule: 1 read in full, 0 it ended

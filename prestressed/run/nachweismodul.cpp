@@ -8,6 +8,7 @@
 #include "definitionen/einwirkungen.h"
 #include "definitionen/nachweise_projekt.h"
 #include "frame/orvi.h"
+#include "loads/nachweise_block.h"
 #include "loads/nachweistypen.h"
 #include "loads/nachweisverwaltung.h"
 #include "prestressed/model/nachweisnummern.h"
@@ -25,6 +26,8 @@ void Init_Nachweismodul(int /*index*/)
     // the current configuration.
     Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
     Set_Nachweisverwaltung_Spannbeton(1);
+    // The block of the exchange leaves the Eurocode factor tables as they are.
+    Set_NACHWEISE_NAD_Uebernahme(0);
 }
 
 namespace {

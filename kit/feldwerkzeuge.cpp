@@ -87,9 +87,3 @@ char* Dup_Text_Normalisiert(const char* text)
     Collapse_Leerraum(neu);
     return neu;
 }
-
-int Test_Bit(int wert, int bit)
-{
-    const unsigned stelle = static_cast<unsigned>(bit) % 32u;
-    return (static_cast<unsigned>(wert) >> stelle) & 1u ? 1 : 0;
-}

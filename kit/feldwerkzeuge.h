@@ -1,6 +1,6 @@
 // Small routines shared by the prestressed, footing and punching programs:
 // extreme values of double arrays, padding texts with blanks, replacing a
-// character by a text, collapsing white space, and a bit test.
+// character by a text and collapsing white space.
 #pragma once
 
 // Indexes of the smallest and the largest value; either pointer may be null.
@@ -24,6 +24,3 @@ char* Replace_Zeichen_durch_Text(char* text, const char* zeichen, const char* er
 void Collapse_Leerraum(char* text);
 // New copy (std::malloc), collapsed as above; null for a null text.
 char* Dup_Text_Normalisiert(const char* text);
-
-// 1 when bit (bit mod 32) of wert is set, else 0.
-int Test_Bit(int wert, int bit);

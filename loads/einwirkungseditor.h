@@ -63,15 +63,15 @@ struct EinwirkungVerwaltungParameter {
 // record then receive the current ids), else 0 (the record stays).  The
 // model keeps every change whatever the result.
 int Edit_Verwaltung_der_Einwirkungen(EinwirkungVerwaltungParameter* parameter);
-int Edit_Verwaltung_der_Einwirkungen_Standard();
 
-int Get_Aktuelle_Einwirkung_Id();  // for tests
-int Get_Aktueller_Lastfall_Id();  // for tests
-int Get_Aktuelle_Imperfektion_Id();  // for tests
-// Each returns the previous id.
-int Set_Aktuelle_Einwirkung_Id(int id);  // for tests
-int Set_Aktueller_Lastfall_Id(int id);  // for tests
-int Set_Aktuelle_Imperfektion_Id(int id);  // for tests
+// The current ids, for a host between two openings of the sheet; no program
+// here calls them.  Each setter returns the previous id.
+int Get_Aktuelle_Einwirkung_Id();
+int Get_Aktueller_Lastfall_Id();
+int Get_Aktuelle_Imperfektion_Id();
+int Set_Aktuelle_Einwirkung_Id(int id);
+int Set_Aktueller_Lastfall_Id(int id);
+int Set_Aktuelle_Imperfektion_Id(int id);
 
 // true while the sheet is open (its tree and panels exist).
 bool Is_Einwirkungseditor_Offen();
@@ -131,7 +131,8 @@ TREEVIEW* Get_Einwirkungsbaum();
 int Count_Einwirkungsbaum_Eintraege();  // for tests
 // Clear, build again, redraw (after a host's import or a loaded scheme).
 void Refresh_Einwirkungsbaum();
-// The picture numbers of the action symbol and of the flagged load case.
+// The picture numbers of the action symbol and of the flagged load case,
+// for the sheets of host programs; no program here calls them.
 int Get_Einwirkung_Baumbild();
 int Get_Lastfall_Kennung_Baumbild();
 
@@ -144,7 +145,8 @@ int Get_Lastfall_Kennung_Baumbild();
 void Fill_Lastfallordner_Auswahl(int liste, const LastfallordnerSatz* ausgenommen, const EinwirkungSatz* einwirkung);
 // 1 delete, 0 keep (the current load case).
 int Confirm_Lastfall_Loeschen();
-// kind 1 load cases, 2 imperfections; -> the count (0 and nothing for other kinds).
+// kind 1 load cases, 2 imperfections; -> the count (0 and nothing for other
+// kinds).  For the sheets of host programs; no program here calls them.
 int Fill_Lastobjekt_Liste(int art, int liste, int aktivitaet);
 int Fill_Lastobjekt_Nummernliste(int art, int liste, int aktivitaet, int mitNeu);
 

@@ -455,14 +455,6 @@ int Count_Lastfaelle_der_Gruppe(int code)
     return n;
 }
 
-int Count_Lastfallordner_der_Gruppe(int code)
-{
-    int n = 0;
-    for (LastfallordnerSatz* o = modell.ersterOrdner; o; o = o->naechste)
-        if (Get_Lastfallordner_Kombinationscode(o) == code) ++n;
-    return n;
-}
-
 namespace {
 
 const char* const Veraenderlich[11] = {

@@ -230,7 +230,8 @@ void* New_Imperfektion_Anhang();
 void Free_Lastfall_Anhang(void* anhang);
 void Free_Imperfektion_Anhang(void* anhang);
 
-// Services of the host programs.
+// Services for host programs (through the lookups below, too); no program
+// here calls them.
 int Append_Lastfall(int einwirkungPosition, const char* name, int lastbilder);
 void Remove_Lastfall(int id, int modus);  // modus 1: clear the host flag only
 LastfallSatz* Flag_Lastfall(int id);
@@ -240,6 +241,7 @@ void* Get_Lastfall_Anhang(int id);
 void* Get_Imperfektion_Anhang(int id);
 
 // kind: Lastobjektart.  Objects are LastfallSatz* or ImperfektionSatz*.
+// For host programs, as the services above.
 void* Find_Lastobjekt(int art, int id);
 int Get_Lastobjekt_Nummer(int art, int id);       // 0 none
 int Get_Lastobjekt_Id(int art, int nummer);       // 0 none
@@ -263,7 +265,6 @@ void Number_Lastfallordner();
 // 0 no folder; kind 0 or 1 itself; 101 + bridge load type for kind 2 and above.
 int Get_Lastfallordner_Kombinationscode(const LastfallordnerSatz* o);
 int Count_Lastfaelle_der_Gruppe(int code);
-int Count_Lastfallordner_der_Gruppe(int code);
 
 // Texts (static buffers where noted; the next call overwrites them).
 const char* Get_Einwirkungstyp_Text(int art, int unterart);  // static

@@ -21,7 +21,8 @@ inline constexpr int LASTFALL_BESCHREIBUNG_TEXT = 80;   // room of the action te
 // The load case of that id: its number and name, its kind and group (in a
 // folder: folder kind + 1 and group 99), the number, name and type text of
 // its action ("keine Zuordnung" without one).  Unknown id: zeros and empty
-// texts.  The texts go into the caller's buffers of the sizes above.
+// texts.  The texts go into the caller's buffers of the sizes above.  For
+// host programs; no program here calls it.
 void Get_Lastfall_Beschreibung(int id, int* nummer, char* name, int* art, int* gruppe, int* einwirkungNummer,
                                char* einwirkungName, char* einwirkungText);
 

@@ -70,10 +70,10 @@ int Edit_Assistent_Vorlagenwahl(int breite, int hoehe, int* cx, int* cy);
 // Page 2: 1 "fertig", -1 "zurück", 0 "abbrechen".
 int Edit_Assistent_Vorlagenwerte(int breite, int hoehe, int* cx, int* cy);
 
-// State, for the editor and the tests.
-const LaststrukturVorlage* Get_Laststruktur_Vorlage(int index);  // null outside 0..9
-int Get_Laststruktur_Vorwahl();
-void Set_Laststruktur_Vorwahl(int vorwahl);
+// State.
+const LaststrukturVorlage* Get_Laststruktur_Vorlage(int index);  // null outside 0..9 (for tests)
+int Get_Laststruktur_Vorwahl();  // for tests
+void Set_Laststruktur_Vorwahl(int vorwahl);  // for tests
 // The entry page 1 chose last (null before the first choice).
 const LaststrukturVorlage* Get_Gewaehlte_Laststruktur_Vorlage();  // for tests
 // The remembered centre of the pages (x negative: not yet placed).

@@ -21,5 +21,6 @@ void Set_Auswahl_aus_Liste(const int32_t* liste);
 int32_t* Build_Auswahlliste();
 void Set_Auswahl_Art(int art);
 // Renumbering in all explicit lists of the kind (every kind when negative):
-// first one call per object, then one call with abschliessen = 1.
+// first one call per object, then one call with abschliessen = 1.  For host
+// programs; no program here calls it.
 void Umnummern_Auswahlobjekt(int alt, int neu, int abschliessen, int art);

@@ -23,6 +23,8 @@ void Set_Nachweiseinstellungen_Optionen(int abschnitte);
 // settings, 0 cancelled (or no section to show).  Material factors of 0 or
 // below are refused with a message and the sheet stays open.
 int Edit_Allgemeine_Nachweiseinstellungen();
+// Whether the program supports extremisation rules (default 1).  The setter
+// is for host programs; no program here calls it.
 void Set_Extremierungen_Erlaubt(int erlaubt);
 int Get_Extremierungen_Erlaubt();
 
@@ -35,5 +37,6 @@ void Get_Materialbeiwerte(double werte[8]);
 
 // When the sections hold the material factors: writes them into the first
 // four characters of name + "_BOP.EIN" (beside it, then renamed).  0 written
-// or not asked for, 1 the file could not be written.
+// or not asked for, 1 the file could not be written.  For host programs; no
+// program here calls it.
 [[nodiscard]] int Write_BOP_Materialbeiwerte(const char* name);

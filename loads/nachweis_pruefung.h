@@ -11,7 +11,8 @@ int Check_Nachweise(int area, int* y);
 int Check_Extremierungen(int area, int* y);
 int Check_Lastkollektive(int area, int* y);
 int Check_Nachweisobjekte(int area, int* y);
-// Sets the colours and runs the four checks in this order.
+// Sets the colours and runs the four checks in this order (for tests; the
+// sheet runs them itself).
 int Check_Nachweise_Alle(int area, int* y);
 // The sheet "Überpüfung des aktuellen Zustandes" with the four checks.
 void Show_Ueberpruefung_Nachweise();

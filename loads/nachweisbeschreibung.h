@@ -10,7 +10,8 @@
 struct Nachweis;
 struct Generierungsvorschrift;
 
-// 0 written (or nothing to write), 1 a write error.
+// The document and its switches are for host programs; no program here
+// writes it.  0 written (or nothing to write), 1 a write error.
 [[nodiscard]] int Print_Nachweisbeschreibung(FILE* f);
 void Set_Beschreibung_Umfang(int optionen, int regeln, int objekte);
 void Set_Beschreibung_Matrixform(int matrix);

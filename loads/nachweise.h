@@ -191,11 +191,9 @@ void Delete_Nachweis(Nachweis* n);
 void Free_Nachweise();
 
 int Count_Nachweise();
-int Count_Aktive_Nachweise();
 // Number of switched-on verifications whose check type has the internal
 // number `typ`; 0 when the list is empty.
 int Count_Nachweise_vom_Typ(int typ);
-void Count_Nachweise_nach_Rechenmodus(int* linear, int* nichtlinear);
 int Get_Nachweis_Index(const Nachweis* n);  // 0 also when not in the list
 int Get_Max_Nachweisnummer();
 int Get_Max_Extremierungsnummer(const Nachweis* n);

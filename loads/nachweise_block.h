@@ -24,7 +24,8 @@ inline constexpr int NACHWEIS_MAX_EINTRAEGE = 100000;
 // the prestressed program, see below); 0 written, 1 a write error.
 [[nodiscard]] int Write_NACHWEISE_2003(FILE* stream);
 // 0: this writer and the kernel block's (Write_NACHWEISE_Block) leave the
-// Eurocode factors as they are (the prestressed program); default 1.
+// Eurocode factors as they are (the prestressed program sets it at its
+// start); default 1.
 void Set_NACHWEISE_NAD_Uebernahme(int uebernehmen);
 int Get_NACHWEISE_NAD_Uebernahme();
 

@@ -102,7 +102,8 @@ const Nachweiskatalog& Get_Nachweiskatalog();
 int Read_Nachweis_Def();
 void Set_Nachweis_Def_Dateiname(const char* name);  // null: "nachweis.def"
 const char* Get_Nachweis_Val_Dateiname();
-// Frees all verifications and all check types; the next use reads again.
+// Frees all verifications and all check types; the next use reads again
+// (for tests, benchmarks and fuzzers).
 void Free_Nachweise_und_Typen();
 
 const NachweisTyp* Find_NachweisTyp(int nummer);

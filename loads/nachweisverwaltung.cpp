@@ -516,5 +516,3 @@ int Edit_Verwaltung_der_Nachweise(NachweisVerwaltungParameter* parameter)
     liste.aktuelleGenerierung = nullptr;
     return code == 11 ? 1 : 0;
 }
-
-int Edit_Verwaltung_der_Nachweise_Standard() { return Edit_Verwaltung_der_Nachweise(nullptr); }

@@ -49,11 +49,6 @@ int CurOb_Application_Number_() {
     return end && *end == '\0' ? static_cast<int>(n) : 0;
 }
 
-const char* CurOb_Programname_() {
-    const char* v = Env("ZEV_PROGRAM");
-    return v ? v : "";
-}
-
 const char* CurOb_Programpath_() {
     const char* v = Env("EXEC");
     return v ? v : "";

@@ -60,13 +60,4 @@ TEST(Texte, CollapseWhiteSpace)
     EXPECT_EQ(Dup_Text_Normalisiert(nullptr), nullptr);
 }
 
-TEST(Bits, BitIndexIsTakenModulo32)
-{
-    EXPECT_EQ(Test_Bit(0x5, 0), 1);
-    EXPECT_EQ(Test_Bit(0x5, 1), 0);
-    EXPECT_EQ(Test_Bit(0x5, 34), 1);   // 34 mod 32 = 2
-    EXPECT_EQ(Test_Bit(static_cast<int>(0x80000000u), 31), 1);
-    EXPECT_EQ(Test_Bit(static_cast<int>(0x80000000u), -1), 1);  // -1 mod 32 = 31
-}
-
 }  // namespace

@@ -111,6 +111,19 @@ TEST_F(Baum, OrderAndSymbolsFollowTheModel)
     EXPECT_EQ(TreeView_Lines_(Get_Einwirkungsbaum(), 1), "  Gesamte Belastung  [1] <3>\n");
 }
 
+// The pictures handed to other sheets are those the tree shows for an action
+// and for a load case the host flagged.
+TEST_F(Baum, PicturesForOtherSheetsAreThoseOfTheTree)
+{
+    Bauen();
+    Build_Einwirkungsbaum(1);
+    const std::string baum = TreeView_Lines_(Get_Einwirkungsbaum(), 1);
+    const std::string einwirkung = "1: Eigengewicht  [2] <" + std::to_string(Get_Einwirkung_Baumbild()) + ">\n";
+    const std::string kennung = "7: Kennung  [7] <" + std::to_string(Get_Lastfall_Kennung_Baumbild()) + ">\n";
+    EXPECT_NE(baum.find(einwirkung), std::string::npos) << baum;
+    EXPECT_NE(baum.find(kennung), std::string::npos) << baum;
+}
+
 TEST_F(Baum, AnEmptyModelShowsTheRootAlone)
 {
     Build_Einwirkungsbaum(1);

@@ -193,7 +193,6 @@ TEST_F(Tabelle, PicturesFitTheirPalettes)
     for (int k = 0; k < 4; ++k) alle.push_back(Get_Nachweisbaum_Symbol(k));
     for (int k = 0; k < 4; ++k) alle.push_back(Get_Auswahl_Symbol(k));
     EXPECT_EQ(Get_Nachweisbaum_Symbol(4), nullptr);
-    EXPECT_EQ(Get_Lastkollektiv_Symbol(), Get_Nachweisbaum_Symbol(BAUM_LASTKOLLEKTIV));
     for (const NachweisSymbol* s : alle) {
         ASSERT_NE(s, nullptr);
         for (int i = 0; i < s->farben; ++i) EXPECT_GE(s->index[i], 0);

@@ -114,6 +114,24 @@ TEST_F(Lastmodell, ImperfectionInfoPresetsForUnknownId)
     EXPECT_STREQ(text, "2: Knick");
 }
 
+// No program hangs data on load cases or imperfections; what a host hangs
+// there is found by id, an unknown id finds nothing.
+TEST_F(Lastmodell, AttachmentsAreFoundById)
+{
+    LastfallSatz* l = Lastfall(1, nullptr, nullptr, "a");
+    ImperfektionSatz* p = Imperfektion(1, IMPERFEKTION_MANUELL, "b");
+    EXPECT_EQ(Get_Lastfall_Anhang(l->id), nullptr);
+    EXPECT_EQ(Get_Imperfektion_Anhang(p->id), nullptr);
+    int lastbild = 0, knick = 0;
+    l->anhang = &lastbild;
+    p->anhang = &knick;
+    EXPECT_EQ(Get_Lastfall_Anhang(l->id), &lastbild);
+    EXPECT_EQ(Get_Imperfektion_Anhang(p->id), &knick);
+    EXPECT_EQ(Get_Lastfall_Anhang(l->id + 1), nullptr);
+    EXPECT_EQ(Get_Imperfektion_Anhang(p->id + 1), nullptr);
+    l->anhang = p->anhang = nullptr;  // not the model's to free
+}
+
 TEST_F(Lastmodell, CombinationCodeOfFolders)
 {
     EinwirkungSatz* e = Einwirkung(1, 2, 11, "V");
@@ -127,7 +145,6 @@ TEST_F(Lastmodell, CombinationCodeOfFolders)
         EXPECT_EQ(Get_Lastfallordner_Kombinationscode(o), f.code) << f.art << " " << f.typ;
     }
     EXPECT_EQ(Get_Lastfallordner_Kombinationscode(nullptr), 0);
-    EXPECT_EQ(Count_Lastfallordner_der_Gruppe(101), 1);
     LastfallordnerSatz* g1 = Get_Lastfallordner_an_Position(3);
     Lastfall(1, e, g1, "a");
     Lastfall(2, e, g1, "b");

@@ -110,19 +110,15 @@ TEST(Desktop, CurrentObjectFromTheEnvironment) {
         EnvGuard env;
         env.Set("ZEV_DATAPATH", nullptr);
         env.Set("ZEV_APPNUMBER", nullptr);
-        env.Set("ZEV_PROGRAM", nullptr);
         EXPECT_EQ(CurOb_Privat_Datapath_(), nullptr);
         EXPECT_EQ(CurOb_Application_Number_(), 0);
-        EXPECT_STREQ(CurOb_Programname_(), "");
     }
     {
         EnvGuard env;
         env.Set("ZEV_DATAPATH", "/proj/p1");
         env.Set("ZEV_APPNUMBER", "56");
-        env.Set("ZEV_PROGRAM", "DREVO");
         EXPECT_STREQ(CurOb_Privat_Datapath_(), "/proj/p1");
         EXPECT_EQ(CurOb_Application_Number_(), 56);
-        EXPECT_STREQ(CurOb_Programname_(), "DREVO");
     }
     {
         EnvGuard env;

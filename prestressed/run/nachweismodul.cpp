@@ -26,8 +26,8 @@ void Init_Nachweismodul(int /*index*/)
     // the current configuration.
     Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
     Set_Nachweisverwaltung_Spannbeton(1);
-    // The prestressed checks take their factors as the verifications give
-    // them; the national annex is not written over them in the exchange.
+    // drevospann's settings give the Eurocode factor tables; neither block of
+    // the exchange writes the national annex over them.
     Set_NACHWEISE_NAD_Uebernahme(0);
 }
 

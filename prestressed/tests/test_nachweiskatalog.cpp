@@ -4,12 +4,15 @@
 // choice through the check-type filter of the component.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "frame/orvi.h"
+#include "loads/beiwerte.h"
+#include "loads/nachweise_block.h"
 #include "loads/nachweistypen.h"
 #include "prestressed/checks/nachweistabelle.h"
 #include "prestressed/program/spannbeton_bauteil.h"
@@ -113,6 +116,26 @@ TEST_F(Nachweiskatalog_Spann, TypeChoiceFollowsTheComponent)
     EXPECT_FALSE(gewaehlt.count(301)) << "a DIN 4227 check";
     EXPECT_TRUE(gewaehlt.count(399));
     EXPECT_TRUE(gewaehlt.count(999));
+}
+
+// The exchange block of the prestressed program leaves the Eurocode factor
+// tables as they are: the national annex is not taken over, so the snow
+// factor psi_0 (entry 6) set before stays (taken over it would be 0.5,
+// EN 1990 Table A1.1 for snow at sites up to 1000 m).
+TEST_F(Nachweiskatalog_Spann, ExchangeBlockLeavesTheEurocodeFactors)
+{
+    Init_Nachweismodul(0);
+    double* psi0 = Get_Faktorfeld("Eurocode_psi_0");
+    ASSERT_NE(psi0, nullptr);
+    const double vorher = psi0[6];
+    psi0[6] = 0.25;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_NACHWEISE_2003(f), 0);
+    std::fclose(f);
+    EXPECT_EQ(psi0[6], 0.25);
+    psi0[6] = vorher;
+    Set_NACHWEISE_NAD_Uebernahme(1);
 }
 
 }  // namespace

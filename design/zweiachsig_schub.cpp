@@ -130,7 +130,7 @@ bool Calc_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsi
   ebene.Dehnung_c2 = z.eps_beton_min;
   ebene.Dehnung_s1 = z.eps_stahl_max;
   ebene.Winkel = z.winkel;
-  for (int j = 0; j < K->ng; ++j) eps[j] = Get_Gruppendehnung_Zweiachsig(K, ebene, j);
+  Get_Gruppendehnungen_Zweiachsig(K, ebene, eps);
   return true;
 }
 

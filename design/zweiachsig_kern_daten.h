@@ -41,9 +41,10 @@ void Schalte_Gruppe_Zweiachsig(KernZweiachsig* K, int j, int bemessung, double f
 void Schalte_Beton_Zweiachsig(KernZweiachsig* K, const double* gesetz);
 // The design of row r (calculation kind 0); 0 or a phase code.
 int Calc_Zeile_Zweiachsig(KernZweiachsig* K, int r, bool zentrisch);
-// Strain at the centroid of group j of the plane through `Dehnung_c2` at
-// the compressed edge and `Dehnung_s1` at the extreme bar, direction `Winkel`.
-double Get_Gruppendehnung_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, int j);
+// Strains at the centroids of the ng groups (eps[0..ng-1], per mille) of the
+// plane through `Dehnung_c2` at the compressed edge and `Dehnung_s1` at the
+// extreme bar, direction `Winkel`; 0 for a group without nodes.
+void Get_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, double* eps);
 // Shear and torsion of all designed rows.
 void Calc_Schub_Zweiachsig(KernZweiachsig* K);
 // Strains of the groups under N, M_y, M_z with the row's areas (per

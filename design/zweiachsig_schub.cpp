@@ -94,6 +94,10 @@ Richtung Tiefe(const KernZweiachsig* K, ErgebnisZweiachsig& e, const Ersatz& q, 
 }
 
 double Zugbewehrung(KernZweiachsig* K, const ErgebnisZweiachsig& e, double N, double My, double Mz) {
+  // only areas above 0.001 cm² count: without one the sum is 0 whatever the plane
+  bool bewehrt = false;
+  for (int j = 0; j < K->ng; ++j) bewehrt = bewehrt || e.As[j] > 0.001;
+  if (!bewehrt) return 0.0;
   double eps[ZWEIACHSIG_GRUPPEN] = {};
   if (!Calc_Gruppendehnungen_Zweiachsig(K, e, N, My, Mz, eps)) return 0.0;
   double A = 0.0;
@@ -130,7 +134,7 @@ bool Calc_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsi
   ebene.Dehnung_c2 = z.eps_beton_min;
   ebene.Dehnung_s1 = z.eps_stahl_max;
   ebene.Winkel = z.winkel;
-  for (int j = 0; j < K->ng; ++j) eps[j] = Get_Gruppendehnung_Zweiachsig(K, ebene, j);
+  Get_Gruppendehnungen_Zweiachsig(K, ebene, eps);
   return true;
 }
 

@@ -238,23 +238,24 @@ void Fuer_Knoten(const Querschnittsgruppe* g, F&& f) {
   }
 }
 
-// Strain of the final plane at the centroid of group j (per mille): the
-// plane through the compressed edge (c2) and the extreme bar (s1) in the
-// direction `Winkel`.
 }  // namespace
 
-double Get_Gruppendehnung_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, int j) {
+void Get_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsig& e, double* eps) {
   const double a = e.Winkel * std::atan(1.0) / 45.0, c = std::cos(a), s = std::sin(a);
   auto u = [&](const Querschnittsknoten* k) { return k->y * c + k->z * s; };
-  double summe = 0.0, umin = 1e300, umax = -1e300;
-  int n = 0;
-  Fuer_Knoten(Gruppe_Zweiachsig(K, j), [&](const Querschnittsknoten* k) { summe += u(k), ++n; });
-  if (!n) return 0.0;
+  // the plane's ends: the compressed edge of the outline, the extreme bar of all groups
+  double umin = 1e300, umax = -1e300;
   Fuer_Knoten(K->tabelle[K->b->gruppe_berandung], [&](const Querschnittsknoten* k) { umin = std::min(umin, u(k)); });
   for (int i = 0; i < K->ng; ++i)
     Fuer_Knoten(Gruppe_Zweiachsig(K, i), [&](const Querschnittsknoten* k) { umax = std::max(umax, u(k)); });
-  if (!(umax - umin > 1e-9)) return e.Dehnung_s1;
-  return e.Dehnung_c2 + (e.Dehnung_s1 - e.Dehnung_c2) * (summe / n - umin) / (umax - umin);
+  for (int j = 0; j < K->ng; ++j) {
+    double summe = 0.0;
+    int n = 0;
+    Fuer_Knoten(Gruppe_Zweiachsig(K, j), [&](const Querschnittsknoten* k) { summe += u(k), ++n; });
+    if (!n) eps[j] = 0.0;
+    else if (!(umax - umin > 1e-9)) eps[j] = e.Dehnung_s1;
+    else eps[j] = e.Dehnung_c2 + (e.Dehnung_s1 - e.Dehnung_c2) * (summe / n - umin) / (umax - umin);
+  }
 }
 
 namespace {
@@ -319,9 +320,11 @@ void Mindestbewehrung(KernZweiachsig* K, Zeilenlauf& Z, ErgebnisZweiachsig& e) {
     A = 0.5 * rho * (K->H / 2 * K->B + K->B / 2 * K->H);
   }
   // on the tension side of the final plane; a plane without tension needs no beam minimum
+  double eps[ZWEIACHSIG_GRUPPEN];
+  Get_Gruppendehnungen_Zweiachsig(K, e, eps);
   int n = 0;
   for (int j = 0; j < K->ng; ++j)
-    if (e.As[j] > 0.01 && Get_Gruppendehnung_Zweiachsig(K, e, j) > 0.0) wahl[j] = true, ++n;
+    if (e.As[j] > 0.01 && eps[j] > 0.0) wahl[j] = true, ++n;
   if (!n) return;
   if (Hebe_Gruppen(K, e, A, wahl)) e.Status |= EZ_MINDESTBEWEHRUNG;
 }

@@ -5,6 +5,7 @@
 #include "design/bemessung_einachsig.h"
 #include "design/tests/bemessung_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
+#include "design/zweiachsig_kern_daten.h"
 #include "frame/orvi.h"
 #include "materials/material_frei.h"
 
@@ -549,6 +550,72 @@ TEST(ZweiachsigSchub, ResultantShearDesignAndDirections) {
     EXPECT_EQ(double{t.E(1).Schub_2[2]}, -1.0);
     EXPECT_EQ(double{t.E(1).Schub_Summe}, 0.0);
     EXPECT_GE(t.b->summen[ZW_SUMME_S1], double{e.Schub_Summe});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Strains at the group centroids of a row's plane on a 30 x 60 rectangle
+// (outline y = -0.15 .. 0.15 m, z = 0 .. 0.6 m).  Groups: 0 one bar at the
+// top edge (0, 0); 1 top bars (+-0.1, 0.05); 2 bottom bars (+-0.1, 0.55);
+// 3 one side bar (0.1, 0.3); 4 without bars.  The plane runs linearly from
+// Dehnung_c2 at the outline's least u to Dehnung_s1 at the largest u of all
+// bars, u = y cos(Winkel) + z sin(Winkel):
+//  90 deg, u = z, u 0 .. 0.55, c2 -3.5, s1 10: eps = -3.5 + 13.5 u / 0.55
+//    top -3.5 + 13.5 * 0.05 / 0.55 = -2.272727, side -3.5 + 13.5 * 0.3 / 0.55 = 3.863636
+//   0 deg, u = y, u -0.15 .. 0.1: eps = -3.5 + 13.5 (u + 0.15) / 0.25
+//    edge, top, bottom (mean u 0) -3.5 + 13.5 * 0.6 = 4.6, side 10
+//  270 deg, u = -z, u -0.6 .. 0 (the edge bar), c2 -2, s1 5: eps = -2 + 7 (u + 0.6) / 0.6
+//    top -2 + 7 * 0.55 / 0.6 = 4.416667, bottom -2 + 7 * 0.05 / 0.6 = -1.416667, side 1.5
+// A group without bars has 0.  With the edge bar alone the plane has no
+// length (its u is the outline's least) and every group takes Dehnung_s1.
+TEST(ZweiachsigSchub, GroupStrainsAlongTheRowPlane) {
+  Bauteil t(Norm::EC2);
+  const double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {0.0, 0.0, 0.6, 0.6};
+  Spannungsdehnungslinie* stahl = nullptr;
+  Querschnitt* q = zw_test::Umriss(y, z, 4, &stahl);
+  t.b->querschnitt = q;
+  t.b->gruppe_berandung = 0;
+  Querschnittsgruppe* tabelle[ZW_GRUPPENTABELLE] = {};
+  tabelle[0] = static_cast<Querschnittsgruppe*>(q->gruppen.items[0]);
+  const std::vector<std::vector<std::pair<double, double>>> staebe = {
+      {{0.0, 0.0}}, {{-0.1, 0.05}, {0.1, 0.05}}, {{-0.1, 0.55}, {0.1, 0.55}}, {{0.1, 0.3}}, {}};
+  for (int j = 0; j < 5; ++j) {
+    Querschnittsgruppe* g = Create_Punktgruppe(2 + j, stahl);
+    Add_Querschnittsgruppe(q, g);
+    for (const auto& [ys, zs] : staebe[j]) {
+      Querschnittsknoten* k = Create_Querschnittsknoten(0, ys, zs);
+      Add_Querschnittsknoten(q, k);
+      Add_Punktgruppe_Punkt(g, k, 1e-4);
+    }
+    tabelle[1 + j] = g;
+  }
+  KernZweiachsig K{};
+  K.b = t.b;
+  K.q = q;
+  K.tabelle = tabelle;
+  K.erste_bew = 1;
+  K.n_bew = 5;
+  struct Fall {
+    int ng;
+    double winkel, c2, s1;
+    double eps[5];
+  };
+  const Fall faelle[] = {
+      {5, 90.0, -3.5, 10.0, {-3.5, -2.272727, 10.0, 3.863636, 0.0}},
+      {5, 0.0, -3.5, 10.0, {4.6, 4.6, 4.6, 10.0, 0.0}},
+      {5, 270.0, -2.0, 5.0, {5.0, 4.416667, -1.416667, 1.5, 0.0}},
+      {1, 90.0, -3.5, 10.0, {10.0}},
+  };
+  for (const Fall& f : faelle) {
+    K.ng = f.ng;
+    ErgebnisZweiachsig e{};
+    e.Winkel = f.winkel, e.Dehnung_c2 = f.c2, e.Dehnung_s1 = f.s1;
+    double eps[ZWEIACHSIG_GRUPPEN];
+    Get_Gruppendehnungen_Zweiachsig(&K, e, eps);
+    for (int j = 0; j < f.ng; ++j) EXPECT_NEAR(eps[j], f.eps[j], 1e-6) << f.winkel << " deg, group " << j;
   }
 }
 

@@ -76,8 +76,20 @@ double Tabelle_Raenge(const Bewehrungsrang* raenge, const Dehnungsgrenzen* grenz
                                      ordinate_b, flaeche, stabanzahl, stab_As, stab_z);
 }
 
-const Standardgesetze TABELLE_FUND{Tabelle_Betonspannung, Tabelle_Stahlspannung, Tabelle_Betondruckzone,
-                                   Tabelle_Raenge, Calc_Bemessungsfall_Dehnungsgrenzen};
+double Tabelle_Stahlzug(const Standardquerschnitt* q, int n, const Stahlgesetz* gesetze, const double* z,
+                        const double* As, double eps_oben, double eps_unten, double Hoehe, int einheitsflaeche)
+{
+    return Calc_Zugkraft_Hebelarm(n, As, z, q->Beton, gesetze, eps_oben, eps_unten, Hoehe, einheitsflaeche);
+}
+
+const Standardgesetze TABELLE_FUND{Tabelle_Betonspannung,
+                                   Tabelle_Stahlspannung,
+                                   Tabelle_Betondruckzone,
+                                   Tabelle_Raenge,
+                                   Calc_Bemessungsfall_Dehnungsgrenzen,
+                                   Calc_Erf_Bewehrung_Zwei_Lagen,
+                                   Calc_Schnittgroessen_Dehnung_Kruemmung,
+                                   Tabelle_Stahlzug};
 
 }  // namespace
 

@@ -10,7 +10,10 @@
 // The laws reach the engine through its law table (`Standardgesetze`): a
 // section designed by these programs gets `Get_Standardgesetze_Fund()` in
 // its `Gesetze` field (`Set_Standardgesetze_Fund`); every other program keeps
-// the engine's own laws.  The two law records have the field order of the
+// the engine's own laws.  Through the table the engine's two-layer areas,
+// stress resultants and lever arm are those below
+// (Calc_Erf_Bewehrung_Zwei_Lagen, Calc_Schnittgroessen_Dehnung_Kruemmung,
+// Calc_Zugkraft_Hebelarm).  The two law records have the field order of the
 // engine's `Betongesetz` and `Stahlgesetz` (eps_ct is the tension cut-off
 // eps_ct,max, eps_ct_peak the end of the tension parabola; Abzug the
 // deduction flag), so the section record carries them unchanged.

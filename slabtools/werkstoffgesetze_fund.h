@@ -60,23 +60,6 @@ void Integrate_Betondruckzone_Parabel(const Betongesetz_Fund* b, double f_c, dou
                                       const double* b_Null, double eps_1, double eps_2, double z_1, double z_2,
                                       double* N_c, double* M_c);
 
-// Sums of the layers of Calc_Schnittgroessen_Randdehnungen.
-struct Randdehnungssummen {
-    double sigma = 0.0;         // sum of the layer stresses
-    double sigma_z = 0.0;       // sum of sigma_i (z_i - z_Bezug)
-    double sigma_z_abs = 0.0;   // sum of |z_i - z_Bezug| |sigma_i|
-    double A = 0.0;             // common layer area that balances N
-    double M = 0.0;             // total moment about z_Bezug
-    double N_c = 0.0, M_c = 0.0;  // concrete force and its moment about z_Bezug
-};
-
-// Resultants for the edge strains with one common area of the layers
-// (each with its own law) that balances N with the bars and the concrete:
-// the residual N - N_bars - (A sum sigma + N_c).
-double Calc_Schnittgroessen_Randdehnungen(const Standardquerschnitt* q, const Stahlgesetz_Fund* gesetze,
-                                          const double* z, int n, double N, double eps_oben, double eps_unten,
-                                          Randdehnungssummen* s);
-
 // N and M (about z_Bezug) for the edge strains with the given layer areas:
 // two layers take law 1 (upper) and law 2 (lower) unless the law-3 flag is
 // set; any other count law 3; bars law 4.  Always 1.

@@ -193,13 +193,6 @@ TEST(SchnittgroessenFund, TwoLayerAreasBalanceTheResultants)
         EXPECT_EQ(Calc_Schnittgroessen_Dehnung_Kruemmung(&q, As, z, 2, eo, eu, 0, &N, &M), 1);
         EXPECT_NEAR(N, f.N, 1e-6);
         EXPECT_NEAR(M, f.M, 1e-6);
-        // one common area: the residual vanishes where that area balances N
-        Randdehnungssummen s;
-        const double rest = Calc_Schnittgroessen_Randdehnungen(&q, q.Stahl, z, 2, f.N, eo, eu, &s);
-        if (s.A > 0.0) {
-            EXPECT_NEAR(rest, 0.0, 1e-6);
-        }
-        EXPECT_NEAR(s.N_c, Nc, 1e-6);
     }
     // no strain, no load: both stresses 0 are replaced by 1e-10, the areas
     // are 0, and the quotient with A_s2 = 0 is 1e10

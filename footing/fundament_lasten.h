@@ -74,10 +74,8 @@ int Init_FundamentLasten(FundamentLasten* lasten);
 // Defaults of one collective: load point at the column position of the
 // position's column, z the slab thickness.
 void Init_Lastkollektiv(Lastkollektiv* lk);
-void Init_Zusatzlastbild(Zusatzlastbild* bild);
 // Deep copies (attachment flags of images are not copied).
 int Copy_FundamentLasten(FundamentLasten* ziel, const FundamentLasten* quelle);
-void Copy_Lastkollektiv(Lastkollektiv* ziel, const Lastkollektiv* quelle);
 void Copy_Zusatzlastbild(Zusatzlastbild* ziel, const Zusatzlastbild* quelle);
 
 // Where set 3 (tilting under total load, the standard-case method and the

@@ -17,7 +17,8 @@
 // 1 confirmed and committed, 0 cancelled.  While Hauptmenue_Folgeaktion is
 // non-zero (the options sheet forced this sheet) cancel is inactive.
 int Edit_Fundamentplatte();
-// The sheet's memory of a program run (tab shown, place) as at the start.
+// The sheet's memory of a program run (tab shown, place) as at the start
+// (for tests).
 void Reset_Fundamentplatte_Zustand();
 
 // The sheet values (lengths cm, reinforcement cm²/m) and the switches of

@@ -10,5 +10,6 @@
 int Edit_Globale_Einstellungen();
 
 // The sheet's memory of a program run (tab, last socket kind, the states
-// of the coupled switches, first draws) as at the start of the program.
+// of the coupled switches, first draws) as at the start of the program
+// (for tests).
 void Reset_Globale_Einstellungen_Zustand();

@@ -37,7 +37,8 @@ struct Setzungen {
 // layer table, whose last layer may be lengthened to d_s) down to d_s; the
 // layer table into the stream when it is set.  The strip takes each layer's
 // moment share from the difference of the tilt coefficients (as the
-// rectangle does), so splitting a layer changes nothing.
+// rectangle does), so splitting a layer changes nothing.  For tests: the
+// check walks the same way (Calc_Setzung) and prints the tables itself.
 Setzungen Calc_Setzung_Streifen(Standsicherheitsgroessen& g, FILE* stream, double M, double b, double sigma0,
                                 double d_s);
 Setzungen Calc_Setzung_Rechteck(Standsicherheitsgroessen& g, FILE* stream, double M_x, double M_y, double a, double b,

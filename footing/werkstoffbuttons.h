@@ -44,6 +44,7 @@ void Disable_Betonbutton(int i);
 void Hide_Betonbutton(int i);
 void Fill_Betonbutton_Liste(int i);
 void Handle_Betonbutton_Ereignis(int i, int code);
-// The kind flag and density a button holds now (after its refresh).
+// The kind flag and density a button holds now (after its refresh; for
+// tests).
 int Get_Betonbutton_Art(int i);
 double Get_Betonbutton_Dichte(int i);

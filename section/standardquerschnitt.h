@@ -82,6 +82,21 @@ struct Standardgesetze {
     // The design case of the two-layer design (Calc_Bemessung_Zweilagig).
     int (*bemessungsfall)(Standardquerschnitt* q, double N, double M, double gamma,
                           Bemessungsergebnis* erg);
+    // Areas of both layers in equilibrium for the strains at the layers
+    // (Calc_Lagenflaechen_Gleichgewicht).
+    double (*lagenflaechen)(const Standardquerschnitt* q, double M, double N, double eps_oben,
+                            double eps_unten, double* F_c, double* M_c, double* As_oben,
+                            double* As_unten) = nullptr;
+    // N and M of the section with the given layers for the edge strains
+    // (Calc_Spannungsresultierende_Standardquerschnitt).
+    int (*resultierende)(const Standardquerschnitt* q, const double* As, const double* z, int n,
+                         double eps_oben, double eps_unten, int gesetz_flag, double* N,
+                         double* M) = nullptr;
+    // Ordinate of the resultant of the layers' tensile forces, -1.0 without
+    // tension (Calc_Lage_Stahlzug with a section, before its circle shift).
+    double (*stahlzug)(const Standardquerschnitt* q, int n, const Stahlgesetz* gesetze,
+                       const double* z, const double* As, double eps_oben, double eps_unten,
+                       double Hoehe, int einheitsflaeche) = nullptr;
 };
 
 struct Standardquerschnitt {

@@ -24,6 +24,8 @@ int Calc_Spannungsresultierende_Standardquerschnitt(const Standardquerschnitt* q
                                                     double eps_oben, double eps_unten,
                                                     int gesetz_flag, double* N, double* M)
 {
+    if (q->Gesetze && q->Gesetze->resultierende)
+        return q->Gesetze->resultierende(q, As, z, n, eps_oben, eps_unten, gesetz_flag, N, M);
     double F = 0.0;
     double Fz = 0.0;
     const int staebe = q->Stabanzahl < STQ_MAX_STAEBE ? q->Stabanzahl : STQ_MAX_STAEBE;
@@ -56,6 +58,11 @@ double Calc_Lage_Stahlzug(int n, const Stahlgesetz* gesetze, const double* z, do
                           double eps_oben, double eps_unten, double Hoehe, int einheitsflaeche,
                           double Kreis_Vergroesserung, const Standardquerschnitt* querschnitt)
 {
+    if (querschnitt && querschnitt->Gesetze && querschnitt->Gesetze->stahlzug) {
+        const double z_T = querschnitt->Gesetze->stahlzug(querschnitt, n, gesetze, z, As, eps_oben,
+                                                          eps_unten, Hoehe, einheitsflaeche);
+        return z_T == -1.0 ? z_T : z_T - Kreis_Vergroesserung;
+    }
     if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
     double summe = 0.0;
     for (int i = 0; i < n; ++i) summe += As[i];

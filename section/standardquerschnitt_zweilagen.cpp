@@ -178,6 +178,8 @@ double Calc_Lagenflaechen_Gleichgewicht(const Standardquerschnitt* q, double M, 
                                         double eps_oben, double eps_unten, double* F_c,
                                         double* M_c, double* As_oben, double* As_unten)
 {
+    if (q->Gesetze && q->Gesetze->lagenflaechen)
+        return q->Gesetze->lagenflaechen(q, M, N, eps_oben, eps_unten, F_c, M_c, As_oben, As_unten);
     double F_S;
     double M_S;
     Staebe(q, eps_oben, eps_unten, false, 0.0, &F_S, &M_S);

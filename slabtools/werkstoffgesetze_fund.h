@@ -10,7 +10,10 @@
 // The laws reach the engine through its law table (`Standardgesetze`): a
 // section designed by these programs gets `Get_Standardgesetze_Fund()` in
 // its `Gesetze` field (`Set_Standardgesetze_Fund`); every other program keeps
-// the engine's own laws.  The two law records have the field order of the
+// the engine's own laws.  Through the table the engine's two-layer areas,
+// stress resultants and lever arm are those below
+// (Calc_Erf_Bewehrung_Zwei_Lagen, Calc_Schnittgroessen_Dehnung_Kruemmung,
+// Calc_Zugkraft_Hebelarm).  The two law records have the field order of the
 // engine's `Betongesetz` and `Stahlgesetz` (eps_ct is the tension cut-off
 // eps_ct,max, eps_ct_peak the end of the tension parabola; Abzug the
 // deduction flag), so the section record carries them unchanged.
@@ -56,23 +59,6 @@ void Integrate_Betondruckzone_Parabel(const Betongesetz_Fund* b, double f_c, dou
                                       const double* z_oben, const double* z_unten, const double* b_Steigung,
                                       const double* b_Null, double eps_1, double eps_2, double z_1, double z_2,
                                       double* N_c, double* M_c);
-
-// Sums of the layers of Calc_Schnittgroessen_Randdehnungen.
-struct Randdehnungssummen {
-    double sigma = 0.0;         // sum of the layer stresses
-    double sigma_z = 0.0;       // sum of sigma_i (z_i - z_Bezug)
-    double sigma_z_abs = 0.0;   // sum of |z_i - z_Bezug| |sigma_i|
-    double A = 0.0;             // common layer area that balances N
-    double M = 0.0;             // total moment about z_Bezug
-    double N_c = 0.0, M_c = 0.0;  // concrete force and its moment about z_Bezug
-};
-
-// Resultants for the edge strains with one common area of the layers
-// (each with its own law) that balances N with the bars and the concrete:
-// the residual N - N_bars - (A sum sigma + N_c).
-double Calc_Schnittgroessen_Randdehnungen(const Standardquerschnitt* q, const Stahlgesetz_Fund* gesetze,
-                                          const double* z, int n, double N, double eps_oben, double eps_unten,
-                                          Randdehnungssummen* s);
 
 // N and M (about z_Bezug) for the edge strains with the given layer areas:
 // two layers take law 1 (upper) and law 2 (lower) unless the law-3 flag is

@@ -48,5 +48,6 @@ enum Austausch_Ergebnis : int {
 // application 53.  1 when it cannot be written ("Fehler! Materialdatei BRD1
 // kann nicht geoeffnet werden" shown), else 0.
 [[nodiscard]] int Write_Brd1_Ein_Satz(int n, const Materialeinstellungen& m);
-// Lets the next Write_Brd1_Ein_Satz recreate the file (a new run).
+// Lets the next Write_Brd1_Ein_Satz recreate the file (a new run); for
+// tests, the program recreates it on the first write of its run.
 void Reset_Brd1_Ein();

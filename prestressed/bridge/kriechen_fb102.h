@@ -49,7 +49,6 @@ struct KuSFB102_Alpha {
 KuSFB102_Alpha Calc_Alpha_FB102(int guete, double fck_gegeben);
 
 double Calc_h0(double A, double u);
-double Calc_Wirksames_Alter_Temperatur(int n, const double* dt, const double* T);
 double Calc_t0_Zementart(double alpha, double t0);
 double Calc_Beta_t0(double t0_eff);
 double Calc_Beta_fcm(double fcm);

@@ -34,10 +34,10 @@ inline constexpr int BR350_SATZ_BYTES = 72;
 inline constexpr int BRKS_SATZ_BYTES = 64;
 inline constexpr int BRFAKP_SATZ_BYTES = 24;
 
-// Name of the file (without prefix); null outside 0..6.
+// Name of the file (without prefix); null outside 0..6 (for tests).
 const char* Get_Arbeitsdateiname(int index);
 // The stored handle of the entry (ARBEITSDATEI_ZU, a handle, or a stored
-// failure value); -1 outside 0..6.
+// failure value); -1 outside 0..6 (for tests).
 int Get_Arbeitsdatei_Handle(int index);
 
 // The open handle of the file: the stored one when the entry is not

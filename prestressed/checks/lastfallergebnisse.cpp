@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double NULL_TOL = 1e-5;
-constexpr int KUS_TABELLE_MAX = 9999;
 
 [[noreturn]] void Datenfehler(const char* was)
 {
@@ -39,52 +38,6 @@ double Linie(const double* x, const double* y, int n, double t, double vorher)
     for (int i = 0; i + 1 < n; ++i)
         if (t <= x[i + 1]) return x[i + 1] == x[i] ? y[i + 1] : y[i] + (t - x[i]) * (y[i + 1] - y[i]) / (x[i + 1] - x[i]);
     return y[n - 2] + (t - x[n - 2]) * (y[n - 1] - y[n - 2]) / (x[n - 1] - x[n - 2]);
-}
-
-// ---- the KuS table ------------------------------------------------------------
-
-struct KuSEintrag {
-    int punkt;
-    char name[9];
-    bool benutzt;
-};
-
-struct KuSTabelle {
-    bool gelesen = false;
-    std::vector<KuSEintrag> e;
-};
-
-KuSTabelle& T()
-{
-    static KuSTabelle t;
-    return t;
-}
-
-bool Ist_KuS_Name(const char* s)
-{
-    if (std::strlen(s) != 8) return false;
-    for (int i = 0; i < 4; ++i)
-        if (s[i] < '0' || s[i] > '9') return false;
-    return std::strcmp(s + 4, ".KuS") == 0;
-}
-
-void Lies_KuS_Tabelle()
-{
-    KuSTabelle& t = T();
-    if (t.gelesen) return;
-    t.gelesen = true;
-    t.e.clear();
-    FILE* f = Open_Bauteil_Datei("KuS.tmp", "r");
-    if (!f) return;
-    char zeile[256];
-    while (std::fgets(zeile, sizeof zeile, f) && t.e.size() < static_cast<size_t>(KUS_TABELLE_MAX)) {
-        KuSEintrag e{};
-        char name[32] = {};
-        if (std::sscanf(zeile, " %d %31s", &e.punkt, name) != 2 || !Ist_KuS_Name(name)) continue;
-        std::memcpy(e.name, name, 9);
-        t.e.push_back(e);
-    }
-    std::fclose(f);
 }
 
 // ---- the creep and shrinkage report of a point ------------------------------------
@@ -349,21 +302,8 @@ double Calc_KuS_Faktor(FILE* bericht, const double S00[8], const double S01[8], 
 
 // ---- the load case at a point ------------------------------------------------------
 
-int Get_KuS_Berichtsdatei(int punktnummer, char name[9])
-{
-    Lies_KuS_Tabelle();
-    for (KuSEintrag& e : T().e)
-        if (!e.benutzt && e.punkt == punktnummer) {
-            e.benutzt = true;
-            std::memcpy(name, e.name, 9);
-            return 1;
-        }
-    return 0;
-}
-
 void Reset_KuS_Tabelle()
 {
-    T() = KuSTabelle{};
     Verlust_Gemeldet = false;
     Kriechen_Gemeldet = false;
 }

@@ -86,6 +86,7 @@ struct Verlustfaktoren {
 void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, const Nachweispunktsatz& s,
                              const Lastfall_Punkt& lf, double werte[16]);
 // The loss factors last computed for the point (from "BrfakP.tmp"); 0 read.
+// For tests: the checks read the record themselves.
 [[nodiscard]] int Read_Verlustfaktoren(int punktnummer, Verlustfaktoren* v);
 
 // Whether the losses of the point lack their creep part: the point has
@@ -97,9 +98,8 @@ void Calc_Lastfallergebnisse(const Punktparameter_Werte& p, int punktnummer, con
 // says so once (message with the point), the document per point.
 bool Is_Verlust_ohne_Kriechen(const Nachweiskontext& k, int punktnummer);
 
-// The table of "KuS.tmp": its entries for the point (a name "%04d.KuS"),
-// read once per run; entries of other forms are left out.  The load case
-// at a point takes its report name from the registration instead
+// A run starts with no loss note given yet (the notes of
+// Is_Verlust_ohne_Kriechen and of the losses are shown once per run).  The
+// load case at a point takes its report name from the registration
 // (Register_KuS_Datei), so that an index of an earlier run is never read.
-int Get_KuS_Berichtsdatei(int punktnummer, char name[9]);
 void Reset_KuS_Tabelle();

@@ -130,7 +130,7 @@ struct Nachweiszeile {
 
 // The row of the check number, null for a number that is none of the checks.
 const Nachweiszeile* Get_Nachweiszeile(int nummer);
-// The rows in ascending number order, and their count.
+// The rows in ascending number order, and their count (for tests).
 const Nachweiszeile* Get_Nachweiszeilen(int* anzahl);
 // A number without a row within these bounds gets the stand-in line in
 // the document (the range of the checks with result tables).

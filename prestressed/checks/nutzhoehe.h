@@ -24,7 +24,8 @@ enum Nutzhoehe_Seite : int {
 // circle 100 sqrt(A) less the distance of layer 0.  When the two layers
 // have no area, the distance of the first counts; the box girder gives 0
 // then.  A layer index beyond the context's layers counts as a layer
-// without area at distance 0.
+// without area at distance 0.  For tests: the checks take the depth of
+// their lever arm, Calc_Nutzhoehe_Hebelarm.
 double Calc_Nutzhoehe(const Nachweiskontext& k, int seite, int variante);
 
 // The same depth with the summed area (cm², variant `variante`) of the

@@ -12,7 +12,8 @@ struct DefLastfall;
 
 // Run flag of the engine: the tendon forces are added to the prestressing
 // load cases (bit 29 of the run's option word).  Set_Nachweislaufflags adds
-// flags of its own to the run's (callers outside a run).
+// flags of its own to the run's (for tests, which prepare points outside a
+// run).
 inline constexpr int LAUFFLAG_SPANNGLIEDKRAEFTE = 1 << 29;
 void Set_Nachweislaufflags(int flags);
 int Get_Nachweislaufflags();

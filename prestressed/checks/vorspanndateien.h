@@ -68,14 +68,17 @@ struct Spanngliedpunkt {
 int Read_Vorspanndateien();
 // The next query reads the files again.
 void Reset_Vorspanndateien();
-// The tendon of the run's list (null outside).
+// The tendon of the run's list (null outside; for tests).
 const Vorspannspannglied* Get_Vorspannspannglied(int index);
 
 // The queries: 0 when the data are not usable or no member has the key
 // (first match).  A relative position x (0..1) along the member gives the
 // absolute position c = x times its length; x = 0 and x = 1 take the side
 // flag 0 and 1, otherwise `seite` counts (1 the segment that ends at a
-// joint, 0 the one that starts there).
+// joint, 0 the one that starts there).  The check context takes only the
+// load-case numbers from here (its tendons and their forces come from the
+// tendon work file); the forces, points and member data below are for
+// tests.
 
 // 1 with the four load-case numbers of the member's set (-1 each when its
 // index entry had no group line).

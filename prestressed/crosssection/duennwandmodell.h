@@ -41,5 +41,5 @@ int Collect_Duennwand_Modell();
 // the number.
 int Get_Duennwand_Elementergebnis(int nummer, const double** Sz, const double** Sy);
 
-// Area and centroid of the model after an analysis (for the callers' checks).
+// Area and centroid of the model after an analysis (for tests).
 void Get_Duennwand_Flaeche(double* A, double* ys, double* zs);

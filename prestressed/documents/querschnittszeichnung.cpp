@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "graphics/annotationen.h"
 #include "graphics/bemassung.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/polygon2d.h"
@@ -56,7 +57,6 @@ void Write_Linienbreite(double breite) { std::fprintf(Block(), " 6 %lf\n", breit
 void Write_Texthoehe(double hoehe) { std::fprintf(Block(), " 13 %lf\n", hoehe); }
 void Write_Linie_Punktiert() { std::fprintf(Block(), " 38 %d %s %d\n", 2, "0.01 0.28", 0); }
 void Write_Linie_Gestrichelt() { std::fprintf(Block(), " 38 %d %s %d\n", 2, "0.1 0.08", 0); }
-void Write_Linie_Durchgezogen() { std::fprintf(Block(), " 38 %d %s %d\n", 0, " ", 0); }
 void Write_Grafik_Ende() { std::fputs(" -1\n", Block()); }
 
 double Get_Lagenblase(int nummer) { return nummer >= 10 ? LAGENBLASE_GROSS : LAGENBLASE_KLEIN; }
@@ -188,29 +188,10 @@ void Draw_Spannglieder_Kreis(const Spannstahldaten& sp, double R, double cx, dou
 
 void Draw_Achsenpfeil(double x, double y, double groesse, double winkel, const char* text)
 {
-    const double m = grafik.larger_scale;
-    if (!(m > 0.0)) return;
-    Push_Grafik_State();
-    Write_Grafik_Int(4, 4);
-    Write_Linie_Durchgezogen();
-    Write_Stift(55);
-    Write_Texthoehe(0.25 * groesse);
-    Write_Grafik_Int(8, 6);
-    const double S = groesse / m, L = 0.2 * S, w = 0.5 * L;
-    double sx[2] = {0.0, S - w}, sy[2] = {0.0, 0.0};
-    Scale_Rotate_Move_Points(sx, sy, 2, x, y, winkel, 1.0);
-    Draw_Grafik_Line(sx[0], sy[0], sx[1], sy[1]);
-    double kx[3] = {S, S - L, S - L}, ky[3] = {0.0, w, -w};
-    Scale_Rotate_Move_Points(kx, ky, 3, x, y, winkel, 1.0);
-    Draw_Grafik_Filled_Polygon(3, kx, ky);
-    double tx[1] = {S + L}, ty[1] = {0.0};
-    Scale_Rotate_Move_Points(tx, ty, 1, x, y, winkel, 1.0);
+    if (!(grafik.larger_scale > 0.0)) return;
+    // The label runs along the arrow.
     const double alt = Get_Grafik_Text_Angle();
     Set_Grafik_Text_Angle(winkel);
-    Draw_Grafik_Text_Angle_Centred(tx[0], ty[0], text ? text : "");
-    Set_Grafik_Text_Angle(alt);
-    double qx[2] = {-w, w}, qy[2] = {0.0, 0.0};
-    Scale_Rotate_Move_Points(qx, qy, 2, x, y, winkel + 0.5 * 3.14159265358979323846, 1.0);
-    Draw_Grafik_Line(qx[0], qy[0], qx[1], qy[1]);
-    Pop_Grafik_State();
+    Draw_Grafik_Single_Arrow(x, y, groesse, winkel, text ? text : "");
+    grafik.text_angle = alt;
 }

@@ -49,7 +49,6 @@ void Write_Linienbreite(double breite);      // " 6 %lf"
 void Write_Texthoehe(double hoehe);          // " 13 %lf"
 void Write_Linie_Punktiert();                // " 38 2 0.01 0.28 0"  dotted companion line
 void Write_Linie_Gestrichelt();              // " 38 2 0.1 0.08 0"   dashed axis of a box girder
-void Write_Linie_Durchgezogen();             // " 38 0   0"
 void Write_Grafik_Ende();                    // " -1"
 
 // Paper sizes of the printouts (cm).

@@ -36,7 +36,7 @@ inline constexpr double SCHNITTGROESSE_MAX = 1.0e9;
 // ignored.
 [[nodiscard]] int Read_Schnittgroessen_Datei(FILE* datei, std::vector<Schnittgroessenzeile>* zeilen);
 
-// The import file name kept for the run (blank at the start).
+// The import file name kept for the run (blank at the start; for tests).
 const std::string& Get_Schnittgroessen_Importdatei();
 
 // The sheet with the principal-axes angle alpha (degrees) of the current

@@ -77,7 +77,7 @@ struct Spannverfahrensbibliothek {
     std::vector<SpvHersteller> hersteller;
 };
 
-// The module's library (empty until the first read).
+// The module's library (empty until the first read; for tests).
 const Spannverfahrensbibliothek& Get_Spannverfahren_Bibliothek();
 
 // The tendon data of one row of the prestressing-steel sheet.

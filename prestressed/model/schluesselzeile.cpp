@@ -34,18 +34,6 @@ int Suche_Zeile(FILE* datei, Passt passt)
 
 }  // namespace
 
-int Find_Schluesselzeile(FILE* datei, const char* schluessel, int* zahl)
-{
-    if (!datei || !schluessel || schluessel[0] == '\0') return 0;
-    const size_t n = std::strlen(schluessel);
-    return Suche_Zeile(datei, [&](const char* zeile) {
-        if (std::strncmp(zeile, schluessel, n) != 0) return false;
-        int wert;
-        if (zahl && Text_Ganzzahl(zeile + n, &wert)) *zahl = wert;
-        return true;
-    });
-}
-
 int Is_Abschnittskopf(const char* zeile, const char* schluessel, int* zahl)
 {
     if (!zeile || !schluessel || schluessel[0] == '\0') return 0;

@@ -7,6 +7,7 @@
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
+#include "graphics/grafik_writer.h"
 #include "prestressed/program/spannbeton_bauteil.h"
 
 namespace {
@@ -78,6 +79,9 @@ void Main_Drevospann(int argc, char** argv)
     const char* kennung = aufruf.kennung;
     const int nachweistyp = aufruf.nachweistyp;
     Start_Programmoberflaeche(drevospann);
+    // The drawings of this program: dimensions below 0.99 cm draw nothing,
+    // arcs end by an exact comparison, single arrows take the larger scale.
+    Set_Grafik_Variant_Prestressed(1);
     Build_Hauptknopfleiste_Spannbeton();
 
     // An identifier too long for its work files would open the defaults and

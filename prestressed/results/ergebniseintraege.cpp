@@ -47,18 +47,6 @@ char* Format_Komponentenbezeichnung(int komponente, int maxflag, char* ziel)
 char* Get_Eintragsbezeichnung(Nachweiseintrag* e) { return reinterpret_cast<char*>(e->wort); }
 const char* Get_Eintragsbezeichnung(const Nachweiseintrag* e) { return reinterpret_cast<const char*>(e->wort); }
 
-double Get_Eintragswert(const Nachweiseintrag& e, int wort)
-{
-    double w = 0.0;
-    if (wort >= 0 && wort + 1 < NACHWEISEINTRAG_WORTE) std::memcpy(&w, &e.wort[wort], sizeof w);
-    return w;
-}
-
-void Set_Eintragswert(Nachweiseintrag* e, int wort, double wert)
-{
-    if (wort >= 0 && wort + 1 < NACHWEISEINTRAG_WORTE) std::memcpy(&e->wort[wort], &wert, sizeof wert);
-}
-
 void* Add_Feldeintrag(void** feld, int* anzahl, int groesse)
 {
     if (*anzahl < 0 || groesse <= 0) return nullptr;

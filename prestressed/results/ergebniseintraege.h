@@ -4,10 +4,9 @@
 // the generic result entry of 52 words that the checks append one per
 // extreme.
 //
-// A word is 4 bytes; the checks that use the generic entry keep their own
-// values in the words they define (doubles in two words, read and written
-// through the accessors below).  The entry array belongs to the result
-// record that holds it; it is grown with realloc and released with free.
+// A word is 4 bytes; the words not named below are the check's own.  The
+// entry array belongs to the result record that holds it; it is grown with
+// realloc and released with free.
 #pragma once
 
 #include <cstdint>
@@ -64,9 +63,6 @@ inline constexpr int EINTRAG_WORT_MAXFLAG = 37;
 // The label text of the entry (words 0..4).
 char* Get_Eintragsbezeichnung(Nachweiseintrag* e);
 const char* Get_Eintragsbezeichnung(const Nachweiseintrag* e);
-// A double in the two words from `wort` on (wort 0..50).
-double Get_Eintragswert(const Nachweiseintrag& e, int wort);
-void Set_Eintragswert(Nachweiseintrag* e, int wort, double wert);
 
 enum Eintrag_Ergebnis : int {
     EINTRAG_ANGEFUEGT = 0,
@@ -75,7 +71,9 @@ enum Eintrag_Ergebnis : int {
 };
 
 // Grows *feld by one zero-filled entry (to *anzahl + 1 entries) and fills
-// it as above; *anzahl grows by one.
+// it as above; *anzahl grows by one.  For tests: the checks append entries
+// of their own types (Add_Feldeintrag), the tests fill the generic records
+// with this.
 [[nodiscard]] int Add_Nachweiseintrag(Nachweiseintrag** feld, int wort50, int* anzahl, int wort39, int komponente,
                                       int maxflag, int wort38, int wort15, int wort16);
 

@@ -49,7 +49,7 @@ inline constexpr int KUS_DATEIEN_MAX = 9999;
 void Reset_KuS_Registrierung();
 // Removes "KuS.tmp" and the "*.KuS" files behind the position prefix.
 void Remove_KuS_Dateien();
-// File number of a registered point, or -1.
+// File number of a registered point, or -1 (for tests).
 int Get_KuS_Dateinummer(int punkt);
 // The report of a registered point is complete on disk (ignored for a point
 // not registered in this run).

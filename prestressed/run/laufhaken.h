@@ -30,6 +30,7 @@ void Build_Nachweisgruppen(const Ergebnispunktsatz& punkte, Komponentenbeschreib
 void Set_Nachweisgruppen_Fenster(int punkte, const int32_t* punkt_element);
 // 999: verification 999; 301..399: the check group; any other number: ordinary.
 const Nachweisgruppenbeschreibung* Get_Nachweisgruppenbeschreibung(int nachweisnummer, int n = 0);
+// The description in slot `index` of the table (for tests).
 Nachweisgruppenbeschreibung* Get_Nachweisgruppe_Slot(int index);
 
 // ---- components -----------------------------------------------------------------------

@@ -132,7 +132,8 @@ int Init_Extrem_Extrem_Punktweise_Kette(const Extremblock& q, const int32_t* q_f
 
 // The min and max candidate for component j of a source row among f and g
 // times its min and max vector j: the smallest (ties: the one with g) and
-// the largest (ties: the one with f).
+// the largest (ties: the one with f).  For tests: the primitives above
+// choose through the same routine.
 struct Extremkandidat {
     double faktor;
     int seite;       // source vector: 0 min, 1 max

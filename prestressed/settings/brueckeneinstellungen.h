@@ -128,7 +128,7 @@ inline constexpr std::size_t Zustand_II_Betonlinie = Abminderung_Reserve + sizeo
 inline constexpr std::size_t Linear_Modus = Zustand_II_Betonlinie + sizeof(T::zustand2_linie);
 inline constexpr std::size_t Linear_Wert = Linear_Modus + sizeof(T::zustand2_modus);
 inline constexpr std::size_t Ende = Linear_Wert + sizeof(T::zustand2_wert);
-// Element [t][k][l] of the two factor arrays.
+// Element [t][k][l] of the two factor arrays (for tests of the layout).
 constexpr std::size_t Teilsicherheitsbeiwert(int t, int k, int l)
 {
     return Teilsicherheitsbeiwerte_Einwirkungen + 192 * std::size_t(t) + 96 * std::size_t(k) + 8 * std::size_t(l);

@@ -64,8 +64,6 @@ TEST(Nachweiseintrag, AppendedEntriesCarryTheirWordsAndTheRestIsZero)
     }
     EXPECT_STREQ(Get_Eintragsbezeichnung(&feld[1]), " min - ");
     EXPECT_EQ(feld[1].wort[35], -1);
-    Set_Eintragswert(&feld[1], 40, -1.25);
-    EXPECT_EQ(Get_Eintragswert(feld[1], 40), -1.25);
     std::free(feld);
 }
 

@@ -284,24 +284,6 @@ TEST_F(Lastfallpunkt, ANonPrestressingLoadCodeEndsTheRun)
     EXPECT_NE(Protokoll().find("Unzulässiger_Lasttyp"), std::string::npos);
 }
 
-TEST_F(Lastfallpunkt, ReportTableTakesOnlyItsOwnNamesByGlobalPoint)
-{
-    FILE* f = std::fopen(Pfad("KuS.tmp").c_str(), "w");
-    std::fputs(" 12 0012.KuS\n 13 ../../etc\n 14 0014.KuSX\n 15 1.KuS\n 16 0016.KuS\n", f);
-    std::fclose(f);
-    char name[9];
-    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 1);
-    EXPECT_STREQ(name, "0012.KuS");
-    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 0);  // used once
-    EXPECT_EQ(Get_KuS_Berichtsdatei(13, name), 0);
-    EXPECT_EQ(Get_KuS_Berichtsdatei(14, name), 0);
-    EXPECT_EQ(Get_KuS_Berichtsdatei(15, name), 0);
-    EXPECT_EQ(Get_KuS_Berichtsdatei(16, name), 1);
-    // The next run reads the table again.
-    Close_Nachweis_Arbeitsdateien();
-    EXPECT_EQ(Get_KuS_Berichtsdatei(12, name), 1);
-}
-
 }  // namespace
 
 // ---- the creep report of a point and the document's include ------------------------

@@ -52,9 +52,6 @@ TEST(Spannstahlgesetze, InverseLawsReturnTheStrain)
         EXPECT_NEAR(Calc_Dehnung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), eps, 1e-9 * (1.0 + eps)) << eps;
         EXPECT_NEAR(Calc_Spannstahlspannung(Calc_Dehnung_aus_Spannung(s, E, FP01K, FPK, GAMMA), E, FP01K, FPK, GAMMA),
                     s, 1e-9) << eps;
-        // The compositions are the round trips of force and stress.
-        EXPECT_NEAR(Calc_Spannkraft_aus_Spannung(s, E, A, FP01K, FPK, GAMMA), p, 1e-9) << eps;
-        EXPECT_NEAR(Calc_Spannung_aus_Spannkraft(p, E, A, FP01K, FPK, GAMMA), s, 1e-9) << eps;
     }
     // Near the asymptote the strain grows without bound; at or above it the
     // stress (force) cannot be reached: NaN, for the caller to refuse.

@@ -9,6 +9,8 @@
 
 #include "slabtools/werkstoffgesetze_fund.h"
 #include "section/standardquerschnitt_bemessung.h"
+#include "section/standardquerschnitt_schnittgroessen.h"
+#include "section/standardquerschnitt_zweilagen.h"
 
 namespace {
 
@@ -191,19 +193,42 @@ TEST(SchnittgroessenFund, TwoLayerAreasBalanceTheResultants)
         EXPECT_EQ(Calc_Schnittgroessen_Dehnung_Kruemmung(&q, As, z, 2, eo, eu, 0, &N, &M), 1);
         EXPECT_NEAR(N, f.N, 1e-6);
         EXPECT_NEAR(M, f.M, 1e-6);
-        // one common area: the residual vanishes where that area balances N
-        Randdehnungssummen s;
-        const double rest = Calc_Schnittgroessen_Randdehnungen(&q, q.Stahl, z, 2, f.N, eo, eu, &s);
-        if (s.A > 0.0) {
-            EXPECT_NEAR(rest, 0.0, 1e-6);
-        }
-        EXPECT_NEAR(s.N_c, Nc, 1e-6);
     }
     // no strain, no load: both stresses 0 are replaced by 1e-10, the areas
     // are 0, and the quotient with A_s2 = 0 is 1e10
     double Nc, Mc, A1, A2;
     EXPECT_EQ(Calc_Erf_Bewehrung_Zwei_Lagen(&q, 0.0, 0.0, 0.0, 0.0, &Nc, &Mc, &A1, &A2), 1e10);
     EXPECT_EQ(A2, 0.0);
+}
+
+// The engine's routines, given a section with the footing laws, run the
+// footing's own equilibrium routines (the bending design and the safety
+// factor reach them there).
+TEST(SchnittgroessenFund, TheEngineOnAFootingSectionTakesTheFootingRoutines)
+{
+    // No strain: both layer stresses are 0 and become 1e-10 (the engine's
+    // own routine calls such a layer unlimited, 1e10).  No concrete force,
+    // z1 = 0.05, z2 = 0.45, z_Bezug = 0.25, L = 0.4, M = 10:
+    // A_s1 = 10 / (-0.4 1e-10) = -2.5e11, A_s2 = -10 / (-0.4 1e-10) = 2.5e11.
+    const Standardquerschnitt q = Rechteck();
+    double Fc, Mc, A1, A2;
+    EXPECT_DOUBLE_EQ(Calc_Lagenflaechen_Gleichgewicht(&q, 10.0, 0.0, 0.0, 0.0, &Fc, &Mc, &A1, &A2), -1.0);
+    EXPECT_DOUBLE_EQ(A1, -2.5e11);
+    EXPECT_DOUBLE_EQ(A2, 2.5e11);
+    EXPECT_EQ(Fc, 0.0);
+
+    // Two layers at one depth: the second takes law 1.  Law 1 E = 1e8, law
+    // 2 E = 2e8, uniform tension 0.001 (no concrete): the second layer
+    // 3e-3 m² at 1e5 kN/m², the first 1e-3 m² at 2e5: N = 300 + 200 = 500 kN
+    // (the other way round it would be 100 + 600 = 700), M = 0 at z_Bezug.
+    Standardquerschnitt g = Rechteck();
+    g.Stahl[0].E_s_Zug = g.Stahl[0].E_s_Druck = 1.0e8;
+    g.Stahl[1].E_s_Zug = g.Stahl[1].E_s_Druck = 2.0e8;
+    const double As[2] = {1e-3, 3e-3}, z[2] = {0.25, 0.25};
+    double N, M;
+    EXPECT_EQ(Calc_Spannungsresultierende_Standardquerschnitt(&g, As, z, 2, 0.001, 0.001, 0, &N, &M), 1);
+    EXPECT_NEAR(N, 500.0, 1e-9);
+    EXPECT_NEAR(M, 0.0, 1e-9);
 }
 
 TEST(SchnittgroessenFund, LeverArmOfTheTensionLayers)

@@ -60,8 +60,6 @@ void Write_Schubzusammenfassung_Einachsig(FILE* f, const BauteilEinachsig* b, Be
 void Write_Querschnittsdaten_Einachsig(FILE* f, const BauteilEinachsig* b, double A);
 // The note on constructive minimum reinforcement (DIN-Fachbericht 102).
 void Write_Bemerkung_Mindestbewehrung(FILE* f, const BauteilEinachsig* b);
-// Compact result tables of beams and columns for a results list.
-void Write_Ergebnistabellen_Einachsig(FILE* f, const BauteilEinachsig* b);
 
 // Chosen reinforcement: the listing ("gewählt:") and the scaled drawing.
 int Print_Gewaehlte_Bewehrung_Einachsig(FILE* f, const BauteilEinachsig* b, double* erf_summe);

@@ -721,7 +721,7 @@ void Write_Berichtsinhalt_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   const int modus = p.rechenmodus;
 
   Ab(f, 0.5);
-  if (b->typ == ZWEIACHSIG_POLYGON) Punkttabelle(f, b, lang);
+  if (b->typ == ZWEIACHSIG_POLYGON) Print_Punkttabelle_Polygonquerschnitt(f, b, lang);
   Rand(f, 0.0);
   if (lang) {
     Methode(f, b, &z);

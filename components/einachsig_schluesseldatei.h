@@ -30,6 +30,8 @@ void Pack_Querschnitt_Einachsig(const BauteilEinachsig* b, unsigned char bytes[S
 // the position's own.
 [[nodiscard]] int Unpack_Querschnitt_Einachsig(const unsigned char bytes[SCHLUESSEL_EINACHSIG_BYTES], BauteilEinachsig* b);
 
+// The pair is the uniaxial record of the suite's key file, for the programs
+// that share it; no sheet here copies a uniaxial section yet.
 // 0 stored, -1 failed ("Schreibfehler !!!" shown; an old record of the name
 // is kept under its name).
 [[nodiscard]] int Write_Querschnitt_Einachsig_Schluesseldatei(const BauteilEinachsig* b, int datei, int typ,

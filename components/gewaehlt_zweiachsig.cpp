@@ -36,7 +36,6 @@ struct Zustand {
   int n_text = 0;
   char text[GEWAEHLT_TEXTZEILEN][GEWAEHLT_TEXTLAENGE] = {};
   // elements of the open sheet
-  bool offen = false;
   int tab = -1, c_n = -1, c_d = -1, c_vorh = -1, c_erf = -1, c_rel = -1, el_summe = -1;
   int tab_text = -1, c_text = -1;
 };
@@ -241,7 +240,6 @@ int Blatt_Einmal() {
   Add_Help_to_PS_(x2 - 80, y2 - 30, 1, 0, "Hilfe", "GEWBEW_ZRV_000");
   Add_Single_Button_to_PS_(x2 - 40, y2 - 30, 1, OK, "OK", &_SYMBOLIC_OK_RASTER);
   Set_Prop_Sheet_Edit_Float_Auto_Mode_();
-  z.offen = true;
   Activate_Prop_Sheet_();
   const int code = Edit_Prop_Sheet_();
   Tabellen_Lesen();
@@ -250,7 +248,6 @@ int Blatt_Einmal() {
   merker.mitte_x += dx;
   merker.mitte_y += dy;
   Undefine_Prop_Sheet_();
-  z.offen = false;
   return code;
 }
 

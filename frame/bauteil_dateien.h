@@ -28,6 +28,8 @@ int Exists_Bauteil_Datei(const char* name);
 // Removes prefix + name: 0 removed, 1 not there or not removable.  A
 // document (".OLI") also loses the view that the viewer wrote beside it.
 int Remove_Bauteil_Datei(const char* name);
+// The copy of the position's file services, for the components; none here
+// copies a file yet.
 int Copy_Bauteil_Datei(const char* name1, const char* name2, int failIfExists);
 int Copy_File(const char* from, const char* to, int failIfExists);
 int Remove_Bauteil_Dateien(const char* pattern);
@@ -68,6 +70,8 @@ int Close_Temp_File(FILE* stream);
 // The number readers take the values through the checked readers
 // (frame/zahlen_lesen.h): whole numbers as "%i" reads them but refused when
 // they do not fit an int, real numbers refused when not finite.
+// Read_Int_Values and Read_Double_Line are there for the data-file readers;
+// none here reads that way yet.
 int Read_Int_Values(FILE* stream, int* values, int n);
 int Read_Int_Line(FILE* stream, int* values, int n);
 int Read_Double_Line(FILE* stream, double* values, int n);

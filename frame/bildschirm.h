@@ -45,7 +45,8 @@ void Draw_Title_Picture(const char* name, int x, int y);
 // the outputs hold the last position.  Left as they were when the button is
 // already up.
 void Drag_Rubber_Rectangle(int x, int y, int* x2, int* y2);
-// 1 when (px, py) lies within 3 pixels of the segment.
+// 1 when (px, py) lies within 3 pixels of the segment (a hit test for the
+// sheets; none here uses it yet).
 int Is_Point_On_Segment(int x1, int y1, int x2, int y2, int px, int py);
 void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Saved_Rectangle();

@@ -22,8 +22,6 @@ FILE* Oeffne_Liste(const char* name)
 
 FILE* Open_Fehlerliste(const char* name) { return Oeffne_Liste(name); }
 
-FILE* Open_Ergebnisliste(const char* name) { return Oeffne_Liste(name); }
-
 int Write_Fehlerzeile(FILE* stream, int code, const char* text)
 {
     if (stream) {
@@ -139,16 +137,6 @@ void Show_Fehlermeldungen(FILE* list)
         geometry = Bildschirmgeometrie(0x200);
     }
     Zeige_Tabelle(list, "Fehlermeldungen", 0, nullptr, &geometry);
-}
-
-void Show_Ergebnistabellen(FILE* list)
-{
-    if (!Liste_Abschliessen(list)) {
-        return;
-    }
-    Init_Table_Colours();
-    for (int i = 0; i < 10 && Zeige_Tabelle(list, "Ergebnisse", 0, nullptr, nullptr); ++i) {
-    }
 }
 
 int Show_Datenfehler() { return Meldungsbox("Datenfehler !!!", DATENFEHLER); }

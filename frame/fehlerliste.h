@@ -1,4 +1,4 @@
-// Error list ("_%02d.ERR") and results list ("_%02d.ERG") of a design run:
+// Error list ("_%02d.ERR") of a design run:
 // one "#SHOWTABLE" block of one-line messages under the component prefix,
 // copied into the output document when a check cannot be carried out and
 // shown on screen as an output table.  Three message boxes report a
@@ -14,7 +14,6 @@ inline constexpr int DATENFEHLER = 103;
 
 // Opens prefix + name with "w+" and writes the table header; none on failure.
 FILE* Open_Fehlerliste(const char* name);
-FILE* Open_Ergebnisliste(const char* name);
 
 // " text\n"; returns code, so that a caller writes and returns in one step.
 int Write_Fehlerzeile(FILE* stream, int code, const char* text);
@@ -27,10 +26,9 @@ int Write_Nachweis_Nicht_Fuehrbar(FILE* output, FILE* list);
 // when a stream is missing.
 int Append_Text_File(FILE* output, FILE* source);
 
-// The lists as output tables titled "Fehlermeldungen" and "Ergebnisse".
+// The list as an output table titled "Fehlermeldungen" (for a component
+// that shows its list on screen; no program here does).
 void Show_Fehlermeldungen(FILE* list);
-// Every table of the results list (up to ten), one after the other.
-void Show_Ergebnistabellen(FILE* list);
 
 // Message boxes "Datenfehler !!!", "Schreibfehler !!!", "Lesefehler !!!":
 // 103, 102, 101.

@@ -7,7 +7,8 @@
 // A step of 1e-12 or less rounds every value of ordinary size to 0.
 double Round_Value_To_Step(double x, double step);
 
-// -1.0 when x < 0, else +1.0 (also for 0).
+// -1.0 when x < 0, else +1.0 (also for 0).  Offered to the member design
+// with the interpolation below; no routine here calls either yet.
 double Get_Vorzeichen(double x);
 
 // Stores y1 + (x - x1) (y2 - y1) / (x2 - x1) into *y (extrapolating outside

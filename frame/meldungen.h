@@ -37,7 +37,8 @@ int Print_Fehler(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Set_Meldungsausgabe(int mode);
 int Open_Meldungsebene();
 void Close_Meldungsebene(int level);
-// 0 selected, 1 level closed, 2 level outside 0..9.
+// 0 selected, 1 level closed, 2 level outside 0..9.  This and the count of
+// the current level are there for collecting callers; none here uses them.
 int Select_Meldungsebene(int level);
 int Get_Meldungsanzahl();
 int Get_Meldungsanzahl_Ebene(int level);

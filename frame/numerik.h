@@ -26,6 +26,8 @@ void Sort_Doubles(int n, double* values, int ascending);
 void Sort_Index_By_Doubles(int n, const double* values, int* index, int ascending);
 void Sort_Index_Ascending(const double* values, int* index, int n);
 
+// The pair sort, the unique sort and the interpolation in an unsorted list
+// are general services; no routine here calls them yet.
 // Reorders the pairs (xs[i], ys[i]) by xs (xOrder 1 ascending, 0
 // descending); with yOrder > 0 every run of neighbours whose xs differ by an
 // amount that rounds to 0 at `decimals` places is ordered by ys ascending.

@@ -24,7 +24,7 @@ void Delete_PtrArray(PtrArray* array);
 int Resize_PtrArray(PtrArray* array, int capacity);
 
 int Get_PtrArray_Count(const PtrArray* array);
-int Get_PtrArray_Capacity(const PtrArray* array);
+int Get_PtrArray_Capacity(const PtrArray* array);  // for tests
 void* Get_PtrArray_Item(const PtrArray* array, int i);
 
 // Returns the item replaced (none when the slot was empty or on failure).
@@ -38,7 +38,8 @@ void* Remove_PtrArray_Item(PtrArray* array, int i);
 // their order.
 void Sort_PtrArray(PtrArray* array, PtrArray_Vergleich compare);
 // Binary search in an array sorted by compare; on a miss *index is the
-// insertion position.
+// insertion position.  It and the search for an equal item are general
+// services of the array; the model code here searches by predicate only.
 void* Find_PtrArray_Sorted(const PtrArray* array, const void* key, PtrArray_Vergleich compare,
                            int* index);
 void* Find_PtrArray_Equal(const PtrArray* array, const void* key, PtrArray_Vergleich compare,

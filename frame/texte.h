@@ -57,7 +57,8 @@ int Skip_Blanks(FILE* stream);
 
 // «text» into a buffer of 256 bytes: length, or -1 when the next non-blank
 // character is not «.  A text of more than 255 characters is cut there (the
-// rest up to » is skipped); the end of the file ends the text.
+// rest up to » is skipped); the end of the file ends the text.  For the
+// data-file readers; those here read their names their own stricter way.
 int Read_Guillemet_Text(FILE* stream, char* buffer);
 inline constexpr int GUILLEMET_TEXT_GROESSE = 256;
 
@@ -69,7 +70,8 @@ inline constexpr int GUILLEMET_NAME_GROESSE = 100;
 
 // open...close into buffer (at most size - 1 characters): length, 0 with an
 // empty buffer when the next non-blank character is not open (it is consumed
-// anyway), -1 for a missing stream or buffer or a size of 0 or less.
+// anyway), -1 for a missing stream or buffer or a size of 0 or less.  For
+// the data-file readers; those here read their names their own stricter way.
 int Read_Delimited_String(FILE* stream, char* buffer, int size, int open, int close);
 
 // "%c%s%c" and "«%s»" (none = empty text): 0, or 1 on a write error.

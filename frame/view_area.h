@@ -89,24 +89,27 @@ extern ScrollableViewArea View_Areas[VIEW_AREA_MAX];
 // The slot of a used area (placed or reserved), else nullptr.
 ScrollableViewArea* View_Area_Slot(int index);
 
+// The widget's whole set of operations, for the sheets; those marked
+// "offered" no sheet here uses yet.
 int Add_Scrollable_View_Area(int x0, int y0, int x1, int y1, int horizontalSlider,
                              int verticalSlider);
+// Reserve, fill, then place (offered).
 int Reserve_Scrollable_View_Area();
 void Place_Scrollable_View_Area(int index, int x0, int y0, int x1, int y1, int horizontalSlider,
                                 int verticalSlider);
 void Redraw_Scrollable_View_Area(int index);
 void Clear_Scrollable_View_Area(int index);
 void Remove_Scrollable_View_Area(int index);
-void Remove_All_Scrollable_View_Areas();
+void Remove_All_Scrollable_View_Areas();  // offered; the tests start from it
 void Change_Activity_Scrollable_View_Area(int index, int activity);
 void Reshape_Scrollable_View_Area(int index, int x0, int y0, int x1, int y1);
 void Store_Scroll_Position_of_View_Area(int index);
 void Get_Scroll_Position_of_View_Area(int index, int* x, int* y);
-void Scroll_View_Area_By(int index, int* dx, int* dy);
+void Scroll_View_Area_By(int index, int* dx, int* dy);  // offered
 void Scroll_View_Area_To_Fraction(int index, double fx, double fy);
 void Get_Size_of_View_Area(int index, int* width, int* height);
-void Get_Origin_of_View_Area(int index, int* x, int* y);
-int Get_Background_of_View_Area(int index);
+void Get_Origin_of_View_Area(int index, int* x, int* y);  // offered
+int Get_Background_of_View_Area(int index);  // offered
 void Set_Background_of_View_Area(int index, int colour);
 void Draw_Scrollable_View_Area(int reserved, int scrollX, int scrollY, int screenX0, int screenY0,
                                int screenX1, int screenY1, int slot);

@@ -3,6 +3,8 @@
 // addition grows the area's content size; Redraw_Scrollable_View_Area
 // makes the change visible.  Texts are copied; the caller's text-field
 // buffer, list tables, bound variables and user data stay the caller's.
+// The whole family is there for the sheets; those marked "offered" no sheet
+// here uses yet.
 #pragma once
 
 #include "frame/view_area.h"
@@ -32,8 +34,8 @@ void Add_Float_to_View_Area(int index, int x, int y, double* number, const char*
 void Add_Filled_Rect_to_View_Area(int index, int x, int y, int x2, int y2, int colour);
 void Add_Hot_Zone_to_View_Area(int index, int x, int y, int x2, int y2, int ownValue,
                                int* selection);
-void Add_Mark_to_View_Area(int index, int id);
-void Add_Tree_Image_to_View_Area(int index, int image, int x, int y, int x2, int y2, int colour);
+void Add_Mark_to_View_Area(int index, int id);  // offered
+void Add_Tree_Image_to_View_Area(int index, int image, int x, int y, int x2, int y2, int colour);  // offered
 void Add_Text_Field_to_View_Area(int index, int x, int y, char* buffer, int font, int colour,
                                  int* active);
 void Add_Text_List_to_View_Area(int index, int x, int y, const ViewAreaListEntry* table, int font,
@@ -41,16 +43,17 @@ void Add_Text_List_to_View_Area(int index, int x, int y, const ViewAreaListEntry
 void Add_Picture_List_to_View_Area(int index, int x, int y, const char* strip, int cellWidth,
                                    int cellHeight, int count, int extra, int* selected,
                                    int* active);
+// Offered.
 void Add_Picture_Button_to_View_Area(int index, int x, int y, int width, int height,
                                      const char* file, int sourceRow, int transparent, int cursor,
                                      const char* tooltip, int value, int* target, int* active);
 
 void Set_Callback_of_Last_View_Area_Item(int index, ViewAreaChangeFct routine);
-void Set_Second_Text_of_Last_View_Area_Item(int index, const char* text);
-void Set_Hot_Zone_Caption(int index, const char* text, int font, int colour);
+void Set_Second_Text_of_Last_View_Area_Item(int index, const char* text);  // offered
+void Set_Hot_Zone_Caption(int index, const char* text, int font, int colour);  // offered
 void Set_Hot_Zone_Cursor(int index, int cursor);
-void Set_Check_Images_of_View_Area(int index, int onImage, int offImage);
-void Pin_Last_Picture_of_View_Area(int index);
+void Set_Check_Images_of_View_Area(int index, int onImage, int offImage);  // offered
+void Pin_Last_Picture_of_View_Area(int index);  // offered
 
-// Frees the first mark with that id and every item after it.
+// Frees the first mark with that id and every item after it (offered).
 void Cut_View_Area_at_Mark(int index, int id);

@@ -164,17 +164,6 @@ double Draw_Grafik_Dimension_Value(double x1, double y1, double x2, double y2, d
   return older ? 0.0 : r;
 }
 
-double Draw_Grafik_Dimension_Length(double x1, double y1, double x2, double y2, double h,
-                                    int place) {
-  double v = Runden_Dezimalstellen(std::hypot(x2 - x1, y2 - y1), 1);
-  double W;
-  Masstext m;
-  Split_Half(v, W, m.half);
-  std::snprintf(m.text, sizeof m.text, "%.0f", W);
-  double width = 2 * std::strlen(m.text) * h / grafik.larger_scale;
-  return Place_Label(x1, y1, x2, y2, h, m, W, width, 1.0, place);
-}
-
 void Draw_Grafik_Dimension_Arrows(double x1, double y1, double x2, double y2, const char* label,
                                   const char* label2) {
   GrafikWriterState& g = grafik;

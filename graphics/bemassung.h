@@ -19,9 +19,6 @@ double Draw_Grafik_Dimension(double x1, double y1, double x2, double y2, double 
 // Labelled with length / g; place -2, -1, 0, 1 or 2.
 double Draw_Grafik_Dimension_Value(double x1, double y1, double x2, double y2, double h,
                                    double g, int place);
-// Labelled with the length itself.
-double Draw_Grafik_Dimension_Length(double x1, double y1, double x2, double y2, double h,
-                                    int place);  // for tests
 // Open arrowheads at both ends, label above the middle, label2 below it (or
 // in a gap of the line when label is empty).
 void Draw_Grafik_Dimension_Arrows(double x1, double y1, double x2, double y2, const char* label,

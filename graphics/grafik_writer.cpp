@@ -69,9 +69,7 @@ int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, 
                       y2 * yscale);
 }
 
-void Set_Grafik_Pen(int n) { std::fprintf(grafik.stream, " 20  %d\n", grafik.pen_switch ? n : 0); }
-
-void Set_Grafik_Pen_Switch(int on) { grafik.pen_switch = on; }
+void Set_Grafik_Pen(int n) { std::fprintf(grafik.stream, " 20  %d\n", n); }
 
 void Push_Grafik_State() {
   GrafikWriterState& g = grafik;

@@ -50,7 +50,6 @@ struct GrafikWriterState {
   double mirror_sum = 0;        // y1 + y2 of the window
   int dimension_flags = 0;      // bit 0, bit 1: dimension ends; bit 2: mirrored
   int label_alternation = 0;
-  int pen_switch = 1;
   GrafikSicherung saved;
   GrafikPlotTeil plot;
 };
@@ -79,7 +78,6 @@ int Begin_Showgrafic_Window(std::FILE* stream, double x1, double y1, double x2, 
                             const GrafikUeberschrift* headings);
 
 void Set_Grafik_Pen(int n);
-void Set_Grafik_Pen_Switch(int on);
 void Push_Grafik_State();
 void Pop_Grafik_State();
 void Set_Grafik_Text_Angle(double angle);

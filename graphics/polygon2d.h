@@ -6,6 +6,9 @@
 // `double*&` are heap blocks (malloc/realloc) grown by the routine and freed
 // by the caller; a routine that finds nothing frees them and sets them to
 // none.
+//
+// A library for the drawings and the footing geometry: the routines marked
+// "offered" no program here calls yet.
 #pragma once
 
 // Transforms.
@@ -13,13 +16,13 @@ void Transform_Points(double x[], double y[], int n, double x0, double y0, doubl
 void Scale_Rotate_Move_Points(double x[], double y[], int n, double x0, double y0, double a,
                               double s);
 void Transform_Points_Round(double x[], double y[], int n, double x0, double y0, double a,
-                            double s, int ix[], int iy[]);
+                            double s, int ix[], int iy[]);  // offered
 double Mirror_Coordinate(double v, double c);
 void Mirror_Polygon_Y(int n, const double x[], const double y[], double c, double ox[],
                       double oy[]);
-void Scale_Polygon_About_Centroid(int n, double x[], double y[], double f);
+void Scale_Polygon_About_Centroid(int n, double x[], double y[], double f);  // offered
 void Project_Points_On_Line(int n, double x[], double y[], double x1, double y1, double x2,
-                            double y2);
+                            double y2);  // offered
 
 // Angles, distances, extents.
 double Calc_Segment_Angle(double x1, double y1, double x2, double y2);
@@ -32,12 +35,12 @@ int Calc_Bounding_Box(int n, const double x[], const double y[], double& xmin, d
 void Make_Rectangle_Points(double w, double h, double cx, double cy, double x[4], double y[4]);
 int Make_Circle_Polygon(double r, double cx, double cy, int n, double x[], double y[]);
 void Offset_Segment(double x[2], double y[2], double d);
-void Offset_Segment_Points(double& x1, double& y1, double& x2, double& y2, double d);
-void Offset_Polygon_Parallel(int n, double x[], double y[], double d);
+void Offset_Segment_Points(double& x1, double& y1, double& x2, double& y2, double d);  // offered
+void Offset_Polygon_Parallel(int n, double x[], double y[], double d);  // offered
 
 // Clean-up and orientation.
 void Orient_Polygon(int n, double x[], double y[], int ccw);
-void Orient_Polygon_Clockwise(int n, double x[], double y[]);
+void Orient_Polygon_Clockwise(int n, double x[], double y[]);  // offered
 void Orient_Polygon_Counterclockwise(int n, double x[], double y[]);
 
 // Intersections.
@@ -50,7 +53,7 @@ int Intersect_Line_Segment(double& x, double& y, const double lx[2], const doubl
 int Intersect_Line_Circle(double cx, double cy, double r, const double lx[2], const double ly[2],
                           double ox[2], double oy[2]);
 int Intersect_Segment_Circle(double cx, double cy, double r, const double sx[2],
-                             const double sy[2], double ox[2], double oy[2]);
+                             const double sy[2], double ox[2], double oy[2]);  // offered
 int Find_Polygon_Segment_Intersections(int n, const double x[], const double y[], int closed,
                                        double x1, double y1, double x2, double y2, double*& ox,
                                        double*& oy);
@@ -66,7 +69,7 @@ int Calc_Polygon_Overlap_Area(int n1, const double x1[], const double y1[], int 
                               const double x2[], const double y2[], double& area, double& width,
                               double& height);
 double Calc_Polygon_Overlap_Area_Value(int n1, const double x1[], const double y1[], int n2,
-                                       const double x2[], const double y2[]);
+                                       const double x2[], const double y2[]);  // offered
 int Calc_Circle_Overlap(double r1, double r2, double d, double& area, double& width,
                         double& chord);
 double Calc_Circle_Overlap_Area(double r1, double r2, double d);

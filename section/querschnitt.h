@@ -300,7 +300,3 @@ void Init_Querschnittselement(Querschnittselement* e, const Querschnittselementa
 const Spannungsdehnungslinie* Find_Spannungsdehnungslinie_Bibliothek(const char* name);
 const Spannungsdehnungslinie* Find_Material_Law_By_Name(const char* name);
 int Count_Spannungsdehnungslinienbibliothek();  // for tests
-
-// ---- diagnostics -------------------------------------------------------------------
-// The model as text (for tests and debugging).
-void Dump_Querschnitt(FILE* f, const Querschnitt* q);

@@ -53,6 +53,8 @@ int Calc_Dehnung_Punkt(const Dehnungsebene* ebene, double y, double z, double* d
 int Transform_Schnittgroessen(const Schnittgroessen* ein, const Bezugssystem* s, Schnittgroessen* aus, int flags);
 int Transform_Schnittgroessen_Werte(const Schnittgroessen* ein, double y0, double z0, double winkel,
                                     Schnittgroessen* aus, int flags);  // for tests
+// The plane into the system the same way (offered with the forces' form;
+// nothing here calls either).
 int Transform_Dehnungsebene(const Dehnungsebene* ein, const Bezugssystem* s, Dehnungsebene* aus, int flags);
 
 // A plane with negative curvature written with positive curvature.

@@ -112,30 +112,3 @@ TEST_F(Inhalt_, SectionDataWithoutTotalHasNoReinforcementLine) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(Inhalt_, CompactTablesByRunMode) {
-  auto tabellen = [&]() {
-    FILE* f = std::tmpfile();
-    Write_Ergebnistabellen_Einachsig(f, t_.b);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
-    std::fclose(f);
-    return s;
-  };
-  std::string s = tabellen();
-  EXPECT_EQ(s.rfind("#SHOWTABLE\n0 1 0\n \316bBiegebemessung\n1 1 -1 -1 1 -1 -1 24 26 -1\n2.5 24.5\n", 0), 0u);
-  EXPECT_TRUE(Hat(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3 -1 -1 55 57 -1\n2.5 24.4 24.6\n"));
-  EXPECT_TRUE(Hat(s, "#SHOWTABLE\n0 1 0\n \316bNachweise unter Gebrauchslasten\n0 0 -1 -1\n"));
-  t_.b->parameter.rechenmodus = 3;
-  t_.b->ergebnis.N_Rd = 10.0;
-  t_.b->ergebnis.M_Rd = 20.5;
-  EXPECT_EQ(tabellen(), "#SHOWTABLE\n0 1 0\n \316bSpannungsresultierende\n0 0 -1 -1\n"
-                        " \316bN\316\\Rd\316r\316b = 10.00 kN   M\316\\Rd\316r\316b = 20.50 kNm\n#END_OF_TEXT\n");
-  t_.b->parameter.rechenmodus = 5;
-  EXPECT_EQ(tabellen(), "");
-}
-
-}  // namespace

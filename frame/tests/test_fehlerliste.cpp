@@ -29,7 +29,6 @@ TEST_F(Fehlerliste, UnopenableListGivesNone)
 {
     Set_Bauteil_Prefix((dir + "/missing/B1").c_str());
     EXPECT_EQ(Open_Fehlerliste("_07.ERR"), nullptr);
-    EXPECT_EQ(Open_Ergebnisliste("_07.ERG"), nullptr);
 }
 
 TEST_F(Fehlerliste, CheckNotPossibleCopiesTheListBehindTheNotice)
@@ -103,30 +102,6 @@ TEST_F(Fehlerliste, EmptyListShowsAsAnEmptyTable)
     // The list is closed as a table for the viewer.
     EXPECT_EQ(Read("B1_07.ERR"), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n");
     Show_Fehlermeldungen(nullptr);  // nothing without a stream
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(Fehlerliste, ResultTablesAreShownOneAfterTheOther)
-{
-    Orvi_Test_Reset_();
-    Orvi_Test_Set_Script_("ok\nok\n");
-    FILE* list = Open_Ergebnisliste("_07.ERG");
-    ASSERT_NE(list, nullptr);
-    Write_Fehlerzeile(list, 0, "erste");
-    std::fputs("#END_OF_TEXT\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", list);
-    Write_Fehlerzeile(list, 0, "zweite");
-    Show_Ergebnistabellen(list);
-    std::fclose(list);
-    std::string transcript = Orvi_Test_Transcript_();
-    size_t first = transcript.find("|  erste");
-    size_t second = transcript.find("|  zweite");
-    ASSERT_NE(first, std::string::npos) << transcript;
-    ASSERT_NE(second, std::string::npos) << transcript;
-    EXPECT_LT(first, second);
-    EXPECT_EQ(transcript.find("=== END OF INPUT"), std::string::npos);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(DimensionTest, TooShortDrawsOnlyTheSaveAndRestore) {
 
 TEST_F(DimensionTest, LabelRoundingToTheNearestHalf) {
   struct Case {
-    int form;  // 0 metres, 1 value g = 0.01, 2 plain length
+    int form;  // 0 metres, 1 value g = 0.01
     double length;
     std::vector<std::string> texts;
   } cases[] = {
@@ -59,8 +59,7 @@ TEST_F(DimensionTest, LabelRoundingToTheNearestHalf) {
       {0, 0.124, {"12", "5"}},   {0, 0.125, {"12", "5"}},   {0, 0.128, {"13"}},
       {0, 2.0, {"2.00"}},        {0, 0.995, {"99", "5"}},   {0, 0.998, {"100"}},
       {1, 0.128, {"13"}},        {1, 1.5, {"1.50"}},        {1, 0.125, {"12", "5"}},
-      {1, 0.9975, {"1.00"}},     {2, 12.2, {"12"}},         {2, 12.5, {"12", "5"}},
-      {2, 12.8, {"13"}},         {2, 150, {"150"}},
+      {1, 0.9975, {"1.00"}},
   };
   for (const Case& c : cases) {
     Speicherstrom o;
@@ -68,7 +67,6 @@ TEST_F(DimensionTest, LabelRoundingToTheNearestHalf) {
     size_t start = o.text().size();
     if (c.form == 0) Draw_Grafik_Dimension(0, 0, c.length, 0, 0.1);
     if (c.form == 1) Draw_Grafik_Dimension_Value(0, 0, c.length, 0, 0.1, 0.01, 0);
-    if (c.form == 2) Draw_Grafik_Dimension_Length(0, 0, c.length, 0, 0.1, 0);
     EXPECT_EQ(Texts(o.text().substr(start)), c.texts) << c.form << " " << c.length;
   }
 }

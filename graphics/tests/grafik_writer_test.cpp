@@ -83,24 +83,14 @@ TEST_F(WriterTest, RotatedBlockAfterMirroredBlockIsNotMirrored) {
   EXPECT_EQ(grafik.dimension_flags, 0);
 }
 
-TEST_F(WriterTest, BlockStartKeepsPenSwitchSaveAndPlotCounters) {
-  Set_Grafik_Pen_Switch(0);
+TEST_F(WriterTest, BlockStartKeepsPlotCounters) {
   grafik.plot.entity_counter = 17;
   grafik.label_alternation = 1;
   grafik.text_angle = 1.0;
   Block();
-  EXPECT_EQ(grafik.pen_switch, 0);
   EXPECT_EQ(grafik.plot.entity_counter, 17);
   EXPECT_EQ(grafik.label_alternation, 0);
   EXPECT_EQ(grafik.text_angle, 0.0);
-}
-
-TEST_F(WriterTest, PenSwitchOffWritesPenZero) {
-  Block();
-  Set_Grafik_Pen(55);
-  Set_Grafik_Pen_Switch(0);
-  Set_Grafik_Pen(55);
-  EXPECT_EQ(Commands(), " 20  55\n 20  0\n");
 }
 
 TEST_F(WriterTest, SaveKeepsOneLevelOnly) {

@@ -8,19 +8,13 @@ namespace {
 
 using PlotTest = GrafikTest;
 
-TEST_F(PlotTest, ColourAndGreyFilesMatchTheirGoldenText) {
-  struct Case {
-    const char* golden;
-    int (*start)(std::FILE*, double, double, double, double, double, double, const char*, ...);
-  } cases[] = {{"plot_farbe.spf", Begin_Plot_File}, {"plot_grau.spf", Begin_Plot_File_Grey}};
-  for (const Case& c : cases) {
-    Speicherstrom s;
-    c.start(s.f(), 10, 20, 210, 120, 0.5, 0, "Schnitt %d", 7);
-    Close_Plot_File();
-    s.closed();
-    EXPECT_EQ(grafik.plot.stream, nullptr);
-    EXPECT_TRUE(golden::Vergleiche_Datei(s.text(), Golden_Pfad(c.golden)));
-  }
+TEST_F(PlotTest, ColourFileMatchesItsGoldenText) {
+  Speicherstrom s;
+  Begin_Plot_File(s.f(), 10, 20, 210, 120, 0.5, 0, "Schnitt %d", 7);
+  Close_Plot_File();
+  s.closed();
+  EXPECT_EQ(grafik.plot.stream, nullptr);
+  EXPECT_TRUE(golden::Vergleiche_Datei(s.text(), Golden_Pfad("plot_farbe.spf")));
 }
 
 TEST_F(PlotTest, StartResetsSettingsButNotCounters) {

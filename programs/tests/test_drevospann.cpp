@@ -971,6 +971,11 @@ TEST_F(Drevospann, QuerschnitteGrafikvorschauPrintsTheDescription)
         EXPECT_TRUE(Hat(d, t[1]));
         EXPECT_TRUE(Hat(d, "#SHOWGRAFIC\n"));
         EXPECT_TRUE(Hat(d, "Querschnittswerte"));
+        // The program draws with its own variant: a value dimension shorter
+        // than 0.99 of its unit draws nothing at all, not even the empty
+        // save and restore " 30", " 31" that drevo writes for a dimension
+        // too short to draw (the I-beam and the box girder have such parts).
+        EXPECT_FALSE(Hat(d, " 30\n 31\n")) << d;
         EXPECT_TRUE(fs::exists(dir / "P1BrOL.tmp.html"));
     }
 }

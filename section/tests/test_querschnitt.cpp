@@ -171,20 +171,4 @@ TEST(Linie, CopyAndAssignOwnTheirNames) {
   Free_Spannungsdehnungslinie(c);
 }
 
-TEST_F(ModellTest, DumpListsEveryElement) {
-  Spannungsdehnungslinie* c = linie("B25");
-  Querschnittsknoten* m = knoten(0.5, 0.25);
-  Querschnittsgruppe* k = Create_Querschnittskreis(9, c, m, 0.3);
-  Add_Querschnittsgruppe(q, k);
-  char puffer[4096] = {};
-  FILE* f = fmemopen(puffer, sizeof(puffer) - 1, "w");
-  Dump_Querschnitt(f, q);
-  fclose(f);
-  std::string s = puffer;
-  EXPECT_NE(s.find(" Querschnitt 5 (0, R0)\n Groesste interne Elementnummer: 3\n"), std::string::npos) << s;
-  EXPECT_NE(s.find("     y = 0.5, z = 0.25\n"), std::string::npos);
-  EXPECT_NE(s.find("     typ = 1, fkt = 0 (extern)\n     name = B25\n"), std::string::npos);
-  EXPECT_NE(s.find(" Querschnittskreis mit Radius 0.3 und  Querschnittsknoten 0 (2, R1)\n"), std::string::npos);
-}
-
 }  // namespace

@@ -2,7 +2,6 @@
 //
 // Started by the desktop environment once per opened position:
 //   drevospann Bauteilkennung Nachweistyp ProzessNr
-#include "graphics/grafik_writer.h"
 #include "prestressed/program/spannbeton_programm.h"
 
 #include <malloc.h>
@@ -16,8 +15,5 @@ int main(int argc, char** argv)
     // page faults cost more than the run's arithmetic).
     (void)mallopt(M_MMAP_THRESHOLD, 32 << 20);
     (void)mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    // Its drawings are the prestressed program's own variant (plot edges of
-    // filled areas, plot mirroring, arcs, value dimensions, single arrows).
-    Set_Grafik_Variant_Prestressed(1);
     Main_Drevospann(argc, argv);
 }

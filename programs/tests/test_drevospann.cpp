@@ -980,23 +980,6 @@ TEST_F(Drevospann, QuerschnitteGrafikvorschauPrintsTheDescription)
     }
 }
 
-// The height chains of the default I-beam and box girder list coinciding
-// points (flanges without haunches).  This program's dimensions draw nothing
-// below 0.99 cm, not even an empty save and restore of the writer state
-// (" 30" " 31"); the other programs' dimensions write that pair.
-TEST_F(Drevospann, QuerschnitteDescriptionDrawsNoZeroLengthDimension)
-{
-    for (const char* typ : {"33", "35"}) {
-        SCOPED_TRACE(typ);
-        fs::remove(dir / "P1BrOL.tmp");
-        Lauf r = Typ(typ, std::string(Oeffne_Querschnitte) + "press \"Grafikvorschau\"\npress 1\n" + Verwerfen);
-        EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
-        const std::string d = Slurp(dir / "P1BrOL.tmp");
-        EXPECT_TRUE(Hat(d, "#SHOWGRAFIC\n"));
-        EXPECT_FALSE(Hat(d, "\n 30\n 31\n"));
-    }
-}
-
 TEST_F(Drevospann, QuerschnitteCancelKeepsTheLibraryAndTheLastSectionStays)
 {
     const std::string script = std::string(Oeffne_Querschnitte) +

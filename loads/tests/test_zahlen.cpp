@@ -54,6 +54,55 @@ TEST(Zahlen, DecimalsReadAsStrtodReadsThem)
     }
 }
 
+// What the reader takes: the characters of a number up to the first other
+// one (put back), the whole of them converted (to strtod's value) or the
+// number refused.
+TEST(Zahlen, NumbersTakenWholeOrRefused)
+{
+    struct Fall {
+        std::string text;
+        bool ok;
+        std::string rest;
+    };
+    const Fall faelle[] = {
+        {" \n-12.345678 7", true, " 7"},
+        {"+.5x", true, "x"},
+        {"-0.000000\n", true, "\n"},
+        {"123456789012345.5 ", true, " "},  // 16 digits
+        {"9999999999999999999999", true, ""},
+        {"1.5e3;", true, ";"},
+        {"2.5E-1", true, ""},
+        {"1.2.3 4", false, " 4"},
+        {"5+ 4", false, " 4"},
+        {"--5", false, ""},
+        {"-", false, ""},
+        {".", false, ""},
+        {"1e999", false, ""},
+        {"x1", false, "x1"},
+        {std::string(63, '1') + " 2", true, " 2"},
+        {std::string(64, '1') + " 2", false, " 2"},  // longer than any field: refused
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        FILE* f = std::tmpfile();
+        std::fputs(fall.text.c_str(), f);
+        std::rewind(f);
+        double v = 4711.0;
+        ASSERT_EQ(Read_Einwirk_Double(f, &v), fall.ok);
+        if (fall.ok) {
+            const double r = std::strtod(fall.text.c_str(), nullptr);
+            EXPECT_EQ(v, r);
+            EXPECT_EQ(std::signbit(v), std::signbit(r));
+        } else {
+            EXPECT_EQ(v, 4711.0);
+        }
+        std::string rest;
+        for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
+        EXPECT_EQ(rest, fall.rest);
+        std::fclose(f);
+    }
+}
+
 TEST(Zahlen, LinePiecesAsPrintfGivesThem)
 {
     FILE* f = std::tmpfile();

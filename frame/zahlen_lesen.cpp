@@ -212,9 +212,7 @@ bool Scanne_Gleitzahl(FILE* f, double* wert)
     }
     if (t.Size() == (vorzeichen ? 1u : 0u) || (hex && t.Size() == (vorzeichen ? 3u : 2u))) return false;
     if (!hex && !exponent && ziffer && stellen <= 15) {
-        static const double zehn[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double v = static_cast<double>(ganz) / zehn[nachkomma];
+        const double v = static_cast<double>(ganz) / ZEHNERPOTENZEN[nachkomma];
         *wert = t.Text()[0] == '-' ? -v : v;
         return true;
     }
@@ -262,7 +260,9 @@ bool Lies_Gleitzahl(FILE* f, double* wert, double grenze) {
     {
         GleitkommafallenMaskiert maskiert;
         flockfile(f);
-        gelesen = Scanne_Gleitzahl(f, &v);
+        // What ends a plain decimal for " %lf" is anything but a digit, a
+        // second point, an exponent mark or the 'x' of "0x".
+        gelesen = Lies_Dezimalzahl_Gepuffert(f, &v, ".eExX") || Scanne_Gleitzahl(f, &v);
         funlockfile(f);
     }
     if (!gelesen || !Zulaessig(v, grenze)) return false;

@@ -10,6 +10,7 @@
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
+#include "frame/zahlen_lesen.h"
 #include "loads/lastmodell.h"
 #include "loads/textschreiber.h"
 
@@ -252,6 +253,9 @@ bool Read_Einwirk_Int(FILE* f, int* value)
 
 bool Read_Einwirk_Double(FILE* f, double* value)
 {
+    // A sign, point or exponent mark behind the digits belongs to the
+    // characters taken below.
+    if (Lies_Dezimalzahl_Gepuffert(f, value, "+-.eE")) return true;
     char text[64];
     int n = 0;
     // Plain decimals ("-12.345678") as the writers print them: the integer
@@ -288,9 +292,7 @@ bool Read_Einwirk_Double(FILE* f, double* value)
     text[n] = '\0';
     if (n == 0) return false;
     if (schlicht && stellen > 0) {
-        static const double zehn[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const double v = double(ziffern) / zehn[nachkomma < 0 ? 0 : nachkomma];
+        const double v = double(ziffern) / ZEHNERPOTENZEN[nachkomma < 0 ? 0 : nachkomma];
         *value = negativ ? -v : v;
         return true;
     }

@@ -200,6 +200,50 @@ TEST_F(ZahlenLesen, RealNumbersReadAsFscanfReadsThem)
     EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO), 0);
 }
 
+// The same over a stream whose buffer ends inside the numbers: a file of
+// numbers as the writers print them (and some others) read one after the
+// other, through buffers of a few bytes.
+TEST_F(ZahlenLesen, RealNumbersReadAsFscanfReadsThemAcrossBufferEnds)
+{
+    std::mt19937 zufall(850);
+    std::uniform_real_distribution<double> gleich(-1e5, 1e5);
+    std::string text;
+    char t[64];
+    const char* formen[] = {" %f", "\n%.3f", "  %.0f", " %.17g", "\t%e", " %.1f", " %+.2f"};
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(t, sizeof t, formen[i % std::size(formen)], gleich(zufall));
+        text += t;
+    }
+    text += " 0x1p3 1e 7";
+    for (size_t puffer : {1, 2, 3, 5, 8, 64}) {
+        SCOPED_TRACE(puffer);
+        FILE* a = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+        FILE* b = std::tmpfile();
+        ASSERT_TRUE(a && b);
+        std::vector<char> platz(puffer);
+        ASSERT_EQ(setvbuf(b, platz.data(), _IOFBF, puffer), 0);
+        std::fwrite(text.data(), 1, text.size(), b);
+        std::rewind(b);
+        int n = 0;
+        for (;; ++n) {
+            double erwartet = 0.0, v = 0.0;
+            int r;
+            {
+                GleitkommafallenMaskiert maskiert;
+                r = std::fscanf(a, " %lf", &erwartet);
+            }
+            const bool ok = r == 1 && std::isfinite(erwartet);
+            ASSERT_EQ(Lies_Gleitzahl(b, &v), ok) << n;
+            if (!ok) break;
+            ASSERT_EQ(std::memcmp(&v, &erwartet, sizeof v), 0) << n << " " << v << " " << erwartet;
+        }
+        EXPECT_GE(n, 3000);  // the whole file, not stopped early
+        EXPECT_EQ(Rest(b), Rest(a));
+        std::fclose(a);
+        std::fclose(b);
+    }
+}
+
 TEST_F(ZahlenLesen, MaskedScopeRestoresTheTraps)
 {
     volatile double gross = 1e308;

@@ -103,6 +103,42 @@ TEST(Zahlen, NumbersTakenWholeOrRefused)
     }
 }
 
+// Numbers one after the other through buffers that end inside them: the
+// same values, and the same rest, as through a buffer that holds them all.
+TEST(Zahlen, NumbersReadAlikeAcrossBufferEnds)
+{
+    std::mt19937_64 zufall(3);
+    std::uniform_real_distribution<double> gleich(-1e4, 1e4);
+    std::string text;
+    char t[64];
+    for (int i = 0; i < 2000; ++i) {
+        std::snprintf(t, sizeof t, i % 3 == 0 ? " %f" : (i % 3 == 1 ? "\n%.17g" : "  %.2e"), gleich(zufall));
+        text += t;
+    }
+    text += " 1.2.3 x";
+    auto lies = [&](size_t puffer, std::vector<double>* werte) {
+        FILE* f = std::tmpfile();
+        std::vector<char> platz(puffer);
+        EXPECT_EQ(setvbuf(f, platz.data(), _IOFBF, puffer), 0);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+        for (double v; Read_Einwirk_Double(f, &v);) werte->push_back(v);
+        std::string rest;
+        for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
+        std::fclose(f);
+        return rest;
+    };
+    std::vector<double> ganz;
+    const std::string rest = lies(1 << 16, &ganz);
+    EXPECT_EQ(ganz.size(), 2000u);
+    EXPECT_EQ(rest, " x");
+    for (size_t puffer : {1, 2, 3, 7}) {
+        std::vector<double> stueckweise;
+        EXPECT_EQ(lies(puffer, &stueckweise), rest) << puffer;
+        EXPECT_EQ(stueckweise, ganz) << puffer;
+    }
+}
+
 TEST(Zahlen, LinePiecesAsPrintfGivesThem)
 {
     FILE* f = std::tmpfile();

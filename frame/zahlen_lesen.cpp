@@ -114,13 +114,13 @@ class Zahltext {
 public:
     void Add(char c)
     {
-        if (n_ < sizeof kurz_) kurz_[n_] = c;
+        if (n_ + 1 < sizeof kurz_) kurz_[n_] = c;
         else Add_Lang(c);
         ++n_;
     }
     size_t Size() const { return n_; }
-    char Last() const { return n_ <= sizeof kurz_ ? kurz_[n_ - 1] : lang_.back(); }
-    // NUL-terminated.
+    char Last() const { return n_ < sizeof kurz_ ? kurz_[n_ - 1] : lang_.back(); }
+    // NUL-terminated: in place while there is room for the terminator.
     const char* Text()
     {
         if (n_ < sizeof kurz_) {
@@ -133,7 +133,7 @@ public:
 private:
     void Add_Lang(char c)
     {
-        if (n_ == sizeof kurz_) lang_.assign(kurz_, n_);
+        if (n_ + 1 == sizeof kurz_) lang_.assign(kurz_, n_);
         lang_.push_back(c);
     }
     char kurz_[64];

@@ -162,6 +162,10 @@ TEST_F(ZahlenLesen, RealNumbersReadAsFscanfReadsThem)
         "0x1p+", "0xAbC.dEfp-2", "0x1e3", "0x1e+3", "00x5", "0.0x5", "inf", "-inf", "INF", "infinity",
         "infinit", "in", "nan", "-nan", "NaN", "nan(123)", "na", "n", "i", "x", "abc", "\2567", "1\2567"};
     texte.push_back(std::string(300, '1') + ".5");         // a long mantissa
+    for (size_t stellen = 60; stellen <= 66; ++stellen) {  // around 64 characters
+        texte.push_back(std::string(stellen, '7'));
+        texte.push_back("-0." + std::string(stellen - 3, '3') + "e-5 ");
+    }
     texte.push_back("0." + std::string(400, '0') + "1e400");
     texte.push_back("1." + std::string(100, '9') + "e-5");
     // Pieces of numbers joined at random: every way the marks can meet.

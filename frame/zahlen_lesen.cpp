@@ -241,6 +241,13 @@ bool Scanne_Gleitzahl(FILE* f, double* wert)
 
 bool Lies_Ganzzahl(FILE* f, int* wert, int min, int max, Zahlbasis basis) {
     if (!f || !wert) return false;
+    // A leading zero is the octal mark of "%i": those go the long way.
+    if (basis == Zahlbasis::Dezimal) {
+        flockfile(f);
+        const bool gelesen = Lies_Ganzzahl_Gepuffert(f, wert, min, max);
+        funlockfile(f);
+        if (gelesen) return true;
+    }
     Stromquelle q{f};
     return Ganzzahl(q, wert, min, max, basis);
 }

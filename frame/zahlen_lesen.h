@@ -111,6 +111,32 @@ inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
     return true;
 }
 
+// The same for a whole number of up to nine digits ("  -12"), taken only
+// when it lies in [min, max] and a character other than a digit follows it
+// in the buffer.
+[[nodiscard]] inline bool Lies_Ganzzahl_Gepuffert(FILE* f, int* wert, int min, int max)
+{
+    const Lesevorrat v = Get_Lesevorrat(f);
+    const char* p = v.anfang;
+    if (!p) return false;
+    while (p < v.ende && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    if (p == v.ende) return false;
+    const bool negativ = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* ziffern = p;
+    int betrag = 0;
+    for (; p < v.ende && *p >= '0' && *p <= '9'; ++p) {
+        if (p - ziffern == 9) return false;
+        betrag = betrag * 10 + (*p - '0');
+    }
+    if (p == v.ende || p == ziffern) return false;
+    const int w = negativ ? -betrag : betrag;
+    if (w < min || w > max) return false;
+    *wert = w;
+    Skip_Lesevorrat(f, static_cast<size_t>(p - v.anfang));
+    return true;
+}
+
 // Number base of a whole number: decimal ("%d"), or as "%i" takes it
 // (leading "0x" hexadecimal, leading "0" octal, else decimal).
 enum class Zahlbasis { Dezimal, WieScanfI };

@@ -225,6 +225,7 @@ int Read_Einwirk_Name(FILE* stream, char* buffer)
 
 bool Read_Einwirk_Int(FILE* f, int* value)
 {
+    if (Lies_Ganzzahl_Gepuffert(f, value, INT_MIN, INT_MAX)) return true;
     int c = Naechstes_Zeichen(f);
     bool negativ = false;
     if (c == '-' || c == '+') {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <climits>
 #include <cmath>
@@ -242,6 +243,41 @@ TEST_F(ZahlenLesen, RealNumbersReadAsFscanfReadsThemAcrossBufferEnds)
             ASSERT_EQ(std::memcmp(&v, &erwartet, sizeof v), 0) << n << " " << v << " " << erwartet;
         }
         EXPECT_GE(n, 3000);  // the whole file, not stopped early
+        EXPECT_EQ(Rest(b), Rest(a));
+        std::fclose(a);
+        std::fclose(b);
+    }
+}
+
+// Whole numbers one after the other through buffers that end inside them:
+// what "%d" reads, and refused where they leave their range.
+TEST_F(ZahlenLesen, WholeNumbersReadAlikeAcrossBufferEnds)
+{
+    std::mt19937 zufall(99);
+    std::uniform_int_distribution<int> zahl(INT_MIN, INT_MAX), breite(0, 9);
+    std::string text;
+    const char* trenner[] = {" ", "\n", "  \t", " +"};
+    for (int i = 0; i < 3000; ++i) {
+        int w = std::max(zahl(zufall), INT_MIN + 1);
+        for (int k = breite(zufall); k < 9; ++k) w /= 10;  // widths of 1 to 10 digits
+        text += trenner[i % std::size(trenner)] + std::to_string(w < 0 && i % 4 == 3 ? -w : w);
+    }
+    text += " 123x";
+    for (size_t puffer : {1, 2, 3, 5, 64}) {
+        SCOPED_TRACE(puffer);
+        FILE* a = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+        FILE* b = std::tmpfile();
+        ASSERT_TRUE(a && b);
+        std::vector<char> platz(puffer);
+        ASSERT_EQ(setvbuf(b, platz.data(), _IOFBF, puffer), 0);
+        std::fwrite(text.data(), 1, text.size(), b);
+        std::rewind(b);
+        int n = 0;
+        for (int erwartet = 0, v = 0; std::fscanf(a, " %d", &erwartet) == 1; ++n) {
+            ASSERT_TRUE(Lies_Ganzzahl(b, &v)) << n;
+            ASSERT_EQ(v, erwartet) << n;
+        }
+        EXPECT_EQ(n, 3001);
         EXPECT_EQ(Rest(b), Rest(a));
         std::fclose(a);
         std::fclose(b);

@@ -68,6 +68,20 @@ inline void Skip_Lesevorrat(FILE* f, size_t n)
 #endif
 }
 
+// Behind the white space (the six of the C locale) and a sign of what the
+// buffer holds: where the number's digits begin, or none when nothing but
+// white space is there.
+inline const char* Skip_Leer_Vorzeichen(const Lesevorrat& v, bool* negativ)
+{
+    const char* p = v.anfang;
+    if (!p) return nullptr;
+    while (p < v.ende && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    if (p == v.ende) return nullptr;
+    *negativ = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    return p;
+}
+
 // A plain decimal as the writers print it ("  -12.345678"), taken straight
 // from the stream's buffer where it lies there whole with the character
 // behind it: white space (the six of the C locale), a sign, up to 15 digits
@@ -81,12 +95,9 @@ inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
 [[nodiscard]] inline bool Lies_Dezimalzahl_Gepuffert(FILE* f, double* wert, const char* weiter)
 {
     const Lesevorrat v = Get_Lesevorrat(f);
-    const char* p = v.anfang;
+    bool negativ;
+    const char* p = Skip_Leer_Vorzeichen(v, &negativ);
     if (!p) return false;
-    while (p < v.ende && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
-    if (p == v.ende) return false;
-    const bool negativ = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
     unsigned long long ganz = 0;
     int stellen = 0, nachkomma = -1;
     for (; p < v.ende; ++p) {
@@ -117,12 +128,9 @@ inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
 [[nodiscard]] inline bool Lies_Ganzzahl_Gepuffert(FILE* f, int* wert, int min, int max)
 {
     const Lesevorrat v = Get_Lesevorrat(f);
-    const char* p = v.anfang;
+    bool negativ;
+    const char* p = Skip_Leer_Vorzeichen(v, &negativ);
     if (!p) return false;
-    while (p < v.ende && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
-    if (p == v.ende) return false;
-    const bool negativ = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
     const char* ziffern = p;
     int betrag = 0;
     for (; p < v.ende && *p >= '0' && *p <= '9'; ++p) {

@@ -25,6 +25,16 @@ FILE* Strom(const char* text)
     return f;
 }
 
+// The text in a file read through a buffer of platz->size() bytes.
+FILE* Strom_Mit_Puffer(const std::string& text, std::vector<char>* platz)
+{
+    FILE* f = std::tmpfile();
+    if (!f || setvbuf(f, platz->data(), _IOFBF, platz->size()) != 0) return nullptr;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
 std::string Rest(FILE* f)
 {
     std::string r;
@@ -223,12 +233,9 @@ TEST_F(ZahlenLesen, RealNumbersReadAsFscanfReadsThemAcrossBufferEnds)
     for (size_t puffer : {1, 2, 3, 5, 8, 64}) {
         SCOPED_TRACE(puffer);
         FILE* a = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-        FILE* b = std::tmpfile();
-        ASSERT_TRUE(a && b);
         std::vector<char> platz(puffer);
-        ASSERT_EQ(setvbuf(b, platz.data(), _IOFBF, puffer), 0);
-        std::fwrite(text.data(), 1, text.size(), b);
-        std::rewind(b);
+        FILE* b = Strom_Mit_Puffer(text, &platz);
+        ASSERT_TRUE(a && b);
         int n = 0;
         for (;; ++n) {
             double erwartet = 0.0, v = 0.0;
@@ -266,12 +273,9 @@ TEST_F(ZahlenLesen, WholeNumbersReadAlikeAcrossBufferEnds)
     for (size_t puffer : {1, 2, 3, 5, 64}) {
         SCOPED_TRACE(puffer);
         FILE* a = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-        FILE* b = std::tmpfile();
-        ASSERT_TRUE(a && b);
         std::vector<char> platz(puffer);
-        ASSERT_EQ(setvbuf(b, platz.data(), _IOFBF, puffer), 0);
-        std::fwrite(text.data(), 1, text.size(), b);
-        std::rewind(b);
+        FILE* b = Strom_Mit_Puffer(text, &platz);
+        ASSERT_TRUE(a && b);
         int n = 0;
         for (int erwartet = 0, v = 0; std::fscanf(a, " %d", &erwartet) == 1; ++n) {
             ASSERT_TRUE(Lies_Ganzzahl(b, &v)) << n;

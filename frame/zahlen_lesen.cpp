@@ -1,8 +1,10 @@
 #include "frame/zahlen_lesen.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #if defined(__x86_64__)
 #include <xmmintrin.h>
 #endif
@@ -106,10 +108,146 @@ bool Ganzzahl(Quelle& q, int* wert, int min, int max, Zahlbasis art) {
 
 bool Zulaessig(double v, double grenze) { return std::isfinite(v) && std::fabs(v) <= grenze; }
 
+// The characters of one number as " %lf" takes them from the stream: short
+// ones in place, long mantissas beside.
+class Zahltext {
+public:
+    void Add(char c)
+    {
+        if (n_ + 1 < sizeof kurz_) kurz_[n_] = c;
+        else Add_Lang(c);
+        ++n_;
+    }
+    size_t Size() const { return n_; }
+    char Last() const { return n_ < sizeof kurz_ ? kurz_[n_ - 1] : lang_.back(); }
+    // NUL-terminated: in place while there is room for the terminator.
+    const char* Text()
+    {
+        if (n_ < sizeof kurz_) {
+            kurz_[n_] = '\0';
+            return kurz_;
+        }
+        return lang_.c_str();
+    }
+
+private:
+    void Add_Lang(char c)
+    {
+        if (n_ + 1 == sizeof kurz_) lang_.assign(kurz_, n_);
+        lang_.push_back(c);
+    }
+    char kurz_[64];
+    size_t n_ = 0;
+    std::string lang_;
+};
+
+// White space as isspace takes it: the six of the C locale, and what the
+// locale adds above them.
+bool Leer(int c) { return c == ' ' || (c >= '\t' && c <= '\r') || (c >= 0x80 && std::isspace(c)); }
+
+// Reads one number as glibc's " %lf" reads it (white space, sign, "0x"
+// hexadecimal with its 'p' exponent, digits with one decimal point, an
+// exponent mark and its sign taken even where no digit follows them; the
+// first character that fits none of these is put back) and converts the
+// longest number at its start: false when there is none (nothing, a sign,
+// a point or "0x" alone).  "inf" and "nan" are not finite: refused here.
+bool Scanne_Gleitzahl(FILE* f, double* wert)
+{
+    int c;
+    do c = getc_unlocked(f);
+    while (c != EOF && Leer(c));
+    if (c == EOF) return false;
+    Zahltext t;
+    bool vorzeichen = false;
+    if (c == '-' || c == '+') {
+        t.Add(static_cast<char>(c));
+        vorzeichen = true;
+        if ((c = getc_unlocked(f)) == EOF) return false;
+    }
+    if (c == 'i' || c == 'I' || c == 'n' || c == 'N') return false;
+    bool hex = false, ziffer = false, punkt = false, exponent = false;
+    char marke = 'e';
+    // A plain decimal of at most 15 digits is its digits as an integer
+    // (exact) divided by a power of ten (exact): one rounding, the
+    // correctly rounded value that strtod gives.
+    unsigned long long ganz = 0;
+    int stellen = 0, nachkomma = 0;
+    if (c == '0') {
+        t.Add('0');
+        c = getc_unlocked(f);
+        if (c == 'x' || c == 'X') {
+            t.Add(static_cast<char>(c));
+            hex = true;
+            marke = 'p';
+            c = getc_unlocked(f);
+        } else {
+            ziffer = true;
+            stellen = 1;
+        }
+    }
+    for (; c != EOF; c = getc_unlocked(f)) {
+        if (c >= '0' && c <= '9') {
+            t.Add(static_cast<char>(c));
+            ziffer = true;
+            if (stellen < 16) {
+                ganz = ganz * 10 + static_cast<unsigned>(c - '0');
+                ++stellen;
+                if (punkt) ++nachkomma;
+            }
+        } else if (hex && !exponent && std::isxdigit(c)) {
+            t.Add(static_cast<char>(c));
+            ziffer = true;
+        } else if (exponent && t.Last() == marke && (c == '-' || c == '+')) {
+            t.Add(static_cast<char>(c));
+        } else if (ziffer && !exponent && (c | 0x20) == marke) {
+            t.Add(marke);
+            exponent = punkt = true;
+        } else if (c == '.' && !punkt) {
+            t.Add('.');
+            punkt = true;
+        } else {
+            std::ungetc(c, f);
+            break;
+        }
+    }
+    if (t.Size() == (vorzeichen ? 1u : 0u) || (hex && t.Size() == (vorzeichen ? 3u : 2u))) return false;
+    if (!hex && !exponent && ziffer && stellen <= 15) {
+        const double v = static_cast<double>(ganz) / ZEHNERPOTENZEN[nachkomma];
+        *wert = t.Text()[0] == '-' ? -v : v;
+        return true;
+    }
+    const char* text = t.Text();
+    const char* ende = text + t.Size();
+    // Other decimals: from_chars gives the correctly rounded value too; it
+    // takes no '+'.  Hexadecimals, and what from_chars leaves out of range
+    // (underflow to zero, which strtod gives), go through strtod.
+    if (!hex) {
+        const char* anfang = text[0] == '+' ? text + 1 : text;
+        double v;
+        const std::from_chars_result r = std::from_chars(anfang, ende, v);
+        if (r.ec == std::errc() && r.ptr != anfang) {
+            *wert = v;
+            return true;
+        }
+    }
+    char* gelesen = nullptr;
+    const double v = std::strtod(text, &gelesen);
+    if (gelesen == text) return false;
+    *wert = v;
+    return true;
+}
+
 }  // namespace
 
 bool Lies_Ganzzahl(FILE* f, int* wert, int min, int max, Zahlbasis basis) {
     if (!f || !wert) return false;
+    // A leading zero is the octal mark of "%i": those go the long way.
+    if (basis == Zahlbasis::Dezimal) {
+        flockfile(f);
+        const bool gelesen = Lies_Ganzzahl_Gepuffert(f, wert, min, max);
+        funlockfile(f);
+        if (gelesen) return true;
+    }
     Stromquelle q{f};
     return Ganzzahl(q, wert, min, max, basis);
 }
@@ -125,12 +263,16 @@ bool Text_Ganzzahl(const char* text, int* wert, int* gelesen, int min, int max, 
 bool Lies_Gleitzahl(FILE* f, double* wert, double grenze) {
     if (!f || !wert) return false;
     double v;
-    int n;
+    bool gelesen;
     {
         GleitkommafallenMaskiert maskiert;
-        n = std::fscanf(f, " %lf", &v);
+        flockfile(f);
+        // What ends a plain decimal for " %lf" is anything but a digit, a
+        // second point, an exponent mark or the 'x' of "0x".
+        gelesen = Lies_Dezimalzahl_Gepuffert(f, &v, ".eExX") || Scanne_Gleitzahl(f, &v);
+        funlockfile(f);
     }
-    if (n != 1 || !Zulaessig(v, grenze)) return false;
+    if (!gelesen || !Zulaessig(v, grenze)) return false;
     *wert = v;
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include <cfenv>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 
 // Masks every floating-point trap for its scope and restores the caller's
@@ -38,6 +39,111 @@ private:
     std::fenv_t umgebung_;
 #endif
 };
+
+// The characters a stream has read ahead and not handed out yet: its
+// buffer from the read position on (glibc); empty where the library keeps
+// them out of reach or the stream is not reading now.  Taking n of them
+// (Skip_Lesevorrat, n at most as many as there are) is reading them with
+// getc: a reader may look at them first and take only what it uses.
+struct Lesevorrat {
+    const char* anfang = nullptr;
+    const char* ende = nullptr;
+};
+inline Lesevorrat Get_Lesevorrat(FILE* f)
+{
+#if defined(__GLIBC__)
+    if (f->_IO_read_ptr && f->_IO_read_ptr < f->_IO_read_end) return {f->_IO_read_ptr, f->_IO_read_end};
+#else
+    (void)f;
+#endif
+    return {};
+}
+inline void Skip_Lesevorrat(FILE* f, size_t n)
+{
+#if defined(__GLIBC__)
+    f->_IO_read_ptr += n;
+#else
+    (void)f;
+    (void)n;
+#endif
+}
+
+// Behind the white space (the six of the C locale) and a sign of what the
+// buffer holds: where the number's digits begin, or none when nothing but
+// white space is there.
+inline const char* Skip_Leer_Vorzeichen(const Lesevorrat& v, bool* negativ)
+{
+    const char* p = v.anfang;
+    if (!p) return nullptr;
+    while (p < v.ende && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    if (p == v.ende) return nullptr;
+    *negativ = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    return p;
+}
+
+// A plain decimal as the writers print it ("  -12.345678"), taken straight
+// from the stream's buffer where it lies there whole with the character
+// behind it: white space (the six of the C locale), a sign, up to 15 digits
+// with at most one point, then a character that is not '\0' and none of
+// `weiter` (those that would make it another number for the caller).  Its
+// value is the integer of the digits over the power of ten (exact operands,
+// one rounding: the value strtod gives).  True when taken; false, and
+// nothing taken, for everything else.
+inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+[[nodiscard]] inline bool Lies_Dezimalzahl_Gepuffert(FILE* f, double* wert, const char* weiter)
+{
+    const Lesevorrat v = Get_Lesevorrat(f);
+    bool negativ;
+    const char* p = Skip_Leer_Vorzeichen(v, &negativ);
+    if (!p) return false;
+    unsigned long long ganz = 0;
+    int stellen = 0, nachkomma = -1;
+    for (; p < v.ende; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            if (stellen == 15) return false;
+            ganz = ganz * 10 + static_cast<unsigned>(c - '0');
+            ++stellen;
+            if (nachkomma >= 0) ++nachkomma;
+        } else if (c == '.' && nachkomma < 0) {
+            nachkomma = 0;
+        } else {
+            break;
+        }
+    }
+    if (p == v.ende || stellen == 0 || *p == '\0') return false;
+    for (const char* z = weiter; *z; ++z)
+        if (*p == *z) return false;
+    const double w = static_cast<double>(ganz) / ZEHNERPOTENZEN[nachkomma < 0 ? 0 : nachkomma];
+    *wert = negativ ? -w : w;
+    Skip_Lesevorrat(f, static_cast<size_t>(p - v.anfang));
+    return true;
+}
+
+// The same for a whole number of up to nine digits ("  -12"), taken only
+// when it lies in [min, max] and a character other than a digit follows it
+// in the buffer.
+[[nodiscard]] inline bool Lies_Ganzzahl_Gepuffert(FILE* f, int* wert, int min, int max)
+{
+    const Lesevorrat v = Get_Lesevorrat(f);
+    bool negativ;
+    const char* p = Skip_Leer_Vorzeichen(v, &negativ);
+    if (!p) return false;
+    const char* ziffern = p;
+    int betrag = 0;
+    for (; p < v.ende && *p >= '0' && *p <= '9'; ++p) {
+        if (p - ziffern == 9) return false;
+        betrag = betrag * 10 + (*p - '0');
+    }
+    if (p == v.ende || p == ziffern) return false;
+    const int w = negativ ? -betrag : betrag;
+    if (w < min || w > max) return false;
+    *wert = w;
+    Skip_Lesevorrat(f, static_cast<size_t>(p - v.anfang));
+    return true;
+}
 
 // Number base of a whole number: decimal ("%d"), or as "%i" takes it
 // (leading "0x" hexadecimal, leading "0" octal, else decimal).

@@ -10,6 +10,7 @@
 
 #include "frame/orvi.h"
 #include "frame/texte.h"
+#include "frame/zahlen_lesen.h"
 #include "loads/lastmodell.h"
 #include "loads/textschreiber.h"
 
@@ -224,6 +225,7 @@ int Read_Einwirk_Name(FILE* stream, char* buffer)
 
 bool Read_Einwirk_Int(FILE* f, int* value)
 {
+    if (Lies_Ganzzahl_Gepuffert(f, value, INT_MIN, INT_MAX)) return true;
     int c = Naechstes_Zeichen(f);
     bool negativ = false;
     if (c == '-' || c == '+') {
@@ -252,45 +254,48 @@ bool Read_Einwirk_Int(FILE* f, int* value)
 
 bool Read_Einwirk_Double(FILE* f, double* value)
 {
+    // A sign, point or exponent mark behind the digits belongs to the
+    // characters taken below.
+    if (Lies_Dezimalzahl_Gepuffert(f, value, "+-.eE")) return true;
     char text[64];
     int n = 0;
+    // Plain decimals ("-12.345678") as the writers print them: the integer
+    // of all digits divided by the power of ten is the correctly rounded
+    // value, as strtod gives it, without its general machinery.  It is
+    // gathered while the characters are read; anything else (more than 15
+    // digits, an exponent, a second sign or point) goes through strtod.
+    bool schlicht = true, negativ = false;
+    long long ziffern = 0;
+    int stellen = 0, nachkomma = -1;
     int c = Naechstes_Zeichen(f);
-    while (c != EOF && (std::isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) {
+    for (; c != EOF; c = getc_unlocked(f)) {
+        const bool ziffer = c >= '0' && c <= '9';
+        if (!ziffer && c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') break;
         if (n == int(sizeof text) - 1) return false;
         text[n++] = char(c);
-        c = getc_unlocked(f);
+        if (ziffer) {
+            if (stellen >= 15) {
+                schlicht = false;
+            } else {
+                ziffern = ziffern * 10 + (c - '0');
+                ++stellen;
+                if (nachkomma >= 0) ++nachkomma;
+            }
+        } else if (c == '.' && nachkomma < 0) {
+            nachkomma = 0;
+        } else if ((c == '-' || c == '+') && n == 1) {
+            negativ = c == '-';
+        } else {
+            schlicht = false;
+        }
     }
     if (c != EOF) std::ungetc(c, f);
     text[n] = '\0';
     if (n == 0) return false;
-    // Plain decimals ("-12.345678") as the writers print them: the integer
-    // of all digits divided by the power of ten is the correctly rounded
-    // value, as strtod gives it, without its general machinery.
-    {
-        int i = 0;
-        const bool negativ = text[0] == '-';
-        if (text[0] == '-' || text[0] == '+') ++i;
-        long long ziffern = 0;
-        int stellen = 0, nachkomma = -1, anzahl = 0;
-        for (; i < n; ++i) {
-            const char z = text[i];
-            if (z == '.' && nachkomma < 0) {
-                nachkomma = 0;
-                continue;
-            }
-            if (z < '0' || z > '9' || stellen >= 15) break;
-            ziffern = ziffern * 10 + (z - '0');
-            ++stellen;
-            ++anzahl;
-            if (nachkomma >= 0) ++nachkomma;
-        }
-        if (i == n && anzahl > 0 && nachkomma <= 15) {
-            static const double zehn[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double v = double(ziffern) / zehn[nachkomma < 0 ? 0 : nachkomma];
-            *value = negativ ? -v : v;
-            return true;
-        }
+    if (schlicht && stellen > 0) {
+        const double v = double(ziffern) / ZEHNERPOTENZEN[nachkomma < 0 ? 0 : nachkomma];
+        *value = negativ ? -v : v;
+        return true;
     }
     char* ende = nullptr;
     errno = 0;

@@ -54,6 +54,91 @@ TEST(Zahlen, DecimalsReadAsStrtodReadsThem)
     }
 }
 
+// What the reader takes: the characters of a number up to the first other
+// one (put back), the whole of them converted (to strtod's value) or the
+// number refused.
+TEST(Zahlen, NumbersTakenWholeOrRefused)
+{
+    struct Fall {
+        std::string text;
+        bool ok;
+        std::string rest;
+    };
+    const Fall faelle[] = {
+        {" \n-12.345678 7", true, " 7"},
+        {"+.5x", true, "x"},
+        {"-0.000000\n", true, "\n"},
+        {"123456789012345.5 ", true, " "},  // 16 digits
+        {"9999999999999999999999", true, ""},
+        {"1.5e3;", true, ";"},
+        {"2.5E-1", true, ""},
+        {"1.2.3 4", false, " 4"},
+        {"5+ 4", false, " 4"},
+        {"--5", false, ""},
+        {"-", false, ""},
+        {".", false, ""},
+        {"1e999", false, ""},
+        {"x1", false, "x1"},
+        {std::string(63, '1') + " 2", true, " 2"},
+        {std::string(64, '1') + " 2", false, " 2"},  // longer than any field: refused
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        FILE* f = std::tmpfile();
+        std::fputs(fall.text.c_str(), f);
+        std::rewind(f);
+        double v = 4711.0;
+        ASSERT_EQ(Read_Einwirk_Double(f, &v), fall.ok);
+        if (fall.ok) {
+            const double r = std::strtod(fall.text.c_str(), nullptr);
+            EXPECT_EQ(v, r);
+            EXPECT_EQ(std::signbit(v), std::signbit(r));
+        } else {
+            EXPECT_EQ(v, 4711.0);
+        }
+        std::string rest;
+        for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
+        EXPECT_EQ(rest, fall.rest);
+        std::fclose(f);
+    }
+}
+
+// Numbers one after the other through buffers that end inside them: the
+// same values, and the same rest, as through a buffer that holds them all.
+TEST(Zahlen, NumbersReadAlikeAcrossBufferEnds)
+{
+    std::mt19937_64 zufall(3);
+    std::uniform_real_distribution<double> gleich(-1e4, 1e4);
+    std::string text;
+    char t[64];
+    for (int i = 0; i < 2000; ++i) {
+        std::snprintf(t, sizeof t, i % 3 == 0 ? " %f" : (i % 3 == 1 ? "\n%.17g" : "  %.2e"), gleich(zufall));
+        text += t;
+    }
+    text += " 1.2.3 x";
+    auto lies = [&](size_t puffer, std::vector<double>* werte) {
+        FILE* f = std::tmpfile();
+        std::vector<char> platz(puffer);
+        EXPECT_EQ(setvbuf(f, platz.data(), _IOFBF, puffer), 0);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::rewind(f);
+        for (double v; Read_Einwirk_Double(f, &v);) werte->push_back(v);
+        std::string rest;
+        for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
+        std::fclose(f);
+        return rest;
+    };
+    std::vector<double> ganz;
+    const std::string rest = lies(1 << 16, &ganz);
+    EXPECT_EQ(ganz.size(), 2000u);
+    EXPECT_EQ(rest, " x");
+    for (size_t puffer : {1, 2, 3, 7}) {
+        std::vector<double> stueckweise;
+        EXPECT_EQ(lies(puffer, &stueckweise), rest) << puffer;
+        EXPECT_EQ(stueckweise, ganz) << puffer;
+    }
+}
+
 TEST(Zahlen, LinePiecesAsPrintfGivesThem)
 {
     FILE* f = std::tmpfile();

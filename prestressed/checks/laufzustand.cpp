@@ -21,6 +21,8 @@ void Reset_Laufzustand_Punkte()
     Reset_KuS_Registrierung();
 }
 
+int Get_Laufgeneration() { return generation; }
+
 const Nachweispunktsatz* Get_Punktsatz(Punktsatzkopie* k, int index)
 {
     if (k->index != index || k->generation != generation || CurOb_Application_Number_() == ANWENDUNG_ZWEI_NORMEN) {

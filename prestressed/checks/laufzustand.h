@@ -6,6 +6,8 @@
 #pragma once
 
 void Reset_Laufzustand_Punkte();
+// Counts the runs: changes with every Reset_Laufzustand_Punkte.
+int Get_Laufgeneration();
 
 #include "prestressed/checks/nachweispunkt.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "frame/orvi.h"
 #include "kit/meldung.h"
@@ -30,6 +32,29 @@ void Ecken_Null(double werte[16])
 }
 
 const int ECKPUNKTE[5][4] = {{0, 1, 2, 3}, {0, 1, 5, 6}, {0, 1, 6, 7}, {16, 4, 9, 11}, {0, 1, 2, 3}};
+
+// Application 53 builds the context of a point from its record, its
+// parameters and the run's files for every load case, and its load cases
+// come one after the other: the context built last is taken again while
+// the run, the point, its parameters and its record are the same.
+struct Punktkontext {
+    NachweiskontextPtr k;
+    int generation = -1;
+    int punktnummer = -1;
+    Punktparameter_Werte p{};
+    Nachweispunktsatz s{};
+
+    static bool Gleich(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    bool Passt(const Punktparameter_Werte& q, int nummer, const Nachweispunktsatz& t) const
+    {
+        return k && generation == Get_Laufgeneration() && punktnummer == nummer && p.satznummer == q.satznummer &&
+               p.a == q.a && p.b == q.b && Gleich(p.x, q.x) && Gleich(p.laenge, q.laenge) &&
+               p.vorspannstab == q.vorspannstab && p.seite == q.seite && Gleich(p.winkel, q.winkel) &&
+               std::memcmp(s.kopf, t.kopf, sizeof s.kopf) == 0 &&
+               std::memcmp(s.koerper, t.koerper, sizeof s.koerper) == 0 && Gleich(s.winkel_kopf, t.winkel_kopf) &&
+               Gleich(s.winkel_koerper, t.winkel_koerper);
+    }
+};
 
 }  // namespace
 
@@ -70,10 +95,25 @@ int Prepare_Nachweispunkt_Daten(const Punktparameter_Werte& p, int punktnummer, 
         Show_Meldung(9903, MELDUNGSMODUS_FATAL, "%s", "Unzulässiger_Lasttyp");
         std::exit(0);
     }
-    NachweiskontextPtr kp = Create_Nachweiskontext();
-    if (!kp) Show_Meldung(9901, MELDUNGSMODUS_FATAL, "%s %s ", "", "Nachweisinitialisierung");
-    Nachweiskontext& k = *kp;
-    (void)Load_Nachweiskontext_Punkt(&k, punktnummer, p, s);
+    static Punktkontext letzter;
+    NachweiskontextPtr eigener;
+    const Nachweiskontext* kp;
+    if (anwendung == ANWENDUNG_ZWEI_NORMEN && letzter.Passt(p, punktnummer, s)) {
+        kp = letzter.k.get();
+    } else {
+        eigener = Create_Nachweiskontext();
+        if (!eigener) Show_Meldung(9901, MELDUNGSMODUS_FATAL, "%s %s ", "", "Nachweisinitialisierung");
+        (void)Load_Nachweiskontext_Punkt(eigener.get(), punktnummer, p, s);
+        kp = eigener.get();
+        if (anwendung == ANWENDUNG_ZWEI_NORMEN) {
+            letzter.k = std::move(eigener);
+            letzter.generation = Get_Laufgeneration();
+            letzter.punktnummer = punktnummer;
+            letzter.p = p;
+            letzter.s = s;
+        }
+    }
+    const Nachweiskontext& k = *kp;
     const bool drehen = std::fabs(p.winkel) >= NULL_TOL;
     const double c = std::cos(p.winkel), sn = std::sin(p.winkel);
     if (drehen) Rotate_Schnittgroessenpaar(c, sn, My, Mz, &My, &Mz);

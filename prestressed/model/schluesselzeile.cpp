@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "frame/zahlen_lesen.h"
 
@@ -11,25 +11,22 @@ namespace {
 
 // Reads lines from the start up to the first one `passt` accepts (which
 // does not read the file).  A section sought near the end, or missing,
-// reads the whole file: the stream is locked once, not per character.
+// reads the whole file: getline takes a line at a time out of the stream's
+// buffer, not character by character.
 template <typename Passt>
 int Suche_Zeile(FILE* datei, Passt passt)
 {
     std::rewind(datei);
-    struct Sperre {
-        FILE* f;
-        explicit Sperre(FILE* d) : f(d) { flockfile(f); }
-        ~Sperre() { funlockfile(f); }
-    } sperre{datei};
-    std::string zeile;
-    for (;;) {
-        zeile.clear();
-        int c;
-        while ((c = getc_unlocked(datei)) != EOF && c != '\n') zeile.push_back(static_cast<char>(c));
-        if (zeile.empty() && c == EOF) return 0;
-        if (passt(zeile.c_str())) return 1;
-        if (c == EOF) return 0;
+    struct Zeile {
+        char* text = nullptr;
+        size_t platz = 0;
+        ~Zeile() { std::free(text); }
+    } zeile;
+    for (ssize_t n; (n = getline(&zeile.text, &zeile.platz, datei)) > 0;) {
+        if (zeile.text[n - 1] == '\n') zeile.text[n - 1] = '\0';
+        if (passt(zeile.text)) return 1;
     }
+    return 0;
 }
 
 }  // namespace

@@ -539,6 +539,59 @@ TEST_F(Vorbereitung, BoxGirderCornersZeroCasesAndTheTendonForceMode)
     EXPECT_EQ(Run_Im_Laufrahmen([&] { return Prepare_Nachweispunkt_Daten(p, 0, s, lf, null); }), MELDUNG_ABBRUCHCODE);
 }
 
+// Under application 53 the context of a point is built for each load case;
+// the one built last serves the next load case only while the run, the
+// point, its parameters and its record are the same.  The corners are those
+// of a context built afresh at every step.
+TEST_F(Vorbereitung, LoadCasesOfAPointUnderApplication53SeeTheirOwnSection)
+{
+    setenv("ZEV_APPNUMBER", "53", 1);
+    Rechtecke(100, 200);
+    Schreibe_Dateien();
+    Spannglied(50);
+    const Nachweispunktsatz s = Satz();
+    Lastfallangaben lf;
+    auto ecken = [&](const Punktparameter_Werte& p, const Nachweispunktsatz& satz, int punkt, double N) {
+        double w[16] = {};
+        w[KOMPONENTE_N] = N;
+        w[KOMPONENTE_MY] = 150;
+        EXPECT_EQ(Prepare_Nachweispunkt_Daten(p, punkt, satz, lf, w), 1);
+        return std::vector<double>(w + KOMPONENTE_ECKE1, w + KOMPONENTE_ECKE4 + 1);
+    };
+    auto frisch = [&](const Punktparameter_Werte& p, const Nachweispunktsatz& satz, int punkt, double N) {
+        NachweiskontextPtr k = Create_Nachweiskontext();
+        EXPECT_EQ(Load_Nachweiskontext_Punkt(k.get(), punkt, p, satz), KONTEXT_GEBAUT);
+        const int art = Get_Querschnittswerte_Zuordnung()[lf.lastart];
+        std::vector<double> e;
+        for (int i = 0; i < 4; ++i)
+            e.push_back(Calc_Spannung_Querschnittspunkt(art, k->umrisse[0].y[i], k->umrisse[0].z[i], N, 150, 0,
+                                                        k->werte, 0, 0));
+        return e;
+    };
+    const Punktparameter_Werte unten = punkt_hilfen::Punkt(0, 1, 0.0);
+    Punktparameter_Werte oben = unten;
+    oben.x = 1.0;  // the same point number at the other end: 80 x 200
+    const std::vector<double> e100 = ecken(unten, s, 0, -1000);
+    EXPECT_EQ(e100, frisch(unten, s, 0, -1000));
+    EXPECT_EQ(ecken(unten, s, 0, -1000), e100);  // the next load case, the same context
+    const std::vector<double> e200 = ecken(oben, s, 0, -1000);
+    EXPECT_NE(e200, e100);
+    EXPECT_EQ(e200, frisch(oben, s, 0, -1000));
+    EXPECT_EQ(ecken(unten, s, 0, -1000), e100);
+    // A new run over other sections (and without the section values of the
+    // last): the same point and record see the new library.
+    Querschnittsbibliothek().Leeren();
+    Rechtecke(60, 200);
+    ASSERT_EQ(Write_Brq1_Ein(), 0);
+    Close_Nachweis_Arbeitsdateien();
+    std::filesystem::remove(Pfad("Brqu.tmp"));
+    std::filesystem::remove(Pfad("Brq2.tmp"));
+    const std::vector<double> e60 = ecken(unten, s, 0, -1000);
+    EXPECT_NE(e60, e100);
+    std::filesystem::remove(Pfad("Brqu.tmp"));
+    EXPECT_EQ(e60, frisch(unten, s, 0, -1000));
+}
+
 // The load type of a load case comes from its folders of art 1000: the
 // first group value other than 100000 .. 100002, walking up; 100002 asks
 // for the prestress additions.  Without such a folder the type is 0.

@@ -51,14 +51,11 @@ inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int 
 }
 
 // Stress of a segment at a strain, and its tangent when et is given (the
-// forces alone need no tangent).  ART is the segment's kind when the caller
-// knows it (the shape's switch then folds away), else negative.
-template <int ART = -1>
+// forces alone need no tangent).
 [[gnu::always_inline]] inline double spannung(const Linienabschnitt& a, double eps, double* et) {
-  const int art = ART >= 0 ? ART : a.art;
   double t = (eps - a.von) * a.skala;
-  if (et) *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(art, t, a.parameter);
-  return a.amplitude * Abschnitt_Form(art, t, a.parameter) + a.offset;
+  if (et) *et = a.skala * a.amplitude * Abschnitt_Form_Ableitung(a.art, t, a.parameter);
+  return a.amplitude * Abschnitt_Form(a.art, t, a.parameter) + a.offset;
 }
 
 // Walks the chord from (y1, z1) to (y2, z2) in the direction of rising
@@ -151,8 +148,9 @@ inline void integriere_linie(const Integrand* tab, double e0, double k, double y
 
 // The strip between the chord and the axis z' = 0; boundary integral
 // int int g dA = -oint (int g dz) dy.
-[[gnu::always_inline]] inline void integriere_flaechenkante(const Integrand* tab, double e0, double k, double y1, double z1, double y2,
-                                     double z2, double f, Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline void integriere_flaechenkante(const Integrand* tab, double e0, double k, double y1,
+                                                            double z1, double y2, double z2, double f,
+                                                            Schnittgroessenintegral* I, int flags) {
   if (y1 == y2) return;
   if (y2 < y1) {
     std::swap(y1, y2);
@@ -174,31 +172,24 @@ inline void integriere_linie(const Integrand* tab, double e0, double k, double y
                  return;
                }
                double dy = yb - ya, dz = zb - za;
-               auto gauss = [&]<int ART>() __attribute__((always_inline)) {
-                 for (int i = 0; i < 3; ++i) {
-                   double y = ya + GAUSS3_T[i] * dy, z = za + GAUSS3_T[i] * dz;
-                   double et = 0.0;
-                   double wz = GAUSS3_W[i] * z * m;
-                   double s = spannung<ART>(a, e0 + k * y, steif ? &et : nullptr) * wz;
-                   sN += s;
-                   sMy += s * z;
-                   sMz += s * y;
-                   if (steif) {
-                     et *= wz;
-                     kz += et;
-                     kz2 += et * z;
-                     kz3 += et * z * z;
-                     kyz += et * y;
-                     kyz2 += et * y * z;
-                     ky2z += et * y * y;
-                   }
+               for (int i = 0; i < 3; ++i) {
+                 double y = ya + GAUSS3_T[i] * dy, z = za + GAUSS3_T[i] * dz;
+                 double et = 0.0;
+                 double wz = GAUSS3_W[i] * z * m;
+                 double s = spannung(a, e0 + k * y, steif ? &et : nullptr) * wz;
+                 sN += s;
+                 sMy += s * z;
+                 sMz += s * y;
+                 if (steif) {
+                   et *= wz;
+                   kz += et;
+                   kz2 += et * z;
+                   kz3 += et * z * z;
+                   kyz += et * y;
+                   kyz2 += et * y * z;
+                   ky2z += et * y * y;
                  }
-               };
-               // The parabola of the concrete laws and the straight line of
-               // the steel ones with their shapes folded in.
-               if (a.art == ABSCHNITT_PARABEL) gauss.template operator()<ABSCHNITT_PARABEL>();
-               else if (a.art == ABSCHNITT_LINEAR) gauss.template operator()<ABSCHNITT_LINEAR>();
-               else gauss.template operator()<-1>();
+               }
              });
   Momente mo;
   mo.s = sN;

@@ -148,8 +148,9 @@ inline void integriere_linie(const Integrand* tab, double e0, double k, double y
 
 // The strip between the chord and the axis z' = 0; boundary integral
 // int int g dA = -oint (int g dz) dy.
-inline void integriere_flaechenkante(const Integrand* tab, double e0, double k, double y1, double z1, double y2,
-                                     double z2, double f, Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline void integriere_flaechenkante(const Integrand* tab, double e0, double k, double y1,
+                                                            double z1, double y2, double z2, double f,
+                                                            Schnittgroessenintegral* I, int flags) {
   if (y1 == y2) return;
   if (y2 < y1) {
     std::swap(y1, y2);

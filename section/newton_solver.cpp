@@ -10,7 +10,12 @@ namespace {
 // full first step overshoots where the tension zone has no stiffness.
 const int HALBIERUNGEN = 4;
 
-double norm2(int n, const double* f) {
+// The routines take the size as a template argument, 0 for a size known
+// only at run time: the three-unknown searches get loops of fixed length,
+// with the same operations in the same order.
+template <int N>
+double norm2(int n_lauf, const double* f) {
+  const int n = N > 0 ? N : n_lauf;
   double s = 0.0;
   for (int i = 0; i < n; ++i) s += f[i] * f[i];
   return s;
@@ -18,7 +23,9 @@ double norm2(int n, const double* f) {
 
 // Solves J d = -f by elimination with partial pivoting; false when a pivot
 // is zero or d is not finite.
-bool newtonschritt(int n, const double* fjac, int ldfjac, const double* fvec, double* d) {
+template <int N>
+bool newtonschritt(int n_lauf, const double* fjac, int ldfjac, const double* fvec, double* d) {
+  const int n = N > 0 ? N : n_lauf;
   double a[NEWTON_MAX_N][NEWTON_MAX_N + 1];
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) a[i][j] = fjac[i + j * ldfjac];
@@ -45,15 +52,13 @@ bool newtonschritt(int n, const double* fjac, int ldfjac, const double* fvec, do
   return true;
 }
 
-}  // namespace
-
-Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac,
-                            int ldfjac, int maxit, int* schritte) {
-  if (schritte) *schritte = 0;
-  if (!fcn || n < 1 || n > NEWTON_MAX_N || ldfjac < n || !x || !fvec || !fjac) return Newton_Ausgang::Eingabe;
+template <int N>
+Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x, double* fvec, double* fjac,
+                     int ldfjac, int maxit, int* schritte) {
+  const int n = N > 0 ? N : n_lauf;
   // Two sets of point, residuals and Jacobian (leading dimension n): the
   // accepted one and the trial; they swap when a step is taken.
-  double p[2][NEWTON_MAX_N], f[2][NEWTON_MAX_N], J[2][NEWTON_MAX_N * NEWTON_MAX_N], d[NEWTON_MAX_N];
+  double p[2][NEWTON_MAX_N] = {}, f[2][NEWTON_MAX_N], J[2][NEWTON_MAX_N * NEWTON_MAX_N], d[NEWTON_MAX_N];
   int a = 0;
   int auswertungen = 0;
   double norm[2] = {0.0, 0.0};
@@ -67,7 +72,7 @@ Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* 
       ausgang = Newton_Ausgang::Konvergiert;
       return false;
     }
-    norm[s] = norm2(n, f[s]);
+    norm[s] = norm2<N>(n, f[s]);
     if (anfrage == 0 || !std::isfinite(norm[s])) {
       ausgang = Newton_Ausgang::Auswertung;
       return false;
@@ -77,7 +82,7 @@ Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* 
   for (int i = 0; i < n; ++i) p[0][i] = x[i];
   if (auswerten(0)) {
     for (int schritt = 0; schritt < maxit; ++schritt) {
-      if (!newtonschritt(n, J[a], n, f[a], d)) {
+      if (!newtonschritt<N>(n, J[a], n, f[a], d)) {
         ausgang = Newton_Ausgang::Singulaer;
         break;
       }
@@ -105,4 +110,14 @@ Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* 
   }
   if (schritte) *schritte = auswertungen;
   return ausgang;
+}
+
+}  // namespace
+
+Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac,
+                            int ldfjac, int maxit, int* schritte) {
+  if (schritte) *schritte = 0;
+  if (!fcn || n < 1 || n > NEWTON_MAX_N || ldfjac < n || !x || !fvec || !fjac) return Newton_Ausgang::Eingabe;
+  if (n == 3) return loese<3>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, schritte);
+  return loese<0>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, schritte);
 }

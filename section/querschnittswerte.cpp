@@ -1,7 +1,10 @@
 #include "section/querschnittswerte.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "section/element_integration.h"
 #include "section/linienabschnitte.h"
@@ -139,12 +142,90 @@ int Calc_Querschnittswerte_Gruppe(Querschnitt* q, Querschnittsgruppe* g, int stu
   return 1;
 }
 
-int Calc_Querschnittswerte(Querschnitt* q, int maske, int stufe, Querschnittswerte* e) {
-  if (!e) return 0;
-  *e = Querschnittswerte{};
-  if (!q) return 0;
-  if (stufe < 1) stufe = 1000;
-  Update_Querschnitt(q, 0);
+namespace {
+
+// What the values of a selection come from, word by word: the selection,
+// the level and the path, then for every selected group its area factor,
+// kind and count and for every member the node coordinates in the
+// reference system and the member's value, in the order the sums take
+// them.  Equal words give equal values, whichever model they come from.
+// `nimm` takes one word and returns false to stop the walk.
+template <class Nimm>
+[[gnu::always_inline]] inline bool gehe_eingaben(const Querschnitt* q, int maske, int stufe, Nimm&& nimm) {
+  auto wort = [](double d) __attribute__((always_inline)) {
+    std::uint64_t w;
+    std::memcpy(&w, &d, sizeof w);
+    return w;
+  };
+  auto knoten = [&](const Querschnittsknoten* k) __attribute__((always_inline)) {
+    return nimm(wort(k->y_bezug)) && nimm(wort(k->z_bezug));
+  };
+  if (!nimm((std::uint64_t)(std::uint32_t)maske) || !nimm((std::uint64_t)stufe) ||
+      !nimm((std::uint64_t)Get_Schnittgroessen_Weg()) || !nimm((std::uint64_t)q->gruppen.count))
+    return false;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    const bool mit = g && g->linie && ausgewaehlt(g, maske);
+    if (!nimm(mit)) return false;
+    if (!mit) continue;
+    if (!nimm(wort(g->flaechenfaktor)) || !nimm((std::uint64_t)(std::uint32_t)g->art) ||
+        !nimm((std::uint64_t)g->glieder.count))
+      return false;
+    switch (g->art) {
+      case GRUPPE_PUNKTE:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+          const bool da = m && m->knoten;
+          if (!nimm(da) || (da && (!knoten(m->knoten) || !nimm(wort(m->wert))))) return false;
+        }
+        break;
+      case GRUPPE_FLAECHE:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Querschnittskante* k = static_cast<const Querschnittskante*>(g->glieder.items[j]);
+          const bool da = k && k->anfang && k->ende;
+          if (!nimm(da) || (da && (!knoten(k->anfang) || !knoten(k->ende)))) return false;
+        }
+        break;
+      case GRUPPE_KREIS:
+        if (!nimm(g->mittelpunkt != nullptr) || !nimm(wort(g->radius)) || (g->mittelpunkt && !knoten(g->mittelpunkt)))
+          return false;
+        break;
+      case GRUPPE_LINIEN:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+          const bool da = m && m->kante && m->kante->anfang && m->kante->ende;
+          if (!nimm(da) || (da && (!nimm(wort(m->wert)) || !knoten(m->kante->anfang) || !knoten(m->kante->ende))))
+            return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// The last values computed on this thread with what they came from; the
+// searches ask for the same ones of an unchanged model again and again.
+struct Gemerkte_Werte {
+  std::vector<std::uint64_t> eingaben;
+  Querschnittswerte werte{};
+  int ok = 0;
+};
+constexpr int GEMERKTE_ANZAHL = 4;
+thread_local Gemerkte_Werte gemerkt[GEMERKTE_ANZAHL];
+thread_local int gemerkt_naechster = 0;
+
+bool gleiche_eingaben(const Querschnitt* q, int maske, int stufe, const Gemerkte_Werte& m) {
+  // Every count comes before what it counts, so while the words agree the
+  // walk takes as many as were kept and never reads past them.
+  if (m.eingaben.empty()) return false;
+  const std::uint64_t* p = m.eingaben.data();
+  auto gleich = [&](std::uint64_t w) __attribute__((always_inline)) { return *p++ == w; };
+  return gehe_eingaben(q, maske, stufe, gleich);
+}
+
+int rechne(Querschnitt* q, int maske, int stufe, Querschnittswerte* e) {
   int ok = 1;
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
@@ -177,5 +258,31 @@ int Calc_Querschnittswerte(Querschnitt* q, int maske, int stufe, Querschnittswer
       }
     }
   }
+  return ok;
+}
+
+}  // namespace
+
+int Calc_Querschnittswerte(Querschnitt* q, int maske, int stufe, Querschnittswerte* e) {
+  if (!e) return 0;
+  *e = Querschnittswerte{};
+  if (!q) return 0;
+  if (stufe < 1) stufe = 1000;
+  Update_Querschnitt(q, 0);
+  for (const Gemerkte_Werte& m : gemerkt)
+    if (gleiche_eingaben(q, maske, stufe, m)) {
+      *e = m.werte;
+      return m.ok;
+    }
+  const int ok = rechne(q, maske, stufe, e);
+  Gemerkte_Werte& m = gemerkt[gemerkt_naechster];
+  gemerkt_naechster = (gemerkt_naechster + 1) % GEMERKTE_ANZAHL;
+  m.eingaben.clear();
+  gehe_eingaben(q, maske, stufe, [&](std::uint64_t w) {
+    m.eingaben.push_back(w);
+    return true;
+  });
+  m.werte = *e;
+  m.ok = ok;
   return ok;
 }

@@ -117,15 +117,22 @@ struct Arbeitsebene {
         integriere_punkt(tab, e0, k, y1, z1, m->wert, f, I, flags);
       }
       return 1;
-    case GRUPPE_FLAECHE:
+    case GRUPPE_FLAECHE: {
+      // An outline's edges follow one another: the end just turned is
+      // mostly the next edge's start.
+      const Querschnittsknoten* letztes = nullptr;
+      double yl = 0.0, zl = 0.0;
       for (int i = 0; i < n; ++i) {
         const Querschnittskante* kante = static_cast<const Querschnittskante*>(glieder[i]);
         if (!kante || !kante->anfang || !kante->ende) continue;
-        d(kante->anfang, &y1, &z1);
+        if (kante->anfang == letztes) y1 = yl, z1 = zl;
+        else d(kante->anfang, &y1, &z1);
         d(kante->ende, &y2, &z2);
+        letztes = kante->ende, yl = y2, zl = z2;
         integriere_flaechenkante(tab, e0, k, y1, z1, y2, z2, f, I, flags);
       }
       return 1;
+    }
     case GRUPPE_KREIS:
       if (g->mittelpunkt) {
         d(g->mittelpunkt, &y1, &z1);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "section/bench/bench_querschnitte.h"
 #include "section/dehnungssuche.h"
 #include "section/querschnittswerte.h"
 #include "section/sicherheit.h"
@@ -16,7 +17,9 @@ namespace {
 
 const double PI = 4.0 * std::atan(1.0);
 
-const Spannungsdehnungslinie* linie(const char* name) { return Find_Spannungsdehnungslinie_Bibliothek(name); }
+using bench_querschnitte::l_form20;
+using bench_querschnitte::l_form8;
+using bench_querschnitte::linie;
 
 Querschnitt* rechteck8() {
   double y[4] = {-0.15, 0.15, 0.15, -0.15}, z[4] = {-0.25, -0.25, 0.25, 0.25};
@@ -24,17 +27,6 @@ Querschnitt* rechteck8() {
   double sa[8];
   for (double& a : sa) a = 3.14e-4;
   return Create_Querschnitt_aus_Polygon(1, 4, y, z, 8, sy, sz, sa, linie("C30/37"), linie("BSt 500 SA"));
-}
-
-Querschnitt* l_form20() {
-  double y[6] = {0, 0.6, 0.6, 0.25, 0.25, 0}, z[6] = {0, 0, 0.25, 0.25, 0.8, 0.8};
-  std::vector<double> sy, sz, sa;
-  for (int i = 0; i < 10; ++i) sy.push_back(0.05 + i * 0.5 / 9), sz.push_back(0.05);
-  for (int i = 0; i < 5; ++i) sy.push_back(0.05 + i * 0.5 / 4), sz.push_back(0.2);
-  for (int i = 0; i < 5; ++i) sy.push_back(i % 2 ? 0.2 : 0.05), sz.push_back(0.3 + (i / 2) * 0.22 + 0.02);
-  sa.assign(sy.size(), 2.01e-4);
-  return Create_Querschnitt_aus_Polygon(1, 6, y, z, (int)sy.size(), sy.data(), sz.data(), sa.data(), linie("C30/37"),
-                                        linie("BSt 500 SA"));
 }
 
 // An n-gon of radius 0.4 with m bars on radius 0.35.
@@ -45,16 +37,6 @@ Querschnitt* vieleck(int n, int m) {
     sy.push_back(0.35 * std::cos(2 * PI * j / m)), sz.push_back(0.35 * std::sin(2 * PI * j / m)), sa.push_back(2e-4);
   return Create_Querschnitt_aus_Polygon(1, n, y.data(), z.data(), m, sy.data(), sz.data(), sa.data(), linie("C30/37"),
                                         linie("BSt 500 SA"));
-}
-
-// L-section 600/600 with a 300/300 notch, 8 bars of 20 mm.
-Querschnitt* l_form8() {
-  double y[6] = {0, 0.6, 0.6, 0.3, 0.3, 0}, z[6] = {0, 0, 0.3, 0.3, 0.6, 0.6};
-  double sy[8] = {0.05, 0.3, 0.55, 0.55, 0.25, 0.05, 0.25, 0.05};
-  double sz[8] = {0.05, 0.05, 0.05, 0.25, 0.25, 0.55, 0.55, 0.3};
-  double sa[8];
-  for (double& a : sa) a = PI * 0.01 * 0.01;
-  return Create_Querschnitt_aus_Polygon(1, 6, y, z, 8, sy, sz, sa, linie("C30/37"), linie("BSt 500 SA"));
 }
 
 // A 16-gon of radius 0.4 with m bars on radius 0.35 and 1 % steel in all,
@@ -109,7 +91,7 @@ BENCHMARK(BM_Sicherheit<l_form20>)->Name("Sicherheit/LForm20");
 // solve) of the notched L-section under N, My, Mz about its corner.
 void BM_Dehnungszustand_LForm8(benchmark::State& state) {
   // N = -1200 kN at the centroid (0.25, 0.25) with 90 and -60 kNm about it.
-  dehnungszustand_messen(state, l_form8(), Schnittgroessen{-1200, -1200 * 0.25 + 90, 1200 * 0.25 - 60});
+  dehnungszustand_messen(state, l_form8(), bench_querschnitte::kraefte_l_form8());
 }
 BENCHMARK(BM_Dehnungszustand_LForm8)->Name("Dehnungszustand/LForm8");
 
@@ -117,7 +99,7 @@ BENCHMARK(BM_Dehnungszustand_LForm8)->Name("Dehnungszustand/LForm8");
 // utilisation at every trial plane).
 void BM_Sicherheit_LForm8(benchmark::State& state) {
   Querschnitt* q = l_form8();
-  Schnittgroessen F{-1200, -1200 * 0.25 + 90, 1200 * 0.25 - 60};
+  Schnittgroessen F = bench_querschnitte::kraefte_l_form8();
   int ok = 0;
   for (auto _ : state) {
     Ergebnis_Sicherheitsnachweis s{};

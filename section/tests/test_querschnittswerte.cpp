@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <thread>
 
 #include "section/querschnittszustand.h"
 #include "section/tests/querschnitt_bau.h"
@@ -181,4 +183,108 @@ TEST(Querschnittswerte, ACircleStaysRound) {
   EXPECT_NEAR(w.Iy0, w.Iz0, 1e-15);
   EXPECT_NEAR(w.I1, w.I2, 1e-15);
   EXPECT_EQ(w.phi, 0.0);
+}
+
+namespace {
+
+// The values computed afresh: on a thread of its own, which has kept none.
+int frisch(Querschnitt* q, int maske, int stufe, Querschnittswerte* w) {
+  int ok = 0;
+  std::thread([&] { ok = Calc_Querschnittswerte(q, maske, stufe, w); }).join();
+  return ok;
+}
+
+Querschnittsgruppe* gruppe(Querschnitt* q, int art, int welche = 0) {
+  for (int i = 0; i < Count_Querschnittsgruppen(q); ++i)
+    if (Get_Querschnittsgruppe(q, i)->art == art && welche-- == 0) return Get_Querschnittsgruppe(q, i);
+  return nullptr;
+}
+
+}  // namespace
+
+// The values of an unchanged model are kept from one call to the next; a
+// change of anything they come from, through the model's routines or its
+// fields, gives the values a fresh computation gives, to the last bit.
+TEST(Querschnittswerte, KeptValuesFollowEveryInput) {
+  using Aenderung = void (*)(Querschnitt*);
+  struct Fall {
+    const char* was;
+    Aenderung aendere;
+  } faelle[] = {
+      {"nothing", [](Querschnitt*) {}},
+      {"outline node", [](Querschnitt* q) {
+         Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 1)->ende->y += 0.01;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"outline edge to another node", [](Querschnitt* q) {
+         Querschnittskante* k = Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 0);
+         Querschnittsknoten* n = Create_Querschnittsknoten(0, 0.52, -0.31);
+         Add_Querschnittsknoten(q, n);
+         --k->ende->kopf.referenzen;
+         k->ende = n;
+         ++n->kopf.referenzen;
+       }},
+      {"edge added to the outline", [](Querschnitt* q) {
+         Querschnittskante* k = Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 0);
+         Querschnittskante* r = Create_Querschnittskante(0, k->ende, k->anfang, 0.0);
+         Add_Querschnittskante(q, r);
+         Add_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), r);
+       }},
+      {"bar node", [](Querschnitt* q) {
+         Get_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE, 1), 0)->knoten->z = -0.31;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"bar area", [](Querschnitt* q) { Get_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE, 2), 0)->wert = 7e-4; }},
+      {"bar added to a group", [](Querschnitt* q) {
+         Querschnittsknoten* n = Create_Querschnittsknoten(0, 0.2, 0.1);
+         Add_Querschnittsknoten(q, n);
+         Add_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE), n, 1e-4);
+       }},
+      {"group added", [](Querschnitt* q) {
+         Querschnittsknoten* n = Create_Querschnittsknoten(0, -0.1, 0.2);
+         Add_Querschnittsknoten(q, n);
+         Querschnittsgruppe* g = Create_Punktgruppe(0, Get_Spannungsdehnungslinie(q, 1));
+         Add_Querschnittsgruppe(q, g);
+         Add_Punktgruppe_Punkt(g, n, 4e-4);
+       }},
+      {"group removed", [](Querschnitt* q) {
+         Querschnittsgruppe* g = Remove_Querschnittsgruppe(q, Index_Querschnittsgruppe(q, gruppe(q, GRUPPE_PUNKTE, 1)));
+         Free_Querschnittsgruppe(g);
+       }},
+      {"area factor", [](Querschnitt* q) { gruppe(q, GRUPPE_PUNKTE)->flaechenfaktor = 0.6; }},
+      {"area factor zero", [](Querschnitt* q) { gruppe(q, GRUPPE_KREIS, 1)->flaechenfaktor = 0.0; }},
+      {"design flag", [](Querschnitt* q) {
+         Bewehrungsfaktor b{1, 1.0};
+         Set_Gruppe_Bewehrungsfaktor(gruppe(q, GRUPPE_PUNKTE, 2), &b);
+       }},
+      {"line type", [](Querschnitt* q) { Get_Spannungsdehnungslinie(q, 1)->typwort = LINIE_EXTERN | 7; }},
+      {"line of a group", [](Querschnitt* q) { gruppe(q, GRUPPE_PUNKTE)->linie = Get_Spannungsdehnungslinie(q, 0); }},
+      {"circle radius", [](Querschnitt* q) { gruppe(q, GRUPPE_KREIS)->radius = -0.1; }},
+      {"circle centre", [](Querschnitt* q) {
+         gruppe(q, GRUPPE_KREIS, 1)->mittelpunkt->y = 0.8;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"line thickness", [](Querschnitt* q) { Get_Liniengruppe_Linie(gruppe(q, GRUPPE_LINIEN), 0)->wert = 0.006; }},
+      {"line node", [](Querschnitt* q) {
+         Get_Liniengruppe_Linie(gruppe(q, GRUPPE_LINIEN), 0)->kante->anfang->z = -0.3;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"reference system", [](Querschnitt* q) { Set_Bezugssystem_Werte(q, 0.05, -0.1, 0.3, 0); }},
+  };
+  const int masken[] = {QW_ALLE, QW_BETON, QW_STAHL_BEMESSUNG, QW_STAHL_FEST | QW_SONSTIGE};
+  for (const Fall& f : faelle) {
+    for (int stufe : {0, 1}) {
+      for (int maske : masken) {
+        Modell q = alle_gruppenarten();
+        Querschnittswerte w, v;
+        Calc_Querschnittswerte(q.get(), maske, stufe, &w);
+        f.aendere(q.get());
+        const int ok = Calc_Querschnittswerte(q.get(), maske, stufe, &w);
+        EXPECT_EQ(ok, frisch(q.get(), maske, stufe, &v)) << f.was;
+        EXPECT_EQ(std::memcmp(&w, &v, sizeof w), 0)
+            << f.was << ", selection " << maske << ", level " << stufe << ": A " << w.A << " / " << v.A << ", Iy0 "
+            << w.Iy0 << " / " << v.Iy0;
+      }
+    }
+  }
 }

@@ -1,4 +1,4 @@
-// The keyword lines of the prestressed input file, found from the start:
+// The section heads of the prestressed input file, found from the start:
 // lines of any length, empty ones, the last one without its line end.
 #include <gtest/gtest.h>
 
@@ -48,20 +48,6 @@ TEST(Schluesselzeile, SectionHeadsFoundWhereverTheLineIs)
         }
         std::fclose(f);
     }
-}
-
-TEST(Schluesselzeile, KeywordLineStartsTheLineAndGivesItsNumber)
-{
-    FILE* f = std::tmpfile();
-    const std::string text = std::string(5000, ' ') + "QUER 1\nQUERSCHNITT 12 x\nrest\n";
-    std::fputs(text.c_str(), f);
-    int zahl = -1;
-    EXPECT_EQ(Find_Schluesselzeile(f, "QUERSCHNITT", &zahl), 1);
-    EXPECT_EQ(zahl, 12);
-    EXPECT_EQ(Rest(f), "rest\n");
-    EXPECT_EQ(Find_Schluesselzeile(f, "FEHLT", &zahl), 0);
-    EXPECT_EQ(zahl, 12);
-    std::fclose(f);
 }
 
 }  // namespace

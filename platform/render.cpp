@@ -246,7 +246,9 @@ struct Schrift {
 // after: about one character right of a letter of that text, where the text
 // has a blank, or up to one and a half characters after its end ("V    ="
 // with "Ed,Dyn" 9 pixels right of the "V"; "A" with "s1" 10 pixels, "a"
-// with "s,x" 12 pixels right of it).
+// with "s,x" 12 pixels right of it); an index that falls on a word of that
+// text (the screen font sets texts narrower than the grid) follows that
+// word ("vorh A" with "s" 39 pixels right of its start: "vorh As").
 // It is written into that text after the letter; what followed the blanks
 // there keeps its place when the index fits into them ("As,v  ="), else it
 // moves right to stand one blank after the index ("VEd,Dyn =").
@@ -266,7 +268,11 @@ void Join_Indices(std::vector<Schrift>& texte) {
             const int below = ix.y - sym.y, dx = ix.x - sym.x, n = static_cast<int>(sym.text.size());
             // Just after the symbol's end (the proportional screen font sets
             // it a few pixels off the grid's columns), else at its column.
-            const int at = std::min((dx + kCellW / 2) / kCellW, dx <= n * kCellW + kCellW + kCellW / 2 ? n : n + 1);
+            int at = std::min((dx + kCellW / 2) / kCellW, dx <= n * kCellW + kCellW + kCellW / 2 ? n : n + 1);
+            // Inside a word (the screen font sets it narrower): after that word.
+            while (at >= 1 && at < n && sym.text[at - 1] != ' ' && sym.text[at] != ' ') ++at;
+            if (at >= 1 && at < n && sym.text[at - 1] == ' ' && sym.text[at] != ' ')
+                while (at < n && sym.text[at] != ' ') ++at;
             if (i == j || below < 1 || below > 6 || at < 1 || at > n) continue;
             const unsigned char letter = static_cast<unsigned char>(sym.text[at - 1]);
             if (!(std::isalpha(letter) || letter >= 0x80) || (at < n && sym.text[at] != ' ')) continue;

@@ -837,6 +837,16 @@ const GridCase kGridCases[] = {
          pxText_(73, 52, "=", -1);
      },
      "|      as,x =\n", "a s,x"},
+    // An index that falls on the last word of its head, which the screen
+    // font sets narrower than the grid (the bar choice of drevofund).
+    {"index on the word it follows",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "vorh A", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(55, 55, "s", 0x1002, 0);
+         Draw_Funny_Text_to_PS_(97, 52, "erf A", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(128, 55, "s", 0x1002, 0);
+     },
+     "|   vorh As   erf As\n", "A s"},
     // Symbol and index drawn as texts of their own, the index in the second
     // font face 3 pixels lower and 10 pixels right (the socket sheet).
     {"index after a symbol of its own",

@@ -92,13 +92,13 @@ const Fall FAELLE[] = {
       "|   Grundbewehrung (unten) [cm\375/m]\n"},
      {}},
     // drevofund, bar choice after the computation: the two-line heads keep
-    // their lines, each once.
+    // their lines, each once, and the areas their index "s" after the "A".
     {"drevofund bar choice",
      DREVOFUND_BINARY,
      {"B3", "1", "1", "1"},
      "fundament",
      "press 5\npress 45\npress 45\npress \"Ende\"\nset #6 0\npress \"OK\"\n",
-     {"|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh A erf A Kommentar\n",
+     {"|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh As erf As Kommentar\n",
       "messer keit"},
      {"Lage der Bewehrung Lage", "Durch- Durch-"}},
     // drevospann, internal forces of the example: the units of the columns.

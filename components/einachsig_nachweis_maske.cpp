@@ -246,10 +246,12 @@ int Edit_Nachweisparameter_Stab_DIN1045(BauteilEinachsig* b) {
   Add_Connected_Text_to_Button_of_PS_(el_min, x1 + 12, y1 + 192, "min A", NORMAL, 0, _BLACK_CI, _DGREY_CI);
   const int el_min_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 180, 1, 0, &min_prozent, "%", &_SYMBOLIC_YES_RASTER,
                                                  &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_min_p, "%", "cm²");
   const int el_max = Add_Float_to_PS_(x1 + 60, y1 + 204, 6, "%6.2f", 1, 0, &max_wert);
   Add_Connected_Text_to_Button_of_PS_(el_max, x1 + 12, y1 + 216, "max A", NORMAL, 0, _BLACK_CI, _DGREY_CI);
   const int el_max_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 204, 1, 0, &max_prozent, "%", &_SYMBOLIC_YES_RASTER,
                                                  &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²");
   const int lbl_anordnung = Draw_Funny_Text_to_PS_(x1 + 230, y1 + 172, "Bewehrungsanordnung", NORMAL, 2);
   const int el_anordnung = Add_Anordnungsliste(x1 + 230, y1 + 180, NEU, &anordnung, kreis, false);
 
@@ -376,6 +378,7 @@ int Edit_Nachweisparameter_Stab(BauteilEinachsig* b) {
   Add_Connected_Text_to_Button_of_PS_(el_max, x1 + 12, y1 + 192, "max A", NORMAL, 0, _BLACK_CI, _DGREY_CI);
   const int el_max_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 180, -1, MAX_EINHEIT, &max_prozent, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²");
   const int lbl_max_ac = Draw_Funny_Text_to_PS_(x1 + 150, y1 + 192, "* A c", NORMAL, 2);
   const int el_min = Add_Pruefschalter(x1 + 12, y1 + 204, -1, MIN_AN, &min_an, "min A");
   const int el_min_regel = Add_Stringlist_to_PS_(x1 + 60, y1 + 204, -1, MIN_REGEL, norm == Bemessungsnorm::DIN_FB102 || oe ? 7 : 9, 1, 3,

@@ -147,10 +147,12 @@ int Edit_Nachweisparameter_Platte_DIN1045(BauteilEinachsig* b) {
   const int lbl_min = s.Text(12, 170, "min");
   const int el_min_p = Add_Logical_Button_to_PS_(s.x1 + 120, s.y1 + 158, 1, 0, &min_prozent, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_min_p, "%", "cm²/m");
   const int el_max = Add_Float_to_PS_(s.x1 + 60, s.y1 + 182, 6, "%6.2f", 1, 0, &max_wert);
   const int lbl_max = s.Text(12, 194, "max");
   const int el_max_p = Add_Logical_Button_to_PS_(s.x1 + 120, s.y1 + 182, 1, 0, &max_prozent, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²/m");
   int lbl_quer[5];
   const int el_quer = Querfaktor(s, 12, 206, &querfaktor, lbl_quer);
   const int lbl_anordnung = s.Text(230, 150, "Bewehrungsanordnung");
@@ -295,6 +297,7 @@ int Edit_Nachweisparameter_Platte(BauteilEinachsig* b) {
   const int lbl_max = s.Text(12, 196, "max");
   const int el_max_p = Add_Logical_Button_to_PS_(s.x1 + 110, s.y1 + 184, -1, MAX_EINHEIT, &max_prozent, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²");
   const int lbl_max_ac = s.Text(140, 196, "* a c");
   const int el_min = Add_Logical_Button_to_PS_(s.x1 + 12, s.y1 + 208, -1, MIN_AN, &min_an, "min",
                                                &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);

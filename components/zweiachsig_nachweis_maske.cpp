@@ -174,13 +174,15 @@ int Edit_Bewehrungsgrade(int neu, int variante, int modus, int* min_prozent, dou
     const int a = modus == 4 ? -1 : 1;
     const int el = Add_Float_to_PS_(blatt.x1 + 60, blatt.y1 + 64, 6, "%6.2f", a, 0, &min_w);
     Add_Connected_Text_to_Button_of_PS_(el, blatt.x1 + 14, blatt.y1 + 76, "min A", NORMAL, 0, _BLACK_CI, _DGREY_CI);
-    Add_Logical_Button_to_PS_(blatt.x1 + 130, blatt.y1 + 64, a, 0, &min_p, "%", &_SYMBOLIC_YES_RASTER,
-                              &_SYMBOLIC_NO_RASTER);
+    const int el_p = Add_Logical_Button_to_PS_(blatt.x1 + 130, blatt.y1 + 64, a, 0, &min_p, "%", &_SYMBOLIC_YES_RASTER,
+                                               &_SYMBOLIC_NO_RASTER);
+    Set_State_Captions_of_Logical_Button_PS_(el_p, "%", "cm²");
   }
   const int el_max = Add_Float_to_PS_(blatt.x1 + 60, blatt.y1 + 104, 6, "%6.2f", 1, 0, &max_w);
   Add_Connected_Text_to_Button_of_PS_(el_max, blatt.x1 + 14, blatt.y1 + 116, "max A", NORMAL, 0, _BLACK_CI, _DGREY_CI);
-  Add_Logical_Button_to_PS_(blatt.x1 + 130, blatt.y1 + 104, 1, 0, &max_p, "%", &_SYMBOLIC_YES_RASTER,
-                            &_SYMBOLIC_NO_RASTER);
+  const int el_max_p = Add_Logical_Button_to_PS_(blatt.x1 + 130, blatt.y1 + 104, 1, 0, &max_p, "%",
+                                                 &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²");
   blatt.Endknoepfe(138, 10, ABBRUCH, 90, "MODEL_021", 160, OK);
   Activate_Prop_Sheet_();
   for (;;) {
@@ -402,6 +404,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
   Add_Connected_Text_to_Button_of_PS_(el_max, x1 + 12, y1 + 282, "max", NORMAL, 0, _BLACK_CI, _DGREY_CI);
   const int el_max_p = Add_Logical_Button_to_PS_(x1 + 120, y1 + 270, -1, MAX_EINHEIT, &max_p, "%",
                                                  &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+  Set_State_Captions_of_Logical_Button_PS_(el_max_p, "%", "cm²");
   const int lbl_max = Draw_Funny_Text_to_PS_(x1 + 170, y1 + 282, "* A c", NORMAL, 2);
 
   const int lbl_dehnung = Draw_Funny_Text_to_PS_(x1 + 12, y1 + 308, "DEHNUNGSZUSTAND", KLEIN, 2);

@@ -270,8 +270,8 @@ bool Is_Control(int kind) {
 bool Same_Line(const ViewAreaItem& a, const ViewAreaItem& b) { return std::abs(a.y - b.y) <= 4; }
 
 // The texts that read as the label of a control without a text of its
-// own: for a row (hot zone) those inside it, for a field those on its line
-// after the control before it; joined in their order.
+// own: for a row (hot zone) those whose middle lies inside it, for a field
+// those on its line after the control before it; joined in their order.
 std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
     const bool row = control.kind == VAI_HOT_ZONE;
     int after = -1000000;
@@ -283,7 +283,10 @@ std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
     std::vector<std::pair<int, const char*>> texts;
     for (const ViewAreaItem* it = a.firstItem; it; it = it->next) {
         if (it->kind != VAI_TEXT || !it->text || !it->text[0]) continue;
-        const bool inside = row ? it->x >= control.x && it->x <= control.x2 && it->y >= control.y && it->y <= control.y2
+        // A row's caption is inside it by its middle: a centred caption a
+        // little wider than the row starts before it.
+        const int middle = it->x + View_Area_Text_Width(it->text, it->font) / 2;
+        const bool inside = row ? middle >= control.x && middle <= control.x2 && it->y >= control.y && it->y <= control.y2
                                 : Same_Line(*it, control) && it->x < control.x && it->x > after;
         if (inside) texts.emplace_back(it->x, it->text);
     }

@@ -107,39 +107,93 @@ std::string Output_Font_to_Utf8(const std::string& text) {
     return out;
 }
 
-std::string Utf8_to_Cp850(const std::string& text) {
+namespace {
+
+// The UTF-8 sequence at text[i] (two or three bytes): its code point and
+// length, or a length of 0 when none begins there.
+unsigned Decode_Utf8(const std::string& text, size_t i, int& len) {
+    const unsigned char c = text[i];
+    unsigned cp = 0;
+    len = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+    }
+    if (len == 0 || i + len > text.size()) {
+        len = 0;
+        return 0;
+    }
+    for (int k = 1; k < len; ++k) {
+        const unsigned char d = text[i + k];
+        if ((d & 0xC0) != 0x80) {
+            len = 0;
+            return 0;
+        }
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    return cp;
+}
+
+int Cp850_Byte_of(unsigned cp) {
+    for (int b = 0; b < 128; ++b)
+        if (kCp850High[b] == cp) return 0x80 + b;
+    return -1;
+}
+
+int Symbol_Byte_of(unsigned cp) {
+    for (const SymbolByte& s : kSymbols)
+        if (s.codePoint == cp) return s.byte;
+    return -1;
+}
+
+// UTF-8 into bytes: each decoded character through byte_of (-1: the
+// sequence's bytes are taken as they are).
+template <class ByteOf>
+std::string From_Utf8(const std::string& text, ByteOf byte_of) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
-        unsigned char c = text[i];
         int len = 0;
-        unsigned cp = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        }
-        bool decoded = len > 0 && i + len <= text.size();
-        for (int k = 1; decoded && k < len; ++k) {
-            unsigned char d = text[i + k];
-            if ((d & 0xC0) != 0x80) decoded = false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        int byte = -1;
-        if (decoded)
-            for (int b = 0; b < 128; ++b)
-                if (kCp850High[b] == cp) byte = 0x80 + b;
+        const unsigned cp = Decode_Utf8(text, i, len);
+        const int byte = len > 0 ? byte_of(cp) : -1;
         if (byte >= 0) {
             out += static_cast<char>(byte);
             i += len;
         } else {
-            out += static_cast<char>(c);
+            out += text[i];
             ++i;
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string Utf8_to_Cp850(const std::string& text) {
+    return From_Utf8(text, Cp850_Byte_of);
+}
+
+std::string Typed_to_Bytes(const std::string& text) {
+    return From_Utf8(text, [](unsigned cp) {
+        const int byte = Cp850_Byte_of(cp);
+        return byte >= 0 ? byte : Symbol_Byte_of(cp);
+    });
+}
+
+bool Shown_Alike(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Output_Font_Code_Point(static_cast<unsigned char>(a[i])) !=
+            Output_Font_Code_Point(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool Shown_Begins_With(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && Shown_Alike(text.substr(0, prefix.size()), prefix);
 }
 
 }  // namespace orvi

@@ -24,5 +24,16 @@ std::string Output_Font_to_Utf8(const std::string& text);
 // UTF-8 sequences of characters that code page 850 holds become their
 // byte; all other bytes are taken as they are.
 std::string Utf8_to_Cp850(const std::string& text);
+// UTF-8 text typed at the terminal or stored in a script as the bytes the
+// programs' texts hold: a character code page 850 holds becomes its byte
+// (as Utf8_to_Cp850), a sign of the output font that code page 850 lacks
+// (⌀, ε, ≤, ‰, ...) its symbol byte (the first one the table gives it);
+// all other bytes are taken as they are.
+std::string Typed_to_Bytes(const std::string& text);
+// Whether two texts of the programs show alike: byte by byte through the
+// output font (θ written as 0xB0 or 0xCA, ³ as 0xFC or 0xFA).
+bool Shown_Alike(const std::string& a, const std::string& b);
+// Whether text shows as beginning with what prefix shows.
+bool Shown_Begins_With(const std::string& text, const std::string& prefix);
 
 }  // namespace orvi

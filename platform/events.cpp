@@ -1,10 +1,13 @@
 // The event loop of the sheets: script and terminal commands applied to
 // the current sheet.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/charset.h"
 #include "platform/internal.h"
 
 namespace orvi {
@@ -84,27 +87,35 @@ Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
         return nullptr;
     }
     std::string text = Unquoted(word);
-    Element* prefixHit = nullptr;
-    int prefixCount = 0;
-    std::string candidates;
-    for (int h : s.elements) {
-        Element* e = Find(h);
-        if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea)
-            continue;
-        std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
-        for (const std::string& n : names) {
-            if (n.empty()) continue;
-            if (n == text) return e;
-            if (n.compare(0, text.size(), text) == 0 && prefixHit != e) {
-                prefixHit = e;
-                ++prefixCount;
-                candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(e->number)) + " " + Quote(n);
+    // The elements shown first: a hidden one (a field of another tab) is
+    // named only when none shown is.
+    for (const bool hidden : {false, true}) {
+        Element* prefixHit = nullptr;
+        int prefixCount = 0;
+        std::string candidates;
+        for (int h : s.elements) {
+            Element* e = Find(h);
+            if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
+                (e->activity == 0) != hidden)
+                continue;
+            std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
+            for (const std::string& n : names) {
+                if (n.empty()) continue;
+                if (Shown_Alike(n, text)) return e;
+                if (Shown_Begins_With(n, text) && prefixHit != e) {
+                    prefixHit = e;
+                    ++prefixCount;
+                    candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(e->number)) + " " + Quote(n);
+                }
             }
         }
+        if (prefixCount == 1) return prefixHit;
+        if (prefixCount > 1) {
+            why = "label " + Quote(text) + " is not unique: " + candidates;
+            return nullptr;
+        }
     }
-    if (prefixCount == 1) return prefixHit;
-    why = prefixCount > 1 ? "label " + Quote(text) + " is not unique: " + candidates
-                          : "no element labelled " + Quote(text);
+    why = "no element labelled " + Quote(text);
     return nullptr;
 }
 
@@ -169,9 +180,9 @@ long Find_Entry(const std::vector<std::string>& entries, const std::string& word
     }
     const std::string t = Trim(Unquoted(word));
     for (long i = 0; i < n; ++i)
-        if (Trim(entries[i]) == t) return i;
+        if (Shown_Alike(Trim(entries[i]), t)) return i;
     for (long i = 0; i < n; ++i)
-        if (Trim(entries[i]).compare(0, t.size(), t) == 0) return i;
+        if (Shown_Begins_With(Trim(entries[i]), t)) return i;
     why = "no entry " + Quote(Unquoted(word));
     return -1;
 }
@@ -238,7 +249,7 @@ Outcome Switch_Register(Element& e, const std::string& word) {
     long idx = -1;
     if (Is_Quoted(word)) {
         for (size_t i = 0; i < e.members.size() && idx < 0; ++i)
-            if (e.members[i].first == Unquoted(word)) idx = static_cast<long>(i);
+            if (Shown_Alike(e.members[i].first, Unquoted(word))) idx = static_cast<long>(i);
         if (idx < 0) return Refuse("no member " + Quote(Unquoted(word)));
     } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.members.size())) {
         return Refuse("no member " + word);
@@ -431,8 +442,8 @@ int Find_Area_Item(const Element& a, const std::string& word, std::string& why) 
     for (int i = 0; i < n; ++i) {
         const std::string own = Trim(a.controls[i].text);
         if (own.empty()) continue;
-        if (own == t) return i;
-        if (own.compare(0, t.size(), t) == 0) {
+        if (Shown_Alike(own, t)) return i;
+        if (Shown_Begins_With(own, t)) {
             hit = i;
             ++prefixes;
             candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " " + Quote(own);
@@ -697,7 +708,9 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
 
 void Report_Refusal(const std::string& line, const std::string& why) {
     Tr("! refused (" + why + "): " + line);
-    std::fprintf(stderr, "orvi: refused (%s): %s\n", why.c_str(), line.c_str());
+    // On a terminal the message reads as the sheet does.
+    const std::string message = "orvi: refused (" + why + "): " + line + "\n";
+    std::fputs((isatty(2) ? Output_Font_to_Utf8(message) : message).c_str(), stderr);
     Show("! refused (" + why + ")\n");
 }
 

@@ -75,6 +75,8 @@ struct Element {
     int connectedX = 0, connectedY = 0;  // where it is drawn (baseline)
     bool connectedPlaced = false;
     std::string picture;               // the symbolic picture of a button ("OK", "Abbruch", ...)
+    bool stateCaptions = false;        // switch: text is the caption when on, offText when off
+    std::string offText;
     int font = 0x1000;
     int style = 0;
     int flag = 0;
@@ -247,6 +249,9 @@ std::string Render_Sheet(const Sheet& s, bool forTranscript);
 // The caption of a button-like element: its text, else the first line of
 // its tooltip, else the name of its picture; empty when it has none.
 std::string Element_Caption(const Element& e);
+// The text of an element as it stands now: a switch of two captions gives
+// the one of its state.
+std::string Own_Text(const Element& e);
 // Lets the draw routines of the sheet's scrollable areas paint their content.
 void Paint_Scrollable_Areas(Sheet& s);
 void Paint_Text(int x, int y, const std::string& text);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/charset.h"
 #include "platform/internal.h"
 #include "platform/oli_markup.h"
 #include "platform/file_io.h"
@@ -235,7 +236,7 @@ int Menu_Entry(const ORVI_MENU* menu, const std::string& word, std::string& why)
     int idx = -1;
     if (!word.empty() && word[0] == '\x01') {
         for (int i = 0; i < n && idx < 0; ++i)
-            if (menu->entries[i].text && word.substr(1) == menu->entries[i].text) idx = i;
+            if (menu->entries[i].text && Shown_Alike(word.substr(1), menu->entries[i].text)) idx = i;
     } else {
         char* end = nullptr;
         long v = std::strtol(word.c_str(), &end, 10);

@@ -214,6 +214,10 @@ inline int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* 
                                      const ORVI_RASTER* raster) {
     return Add_Logical_Button_to_PS_(x, y, activity, code, value, nullptr, raster, raster);
 }
+// A switch of two pictures that read as captions ("%" when on, "cm²" when
+// off): the caption of each state. The switch shows, and is named by, the
+// caption of its current state.
+int Set_State_Captions_of_Logical_Button_PS_(int element, const char* onText, const char* offText);
 // One alternative of a group: choosing it stores value in *variable.
 int Add_Alternativ_Button_to_PS_(int x, int y, int activity, int code, int group, int value,
                                  const char* text, const ORVI_RASTER* layout, int* variable);

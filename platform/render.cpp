@@ -1,6 +1,7 @@
 // A sheet drawn as text: a character grid from its pixel layout, then the
 // list of its elements (the form that the transcript holds).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -229,11 +230,102 @@ std::string Area_Item_Line(const AreaControl& c, int number) {
     return line;
 }
 
+// A text of the grid: where it stands (pixels, and the column of its
+// anchor), its first line and font, and what it comes from.
+struct Schrift {
+    int x, y, col;
+    std::string text;
+    int font;
+    const Painted* painted;
+    const Element* element;
+    bool joined = false;  // an index written into its symbol's text
+};
+
+// An index follows its symbol without a blank. An index is a text whose
+// baseline lies 1 to 6 pixels below that of a text it starts in or just
+// after: about one character right of a letter of that text, where the text
+// has a blank, or up to one and a half characters after its end ("V    ="
+// with "Ed,Dyn" 9 pixels right of the "V"; "A" with "s1" 10 pixels, "a"
+// with "s,x" 12 pixels right of it); an index that falls on a word of that
+// text (the screen font sets texts narrower than the grid) follows that
+// word ("vorh A" with "s" 39 pixels right of its start: "vorh As").
+// It is written into that text after the letter; what followed the blanks
+// there keeps its place when the index fits into them ("As,v  ="), else it
+// moves right to stand one blank after the index ("VEd,Dyn =").
+void Join_Indices(std::vector<Schrift>& texte) {
+    struct Index {
+        size_t symbol, index;
+        int at;
+    };
+    std::vector<Index> found;
+    for (size_t j = 0; j < texte.size(); ++j) {
+        const Schrift& ix = texte[j];
+        if (ix.text.empty() || ix.text[0] == ' ') continue;
+        long best = -1;
+        int bestAt = 0, bestOff = 0;
+        for (size_t i = 0; i < texte.size(); ++i) {
+            const Schrift& sym = texte[i];
+            const int below = ix.y - sym.y, dx = ix.x - sym.x, n = static_cast<int>(sym.text.size());
+            // Just after the symbol's end (the proportional screen font sets
+            // it a few pixels off the grid's columns), else at its column.
+            int at = std::min((dx + kCellW / 2) / kCellW, dx <= n * kCellW + kCellW + kCellW / 2 ? n : n + 1);
+            // Inside a word (the screen font sets it narrower): after that word.
+            while (at >= 1 && at < n && sym.text[at - 1] != ' ' && sym.text[at] != ' ') ++at;
+            if (at >= 1 && at < n && sym.text[at - 1] == ' ' && sym.text[at] != ' ')
+                while (at < n && sym.text[at] != ' ') ++at;
+            if (i == j || below < 1 || below > 6 || at < 1 || at > n) continue;
+            const unsigned char letter = static_cast<unsigned char>(sym.text[at - 1]);
+            if (!(std::isalpha(letter) || letter >= 0x80) || (at < n && sym.text[at] != ' ')) continue;
+            // The symbol whose letter it stands nearest after.
+            const int off = std::abs(dx - at * kCellW);
+            if (best < 0 || off < bestOff) {
+                best = static_cast<long>(i);
+                bestAt = at;
+                bestOff = off;
+            }
+        }
+        if (best >= 0) found.push_back({static_cast<size_t>(best), j, bestAt});
+    }
+    // A text that has an index of its own stays a text of its own.
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [&](const Index& f) {
+                                   return std::any_of(found.begin(), found.end(),
+                                                      [&](const Index& g) { return g.symbol == f.index; });
+                               }),
+                found.end());
+    std::sort(found.begin(), found.end(), [](const Index& a, const Index& b) {
+        return a.symbol != b.symbol ? a.symbol < b.symbol : a.at < b.at;
+    });
+    size_t symbol = texte.size();
+    int shift = 0;
+    for (const Index& f : found) {
+        if (f.symbol != symbol) {
+            symbol = f.symbol;
+            shift = 0;
+        }
+        std::string& t = texte[f.symbol].text;
+        const std::string& ix = texte[f.index].text;
+        const size_t at = static_cast<size_t>(f.at + shift);
+        const size_t rest = std::min(t.find_first_not_of(' ', at), t.size());
+        const size_t keep = at + ix.size() <= rest ? rest : at + ix.size() + 1;
+        const std::string tail = rest < t.size() ? std::string(keep - at - ix.size(), ' ') + t.substr(rest) : "";
+        const size_t before = t.size();
+        t = t.substr(0, at) + ix + tail;
+        shift += static_cast<int>(t.size()) - static_cast<int>(before);
+        texte[f.index].joined = true;
+    }
+}
+
 }  // namespace
 
 
+std::string Own_Text(const Element& e) {
+    if (e.stateCaptions && !(e.ival && *e.ival)) return e.offText;
+    return e.text;
+}
+
 std::string Element_Caption(const Element& e) {
-    if (!e.text.empty()) return One_Line(e.text);
+    if (!Own_Text(e).empty()) return One_Line(Own_Text(e));
     if (!e.comment.empty()) return One_Line(e.comment);
     if (!e.picture.empty()) return e.picture;
     return e.kind == Kind::Help ? "Hilfe" : "";
@@ -267,11 +359,12 @@ std::string Field_Value_Text(const Element& e) {
 }
 
 // The label of an element: its connected text, its own text, or the drawn
-// text that ends nearest left of it on the same line.
+// text that ends nearest left of it on the same line; a field without any
+// of these its tooltip.
 std::string Element_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) return First_Line(e.connected);
-    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !e.text.empty())
-        return First_Line(e.text);
+    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty())
+        return First_Line(Own_Text(e));
     if (e.kind != Kind::Float && e.kind != Kind::Integer && e.kind != Kind::Text &&
         e.kind != Kind::Stringlist)
         return "";
@@ -288,7 +381,10 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     for (int h : s.elements)
         if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text);
     for (const Painted& p : s.painted) consider(p.x, p.y, p.text);
-    return best ? First_Line(*best) : "";
+    if (best) return First_Line(*best);
+    // A field that stands on a drawing with no text beside it is named by
+    // its tooltip.
+    return First_Line(e.comment);
 }
 
 std::string Render_Sheet(const Sheet& s, bool) {
@@ -322,22 +418,40 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         return false;
     };
+    // The texts of the grid, painted ones first, then the drawn ones in the
+    // order of adding; the bold copies and tab captions are left out.
+    std::vector<Schrift> texte;
     std::vector<Painted> drawn;
     drawn.reserve(s.elements.size());
     for (const Painted& p : s.painted) {
         if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text)) continue;
         written.push_back(&p);
-        const bool small = (p.font & 0xFFFF) == 0x1002;
-        g.Put(col(p.x), row(p.y - 12), First_Line(p.text), false, p.y, small ? Gap::Small : Gap::Word);
+        texte.push_back({p.x, p.y, col(p.x), First_Line(p.text), p.font, &p, nullptr});
     }
     for (int h : s.elements) {
         const Element* e = Find(h);
+        if (!e || e->activity == 0 || e->kind != Kind::DrawText) continue;
+        if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text)) continue;
+        drawn.push_back({e->x, e->y, e->text, 0, e->font});
+        written.push_back(&drawn.back());
+        texte.push_back({e->x, e->y, col(e->x), First_Line(e->text), e->font, nullptr, e});
+    }
+    Join_Indices(texte);
+    for (const Schrift& t : texte) {
+        if (!t.painted || t.joined) continue;
+        const bool small = (t.font & 0xFFFF) == 0x1002;
+        g.Put(t.col, row(t.y - 12), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+    }
+    auto drawn_text = [&](const Element* e) -> const Schrift* {
+        for (const Schrift& t : texte)
+            if (t.element == e) return t.joined ? nullptr : &t;
+        return nullptr;
+    };
+    for (int h : s.elements) {
+        const Element* e = Find(h);
         if (!e || e->activity == 0) continue;
-        if (e->kind == Kind::DrawText) {
-            if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text)) continue;
-            drawn.push_back({e->x, e->y, e->text, 0, e->font});
-            written.push_back(&drawn.back());
-        }
+        const Schrift* text = nullptr;
+        if (e->kind == Kind::DrawText && !(text = drawn_text(e))) continue;
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
         // The connected text of a field or button stands where it was put.
@@ -350,7 +464,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
             // the baseline of its symbol) stays on its symbol's row.
             const bool small = (e->font & 0xFFFF) == 0x1002;
             const bool index = small && e->text.size() <= 3;
-            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), First_Line(e->text), false, e->y - (index ? 4 : 0),
+            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), text->text, false, e->y - (index ? 4 : 0),
                   small ? Gap::Small : Gap::Word);
             break;
         }
@@ -361,6 +475,11 @@ std::string Render_Sheet(const Sheet& s, bool) {
             g.Put(col(e->x), row(e->y), open + Caption(*e) + close, true);
             break;
         case Kind::Logical:
+            // A switch of two captions shows the one of its state as its picture.
+            if (e->stateCaptions) {
+                g.Put(col(e->x), row(e->y), open + First_Line(Own_Text(*e)) + close, true);
+                break;
+            }
             g.Put(col(e->x), row(e->y),
                   open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected),
                   true);
@@ -481,7 +600,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         std::string label = Element_Label(s, *e);
         if (!label.empty()) line += " label=" + Quote(label);
         if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
-        if (!e->picture.empty()) line += " picture=" + Quote(e->picture);
+        // A switch of two captions shows the caption of its state, not the
+        // picture it was given first.
+        if (!e->picture.empty() && !e->stateCaptions) line += " picture=" + Quote(e->picture);
         if (!e->topic.empty()) line += " topic=" + Quote(e->topic);
         // A number field coloured by Set_Float_Button_Color_ with a palette
         // slot (the desktop's negative codes are the normal look).

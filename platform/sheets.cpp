@@ -320,6 +320,15 @@ int Add_Logical_Button_to_PS_(int x, int y, int activity, int code, int* value, 
     return e->handle;
 }
 
+int Set_State_Captions_of_Logical_Button_PS_(int element, const char* onText, const char* offText) {
+    Element* e = Find(element);
+    if (!e || e->kind != Kind::Logical) return -1;
+    e->stateCaptions = true;
+    e->text = onText ? onText : "";
+    e->offText = offText ? offText : "";
+    return 0;
+}
+
 int Add_Alternativ_Button_to_PS_(int x, int y, int activity, int code, int group, int value,
                                  const char* text, const ORVI_RASTER* layout, int* variable) {
     Element* e = Add_Element(Kind::Alternativ, x, y);

@@ -34,7 +34,7 @@ void Load_Script_Text(State& st, const std::string& text) {
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
-        st.script.push_back(Utf8_to_Cp850(text.substr(pos, nl - pos)));
+        st.script.push_back(Typed_to_Bytes(text.substr(pos, nl - pos)));
         pos = nl + 1;
     }
 }
@@ -123,7 +123,7 @@ bool Next_Command(std::string& line, const std::string& prompt) {
             std::fflush(stdout);
             char buf[1024];
             if (!std::fgets(buf, sizeof buf, stdin)) return false;
-            std::string l = Trim(Utf8_to_Cp850(buf));
+            std::string l = Trim(Typed_to_Bytes(buf));
             if (Is_Command_Line(l)) {
                 line = l;
                 return true;

@@ -230,8 +230,9 @@ TEST_F(KoecherBlatt, SmoothPocketIsRefused)
         << t;
     const size_t dump = t.rfind("=== SHEET \"K\x94" "cher\"");
     ASSERT_NE(dump, std::string::npos);
-    EXPECT_NE(t.find("code=104", dump), std::string::npos);
-    EXPECT_TRUE(Enthaelt(t.substr(t.find("code=104", dump), 80), "colour=" + std::to_string(_RED_CI))) << t;
+    const size_t feld = t.find("code=104", dump);
+    ASSERT_NE(feld, std::string::npos);
+    EXPECT_TRUE(Enthaelt(t.substr(feld, t.find('\n', feld) - feld), "colour=" + std::to_string(_RED_CI))) << t;
     EXPECT_TRUE(Enthaelt(t.substr(dump), "float code=102 inactive"));
     EXPECT_EQ(Projekttext(), vorher);
 }

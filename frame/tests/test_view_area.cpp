@@ -20,6 +20,15 @@ protected:
     }
     void TearDown() override { Remove_All_Scrollable_View_Areas(); }
     static int Activity(int element) { return Inquire_Activity_PS_(element); }
+    // The transcript of the sheet with area a drawn, which lists its items.
+    static std::string Listed(int a) {
+        Redraw_Scrollable_View_Area(a);
+        Add_Single_Button_to_PS_(10, 300, 1, 1, "OK", nullptr);
+        Activate_Prop_Sheet_();
+        Orvi_Test_Set_Script_("press 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        return Orvi_Test_Transcript_();
+    }
 };
 
 struct Drawn {
@@ -221,6 +230,23 @@ TEST_F(ViewArea, NumberItemsListTheirUnitOutsideTheValue) {
         const std::string t = Orvi_Test_Transcript_();
         EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
     }
+}
+
+// A row (hot zone) is named by the caption centred on it, also when the
+// caption is a little wider than the row and starts before it (the entry
+// buttons of the prestressed global settings).
+TEST_F(ViewArea, ARowIsNamedByTheCaptionCentredOnIt) {
+    int wahl = 0;
+    int a = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        const char* text = i ? "Kriecherzeugende Lasten" : "Relaxationsansatz";
+        const int y = 20 + 26 * i, breite = View_Area_Text_Width(text, 0x1000) + 3;
+        Add_Hot_Zone_to_View_Area(a, 25, y - 13, 205, y + 6, i + 1, &wahl);
+        Add_Text_to_View_Area(a, 25 + (180 - breite) / 2 - 1, y, text, 0x1000, 0, 0);
+    }
+    const std::string t = Listed(a);
+    EXPECT_NE(t.find("    1 [Relaxationsansatz]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("    2 [Kriecherzeugende Lasten]\n"), std::string::npos) << t;
 }
 
 TEST_F(ViewArea, OutsideTestTakesCornersInEitherOrder) {

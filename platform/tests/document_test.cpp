@@ -60,6 +60,38 @@ TEST(ByteTable, Utf8RoundTripOfCodePage850Text) {
     EXPECT_EQ(orvi::Utf8_to_Cp850("H\x94he"), "H\x94he");
 }
 
+// What a person types (UTF-8) becomes the byte the programs' texts hold:
+// code page 850 first, as before, then the signs of the output font.
+TEST(ByteTable, TypedTextTakesTheSymbolBytesOfTheOutputFont) {
+    const struct {
+        const char* utf8;
+        const char* bytes;
+    } cases[] = {
+        {"\xE2\x8C\x80 16", "\x8C 16"},         // ⌀
+        {"\xCE\xB5", "\xBE"},                   // ε
+        {"\xE2\x89\xA4 \xE2\x89\xA5", "\xF3 \xF2"},  // ≤ ≥
+        {"\xE2\x80\xB0", "\x89"},               // ‰
+        {"\xCE\xB3 [kN/m\xC2\xB3]", "\xC0 [kN/m\xFC]"},  // γ, and ³ as code page 850 has it
+        {"\xCE\xB8", "\xB0"},                   // θ: the first byte the table gives
+        {"Tr\xC3\xA4ger", "Tr\x84ger"},         // ä as before
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},       // € is no sign of the programs: bytes kept
+        {"H\x94he", "H\x94he"},                  // code page 850 text stays
+    };
+    for (const auto& c : cases) EXPECT_EQ(orvi::Typed_to_Bytes(c.utf8), c.bytes) << c.utf8;
+    // Code page 850 alone is still what the sources are compiled to.
+    EXPECT_EQ(orvi::Utf8_to_Cp850("\xE2\x8C\x80"), "\xE2\x8C\x80");
+}
+
+TEST(ByteTable, TextsAreComparedAsTheyShow) {
+    EXPECT_TRUE(orvi::Shown_Alike("\xB0 =", "\xCA ="));       // θ twice
+    EXPECT_TRUE(orvi::Shown_Alike("kN/m\xFA", "kN/m\xFC"));  // ³ twice
+    EXPECT_TRUE(orvi::Shown_Alike("\xBA", "\xE0"));           // α twice
+    EXPECT_FALSE(orvi::Shown_Alike("\xB0", "\xF8"));          // θ is no °
+    EXPECT_FALSE(orvi::Shown_Alike("a", "ab"));
+    EXPECT_TRUE(orvi::Shown_Begins_With("\x8C 16", "\x8C 1"));
+    EXPECT_FALSE(orvi::Shown_Begins_With("\x8C", "\x8C 1"));
+}
+
 struct LengthCase {
     const char* text;
     int length;

@@ -295,6 +295,24 @@ TEST_F(SheetTest, LabelPrefixMustBeUnique) {
     EXPECT_NE(Transcript().find("label \"Moment\" is not unique"), std::string::npos);
 }
 
+// The buttons of the tab shown are named by their tooltips although the
+// hidden buttons of another tab carry the same: a hidden element is named
+// only when no element shown is.
+TEST_F(SheetTest, ALabelNamesTheElementShownBeforeAHiddenOne) {
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "GEOMETRIE", 5, 1);
+    const int zweiter = Add_Single_Button_to_PS_(10, 10, 0, 100, nullptr, &_SYMBOLIC_MORE_RASTER);
+    Set_Comment_to_Button_PS_(zweiter, "St\x81tzenbreite\n(x-Richtung)");
+    const int erster = Add_Single_Button_to_PS_(10, 40, 1, 101, nullptr, &_SYMBOLIC_MORE_RASTER);
+    Set_Comment_to_Button_PS_(erster, "St\x81tzenbreite\n(x-Richtung)");
+    const int anderer = Add_Single_Button_to_PS_(10, 70, 0, 102, nullptr, &_SYMBOLIC_MORE_RASTER);
+    Set_Comment_to_Button_PS_(anderer, "Randabstand");
+    Orvi_Test_Set_Script_("press \"Randabstand\"\npress \"St\x81tzenbreite (x\"\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 101);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("! refused (element #3 is hidden): press \"Randabstand\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("not unique"), std::string::npos) << t;
+}
+
 TEST_F(SheetTest, HelpButtonRecordsTheTopicAndSheetGoesOn) {
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "HILFE", 5, 1);
     Add_Help_to_PS_(10, 10, 1, 0, nullptr, "ZRVN_015");
@@ -790,6 +808,56 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(25, 55, "Ed,x", 0x1002, 2);
      },
      "|   MEd,x=\n", "= Ed,x"},
+    // An index wider than the blanks its symbol leaves follows the symbol,
+    // and what stood after the blanks moves on with a blank before it.
+    {"index wider than its room",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "V    =", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(25, 55, "Ed,Dyn", 0x1002, 0);
+         Add_Float_to_PS_(72, 40, 8, "%8.2f", 1, 0, &grid_value);
+     },
+     "|   VEd,Dyn = [    0.00]\n", "= Ed,Dyn"},
+    // An index painted in the normal font 4 pixels lower, in the blanks of
+    // its label (the bar sheets of the special members).
+    {"painted index in the normal font",
+     [] {
+         pxText_(14, 52, "A     =", -1);
+         pxText_(22, 56, "s,v", -1);
+     },
+     "|  As,v  =\n", "A s,v"},
+    // ... and a symbol and index painted as the items of a scrollable area
+    // paint them: the index of the small font one pixel lower, a pixel after
+    // the symbol's width in the screen font.
+    {"painted index after its symbol",
+     [] {
+         pxText_(40, 52, "a", -1);
+         Pop_RFont_(0x1002);
+         pxText_(52, 53, "s,x", -1);
+         Push_RFont_();
+         pxText_(73, 52, "=", -1);
+     },
+     "|      as,x =\n", "a s,x"},
+    // An index that falls on the last word of its head, which the screen
+    // font sets narrower than the grid (the bar choice of drevofund).
+    {"index on the word it follows",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "vorh A", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(55, 55, "s", 0x1002, 0);
+         Draw_Funny_Text_to_PS_(97, 52, "erf A", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(128, 55, "s", 0x1002, 0);
+     },
+     "|   vorh As   erf As\n", "A s"},
+    // Symbol and index drawn as texts of their own, the index in the second
+    // font face 3 pixels lower and 10 pixels right (the socket sheet).
+    {"index after a symbol of its own",
+     [] {
+         for (int x : {83, 118}) {
+             Draw_Funny_Text_to_PS_(x, 52, "A", 0x1000, 0);
+             Draw_Funny_Text_to_PS_(x + 10, 55, x == 83 ? "s1" : "s2", 0x1001, 0);
+             Draw_Funny_Text_to_PS_(x + (x == 83 ? 25 : 22), 52, "=", 0x1000, 0);
+         }
+     },
+     "|           As1 = As2 =\n", "A s"},
     // Column heads side by side stay apart.
     {"heads side by side",
      [] {
@@ -824,6 +892,80 @@ TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
         EXPECT_NE(grid.find(c.row), std::string::npos) << grid;
         EXPECT_EQ(grid.find(c.absent), std::string::npos) << grid;
     }
+}
+
+// A switch of two pictures that read as captions shows the caption of its
+// state, in the grid and as its label, and is named by it.
+TEST_F(SheetTest, SwitchOfTwoCaptionsShowsTheCaptionOfItsState) {
+    double wert = 0.5;
+    int prozent = 1;
+    Define_Prop_Sheet_(0, 0, 319, 99, 1, 1, "GRAD", 5, 1);
+    Add_Float_to_PS_(40, 40, 6, "%6.2f", 1, 0, &wert);
+    const int sw = Add_Logical_Button_to_PS_(100, 40, 1, 0, &prozent, "%", &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+    EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(sw, "%", "cm\375"), 0);
+    Add_Single_Button_to_PS_(200, 64, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("dump\npress \"%\"\ndump\nset \"cm\xC2\xB2\" 1\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(prozent, 1);
+    const std::string t = Transcript();
+    const size_t zweite = t.find("> press \"%\"");
+    ASSERT_NE(zweite, std::string::npos) << t;
+    EXPECT_NE(t.find("|      [  0.50] [%]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("|      [  0.50] [cm\375]\n", zweite), std::string::npos) << t;
+    EXPECT_NE(t.find("#2 logical code=0 active value=\"0\" label=\"cm\375\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("[X]"), std::string::npos) << t;
+    EXPECT_EQ(t.find("picture=\"Ja\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(1, "a", "b"), -1);  // a number field is no switch
+}
+
+// A field that stands on a drawing without a text beside it is labelled
+// and named by its tooltip; a field with a text beside it keeps that.
+TEST_F(SheetTest, FieldWithoutTextBesideItIsLabelledByItsTooltip) {
+    double fuge = 15.0, hoehe = 100.0;
+    Define_Prop_Sheet_(0, 0, 319, 99, 1, 1, "K\x94" "cher", 5, 1);
+    const int a = Add_Float_to_PS_(90, 20, 4, "%4.1f", 1, 0, &fuge);
+    Set_Comment_to_Button_PS_(a, "obere Fugenbreite (in x-Richtung)");
+    Draw_Funny_Text_to_PS_(10, 62, "H\x94he", 0x1000, 0);
+    const int b = Add_Float_to_PS_(60, 50, 5, "%5.1f", 1, 0, &hoehe);
+    Set_Comment_to_Button_PS_(b, "K\x94" "cherh\x94he \x81" "ber Fundamet OK");
+    Add_Single_Button_to_PS_(200, 64, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("set \"obere Fugenbreite (in x-Richtung)\" 12.5\nset \"H\x94he\" 90\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(fuge, 12.5);
+    EXPECT_DOUBLE_EQ(hoehe, 90.0);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("#1 float code=0 active value=\"15.0\" label=\"obere Fugenbreite (in x-Richtung)\" tip="),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("label=\"H\x94he\" tip="), std::string::npos) << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}
+
+// Typed text is taken as the bytes the sheets write: a sign that code page
+// 850 lacks (the diameter, the Greek letters, the relation signs) becomes
+// its symbol byte, and texts are compared as they show.
+TEST_F(SheetTest, TypedSignsNameTheEntriesAndLabelsThatShowThem) {
+    int einheit = 0, art = 0;
+    double theta = 45.0;
+    Define_Prop_Sheet_(0, 0, 399, 99, 1, 1, "ZEICHEN", 8, 1);
+    const int list = Add_Stringlist_to_PS_(10, 10, 1, 0, 4, 1, 3, &einheit);
+    for (const char* t : {"cm\375", "%", "\214"}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    const int r = Add_Stringlist_to_PS_(100, 10, 1, 0, 8, 1, 3, &art);
+    for (const char* t : {"\363 16", "\214 16", "\214 20"}) Fill_Stringlist_of_PS_(r, _BLACK_CI, t);
+    Draw_Funny_Text_to_PS_(10, 52, "\312 =", 0x1000, 0);  // theta in the sheet-font byte 0xCA
+    Add_Float_to_PS_(40, 40, 5, "%5.1f", 1, 0, &theta);
+    Add_Single_Button_to_PS_(200, 64, 1, 1, "OK", nullptr, 0);
+    // UTF-8 as a script or a terminal line holds it: ⌀, ⌀ 2, θ
+    Orvi_Test_Set_Script_("choose #1 \"\xE2\x8C\x80\"\nchoose #2 \"\xE2\x8C\x80 2\"\n"
+                          "set \"\xCE\xB8 =\" 38\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(einheit, 2);
+    EXPECT_EQ(art, 2);
+    EXPECT_DOUBLE_EQ(theta, 38.0);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("> choose #1 \"\214\"\n"), std::string::npos) << t;  // the byte, as the sheet holds it
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -64,14 +64,15 @@ const Fall FAELLE[] = {
       "|  B\201gel:  min a sb\201 ( 0.00)cm\375/m"},
      {}},
     // drevostanz, loads of the example: the unit after the field of the
-    // dynamic share, not inside it.
+    // dynamic share, not inside it; the index of the dynamic share, wider
+    // than the blanks its label leaves, after its symbol and before "=".
     {"drevostanz loads",
      DREVOSTANZ_BINARY,
      {"P4", "9", "1", "1"},
      "durchstanzen",
      "press \"Lastangaben\"\npress \"abbrechen\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n",
-     {"[  760.00] kN\n", "Ed,Dyn [    0.00] kN"},
-     {"kN0.00"}},
+     {"|   VEd  = [  760.00] kN\n", "|   VEd,Dyn = [    0.00]kN"},
+     {"kN0.00", "= Ed,Dyn"}},
     // drevostanz, check parameters: every bold heading once.
     {"drevostanz check parameters",
      DREVOSTANZ_BINARY,
@@ -91,13 +92,13 @@ const Fall FAELLE[] = {
       "|   Grundbewehrung (unten) [cm\375/m]\n"},
      {}},
     // drevofund, bar choice after the computation: the two-line heads keep
-    // their lines, each once.
+    // their lines, each once, and the areas their index "s" after the "A".
     {"drevofund bar choice",
      DREVOFUND_BINARY,
      {"B3", "1", "1", "1"},
      "fundament",
      "press 5\npress 45\npress 45\npress \"Ende\"\nset #6 0\npress \"OK\"\n",
-     {"|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh A erf A Kommentar\n",
+     {"|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh As erf As Kommentar\n",
       "messer keit"},
      {"Lage der Bewehrung Lage", "Durch- Durch-"}},
     // drevospann, internal forces of the example: the units of the columns.

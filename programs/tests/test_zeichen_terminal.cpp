@@ -43,7 +43,8 @@ TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
 // The bar sheet of the load introduction (drevo, check type 4): the
 // diameter sign 0x8C and the relation sign of Get_Relation_Sign_Le are
 // "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code
-// page 850 "î" and "¾".
+// page 850 "î" and "¾"; the index painted into the blanks of "A     ="
+// follows its letter.
 TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
 {
     std::ofstream(dir / "B1_07.INP", std::ios::binary)
@@ -56,9 +57,67 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
     for (const std::string& gezeigt : {r.out, ansicht}) {
         // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required
         EXPECT_TRUE(Hat(gezeigt, " =   \xE2\x8C\x80 [  2]   = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        // the index of each area right after its letter
+        for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
+            EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
+        EXPECT_FALSE(Hat(gezeigt, "A s,")) << gezeigt;
         EXPECT_TRUE(Hat(gezeigt, "label=\"\xE2\x8C\x80\"")) << gezeigt;
         EXPECT_FALSE(Hat(gezeigt, "\xC3\xAE")) << gezeigt;  // î
     }
+}
+
+// The check parameters of the example beam (EN 1992-1-1) typed at a
+// terminal: the unit switch of the maximum ratio shows "%" or "cm²" as it
+// stands, and the diameter sign typed in UTF-8 chooses the unit entry the
+// sheet writes as 0x8C.
+TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
+{
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
+    for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"%\"\n"
+                                                 "choose #18 \"\xE2\x8C\x80\"\n"      // ⌀
+                                                 "press #30\n"
+                                                 "press \"Abbruch\"\nja\n"
+                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    // per cent, then square centimetres, the bars by count and diameter
+    // once the unit is the diameter sign, and per cent again
+    const size_t prozent = r.out.find("max A [  4.00] [%] * A c");
+    ASSERT_NE(prozent, std::string::npos) << r.out;
+    const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ", prozent);
+    ASSERT_NE(cm2, std::string::npos) << r.out;
+    const size_t stab = r.out.find("Aso [ 0]\xE2\x8C\x80[ 6v]", cm2);
+    ASSERT_NE(stab, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("value=\"\xE2\x8C\x80\" entries=", stab), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", stab), std::string::npos) << r.out;
+    EXPECT_TRUE(Hat(r.out, "label=\"cm\xC2\xB2\"")) << r.out;
+    EXPECT_FALSE(Hat(r.out, "[X] %")) << r.out;
+}
+
+// The socket sheet of drevofund at a terminal: the fields that stand on
+// the section drawing are named by their tooltips, and the provided column
+// bars read "As1 = As2 =" with their indices beside the letters.
+TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
+{
+    programm = DREVOFUND_BINARY;
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "koecherfundament";
+    for (const char* datei : {"B6_01.INP", "B6_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B6", "1", "1", "1"}, "press 102\n"
+                                                "set \"obere Fugenbreite (in x-Richtung)\" 12\n"
+                                                "register #1 3\n"
+                                                "press \"abbrechen\"\n"
+                                                "press 8\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    for (const char* zeile :
+         {"#14 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
+          "code=103 active value=\"100.0\" label=\"K\xC3\xB6" "cherh\xC3\xB6he \xC3\xBC" "ber Fundamet OK\"",
+          "label=\"Fugenbreite unter St\xC3\xBCtzenfu\xC3\x9F\"", "|           As1 = As2 =",
+          "|           As3 = As4 ="})
+        EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
+    EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ int GetZEVMessage_(int mask, ZEV_EVENT* record);
 // program cannot be started (not an executable file).  argv ends with
 // nullptr; argv[0] is the program path.
 int ZEVSpawnv_(int mode, const char* path, const char* const* argv);
-int CheckZEVProcess_(int process);          // 1 when it has ended (or is unknown), else 0
-int ShowZEVProcessWindow_(int process, int how);
 
 // File dialog: prepared once, then asked for a name (script: file "path"
 // or cancel).  ZEVGetFileNameEx_ -> 0 chosen (copied into buffer), else

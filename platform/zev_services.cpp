@@ -66,15 +66,6 @@ int ZEVSpawnv_(int mode, const char* given, const char* const* argv) {
     return code;
 }
 
-int CheckZEVProcess_(int process) {
-    if (process <= 0) return 1;
-    int status = 0;
-    pid_t r = waitpid(static_cast<pid_t>(process), &status, WNOHANG);
-    return r == 0 ? 0 : 1;
-}
-
-int ShowZEVProcessWindow_(int process, int) { return process > 0 ? 0 : -1; }
-
 // ---------------------------------------------------------------------------
 // File dialog
 

@@ -54,8 +54,9 @@ bool Text_Bearing(Kind k) {
 // where they are (an index drawn into the blanks of its label), else on the
 // neighbouring row when the text in its way is a line of its own above or
 // below it (two lines a few pixels apart that met on one row), else
-// further right with a blank on either side: nothing is cut or written
-// over, and a row may grow beyond the sheet's width. The cells of an
+// further right with a blank on either side, in the order of its line
+// (Passes_Later): nothing is written over, and a row may grow beyond the
+// sheet's width. The cells of an
 // element (button, field, list, switch) are its own, its blanks included,
 // and a word keeps a blank from the text before it, so that neither a unit
 // lands inside a field nor two texts run together (a text of the small font
@@ -74,7 +75,14 @@ struct Grid {
     int rows;
     std::vector<std::string> cells;
     std::vector<std::vector<int>> baseline;  // per cell: the baseline of its text, or one of the marks above
-    Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows) {}
+    // Per cell: where its text or element stands on the sheet, its column and
+    // the top of its line in pixels (kNoLine: not known).
+    struct Anchor {
+        int col, top;
+    };
+    std::vector<std::vector<Anchor>> anchor;
+    int element_top = kNoLine;  // the top of the element being put (its texts give their own)
+    Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows), anchor(rows) {}
     static bool Blank_At(const std::string& line, int c) {
         return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
     }
@@ -135,6 +143,7 @@ struct Grid {
         for (char& c : text)
             if (c == '\n') c = ' ';
         col = std::max(0, col);
+        const int top = line != kNoLine ? line - 12 : element_top;
         int at = Near(row, col, text.size(), separate, gap);
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
@@ -149,6 +158,7 @@ struct Grid {
         if (at < 0) {
             at = col + 1;
             while (!(Free(row, at - 1) && Fits(row, at, text.size() + 1))) ++at;
+            if (Passes_Later(row, col, at, top)) at = Make_Room(row, col, text.size());
         }
         std::string& cellsRow = cells[row];
         if (static_cast<int>(cellsRow.size()) < at + static_cast<int>(text.size()))
@@ -159,6 +169,45 @@ struct Grid {
         // A text's own blanks stay free for an index.
         for (size_t i = 0; i < text.size(); ++i)
             if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
+        std::vector<Anchor>& a = anchor[row];
+        if (static_cast<int>(a.size()) < at + static_cast<int>(text.size())) a.resize(at + text.size(), {0, kNoLine});
+        std::fill(a.begin() + at, a.begin() + at + static_cast<int>(text.size()), Anchor{col, top});
+    }
+    // A line keeps the order it has on the sheet: a text or element that
+    // finds no room where it stands does not jump over what stands right of
+    // it on the same line of pixels (the count field of a bar row past its
+    // diameter sign and comparison). It goes after what stands left of it,
+    // and what stands right of it moves on to keep a blank after it. What
+    // only shares the grid row with it, from a line half a row or more
+    // above or below, is passed over as before.
+    bool Passes_Later(int row, int col, int at, int top) const {
+        if (top == kNoLine) return false;
+        for (int c = col; c < at && c < static_cast<int>(anchor[row].size()); ++c) {
+            const Anchor& a = anchor[row][c];
+            if (!Free(row, c) && a.col > col && a.top != kNoLine && std::abs(a.top - top) < kCellH / 2) return true;
+        }
+        return false;
+    }
+    int Make_Room(int row, int col, size_t n) {
+        const int size = static_cast<int>(cells[row].size());
+        int last = -2, first = size;
+        for (int c = 0; c < size; ++c) {
+            if (Free(row, c)) continue;
+            if (anchor[row][c].col <= col) last = c;
+        }
+        const int at = std::max(col, last + 2);
+        for (int c = at; c < size; ++c)
+            if (!Free(row, c)) {
+                first = c;
+                break;
+            }
+        const int shift = at + static_cast<int>(n) + 1 - first;
+        if (first < size && shift > 0) {
+            cells[row].insert(first, shift, ' ');
+            baseline[row].insert(baseline[row].begin() + first, shift, kFree);
+            anchor[row].insert(anchor[row].begin() + first, shift, Anchor{0, kNoLine});
+        }
+        return at;
     }
 };
 
@@ -176,6 +225,14 @@ std::string Caption(const Element& e) {
 
 std::string Pad(std::string s, int width) {
     if (width > 0 && static_cast<int>(s.size()) < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+// A text field shows as much of its text as its width holds, as the screen
+// shows the beginning of a longer one: the next column keeps its place, and
+// the element's line gives the whole text. A number is never cut.
+std::string Cut(std::string s, int width) {
+    if (width > 0 && static_cast<int>(s.size()) > width) s.resize(width);
     return s;
 }
 
@@ -458,6 +515,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
             g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY,
                   Gap::Word);
+        g.element_top = e->y;
         switch (e->kind) {
         case Kind::DrawText: {
             // An index (a short text of the small font, drawn 4 pixels below
@@ -492,9 +550,12 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-        case Kind::Text:
             g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
                   Gap::None, true);
+            break;
+        case Kind::Text:
+            g.Put(col(e->x), row(e->y), open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, true,
+                  Grid::kNoLine, Gap::None, true);
             break;
         case Kind::Stringlist:
             g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true, Grid::kNoLine,

@@ -748,6 +748,7 @@ struct GridCase {
 
 double grid_value = 0.0;
 int grid_switch = 0;
+int grid_choice = 0;
 
 const GridCase kGridCases[] = {
     // The unit drawn where the blanks of its field lie stays out of them.
@@ -875,6 +876,31 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(120, 50, "RISS.", 0x1002, 2);
      },
      "|   |*BIEGEBEMESS. | RISS. |\n", "BIEGEBEMESS. R"},
+    // A text field shows what its width holds; the columns after it keep
+    // their places (a position name of the bar choice longer than its field).
+    {"text longer than its field",
+     [] {
+         static char name[] = "Lage der Bewehrung unten";
+         Add_Text_to_PS_(9, 40, 10, -1, 0, name);
+         Add_Float_to_PS_(112, 40, 4, "%4.0f", 1, 1, &grid_value);
+         Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(168, 40, 1, 1, 2, 1, 1, &grid_choice), 0, " 1");
+     },
+     "|  (Lage der B) [   0] [ 1v]\n", "Bewehrung unten"},
+    // A row keeps the order of its line: the count field that finds its
+    // label's "=" in its first cell stays before the diameter sign, the
+    // diameter list and the comparison, which move on (the bar rows of the
+    // special members: label at 14, count at 58, sign at 91, list at 115,
+    // comparison at 169).
+    {"count field between its label and the diameter sign",
+     [] {
+         pxText_(14, 52, "A     =", -1);
+         pxText_(22, 56, "s,v", -1);
+         Add_Float_to_PS_(58, 40, 3, "%3.0f", 1, 300, &grid_value);
+         pxText_(91, 52, "\214", -1);
+         Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(115, 40, 1, 301, 2, 1, 1, &grid_choice), 0, "12");
+         pxText_(169, 52, "= 4.5 cm\375 < 27.6 cm\375", -1);
+     },
+     "|  As,v  = [  0] \214 [12v]   = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {

@@ -2,6 +2,8 @@
 // terminal, the terminal shows them as the character they mean, the
 // transcript keeps the bytes the program wrote, and orvi2utf8 shows the
 // transcript as the terminal did.
+#include <algorithm>
+
 #include "drevo_lauf.h"
 
 namespace {
@@ -44,7 +46,8 @@ TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
 // diameter sign 0x8C and the relation sign of Get_Relation_Sign_Le are
 // "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code
 // page 850 "î" and "¾"; the index painted into the blanks of "A     ="
-// follows its letter.
+// follows its letter; each bar row reads in the order of the sheet: label,
+// count, diameter sign, diameter list, comparison.
 TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
 {
     std::ofstream(dir / "B1_07.INP", std::ios::binary)
@@ -56,7 +59,7 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
     const std::string ansicht = Transkriptansicht();
     for (const std::string& gezeigt : {r.out, ansicht}) {
         // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required
-        EXPECT_TRUE(Hat(gezeigt, " =   \xE2\x8C\x80 [  2]   = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2] \xE2\x8C\x80 [12v]   = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
         // the index of each area right after its letter
         for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
             EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
@@ -115,9 +118,36 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
          {"#14 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
           "code=103 active value=\"100.0\" label=\"K\xC3\xB6" "cherh\xC3\xB6he \xC3\xBC" "ber Fundamet OK\"",
           "label=\"Fugenbreite unter St\xC3\xBCtzenfu\xC3\x9F\"", "|           As1 = As2 =",
-          "|           As3 = As4 ="})
+          " As3 = As4 = [  25.1] cm\xC2\xB2 "})
         EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
     EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
+}
+
+// The bar choice of drevofund after the computation of the example footing:
+// the position name "gleichmäßig über die Fundamentbreite zu verteilen" is
+// longer than its field of 33 characters. The field shows its first 33, and
+// count, diameter, legs and the areas stay under their heads: 22 bars ⌀ 12
+// give 22 · 1.131 = 24.88 cm² > 24.85 cm² required. The element's line
+// keeps the whole name.
+TEST_F(ZeichenAmTerminal, TheBarChoiceKeepsItsColumnsBehindALongPositionName)
+{
+    programm = DREVOFUND_BINARY;
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
+    for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B3", "1", "1", "1"}, "press 5\npress 45\npress 45\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    const std::string kopf = "|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh As erf As Kommentar\n";
+    const std::string zeile = "|  (gleichm\xC3\xA4\xC3\x9Fig \xC3\xBC" "ber die Fundamentbre) [  22] [12v] ( 1v)   24.88 >   24.85 ";
+    std::string aus = r.out;  // the terminal ends its lines with CR LF
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    const size_t k = aus.find(kopf);
+    ASSERT_NE(k, std::string::npos) << aus;
+    const size_t z = aus.find(zeile, k);
+    ASSERT_NE(z, std::string::npos) << aus;
+    // under the heads, with the row of their units between them
+    EXPECT_EQ(aus.find('\n', aus.find('\n', k) + 1) + 1, z) << aus;
+    EXPECT_TRUE(Hat(aus, "value=\"gleichm\xC3\xA4\xC3\x9Fig \xC3\xBC" "ber die Fundamentbreite zu verteilen\"")) << aus;
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ int Print_Eckspannungszeile_Lastfall(std::FILE* o, int flagwort, int nummer, con
 
 // "Faktorisierung der Nachweisergebnisse": the largest utilisation U of the
 // point (value 8 of its Punktextremsatz) with the load combination that
-// produced it (its origin cell).  Written only when the bit of value 1 of
-// the point's flags byte asks for it.  0 without output, values or origin;
-// else 1.
-int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* punktextremsatz, const Herkunftszelle* herkunft);
+// produced it (extra cell 8 of row `zeile` of the origin table), through
+// Print_Extremwerttabelle.  Written only when the bit of value 1 of the
+// point's flags byte asks for it.  0 without output, values or origin
+// table, or on a write error; else 1.
+int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* punktextremsatz, Herkunftstabelle* tabelle,
+                                    int zeile);

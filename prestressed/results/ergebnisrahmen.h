@@ -98,9 +98,12 @@ int Print_Eckspannungszeile_Kombination(std::FILE* o, int flagwort, int komponen
 // The underline command of the corner component 12..15, or null (static
 // buffer, valid until the next call).
 const char* Format_Unterstreichung_Eckspannung(int komponente);
-// Corner stresses of the load cases: the header and row callbacks of the
-// engine's load-case table (flag word, flags byte of the load-case output
-// record).
+// Corner stresses of the load cases: the checks' header and row printers
+// of a detail point's load-case table (its option 15; Print_Lastfalltabelle,
+// prestressed/run/ergebnisausgabe.h), with the flag word and flags byte of
+// that table.  The header writes nothing while bit 1 of the flags byte is
+// clear, its title in plain type for a flag word of 0; a row writes
+// nothing for a flag word of 0.
 int Print_Eckspannungskopf_Lastfall(std::FILE* o, int flagwort, int flagbyte);
 int Print_Eckspannungszeile_Lastfall(std::FILE* o, int flagwort, int nummer, const char* name, const double* v);
 

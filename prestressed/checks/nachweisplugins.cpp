@@ -206,8 +206,6 @@ void Print_Bewehrungszusammenfassung(FILE* ausgabe, int punkt, int32_t auswahl, 
     const Ausgabeflags* a = Get_Detailpunkt_Ausgabeflags(punkt);
     if (ausgabe && extrem && (auswahl & AUSWAHL_AUSNUTZUNG) && a && (a->extra & 1)) {
         std::fputs("#END_OF_TEXT\n", ausgabe);
-        (void)Print_Ausnutzung_Faktorisierung(ausgabe, a->extra, extrem,
-                                              tabelle ? Get_Herkunftszelle_Extra(tabelle, punkt, EXTREM_AUSNUTZUNG)
-                                                      : nullptr);
+        (void)Print_Ausnutzung_Faktorisierung(ausgabe, a->extra, extrem, tabelle, punkt);
     }
 }

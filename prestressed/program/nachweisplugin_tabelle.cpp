@@ -11,6 +11,7 @@
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/laufzustand.h"
 #include "prestressed/documents/punktausgabe.h"
+#include "prestressed/results/ergebnisrahmen.h"
 #include "prestressed/run/nachweisplugin.h"
 
 namespace {
@@ -73,6 +74,8 @@ const Nachweismodul_Haken haken = [] {
     h.print_querschnittsdaten = Print_Querschnittsdaten;
     h.print_bemessungssituation = Print_Bemessungssituation;
     h.print_bewehrungszusammenfassung = Print_Bewehrungszusammenfassung;
+    h.print_lastfallkopf = Print_Eckspannungskopf_Lastfall;
+    h.print_lastfallzeile = Print_Eckspannungszeile_Lastfall;
     return h;
 }();
 

@@ -1,11 +1,9 @@
 #include "prestressed/results/ergebnisrahmen.h"
 
-#include <cstring>
-#include <string>
-
 #include "frame/orvi.h"
 #include "prestressed/model/nachweisnummern.h"
 #include "prestressed/results/tabellenrahmen.h"
+#include "prestressed/run/ergebnisausgabe.h"
 
 bool Nachweis_Erfuellt(double eta) { return eta >= 0.0 && eta <= 1.0; }
 
@@ -173,21 +171,22 @@ int Print_Eckspannungszeile_Lastfall(std::FILE* o, int f, int nummer, const char
     return 1;
 }
 
-int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* satz, const Herkunftszelle* herkunft)
+int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* satz, Herkunftstabelle* tabelle, int zeile)
 {
-    if (!o || !satz || !herkunft) return 0;
+    if (!o || !satz || !tabelle) return 0;
     if (!(flagbyte & 1)) return 1;
-    constexpr int GESAMT = 130, EINZUG = 1;
-    char wert[32];
-    std::snprintf(wert, sizeof wert, "U = %.3f", satz[8]);
-    const int breite = static_cast<int>(std::strlen(wert));
-    std::fprintf(o, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 %d\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n", GESAMT < 107 ? 1 : 2);
-    std::fprintf(o, "%*s%-*s", EINZUG, "", breite, wert);
-    const int erste = GESAMT - EINZUG - breite - 3;
-    const std::string fortsetzung = std::string(EINZUG + breite, ' ') + "...";
-    (void)Print_Extremwert_Herkunft(o, herkunft, HERKUNFT_MIT_KOMPONENTE, KOMPONENTENNAMEN,
-                                    {"   ", erste, fortsetzung.c_str(), erste - 3, '.'});
-    std::fputs("\n", o);
-    std::fputs("#END_OF_TEXT\n", o);
-    return 1;
+    // Value 8 of the Punktextremsatz with extra cell 8 of the point's row.
+    static const int eintrag[1][2] = {{EXTREMWERT_WERT, 8}};
+    static const char* const format[1] = {"U = %.3f"};
+    const Extremwerttabelle t{.herkunftsflags = HERKUNFT_MIT_KOMPONENTE,
+                              .werte = satz,
+                              .tabelle = tabelle,
+                              .zeile = zeile,
+                              .eintraege = eintrag,
+                              .formate = format,
+                              .anzahl = 1,
+                              .wertbreite = -1,
+                              .gesamtbreite = 130,
+                              .namen = KOMPONENTENNAMEN};
+    return Print_Extremwerttabelle(o, t);
 }

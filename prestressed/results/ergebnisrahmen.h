@@ -98,15 +98,20 @@ int Print_Eckspannungszeile_Kombination(std::FILE* o, int flagwort, int komponen
 // The underline command of the corner component 12..15, or null (static
 // buffer, valid until the next call).
 const char* Format_Unterstreichung_Eckspannung(int komponente);
-// Corner stresses of the load cases: the header and row callbacks of the
-// engine's load-case table (flag word, flags byte of the load-case output
-// record).
+// Corner stresses of the load cases: the checks' header and row printers
+// of a detail point's load-case table (its option 15; Print_Lastfalltabelle,
+// prestressed/run/ergebnisausgabe.h), with the flag word and flags byte of
+// that table.  The header writes nothing while bit 1 of the flags byte is
+// clear, its title in plain type for a flag word of 0; a row writes
+// nothing for a flag word of 0.
 int Print_Eckspannungskopf_Lastfall(std::FILE* o, int flagwort, int flagbyte);
 int Print_Eckspannungszeile_Lastfall(std::FILE* o, int flagwort, int nummer, const char* name, const double* v);
 
 // "Faktorisierung der Nachweisergebnisse": the largest utilisation U of the
 // point (value 8 of its Punktextremsatz) with the load combination that
-// produced it (its origin cell).  Written only when the bit of value 1 of
-// the point's flags byte asks for it.  0 without output, values or origin;
-// else 1.
-int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* punktextremsatz, const Herkunftszelle* herkunft);
+// produced it (extra cell 8 of row `zeile` of the origin table), through
+// Print_Extremwerttabelle.  Written only when the bit of value 1 of the
+// point's flags byte asks for it.  0 without output, values or origin
+// table, or on a write error; else 1.
+int Print_Ausnutzung_Faktorisierung(std::FILE* o, int flagbyte, const double* punktextremsatz, Herkunftstabelle* tabelle,
+                                    int zeile);

@@ -508,10 +508,14 @@ void Print_Blockbeginn(const Laufblock& block)
             std::fputs("#END_OF_TEXT\n", f);
         }
         const Lastfalltabelle_Flags t = Get_Detailpunkt_Lastfalltabelle(i);
-        if (t.flags && block.lastfaelle->w > 0) {
-            (void)Print_Lastfallergebnistabelle(f, block, i, t.flags);
-            if (t.zweite)
-                if (const auto h = Get_Nachweismodul_Haken_Lauf().print_lastfallwerte_punkt) h(f, i);
+        if (block.lastfaelle->w > 0) {
+            if (t.flags) (void)Print_Lastfallergebnistabelle(f, block, i, t.flags);
+            // Option 15, the checks' own table (flags byte 1): also when
+            // options 1 to 4 ask for no load-case rows.
+            if (t.zweite) {
+                const Nachweismodul_Haken& h = Get_Nachweismodul_Haken_Lauf();
+                (void)Print_Lastfalltabelle(f, block, i, h.print_lastfallkopf, h.print_lastfallzeile, t.flags, 1);
+            }
         }
     }
 }
@@ -643,9 +647,11 @@ int Take_Extremwert_Herkunft(Herkunftszelle* quelle, Herkunftstabelle* tabelle, 
     return Add_Herkunft_Kopie(quelle, ziel, 1.0f);
 }
 
-int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, int flags)
+namespace {
+
+// The header and row printers of the load-case results.
+int Print_Lastfallergebnisse_Kopf(FILE* f, int flags, int)
 {
-    if (!f || !block.lastfaelle) return 0;
     std::vector<double> kanten{5.0};
     double rand = 5.0;
     if (flags & 1) kanten.push_back(rand = 53.5);
@@ -668,6 +674,25 @@ int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, in
     if (flags & 1) std::fputs("      mm      mm      mm    o/oo    o/oo    o/oo", f);
     if (flags & 2) std::fputs("       kN       kN       kN      kNm      kNm      kNm", f);
     std::fputs("\n", f);
+    return 1;
+}
+
+int Print_Lastfallergebnisse_Zeile(FILE* f, int flags, int nummer, const char* name, const double* v)
+{
+    std::fprintf(f, " %4d ", nummer);
+    if (flags & 1) std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
+    if (flags & 2) std::fprintf(f, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
+    if (flags & 4) std::fprintf(f, "  %s", name ? name : "");
+    std::fputs("\n", f);
+    return 1;
+}
+
+}  // namespace
+
+int Print_Lastfalltabelle(FILE* f, const Laufblock& block, int punkt, Lastfallkopf_Drucker kopf,
+                          Lastfallzeile_Drucker zeile, int flagwort, int flagbyte)
+{
+    if (!f || !block.lastfaelle || !kopf || !zeile || !kopf(f, flagwort, flagbyte)) return 0;
     // The load cases of the results in id order, grouped by action.
     const Ergebnisquelle& q = *block.lastfaelle;
     std::vector<DefLastfall*> faelle;
@@ -675,7 +700,8 @@ int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, in
         if (DefLastfall* lf = Get_Ergebnispunkt(block, e)) faelle.push_back(lf);
     std::stable_sort(faelle.begin(), faelle.end(), [](const DefLastfall* a, const DefLastfall* b) { return a->kopf.id < b->kopf.id; });
     std::vector<const DefEinwirkung*> gedruckte;
-    for (size_t i = 0; i < faelle.size(); ++i) {
+    bool weiter = true;
+    for (size_t i = 0; weiter && i < faelle.size(); ++i) {
         const DefEinwirkung* e = faelle[i]->einwirkung;
         if (std::find(gedruckte.begin(), gedruckte.end(), e) != gedruckte.end()) continue;
         gedruckte.push_back(e);
@@ -688,23 +714,24 @@ int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, in
         } else
             std::fputs("?????", f);
         std::fputs("\316r\n", f);
-        for (size_t j = i; j < faelle.size(); ++j) {
+        for (size_t j = i; weiter && j < faelle.size(); ++j) {
             const DefLastfall* lf = faelle[j];
             if (lf->einwirkung != e) continue;
             XtrWerte w;
             if (!Get_Xtr_Punktwerte(lf->kopf.id, lf->kopf.nummer, punkt, q, q.w, NACHWEIS_KOMPONENTEN, &w) || !w.werte)
                 continue;
             const int nummer = Is_Imperfektion(&lf->kopf) ? Get_Imperfektion_Index(&lf->kopf) : lf->kopf.id;
-            std::fprintf(f, " %4d ", nummer);
-            const double* v = w.werte;
-            if (flags & 1) std::fprintf(f, "%8.2f%8.2f%8.2f%8.2f%8.2f%8.2f", v[0], v[1], v[2], v[3], v[4], v[5]);
-            if (flags & 2) std::fprintf(f, "%9.1f%9.2f%9.2f%9.2f%9.2f%9.2f", v[6], v[7], v[8], v[9], v[10], v[11]);
-            if (flags & 4) std::fprintf(f, "  %s", lf->kopf.name ? lf->kopf.name : "");
-            std::fputs("\n", f);
+            weiter = zeile(f, flagwort, nummer, lf->kopf.name, w.werte) != 0;
         }
     }
     std::fputs("#END_OF_TEXT\n", f);
     return std::ferror(f) ? 0 : 1;
+}
+
+int Print_Lastfallergebnistabelle(FILE* f, const Laufblock& block, int punkt, int flags)
+{
+    return Print_Lastfalltabelle(f, block, punkt, Print_Lastfallergebnisse_Kopf, Print_Lastfallergebnisse_Zeile, flags,
+                                 0);
 }
 
 int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t)

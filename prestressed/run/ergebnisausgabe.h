@@ -49,8 +49,8 @@ void End_Ergebnisausgabe();
 // The fatal way out: both lists closed and deleted, nothing copied.
 void Abort_Ergebnisausgabe();
 // The block start of every point of the block with a detail number
-// (heading, section description, load-case results); nothing for a block
-// that is not valid.
+// (heading, section description, load-case results, and with its option 15
+// the checks' own load-case table); nothing for a block that is not valid.
 void Print_Blockbeginn(const Laufblock& block);
 [[nodiscard]] int Write_Gesamtergebnis(const Laufblock& block, Gesamtergebnis* summe);
 
@@ -102,6 +102,16 @@ struct Extremwerttabelle {
 // 1, or 0 without output, table or entries (or on a write error).
 [[nodiscard]] int Print_Extremwerttabelle(FILE* f, const Extremwerttabelle& t);
 
+// A load-case table of point `punkt` of the block: the header once, then
+// per action, in the order of its first load case by id, its group row
+// (" \316{\316R0xf00} \316bEinwirkung %d: %s\316r", "Imperfektionen", or
+// "?????" without action) and a row for each of its load cases that has
+// values at the point (an imperfection by its index), then "#END_OF_TEXT".
+// Both printers get `flagwort` and `flagbyte`.  1; 0 without output, load
+// cases or printer, when the header declines (nothing written), or on a
+// write error.
+[[nodiscard]] int Print_Lastfalltabelle(FILE* f, const Laufblock& block, int punkt, Lastfallkopf_Drucker kopf,
+                                        Lastfallzeile_Drucker zeile, int flagwort, int flagbyte);
 // The load-case results of point `punkt` of the block
 // ("Lastfallergebnisse"), printed with the flags of the point's load-case
 // table; 0 on a write error.

@@ -168,14 +168,6 @@ void Begin_Lastfallergebnisse_Berechnung(int anzahl)
     Begin_Lastfallergebnisse("Berechnung der Lastfallergebnisse", anzahl);
 }
 
-void Show_Knotenergebnisse_Text() { Show_Fortschrittstext(1, "Die Knotenergebnisse werden berechnet"); }
-
-void Show_Ergebnisse_Schreiben_Text()
-{
-    if (!(anzeige.optionen.flags & FORTSCHRITT_OHNE_SCHREIBTEXT))
-        Show_Fortschrittstext(1, "Die Ergebnisse werden geschrieben");
-}
-
 const Fortschrittsbalken& Get_Fortschrittsbalken(int balken)
 {
     static const Fortschrittsbalken leer;

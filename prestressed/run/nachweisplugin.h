@@ -155,6 +155,14 @@ int Get_Nachweisplugin_Slot(int gruppe);
 const NachweisPlugin* Get_Nachweisplugin(int slot);
 
 // ---- hooks into the checks' point set-up and printouts ------------------------------
+// The printers of a point's load-case table, handed the table's flag word
+// (1 deformations, 2 forces, 4 names) and flags byte.  The header: 0 when
+// the table is not written.  A row per load case with its number, its name
+// (may be null) and the NACHWEIS_KOMPONENTEN values at the point: 0 ends
+// the table.
+using Lastfallkopf_Drucker = int (*)(FILE* ausgabe, int flagwort, int flagbyte);
+using Lastfallzeile_Drucker = int (*)(FILE* ausgabe, int flagwort, int nummer, const char* name, const double* werte);
+
 struct Nachweismodul_Haken {
     // Per load case and point of a block, after the section-angle rotation:
     // may change the 16 values in place.  1.
@@ -180,9 +188,12 @@ struct Nachweismodul_Haken {
                                       const DefNachweis* definition) = nullptr;
     void (*print_bewehrungszusammenfassung)(FILE* ausgabe, int punkt, int32_t auswahl, const double* punktextremsatz,
                                             Herkunftstabelle* tabelle) = nullptr;
-    // The checks' own load-case tables of a detail point (its option 15),
-    // printed below the load-case results at the start of a block.
-    void (*print_lastfallwerte_punkt)(FILE* ausgabe, int punkt) = nullptr;
+    // The checks' own load-case table of a detail point (its option 15),
+    // printed below the load-case results at the start of a block: the
+    // header and row printers of Print_Lastfalltabelle
+    // (prestressed/run/ergebnisausgabe.h).  Both are needed.
+    Lastfallkopf_Drucker print_lastfallkopf = nullptr;
+    Lastfallzeile_Drucker print_lastfallzeile = nullptr;
 };
 
 // The hooks in force; a missing hook behaves as its neutral answer.

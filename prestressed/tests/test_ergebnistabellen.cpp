@@ -1004,21 +1004,23 @@ TEST(Ergebnistabellen, FatigueLevel2AndGolden)
     EXPECT_TRUE(Hat(dokument_test::Zeige_Golden("ergebnis_ermuedung"), "Stufe 1"));
 }
 
-// The factorisation of the point's utilisation: U with its combination.
+// The factorisation of the point's utilisation: U with its combination
+// (extra cell 8 of the point's row, beside value 8 of its Punktextremsatz).
 TEST(Ergebnisrahmen, FactorisationTable)
 {
-    HerkunftstabellePtr tab{Create_Herkunftstabelle(1, 1, 1)};
+    HerkunftstabellePtr tab{Create_Herkunftstabelle(2, 1, 9)};
     ASSERT_TRUE(tab);
     DefKopf lf1{0, 1, 1, nullptr}, lf2{0, 2, 2, nullptr};
-    Herkunftszelle* z = Get_Herkunftszelle_Extra(tab.get(), 0, 0);
+    Herkunftszelle* z = Get_Herkunftszelle_Extra(tab.get(), 1, 8);
     ASSERT_EQ(Set_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.35f, 1.0f, &lf1}, z), 1);
     ASSERT_EQ(Add_Herkunft(Herkunftseintrag{HERKUNFT_LASTFALL, 1.5f, 1.0f, &lf2}, z), 1);
     double satz[PUNKTEXTREMWERTE] = {};
     satz[8] = 0.8734;
-    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 0, satz, z), 1); }), "");
-    const std::string t = Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 1, satz, z), 1); });
+    EXPECT_EQ(Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 0, satz, tab.get(), 1), 1); }), "");
+    const std::string t = Text_von([&](FILE* f) { EXPECT_EQ(Print_Ausnutzung_Faktorisierung(f, 1, satz, tab.get(), 1), 1); });
     EXPECT_EQ(t, "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 2\n \316b\316_Faktorisierung der Nachweisergebnisse\316r\n U = 0.873   1.35*Lf1+1.5*Lf2\n#END_OF_TEXT\n") << t;
-    EXPECT_EQ(Print_Ausnutzung_Faktorisierung(nullptr, 1, satz, z), 0);
+    EXPECT_EQ(Print_Ausnutzung_Faktorisierung(nullptr, 1, satz, tab.get(), 1), 0);
+    EXPECT_EQ(Print_Ausnutzung_Faktorisierung(stdout, 1, satz, nullptr, 1), 0);
 }
 
 // With the name bit the corner-stress rows carry the producing combination.

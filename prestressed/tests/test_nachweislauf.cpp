@@ -208,16 +208,32 @@ TEST_F(Lauf, CollectiveBesideTheExtremisationInTheCombinedTable)
         << d;
 }
 
+// The result point's option 15 (on by default): the checks' printers get
+// the point's load-case table once more, with its flag word (forces and
+// names, 2 | 4) and the flags byte 1, each load case with its name and its
+// values at the point (N here), grouped by action.
 TEST_F(Lauf, TheChecksPrintTheirOwnLoadCaseTableBelowTheEngines)
 {
     Nachweismodul_Haken h = Get_Nachweismodul_Haken();
-    h.print_lastfallwerte_punkt = [](FILE* f, int punkt) { std::fprintf(f, "Eckspannungen Punkt %d\n", punkt); };
+    h.print_lastfallkopf = [](FILE* f, int flagwort, int flagbyte) {
+        std::fprintf(f, "Eigene Tabelle %d %d\n", flagwort, flagbyte);
+        return 1;
+    };
+    h.print_lastfallzeile = [](FILE* f, int, int nummer, const char* name, const double* v) {
+        std::fprintf(f, "%d %s N = %.1f\n", nummer, name, v[6]);
+        return 1;
+    };
     const Nachweismodul_Haken* vorher = Set_Nachweismodul_Haken_Ersatz(&h);
     const int r = Run_Nachweisberechnung(Ausgabe().c_str(), parameter);
     (void)Set_Nachweismodul_Haken_Ersatz(vorher);
     ASSERT_EQ(r, 1);
     const std::string d = Dokument();
-    EXPECT_TRUE(Hat(d, "  Wind\n#END_OF_TEXT\nEckspannungen Punkt 0\n")) << d;
+    EXPECT_TRUE(Hat(d,
+                    "  Wind\n#END_OF_TEXT\nEigene Tabelle 6 1\n"
+                    " \316{\316R0xf00} \316bEinwirkung 1: Eigengewicht\316r\n1 Eigengewicht N = -10.0\n"
+                    " \316{\316R0xf00} \316bEinwirkung 2: Verkehr\316r\n2 Verkehr N = 20.0\n"
+                    " \316{\316R0xf00} \316bEinwirkung 3: Wind\316r\n3 Wind N = -30.0\n#END_OF_TEXT\n"))
+        << d;
 }
 
 TEST_F(Lauf, OldExchangeFilesOfACrashedRunAreNeverRead)
@@ -412,6 +428,105 @@ TEST(Laufblock, ValidityAndTheReadsOfTheWindow)
     lastfaelle.ids = {1};
     EXPECT_EQ(Get_Ergebnispunkt(b, 0), nullptr);
     EXPECT_EQ(Get_Detailnummer(Laufblock{}, 0), -1);
+}
+
+// The load-case tables of a detail point at the start of a block, by its
+// options 1 to 4 (the load-case results) and 15 (the corner stresses of
+// the checks).  The window holds what the checks computed into values
+// 12..15, for a section 30 x 70 cm: A = 0.21 m², W = 0.3 * 0.7² / 6 =
+// 0.0245 m³.  Load case 1, N = -1000 kN, M_y = 200 kNm: sigma = N/A -+ M/W
+// = -4.7619 -+ 8.1633, top -12.9252, bottom 3.4014 MN/m²; load case 2, M_y
+// = 100 kNm alone: -+ 4.0816 MN/m².
+TEST(Laufblock, TheCornerStressTableOfTheLoadCasesFollowsOption15)
+{
+    const std::string ordner = testhilfen::Eigener_Temp_Ordner("blockbeginn");
+    (void)Set_Bauteil_Prefix((ordner + "P9").c_str());
+    EinwirkungslistePtr einwirkungen{Create_Einwirkungsliste()};
+    DefEinwirkung* e = Create_Einwirkung(0, 1, 1, 1, 1, "Ständig", 0, nullptr);
+    ASSERT_EQ(Add_Einwirkung(einwirkungen.get(), e), 1);
+    const char* namen[2] = {"Eigengewicht", "Ausbau"};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Add_Lastfall(e, Create_Lastfall(1, i + 1, i + 1, namen[i], 0, nullptr, e, nullptr)), 1);
+    Ergebnispunktsatz punkte;
+    punkte.punkte.anzahl = 1;
+    punkte.punkte.element_roh = {1};
+    punkte.punkte.koordinaten = {0.0f};
+    punkte.punkte.detail = {1};
+    Ergebnisquelle lastfaelle;
+    lastfaelle.gesamt = 2;
+    lastfaelle.ids = {1, 2};
+    lastfaelle.m = lastfaelle.r = NACHWEIS_KOMPONENTEN;
+    lastfaelle.w = 1;
+    lastfaelle.fenster.assign(2 * NACHWEIS_KOMPONENTEN, 0.0);
+    const double werte[2][6] = {{-1000, 200, -12.9252, -12.9252, 3.4014, 3.4014},
+                                {0, 100, -4.0816, -4.0816, 4.0816, 4.0816}};
+    for (int i = 0; i < 2; ++i) {
+        double* v = &lastfaelle.fenster[static_cast<size_t>(i * NACHWEIS_KOMPONENTEN)];
+        v[6] = werte[i][0];
+        v[10] = werte[i][1];
+        for (int k = 0; k < 4; ++k) v[12 + k] = werte[i][2 + k];
+    }
+    Laufblock b;
+    b.punkte = &punkte;
+    b.lastfaelle = &lastfaelle;
+    b.einwirkungen = einwirkungen.get();
+    b.fenster = 1;
+    const std::string gruppe = " \316{\316R0xf00} \316bEinwirkung 1: Ständig\316r\n";
+    const std::string spalten =
+        "\n   Nr      \345\316\\1\316r      \345\316\\2\316r      \345\316\\3\316r      "
+        "\345\316\\4\316r ";
+    const std::string einheiten = "\n         MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r   MN/m\316/2\316r\n";
+    const std::string mit_zeilen =
+        "\n#SHOWTABLE\n0 1 0\n \316bBetoneckspannungen der Lastfälle\316r\n"
+        "1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 5.00 38.00" +
+        spalten + "  Bezeichnung" + einheiten + gruppe +
+        "    1   -12.93  -12.93    3.40    3.40  Eigengewicht\n"
+        "    2    -4.08   -4.08    4.08    4.08  Ausbau\n#END_OF_TEXT\n";
+    // Without the load-case rows (option 1 off) the table keeps its head and
+    // the action's row, in plain type.
+    const std::string ohne_zeilen =
+        "\n#SHOWTABLE\n1 0 0\n Betoneckspannungen der Lastfälle\n"
+        "1 1 -1 -1 1 0 0 0 0 0 0 0 1\n 5.00" +
+        spalten + einheiten + gruppe + "#END_OF_TEXT\n";
+    struct Fall {
+        const char* optionen;  // 0 to 15: no section description, 1 to 4 the load-case table, 15 the corner stresses
+        bool lastfallergebnisse;
+        const std::string* eckspannungen;
+    } const faelle[] = {
+        {"0 1 0 1 1 0 0 0 0 0 0 0 0 0 0 1", true, &mit_zeilen},
+        {"0 1 0 1 1 0 0 0 0 0 0 0 0 0 0 0", true, nullptr},
+        {"0 0 0 1 1 0 0 0 0 0 0 0 0 0 0 1", false, &ohne_zeilen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.optionen);
+        FILE* d = std::tmpfile();
+        ASSERT_NE(d, nullptr);
+        std::fprintf(d, "\nDETAILPOINTS\n 0 /\n 1 /\n 1 0.0 16 %s /\n", f.optionen);
+        ASSERT_EQ(Read_Detailpunkte(d, nullptr, punkte, 1), 1);
+        std::fclose(d);
+        ASSERT_EQ(Begin_Ergebnisausgabe(punkte.punkte, 1, 1), 1);
+        Print_Blockbeginn(b);
+        FILE* text = std::tmpfile();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(Copy_Detailabschnitte(text, 1, 0, ABSCHNITT_PUNKT), 1);
+        Abort_Ergebnisausgabe();
+        std::rewind(text);
+        std::string t;
+        for (int c; (c = std::fgetc(text)) != EOF;) t += static_cast<char>(c);
+        std::fclose(text);
+        EXPECT_EQ(Hat(t, " Lastfallergebnisse\n"), f.lastfallergebnisse) << t;
+        const size_t ecken = t.find("Betoneckspannungen der Lastfälle");
+        if (!f.eckspannungen) {
+            EXPECT_EQ(ecken, std::string::npos) << t;
+            continue;
+        }
+        // The corner stresses stand below the load-case results.
+        EXPECT_TRUE(t.size() >= f.eckspannungen->size() &&
+                    t.substr(t.size() - f.eckspannungen->size()) == *f.eckspannungen)
+            << t;
+    }
+    Clear_Detailpunkte();
+    fs::remove_all(ordner);
 }
 
 TEST_F(Lauf, TheSectionDescriptionCarriesTheVersionText)

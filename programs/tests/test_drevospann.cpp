@@ -632,6 +632,22 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     EXPECT_TRUE(Hat(oli, "#INCLUDE\n P10000.KuS\n")) << oli;
     EXPECT_TRUE(Hat(oli, "    7   -4095.0     0.00     0.00     0.00 -1983.23     0.00  P zu LF 3: Vorspannung\n")) << oli;
     EXPECT_TRUE(Hat(oli, "    9   -3265.1     0.00     0.00     0.00 -1581.29     0.00  P+KS1 zu LF 3: Vorspannung\n")) << oli;
+    // Below the load-case results, the corner stresses of each load case
+    // (the result point's option 15, on by default), corners 1 and 2 at the
+    // top, 3 and 4 at the bottom.  By hand, sigma = N / A + M z / I: the
+    // self-weight on the net section (A = 9459 cm², z_s = 59.32 cm, I =
+    // 1122.37 dm⁴), 850 * -59.32 / 11223.7 = -4.49 and 850 * 60.68 / 11223.7
+    // = 4.60 MN/m²; P (load case 7) on the gross section, -4095 / 9600 -+
+    // 1983.23 * 60 / 11520 = -4.27 -+ -10.33: 6.06 at the top, -14.59 at
+    // the bottom.
+    const size_t lastfaelle = oli.find(" Lastfallergebnisse\n");
+    const size_t ecken = oli.find("#END_OF_TEXT\n\n#SHOWTABLE\n0 1 0\n \316bBetoneckspannungen der Lastfälle\316r\n");
+    ASSERT_NE(ecken, std::string::npos) << oli;
+    EXPECT_LT(lastfaelle, ecken);
+    const std::string eckspannungen = oli.substr(ecken, oli.find("#END_OF_TEXT\n", ecken + 13) - ecken);
+    EXPECT_TRUE(Hat(eckspannungen, "    1    -4.49   -4.49    4.60    4.60  Eigengewicht\n")) << eckspannungen;
+    EXPECT_TRUE(Hat(eckspannungen, "    7     6.06    6.06  -14.59  -14.59  P zu LF 3: Vorspannung\n"))
+        << eckspannungen;
     EXPECT_TRUE(Hat(oli, "max M\316\\\301\316r       0.0     0.00   312.75     0.00  2496.00     0.00  "
                          "1.35*(Lf1+Lf2)+1.5*Lf4+Lf3"))
         << oli;

@@ -39,14 +39,15 @@ protected:
     }
     void Schreibe(const std::string& text) { std::ofstream(Inp(), std::ios::binary) << text; }
     // The position "P1_01.INP" (with the example's text file) computed under
-    // application 53 by the module of the check type and left without
-    // saving: the document.
-    std::string Rechne_Position(const std::string& inp, const char* typ)
+    // application 53 by the module of the check type, after the steps
+    // `vorher` of the main menu, and left without saving: the document.
+    std::string Rechne_Position(const std::string& inp, const char* typ, const std::string& vorher = "")
     {
         std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
-        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton" / "P1_01.TXT", dir / "P1_01.TXT");
+        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton" / "P1_01.TXT", dir / "P1_01.TXT",
+                      fs::copy_options::overwrite_existing);
         env["ZEV_APPNUMBER"] = "53";
-        Lauf r = Start({"P1", typ, "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
+        Lauf r = Start({"P1", typ, "1"}, vorher + "press 5\npress 8\nset #6 0\npress 1\n");
         EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
         return Slurp(dir / "P1_01.OLI");
     }
@@ -528,6 +529,14 @@ TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
 // 4.00, 10.24, 4.38.  Taken as y/z moments (the run without the angle) the
 // same forces gave -6.35, -0.05, 6.87, 4.35: no stress at the tip of the
 // flange where it carries 2.96 MN/m² of tension.
+// The same forces typed in the y/z system of the internal-forces sheet (the
+// position's choice), M_y = 1160 kNm, M_z = 0, reach the checks as typed:
+// sigma = 1000 M_y (I_z (z - z_s) - I_yz (y - y_s)) / (I_y I_z - I_yz²),
+// D = 16.40 * 27.20 - 9.60² = 353.92e12 cm⁸: at (0, 0) 1160 * (-27.2 * 50 -
+// 9.6 * 60) e6 / D = -6.35, at (200, 0) 1160 * (-1360 + 9.6 * 140) e6 / D =
+// -0.05, at (80, 120) 1160 * (27.2 * 70 + 9.6 * 20) e6 / D = 6.87, at (0,
+// 120) 1160 * (27.2 * 70 - 9.6 * 60) e6 / D = 4.35; 1.35 times that -8.57,
+// -0.07, 9.27, 5.88 (the run without the angle: -3.05, -3.05, 4.28, 4.27).
 TEST_F(Drevospann, AOneSidedTBeamTakesItsForcesInThePrincipalAxes)
 {
     std::string inp = Slurp(Grundkombination_Position());
@@ -549,6 +558,15 @@ TEST_F(Drevospann, AOneSidedTBeamTakesItsForcesInThePrincipalAxes)
     EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r   -10.66    4.00   10.24    4.38  1.35*(Lf1+Lf2)+")) << oli;
     EXPECT_TRUE(Hat(oli, "max \345\316\\1\316r    -7.90    2.96    7.58    3.24  Lf1+Lf2+")) << oli;
     EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
+
+    // Typed in y/z: "Lastangaben", the y/z system, "Import", "Datei suchen",
+    // the file, "Datei laden", OK.
+    std::ofstream(dir / "kraefte.txt", std::ios::binary) << "0 0 120 0 850 0\n0 0 45 0 310 0\n0 0 0 0 0 0\n";
+    const std::string yz = Rechne_Position(Mit_Nachweisen(inp, {350}), "32",
+                                           "press 4\npress 326\npress 350\npress 3\nfile \"kraefte.txt\"\n"
+                                           "press 11\npress 344\n");
+    EXPECT_TRUE(Hat(yz, "min \345\316\\1\316r    -8.57   -0.07    9.27    5.88  1.35*(Lf1+Lf2)+")) << yz;
+    EXPECT_TRUE(Hat(yz, "max \345\316\\1\316r    -6.35   -0.05    6.87    4.35  Lf1+Lf2+")) << yz;
 }
 
 // A member record the checks cannot use (requirement class 9, which the

@@ -161,8 +161,13 @@ void Copy_Querschnitt_in_Kontext(Nachweiskontext* k, const BrueckenQuerschnitt& 
 // keeps the section's principal angle in degrees for the internal-forces
 // sheet.  1, or 0 for an index outside the library (context untouched).
 int Set_Kontext_aus_Querschnitt(int index, Nachweiskontext* k);
-// The program's own context (the component's section) and the angle.
+// The program's own context (the component's section).
 Nachweiskontext& Get_Programmkontext();
+// The principal angle (degrees, within +-45) of the section last taken over
+// by Set_Kontext_aus_Querschnitt, 0 before: the angle of the principal axes
+// against the section's y/z axes (Calc_Hauptachsenwinkel).  The component's
+// load cases hold their forces in these principal axes; the check run turns
+// them back into y/z by its negative (Laufparameter::winkel_grad).
 double Get_Querschnittswinkel_Grad();
 
 // Builds the context of the section (the point build, steps 1 to 13).

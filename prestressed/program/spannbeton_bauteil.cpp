@@ -89,6 +89,12 @@ void Berechnen(int code)
     Laufparameter parameter;
     parameter.normfamilie = b.normfamilie;
     parameter.modulindex = b.modulindex;
+    // The load cases hold their forces in the principal axes of the section,
+    // which lie at the principal angle from its y/z axes; the checks work in
+    // y/z (the outline, the product moment): the y/z axes lie at minus that
+    // angle from the axes of the forces (a symmetric section keeps +0).
+    const double hauptachsenwinkel = Get_Querschnittswinkel_Grad();
+    parameter.winkel_grad = hauptachsenwinkel != 0.0 ? -hauptachsenwinkel : 0.0;
     parameter.positionsnummer = prozessdateien.positionNumber;
     parameter.positionstitel = prozessdateien.positionTitle;
     (void)Run_Nachweisberechnung(ausgabe, parameter);

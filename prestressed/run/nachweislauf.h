@@ -31,7 +31,11 @@ inline constexpr uint32_t LAUF_STARTNACHWEISE = 0x20000000;
 struct Laufparameter {
     int normfamilie = 0;        // 0 DIN 4227, 1 DIN-Fachbericht 102
     int modulindex = 0;
-    double winkel_grad = 0.0;   // section axes against the axes of the internal forces
+    // The angle (degrees) of the section's y/z axes against the axes of the
+    // load cases' internal forces: the checks turn the pairs (Qy, Qz) and
+    // (My, Mz) of every load case by it into the section's axes (a' = a cos
+    // - b sin, b' = a sin + b cos).  It goes to byte 356 of "nwp2.xtr".
+    double winkel_grad = 0.0;
     const char* positionsnummer = "";
     const char* positionstitel = "";
 };

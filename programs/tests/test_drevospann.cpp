@@ -38,6 +38,19 @@ protected:
         return Slurp(Inp());
     }
     void Schreibe(const std::string& text) { std::ofstream(Inp(), std::ios::binary) << text; }
+    // The position "P1_01.INP" (with the example's text file) computed under
+    // application 53 by the module of the check type, after the steps
+    // `vorher` of the main menu, and left without saving: the document.
+    std::string Rechne_Position(const std::string& inp, const char* typ, const std::string& vorher = "")
+    {
+        std::ofstream(dir / "P1_01.INP", std::ios::binary) << inp;
+        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton" / "P1_01.TXT", dir / "P1_01.TXT",
+                      fs::copy_options::overwrite_existing);
+        env["ZEV_APPNUMBER"] = "53";
+        Lauf r = Start({"P1", typ, "1"}, vorher + "press 5\npress 8\nset #6 0\npress 1\n");
+        EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+        return Slurp(dir / "P1_01.OLI");
+    }
     static std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu)
     {
         const size_t p = text.find(alt);
@@ -487,6 +500,73 @@ TEST_F(Drevospann, ChecksOfTheBasicCombinationByHand)
     EXPECT_TRUE(Hat(oli.substr(z), "\316r = 3.04 cm\316/2\316r\n")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "Schubbewehrung:  a\316\\sbQ\316r = 8.16 cm\316/2\316r/m")) << oli.substr(z);
     EXPECT_TRUE(Hat(oli.substr(z), "max. Ausnutzung:  U = 8.712  (Nachweistyp 372)  nicht erfüllt!\n")) << oli.substr(z);
+}
+
+// The T-beam module (check type 32) on the fixture's position, its section
+// made one-sided: a web 80 x 120 cm (y 0 to 80) with a flange 20 cm thick
+// to the right only, 200 cm wide at the top (outline points 0 (0, 0), 1
+// (200, 0), 2 (200, 20), 3 = 4 (80, 20), 5 (80, 120), 6 (0, 120), 7 = 8 = 9
+// (0, 20)).  The load cases hold their forces in the principal axes of the
+// section (the internal-forces sheet turns what the user types in y/z into
+// them); the run turns them back into the y/z axes of the outline.  The
+// prestress load case is set to zero and every load case takes the gross
+// section of the full outline, so the corner stresses are those of the
+// polygon by hand:
+//   A = 80 * 120 + 120 * 20 = 12000 cm², y_s = (9600 * 40 + 2400 * 140) /
+//   12000 = 60 cm, z_s = (9600 * 60 + 2400 * 10) / 12000 = 50 cm;
+//   I_y = 80 * 120³ / 12 + 9600 * 10² + 120 * 20³ / 12 + 2400 * 40² =
+//   16.40e6 cm⁴, I_z = 120 * 80³ / 12 + 9600 * 20² + 20 * 120³ / 12 + 2400
+//   * 80² = 27.20e6 cm⁴, I_yz = 9600 * (-20) * 10 + 2400 * 80 * (-40) =
+//   -9.60e6 cm⁴;
+//   phi = 0.5 atan2(2 I_yz, I_z - I_y) = 0.5 atan2(-19.2, 10.8) = -30.32°
+//   (cos 0.86321, sin -0.50485); the principal axes eta = cos (y - y_s) +
+//   sin (z - z_s), zeta = -sin (y - y_s) + cos (z - z_s), I_eta = integral
+//   of zeta² = (I_y + I_z) / 2 - sqrt(5.4² + 9.6²) e6 = 10.7855e6 cm⁴.
+// M_eta = 850 + 310 = 1160 kNm (M_zeta = 0, N = 0; a positive M_y stretches
+// the fibres at +z, as M_eta those at +zeta): sigma = 1000 M_eta zeta /
+// I_eta (kNm, cm, cm⁴ to MN/m²) at the corners (points 0, 1, 5, 6): zeta = -73.451, 27.518, 70.522,
+// 30.134 cm give -7.90, 2.96, 7.58, 3.24 MN/m²; 1.35 times that -10.66,
+// 4.00, 10.24, 4.38.  Taken as y/z moments (the run without the angle) the
+// same forces gave -6.35, -0.05, 6.87, 4.35: no stress at the tip of the
+// flange where it carries 2.96 MN/m² of tension.
+// The same forces typed in the y/z system of the internal-forces sheet (the
+// position's choice), M_y = 1160 kNm, M_z = 0, reach the checks as typed:
+// sigma = 1000 M_y (I_z (z - z_s) - I_yz (y - y_s)) / (I_y I_z - I_yz²),
+// D = 16.40 * 27.20 - 9.60² = 353.92e12 cm⁸: at (0, 0) 1160 * (-27.2 * 50 -
+// 9.6 * 60) e6 / D = -6.35, at (200, 0) 1160 * (-1360 + 9.6 * 140) e6 / D =
+// -0.05, at (80, 120) 1160 * (27.2 * 70 + 9.6 * 20) e6 / D = 6.87, at (0,
+// 120) 1160 * (27.2 * 70 - 9.6 * 60) e6 / D = 4.35; 1.35 times that -8.57,
+// -0.07, 9.27, 5.88 (the run without the angle: -3.05, -3.05, 4.28, 4.27).
+TEST_F(Drevospann, AOneSidedTBeamTakesItsForcesInThePrincipalAxes)
+{
+    std::string inp = Slurp(Grundkombination_Position());
+    inp = Ersetzt(inp,
+                  "Voreinstellung\376PB\376\376\376 1 1 1 0 10\n0.000000 0.000000\n700.000000 0.000000\n"
+                  "700.000000 30.000000\n560.000000 30.000000\n450.000000 60.000000\n425.000000 160.000000\n"
+                  "275.000000 160.000000\n250.000000 60.000000\n140.000000 30.000000\n0.000000 30.000000\n",
+                  "Voreinstellung\376PB\376\376\376 1 1 1 0 10\n0.000000 0.000000\n200.000000 0.000000\n"
+                  "200.000000 20.000000\n80.000000 20.000000\n80.000000 20.000000\n80.000000 120.000000\n"
+                  "0.000000 120.000000\n0.000000 20.000000\n0.000000 20.000000\n0.000000 20.000000\n");
+    inp = Ersetzt(inp, "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000", "6 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000");
+    // The settings: the moments on the full outline, the gross section for
+    // every load type.
+    inp = Ersetzt(inp, "BRIDGE_GLOBAL_BRIDGE_OPTIONS 6\n0 0 1 2 ", "BRIDGE_GLOBAL_BRIDGE_OPTIONS 6\n0 0 0 2 ");
+    inp = Ersetzt(inp, "\n2 5 5 5 1 2 5 5 5 5 5 5 5 5 5 5 5 5 5 5 1 ", "\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 ");
+    const std::string oli = Rechne_Position(Mit_Nachweisen(inp, {350}), "32");
+    // The section values of the document: y_s, I_z (dm⁴), z_s, I_y, A, phi.
+    EXPECT_TRUE(Hat(oli, "   Brutto      60.0   2720.00    50.0   1640.00   12000 -30.3")) << oli;
+    EXPECT_TRUE(Hat(oli, "min \345\316\\1\316r   -10.66    4.00   10.24    4.38  1.35*(Lf1+Lf2)+")) << oli;
+    EXPECT_TRUE(Hat(oli, "max \345\316\\1\316r    -7.90    2.96    7.58    3.24  Lf1+Lf2+")) << oli;
+    EXPECT_FALSE(Hat(oli, "Programmabbruch")) << oli;
+
+    // Typed in y/z: "Lastangaben", the y/z system, "Import", "Datei suchen",
+    // the file, "Datei laden", OK.
+    std::ofstream(dir / "kraefte.txt", std::ios::binary) << "0 0 120 0 850 0\n0 0 45 0 310 0\n0 0 0 0 0 0\n";
+    const std::string yz = Rechne_Position(Mit_Nachweisen(inp, {350}), "32",
+                                           "press 4\npress 326\npress 350\npress 3\nfile \"kraefte.txt\"\n"
+                                           "press 11\npress 344\n");
+    EXPECT_TRUE(Hat(yz, "min \345\316\\1\316r    -8.57   -0.07    9.27    5.88  1.35*(Lf1+Lf2)+")) << yz;
+    EXPECT_TRUE(Hat(yz, "max \345\316\\1\316r    -6.35   -0.05    6.87    4.35  Lf1+Lf2+")) << yz;
 }
 
 // A member record the checks cannot use (requirement class 9, which the

@@ -875,6 +875,62 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(120, 50, "RISS.", 0x1002, 2);
      },
      "|   |*BIEGEBEMESS. | RISS. |\n", "BIEGEBEMESS. R"},
+    // A label drawn after the symbol that follows it keeps a blank from it
+    // (the partial safety factors of the punching loads: "Betonstahl γs").
+    {"label before a symbol drawn first",
+     [] {
+         Draw_Funny_Text_to_PS_(160, 52, "\xC0", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(169, 55, "s", 0x1002, 0);
+         Draw_Funny_Text_to_PS_(81, 52, "Betonstahl", 0x1000, 0);
+         Add_Float_to_PS_(184, 40, 5, "%5.2f", 1, 0, &grid_value);
+     },
+     "|          Betonstahl \xC0s [ 0.00]\n", "Betonstahl\xC0"},
+    // A text of the left column that the grid sets wider than the screen
+    // font runs across the line between the columns: the text of the right
+    // column it pushes on stands after the line (the punching loads).
+    {"text across the line between two columns",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 197, 10, 197, 110);
+         Draw_Funny_Text_to_PS_(16, 52, "zugeh\x94rige mittl. Fl\x84" "chenlast", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(210, 52, "\xCC    =", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(219, 55, "b,Ny", 0x1002, 0);
+         Add_Float_to_PS_(266, 40, 8, "%8.4f", 1, 0, &grid_value);
+     },
+     "|   zugeh\x94rige mittl. Fl\x84" "chenlast | \xCC" "b,Ny= [  0.0000]\n", "Fl\x84" "chenlast \xCC"},
+    // ... but not between two texts of one column, nor on a row that no
+    // line passes.
+    {"texts of one column beside a line",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 100, 10, 100, 60);
+         Draw_Funny_Text_to_PS_(120, 52, "Bewehrung", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(150, 52, "oben", 0x1000, 0);
+     },
+     "|                Bewehrung oben\n", "| oben"},
+    {"texts on a row that no line passes",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 197, 10, 197, 60);
+         Draw_Funny_Text_to_PS_(16, 84, "zugeh\x94rige mittl. Fl\x84" "chenlast", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(210, 84, "q =", 0x1000, 0);
+     },
+     "|   zugeh\x94rige mittl. Fl\x84" "chenlast q =\n", "| q"},
+    // ... nor from the index of its symbol: the connected text of a field
+    // written after the index drawn before the field (the area of the
+    // basic reinforcement).
+    {"symbol written after its index",
+     [] {
+         Draw_Funny_Text_to_PS_(20, 56, "so", 0x1002, 2);
+         const int feld = Add_Float_to_PS_(42, 40, 5, "%5.1f", 1, 0, &grid_value);
+         Add_Connected_Text_to_Button_of_PS_(feld, 12, 52, "A", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+     },
+     "|  Aso [  0.0]\n", "A so"},
+    // A caption of several words of the small font a few pixels below a
+    // heading (the head of the unit list) is no index of that heading.
+    {"caption of words below a heading",
+     [] {
+         Draw_Funny_Text_to_PS_(12, 52, "Bewehrungsquerschnitte (Grundbewehrung)", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(162, 56, "Angaben in", 0x1002, 2);
+     },
+     "|  Bewehrungsquerschnitte (Grundbewehrung) Angaben in\n", "querschnitteAngaben"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {

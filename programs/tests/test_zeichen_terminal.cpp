@@ -96,6 +96,31 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
     EXPECT_FALSE(Hat(r.out, "[X] %")) << r.out;
 }
 
+// The loads of drevostanz at a terminal, after DIN 1045 (7.88) and after
+// DIN 1045-1: the label of the area load, which the grid sets wider than
+// the left column, and the stress of the right column it runs into stand
+// apart with the line between the columns; "Betonstahl" keeps a blank
+// before the partial safety factor γs drawn after it.
+TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
+{
+    programm = DREVOSTANZ_BINARY;
+    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Lastangaben\"\npress \"abbrechen\"\n"
+                                                "press \"Nachweisparameter\"\n"
+                                                "choose #2 \"DIN 1045-1 (7.01)\"\n"
+                                                "press \"best\xC3\xA4tigen\"\n"
+                                                "press \"Lastangaben\"\npress \"abbrechen\"\n"
+                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    const std::string flaeche = "|   zugeh\xC3\xB6rige mittl. Fl\xC3\xA4" "chenlast | \xCF\x83";  // σ
+    const size_t alt = r.out.find(flaeche + "b,Ny= [  0.0000] N/mm\xC2\xB2");
+    ASSERT_NE(alt, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(flaeche + "cd,y= [  0.0000] N/mm\xC2\xB2", alt), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("|          Betonstahl \xCE\xB3s ( 1.15)", alt), std::string::npos) << r.out;  // γs
+    EXPECT_FALSE(Hat(r.out, "chenlast \xCF\x83")) << r.out;
+    EXPECT_FALSE(Hat(r.out, "Betonstahl\xCE\xB3")) << r.out;
+}
+
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips, and the provided column
 // bars read "As1 = As2 =" with their indices beside the letters.

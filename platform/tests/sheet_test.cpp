@@ -975,6 +975,53 @@ TEST_F(SheetTest, SwitchOfTwoCaptionsShowsTheCaptionOfItsState) {
     EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(1, "a", "b"), -1);  // a number field is no switch
 }
 
+// A press names a button: a switch whose caption shows the text wins over
+// a list that the same text labels (the unit "cm²" drawn left of the unit
+// list of the uniaxial check parameters); two switches that show it are
+// refused with both named; the list, named alone, still cannot be pressed.
+TEST_F(SheetTest, PressNamesTheSwitchBeforeAListOfTheSameLabel) {
+    struct Fall {
+        int erster, zweiter;     // activity of the switches that show "cm²"
+        const char* verweigert;  // the refusal, none: the first switch is pressed
+    };
+    const Fall faelle[] = {
+        {1, 0, nullptr},
+        {1, 1, "label \"cm\375\" is not unique: #4 \"cm\375\", #6 \"cm\375\""},
+        {0, 0, "element #2 cannot be pressed"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verweigert ? f.verweigert : "pressed");
+        Orvi_Test_Reset_();
+        double wert = 0.0, grenze = 0.0;
+        int einheit = 0, min_prozent = 0, max_prozent = 0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "NACHWEISPARAMETER", 10, 1);
+        Draw_Funny_Text_to_PS_(80, 28, "cm\375", 0x1000, 2);
+        const int liste = Add_Stringlist_to_PS_(150, 16, 1, 4, 4, 1, 3, &einheit);
+        for (const char* t : {"cm\375", "%", "\214"}) Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+        Add_Float_to_PS_(40, 48, 6, "%6.2f", 1, 0, &wert);
+        const int a = Add_Logical_Button_to_PS_(100, 48, f.erster, 0, &min_prozent, "%", &_SYMBOLIC_YES_RASTER,
+                                                &_SYMBOLIC_NO_RASTER);
+        EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(a, "%", "cm\375"), 0);
+        Add_Float_to_PS_(40, 72, 6, "%6.2f", 1, 0, &grenze);
+        const int b = Add_Logical_Button_to_PS_(100, 72, f.zweiter, 0, &max_prozent, "%",
+                                                &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+        EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(b, "%", "cm\375"), 0);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_("press \"cm\xC2\xB2\"\npress 1\n");  // typed in UTF-8
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(einheit, 0) << t;
+        EXPECT_EQ(max_prozent, 0) << t;
+        if (f.verweigert) {
+            EXPECT_EQ(min_prozent, 0) << t;
+            EXPECT_NE(t.find(std::string("! refused (") + f.verweigert + ")"), std::string::npos) << t;
+        } else {
+            EXPECT_EQ(min_prozent, 1) << t;
+            EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        }
+    }
+}
+
 // A field that stands on a drawing without a text beside it is labelled
 // and named by its tooltip; a field with a text beside it keeps that.
 TEST_F(SheetTest, FieldWithoutTextBesideItIsLabelledByItsTooltip) {

@@ -96,6 +96,38 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
     EXPECT_FALSE(Hat(r.out, "[X] %")) << r.out;
 }
 
+// The unit switches of the ratios typed at a terminal: `press "cm²"` names
+// the switch that shows "cm²", not the unit list that the unit "cm²" left
+// of it labels. A new beam after DIN 1045 shows two such switches (min A
+// and max A): the press is refused with both named, and the person picks
+// one by its number; the example beam (EN 1992-1-1) shows one, which the
+// press turns back to per cent.
+TEST_F(ZeichenAmTerminal, APressNamesTheUnitSwitchBeforeTheUnitList)
+{
+    const std::string ende = "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n";
+    Lauf neu = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                   "press \"cm\xC2\xB2\"\n"
+                                                   "press #34\n" + ende);
+    EXPECT_EQ(neu.exitCode, 0) << neu.out;
+    const size_t gedrueckt =
+        neu.out.find("refused (label \"cm\xC2\xB2\" is not unique: #32 \"cm\xC2\xB2\", #34 \"cm\xC2\xB2\")");
+    ASSERT_NE(gedrueckt, std::string::npos) << neu.out;
+    EXPECT_FALSE(Hat(neu.out, "cannot be pressed")) << neu.out;
+    EXPECT_NE(neu.out.find("|  min A [  0.00] [cm\xC2\xB2]", gedrueckt), std::string::npos) << neu.out;
+    EXPECT_NE(neu.out.find("|  max A [  0.00] [%]", gedrueckt), std::string::npos) << neu.out;
+
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
+    for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"%\"\n"
+                                                 "press \"cm\xC2\xB2\"\n" + ende);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ");
+    ASSERT_NE(cm2, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", cm2), std::string::npos) << r.out;
+}
+
 // The loads of drevostanz at a terminal, after DIN 1045 (7.88) and after
 // DIN 1045-1: the label of the area load, which the grid sets wider than
 // the left column, and the stress of the right column it runs into stand

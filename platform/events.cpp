@@ -70,8 +70,67 @@ bool Pressable(Kind k) {
            k == Kind::Alternativ;
 }
 
-// An element of the sheet by "#N" or by its label or caption text.
-Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
+// The element a label or caption names among those that pass the filter:
+// the elements shown first, an exact match before a unique prefix. When
+// several elements of the filter match exactly, the first wins, or with
+// unique_exact the text is refused with them named. nullptr and why when
+// none is named; matched tells whether any element matched at all.
+Element* Resolve_Label(Sheet& s, const std::string& text, std::string& why, bool (*wanted)(const Element&),
+                       bool unique_exact, bool& matched) {
+    matched = false;
+    // A hidden one (a field of another tab) is named only when none shown
+    // is, and never among the elements a filter picks.
+    for (const bool hidden : {false, true}) {
+        if (hidden && wanted) break;
+        Element* prefixHit = nullptr;
+        int prefixCount = 0, exactCount = 0;
+        Element* exactHit = nullptr;
+        std::string candidates, exactCandidates;
+        for (int h : s.elements) {
+            Element* e = Find(h);
+            if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
+                (e->activity == 0) != hidden || (wanted && !wanted(*e)))
+                continue;
+            std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
+            for (const std::string& n : names) {
+                if (n.empty()) continue;
+                const std::string named = "#" + std::to_string(e->number) + " " + Quote(n);
+                if (Shown_Alike(n, text)) {
+                    if (!unique_exact) return e;
+                    if (exactHit != e) {
+                        exactHit = e;
+                        ++exactCount;
+                        exactCandidates += (exactCandidates.empty() ? "" : ", ") + named;
+                    }
+                    break;
+                }
+                if (Shown_Begins_With(n, text) && prefixHit != e) {
+                    prefixHit = e;
+                    ++prefixCount;
+                    candidates += (candidates.empty() ? "" : ", ") + named;
+                }
+            }
+        }
+        matched = exactCount > 0 || prefixCount > 0;
+        if (exactCount == 1) return exactHit;
+        if (exactCount > 1) candidates = exactCandidates;
+        if (prefixCount == 1 && exactCount == 0) return prefixHit;
+        if (matched) {
+            why = "label " + Quote(text) + " is not unique: " + candidates;
+            return nullptr;
+        }
+    }
+    why = "no element labelled " + Quote(text);
+    return nullptr;
+}
+
+bool Is_Pressable(const Element& e) { return Pressable(e.kind); }
+
+// An element of the sheet by "#N" or by its label or caption text. A press
+// names a button: the pressable elements shown are looked at first (two of
+// them showing that text are refused with both named), the others only
+// when no pressable one shown matches.
+Element* Resolve(Sheet& s, const std::string& word, std::string& why, bool pressing = false) {
     if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
         long n = 0;
         if (!Parse_Int(word.substr(1), n) || n < 1 || n > static_cast<long>(s.elements.size())) {
@@ -86,37 +145,13 @@ Element* Resolve(Sheet& s, const std::string& word, std::string& why) {
         why = "element expected as #N or \"label\"";
         return nullptr;
     }
-    std::string text = Unquoted(word);
-    // The elements shown first: a hidden one (a field of another tab) is
-    // named only when none shown is.
-    for (const bool hidden : {false, true}) {
-        Element* prefixHit = nullptr;
-        int prefixCount = 0;
-        std::string candidates;
-        for (int h : s.elements) {
-            Element* e = Find(h);
-            if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
-                (e->activity == 0) != hidden)
-                continue;
-            std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
-            for (const std::string& n : names) {
-                if (n.empty()) continue;
-                if (Shown_Alike(n, text)) return e;
-                if (Shown_Begins_With(n, text) && prefixHit != e) {
-                    prefixHit = e;
-                    ++prefixCount;
-                    candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(e->number)) + " " + Quote(n);
-                }
-            }
-        }
-        if (prefixCount == 1) return prefixHit;
-        if (prefixCount > 1) {
-            why = "label " + Quote(text) + " is not unique: " + candidates;
-            return nullptr;
-        }
+    const std::string text = Unquoted(word);
+    bool matched = false;
+    if (pressing) {
+        Element* e = Resolve_Label(s, text, why, Is_Pressable, true, matched);
+        if (e || matched) return e;
     }
-    why = "no element labelled " + Quote(text);
-    return nullptr;
+    return Resolve_Label(s, text, why, nullptr, false, matched);
 }
 
 Outcome Check_Editable(const Element& e) {
@@ -562,7 +597,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         if (w.size() != 2) return Refuse("press takes one element");
         long code = 0;
         if (Parse_Int(w[1], code)) return Press_by_Code(s, code);
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, true);
         return e ? Press(*e) : Refuse(why);
     }
     if (cmd == "set" || cmd == "choose" || cmd == "register") {

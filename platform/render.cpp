@@ -72,9 +72,11 @@ struct Grid {
     static constexpr int kNoLine = kFree + 1;   // a text of no known line
     static constexpr int kElement = kFree + 2;  // the cells of an element
     static constexpr int kField = kFree + 3;    // the cells of a field or list
+    static constexpr int kRule = kFree + 4;     // a line between two columns
     int rows;
     std::vector<std::string> cells;
     std::vector<std::vector<int>> baseline;  // per cell: the baseline of its text, or one of the marks above
+    std::vector<std::vector<bool>> small;    // per cell: it holds a text of the small font
     // Per cell: where its text or element stands on the sheet, its column and
     // the top of its line in pixels (kNoLine: not known).
     struct Anchor {
@@ -82,7 +84,7 @@ struct Grid {
     };
     std::vector<std::vector<Anchor>> anchor;
     int element_top = kNoLine;  // the top of the element being put (its texts give their own)
-    Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows), anchor(rows) {}
+    Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows), small(rows), anchor(rows) {}
     static bool Blank_At(const std::string& line, int c) {
         return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
     }
@@ -114,9 +116,20 @@ struct Grid {
         if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
+    // A word keeps a blank from a text that stands just after it as well
+    // (a label written after the symbol that follows it: "Betonstahl γs"),
+    // but not from a text of the small font (a symbol written after its
+    // index: "Aso").
+    bool End_Ok(int row, int end, Gap gap) const {
+        if (gap != Gap::Word || end >= static_cast<int>(baseline[row].size())) return true;
+        const int next = baseline[row][end];
+        return next == kFree || next == kElement || next == kField || small[row][end];
+    }
     int Near(int row, int col, size_t n, bool separate, Gap gap) const {
         for (int d : {0, -1, 1, -2, 2, -3, 3})
-            if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap)) return col + d;
+            if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap) &&
+                End_Ok(row, col + d + static_cast<int>(n), gap))
+                return col + d;
         return -1;
     }
     // The row a text of that baseline goes to when the text in its way on
@@ -127,11 +140,35 @@ struct Grid {
             const int c = col + static_cast<int>(i);
             if (c < 0 || c >= static_cast<int>(baseline[row].size())) continue;
             const int other = baseline[row][c];
-            if (other == kFree || other == kNoLine || Element_At(row, c) || std::abs(other - line) < 8) continue;
+            if (other == kFree || other == kNoLine || other == kRule || Element_At(row, c) || std::abs(other - line) < 8)
+                continue;
             const int r = line > other ? row + 1 : row - 1;
             return r >= 0 && r < rows ? r : row;
         }
         return row;
+    }
+    // The vertical lines between the columns of a sheet: grid column and
+    // the rows they pass.
+    struct Rule {
+        int col, top, bottom;
+    };
+    std::vector<Rule> rules;
+    // A text that should start at col is kept from it by a text that runs
+    // across a line standing left of col on that row (and no line is shown
+    // there yet, nor an element).
+    bool Rule_Crossed(int row, int col) const {
+        const std::string& line = cells[row];
+        const std::vector<int>& b = baseline[row];
+        for (const Rule& r : rules) {
+            if (r.col >= col || row < r.top || row > r.bottom || col >= static_cast<int>(line.size())) continue;
+            bool across = false, apart = false;
+            for (int c = std::max(0, r.col - 1); c <= col; ++c) {
+                if (c <= r.col + 1 && line[c] != ' ' && !Element_At(row, c)) across = true;
+                if (b[c] == kRule || Element_At(row, c)) apart = true;
+            }
+            if (across && !apart) return true;
+        }
+        return false;
     }
     // separate: an element (button, switch, register; a field or list with
     // field set); line: the baseline of a text in pixels; gap: what a text
@@ -145,6 +182,7 @@ struct Grid {
         col = std::max(0, col);
         const int top = line != kNoLine ? line - 12 : element_top;
         int at = Near(row, col, text.size(), separate, gap);
+        bool ruled = false;
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
             if (other != row) {
@@ -156,6 +194,10 @@ struct Grid {
             }
         }
         if (at < 0) {
+            // Pushed out of its column by a text that runs across the line
+            // between the columns: the line shows between the two.
+            ruled = !separate && Rule_Crossed(row, col);
+            if (ruled) text = "| " + text;
             at = col + 1;
             while (!(Free(row, at - 1) && Fits(row, at, text.size() + 1))) ++at;
             if (Passes_Later(row, col, at, top)) at = Make_Room(row, col, text.size());
@@ -169,6 +211,10 @@ struct Grid {
         // A text's own blanks stay free for an index.
         for (size_t i = 0; i < text.size(); ++i)
             if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
+        if (ruled) b[at] = kRule;
+        small[row].resize(b.size(), false);
+        for (size_t i = 0; i < text.size(); ++i)
+            if (gap == Gap::Small && text[i] != ' ') small[row][at + i] = true;
         std::vector<Anchor>& a = anchor[row];
         if (static_cast<int>(a.size()) < at + static_cast<int>(text.size())) a.resize(at + text.size(), {0, kNoLine});
         std::fill(a.begin() + at, a.begin() + at + static_cast<int>(text.size()), Anchor{col, top});
@@ -206,6 +252,7 @@ struct Grid {
             cells[row].insert(first, shift, ' ');
             baseline[row].insert(baseline[row].begin() + first, shift, kFree);
             anchor[row].insert(anchor[row].begin() + first, shift, Anchor{0, kNoLine});
+            if (static_cast<int>(small[row].size()) > first) small[row].insert(small[row].begin() + first, shift, false);
         }
         return at;
     }
@@ -318,6 +365,9 @@ void Join_Indices(std::vector<Schrift>& texte) {
     for (size_t j = 0; j < texte.size(); ++j) {
         const Schrift& ix = texte[j];
         if (ix.text.empty() || ix.text[0] == ' ') continue;
+        // An index is one word: a text of several ("Angaben in", the head
+        // of a list a few pixels below a heading) is a caption of its own.
+        if (ix.text.find_first_of(' ', 0) < ix.text.find_last_not_of(' ')) continue;
         long best = -1;
         int bestAt = 0, bestOff = 0;
         for (size_t i = 0; i < texte.size(); ++i) {
@@ -493,6 +543,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         written.push_back(&drawn.back());
         texte.push_back({e->x, e->y, col(e->x), First_Line(e->text), e->font, nullptr, e});
     }
+    for (int h : s.elements)
+        if (const Element* l = Find(h); l && l->kind == Kind::DrawLine && l->activity != 0 && l->x == l->x2)
+            g.rules.push_back({col(l->x), row(std::min(l->y, l->y2)), row(std::max(l->y, l->y2))});
     Join_Indices(texte);
     for (const Schrift& t : texte) {
         if (!t.painted || t.joined) continue;

@@ -901,6 +901,62 @@ const GridCase kGridCases[] = {
          pxText_(169, 52, "= 4.5 cm\375 < 27.6 cm\375", -1);
      },
      "|  As,v  = [  0] \214 [12v]   = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+    // A label drawn after the symbol that follows it keeps a blank from it
+    // (the partial safety factors of the punching loads: "Betonstahl γs").
+    {"label before a symbol drawn first",
+     [] {
+         Draw_Funny_Text_to_PS_(160, 52, "\xC0", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(169, 55, "s", 0x1002, 0);
+         Draw_Funny_Text_to_PS_(81, 52, "Betonstahl", 0x1000, 0);
+         Add_Float_to_PS_(184, 40, 5, "%5.2f", 1, 0, &grid_value);
+     },
+     "|          Betonstahl \xC0s [ 0.00]\n", "Betonstahl\xC0"},
+    // A text of the left column that the grid sets wider than the screen
+    // font runs across the line between the columns: the text of the right
+    // column it pushes on stands after the line (the punching loads).
+    {"text across the line between two columns",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 197, 10, 197, 110);
+         Draw_Funny_Text_to_PS_(16, 52, "zugeh\x94rige mittl. Fl\x84" "chenlast", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(210, 52, "\xCC    =", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(219, 55, "b,Ny", 0x1002, 0);
+         Add_Float_to_PS_(266, 40, 8, "%8.4f", 1, 0, &grid_value);
+     },
+     "|   zugeh\x94rige mittl. Fl\x84" "chenlast | \xCC" "b,Ny= [  0.0000]\n", "Fl\x84" "chenlast \xCC"},
+    // ... but not between two texts of one column, nor on a row that no
+    // line passes.
+    {"texts of one column beside a line",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 100, 10, 100, 60);
+         Draw_Funny_Text_to_PS_(120, 52, "Bewehrung", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(150, 52, "oben", 0x1000, 0);
+     },
+     "|                Bewehrung oben\n", "| oben"},
+    {"texts on a row that no line passes",
+     [] {
+         Draw_Funny_Line_to_PS_(0, 197, 10, 197, 60);
+         Draw_Funny_Text_to_PS_(16, 84, "zugeh\x94rige mittl. Fl\x84" "chenlast", 0x1000, 0);
+         Draw_Funny_Text_to_PS_(210, 84, "q =", 0x1000, 0);
+     },
+     "|   zugeh\x94rige mittl. Fl\x84" "chenlast q =\n", "| q"},
+    // ... nor from the index of its symbol: the connected text of a field
+    // written after the index drawn before the field (the area of the
+    // basic reinforcement).
+    {"symbol written after its index",
+     [] {
+         Draw_Funny_Text_to_PS_(20, 56, "so", 0x1002, 2);
+         const int feld = Add_Float_to_PS_(42, 40, 5, "%5.1f", 1, 0, &grid_value);
+         Add_Connected_Text_to_Button_of_PS_(feld, 12, 52, "A", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+     },
+     "|  Aso [  0.0]\n", "A so"},
+    // A caption of several words of the small font a few pixels below a
+    // heading (the head of the unit list) is no index of that heading.
+    {"caption of words below a heading",
+     [] {
+         Draw_Funny_Text_to_PS_(12, 52, "Bewehrungsquerschnitte (Grundbewehrung)", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(162, 56, "Angaben in", 0x1002, 2);
+     },
+     "|  Bewehrungsquerschnitte (Grundbewehrung) Angaben in\n", "querschnitteAngaben"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
@@ -943,6 +999,53 @@ TEST_F(SheetTest, SwitchOfTwoCaptionsShowsTheCaptionOfItsState) {
     EXPECT_EQ(t.find("picture=\"Ja\""), std::string::npos) << t;
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
     EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(1, "a", "b"), -1);  // a number field is no switch
+}
+
+// A press names a button: a switch whose caption shows the text wins over
+// a list that the same text labels (the unit "cm²" drawn left of the unit
+// list of the uniaxial check parameters); two switches that show it are
+// refused with both named; the list, named alone, still cannot be pressed.
+TEST_F(SheetTest, PressNamesTheSwitchBeforeAListOfTheSameLabel) {
+    struct Fall {
+        int erster, zweiter;     // activity of the switches that show "cm²"
+        const char* verweigert;  // the refusal, none: the first switch is pressed
+    };
+    const Fall faelle[] = {
+        {1, 0, nullptr},
+        {1, 1, "label \"cm\375\" is not unique: #4 \"cm\375\", #6 \"cm\375\""},
+        {0, 0, "element #2 cannot be pressed"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verweigert ? f.verweigert : "pressed");
+        Orvi_Test_Reset_();
+        double wert = 0.0, grenze = 0.0;
+        int einheit = 0, min_prozent = 0, max_prozent = 0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "NACHWEISPARAMETER", 10, 1);
+        Draw_Funny_Text_to_PS_(80, 28, "cm\375", 0x1000, 2);
+        const int liste = Add_Stringlist_to_PS_(150, 16, 1, 4, 4, 1, 3, &einheit);
+        for (const char* t : {"cm\375", "%", "\214"}) Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+        Add_Float_to_PS_(40, 48, 6, "%6.2f", 1, 0, &wert);
+        const int a = Add_Logical_Button_to_PS_(100, 48, f.erster, 0, &min_prozent, "%", &_SYMBOLIC_YES_RASTER,
+                                                &_SYMBOLIC_NO_RASTER);
+        EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(a, "%", "cm\375"), 0);
+        Add_Float_to_PS_(40, 72, 6, "%6.2f", 1, 0, &grenze);
+        const int b = Add_Logical_Button_to_PS_(100, 72, f.zweiter, 0, &max_prozent, "%",
+                                                &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+        EXPECT_EQ(Set_State_Captions_of_Logical_Button_PS_(b, "%", "cm\375"), 0);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_("press \"cm\xC2\xB2\"\npress 1\n");  // typed in UTF-8
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(einheit, 0) << t;
+        EXPECT_EQ(max_prozent, 0) << t;
+        if (f.verweigert) {
+            EXPECT_EQ(min_prozent, 0) << t;
+            EXPECT_NE(t.find(std::string("! refused (") + f.verweigert + ")"), std::string::npos) << t;
+        } else {
+            EXPECT_EQ(min_prozent, 1) << t;
+            EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        }
+    }
 }
 
 // A field that stands on a drawing without a text beside it is labelled

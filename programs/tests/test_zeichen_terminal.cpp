@@ -99,6 +99,63 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
     EXPECT_FALSE(Hat(r.out, "[X] %")) << r.out;
 }
 
+// The unit switches of the ratios typed at a terminal: `press "cm²"` names
+// the switch that shows "cm²", not the unit list that the unit "cm²" left
+// of it labels. A new beam after DIN 1045 shows two such switches (min A
+// and max A): the press is refused with both named, and the person picks
+// one by its number; the example beam (EN 1992-1-1) shows one, which the
+// press turns back to per cent.
+TEST_F(ZeichenAmTerminal, APressNamesTheUnitSwitchBeforeTheUnitList)
+{
+    const std::string ende = "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n";
+    Lauf neu = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                   "press \"cm\xC2\xB2\"\n"
+                                                   "press #34\n" + ende);
+    EXPECT_EQ(neu.exitCode, 0) << neu.out;
+    const size_t gedrueckt =
+        neu.out.find("refused (label \"cm\xC2\xB2\" is not unique: #32 \"cm\xC2\xB2\", #34 \"cm\xC2\xB2\")");
+    ASSERT_NE(gedrueckt, std::string::npos) << neu.out;
+    EXPECT_FALSE(Hat(neu.out, "cannot be pressed")) << neu.out;
+    EXPECT_NE(neu.out.find("|  min A [  0.00] [cm\xC2\xB2]", gedrueckt), std::string::npos) << neu.out;
+    EXPECT_NE(neu.out.find("|  max A [  0.00] [%]", gedrueckt), std::string::npos) << neu.out;
+
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
+    for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"%\"\n"
+                                                 "press \"cm\xC2\xB2\"\n" + ende);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ");
+    ASSERT_NE(cm2, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", cm2), std::string::npos) << r.out;
+}
+
+// The loads of drevostanz at a terminal, after DIN 1045 (7.88) and after
+// DIN 1045-1: the label of the area load, which the grid sets wider than
+// the left column, and the stress of the right column it runs into stand
+// apart with the line between the columns; "Betonstahl" keeps a blank
+// before the partial safety factor γs drawn after it.
+TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
+{
+    programm = DREVOSTANZ_BINARY;
+    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Lastangaben\"\npress \"abbrechen\"\n"
+                                                "press \"Nachweisparameter\"\n"
+                                                "choose #2 \"DIN 1045-1 (7.01)\"\n"
+                                                "press \"best\xC3\xA4tigen\"\n"
+                                                "press \"Lastangaben\"\npress \"abbrechen\"\n"
+                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    const std::string flaeche = "|   zugeh\xC3\xB6rige mittl. Fl\xC3\xA4" "chenlast | \xCF\x83";  // σ
+    const size_t alt = r.out.find(flaeche + "b,Ny= [  0.0000] N/mm\xC2\xB2");
+    ASSERT_NE(alt, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(flaeche + "cd,y= [  0.0000] N/mm\xC2\xB2", alt), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("|          Betonstahl \xCE\xB3s ( 1.15)", alt), std::string::npos) << r.out;  // γs
+    EXPECT_FALSE(Hat(r.out, "chenlast \xCF\x83")) << r.out;
+    EXPECT_FALSE(Hat(r.out, "Betonstahl\xCE\xB3")) << r.out;
+}
+
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips, and the provided column
 // bars read "As1 = As2 =" with their indices beside the letters.

@@ -421,6 +421,12 @@ TEST_F(DrevoEinachsig, AMaximumAreaOfZeroNeverCapsTheDesign)
     EXPECT_NE(oli.find("erf A\316\\su\316r\316b = 8.0 cm\316/2\316r\n"), std::string::npos) << oli;
     EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;
     EXPECT_EQ(oli.find("(max "), std::string::npos) << oli;
+    // The document names the limit the design took, the whole section
+    // (rho = 100 %), not a maximum of 0.00 cm² or 0.00 %.
+    EXPECT_NE(oli.find("   min A\316\\s\316r (9.2.1.1, 9.5.2), max \313\316\\0\316r = 100.00%\n"), std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("max A\316\\s\316r = 0.00"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("= 0.00%"), std::string::npos) << oli;
     // The maximum is stored as entered (0), not as the minimum.
     Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 3\ndump\npress 17\n") + Verwerfen);
     EXPECT_NE(zweiter.transcript.find("#29 float code=0 active value=\"  0.00\" label=\"max A\""), std::string::npos)
@@ -448,4 +454,19 @@ TEST_F(DrevoEinachsig, TheCheckTabsShowNoRowNumbersOfTheDesignLoads)
             << f.pruefart << blatt;
         EXPECT_EQ(blatt.find("\n|  1 "), std::string::npos) << f.pruefart << blatt;
     }
+}
+
+// The same under DIN 1045 (7.88), minimum given in cm²: the head names the
+// maximum of the whole section (mu_0 = 100 %) and the line below it only the
+// minimum's ratio, as for a maximum given in per cent.
+TEST_F(DrevoEinachsig, AMaximumOfZeroReadsAsTheWholeSectionUnderDin1045)
+{
+    const std::string script = std::string(Rechteck) + "press 4\ncell #35 0 3 15\npress 1\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("   min A\316\\s\316r = 0.00 cm\316/2\316r, max \306\316\\0\316r = 100.00%\n"
+                       "   \210  min \306\316\\0\316r = 0.00%,\n"),
+              std::string::npos)
+        << oli;
 }

@@ -301,6 +301,19 @@ double Grad(const BauteilEinachsig* b, double flaeche_cm2)
     return b->flaeche > 0.0 ? flaeche_cm2 * 0.0001 / b->flaeche * 100.0 : 0.0;
 }
 
+// The maximum the design works with, in per cent or cm²: a maximum of 0 sets
+// no limit (the design takes the whole section), so the document gives the
+// ratio of 100 % instead of a maximum of 0.
+struct Maximum {
+    bool prozent;
+    double wert;
+};
+Maximum Maximum_der_Bewehrung(const NachweisparameterEinachsig& p)
+{
+    if (p.max_wert < 0.001) return {true, 100.0};
+    return {p.max_prozent != 0, p.max_wert};
+}
+
 void Min_Max(FILE* f, const BauteilEinachsig* b)
 {
     const NachweisparameterEinachsig& p = b->parameter;
@@ -308,6 +321,7 @@ void Min_Max(FILE* f, const BauteilEinachsig* b)
     const char* rho = neu ? "\313" : "\306";
     const int r = (neu && p.min_wert > 0.1) ? static_cast<int>(p.min_wert) : 0;
     const int s = Norm_Spalte(b);
+    const auto [max_prozent, max_wert] = Maximum_der_Bewehrung(p);
     if (Ist_Flaechentragwerk(b->typ)) {
         static const char* const regel_platte[4] = {"9.6.2", "3.4.9.3", "5.4.7.2", "13.7.1"};
         static const char* const regel_balken[4] = {"9.2.1.1", "3.4.9.5(1)", "5.4.2.1.1", "13.1.1"};
@@ -341,11 +355,11 @@ void Min_Max(FILE* f, const BauteilEinachsig* b)
             if (p.min_prozent) std::fprintf(f, "   min %s\316\\0\316r = %.2f%%,", rho, p.min_wert);
             else std::fprintf(f, "   min a\316\\s\316r = %.2f cm\316/2\316r,", p.min_wert);
         }
-        if (p.max_prozent) {
-            std::fprintf(f, "  max %s\316\\0\316r = %.2f%%\n", rho, p.max_wert);
+        if (max_prozent) {
+            std::fprintf(f, "  max %s\316\\0\316r = %.2f%%\n", rho, max_wert);
         } else {
-            std::fprintf(f, "  max a\316\\s\316r = %.2f cm\316/2\316r/m", p.max_wert);
-            std::fprintf(f, "  %s  max %s\316\\0\316r = %.2f%%\n", Pfeil, rho, Grad(b, p.max_wert));
+            std::fprintf(f, "  max a\316\\s\316r = %.2f cm\316/2\316r/m", max_wert);
+            std::fprintf(f, "  %s  max %s\316\\0\316r = %.2f%%\n", Pfeil, rho, Grad(b, max_wert));
         }
         if (p.querbew_faktor > 0.001) {
             std::fprintf(f, "   Mindestquerbewehrung: a\316\\s,quer\316r \362 %.0lf%%%sa\316\\s,haupt\316r\n",
@@ -370,13 +384,13 @@ void Min_Max(FILE* f, const BauteilEinachsig* b)
         if (p.min_prozent) std::fprintf(f, "   min %s\316\\0\316r = %.2f%%,", rho, p.min_wert);
         else std::fprintf(f, "   min A\316\\s\316r = %.2f cm\316/2\316r,", p.min_wert);
     }
-    if (p.max_prozent) std::fprintf(f, " max %s\316\\0\316r = %.2f%%\n", rho, p.max_wert);
-    else std::fprintf(f, " max A\316\\s\316r = %.2f cm\316/2\316r\n", p.max_wert);
-    const bool keine_zeile = neu ? p.max_prozent != 0 : (p.max_prozent && p.min_prozent);
+    if (max_prozent) std::fprintf(f, " max %s\316\\0\316r = %.2f%%\n", rho, max_wert);
+    else std::fprintf(f, " max A\316\\s\316r = %.2f cm\316/2\316r\n", max_wert);
+    const bool keine_zeile = neu ? max_prozent : (max_prozent && p.min_prozent);
     if (!keine_zeile) {
         std::fprintf(f, "   %s", Pfeil);
         if (!neu && !p.min_prozent) std::fprintf(f, "  min %s\316\\0\316r = %.2f%%,", rho, Grad(b, p.min_wert));
-        if (!p.max_prozent) std::fprintf(f, "  max %s\316\\0\316r = %.2f%%", rho, Grad(b, p.max_wert));
+        if (!max_prozent) std::fprintf(f, "  max %s\316\\0\316r = %.2f%%", rho, Grad(b, max_wert));
         std::fputs("\n", f);
     }
 }
@@ -512,14 +526,15 @@ void Maximum_Modus4(FILE* f, const BauteilEinachsig* b)
     const NachweisparameterEinachsig& p = b->parameter;
     const char* rho = Neu(b) ? "\313" : "\306";
     std::fputs(Neu(b) ? " \316bMax. Bewehrung\316r\n" : " \316bMax. Bewehrungsgrad\316r\n", f);
-    if (p.max_prozent) {
-        std::fprintf(f, "   max %s\316\\0\316r = %.2f%%\n", rho, p.max_wert);
+    const Maximum m = Maximum_der_Bewehrung(p);
+    if (m.prozent) {
+        std::fprintf(f, "   max %s\316\\0\316r = %.2f%%\n", rho, m.wert);
         return;
     }
     std::fprintf(f, Ist_Flaechentragwerk(b->typ) ? "   max a\316\\s\316r = %.2f cm\316/2\316r/m"
                                                   : "   max A\316\\s\316r = %.2f cm\316/2\316r",
-                 p.max_wert);
-    std::fprintf(f, "  %s  max %s\316\\0\316r = %.2f%%\n", Pfeil, rho, Grad(b, p.max_wert));
+                 m.wert);
+    std::fprintf(f, "  %s  max %s\316\\0\316r = %.2f%%\n", Pfeil, rho, Grad(b, m.wert));
 }
 
 void Dehnungszustand_Modus3(FILE* f, const BauteilEinachsig* b)

@@ -246,7 +246,7 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
   LastzeileStab vorgabe = Vorgabe_Lastzeile_Stab(neu);
   const int tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
   const int tx = x1 + 40, ty = y1 + 175;
-  Add_Count_Column_to_Tabel_(x1 + 14, ty, 0, tabelle, 2);
+  const int zaehler = Add_Count_Column_to_Tabel_(x1 + 14, ty, 0, tabelle, 2);
   static const int spalte_x[9] = {0, 40, 112, 0, 40, 112, 200, 240, 312};
   static const char* const formate[9] = {"%4.2f", "%7.2f", "%7.2f", "%4.2f", "%7.2f", "%7.2f", "%4.2f", "%7.2f", "%7.2f"};
   int spalte[9];
@@ -316,6 +316,8 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
     Change_Activity_PS_(el_import, g == 1 ? 1 : -1);
     const bool lasten = g == 1 || g == 2;
     Set_Activity_of_Tabel_(tabelle, lasten ? 1 : 0);
+    // The row numbers go with their table: a check tab shows its own rows.
+    Change_Activity_PS_(zaehler, lasten ? 1 : 0);
     for (int s = 0; s < 9; ++s) {
       int a = 0;
       if (g == 1 && s != 3 && s != 4 && s != 5) a = 1;
@@ -356,11 +358,11 @@ int Edit_Bemessungsgroessen_Stab(BauteilEinachsig* b) {
         for (int s = 0; s < 9; ++s) Wert(zeilen[i], s) = Get_Doub_Column_of_Tabel_(spalte[s], i);
       Store_Bemessungslasten_Stab(b, zeilen, k < MAX_ZEILEN ? k : MAX_ZEILEN);
       Uebernimm_Pruefungstabelle(ermued, true);
-      Normalize_Ermuedungsnachweis_Einachsig(&p);
+      Normalize_Ermuedungsnachweis_Datensatz_Einachsig(&p);
       Uebernimm_Pruefungstabelle(spann, false);
       Normalize_Spannungsnachweis_Einachsig(&p);
       Uebernimm_Pruefungstabelle(riss, false);
-      Normalize_Rissnachweis_Einachsig(&p);
+      Normalize_Rissnachweis_Datensatz_Einachsig(&p);
       Uebernimm_Pruefungstabelle(dicht, false);
       Normalize_Dichtigkeitsnachweis_Einachsig(&p);
       ergebnis = 1;

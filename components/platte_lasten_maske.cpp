@@ -244,7 +244,7 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
   vorgabe.faktor_schub = neu ? 1.0 : 1.75;
   const int tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
   const int tx = s.x1 + 40, ty = tab_y + 66;
-  Add_Count_Column_to_Tabel_(s.x1 + 14, ty, 0, tabelle, 2);
+  const int zaehler = Add_Count_Column_to_Tabel_(s.x1 + 14, ty, 0, tabelle, 2);
   int el_spalte[10], el_kopf[10][2], el_einheit[10][2];
   for (int i = 0; i < n_spalten; ++i) {
     const Spalte& sp = spalten[i];
@@ -290,6 +290,7 @@ int Lastblatt(BauteilEinachsig* b, const Blattform& f) {
     const bool lasten = g == 1 || g == G_SCHUB;
     for (int i = 0; i < n_box; ++i) Change_Activity_PS_(el_box[i], g == 1 || (faltwerk && g == G_SCHUB) ? 1 : 0);
     Set_Activity_of_Tabel_(tabelle, lasten ? 1 : 0);
+    Change_Activity_PS_(zaehler, lasten ? 1 : 0);
     for (int i = 0; i < n_spalten; ++i) {
       const int w = spalten[i].wert;
       int a;

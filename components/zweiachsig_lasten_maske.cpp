@@ -192,7 +192,7 @@ int Edit_Bemessungsgroessen_Zweiachsig(BauteilZweiachsig* b) {
   LastzeileZweiachsig vorgabe = Vorgabe_Lastzeile_Zweiachsig(neu);
   const int tabelle = Add_Tabel_to_PS_(0, 4, MAX_ZEILEN);
   const int tx = x1 + 40, ty = y1 + 190;
-  Add_Count_Column_to_Tabel_(x1 + 14, ty, 0, tabelle, 2);
+  const int zaehler = Add_Count_Column_to_Tabel_(x1 + 14, ty, 0, tabelle, 2);
   static const int spalte_x[12] = {0, 40, 104, 168, 0, 40, 104, 168, 250, 290, 354, 418};
   int spalte[12];
   for (int s = 0; s < 12; ++s) {
@@ -270,6 +270,7 @@ int Edit_Bemessungsgroessen_Zweiachsig(BauteilZweiachsig* b) {
     Zeige_Erlaeuterung_Lastgruppe(&erlaeuterung[0][0], 5, 6, g);
     Change_Activity_PS_(el_import, g == 1 ? 1 : -1);
     Set_Activity_of_Tabel_(tabelle, g == 1 || g == 2 ? 1 : 0);
+    Change_Activity_PS_(zaehler, g == 1 || g == 2 ? 1 : 0);
     for (int s = 0; s < 12; ++s) {
       int a = 0;
       if (g == 1 && (s < 4 || s >= 8)) a = 1;

@@ -196,7 +196,7 @@ int Load_Eingabedatei_Gesichert(const char* pfad_, const Eingabesicherung& s)
     if (Vorhanden(sicherung)) {
         Biete_Sicherung_An(pfad, sicherung, Vorhanden(pfad), s);
     } else if (!vorhanden) {
-        PrintMessage_("Eingabdatei fehlerhaft oder nicht vorhanden !");
+        // A new position: no error, only the note that it starts on the defaults.
         PrintMessage_("Daten werden auf Default Werte gesetzt!");
     }
     return EINGABE_WEITER;

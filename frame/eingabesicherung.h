@@ -47,9 +47,9 @@ bool Ask_Temp_Sicherung_Laden();
 std::string Get_Sicherungsdatei(const char* pfad);
 
 // The start: removes the siblings that killed saves of the file and its
-// guard left behind, reads the file `pfad` (defaults with the messages
-// "Eingabdatei fehlerhaft oder nicht vorhanden !" and "Daten werden auf
-// Default Werte gesetzt!" when it does not exist) and offers the copy of a
+// guard left behind, reads the file `pfad` (defaults with the note "Daten
+// werden auf Default Werte gesetzt!" when it does not exist: a new position
+// is no error) and offers the copy of a
 // guard.  A file that exists but cannot be opened or read shows "Lesefehler
 // !!!" (with the line and field where reading failed, when the reader
 // tells) and gives EINGABE_ENDE: it stays as it is.  The copy answered yes is

@@ -157,7 +157,9 @@ TEST_F(TempSicherung, GuardOfANewPositionOffersTheCopy)
 TEST_F(TempSicherung, MissingFileGivesTheDefaultsAndAnUnreadableOneEndsTheSession)
 {
     ASSERT_EQ(Load_Projektdatei_Start(), EINGABE_WEITER);
-    EXPECT_NE(Transcript().find("Eingabdatei fehlerhaft oder nicht vorhanden !"), std::string::npos);
+    // A new position is no error: only the note that the defaults are taken.
+    EXPECT_EQ(Transcript().find("Eingabdatei fehlerhaft"), std::string::npos);
+    EXPECT_NE(Transcript().find("=== PRINTMESSAGE \"Daten werden auf Default Werte gesetzt!\""), std::string::npos);
     EXPECT_DOUBLE_EQ(fundamentdaten.dicke, 0.8);
     Schreibe(INP, " 2.460000 \n 1 1 kaputt");
     Orvi_Test_Set_Script_("ok\n");

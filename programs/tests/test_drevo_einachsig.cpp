@@ -34,12 +34,13 @@ TEST_F(DrevoEinachsig, PositionWithoutInputFileStartsOnTheDefaults)
 }
 
 // A new position is no error: no message at the start, none after OK on the
-// material sheet or on the check parameters (crack width and stress range
-// are 0 while their checks are off).
+// material sheet, on the check parameters or on the loads (crack width and
+// stress range are 0 while their checks are off).
 TEST_F(DrevoEinachsig, NewPositionShowsNoErrorMessages)
 {
     for (const char* typ : {"15", "16", "17", "18"}) {
-        Lauf r = Start({"B1", typ, "7", "12"}, std::string("press 2\npress 1\npress 3\npress 3\n") + Verwerfen);
+        Lauf r = Start({"B1", typ, "7", "12"},
+                       std::string("press 2\npress 1\npress 3\npress 3\npress 4\npress 1\n") + Verwerfen);
         EXPECT_EQ(r.exitCode, 0) << typ << r.err;
         EXPECT_NE(r.transcript.find("=== SHEET \"NACHWEISPARAMETER"), std::string::npos) << typ << r.transcript;
         EXPECT_EQ(r.transcript.find("=== PRINTMESSAGE"), std::string::npos) << typ << r.transcript;
@@ -420,8 +421,52 @@ TEST_F(DrevoEinachsig, AMaximumAreaOfZeroNeverCapsTheDesign)
     EXPECT_NE(oli.find("erf A\316\\su\316r\316b = 8.0 cm\316/2\316r\n"), std::string::npos) << oli;
     EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;
     EXPECT_EQ(oli.find("(max "), std::string::npos) << oli;
+    // The document names the limit the design took, the whole section
+    // (rho = 100 %), not a maximum of 0.00 cm² or 0.00 %.
+    EXPECT_NE(oli.find("   min A\316\\s\316r (9.2.1.1, 9.5.2), max \313\316\\0\316r = 100.00%\n"), std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("max A\316\\s\316r = 0.00"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("= 0.00%"), std::string::npos) << oli;
     // The maximum is stored as entered (0), not as the minimum.
     Lauf zweiter = Start({"B1", "15", "7", "12"}, std::string("press 3\ndump\npress 17\n") + Verwerfen);
     EXPECT_NE(zweiter.transcript.find("#29 float code=0 active value=\"  0.00\" label=\"max A\""), std::string::npos)
         << zweiter.transcript;
+}
+
+// The row numbers of the design loads belong to their table: on a check tab
+// (crack width, tab 3) the design rows are covered, so the empty crack table
+// shows no row "1" that a person would take for its own, in the beam, the
+// plate and the biaxial load sheet (EN 1992-1-1 face).
+TEST_F(DrevoEinachsig, TheCheckTabsShowNoRowNumbersOfTheDesignLoads)
+{
+    struct Fall { const char* pruefart; const char* tabelle; const char* zaehler; const char* register_; };
+    const Fall faelle[] = {{"15", "#25", "#26", "#45"}, {"26", "#10", "#11", "#9"}, {"21", "#20", "#21", "#46"}};
+    for (const Fall& f : faelle) {
+        const std::string script = std::string("press 2\nchoose #2 4\npress 1\npress 4\n") + "cell " + f.tabelle +
+                                   " 0 2 10\nregister " + f.register_ + " 3\ndump\npress 2\n" + Verwerfen;
+        Lauf r = Start({"B1", f.pruefart, "7", "12"}, script);
+        EXPECT_EQ(r.exitCode, 0) << f.pruefart << r.err;
+        const size_t dump = r.transcript.find("> dump\n");
+        ASSERT_NE(dump, std::string::npos) << f.pruefart << r.transcript;
+        const std::string blatt = r.transcript.substr(dump, r.transcript.find("=== END SHEET", dump) - dump);
+        EXPECT_NE(blatt.find(std::string(" ") + f.zaehler + " column code=0 hidden table=" + f.tabelle + " cells=\"1\""),
+                  std::string::npos)
+            << f.pruefart << blatt;
+        EXPECT_EQ(blatt.find("\n|  1 "), std::string::npos) << f.pruefart << blatt;
+    }
+}
+
+// The same under DIN 1045 (7.88), minimum given in cm²: the head names the
+// maximum of the whole section (mu_0 = 100 %) and the line below it only the
+// minimum's ratio, as for a maximum given in per cent.
+TEST_F(DrevoEinachsig, AMaximumOfZeroReadsAsTheWholeSectionUnderDin1045)
+{
+    const std::string script = std::string(Rechteck) + "press 4\ncell #35 0 3 15\npress 1\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("   min A\316\\s\316r = 0.00 cm\316/2\316r, max \306\316\\0\316r = 100.00%\n"
+                       "   \210  min \306\316\\0\316r = 0.00%,\n"),
+              std::string::npos)
+        << oli;
 }

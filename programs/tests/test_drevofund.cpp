@@ -52,7 +52,9 @@ TEST_F(DrevoFund, LoadsEnteredSavedReopenedAndCalculated)
                                "press \"mit Faktor\"\nset #49 1.35\ndump\npress \"bestätigen\"\n") +
                    ENDE_SPEICHERN);
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
-    EXPECT_NE(r.transcript.find("=== PRINTMESSAGE \"Eingabdatei fehlerhaft oder nicht vorhanden !\""), std::string::npos);
+    // A new position: the note of the defaults, no error.
+    EXPECT_EQ(r.transcript.find("Eingabdatei fehlerhaft"), std::string::npos);
+    EXPECT_NE(r.transcript.find("=== PRINTMESSAGE \"Daten werden auf Default Werte gesetzt!\""), std::string::npos);
     EXPECT_NE(r.transcript.find("#24 float code=201 inactive value=\"  135.00\""), std::string::npos);
     const std::string inp = Slurp(dir / "B1_01.INP");
     EXPECT_EQ(inp.rfind(" 2.460000 \n", 0), 0u);

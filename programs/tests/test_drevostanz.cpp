@@ -77,13 +77,13 @@ TEST_F(Drevostanz, BadCommandLines) {
   }
 }
 
-// Without input file: the two messages and the defaults (DIN 1045 (7.88));
+// Without input file: the note of the defaults (DIN 1045 (7.88)), no error;
 // the check runs (the default load cannot be designed, which the document
 // says, no failure of the calculation) and the position is saved.
 TEST_F(Drevostanz, NewPositionUnderTheOldCodeIsComputedAndSaved) {
   Lauf r = Typ("9", std::string("ok\nok\n") + Speichern);
   EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
-  EXPECT_TRUE(Hat(r.transcript, "Eingabdatei fehlerhaft oder nicht vorhanden !")) << r.transcript;
+  EXPECT_FALSE(Hat(r.transcript, "Eingabdatei fehlerhaft")) << r.transcript;
   EXPECT_TRUE(Hat(r.transcript, "Daten werden auf Default Werte gesetzt!"));
   EXPECT_FALSE(Hat(r.transcript, "Fehler im Berechnungsprozess!")) << r.transcript;
   EXPECT_TRUE(fs::exists(Inp()));

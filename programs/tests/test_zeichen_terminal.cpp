@@ -112,7 +112,7 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
     for (const char* zeile :
-         {"#14 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
+         {"#12 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
           "code=103 active value=\"100.0\" label=\"K\xC3\xB6" "cherh\xC3\xB6he \xC3\xBC" "ber Fundamet OK\"",
           "label=\"Fugenbreite unter St\xC3\xBCtzenfu\xC3\x9F\"", "|           As1 = As2 =",
           "|           As3 = As4 ="})

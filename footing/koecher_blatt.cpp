@@ -522,8 +522,13 @@ int Edit_Koecher()
     const Werkstoffauswahl& ws = a.stuetze.werkstoff;
     Alloc_Betonbuttons(1);
     Alloc_Stahlbuttons(1);
-    a.beton = Add_Betonbutton(x1 + 92, 0, y1 + 410, 0, a.koecher.betonnorm, ws.beton.leichtbeton ? 1 : 0,
-                              ws.betonindex, ws.beton.dichte, &ws.beton_alt, &ws.beton);
+    // The column's concrete has no kind list: its grade list stands in the
+    // "Beton" row, the steel list in the "Stahl" row.  A lightweight column
+    // keeps its kind, so that the list names its LC grade.
+    a.beton = Add_Betonbutton(x1 + 92, 0, y1 + 410, 0, a.koecher.betonnorm, -1, ws.betonindex, ws.beton.dichte,
+                              &ws.beton_alt, &ws.beton);
+    Set_Betonbutton_Daten(a.beton, a.koecher.betonnorm, ws.beton.leichtbeton ? 1 : 0, ws.betonindex, ws.beton.dichte,
+                          &ws.beton_alt, &ws.beton);
     a.stahl = Add_Stahlbutton(x1 + 92, 0, y1 + 435, 0, a.koecher.betonnorm, ws.stahlindex[0], &ws.stahl_alt[0],
                               &ws.stahl[0]);
     const int schalter = Add_Logical_Button_to_PS_(x1 + 299, y1 + 432, 1, CODE_PLATTE, &a.b.plattenwerkstoff,

@@ -302,7 +302,9 @@ void Refresh_Betonbutton(int i, int x, int y)
 {
     Betonbutton* b = Beton(i);
     if (!b) return;
-    if (b->art >= 0) {
+    // Only a button made with a kind list has one (and a density field):
+    // the kind alone (a lightweight concrete set later) adds none.
+    if (b->art_liste && b->art >= 0) {
         Truncate_Stringlist_of_PS_(b->art_liste, 0, 10);
         Fill_Stringlist_of_PS_(b->art_liste, _BLACK_CI, "Normalbeton    ");
         const bool leicht_moeglich = b->index >= 5 && b->index <= 15;

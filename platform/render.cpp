@@ -181,12 +181,15 @@ struct Grid {
             if (c == '\n') c = ' ';
         col = std::max(0, col);
         const int top = line != kNoLine ? line - 12 : element_top;
-        int at = Near(row, col, text.size(), separate, gap);
+        // A button or switch keeps a blank after its caption as well: the
+        // text that stands there is no part of it.
+        const size_t room = text.size() + (separate && !field ? 1 : 0);
+        int at = Near(row, col, room, separate, gap);
         bool ruled = false;
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
             if (other != row) {
-                const int there = Near(other, col, text.size(), separate, gap);
+                const int there = Near(other, col, room, separate, gap);
                 if (there >= 0) {
                     row = other;
                     at = there;
@@ -423,6 +426,64 @@ void Join_Indices(std::vector<Schrift>& texte) {
     }
 }
 
+// The texts on a field's line before it, drawn and painted alike (anchor
+// x, baseline y, first line): those whose top lies within 9 pixels of the
+// field's and that start left of it.
+std::vector<Schrift> Texts_Before(const Sheet& s, const Element& e) {
+    std::vector<Schrift> texte;
+    auto consider = [&](int x, int y, const std::string& text, int font, const Painted* p, const Element* t) {
+        if (text.empty() || std::abs(y - 12 - e.y) > 9 || x >= e.x) return;
+        texte.push_back({x, y, 0, First_Line(text), font, p, t});
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text, t->font, nullptr, t);
+    for (const Painted& p : s.painted) consider(p.x, p.y, p.text, p.font, &p, nullptr);
+    return texte;
+}
+
+// The one of them that ends nearest left of the field (the first of those
+// drawn at the same place).
+const Schrift* Nearest_Text(const std::vector<Schrift>& texte) {
+    const Schrift* best = nullptr;
+    for (const Schrift& t : texte)
+        if (!best || t.x > best->x) best = &t;
+    return best;
+}
+
+bool Holds_Word(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || u >= 0x80;
+    });
+}
+
+// A field whose nearest text is a sign only ("=" after "A s1 = A s2") is
+// labelled by its line as the grid shows it: the texts after the element
+// before it on its line, each index after its symbol ("As1 = As2 =").
+std::string Line_Label(const Sheet& s, const Element& e, std::vector<Schrift> texte, const std::string& sign) {
+    int bound = std::numeric_limits<int>::min();
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o == &e || o->activity == 0 || o->x >= e.x || std::abs(o->y - e.y) > 9) continue;
+        switch (o->kind) {
+        case Kind::Button: case Kind::Help: case Kind::Logical: case Kind::Alternativ: case Kind::Float:
+        case Kind::Integer: case Kind::Text: case Kind::Stringlist: bound = std::max(bound, o->x2); break;
+        default: break;
+        }
+    }
+    texte.erase(std::remove_if(texte.begin(), texte.end(), [&](const Schrift& t) { return t.x <= bound; }),
+                texte.end());
+    Join_Indices(texte);
+    std::stable_sort(texte.begin(), texte.end(), [](const Schrift& a, const Schrift& b) { return a.x < b.x; });
+    std::string label;
+    for (const Schrift& t : texte) {
+        const size_t a = t.text.find_first_not_of(' '), z = t.text.find_last_not_of(' ');
+        if (t.joined || a == std::string::npos) continue;
+        label += (label.empty() ? "" : " ") + t.text.substr(a, z - a + 1);
+    }
+    return label.empty() ? sign : label;
+}
+
 }  // namespace
 
 
@@ -475,20 +536,11 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     if (e.kind != Kind::Float && e.kind != Kind::Integer && e.kind != Kind::Text &&
         e.kind != Kind::Stringlist)
         return "";
-    // Drawn texts and painted texts alike: anchor x and baseline y.
-    const std::string* best = nullptr;
-    int bestX = 0;
-    auto consider = [&](int x, int y, const std::string& text) {
-        if (text.empty() || std::abs(y - 12 - e.y) > 9 || x >= e.x) return;
-        if (!best || x > bestX) {
-            best = &text;
-            bestX = x;
-        }
-    };
-    for (int h : s.elements)
-        if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text);
-    for (const Painted& p : s.painted) consider(p.x, p.y, p.text);
-    if (best) return First_Line(*best);
+    const std::vector<Schrift> before = Texts_Before(s, e);
+    if (const Schrift* best = Nearest_Text(before))
+        return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
+                   ? best->text
+                   : Line_Label(s, e, before, best->text);
     // A field that stands on a drawing with no text beside it is named by
     // its tooltip.
     return First_Line(e.comment);
@@ -547,10 +599,50 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (const Element* l = Find(h); l && l->kind == Kind::DrawLine && l->activity != 0 && l->x == l->x2)
             g.rules.push_back({col(l->x), row(std::min(l->y, l->y2)), row(std::max(l->y, l->y2))});
     Join_Indices(texte);
-    for (const Schrift& t : texte) {
-        if (!t.painted || t.joined) continue;
+    // A field stands on the row of the text that labels it (of its symbol,
+    // when that text has an index), though it be drawn a few pixels higher
+    // than that text's line.
+    auto field_row = [&](const Element& e) {
+        if (!e.connected.empty()) return row(e.y);
+        std::vector<Schrift> before = Texts_Before(s, e);
+        Join_Indices(before);
+        before.erase(std::remove_if(before.begin(), before.end(), [](const Schrift& t) { return t.joined; }),
+                     before.end());
+        const Schrift* label = Nearest_Text(before);
+        return label ? row(label->y - 12) : row(e.y);
+    };
+    // A text painted in the cells of a field or just after them, its unit,
+    // goes after the field: the field keeps its place.
+    struct Field_Cells {
+        int row, first, after;  // its row, its first column and the column after its closing bracket
+    };
+    std::vector<Field_Cells> field_cells;
+    for (int h : s.elements)
+        if (const Element* e = Find(h); e && e->activity != 0 &&
+                                        (e->kind == Kind::Float || e->kind == Kind::Integer ||
+                                         e->kind == Kind::Text || e->kind == Kind::Stringlist)) {
+            const int shown = e->kind == Kind::Text && e->width > 0 ? e->width
+                                                                    : static_cast<int>(Field_Value_Text(*e).size());
+            const int n = std::max(e->width, shown) + 2 +
+                          (e->kind == Kind::Stringlist ? 1 : 0);
+            field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n});
+        }
+    auto unit_of_field = [&](const Schrift& t) {
+        return std::any_of(field_cells.begin(), field_cells.end(), [&](const Field_Cells& f) {
+            return f.row == row(t.y - 12) && t.col >= f.first && t.col <= f.after;
+        });
+    };
+    std::vector<const Schrift*> units;
+    auto put_painted = [&](const Schrift& t) {
         const bool small = (t.font & 0xFFFF) == 0x1002;
         g.Put(t.col, row(t.y - 12), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+    };
+    for (const Schrift& t : texte) {
+        if (!t.painted || t.joined) continue;
+        if (unit_of_field(t))
+            units.push_back(&t);
+        else
+            put_painted(t);
     }
     auto drawn_text = [&](const Element* e) -> const Schrift* {
         for (const Schrift& t : texte)
@@ -603,16 +695,16 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
+            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
                   Gap::None, true);
             break;
         case Kind::Text:
-            g.Put(col(e->x), row(e->y), open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, true,
+            g.Put(col(e->x), field_row(*e), open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, true,
                   Grid::kNoLine, Gap::None, true);
             break;
         case Kind::Stringlist:
-            g.Put(col(e->x), row(e->y), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true, Grid::kNoLine,
-                  Gap::None, true);
+            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true,
+                  Grid::kNoLine, Gap::None, true);
             break;
         case Kind::Register: {
             std::string tabs;
@@ -641,6 +733,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         default: break;
         }
     }
+    for (const Schrift* t : units) put_painted(*t);
     for (const std::string& line : g.cells) {
         std::string l = line;
         while (!l.empty() && l.back() == ' ') l.pop_back();

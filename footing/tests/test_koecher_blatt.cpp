@@ -173,7 +173,7 @@ TEST_F(KoecherBlatt, ChecksInTheirOrder)
 TEST_F(KoecherBlatt, CancelChangesNothing)
 {
     const std::string vorher = Projekttext();
-    Script(std::string("set #16 80\n") + Klick(30, Y_KONSTANT) + "press 1000\n");
+    Script(std::string("set #14 80\n") + Klick(30, Y_KONSTANT) + "press 1000\n");
     EXPECT_EQ(Edit_Koecher(), 0);
     EXPECT_EQ(Projekttext(), vorher);
     EXPECT_EQ(Berechnung_Veraltet, 0);
@@ -209,7 +209,7 @@ TEST_F(KoecherBlatt, SymmetricSocket)
     Script("register #1 1\n" + Klick(30, Y_SYMMETRISCH) + "dump\nregister #1 1\ndump\npress 1002\n");
     EXPECT_EQ(Edit_Koecher(), 1) << Transcript();
     const std::string t = Transcript();
-    EXPECT_TRUE(Enthaelt(t, "#21 float code=201 hidden value=\"15.0\"")) << t;
+    EXPECT_TRUE(Enthaelt(t, "#19 float code=201 hidden value=\"15.0\"")) << t;
     EXPECT_EQ(t.rfind("value=\"Y-Z-Schnitt\""), t.find("value=\"Y-Z-Schnitt\""));  // shown once, before the switch
     EXPECT_EQ(koecherdaten.achsensymmetrisch, 1);
     EXPECT_DOUBLE_EQ(koecherdaten.fuge_oben_y, 0.15);
@@ -222,7 +222,7 @@ TEST_F(KoecherBlatt, SymmetricSocket)
 TEST_F(KoecherBlatt, SmoothPocketIsRefused)
 {
     const std::string vorher = Projekttext();
-    Script("set #16 0\nset #17 50\n" + Klick(30, Y_GLATT) + "press 1002\nok\ndump\npress 1000\n");
+    Script("set #14 0\nset #15 50\n" + Klick(30, Y_GLATT) + "press 1002\nok\ndump\npress 1000\n");
     EXPECT_EQ(Edit_Koecher(), 0);
     const std::string t = Transcript();
     EXPECT_TRUE(Enthaelt(t, "Glatte Fugenausbildung bzw. Bemessungsmodell 'Heft 411' nur für aufgesetzte Köcher "
@@ -243,7 +243,7 @@ TEST_F(KoecherBlatt, PreviewHasAFileOfItsOwn)
 {
     Schreibe("B1_01.OLI", "letzte Berechnung");
     const std::string vorher = Projekttext();
-    Orvi_Test_Set_Script_("set #16 0\nset #17 0\npress 2000\npress 1000\n");
+    Orvi_Test_Set_Script_("set #14 0\nset #15 0\npress 2000\npress 1000\n");
     EXPECT_EQ(Edit_Koecher(), 0);
     EXPECT_TRUE(Enthaelt(Transcript(), "=== VIEW \"B1~01.TMP\"")) << Transcript();
     EXPECT_FALSE(Lies("B1~01.TMP").empty());
@@ -261,10 +261,35 @@ TEST_F(KoecherBlatt, ColumnTakesTheSlabMaterials)
     stuetzendaten.werkstoff.stahlindex[1] = 4;
     Orvi_Test_Set_Script_("dump\npress 1\npress 1002\n");
     EXPECT_EQ(Edit_Koecher(), 1) << Transcript();
-    EXPECT_TRUE(Enthaelt(Transcript(), "#9 logical code=1 active value=\"0\"")) << Transcript();
+    EXPECT_TRUE(Enthaelt(Transcript(), "#7 logical code=1 active value=\"0\"")) << Transcript();
     const Werkstoffauswahl& s = stuetzendaten.werkstoff;
     EXPECT_EQ(s.betonindex, w.betonindex);
     EXPECT_STREQ(s.beton.name, "C30/37");
     EXPECT_EQ(s.stahlindex[1], s.stahlindex[0]);
     EXPECT_STREQ(s.stahl[1].name, s.stahl[0].name);
+}
+
+// The column's concrete and steel lists stand each in its row, named by
+// it: "Beton" with the grade list (the column's concrete has no kind list),
+// "Stahl" with the steel list.  A lightweight slab concrete taken over
+// keeps its kind and density: LC30/33 with 1800 kg/m³.
+TEST_F(KoecherBlatt, ColumnMaterialListsStandInTheirRows)
+{
+    Werkstoffauswahl& w = fundamentdaten.werkstoff;
+    w.betonindex = BETONINDEX_NEU_ERSTER + 4;  // LC30/33
+    Set_Betonkennwerte(&w.beton, 4, 1, 1800.0);
+    Orvi_Test_Set_Script_("press 1\ndump\npress 1002\n");
+    EXPECT_EQ(Edit_Koecher(), 1) << Transcript();
+    const std::string t = Transcript();
+    const std::string blatt = t.substr(t.rfind("=== SHEET"));
+    for (const char* zeile : {"\n|   Beton    (LC30/33v) (Beton frei definieren)", "\n|   Stahl    (BSt 500 S(A)v) ",
+                              "list code=100010 inactive value=\"LC30/33\"", "label=\"Beton\"",
+                              "list code=100110 inactive value=\"BSt 500 S(A)\""})
+        EXPECT_TRUE(Enthaelt(blatt, zeile)) << zeile << "\n" << blatt;
+    EXPECT_FALSE(Enthaelt(blatt, "Leichtbeton")) << blatt;
+    const BetonKennwerte& c = stuetzendaten.werkstoff.beton;
+    EXPECT_TRUE(Is_Leichtbeton(&c));
+    EXPECT_DOUBLE_EQ(c.dichte, 1800.0);
+    EXPECT_STREQ(c.name, "LC30/33");
+    EXPECT_EQ(stuetzendaten.werkstoff.betonindex, BETONINDEX_NEU_ERSTER + 4);
 }

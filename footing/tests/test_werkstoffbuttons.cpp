@@ -143,3 +143,30 @@ TEST_F(Betonbuttons, FreeConcreteAlpha)
     EXPECT_DOUBLE_EQ(neu.eps_c2, -0.002);
     EXPECT_DOUBLE_EQ(neu.dichte, NORMALBETON_DICHTE);
 }
+
+// A button made without a kind list that is given a lightweight concrete
+// afterwards (the socket sheet's column with the slab's LC30/33) offers the
+// LC grades and keeps the kind and density, and adds neither a kind list
+// nor the density label "ρc" to the sheet.
+TEST_F(Betonbuttons, LightweightWithoutKindList)
+{
+    BetonKennwerte neu{};
+    Set_Betonkennwerte(&neu, 4, 1, 1800.0);
+    Beton_DIN1045 alt{};
+    const int i = Add_Betonbutton(100, 10, 100, 40, NEU, -1, 9, 2200.0, &alt, &neu);
+    Set_Betonbutton_Daten(i, NEU, 1, 9, 1800.0, &alt, &neu);
+    Refresh_Betonbutton(i, 100, 100);
+    Add_Single_Button_to_PS_(300, 300, 1, 999, "ende", nullptr);
+    Orvi_Test_Set_Script_("dump\npress 999\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 999);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("#1 list code=100010 active value=\"LC30/33\""), std::string::npos) << t;
+    EXPECT_EQ(t.find("\313"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Normalbeton"), std::string::npos) << t;
+    int index = -1;
+    Get_Betonbutton_Daten(i, &index, &alt, &neu);
+    EXPECT_EQ(index, 9);
+    EXPECT_TRUE(Is_Leichtbeton(&neu));
+    EXPECT_DOUBLE_EQ(neu.dichte, 1800.0);
+    EXPECT_STREQ(neu.name, "LC30/33");
+}

@@ -750,6 +750,21 @@ double grid_value = 0.0;
 int grid_switch = 0;
 int grid_choice = 0;
 
+// "A s1 = A s2 =" painted as the socket sheet paints it (the index in the
+// second font face 3 pixels lower), a field of six places beside it at the
+// height y and its unit "cm²" after it.
+void Paint_Flaechenzeile(int y) {
+    for (int x : {83, 118}) {
+        pxText_(x, 52, "A", -1);
+        Pop_RFont_(0x1001);
+        pxText_(x + 10, 55, x == 83 ? "s1" : "s2", -1);
+        Push_RFont_();
+        pxText_(x + (x == 83 ? 25 : 22), 52, "=", -1);
+    }
+    Add_Float_to_PS_(153, y, 6, "%6.1f", 1, 0, &grid_value);
+    pxText_(223, 52, "cm\375", -1);
+}
+
 const GridCase kGridCases[] = {
     // The unit drawn where the blanks of its field lie stays out of them.
     {"unit beside a wide field",
@@ -900,7 +915,7 @@ const GridCase kGridCases[] = {
          Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(115, 40, 1, 301, 2, 1, 1, &grid_choice), 0, "12");
          pxText_(169, 52, "= 4.5 cm\375 < 27.6 cm\375", -1);
      },
-     "|  As,v  = [  0] \214 [12v]   = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+     "|  As,v  = [  0]\214[12v] = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
     // A label drawn after the symbol that follows it keeps a blank from it
     // (the partial safety factors of the punching loads: "Betonstahl γs").
     {"label before a symbol drawn first",
@@ -957,6 +972,28 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(162, 56, "Angaben in", 0x1002, 2);
      },
      "|  Bewehrungsquerschnitte (Grundbewehrung) Angaben in\n", "querschnitteAngaben"},
+    // A field drawn 2 pixels above the line of its painted label (the
+    // column bars of the socket sheet) stands on the label's row, its unit
+    // after it.
+    {"field above its label's line",
+     [] {
+         Paint_Flaechenzeile(38);
+     },
+     "|           As1 = As2 = [   0.0]cm\375\n", "|                   [   0.0]"},
+    // ... and a field on its label's row keeps its place before its unit,
+    // which the label pushed into the field's cells leaves to it.
+    {"field before its unit",
+     [] {
+         Paint_Flaechenzeile(41);
+     },
+     "|           As1 = As2 = [   0.0]cm\375\n", "cm\375 ["},
+    // A switch keeps a blank after its caption from a text painted there.
+    {"text after a switch",
+     [] {
+         pxText_(112, 52, "Stabende gerade", -1);
+         Add_Logical_Button_to_PS_(8, 40, 1, 0, &grid_switch, "der Platte", &_CHBOX_BUTTON_LAYOUT);
+     },
+     "|  [ ] der Platte Stabende gerade\n", "PlatteStabende"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
@@ -1069,6 +1106,34 @@ TEST_F(SheetTest, FieldWithoutTextBesideItIsLabelledByItsTooltip) {
         << t;
     EXPECT_NE(t.find("label=\"H\x94he\" tip="), std::string::npos) << t;
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}
+
+// A field whose nearest text is a sign only is labelled and named by its
+// line as the grid shows it, from the element before it on that line: the
+// column bars "As1 = As2 =", and "b =" and "h =" for two fields on one line.
+TEST_F(SheetTest, FieldAfterASignIsLabelledByItsLine) {
+    double b = 0.0, h = 0.0;
+    Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "STAB", 5, 1);
+    Paint_Flaechenzeile(41);
+    pxText_(16, 92, "b", -1);
+    pxText_(28, 92, "=", -1);
+    Add_Float_to_PS_(40, 80, 5, "%5.1f", 1, 0, &b);
+    pxText_(112, 92, "h", -1);
+    pxText_(124, 92, "=", -1);
+    Add_Float_to_PS_(136, 80, 5, "%5.1f", 1, 0, &h);
+    Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("set \"As1\" 25.1\nset \"h =\" 30\nset \"b\" 20\ndump\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_DOUBLE_EQ(grid_value, 25.1);
+    EXPECT_DOUBLE_EQ(b, 20.0);
+    EXPECT_DOUBLE_EQ(h, 30.0);
+    const std::string t = Transcript();
+    for (const char* zeile : {"#1 float code=0 active value=\"  25.1\" label=\"As1 = As2 =\"\n",
+                              "#2 float code=0 active value=\" 20.0\" label=\"b =\"\n",
+                              "#3 float code=0 active value=\" 30.0\" label=\"h =\"\n"})
+        EXPECT_NE(t.find(zeile), std::string::npos) << zeile << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    grid_value = 0.0;
 }
 
 // Typed text is taken as the bytes the sheets write: a sign that code page

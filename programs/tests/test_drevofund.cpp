@@ -499,8 +499,8 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     ASSERT_NE(p, std::string::npos);
     inp.replace(p, kein.size(), " 2 \n 0  1  0.250000");
     std::ofstream(dir / "B1_01.INP", std::ios::binary) << inp;
-    Lauf r = Start(std::string("press 102\nset #16 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
-                               "press 102\nset #17 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
+    Lauf r = Start(std::string("press 102\nset #14 90\npress 1002\npress 5\n" WAHL_PLATTE "press 45\n"
+                               "press 102\nset #15 10\npress 1002\npress 5\n" WAHL_PLATTE "press 43\n") +
                    ENDE_SPEICHERN + "press 45\n");
     ASSERT_EQ(r.exitCode, 1) << r.transcript;
     EXPECT_NE(r.transcript.find("=== SHEET \"K\x94" "cher\""), std::string::npos);
@@ -513,7 +513,7 @@ TEST_F(DrevoFund, SocketSheetAndTheSocketReinforcementChoice)
     // Reopened: the values are shown again; the sheet's help topic.
     fund::fs::copy_file(fund::fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE" / "Fundament.HLP",
                         dir / "privat" / "Fundament.HLP");
-    r = Start(std::string("press 102\ndump\npress #36\npress 1000\n") + ENDE_OHNE);
+    r = Start(std::string("press 102\ndump\npress #34\npress 1000\n") + ENDE_OHNE);
     EXPECT_NE(r.transcript.find("code=103 active value=\" 90.0\""), std::string::npos) << r.transcript;
     EXPECT_NE(r.transcript.find("code=104 active value=\" 10.0\""), std::string::npos);
     EXPECT_NE(r.transcript.find("=== HELP \"Kocher\"\n| K\x94" "cher"), std::string::npos) << r.transcript;

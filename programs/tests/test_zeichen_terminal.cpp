@@ -58,8 +58,9 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
     EXPECT_TRUE(Hat(r.transcript, "=== SHEET \"Gew\x84hlte Bewehrung\"")) << r.transcript;
     const std::string ansicht = Transkriptansicht();
     for (const std::string& gezeigt : {r.out, ansicht}) {
-        // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required
-        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2] \xE2\x8C\x80 [12v]   = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required;
+        // the count, the sign and the diameter list in the order they stand
+        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2]\xE2\x8C\x80[12v] = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
         // the index of each area right after its letter
         for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
             EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
@@ -157,8 +158,11 @@ TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
 }
 
 // The socket sheet of drevofund at a terminal: the fields that stand on
-// the section drawing are named by their tooltips, and the provided column
-// bars read "As1 = As2 =" with their indices beside the letters.
+// the section drawing are named by their tooltips; the provided column
+// bars read "As1 = As2 =" with their indices beside the letters, each
+// field on its label's row with its unit after it and named by that row;
+// the column's concrete and steel lists stand each in its own row and are
+// named by it.
 TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
 {
     programm = DREVOFUND_BINARY;
@@ -167,17 +171,36 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
     Lauf r = Am_Terminal({"B6", "1", "1", "1"}, "press 102\n"
                                                 "set \"obere Fugenbreite (in x-Richtung)\" 12\n"
                                                 "register #1 3\n"
+                                                "set \"As1\" 30.2\n"
+                                                "set \"As3 = As4 =\" 18.5\n"
+                                                "press \"der Platte\"\n"
+                                                "choose \"Beton\" \"C30/37\"\n"
+                                                "choose \"Stahl\" \"BSt 500 S(B)\"\n"
+                                                "dump\n"
                                                 "press \"abbrechen\"\n"
                                                 "press 8\nset #6 0\npress \"OK\"\n");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
     for (const char* zeile :
-         {"#14 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
+         {"#12 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
           "code=103 active value=\"100.0\" label=\"K\xC3\xB6" "cherh\xC3\xB6he \xC3\xBC" "ber Fundamet OK\"",
-          "label=\"Fugenbreite unter St\xC3\xBCtzenfu\xC3\x9F\"", "|           As1 = As2 =",
-          " As3 = As4 = [  25.1] cm\xC2\xB2 "})
+          "label=\"Fugenbreite unter St\xC3\xBCtzenfu\xC3\x9F\""})
         EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
+    const size_t dump = r.out.rfind("=== SHEET \"K\xC3\xB6" "cher\"");
+    ASSERT_NE(dump, std::string::npos) << r.out;
+    const std::string blatt = r.out.substr(dump, r.out.find("=== END SHEET", dump) - dump);
+    for (const char* zeile :
+         {// tab 4: A_s1 = A_s2 and A_s3 = A_s4 in cm², as typed
+          "|           As1 = As2 = [  30.2]cm\xC2\xB2 ", " As3 = As4 = [  18.5] cm\xC2\xB2 ",
+          "float code=400 active value=\"  30.2\" label=\"As1 = As2 =\"",
+          "float code=402 active value=\"  18.5\" label=\"As3 = As4 =\"",
+          // the materials: each list in its row, named by it
+          "|   Beton    [C30/37 v] ", "|   Stahl    [BSt 500 S(B)v] ",
+          "list code=100010 active value=\"C30/37\"", "label=\"Beton\"",
+          "list code=100110 active value=\"BSt 500 S(B)\"", "label=\"Stahl\""})
+        EXPECT_TRUE(Hat(blatt, zeile)) << zeile << "\n" << blatt;
     EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
+    EXPECT_FALSE(Hat(blatt, "Normalbeton")) << blatt;  // the column has no kind list
 }
 
 // The bar choice of drevofund after the computation of the example footing:

@@ -362,19 +362,28 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
         if (!Parse_Double(w[4], v)) return Refuse(Quote(text) + " is no number");
         break;
     case ColumnType::Text:
-        // A column with a choice list takes one of its entries, by its text
-        // (the blanks around it not counted) or its number, and holds the
-        // entry as the list writes it, so that the sheet finds it again.
+        // A column with a choice list takes one of its entries by its text,
+        // the blanks around it not counted (exact, else the one entry it
+        // begins), and holds the entry as the list writes it, so that the
+        // sheet finds it again.  A number is a text here, never the place of
+        // an entry: 9 is no bar of 9 mm, not the tenth entry.
         if (!c->entries.empty()) {
-            std::vector<std::string> texts;
-            for (const ListEntry& entry : c->entries) texts.push_back(entry.text);
-            std::string why;
-            long k = -1;
-            for (size_t i = 0; i < texts.size() && k < 0; ++i)
-                if (Shown_Alike(Trim(texts[i]), Trim(text))) k = static_cast<long>(i);
-            if (k < 0) k = Find_Entry(texts, w[4], why);
-            if (k < 0) return Refuse(why);
-            text = texts[k];
+            const std::string t = Trim(text);
+            long k = -1, prefix = -1;
+            int prefixes = 0;
+            for (size_t i = 0; i < c->entries.size() && k < 0; ++i) {
+                const std::string entry = Trim(c->entries[i].text);
+                if (Shown_Alike(entry, t)) k = static_cast<long>(i);
+                else if (!t.empty() && Shown_Begins_With(entry, t) && prefixes++ == 0) prefix = static_cast<long>(i);
+            }
+            if (k < 0 && prefixes == 1) k = prefix;
+            if (k < 0) {
+                std::string entries;
+                for (const ListEntry& entry : c->entries) entries += (entries.empty() ? "" : ", ") + Quote(Trim(entry.text));
+                return Refuse((prefixes > 1 ? "entry " + Quote(t) + " is not unique" : "no entry " + Quote(t)) +
+                              " (the column takes " + entries + ")");
+            }
+            text = c->entries[k].text;
             break;
         }
         if (c->tmax > 0 && static_cast<int>(text.size()) > c->tmax)
@@ -730,7 +739,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
                     for (size_t k = 0; k < c->entries.size(); ++k)
                         entries += (k ? ", " : "") + Quote(Trim(c->entries[k].text));
                     help += "  table " + n + " column " + std::to_string(i) + " (" + entries + "): cell " + n +
-                            " ROW " + std::to_string(i) + " ENTRY\n";
+                            " ROW " + std::to_string(i) + " \"ENTRY\"\n";
                 }
             else if (e->kind == Kind::Scroll && !e->controls.empty())
                 help += "  area " + n + " (items 1.." + std::to_string(e->controls.size()) + "): choose " + n +

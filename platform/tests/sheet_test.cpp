@@ -972,11 +972,12 @@ TEST_F(SheetTest, TypedSignsNameTheEntriesAndLabelsThatShowThem) {
 
 namespace {
 
-// A text column tied to a choice list takes one of its entries, by its text
-// (the blanks around it not counted) or its number, and holds the entry as
-// the list writes it, so that the sheet finds it again on reading the table;
-// a text the list lacks is refused instead of being held and dropped.  The
-// dump lists the entries.
+// A text column tied to a choice list takes one of its entries by its text
+// (the blanks around it not counted; exact, else the one entry it begins)
+// and holds the entry as the list writes it, so that the sheet finds it
+// again on reading the table; a text the list lacks, one that several
+// entries begin, or a number that is no entry's text is refused instead of
+// being held and dropped.  The dump lists the entries.
 TEST_F(SheetTest, ChoiceColumnsTakeOnlyTheirEntriesAndKeepThemAsWritten) {
     const char* const texte[] = {"Brutto      ", "Netto       ", "ideell Ap   ", "ideell Ap+As"};
     char neu[13] = "Brutto      ";
@@ -990,19 +991,26 @@ TEST_F(SheetTest, ChoiceColumnsTakeOnlyTheirEntriesAndKeepThemAsWritten) {
     Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
     Activate_Prop_Sheet_();
     Orvi_Test_Set_Script_(
-        "cell #1 0 1 \"Brutto\"\n"    // the text without its blanks
-        "cell #1 1 1 2\n"             // the number of the entry
-        "cell #1 2 1 \"Bruttowert\"\n"  // not in the list: refused
-        "cell #1 2 1 \"ideell\"\n"    // the first entry it begins
+        "cell #1 0 1 \"Brutto\"\n"       // the text without its blanks
+        "cell #1 1 1 \"ideell Ap\"\n"    // exact before the longer entry
+        "cell #1 2 1 \"Net\"\n"          // the one entry it begins
+        "cell #1 2 1 \"Bruttowert\"\n"   // not in the list
+        "cell #1 1 1 \"ideell\"\n"       // begins two entries
+        "cell #1 1 1 1\n"                // a number is no entry
         "dump\n"
         "press 9\n");
     EXPECT_EQ(Edit_Prop_Sheet_(), 9);
     EXPECT_EQ(SelectMenue_Text_Index_(spalte, 0), 0);
     EXPECT_EQ(SelectMenue_Text_Index_(spalte, 1), 2);
-    EXPECT_EQ(SelectMenue_Text_Index_(spalte, 2), 2);
+    EXPECT_EQ(SelectMenue_Text_Index_(spalte, 2), 1);
     const std::string t = Transcript();
-    EXPECT_NE(t.find("! refused (no entry \"Bruttowert\"): cell #1 2 1 \"Bruttowert\""), std::string::npos) << t;
-    EXPECT_NE(t.find("cells=\"Brutto      \",\"ideell Ap   \",\"ideell Ap   \" entries=\"Brutto      \",\"Netto       \","
+    const std::string liste = " (the column takes \"Brutto\", \"Netto\", \"ideell Ap\", \"ideell Ap+As\")";
+    for (const std::string& abgelehnt :
+         {"no entry \"Bruttowert\"" + liste + "): cell #1 2 1 \"Bruttowert\"",
+          "entry \"ideell\" is not unique" + liste + "): cell #1 1 1 \"ideell\"",
+          "no entry \"1\"" + liste + "): cell #1 1 1 1"})
+        EXPECT_NE(t.find("! refused (" + abgelehnt), std::string::npos) << abgelehnt << "\n" << t;
+    EXPECT_NE(t.find("cells=\"Brutto      \",\"ideell Ap   \",\"Netto       \" entries=\"Brutto      \",\"Netto       \","
                      "\"ideell Ap   \",\"ideell Ap+As\""),
               std::string::npos)
         << t;

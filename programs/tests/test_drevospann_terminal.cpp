@@ -22,8 +22,8 @@ protected:
 bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 
 // The section values of the state-I stresses are chosen in a table column
-// from a list: "?" names its entries, a cell takes an entry by its text or
-// its number and the choice is kept.  The tabs of the section sheet are
+// from a list: "?" names its entries, a cell takes an entry by its text
+// without the blanks that pad it, and the choice is kept.  The tabs of the section sheet are
 // named as the terminal shows them, the switch "t vorgeben" of the code in
 // use carries its label, and a layer of the reinforcing steel is opened by
 // its name (the rectangle 120 x 80 cm, bars 12 mm at 15 cm, 5 cm from the
@@ -36,7 +36,7 @@ TEST_F(DrevospannTerminal, SettingsAndSectionOfANewPositionAreChosenByWhatTheTer
                                 "choose #5 \"Spannungsberechnungen\"\n"
                                 "?\n"
                                 "cell #8 0 1 \"Brutto\"\n"
-                                "cell #8 1 1 2\n"
+                                "cell #8 1 1 \"ideell Ap\"\n"
                                 "press \"OK\"\n"
                                 "press \"OK\"\n"
                                 "press \"Geometriedaten festlegen\"\n"
@@ -53,7 +53,7 @@ TEST_F(DrevospannTerminal, SettingsAndSectionOfANewPositionAreChosenByWhatTheTer
     const std::string& o = r.out;
     EXPECT_FALSE(Hat(o, "refused")) << o;
     EXPECT_TRUE(Hat(o, "table #8 column 1 (\"Brutto\", \"Netto\", \"ideell Ap\", \"ideell As\", \"ideell Ap+As\"): "
-                       "cell #8 ROW 1 ENTRY"))
+                       "cell #8 ROW 1 \"ENTRY\""))
         << o;
     EXPECT_TRUE(Hat(o, "[ ] t vorgeben t2 [cm]")) << o;
     EXPECT_TRUE(Hat(o, "=== SHEET \"BEWEHRUNG, b = 70.00 cm\"")) << o;

@@ -17,9 +17,31 @@ protected:
         // As the desktop starts the prestressed program.
         env["ZEV_APPNUMBER"] = "53";
     }
+    // The lines typed at the terminal of a new position: every one taken,
+    // the program ends with the exit code of its last answer.
+    Lauf Getippt(const std::string& eingabe, int exitCode)
+    {
+        Lauf r = Am_Terminal({"P1", "31", "1"}, eingabe);
+        EXPECT_EQ(r.exitCode, exitCode) << r.out;
+        EXPECT_EQ(r.out.find("refused"), std::string::npos) << r.out;
+        return r;
+    }
 };
 
 bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
+
+// A position after DIN-Fachbericht 102 with the load cases of the road
+// bridge template of the assistant.
+const char* const Ende_ohne_Speichern = "press \"Ende\"\nset #6 0\npress \"OK\"\n";
+
+const char* const Lastschema_FB102 = "press \"Berechnungsoptionen\"\n"
+                                     "choose #5 \"DIN Fachbericht 102\"\n"
+                                     "press \"OK\"\n"
+                                     "press 9\n"
+                                     "choose #8 0\n"
+                                     "press \"weiter\"\n"
+                                     "press \"fertig\"\n"
+                                     "press \"Bearbeitung beenden\"\n";
 
 // The section values of the state-I stresses are chosen in a table column
 // from a list: "?" names its entries, a cell takes an entry by its text
@@ -48,10 +70,8 @@ TEST_F(DrevospannTerminal, SettingsAndSectionOfANewPositionAreChosenByWhatTheTer
                                 "press \"OK\"\n"
                                 "press \"Ende\"\n"
                                 "press \"OK\"\n";
-    Lauf r = Am_Terminal({"P1", "31", "1"}, eingabe);
-    ASSERT_EQ(r.exitCode, 1) << r.out;
+    Lauf r = Getippt(eingabe, 1);
     const std::string& o = r.out;
-    EXPECT_FALSE(Hat(o, "refused")) << o;
     EXPECT_TRUE(Hat(o, "table #8 column 1 (\"Brutto\", \"Netto\", \"ideell Ap\", \"ideell As\", \"ideell Ap+As\"): "
                        "cell #8 ROW 1 \"ENTRY\""))
         << o;
@@ -83,14 +103,7 @@ TEST_F(DrevospannTerminal, SettingsAndSectionOfANewPositionAreChosenByWhatTheTer
 // check), as every other command that changes the sheet does.
 TEST_F(DrevospannTerminal, TheCheckTreeIsDrawnAgainAfterAClickOnANode)
 {
-    const std::string eingabe = "press \"Berechnungsoptionen\"\n"
-                                "choose #5 \"DIN Fachbericht 102\"\n"
-                                "press \"OK\"\n"
-                                "press 9\n"
-                                "choose #8 0\n"
-                                "press \"weiter\"\n"
-                                "press \"fertig\"\n"
-                                "press \"Bearbeitung beenden\"\n"
+    const std::string eingabe = std::string(Lastschema_FB102) +
                                 "press 10\n"
                                 "press \"einen neuen Nachweis erzeugen\"\n"
                                 "choose #5 2\n"
@@ -98,14 +111,28 @@ TEST_F(DrevospannTerminal, TheCheckTreeIsDrawnAgainAfterAClickOnANode)
                                 "choose #5 \"Biegung st\xC3\xA4ndig\"\n"
                                 "press \"OK\"\n"
                                 "tree #56 3\n"
-                                "press \"Ende Nachweise\"\n"
-                                "press \"Ende\"\n"
-                                "set #6 0\n"
-                                "press \"OK\"\n";
-    Lauf r = Am_Terminal({"P1", "31", "1"}, eingabe);
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                "press \"Ende Nachweise\"\n" +
+                                std::string(Ende_ohne_Speichern);
+    Lauf r = Getippt(eingabe, 0);
     EXPECT_TRUE(Hat(r.out, "zum Nachweis: Biegung st\xC3\xA4ndig/vor\xC3\xBC" "bergehend")) << r.out;
+}
+
+// The factors of the creep-producing loads: the words of the sheet's menu
+// bar open their menus when typed, and the type chosen there shows.
+TEST_F(DrevospannTerminal, TheMenuBarOfTheCreepLoadsOpensByItsWords)
+{
+    const std::string eingabe = std::string(Lastschema_FB102) +
+                                "press \"Berechnungsoptionen\"\n"
+                                "choose #5 \"Kriecherzeugende Lasten\"\n"
+                                "press \"Typ\"\n"
+                                "menu 1\n"
+                                "press \"OK\"\n"
+                                "press \"OK\"\n" +
+                                std::string(Ende_ohne_Speichern);
+    Lauf r = Getippt(eingabe, 0);
+    const size_t menue = r.out.find("1 benutzerdefiniert");
+    ASSERT_NE(menue, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Typ: benutzerdefiniert", menue), std::string::npos) << r.out.substr(menue);
 }
 
 }  // namespace

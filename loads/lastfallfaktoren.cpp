@@ -308,7 +308,14 @@ Lastfallfaktoren* Edit_Lastfallfaktoren(const char* titel, Lastfallfaktoren* t)
     Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, titel ? titel : "", 15, 1);
     Draw_Funny_Text_to_PS_(x1 + 13, y1 + 47, "Typ   Ansicht   Bearbeiten   Auswahl", 0x1000, 2);
     const int menuezonen[4][3] = {{10, 40, 14}, {45, 97, 11}, {102, 170, 12}, {175, 230, 13}};
-    for (const auto& m : menuezonen) Add_Escape_Area_to_PS_(x1 + m[0], y1 + 36, x1 + m[1], y1 + 52, 0, m[2]);
+    // Each zone is named by the word of the bar it lies over, so that its
+    // menu opens by that word as well as by a click.
+    const char* const menuenamen[4] = {"Typ", "Ansicht", "Bearbeiten", "Auswahl"};
+    for (int i = 0; i < 4; ++i) {
+        const auto& m = menuezonen[i];
+        const int zone = Add_Escape_Area_to_PS_(x1 + m[0], y1 + 36, x1 + m[1], y1 + 52, 0, m[2]);
+        (void)Set_Comment_to_Button_PS_(zone, menuenamen[i], 0);
+    }
     Add_Single_Button_to_PS_(x1 + 15, y2 - 35, 1, 2, nullptr, &_SYMBOLIC_BREAK_RASTER);
     Add_Help_to_PS_((x1 + x2) / 2 - 11, y2 - 34, 1, 0, nullptr, "");
     Add_Single_Button_to_PS_(x2 - 45, y2 - 35, 1, 1, nullptr, &_SYMBOLIC_OK_RASTER);

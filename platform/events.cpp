@@ -283,9 +283,21 @@ Outcome Switch_Register(Element& e, const std::string& word) {
     if (ok.result == Result::Refused) return ok;
     long idx = -1;
     if (Is_Quoted(word)) {
-        for (size_t i = 0; i < e.members.size() && idx < 0; ++i)
-            if (Shown_Alike(e.members[i].first, Unquoted(word))) idx = static_cast<long>(i);
-        if (idx < 0) return Refuse("no member " + Quote(Unquoted(word)));
+        // A member of several lines by the one line the grid shows; an exact
+        // match wins, else the one member the text begins.
+        const std::string t = Unquoted(word);
+        long prefix = -1;
+        int prefixes = 0;
+        for (size_t i = 0; i < e.members.size() && idx < 0; ++i) {
+            std::string shown = e.members[i].first;
+            for (char& c : shown)
+                if (c == '\n') c = ' ';
+            if (Shown_Alike(shown, t)) idx = static_cast<long>(i);
+            else if (Shown_Begins_With(shown, t) && prefixes++ == 0) prefix = static_cast<long>(i);
+        }
+        if (idx < 0 && prefixes == 1) idx = prefix;
+        if (idx < 0)
+            return Refuse((prefixes > 1 ? "member " + Quote(t) + " is not unique" : "no member " + Quote(t)));
     } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.members.size())) {
         return Refuse("no member " + word);
     }
@@ -385,6 +397,30 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
         if (!Parse_Double(w[4], v)) return Refuse(Quote(text) + " is no number");
         break;
     case ColumnType::Text:
+        // A column with a choice list takes one of its entries by its text,
+        // the blanks around it not counted (exact, else the one entry it
+        // begins), and holds the entry as the list writes it, so that the
+        // sheet finds it again.  A number is a text here, never the place of
+        // an entry: 9 is no bar of 9 mm, not the tenth entry.
+        if (!c->entries.empty()) {
+            const std::string t = Trim(text);
+            long k = -1, prefix = -1;
+            int prefixes = 0;
+            for (size_t i = 0; i < c->entries.size() && k < 0; ++i) {
+                const std::string entry = Trim(c->entries[i].text);
+                if (Shown_Alike(entry, t)) k = static_cast<long>(i);
+                else if (!t.empty() && Shown_Begins_With(entry, t) && prefixes++ == 0) prefix = static_cast<long>(i);
+            }
+            if (k < 0 && prefixes == 1) k = prefix;
+            if (k < 0) {
+                std::string entries;
+                for (const ListEntry& entry : c->entries) entries += (entries.empty() ? "" : ", ") + Quote(Trim(entry.text));
+                return Refuse((prefixes > 1 ? "entry " + Quote(t) + " is not unique" : "no entry " + Quote(t)) +
+                              " (the column takes " + entries + ")");
+            }
+            text = c->entries[k].text;
+            break;
+        }
         if (c->tmax > 0 && static_cast<int>(text.size()) > c->tmax)
             return Refuse("text longer than " + std::to_string(c->tmax) + " characters");
         break;
@@ -730,6 +766,16 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
             const std::string n = "#" + std::to_string(e->number);
             if (e->kind == Kind::Stringlist)
                 help += "  list " + n + ": choose " + n + " ENTRY\n";
+            else if (e->kind == Kind::Table)
+                for (size_t i = 0; i < e->columns.size(); ++i) {
+                    const Element* c = Find(e->columns[i]);
+                    if (!c || c->entries.empty() || !Is_Active(*c)) continue;
+                    std::string entries;
+                    for (size_t k = 0; k < c->entries.size(); ++k)
+                        entries += (k ? ", " : "") + Quote(Trim(c->entries[k].text));
+                    help += "  table " + n + " column " + std::to_string(i) + " (" + entries + "): cell " + n +
+                            " ROW " + std::to_string(i) + " \"ENTRY\"\n";
+                }
             else if (e->kind == Kind::Scroll && !e->controls.empty())
                 help += "  area " + n + " (items 1.." + std::to_string(e->controls.size()) + "): choose " + n +
                         " ITEM, choose " + n + " ITEM ENTRY (a list), set " + n + " ITEM VALUE (a field)\n";
@@ -772,7 +818,8 @@ bool Run_Sheet_Command(Sheet& s, const std::string& line, int& code, bool* refus
         return true;
     }
     // A person at the terminal sees the sheet again with what changed.
-    if (St().source == Source::Terminal && (changes || cmd == "press" || cmd == "register" || cmd == "scroll")) {
+    if (St().source == Source::Terminal &&
+        (changes || cmd == "press" || cmd == "register" || cmd == "scroll" || cmd == "tree")) {
         if (Sheet* now = Current_Sheet(); now && now->id == id) Show(Render_Sheet(*now, false));
     }
     return false;

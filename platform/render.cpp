@@ -801,6 +801,11 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 if (r) line += ',';
                 line += Quote(Cell_Text(*e, r));
             }
+            // A column with a choice list: the entries a cell takes.
+            if (!e->entries.empty()) {
+                line += " entries=";
+                for (size_t i = 0; i < e->entries.size(); ++i) line += (i ? "," : "") + Quote(e->entries[i].text);
+            }
         }
         if (!e->text.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
             line += " text=" + Quote(e->text);

@@ -1163,3 +1163,85 @@ TEST_F(SheetTest, TypedSignsNameTheEntriesAndLabelsThatShowThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text column tied to a choice list takes one of its entries by its text
+// (the blanks around it not counted; exact, else the one entry it begins)
+// and holds the entry as the list writes it, so that the sheet finds it
+// again on reading the table; a text the list lacks, one that several
+// entries begin, or a number that is no entry's text is refused instead of
+// being held and dropped.  The dump lists the entries.
+TEST_F(SheetTest, ChoiceColumnsTakeOnlyTheirEntriesAndKeepThemAsWritten) {
+    const char* const texte[] = {"Brutto      ", "Netto       ", "ideell Ap   ", "ideell Ap+As"};
+    char neu[13] = "Brutto      ";
+    Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "OPTIONEN", 10, 1);
+    const int table = Add_Tabel_to_PS_(0, 3, 3);
+    Add_Count_Column_to_Tabel_(10, 100, 0, table, 2);
+    const int spalte = Add_Text_Column_to_Tabel_(40, 100, 0, table, 12, neu);
+    Connect_SelectMenue_to_TabelColumn_(spalte, texte, 4);
+    for (int i = 0; i < 3; ++i) Fill_Text_Column_of_Tabel_(spalte, texte[3]);
+    Set_Tabel_to_Constant_Size_(table, 3);
+    Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_(
+        "cell #1 0 1 \"Brutto\"\n"       // the text without its blanks
+        "cell #1 1 1 \"ideell Ap\"\n"    // exact before the longer entry
+        "cell #1 2 1 \"Net\"\n"          // the one entry it begins
+        "cell #1 2 1 \"Bruttowert\"\n"   // not in the list
+        "cell #1 1 1 \"ideell\"\n"       // begins two entries
+        "cell #1 1 1 1\n"                // a number is no entry
+        "dump\n"
+        "press 9\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+    EXPECT_EQ(SelectMenue_Text_Index_(spalte, 0), 0);
+    EXPECT_EQ(SelectMenue_Text_Index_(spalte, 1), 2);
+    EXPECT_EQ(SelectMenue_Text_Index_(spalte, 2), 1);
+    const std::string t = Transcript();
+    const std::string liste = " (the column takes \"Brutto\", \"Netto\", \"ideell Ap\", \"ideell Ap+As\")";
+    for (const std::string& abgelehnt :
+         {"no entry \"Bruttowert\"" + liste + "): cell #1 2 1 \"Bruttowert\"",
+          "entry \"ideell\" is not unique" + liste + "): cell #1 1 1 \"ideell\"",
+          "no entry \"1\"" + liste + "): cell #1 1 1 1"})
+        EXPECT_NE(t.find("! refused (" + abgelehnt), std::string::npos) << abgelehnt << "\n" << t;
+    EXPECT_NE(t.find("cells=\"Brutto      \",\"ideell Ap   \",\"Netto       \" entries=\"Brutto      \",\"Netto       \","
+                     "\"ideell Ap   \",\"ideell Ap+As\""),
+              std::string::npos)
+        << t;
+}
+
+// A register member of two lines is named by the one line the grid shows
+// (its lines joined by a blank), or by the text it alone begins; a text
+// that several members begin is refused.
+TEST_F(SheetTest, RegisterMembersAreNamedAsTheGridShowsThem) {
+    Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "QUERSCHNITT", 10, 1);
+    const int reg = Add_Register_to_PS_(0, 0, 600, 390, 30);
+    Add_Member_to_Register_(reg, "Geometrie", 0);
+    Add_Member_to_Register_(reg, "Mitw.  Breiten\nDIN 1075", 0);
+    Add_Member_to_Register_(reg, "Mitw.  Breiten\nDIN FB 102", 0);
+    Add_Member_to_Register_(reg, "Querschnittsw.\nKriechen&Schw.", 0);
+    Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    const struct {
+        const char* befehl;
+        int mitglied;  // -1: refused, the member stays
+    } faelle[] = {
+        {"register #1 \"Querschnittsw. Kriechen&Schw.\"", 3},
+        {"register #1 \"Mitw.  Breiten DIN FB 102\"", 2},
+        {"register #1 \"Geo\"", 0},
+        {"register #1 \"Mitw.\"", -1},
+        {"register #1 \"Kriechen\"", -1},
+    };
+    int erwartet = 0;
+    for (const auto& f : faelle) {
+        const size_t vorher = Transcript().size();
+        Orvi_Test_Set_Script_((std::string(f.befehl) + "\npress 9\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 9) << f.befehl;
+        if (f.mitglied >= 0) erwartet = f.mitglied;
+        EXPECT_EQ(Inquire_Selected_Register_Member_(reg), erwartet) << f.befehl;
+        const std::string neu = Transcript().substr(vorher);
+        EXPECT_EQ(neu.find("! refused") != std::string::npos, f.mitglied < 0) << f.befehl << neu;
+    }
+}
+
+}  // namespace

@@ -389,6 +389,11 @@ void Baue_Stahlseite(Zustand& s)
         // The area reports the mouse moving into it, so pointing shows the
         // layer's data before any click.
         (void)Set_Escape_Area_to_MouseMoveEvent_(e);
+        // Named as its box names the layer, so that it can be pressed by
+        // name as well as pointed at (the ring's outer areas are layer 1).
+        char name[24];
+        std::snprintf(name, sizeof name, "Position %d", (s.typ == QTYP_KREIS ? (i >= 4 ? 1 : 0) : i) + 1);
+        (void)Set_Comment_to_Button_PS_(e, name, 0);
         std::memcpy(s.lagenbereich[i], r, sizeof s.lagenbereich[i]);
         int ansichten = 0;
         if (s.typ == QTYP_HOHLKASTEN)
@@ -408,13 +413,16 @@ void Baue_Werteseite(Zustand& s)
     const int px = s.x1 + 190, py = s.y1 + 95;
     // The label "t vorgeben" sits on the switch of the code the application
     // works to: the first under application 11, the second under 10.
+    // The prestressed program (53) works to the code of the position.
+    const bool din4227 = s.anwendung == 11 || (s.anwendung == 53 && s.normwahl == 0);
+    const bool fb102 = s.anwendung == 10 || (s.anwendung == 53 && s.normwahl == 1);
     const int z1 = Add_Logical_Button_to_PS_(px + 80, py + 30, 0, 514, &s.b.t_vorgeben4227,
-                                             s.anwendung == 11 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
+                                             din4227 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z1, S_WERTE, A_IMMER, 0, 0});
     Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t1 [cm]");
     Zahlfeld(s, S_WERTE, px + 330, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W1 [cm3]");
     const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102,
-                                             s.anwendung == 10 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
+                                             fb102 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z2, S_WERTE, A_IMMER, 0, 1});
     Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t2 [cm]");
     Zahlfeld(s, S_WERTE, px + 330, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W2 [cm3]");
@@ -852,9 +860,12 @@ void Lage_Zeigen(Zustand& s, int code)
     Zeige_Lageninfo(s, l, lage + 1);
     // Wait while the mouse stays inside the area: a press of the left
     // button there opens the layer, leaving the area leaves it as it is.
-    // An area entered by a click is opened at once.
+    // An area entered by a click is opened at once, and so is one pressed
+    // by its name or code with the mouse elsewhere: it was chosen, not
+    // pointed at.
     const int* r = s.lagenbereich[std::clamp(code - C_LAGE, 0, 35)];
-    bool oeffnen = _M_LEFT != 0;
+    const bool gezeigt = _M_XPOS >= r[0] && _M_XPOS <= r[2] && _M_YPOS >= r[1] && _M_YPOS <= r[3];
+    bool oeffnen = _M_LEFT != 0 || !gezeigt;
     ZEV_EVENT ereignis{};
     for (int warte = 0; !oeffnen && warte < 100000; ++warte) {
         GetZEVMessage_(0x22, &ereignis);

@@ -292,10 +292,14 @@ int Run_Bauteil_Spannbeton(int index)
     Aktiviere_Definitionssatz();
 
     const int antwort = Edit_Hauptmenue_Spannbeton();
+    // The editors of the actions and checks replace the current lists by the
+    // ones they read back and free the old ones: the set of the current code
+    // family takes the current pair, saved or not, so that none it holds is
+    // freed twice.
+    Sichere_Definitionssatz();
     int ergebnis = 0;
     if (antwort == BEENDEN_SPEICHERN) {
         (void)Remove_Bauteil_Datei(prozessdateien.oliName);
-        Sichere_Definitionssatz();
         // Written beside the old file, which stays unless the new one is complete.
         // Whatever failed (the folder, the file, a full disk, the writer),
         // it is a write error; the old file stays as it was.

@@ -205,17 +205,21 @@ TEST_F(BrueckenMasken, WidthPageShowsReductionAndSpanSystem)
 TEST_F(BrueckenMasken, TorsionSwitchLabelFollowsTheApplication)
 {
     // Application 11 works to DIN 4227: the label sits on the first switch;
-    // application 10 (DIN FB 102) on the second; elsewhere on neither.
+    // application 10 (DIN FB 102) on the second; the prestressed program
+    // (53) to the code of the position: DIN 4227 (0) the first, DIN FB 102
+    // (1) the second; elsewhere on neither.
     const struct {
         const char* anwendung;
+        int normwahl;
         bool erster, zweiter;
-    } faelle[] = {{"11", true, false}, {"10", false, true}, {"53", false, false}};
+    } faelle[] = {{"11", 1, true, false}, {"10", 1, false, true}, {"53", 0, true, false},
+                  {"53", 1, false, true}, {"12", 1, false, false}};
     for (const auto& f : faelle) {
         Orvi_Test_Reset_();
         ::setenv("ZEV_APPNUMBER", f.anwendung, 1);
-        const std::string t = Lauf(QTYP_RECHTECK, "register #1 4\ndump\npress 1\n", 1);
-        EXPECT_EQ(Hat(Feldzeile(t, 514), "t vorgeben"), f.erster) << f.anwendung << "\n" << Feldzeile(t, 514);
-        EXPECT_EQ(Hat(Feldzeile(t, 533), "t vorgeben"), f.zweiter) << f.anwendung << "\n" << Feldzeile(t, 533);
+        const std::string t = Lauf(QTYP_RECHTECK, "register #1 4\ndump\npress 1\n", f.normwahl);
+        EXPECT_EQ(Hat(Feldzeile(t, 514), "t vorgeben"), f.erster) << f.anwendung << f.normwahl << "\n" << Feldzeile(t, 514);
+        EXPECT_EQ(Hat(Feldzeile(t, 533), "t vorgeben"), f.zweiter) << f.anwendung << f.normwahl << "\n" << Feldzeile(t, 533);
     }
 }
 

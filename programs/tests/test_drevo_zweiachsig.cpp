@@ -249,3 +249,26 @@ TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
     EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos) << Slurp(Oli());
     EXPECT_EQ(Slurp(Oli()).find("-500.00"), std::string::npos);
 }
+
+// The bar diameter of a group is chosen in its column as the terminal shows
+// it: "8" is the entry " 8" of the list and stays 8 mm after saving (a text
+// not in the list counted as 6 mm); a diameter the list lacks (9 mm) is
+// refused, not taken as the tenth entry (32 mm).
+TEST_F(DrevoZweiachsig, TheBarDiameterOfAGroupIsTheEntryTyped)
+{
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const std::string last = "press 4\ncell #25 0 2 -500\ncell #25 0 3 120\ncell #25 0 4 40\npress 1\n";
+    const std::string waehlen = "press 5\ncell #2 0 2 8\ncell #2 1 2 \"12\"\ncell #2 2 2 9\npress 36\n";
+    Lauf r = Start({"B1", "21", "7", "12"}, rechteck + last + waehlen + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(r.transcript.find("! refused (no entry \"9\" (the column takes \"6\", \"8\", \"10\""), std::string::npos)
+        << r.transcript;
+    Lauf zweiter = Start({"B1", "21", "7", "12"}, "press 5\ndump\npress 131\n" + std::string(Verwerfen));
+    EXPECT_EQ(zweiter.exitCode, 0) << zweiter.err << zweiter.transcript;
+    const size_t blatt = zweiter.transcript.find("=== SHEET \"Gew\x84hlte Bewehrung\"");
+    ASSERT_NE(blatt, std::string::npos) << zweiter.transcript;
+    const size_t d = zweiter.transcript.find("#5 column", blatt);
+    ASSERT_NE(d, std::string::npos) << zweiter.transcript.substr(blatt);
+    const std::string zeile = zweiter.transcript.substr(d, zweiter.transcript.find('\n', d) - d);
+    EXPECT_NE(zeile.find("cells=\" 8\",\"12\",\"20\""), std::string::npos) << zeile;
+}

@@ -187,6 +187,37 @@ TEST_F(Drevospann, EditorsOfTheDefinitionsOpenFromTheMainBar)
     EXPECT_FALSE(fs::exists(Inp()));
 }
 
+// The editors read the lists they edited back and free the old ones: the
+// position left afterwards, with or without saving, ends with its own exit
+// code, not in a crash over a list freed twice.
+TEST_F(Drevospann, LeavingAfterTheEditorsEndsWithTheExitCodeOfTheAnswer)
+{
+    const std::string lastschema = "press 9\nchoose #8 0\npress \"weiter\"\npress \"fertig\"\n"
+                                   "press \"Bearbeitung beenden\"\n";
+    const std::string nachweis = "press 10\npress \"einen neuen Nachweis erzeugen\"\nchoose #5 2\n"
+                                 "choose #5 \"Tragf\xC3\xA4higkeit\"\nchoose #5 \"Biegung st\xC3\xA4ndig\"\n"
+                                 "press \"OK\"\npress \"Ende Nachweise\"\n";
+    const std::string fb102 = "press 3\nchoose #5 \"DIN Fachbericht 102\"\npress \"OK\"\n";
+    const struct {
+        std::string script;
+        int exitCode;
+    } faelle[] = {
+        {lastschema + Verwerfen, 0},
+        {fb102 + lastschema + nachweis + Verwerfen, 0},
+        {fb102 + lastschema + nachweis + Speichern, 1},
+    };
+    env["ZEV_APPNUMBER"] = "53";
+    for (const auto& f : faelle) {
+        fs::remove(Inp());
+        Lauf r = Typ("31", f.script);
+        EXPECT_EQ(r.exitCode, f.exitCode) << f.script << r.err << r.transcript;
+        EXPECT_FALSE(Hat(r.transcript, "! refused")) << f.script << r.transcript;
+        EXPECT_EQ(fs::exists(Inp()), f.exitCode == 1) << f.script;
+    }
+    // The saved position holds the load cases of the template and the check.
+    EXPECT_TRUE(Hat(Slurp(Inp()), "Biegung st\204ndig/vor\201bergehend")) << Slurp(Inp());
+}
+
 TEST_F(Drevospann, DesktopClosesTheProgram)
 {
     const std::string inp = Neu_Gespeichert();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "section/dehnungsgrenzen.h"
 #include "section/hybrid_solver.h"
 #include "section/querschnittswerte.h"
 
@@ -45,14 +47,21 @@ double Exp_Bemessungsfaktor(const Suchkontext* k, double g) {
 
 namespace {
 
-double gewichtete_residuen(Suchkontext* k, const Dehnungsebene& e, double f, double gamma, double r[3]) {
+Schnittgroessen gewichtete_kraefte(Suchkontext* k, const Dehnungsebene& e, double f) {
   Schnittgroessen R{0, 0, 0};
   Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, f, &R);
   Transform_Schnittgroessen_Gewichtet(k, &R);
+  return R;
+}
+
+void residuen(const Suchkontext* k, const Schnittgroessen& R, double gamma, double r[3]) {
   r[0] = R.N - gamma * k->ziel->N;
   r[1] = R.My - gamma * k->ziel->My;
   r[2] = R.Mz - gamma * k->ziel->Mz;
-  return 0;
+}
+
+void gewichtete_residuen(Suchkontext* k, const Dehnungsebene& e, double f, double gamma, double r[3]) {
+  residuen(k, gewichtete_kraefte(k, e, f), gamma, r);
 }
 
 double ausnutzung_x(Suchkontext* k, const double* x) {
@@ -74,8 +83,12 @@ void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, doubl
     double es = Calc_Randdehnungen(k->modell, &e, &R) ? R.stahl_max : 0.0;
     gamma = Calc_Sicherheitsbeiwert_DIN1045(gamma, es);
   }
+  Suchkontext::Letzte_Auswertung& l = k->letzte;
   if (*anfrage == 1) {
-    gewichtete_residuen(k, e, f, gamma, fvec);
+    l.kraefte = gewichtete_kraefte(k, e, f);
+    std::memcpy(l.x, x, 4 * sizeof(double));
+    l.gueltig = true;
+    residuen(k, l.kraefte, gamma, fvec);
     fvec[3] = 1.0 - ausnutzung_x(k, x);
     double s = 0;
     for (int i = 0; i < 4; ++i) s += fvec[i] * fvec[i];
@@ -93,17 +106,23 @@ void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, doubl
     fjac[1 + j * ld] = v * s.My;
     fjac[2 + j * ld] = v * s.Mz;
   }
-  // By x4 = ln f: f dR/df, from a forward difference over f.
+  // By x4 = ln f: f dR/df, from a forward difference over f.  The forces
+  // at f are mostly those of the residuals just evaluated at this x.
   double ra[3], rb[3];
-  gewichtete_residuen(k, e, f, gamma, ra);
+  if (l.gueltig && std::memcmp(l.x, x, 4 * sizeof(double)) == 0) residuen(k, l.kraefte, gamma, ra);
+  else gewichtete_residuen(k, e, f, gamma, ra);
   gewichtete_residuen(k, e, 1.1 * f, gamma, rb);
   for (int i = 0; i < 3; ++i) fjac[i + 3 * ld] = (rb[i] - ra[i]) / 0.1;
   const double d = 0.001;
-  for (int j = 0; j < 3; ++j) {
-    double a[4] = {x[0], x[1], x[2], x[3]}, b[4] = {x[0], x[1], x[2], x[3]};
-    if (j == 0) a[0] -= d, b[0] += d;
-    else a[j] -= d, b[j] += d;
-    fjac[3 + j * ld] = (ausnutzung_x(k, a) - ausnutzung_x(k, b)) * 500;
+  // By the plane strain (x1 = -eps0): both planes keep the angle and the
+  // curvature of e, so they share the groups' extents.
+  const double eps0[2] = {-(x[0] - d), -(x[0] + d)};
+  Dehnungsausnutzung U[2];
+  fjac[3] = Calc_Dehnungsausnutzung_Reihe(k->modell, &e, eps0, 2, U) ? (U[0].U1 - U[1].U1) * 500 : 0.0;
+  for (int j = 1; j < 3; ++j) {
+    double xa[4] = {x[0], x[1], x[2], x[3]}, xb[4] = {x[0], x[1], x[2], x[3]};
+    xa[j] -= d, xb[j] += d;
+    fjac[3 + j * ld] = (ausnutzung_x(k, xa) - ausnutzung_x(k, xb)) * 500;
   }
 }
 

@@ -14,14 +14,16 @@ namespace {
 const double F = OFFENE_GRENZE;
 const double PI = 4.0 * std::atan(1.0);
 
-// Extent of a group along y'; false when it has none.
-bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double* lo, double* hi) {
+// Extent of a group along y'; false when it has none.  The running bounds
+// are kept in locals (the nodes cannot alias them).
+bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double* lo_aus, double* hi_aus) {
   bool hat = false;
+  double lo = 0.0, hi = 0.0;
   auto nimm = [&](const Querschnittsknoten* k) {
     if (!k) return;
     const double u = y.y(k);
-    if (!hat || u < *lo) *lo = u;
-    if (!hat || u > *hi) *hi = u;
+    if (!hat || u < lo) lo = u;
+    if (!hat || u > hi) hi = u;
     hat = true;
   };
   switch (g->art) {
@@ -31,23 +33,28 @@ bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double*
         if (m) nimm(m->knoten);
       }
       break;
-    case GRUPPE_FLAECHE:
+    case GRUPPE_FLAECHE: {
+      // An outline's edges follow one another: a start that is the end
+      // just taken adds nothing.
+      const Querschnittsknoten* letztes = nullptr;
       for (int i = 0; i < g->glieder.count; ++i) {
         const Querschnittskante* k = static_cast<const Querschnittskante*>(g->glieder.items[i]);
         if (k) {
-          nimm(k->anfang);
+          if (!k->anfang || k->anfang != letztes) nimm(k->anfang);
           nimm(k->ende);
+          letztes = k->ende;
         }
       }
       break;
+    }
     case GRUPPE_KREIS:
       if (g->mittelpunkt && g->radius > 0) {
         const double m = y.y(g->mittelpunkt);
-        *lo = m - g->radius;
-        *hi = m + g->radius;
-        hat = true;
+        *lo_aus = m - g->radius;
+        *hi_aus = m + g->radius;
+        return true;
       }
-      break;
+      return false;
     case GRUPPE_LINIEN:
       for (int i = 0; i < g->glieder.count; ++i) {
         const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[i]);
@@ -60,6 +67,7 @@ bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double*
     default:
       break;
   }
+  if (hat) *lo_aus = lo, *hi_aus = hi;
   return hat;
 }
 
@@ -139,11 +147,31 @@ int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen
   return 1;
 }
 
-int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
-  if (!q || !ebene || !u) return 0;
-  aktualisiere(q);
-  const Gedrehte_Koordinaten y(q, ebene->alpha);
-  *u = Dehnungsausnutzung{0, 0, 0};
+namespace {
+
+// A concrete-like or steel-like group's extent along the turned y' axis.
+struct Gruppenbereich {
+  int klasse;
+  double lo, hi;
+};
+
+// The extents of the classed groups at the angle `alpha`, in their order,
+// into b (room for every group); returns their number.
+int gruppenbereiche(const Querschnitt* q, double alpha, Gruppenbereich* b) {
+  const Gedrehte_Koordinaten y(q, alpha);
+  int n = 0;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    int k = klasse(g);
+    if (k && bereich(y, g, &b[n].lo, &b[n].hi)) b[n++].klasse = k;
+  }
+  return n;
+}
+
+// The utilisation at the plane eps0 + kappa y' of groups of those extents.
+Dehnungsausnutzung ausnutzung(const Querschnitt* q, const Gruppenbereich* bereiche, int n, double eps0,
+                              double kappa) {
+  Dehnungsausnutzung u{0, 0, 0};
   auto trage_ein = [](Dehnungsausnutzung* v, double r) {
     if (r > 0 && r > v->U1) v->U1 = r;
     if (r < 0 && r < v->U0) v->U0 = r;
@@ -160,6 +188,12 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
       trage_ein(v, ea / unten);
       trage_ein(v, eb / unten);
     }
+  };
+  // Strains at the ends of an extent, ordered.
+  auto enden = [eps0, kappa](const Gruppenbereich& b, double* ea, double* eb) {
+    *ea = eps0 + kappa * b.lo;
+    *eb = eps0 + kappa * b.hi;
+    if (*ea > *eb) std::swap(*ea, *eb);
   };
   // One pass over the groups: the range of the steel strains, the range of
   // the concrete strains and the largest concrete strain, which tells whether
@@ -178,32 +212,28 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
     }
   } stahl{inf, -inf, false}, beton{inf, -inf, false};
   double beton_max = -F;
-  // The end strains of the concrete groups, in their order, for the fully
-  // compressed case below: each group's extent is found once.
-  thread_local std::vector<std::pair<double, double>> beton_enden;
-  beton_enden.clear();
-  for (int i = 0; i < q->gruppen.count; ++i) {
-    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
-    int k = klasse(g);
-    double ea, eb, ua, ub;
-    if (!k || !enddehnungen(y, g, ebene, &ea, &eb, &ua, &ub)) continue;
-    Spanne& sp = k == LINIE_STAHL ? stahl : beton;
+  for (int i = 0; i < n; ++i) {
+    const Gruppenbereich& b = bereiche[i];
+    double ea, eb;
+    enden(b, &ea, &eb);
+    Spanne& sp = b.klasse == LINIE_STAHL ? stahl : beton;
     sp.nimm(ea);
     sp.nimm(eb);
-    if (k == LINIE_BETON) {
-      if (eb > beton_max) beton_max = eb;
-      beton_enden.emplace_back(ea, eb);
-    }
+    if (b.klasse == LINIE_BETON && eb > beton_max) beton_max = eb;
   }
-  if (stahl.hat) verhaeltnisse(u, stahl.lo, stahl.hi, esmax, esmin);
+  if (stahl.hat) verhaeltnisse(&u, stahl.lo, stahl.hi, esmax, esmin);
   if (!(ec2 < 0 && beton_max <= 0)) {
-    if (beton.hat) verhaeltnisse(u, beton.lo, beton.hi, ec2, ecu);
+    if (beton.hat) verhaeltnisse(&u, beton.lo, beton.hi, ec2, ecu);
   } else {
     // Fully compressed: the limit strain moves from ecu towards ec2.
     const double X = (ecu - ec2) * beton_max / ec2;
-    for (const auto& [ea, eb] : beton_enden) {
+    for (int i = 0; i < n; ++i) {
+      const Gruppenbereich& b = bereiche[i];
+      if (b.klasse != LINIE_BETON) continue;
+      double ea, eb;
+      enden(b, &ea, &eb);
       if (!(eb <= 0)) {
-        verhaeltnisse(u, ea, eb, ec2, ecu);
+        verhaeltnisse(&u, ea, eb, ec2, ecu);
         continue;
       }
       double r;
@@ -220,10 +250,38 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
           else r = qq;
         }
       }
-      if (r > u->U1) u->U1 = r;
+      if (r > u.U1) u.U1 = r;
     }
   }
-  u->U2 = u->U1;
+  u.U2 = u.U1;
+  return u;
+}
+
+// Room for the extents of a model's groups, kept between calls.
+Gruppenbereich* bereiche_puffer(const Querschnitt* q) {
+  thread_local std::vector<Gruppenbereich> puffer;
+  if (puffer.size() < static_cast<size_t>(q->gruppen.count)) puffer.resize(q->gruppen.count);
+  return puffer.data();
+}
+
+}  // namespace
+
+int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u) {
+  if (!q || !ebene || !u) return 0;
+  aktualisiere(q);
+  Gruppenbereich* b = bereiche_puffer(q);
+  const int n = gruppenbereiche(q, ebene->alpha, b);
+  *u = ausnutzung(q, b, n, ebene->eps0, ebene->kappa);
+  return 1;
+}
+
+int Calc_Dehnungsausnutzung_Reihe(Querschnitt* q, const Dehnungsebene* ebene, const double* eps0, int n,
+                                  Dehnungsausnutzung* u) {
+  if (!q || !ebene || n < 0 || (n > 0 && (!eps0 || !u))) return 0;
+  aktualisiere(q);
+  Gruppenbereich* b = bereiche_puffer(q);
+  const int m = gruppenbereiche(q, ebene->alpha, b);
+  for (int i = 0; i < n; ++i) u[i] = ausnutzung(q, b, m, eps0[i], ebene->kappa);
   return 1;
 }
 

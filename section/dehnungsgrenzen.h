@@ -33,6 +33,11 @@ enum {
 
 int Calc_Randdehnungen(Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r);
 int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* r);
+// The utilisations of n planes that share the angle and the curvature of
+// `ebene` and take the strains eps0[i] at the reference point: the numbers n
+// calls of Calc_Dehnungsausnutzung give, with each group's extent found once.
+int Calc_Dehnungsausnutzung_Reihe(Querschnitt* q, const Dehnungsebene* ebene, const double* eps0, int n,
+                                  Dehnungsausnutzung* r);
 int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* ebene);
 int Calc_Grenzschnittgroessen(Querschnitt* q, const Grenzparameter* p, double bemessungsfaktor,
                               Schnittgroessen* kraefte);

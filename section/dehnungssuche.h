@@ -50,6 +50,16 @@ struct Suchkontext {
   // estimate and weights read them from here.
   Querschnittswerte werte{};
   bool werte_bekannt = false;
+  // The last residual evaluation of the safety search (Residuum_Ausnutzung:
+  // the forces about (yr, zr)) or of the design search (Residuum_Bemessung:
+  // the weighted forces) at the variables x, with its utilisation.  The
+  // Jacobian at that point takes them over.
+  struct Letzte_Auswertung {
+    double x[4] = {0, 0, 0, 0};
+    double ausnutzung = 0.0;
+    Schnittgroessen kraefte{0, 0, 0};
+    bool gueltig = false;
+  } letzte;
 };
 
 // Section values of all groups of the context's model into the context, and

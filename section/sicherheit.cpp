@@ -1,6 +1,7 @@
 #include "section/sicherheit.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "section/hybrid_solver.h"
 
@@ -21,11 +22,20 @@ void Residuum_Ausnutzung(void* kontext, int, const double* x, double* fvec, doub
   if (*anfrage != 1 && *anfrage != 2) return;
   if (!k->basis_gebaut) Calc_Richtungsbasis(k);
   Dehnungsebene e = Variablen_zu_Ebene(x);
-  double u = ausnutzung(k, e);
+  // The Jacobian mostly comes at the point whose residuals were just
+  // evaluated: the same bits of x give the same utilisation and forces.
+  Suchkontext::Letzte_Auswertung& l = k->letzte;
+  if (!(*anfrage == 2 && l.gueltig && std::memcmp(l.x, x, 3 * sizeof(double)) == 0)) {
+    l.ausnutzung = ausnutzung(k, e);
+    l.kraefte = Schnittgroessen{0, 0, 0};
+    Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &l.kraefte);
+    Transform_Schnittgroessen_Bezugspunkt(k, &l.kraefte);
+    std::memcpy(l.x, x, 3 * sizeof(double));
+    l.gueltig = true;
+  }
+  const double u = l.ausnutzung;
   double r3 = k->ziel_ausnutzung - u;
-  Schnittgroessen R{0, 0, 0};
-  Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R);
-  Transform_Schnittgroessen_Bezugspunkt(k, &R);
+  const Schnittgroessen R = l.kraefte;
   double n = std::sqrt(R.N * R.N + R.My * R.My + R.Mz * R.Mz);
   double h[3], inv;
   if (n > 0) {
@@ -58,10 +68,11 @@ void Residuum_Ausnutzung(void* kontext, int, const double* x, double* fvec, doub
     fjac[1 + j * ld] = v * (dot(k->e1, D) - r2 * hd) * inv;
   }
   const double d = 0.001;
-  double xp[3] = {x[0], x[1], x[2]}, xm[3] = {x[0], x[1], x[2]};
-  // Column 1 by the plane strain (x1 = -eps0).
-  xp[0] = x[0] - d, xm[0] = x[0] + d;
-  fjac[2] = (ausnutzung_x(k, xp) - ausnutzung_x(k, xm)) * 500;
+  // Column 1 by the plane strain (x1 = -eps0): both planes keep the angle
+  // and the curvature of e, so they share the groups' extents.
+  const double eps0[2] = {-(x[0] - d), -(x[0] + d)};
+  Dehnungsausnutzung U[2];
+  fjac[2] = Calc_Dehnungsausnutzung_Reihe(k->modell, &e, eps0, 2, U) ? (U[0].U1 - U[1].U1) * 500 : 0.0;
   for (int j = 1; j < 3; ++j) {
     double a[3] = {x[0], x[1], x[2]}, b[3] = {x[0], x[1], x[2]};
     a[j] -= d, b[j] += d;

@@ -123,6 +123,52 @@ TEST(Grenzebenen, StrainQueriesLeaveTheModelUnturned) {
   }
 }
 
+// A row of planes of one angle and curvature gives, bit for bit, what each
+// plane gives alone: steel-governed, concrete-governed and fully compressed
+// planes, at angles that turn the extents, with a circular steel group.
+// Hand values of the rectangle at angle 0 (u = y, concrete to +-0.2; C30/37
+// with eps_c2 = -2 and eps_cu2 = -3.5 per mille, EN 1992-1-1 3.1.7, and the
+// steel limit 25 per mille, DIN 1045-1 9.2.4): eps0 = -2 with no curvature
+// is the centric limit, U1 = 1; eps0 = 12.5 is half the steel limit,
+// U1 = 0.5; eps0 = -1 with kappa = 5 gives -2 at y = -0.2 and 0 at y = 0.2,
+// the zero line at the edge, where the limit is eps_cu2: U1 = 2 / 3.5.
+TEST(Grenzebenen, UtilisationOfARowOfPlanesIsThatOfEachPlane) {
+  Modell q(stuetze());
+  bau::kreis(q.get(), Get_Spannungsdehnungslinie(q.get(), 1), 0.0, 0.0, 0.02);
+  struct { double alpha, kappa; } ebenen[] = {{0, 0}, {0, 5}, {0, -5}, {PI / 4, 12}, {2.0, 40}, {-1.0, 0.5}, {PI, 3}};
+  const double eps0[] = {-3.5, -2.0, -1.0, -0.2, 0.0, 1.0, 12.5, 30.0, -40.0};
+  constexpr int N = sizeof eps0 / sizeof eps0[0];
+  for (auto p : ebenen) {
+    Dehnungsebene e{p.alpha, 99.0, p.kappa};  // eps0 of the plane itself is not read
+    Dehnungsausnutzung reihe[N];
+    ASSERT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &e, eps0, N, reihe), 1);
+    for (int i = 0; i < N; ++i) {
+      Dehnungsebene einzeln{p.alpha, eps0[i], p.kappa};
+      Dehnungsausnutzung u;
+      ASSERT_EQ(Calc_Dehnungsausnutzung(q.get(), &einzeln, &u), 1);
+      EXPECT_EQ(reihe[i].U0, u.U0) << p.alpha << " " << p.kappa << " " << eps0[i];
+      EXPECT_EQ(reihe[i].U1, u.U1) << p.alpha << " " << p.kappa << " " << eps0[i];
+      EXPECT_EQ(reihe[i].U2, u.U2) << p.alpha << " " << p.kappa << " " << eps0[i];
+    }
+  }
+  const double hand[3] = {-2.0, 12.5, -1.0};
+  Dehnungsausnutzung u[3];
+  Dehnungsebene flach{0, 0, 0};
+  ASSERT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &flach, hand, 2, u), 1);
+  EXPECT_NEAR(u[0].U1, 1.0, 1e-12);
+  EXPECT_NEAR(u[1].U1, 0.5, 1e-12);
+  Dehnungsebene schief{0, 0, 5};
+  ASSERT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &schief, &hand[2], 1, &u[2]), 1);
+  EXPECT_NEAR(u[2].U1, 2.0 / 3.5, 1e-12);
+  // No model, no plane, or no room: nothing; an empty row is no error.
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(nullptr, &flach, hand, 1, u), 0);
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), nullptr, hand, 1, u), 0);
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &flach, nullptr, 1, u), 0);
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &flach, hand, 1, nullptr), 0);
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &flach, hand, -1, u), 0);
+  EXPECT_EQ(Calc_Dehnungsausnutzung_Reihe(q.get(), &flach, nullptr, 0, nullptr), 1);
+}
+
 TEST(Grenzebenen, HolesAreNoExtremeElements) {
   Modell q(bau::modell(bau::rechteck(1, 1), Find_Spannungsdehnungslinie_Bibliothek("B25")));
   bau::kreis(q.get(), Get_Spannungsdehnungslinie(q.get(), 0), 0.0, 0.0, -2.0);

@@ -50,9 +50,10 @@ inline int Fest6_Ziffern(double v, char* aus)
     return p;
 }
 
-// Fest6_Ziffern through the values this thread formatted last, found by
-// their bits: a block writes the same few factors on thousands of rows.
-// Writes 24 characters into `aus` when it gives a length.
+// The digits of "%f" through the values this thread formatted last, found
+// by their bits: a block writes the same few factors on thousands of rows.
+// Writes 24 characters into `aus` and gives the length; 0 (nothing
+// written) for digits that need more room.
 inline int Fest6_Gemerkt(double v, char* aus)
 {
     struct Merker {
@@ -68,18 +69,18 @@ inline int Fest6_Gemerkt(double v, char* aus)
         std::memcpy(aus, m.text[i], sizeof m.text[i]);
         return m.laenge[i];
     }
-    char t[24];
-    const int n = Fest6_Ziffern(v, t);
-    if (n == 0) return 0;
-    std::memcpy(m.text[i], t, sizeof t);
-    std::memcpy(aus, t, sizeof t);
+    char t[330];  // the widest double printed with "%f"
+    int n = Fest6_Ziffern(v, t);
+    if (n == 0) n = std::snprintf(t, sizeof t, "%f", v);
+    if (n <= 0 || n >= int(sizeof m.text[i])) return 0;
+    std::memcpy(m.text[i], t, sizeof m.text[i]);
+    std::memcpy(aus, t, sizeof m.text[i]);
     m.bits[i] = b;
     m.laenge[i] = static_cast<unsigned char>(n);
     return n;
 }
 
-// A number as "%f" prints it (six decimals): Fest6_Ziffern where it
-// applies, printf for all others.
+// A number as "%f" prints it (six decimals).
 struct Fest6 {
     char text[330];  // the widest double printed with "%f"
     explicit Fest6(double v)

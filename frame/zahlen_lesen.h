@@ -86,10 +86,10 @@ inline const char* Skip_Leer_Vorzeichen(const Lesevorrat& v, bool* negativ)
 // from the stream's buffer where it lies there whole with the character
 // behind it: white space (the six of the C locale), a sign, up to 15 digits
 // with at most one point, then a character that is not '\0' and none of
-// `weiter` (those that would make it another number for the caller).  Its
-// value is the integer of the digits over the power of ten (exact operands,
-// one rounding: the value strtod gives).  True when taken; false, and
-// nothing taken, for everything else.
+// `weiter` (printable characters: those that would make it another number
+// for the caller).  Its value is the integer of the digits over the power of
+// ten (exact operands, one rounding: the value strtod gives).  True when
+// taken; false, and nothing taken, for everything else.
 inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 [[nodiscard]] inline bool Lies_Dezimalzahl_Gepuffert(FILE* f, double* wert, const char* weiter)
@@ -98,25 +98,27 @@ inline constexpr double ZEHNERPOTENZEN[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  
     bool negativ;
     const char* p = Skip_Leer_Vorzeichen(v, &negativ);
     if (!p) return false;
+    const char* const ende = v.ende;
+    // The digits before the point, then those behind it; more than 15 are
+    // refused below (the integer may have wrapped by then, unused).
     unsigned long long ganz = 0;
-    int stellen = 0, nachkomma = -1;
-    for (; p < v.ende; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            if (stellen == 15) return false;
-            ganz = ganz * 10 + static_cast<unsigned>(c - '0');
-            ++stellen;
-            if (nachkomma >= 0) ++nachkomma;
-        } else if (c == '.' && nachkomma < 0) {
-            nachkomma = 0;
-        } else {
-            break;
-        }
+    const char* const vorne = p;
+    for (; p < ende && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        ganz = ganz * 10 + static_cast<unsigned>(*p - '0');
+    int stellen = static_cast<int>(p - vorne), nachkomma = 0;
+    if (p < ende && *p == '.') {
+        const char* const hinten = ++p;
+        for (; p < ende && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            ganz = ganz * 10 + static_cast<unsigned>(*p - '0');
+        nachkomma = static_cast<int>(p - hinten);
+        stellen += nachkomma;
     }
-    if (p == v.ende || stellen == 0 || *p == '\0') return false;
-    for (const char* z = weiter; *z; ++z)
-        if (*p == *z) return false;
-    const double w = static_cast<double>(ganz) / ZEHNERPOTENZEN[nachkomma < 0 ? 0 : nachkomma];
+    if (p == ende || stellen == 0 || stellen > 15 || *p == '\0') return false;
+    // White space, the usual end of a number, is none of `weiter`.
+    if (static_cast<unsigned char>(*p) > ' ')
+        for (const char* z = weiter; *z; ++z)
+            if (*p == *z) return false;
+    const double w = static_cast<double>(ganz) / ZEHNERPOTENZEN[nachkomma];
     *wert = negativ ? -w : w;
     Skip_Lesevorrat(f, static_cast<size_t>(p - v.anfang));
     return true;

@@ -45,6 +45,16 @@ const char* Kern_Name(const char* name)
 
 const NachweisBlockSchreiber& Get_Standard_NachweisBlockSchreiber() { return standard; }
 
+bool Write_Extremierungszeile(FILE* f, int nummer, const double faktoren[4])
+{
+    Textschreiber w{f};
+    Zeilenpuffer z;
+    z << "        " << nummer << " " << faktoren[0] << " " << faktoren[1] << " " << faktoren[2] << " " << faktoren[3]
+      << " /\n";
+    z.In(w);
+    return w.ok;
+}
+
 int Write_Extremierung_Block(FILE* f, const Nachweis*, const Extremierungsvorschrift* r, int flags)
 {
     Textschreiber w{f};
@@ -52,8 +62,8 @@ int Write_Extremierung_Block(FILE* f, const Nachweis*, const Extremierungsvorsch
     w("    %d %d %d '%s' /\n", r->nummer, flags, n, Kern_Name(r->name));
     for (int i = 0; i < n; ++i) {
         const Extremierungseintrag& e = r->eintraege[i];
-        w("        %d %s %s %s %s /\n", e.nummer, Fest6(e.psiDom).text, Fest6(e.psiSub).text, Fest6(e.gammaSup).text,
-          Fest6(e.gammaInf).text);
+        const double faktoren[4] = {e.psiDom, e.psiSub, e.gammaSup, e.gammaInf};
+        if (!Write_Extremierungszeile(f, e.nummer, faktoren)) w.ok = false;
     }
     return w.ok ? 1 : 0;
 }
@@ -63,9 +73,12 @@ int Write_Lastkollektiv_Block(FILE* f, const Nachweis*, const NachweisLastkollek
     Textschreiber w{f};
     const int n = k->eintraege ? k->anzahl : 0;
     w("    %d %d %d '%s' /\n", k->nummer, flags, n, Kern_Name(k->name));
-    for (int i = 0; i < n; ++i)
-        w("        %d %s %s /\n", k->eintraege[i].lastfall, Fest6(k->eintraege[i].psi).text,
-          Fest6(k->eintraege[i].gamma).text);
+    Zeilenpuffer z;
+    for (int i = 0; i < n; ++i) {
+        const Lastkollektiveintrag& e = k->eintraege[i];
+        z << "        " << e.lastfall << " " << e.psi << " " << e.gamma << " /\n";
+        z.In(w);
+    }
     return w.ok ? 1 : 0;
 }
 

@@ -28,6 +28,11 @@ struct NachweisBlockSchreiber {
 const NachweisBlockSchreiber& Get_Standard_NachweisBlockSchreiber();
 
 int Write_Extremierung_Block(FILE* f, const Nachweis* n, const Extremierungsvorschrift* r, int flags);
+// One row of an extremisation rule: the load-case number and its four
+// factors (psi dominant, psi subordinate, gamma sup, gamma inf) with six
+// decimals.
+// false on a write error.
+[[nodiscard]] bool Write_Extremierungszeile(FILE* f, int nummer, const double faktoren[4]);
 int Write_Lastkollektiv_Block(FILE* f, const Nachweis* n, const NachweisLastkollektiv* k, int flags);
 int Write_Generierungsvorschrift_Block(FILE* f, const Nachweis* n, const Generierungsvorschrift* g, int flags);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 struct Textschreiber {
     FILE* f;
@@ -20,37 +21,71 @@ struct Textschreiber {
     }
 };
 
-// A number as "%f" prints it (six decimals).  Values that are within a
-// thousandth of the last place of a six-decimal number (every factor the
-// programs hold) are formatted from that integer, which gives the same
-// digits faster; all others go through printf.
+// The digits "%f" prints for a value within a thousandth of the last place
+// of a six-decimal number (every factor the programs hold), formatted from
+// that integer into `aus` (room for 24 characters, terminated): the
+// length, or 0 (nothing written) for every other value, which only printf
+// formats right.
+inline int Fest6_Ziffern(double v, char* aus)
+{
+    const double skaliert = v * 1e6;
+    if (!(std::fabs(skaliert) < 9e15)) return 0;
+    const double ganz = std::nearbyint(skaliert);
+    if (!(std::fabs(skaliert - ganz) < 1e-3)) return 0;
+    long long n = static_cast<long long>(ganz);
+    const bool negativ = n < 0 || (n == 0 && std::signbit(v));
+    unsigned long long u = static_cast<unsigned long long>(n < 0 ? -n : n);
+    char rueck[32];
+    int k = 0;
+    for (int i = 0; i < 6; ++i, u /= 10) rueck[k++] = char('0' + u % 10);
+    rueck[k++] = '.';
+    do {
+        rueck[k++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    int p = 0;
+    if (negativ) aus[p++] = '-';
+    while (k) aus[p++] = rueck[--k];
+    aus[p] = '\0';
+    return p;
+}
+
+// The digits of "%f" through the values this thread formatted last, found
+// by their bits: a block writes the same few factors on thousands of rows.
+// Writes 24 characters into `aus` and gives the length; 0 (nothing
+// written) for digits that need more room.
+inline int Fest6_Gemerkt(double v, char* aus)
+{
+    struct Merker {
+        unsigned long long bits[16];
+        char text[16][24];
+        unsigned char laenge[16];  // 0: the slot is empty
+    };
+    thread_local Merker m;
+    unsigned long long b;
+    std::memcpy(&b, &v, sizeof b);
+    const unsigned i = static_cast<unsigned>((b * 0x9E3779B97F4A7C15ULL) >> 60);
+    if (m.laenge[i] && m.bits[i] == b) {
+        std::memcpy(aus, m.text[i], sizeof m.text[i]);
+        return m.laenge[i];
+    }
+    char t[330];  // the widest double printed with "%f"
+    int n = Fest6_Ziffern(v, t);
+    if (n == 0) n = std::snprintf(t, sizeof t, "%f", v);
+    if (n <= 0 || n >= int(sizeof m.text[i])) return 0;
+    std::memcpy(m.text[i], t, sizeof m.text[i]);
+    std::memcpy(aus, t, sizeof m.text[i]);
+    m.bits[i] = b;
+    m.laenge[i] = static_cast<unsigned char>(n);
+    return n;
+}
+
+// A number as "%f" prints it (six decimals).
 struct Fest6 {
     char text[330];  // the widest double printed with "%f"
     explicit Fest6(double v)
     {
-        const double skaliert = v * 1e6;
-        if (std::fabs(skaliert) < 9e15) {
-            const double ganz = std::nearbyint(skaliert);
-            if (std::fabs(skaliert - ganz) < 1e-3) {
-                long long n = static_cast<long long>(ganz);
-                const bool negativ = n < 0 || (n == 0 && std::signbit(v));
-                unsigned long long u = static_cast<unsigned long long>(n < 0 ? -n : n);
-                char rueck[32];
-                int k = 0;
-                for (int i = 0; i < 6; ++i, u /= 10) rueck[k++] = char('0' + u % 10);
-                rueck[k++] = '.';
-                do {
-                    rueck[k++] = char('0' + u % 10);
-                    u /= 10;
-                } while (u);
-                int p = 0;
-                if (negativ) text[p++] = '-';
-                while (k) text[p++] = rueck[--k];
-                text[p] = '\0';
-                return;
-            }
-        }
-        std::snprintf(text, sizeof text, "%f", v);
+        if (Fest6_Gemerkt(v, text) == 0) std::snprintf(text, sizeof text, "%f", v);
     }
 };
 
@@ -80,7 +115,17 @@ struct Zeilenpuffer {
         return *this;
     }
     Zeilenpuffer& operator<<(int v) { return *this << static_cast<long long>(v); }
-    Zeilenpuffer& operator<<(double v) { return *this << Fest6(v).text; }
+    Zeilenpuffer& operator<<(double v)
+    {
+        if (n + 24 < int(sizeof text)) {
+            const int k = Fest6_Gemerkt(v, text + n);
+            if (k > 0) {
+                n += k;
+                return *this;
+            }
+        }
+        return *this << Fest6(v).text;
+    }
     // Writes the line into the writer's stream.
     void In(Textschreiber& w)
     {

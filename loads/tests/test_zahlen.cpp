@@ -2,6 +2,7 @@
 // and the same value as strtod, on factors and on arbitrary numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,30 @@ TEST(Zahlen, SixDecimalsAsPrintfGivesThem)
     for (double v : werte) {
         std::snprintf(erwartet, sizeof erwartet, "%f", v);
         ASSERT_EQ(std::string(Fest6(v).text), erwartet) << v;
+    }
+}
+
+// The digits of the values formatted last are kept by the value's bits: a
+// value and its neighbour one ulp away, 0 and -0, factors held as float
+// (printf's digits), numbers too wide to keep, and more values than there
+// are places, repeated in changing order, each keep their own digits in
+// the number and in the line.
+TEST(Zahlen, KeptDigitsBelongToTheirValue)
+{
+    std::vector<double> werte = {0.0, -0.0, 1.35, std::nextafter(1.35, 2.0), 0.7, 1.5, -1.5, 1e-6, 1.0000005, 9e8,
+                                 double(0.8f), double(1.35f), 5e-7, -5e-7, 1e16, 1e17, 1e300, -1e300};
+    for (int i = 0; i < 40; ++i) werte.push_back(0.05 * i - 1.0);
+    std::mt19937_64 zufall(11);
+    for (int runde = 0; runde < 200; ++runde) {
+        std::shuffle(werte.begin(), werte.end(), zufall);
+        for (double v : werte) {
+            char erwartet[400];
+            std::snprintf(erwartet, sizeof erwartet, "%f", v);
+            ASSERT_EQ(std::string(Fest6(v).text), erwartet) << v;
+            Zeilenpuffer z;
+            z << v;
+            ASSERT_EQ(std::string(z.text, size_t(z.n)), erwartet) << v;
+        }
     }
 }
 

@@ -12,23 +12,56 @@
 
 namespace {
 
+size_t Platz(const void* objekt, size_t maske) {
+    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(objekt)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(h ^ (h >> 32)) & maske;
+}
+
+// The index with twice the places (at least 64), every object placed anew.
+bool Verdopple_Objektindex(Herkunftstabelle* t) {
+    std::vector<Herkunftstabelle::Objektplatz> neu;
+    try {
+        neu.assign(std::max<size_t>(64, 2 * t->objektindex.size()), Herkunftstabelle::Objektplatz{nullptr, -1});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const size_t maske = neu.size() - 1;
+    for (size_t i = 0; i < t->objekte.size(); ++i) {
+        size_t p = Platz(t->objekte[i], maske);
+        while (neu[p].objekt) p = (p + 1) & maske;
+        neu[p] = {t->objekte[i], static_cast<int32_t>(i)};
+    }
+    t->objektindex.swap(neu);
+    return true;
+}
+
 int32_t Objekt_Index(Herkunftstabelle* t, const void* objekt) {
     if (!objekt) return -1;
     if (objekt == t->letztes_objekt) return t->letzter_index;
-    if (const auto it = t->objektindex.find(objekt); it != t->objektindex.end()) {
-        t->letztes_objekt = objekt;
-        t->letzter_index = it->second;
-        return it->second;
+    if (t->objektindex.empty() && !Verdopple_Objektindex(t)) return -2;
+    size_t maske = t->objektindex.size() - 1;
+    size_t p = Platz(objekt, maske);
+    for (; t->objektindex[p].objekt; p = (p + 1) & maske) {
+        if (t->objektindex[p].objekt == objekt) {
+            t->letztes_objekt = objekt;
+            t->letzter_index = t->objektindex[p].index;
+            return t->letzter_index;
+        }
     }
     if (t->objekte.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max())) return -2;
+    if (2 * (t->objekte.size() + 1) > t->objektindex.size()) {
+        if (!Verdopple_Objektindex(t)) return -2;
+        maske = t->objektindex.size() - 1;
+        for (p = Platz(objekt, maske); t->objektindex[p].objekt;) p = (p + 1) & maske;
+    }
     try {
         t->objekte.push_back(objekt);
-        t->objektindex.emplace(objekt, static_cast<int32_t>(t->objekte.size() - 1));
     } catch (const std::bad_alloc&) {
-        if (t->objekte.size() > t->objektindex.size()) t->objekte.pop_back();
         return -2;
     }
-    return static_cast<int32_t>(t->objekte.size() - 1);
+    const int32_t index = static_cast<int32_t>(t->objekte.size() - 1);
+    t->objektindex[p] = {objekt, index};
+    return index;
 }
 
 const void* Objekt(const Herkunftstabelle* t, int32_t index) {

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 struct DefKopf;
@@ -85,7 +84,13 @@ struct Herkunftstabelle {
     std::vector<Herkunftszelle> zellen;  // zeilen * zeilenbreite + 1; the last heads the free list
     std::vector<Herkunftsglied> pool;
     std::vector<const void*> objekte;    // grows only; entries name objects by index here
-    std::unordered_map<const void*, int32_t> objektindex;  // index of each object in `objekte`
+    // The index of each object in `objekte`, open-addressed: a power-of-two
+    // count of places, at most half of them taken, an empty place null.
+    struct Objektplatz {
+        const void* objekt;
+        int32_t index;
+    };
+    std::vector<Objektplatz> objektindex;
     const void* letztes_objekt = nullptr;  // the object looked up last and its index
     int32_t letzter_index = -1;
     Herkunftszelle* frei() { return &zellen.back(); }

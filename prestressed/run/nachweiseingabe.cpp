@@ -258,8 +258,8 @@ int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremie
         if (!l) continue;
         const int k = m.Vorspannindex(l);
         if (k < 0 || zellen.empty()) {
-            w("        %d %s %s %s %s /\n", e.nummer, Fest6(e.psiDom).text, Fest6(e.psiSub).text,
-              Fest6(e.gammaSup).text, Fest6(e.gammaInf).text);
+            const double faktoren[4] = {e.psiDom, e.psiSub, e.gammaSup, e.gammaInf};
+            if (!Write_Extremierungszeile(stream, e.nummer, faktoren)) w.ok = false;
             continue;
         }
         for (size_t z = 0; z < zellen.size(); ++z) {
@@ -272,8 +272,7 @@ int Write_Prestress_Extremierung(FILE* stream, const Nachweis* n, const Extremie
                 f[2] = e.gammaSup - 0.9;
                 f[3] = e.gammaInf - 0.9;
             }
-            w("        %d %s %s %s %s /\n", m.Zelle(k, zellen[z].first, zellen[z].second), Fest6(f[0]).text,
-              Fest6(f[1]).text, Fest6(f[2]).text, Fest6(f[3]).text);
+            if (!Write_Extremierungszeile(stream, m.Zelle(k, zellen[z].first, zellen[z].second), f)) w.ok = false;
         }
     }
     return w.ok ? 1 : 0;

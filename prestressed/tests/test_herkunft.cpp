@@ -211,6 +211,50 @@ TEST_F(Tabelle, CopiesPathsAndCollectivesExpandIntoTheChain) {
     EXPECT_EQ(Label(p), "Nw3:1.35*Lf1+0.6*1.5*Lf2");
 }
 
+// The objects of the entries of one chain, in chain order.
+std::vector<const void*> Objekte(const Herkunftszelle* z) {
+    std::vector<const void*> o;
+    const Herkunftstabelle* t = z->tabelle;
+    for (int32_t i = z->erster; i >= 0; i = t->pool[static_cast<size_t>(i)].naechster)
+        o.push_back(t->objekte[static_cast<size_t>(t->pool[static_cast<size_t>(i)].objekt)]);
+    return o;
+}
+
+// Thousands of objects, as a run with thousands of load cases names them:
+// each keeps the index of the order in which it was first named, every
+// entry names its own object (also when it is named again out of order),
+// and a copy into another table names the same objects there.
+TEST(Herkunft, EveryObjectKeepsItsPlaceAmongThousands) {
+    std::vector<DefKopf> lf;
+    for (int i = 0; i < 5000; ++i) lf.push_back(Kopf(i + 1));
+    HerkunftstabellePtr t(Create_Herkunftstabelle(2, 1, 0));
+    Herkunftszelle* a = Get_Herkunftszelle(t.get(), 0, 0, 0);
+    Herkunftszelle* b = Get_Herkunftszelle(t.get(), 1, 0, 1);
+    std::vector<const void*> vorwaerts, rueckwaerts;
+    for (DefKopf& k : lf) {
+        ASSERT_EQ(Add_Herkunft(Term(&k, 1, 1), a), 1);
+        vorwaerts.push_back(&k);
+    }
+    for (int i = 4999; i >= 0; i -= 3) {
+        ASSERT_EQ(Add_Herkunft(Term(&lf[static_cast<size_t>(i)], 2, 1), b), 1);
+        rueckwaerts.push_back(&lf[static_cast<size_t>(i)]);
+    }
+    ASSERT_EQ(t->objekte.size(), lf.size());
+    for (size_t i = 0; i < lf.size(); ++i) ASSERT_EQ(t->objekte[i], &lf[i]) << i;
+    EXPECT_EQ(Objekte(a), vorwaerts);
+    EXPECT_EQ(Objekte(b), rueckwaerts);
+
+    HerkunftstabellePtr t2(Create_Herkunftstabelle(1, 1, 0));
+    Herkunftszelle* c = Get_Herkunftszelle(t2.get(), 0, 0, 0);
+    ASSERT_EQ(Set_Herkunft_Kopie(b, c, 1.0f), 1);
+    ASSERT_EQ(Add_Herkunft_Kopie(a, c, 1.0f), 1);
+    EXPECT_EQ(t2->objekte.size(), lf.size());
+    std::vector<const void*> beide = rueckwaerts;
+    beide.insert(beide.end(), vorwaerts.begin(), vorwaerts.end());
+    EXPECT_EQ(Objekte(c), beide);
+    EXPECT_EQ(t2->objekte.front(), &lf[4999]);
+}
+
 TEST_F(Tabelle, PoolIsReusedAfterReleaseAndReset) {
     for (int i = 0; i < 50; ++i) ASSERT_EQ(Add_Herkunft(Term(&lf[i % 4], 1, 1), Zelle(i % 3, i % 2, i % 2)), 1);
     size_t kapazitaet = t->pool.size();

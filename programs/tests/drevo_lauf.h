@@ -57,6 +57,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
+    // Installs the shipped data (definition files, catalogues, help texts)
+    // into the folders of EXEC and ZEV_DATAPATH, as the set-up script does.
+    void Installiere_Daten()
+    {
+        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+        ASSERT_EQ(std::system(installieren.c_str()), 0);
+    }
+
     // Runs drevo in the position folder with the given arguments and script.
     Lauf Start(const std::vector<std::string>& args, const std::string& script)
     {

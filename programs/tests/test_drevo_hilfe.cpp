@@ -68,9 +68,7 @@ class DrevoHilfeLauf : public DrevoLauf {};
 
 TEST_F(DrevoHilfeLauf, HelpButtonShowsTheTextOfItsTopic)
 {
-    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                     (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
-    ASSERT_EQ(std::system(installieren.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Installiere_Daten());
     // Main sheet "Hilfe", then the help button of the finish sheet.
     Lauf r = Start({"B1", "15", "7", "12"}, "press 7\npress 8\npress \"Hilfe\"\nset #6 0\npress 1\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -85,9 +83,7 @@ TEST_F(DrevoHilfeLauf, HelpButtonShowsTheTextOfItsTopic)
 // button the geometry topic.
 TEST_F(DrevoHilfeLauf, SpecialMembersShowTheirOwnTopics)
 {
-    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                     (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
-    ASSERT_EQ(std::system(installieren.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Installiere_Daten());
     struct Fall {
         const char* typ;
         const char* hauptthema;

@@ -19,9 +19,7 @@ protected:
         DrevoLauf::SetUp();
         const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
         for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
-        ASSERT_EQ(std::system(installieren.c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(Installiere_Daten());
     }
 };
 

@@ -23,9 +23,7 @@ protected:
     {
         DrevoLauf::SetUp();
         programm = DREVOSPANN_BINARY;
-        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
-        ASSERT_EQ(std::system(installieren.c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(Installiere_Daten());
     }
     fs::path Inp() const { return dir / "P1_07.INP"; }
     fs::path Oli() const { return dir / "P1_07.OLI"; }

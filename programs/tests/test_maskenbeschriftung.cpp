@@ -116,9 +116,7 @@ class Maskenbeschriftung : public DrevoLauf {};
 TEST_F(Maskenbeschriftung, EveryFieldShowsItsLabelAndUnitAndEveryHeadOnce)
 {
     const fs::path beispiele = fs::path(DREVO_SOURCE_DIR) / "examples";
-    const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                     (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
-    ASSERT_EQ(std::system(installieren.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Installiere_Daten());
     fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
     env["ZEV_APPNUMBER"] = "53";
     for (const Fall& f : FAELLE) {

@@ -269,9 +269,20 @@ bool Is_Control(int kind) {
 
 bool Same_Line(const ViewAreaItem& a, const ViewAreaItem& b) { return std::abs(a.y - b.y) <= 4; }
 
+// An index follows its symbol without a blank, as the sheet's grid writes
+// it: one word whose line lies 1 to 6 pixels below that of the text before
+// it and that starts at most one and a half characters after its end ("a"
+// with "s,x" of the small font a pixel lower reads "as,x").
+bool Is_Index_of(const ViewAreaItem& t, const std::string& part, const ViewAreaItem* before) {
+    if (!before || part.find(' ') != std::string::npos) return false;
+    const int below = t.y - before->y;
+    return below >= 1 && below <= 6 && t.x <= before->x + View_Area_Text_Width(before->text, before->font) + 12;
+}
+
 // The texts that read as the label of a control without a text of its
 // own: for a row (hot zone) those whose middle lies inside it, for a field
-// those on its line after the control before it; joined in their order.
+// those on its line after the control before it; joined in their order by
+// a blank, an index without one.
 std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
     const bool row = control.kind == VAI_HOT_ZONE;
     int after = -1000000;
@@ -280,7 +291,7 @@ std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
             if (it != &control && Is_Control(it->kind) && it->kind != VAI_HOT_ZONE && Same_Line(*it, control) &&
                 it->x < control.x)
                 after = std::max(after, it->x);
-    std::vector<std::pair<int, const char*>> texts;
+    std::vector<const ViewAreaItem*> texts;
     for (const ViewAreaItem* it = a.firstItem; it; it = it->next) {
         if (it->kind != VAI_TEXT || !it->text || !it->text[0]) continue;
         // A row's caption is inside it by its middle: a centred caption a
@@ -288,15 +299,18 @@ std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
         const int middle = it->x + View_Area_Text_Width(it->text, it->font) / 2;
         const bool inside = row ? middle >= control.x && middle <= control.x2 && it->y >= control.y && it->y <= control.y2
                                 : Same_Line(*it, control) && it->x < control.x && it->x > after;
-        if (inside) texts.emplace_back(it->x, it->text);
+        if (inside) texts.push_back(it);
     }
-    std::stable_sort(texts.begin(), texts.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::stable_sort(texts.begin(), texts.end(), [](const ViewAreaItem* l, const ViewAreaItem* r) { return l->x < r->x; });
     std::string label;
-    for (const auto& t : texts) {
-        std::string part = t.second;
+    const ViewAreaItem* before = nullptr;
+    for (const ViewAreaItem* t : texts) {
+        std::string part = t->text;
         while (!part.empty() && part.back() == ' ') part.pop_back();
         while (!part.empty() && part.front() == ' ') part.erase(part.begin());
-        if (!part.empty()) label += (label.empty() ? "" : " ") + part;
+        if (part.empty()) continue;
+        label += (label.empty() || Is_Index_of(*t, part, before) ? "" : " ") + part;
+        before = t;
     }
     return label;
 }

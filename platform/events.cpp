@@ -2,6 +2,7 @@
 // the current sheet.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,9 @@ Element* Resolve_Label(Sheet& s, const std::string& text, std::string& why, bool
             if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
                 (e->activity == 0) != hidden || (wanted && !wanted(*e)))
                 continue;
-            std::string names[2] = {Element_Label(s, *e), Element_Caption(*e)};
+            // The label shown, the caption, and the label scripts used before
+            // indices were joined into it ("h" for "hso").
+            std::string names[3] = {Element_Label(s, *e), Element_Caption(*e), Element_Old_Label(s, *e)};
             for (const std::string& n : names) {
                 if (n.empty()) continue;
                 const std::string named = "#" + std::to_string(e->number) + " " + Quote(n);
@@ -508,21 +511,37 @@ int Find_Area_Item(const Element& a, const std::string& word, std::string& why) 
         return -1;
     }
     const std::string t = Trim(Unquoted(word));
-    int hit = -1, prefixes = 0;
-    std::string candidates;
-    for (int i = 0; i < n; ++i) {
-        const std::string own = Trim(a.controls[i].text);
-        if (own.empty()) continue;
-        if (Shown_Alike(own, t)) return i;
-        if (Shown_Begins_With(own, t)) {
-            hit = i;
-            ++prefixes;
-            candidates += (candidates.empty() ? "" : ", ") + std::to_string(i + 1) + " " + Quote(own);
+    // The texts as shown; when none matches, both without their blanks, so
+    // that a name written with a blank before an index ("a s,x =", as items
+    // read before their indices were joined) names the item "as,x =". Two
+    // items of the same text are refused with both named, to be chosen by
+    // their numbers.
+    auto dense = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    for (const bool blanks : {true, false}) {
+        const std::string wanted = blanks ? t : dense(t);
+        int hit[2] = {-1, -1}, count[2] = {0, 0};  // [0] exact, [1] prefix
+        std::string candidates[2];
+        for (int i = 0; i < n; ++i) {
+            const std::string own = Trim(a.controls[i].text), shown = blanks ? own : dense(own);
+            if (own.empty()) continue;
+            const int k = Shown_Alike(shown, wanted) ? 0 : Shown_Begins_With(shown, wanted) ? 1 : -1;
+            if (k < 0) continue;
+            hit[k] = i;
+            ++count[k];
+            candidates[k] += (candidates[k].empty() ? "" : ", ") + std::to_string(i + 1) + " " + Quote(own);
+        }
+        for (int k = 0; k < 2; ++k) {
+            if (count[k] == 1) return hit[k];
+            if (count[k] > 1) {
+                why = "item " + Quote(t) + " is not unique: " + candidates[k];
+                return -1;
+            }
         }
     }
-    if (prefixes == 1) return hit;
-    why = prefixes > 1 ? "item " + Quote(t) + " is not unique: " + candidates
-                       : "no item " + Quote(t) + " in area #" + std::to_string(a.number);
+    why = "no item " + Quote(t) + " in area #" + std::to_string(a.number);
     return -1;
 }
 

@@ -245,6 +245,9 @@ Element* Add_Element(Kind kind, int x, int y);
 bool Is_Active(const Element& e);
 std::string Field_Value_Text(const Element& e);
 std::string Element_Label(const Sheet& s, const Element& e);
+// The label scripts named the element by before the grid joined indices
+// into it (the text "h" of the label "hso"); empty when it is the same.
+std::string Element_Old_Label(const Sheet& s, const Element& e);
 std::string Render_Sheet(const Sheet& s, bool forTranscript);
 // The caption of a button-like element: its text, else the first line of
 // its tooltip, else the name of its picture; empty when it has none.

@@ -526,24 +526,93 @@ std::string Field_Value_Text(const Element& e) {
     }
 }
 
-// The label of an element: its connected text, its own text, or the drawn
-// text that ends nearest left of it on the same line; a field without any
-// of these its tooltip.
+namespace {
+
+// The texts shown that a label is made of: the painted ones and the drawn
+// ones shown, a bold copy once, with the indices the grid writes into them.
+std::vector<Schrift> Label_Texts(const Sheet& s, const Schrift* own) {
+    std::vector<Schrift> texte;
+    if (own) texte.push_back(*own);
+    auto add = [&](int x, int y, const std::string& text, int font, const Painted* p, const Element* e) {
+        for (const Schrift& t : texte)
+            if (t.y == y && std::abs(t.x - x) <= 1 && t.text == First_Line(text)) return;
+        texte.push_back({x, y, 0, First_Line(text), font, p, e});
+    };
+    for (const Painted& p : s.painted) add(p.x, p.y, p.text, p.font, &p, nullptr);
+    for (int h : s.elements)
+        if (const Element* t = Find(h); t && t->activity != 0 && Text_Bearing(t->kind))
+            add(t->x, t->y, t->text, t->font, nullptr, t);
+    Join_Indices(texte);
+    return texte;
+}
+
+// The text that labelled a field before the grid joined indices: the drawn
+// text that ends nearest left of it on the same line (a short index too).
+// Scripts name fields by it, so it names the field as well.
+const std::string* Drawn_Label(const Sheet& s, const Element& e) {
+    const std::string* best = nullptr;
+    int bestX = 0;
+    auto consider = [&](int x, int y, const std::string& text) {
+        if (text.empty() || std::abs(y - 12 - e.y) > 9 || x >= e.x) return;
+        if (!best || x > bestX) {
+            best = &text;
+            bestX = x;
+        }
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h); t && Text_Bearing(t->kind)) consider(t->x, t->y, t->text);
+    for (const Painted& p : s.painted) consider(p.x, p.y, p.text);
+    return best;
+}
+
+// Fields, and check boxes and alternatives without a text of their own
+// (the text left of the box is theirs: "Nachweis für Bewehrung  [ ]").
+bool Takes_Drawn_Label(const Element& e) {
+    return e.kind == Kind::Float || e.kind == Kind::Integer || e.kind == Kind::Text || e.kind == Kind::Stringlist ||
+           e.kind == Kind::Logical || e.kind == Kind::Alternativ;
+}
+
+}  // namespace
+
+// The label of an element as the grid shows it beside the element: its
+// connected text, its own text, or the drawn text that ends nearest left of
+// it on the same line, each with the index the grid writes into it ("h"
+// with "so" of the small font reads "hso"); a field without any of these
+// its tooltip.
 std::string Element_Label(const Sheet& s, const Element& e) {
-    if (!e.connected.empty()) return First_Line(e.connected);
+    if (!e.connected.empty()) {
+        if (!e.connectedPlaced) return First_Line(e.connected);
+        const Schrift own{e.connectedX, e.connectedY, 0, First_Line(e.connected), 0x1000, nullptr, &e};
+        return Label_Texts(s, &own).front().text;
+    }
     if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty())
         return First_Line(Own_Text(e));
-    if (e.kind != Kind::Float && e.kind != Kind::Integer && e.kind != Kind::Text &&
-        e.kind != Kind::Stringlist)
-        return "";
-    const std::vector<Schrift> before = Texts_Before(s, e);
-    if (const Schrift* best = Nearest_Text(before))
+    if (!Takes_Drawn_Label(e)) return "";
+    // Drawn texts and painted texts alike: anchor x and baseline y; an index
+    // written into its symbol labels nothing of its own.
+    const std::vector<Schrift> texte = Label_Texts(s, nullptr);
+    const Schrift* best = nullptr;
+    for (const Schrift& t : texte)
+        if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
+            best = &t;
+    if (best)
         return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
                    ? best->text
-                   : Line_Label(s, e, before, best->text);
+                   : Line_Label(s, e, Texts_Before(s, e), best->text);
     // A field that stands on a drawing with no text beside it is named by
     // its tooltip.
     return First_Line(e.comment);
+}
+
+// The label as it was made before indices were joined: the connected text
+// alone, or a field's drawn text nearest left (an index itself); empty
+// when it is the label shown.
+std::string Element_Old_Label(const Sheet& s, const Element& e) {
+    std::string old;
+    if (!e.connected.empty()) old = First_Line(e.connected);
+    else if (Takes_Drawn_Label(e) && e.kind != Kind::Logical && e.kind != Kind::Alternativ)
+        if (const std::string* t = Drawn_Label(s, e)) old = First_Line(*t);
+    return old == Element_Label(s, e) ? std::string() : old;
 }
 
 std::string Render_Sheet(const Sheet& s, bool) {

@@ -249,6 +249,45 @@ TEST_F(ViewArea, ARowIsNamedByTheCaptionCentredOnIt) {
     EXPECT_NE(t.find("    2 [Kriecherzeugende Lasten]\n"), std::string::npos) << t;
 }
 
+// A field is named by the texts before it as the sheet's grid shows them:
+// an index (one word of the small font a pixel lower, right after its
+// symbol, as the punching parameters draw "a" "s,x" "=") follows its
+// symbol without a blank; a text further off or on the symbol's line stays
+// a word of its own.
+TEST_F(ViewArea, AFieldIsNamedWithTheIndexJoinedToItsSymbol) {
+    struct Fall {
+        const char* symbol;
+        const char* index;
+        int dx, dy;  // the index from the symbol's end
+        const char* zeile;
+    } faelle[] = {
+        {"a", "s,x", 1, 1, "    1 [ 0.00] \"as,x =\"\n"},
+        {"\xD5", "ex", 1, 1, "    1 [ 0.00] \"\xD5" "ex =\"\n"},
+        {"V", "Ed,Dyn", 2, 4, "    1 [ 0.00] \"VEd,Dyn =\"\n"},
+        {"a", "s,x", 20, 1, "    1 [ 0.00] \"a s,x =\"\n"},   // two characters off: a word
+        {"Faktor", "k", 1, 0, "    1 [ 0.00] \"Faktor k =\"\n"},  // on the line: a word
+        {"Wert", "a b", 1, 1, "    1 [ 0.00] \"Wert a b =\"\n"},  // two words: no index
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Orvi_Test_Reset_();
+        Remove_All_Scrollable_View_Areas();
+        Define_Prop_Sheet_(0, 0, 400, 400, 1, 1, "PARAMETER", 20, 1);
+        double wert = 0;
+        int an = 1;
+        const int a = Add_Scrollable_View_Area(0, 0, 300, 100, 0, 0);
+        int x = 40;
+        Add_Text_to_View_Area(a, x, 30, f.symbol, 0x1000, 0, 0);
+        x += View_Area_Text_Width(f.symbol, 0x1000) + f.dx;
+        Add_Text_to_View_Area(a, x, 30 + f.dy, f.index, 0x1002, 0, 0);
+        x += View_Area_Text_Width(f.index, 0x1002) + 1;
+        Add_Text_to_View_Area(a, x, 30, "=", 0x1000, 0, 0);
+        Add_Float_to_View_Area(a, x + 12, 30, &wert, "%5.2f", 0x1000, 0, &an);
+        const std::string t = Listed(a);
+        EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
+    }
+}
+
 TEST_F(ViewArea, OutsideTestTakesCornersInEitherOrder) {
     struct Case {
         int ax1, ax2, ay1, ay2;

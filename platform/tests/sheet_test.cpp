@@ -154,6 +154,71 @@ TEST_F(SheetTest, ConnectedTextsAndIndexesShowBesideTheirFields) {
     EXPECT_NE(Transcript().find("\n|  ho  [ 40.0]\n"), std::string::npos) << Transcript();
 }
 
+// A field is named by its label as the grid shows it, the index written
+// into its symbol: the connected "h" with "so" of the small font drawn 8
+// pixels right and 4 lower reads "hso" (the cover of the uniaxial
+// geometry), "A" with "su" reads "Asu" (the reinforcement of the check
+// parameters), the drawn "V    =" with "Ed" reads "VEd  =". The names
+// scripts used before (the symbol alone, the index that ended nearest
+// left) still name the same field.
+TEST_F(SheetTest, FieldsAreNamedByTheirLabelWithItsIndex) {
+    struct Fall {
+        const char* befehl;
+        int feld;  // 0 hso, 1 Asu, 2 VEd
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"set \"hso\" 5", 0, 5},       {"set \"Asu\" 10", 1, 10}, {"set \"VEd\" 3", 2, 3},
+        {"set \"VEd  =\" 3.5", 2, 3.5}, {"set \"h\" 6", 0, 6},      {"set \"A\" 11", 1, 11},
+        {"set \"Ed\" 4", 2, 4},
+    };
+    for (const Fall& f : faelle) {
+        Orvi_Test_Reset_();
+        double wert[3] = {0, 0, 0};
+        Define_Prop_Sheet_(0, 0, 319, 199, 1, 1, "BEWEHRUNG", 5, 1);
+        const int h = Add_Float_to_PS_(40, 40, 5, "%5.1f", 1, 0, &wert[0]);
+        Add_Connected_Text_to_Button_of_PS_(h, 10, 52, "h", 0x1000, 0, 0, 0);
+        Draw_Funny_Text_to_PS_(18, 56, "so", 0x1002, 2);
+        const int a = Add_Float_to_PS_(40, 70, 5, "%5.1f", 1, 0, &wert[1]);
+        Add_Connected_Text_to_Button_of_PS_(a, 10, 82, "A", 0x1000, 0, 0, 0);
+        Draw_Funny_Text_to_PS_(18, 86, "su", 0x1002, 2);
+        Draw_Funny_Text_to_PS_(10, 122, "V    =", 0x1000, 2);
+        Draw_Funny_Text_to_PS_(18, 126, "Ed", 0x1002, 2);
+        Add_Float_to_PS_(80, 110, 5, "%5.1f", 1, 0, &wert[2]);
+        Add_Single_Button_to_PS_(200, 160, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_((std::string(f.befehl) + "\npress 1\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1) << f.befehl;
+        for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(wert[i], i == f.feld ? f.wert : 0.0) << f.befehl << " " << i;
+        const std::string t = Transcript();
+        EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        // The element lines give the label the grid shows.
+        for (const char* zeile : {"|  hso [", "|  Asu [", "|  VEd  =   [", "label=\"hso\"", "label=\"Asu\"",
+                                  "label=\"VEd  =\""})
+            EXPECT_NE(t.find(zeile), std::string::npos) << zeile << "\n" << t;
+    }
+}
+
+// A check box without a text of its own is named by the text left of it on
+// its line, as the grid shows them side by side (the fatigue sheet:
+// "Nachweis für Bewehrung  [ ]").
+TEST_F(SheetTest, CheckBoxIsNamedByTheTextLeftOfIt) {
+    int stahl = 0, beton = 1;
+    Define_Prop_Sheet_(0, 0, 319, 199, 1, 1, "ERMUEDUNG", 5, 1);
+    Add_Logical_Button_to_PS_(181, 106, 1, 0, &stahl, "", &_CHBOX_BUTTON_LAYOUT);
+    Draw_Funny_Text_to_PS_(16, 117, "Nachweis für Bewehrung", 0x1000, 2);
+    Add_Logical_Button_to_PS_(181, 150, 1, 0, &beton, "", &_CHBOX_BUTTON_LAYOUT);
+    Draw_Funny_Text_to_PS_(16, 161, "Nachweis für Beton", 0x1000, 2);
+    Add_Single_Button_to_PS_(200, 180, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("press \"Nachweis für Bewehrung\"\nset \"Nachweis für Beton\" 0\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(stahl, 1);
+    EXPECT_EQ(beton, 0);
+    const std::string t = Transcript();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    EXPECT_NE(t.find("#1 logical code=0 active value=\"0\" label=\"Nachweis für Bewehrung\""), std::string::npos)
+        << t;
+}
+
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
     int a = 0, b = 1, c = 0, r = 0;
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
@@ -695,6 +760,69 @@ TEST_F(AreaItemTest, WhatAnItemCannotTakeIsRefused) {
     Orvi_Test_Set_Script_("choose #2 3\npress 1\n");
     EXPECT_EQ(Warte().code, 1);
     EXPECT_NE(Transcript().find("! refused (item 3 of area #2 is inactive)"), std::string::npos) << Transcript();
+}
+
+// An item is named by its text as shown ("as,x =", the index joined to its
+// symbol), and still by the name scripts gave it when the item read with a
+// blank before its index ("a s,x ="); the blanks count first, so "a s,y"
+// does not name "as,x =" but "as,y =". Two items of the same text (the
+// punching parameters after DIN 1045-1) are refused with both named, and
+// the person picks one by its number.
+TEST_F(SheetTest, AreaItemsAreNamedAsShownAndTwoOfOneTextByNumber) {
+    static int area = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "PARAMETER", 20, 1);
+    Add_Escape_Area_to_PS_(10, 30, 300, 130, 0, 50);
+    area = Add_Scrollable_Area_to_PS_(10, 30, 300, 130, 1, 0, 10, 10,
+                                      [](int, int, int, int, int, int, int, int) {
+                                          Clear_Controls_of_Scrollable_Area_(area);
+                                          const char* texte[2] = {"as,x =", "as,y ="};
+                                          for (int i = 0; i < 2; ++i) {
+                                              ORVI_AREA_CONTROL c{ORVI_AREA_NUMBER, 60, 20 + 20 * i, texte[i], 0, nullptr,
+                                                                  0, "0.00", 0, 1, nullptr};
+                                              Add_Control_to_Scrollable_Area_(area, &c);
+                                          }
+                                          for (int i = 0; i < 2; ++i) {
+                                              ORVI_AREA_CONTROL c{ORVI_AREA_SWITCH, 20, 60 + 20 * i,
+                                                                  "Schubbewehrung möglichst vermeiden", 1, nullptr,
+                                                                  0, nullptr, 0, 1, nullptr};
+                                              Add_Control_to_Scrollable_Area_(area, &c);
+                                          }
+                                      },
+                                      0, 1);
+    Add_Single_Button_to_PS_(350, 270, 1, 1, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    struct Fall {
+        const char* befehl;
+        int y;  // the item clicked
+        const char* wert;
+    };
+    const Fall faelle[] = {{"set #2 \"as,x\" 20", 20, "20"},
+                           {"set #2 \"a s,x =\" 21", 20, "21"},
+                           {"set #2 \"a s,y\" 22", 40, "22"},
+                           {"set #2 \"as,y =\" 23", 40, "23"},
+                           {"choose #2 4", 80, ""}};
+    const std::string doppelt = "choose #2 \"Schubbewehrung möglichst vermeiden\"";
+    std::string script;
+    for (const Fall& f : faelle) script += (f.y == 80 ? doppelt + "\n" : "") + f.befehl + "\n";
+    Orvi_Test_Set_Script_((script + "press 1\n").c_str());
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Edit_Prop_Sheet_(), 50) << f.befehl;
+        int sx = 0, sy = 0;
+        Inquire_Scrollable_Area_PS_(area, &sx, &sy);
+        EXPECT_EQ(_M_YPOS - 30 + sy, f.y) << f.befehl;
+        char b[16] = "";
+        EXPECT_EQ(Take_Scrollable_Area_Input_(area, b, sizeof b), *f.wert ? 1 : 0) << f.befehl;
+        EXPECT_STREQ(b, f.wert);
+        Quick_Check_Prop_Sheet_();
+    }
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    const std::string t = Transcript();
+    const std::string abgelehnt = "! refused (item \"Schubbewehrung möglichst vermeiden\" is not unique: "
+                                  "3 \"Schubbewehrung möglichst vermeiden\", 4 \"Schubbewehrung möglichst vermeiden\"): " +
+                                  doppelt + "\n";
+    EXPECT_NE(t.find(abgelehnt), std::string::npos) << t;
+    EXPECT_EQ(t.find("! refused"), t.find(abgelehnt)) << t;
+    EXPECT_EQ(t.find("! refused", t.find(abgelehnt) + 1), std::string::npos) << t;
 }
 
 // A list takes its entries with the blanks around them not counted: the

@@ -109,7 +109,7 @@ TEST(KuSBlattFB102, RefusedAgesAreMarkedAndNotTaken)
     Skript("set #18 -3\npress 3\nok\nset #18 10\npress 3\n");
     EXPECT_EQ(Edit_KuS_FB102(&k, KUS_GUETE_DES_SATZES, 0.0, 62500.0, 1000.0), 1) << Transcript();
     EXPECT_NE(Transcript().find("Betonalter ung"), std::string::npos) << Transcript();
-    EXPECT_NE(Transcript().find("value=\"    -3\" label=\"0\" colour=12"), std::string::npos) << Transcript();
+    EXPECT_NE(Transcript().find("value=\"    -3\" label=\"Belastungsbeginn t0\" colour=12"), std::string::npos) << Transcript();
     EXPECT_DOUBLE_EQ(k.d72, 10.0);
     EXPECT_NEAR(k.phi[1], 2.2096, 5e-5);
 }
@@ -146,7 +146,7 @@ TEST(KuSBlattFB102, TemperatureIntervalsAreEditedInTheirTable)
     EXPECT_EQ(k.temperatur[0], 20.0);
     EXPECT_EQ(k.dauer[1], 10.0);
     EXPECT_EQ(k.temperatur[1], 40.0);
-    EXPECT_NE(Transcript().find("value=\" 10.0\" label=\"0,T\""), std::string::npos) << "t0,T shown (9.981)";
+    EXPECT_NE(Transcript().find("value=\" 10.0\" label=\"t0,T\""), std::string::npos) << "t0,T shown (9.981)";
     // The checks' recomputation uses the same intervals: the stored φ stays.
     KusParameterFB102 nach = k;
     ASSERT_EQ(Calc_KuS_FB102_Stufen(&nach, 62500.0, 1000.0, KUS_GUETE_DES_SATZES, 0.0), KuSFB102_Status::OK);

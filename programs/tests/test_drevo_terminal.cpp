@@ -141,6 +141,31 @@ TEST_F(DrevoTerminal, TheCheckTablesOfThePlateLoadSheetTakeRowsAtTheTerminal)
     EXPECT_NE(wieder.transcript.find("table=#53 cells=\"  15.00\""), std::string::npos) << wieder.transcript;
 }
 
+// A person names a field and a check box by what the sheet shows beside
+// them: the top reinforcement of the check parameters "Aso" (the symbol A
+// with its index), the fatigue check of the reinforcement by the text
+// left of its box.
+TEST_F(DrevoTerminal, FieldsAndCheckBoxesAreNamedByWhatTheSheetShows)
+{
+    const std::string eingabe = "press \"Bemessungsoptionen\"\n"
+                                "set \"Aso\" 7.5\n"
+                                "press \"Erm\xC3\xBC" "dungsnachweis\"\n"
+                                "press \"Parameter f\xC3\xBCr den Erm\xC3\xBC" "dungsnachweis\"\n"
+                                "press \"Nachweis f\xC3\xBCr Bewehrung\"\n"
+                                "press \"Abbruch\"\n"
+                                "press \"Abbruch\"\n"
+                                "ja\n"
+                                "press \"Ende\"\n"
+                                "set #6 0\n"
+                                "press \"OK\"\n";
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, eingabe);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    EXPECT_TRUE(Hat(r.transcript, "value=\"  7.5\" label=\"Aso\"")) << r.transcript;
+    // The box of the fatigue sheet returns its code (12).
+    EXPECT_TRUE(Hat(r.transcript, "> press \"Nachweis f\x81r Bewehrung\"\n=== RETURN 12\n")) << r.transcript;
+}
+
 } // namespace
 
 // What a person reads at the terminal on the material sheet of the example

@@ -1009,6 +1009,24 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(82, 52, "Lastfaktoren f\201r Zusatzlastbilder", 0x1000, 0);
      },
      "|           Lastfaktoren f\201r Zusatzlastbilder \301g [ 0.00]  \301a [ 0.00]\n", "Lastfaktoren\301"},
+    // A text painted outside the view window is clipped away, as the screen
+    // clips it: the line a scrollable area paints wholly below its window
+    // (its top 4 pixels below the bottom) does not show among the buttons
+    // under it (the check parameters of drevostanz: window bottom 661,
+    // "als Schr\204gaufbiegung" on 678), nor one that starts right of it; one
+    // that the window's bottom cuts stands on the window's last line, not on
+    // the row of the buttons (baseline 71, top 59, window bottom 60).
+    {"text painted outside the view window",
+     [] {
+         pxView_(8, 30, 390, 60);
+         pxText_(16, 52, "als B\201gel", -1);
+         pxText_(200, 71, "Abstand", -1);
+         pxText_(16, 76, "als Schr\204gaufbiegung", -1);
+         pxText_(395, 52, "rechts", -1);
+         pxView_(0, 0, 1023, 767);
+         Add_Single_Button_to_PS_(16, 64, 1, 2, "abbrechen", nullptr, 0);
+     },
+     "|   als B\201gel              Abstand\n|   [abbrechen]\n", "Schr\204gaufbiegung"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {

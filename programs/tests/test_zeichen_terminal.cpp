@@ -196,6 +196,32 @@ TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem
     EXPECT_FALSE(Hat(r.out, "Lastfaktoren\xCE\xB7")) << r.out;
 }
 
+// The check parameters of drevostanz at a terminal: the lines the scrollable
+// area paints below its window ("als Schrägaufbiegung", the fatigue range
+// 100.00) are clipped as on the screen, so the buttons stand alone on their
+// row, before and after scrolling; scrolled down, the area shows them in its
+// own rows.
+TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
+{
+    programm = DREVOSTANZ_BINARY;
+    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Nachweisparameter\"\nscroll #2 0 200\nscroll #2 0 0\n"
+                                                "press \"abbrechen\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    std::string aus = r.out;  // the terminal ends its lines with CR LF
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    const std::string knoepfe = "| [abbrechen]                         [Hilfe]                         [best\xC3\xA4tigen]\n";
+    const size_t erst = aus.find(knoepfe);
+    ASSERT_NE(erst, std::string::npos) << aus;
+    const size_t unten = aus.find("|       als Schr\xC3\xA4gaufbiegung\n|     zul\xC3\xA4ssige Schwingbreite   100.00", erst);
+    ASSERT_NE(unten, std::string::npos) << aus;
+    EXPECT_NE(aus.find(knoepfe, unten), std::string::npos) << aus;
+    EXPECT_NE(aus.find(knoepfe, aus.find(knoepfe, unten) + 1), std::string::npos) << aus;
+    EXPECT_FALSE(Hat(aus, "[abbrechen] als")) << aus;
+    EXPECT_FALSE(Hat(aus, "als B\xC3\xBCgel [abbrechen]")) << aus;
+    EXPECT_FALSE(Hat(aus, "|                               100.00\n")) << aus;
+}
+
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips, and the provided column
 // bars read "As1 = As2 =" with their indices beside the letters.

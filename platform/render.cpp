@@ -348,6 +348,12 @@ struct Schrift {
     bool joined = false;  // an index written into its symbol's text
 };
 
+// A letter or a sign of the symbol font (σ, γ, η ...), as a symbol is.
+bool Symbol_Letter(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    return std::isalpha(c) || c >= 0x80;
+}
+
 // An index follows its symbol without a blank. An index is a text whose
 // baseline lies 1 to 6 pixels below that of a text it starts in or just
 // after: about one character right of a letter of that text, where the text
@@ -371,6 +377,9 @@ void Join_Indices(std::vector<Schrift>& texte) {
         // An index is one word: a text of several ("Angaben in", the head
         // of a list a few pixels below a heading) is a caption of its own.
         if (ix.text.find_first_of(' ', 0) < ix.text.find_last_not_of(' ')) continue;
+        // A sign of the symbol font with letters after it ("\301g", ηg before
+        // its field) is a symbol with its own index, not an index.
+        if (static_cast<unsigned char>(ix.text[0]) >= 0x80 && ix.text.size() > 1) continue;
         long best = -1;
         int bestAt = 0, bestOff = 0;
         for (size_t i = 0; i < texte.size(); ++i) {
@@ -383,6 +392,20 @@ void Join_Indices(std::vector<Schrift>& texte) {
             while (at >= 1 && at < n && sym.text[at - 1] != ' ' && sym.text[at] != ' ') ++at;
             if (at >= 1 && at < n && sym.text[at - 1] == ' ' && sym.text[at] != ' ')
                 while (at < n && sym.text[at] != ' ') ++at;
+            // After a word that one blank parts from a symbol of one letter
+            // (the label's last word, which the screen font sets further
+            // left): after that symbol ("Beiwert k" with "c" 55 pixels right
+            // of its start: "Beiwert kc"; "Erstrissbildung: N", "zul σ  =").
+            if (at >= 2 && at + 1 < n && sym.text[at - 2] != ' ' && sym.text[at - 1] != ' ' && sym.text[at] == ' ' &&
+                Symbol_Letter(sym.text[at + 1]) && (at + 2 == n || sym.text[at + 2] == ' '))
+                at += 2;
+            // ... and after the symbol of one letter that ends the label when
+            // the index stands past where the screen font (about 5.5 pixels a
+            // character) ends it ("Verteilungszahl für Q" with "m" 123 pixels
+            // right of its start: "Verteilungszahl für Qm").
+            if (at >= 1 && at + 2 <= n && sym.text[at - 1] != ' ' && sym.text[at] == ' ' && sym.text[n - 2] == ' ' &&
+                Symbol_Letter(sym.text[n - 1]) && 2 * dx >= 11 * n)
+                at = n;
             if (i == j || below < 1 || below > 6 || at < 1 || at > n) continue;
             const unsigned char letter = static_cast<unsigned char>(sym.text[at - 1]);
             if (!(std::isalpha(letter) || letter >= 0x80) || (at < n && sym.text[at] != ' ')) continue;
@@ -417,7 +440,11 @@ void Join_Indices(std::vector<Schrift>& texte) {
         const std::string& ix = texte[f.index].text;
         const size_t at = static_cast<size_t>(f.at + shift);
         const size_t rest = std::min(t.find_first_not_of(' ', at), t.size());
-        const size_t keep = at + ix.size() <= rest ? rest : at + ix.size() + 1;
+        // A word or unit after the blanks keeps one blank from the index
+        // ("N [kN]" with "r": "Nr [kN]"); a sign may follow it ("MEd,x=").
+        const bool word = rest < t.size() && (Symbol_Letter(t[rest]) || std::isdigit(static_cast<unsigned char>(t[rest])) ||
+                                              t[rest] == '[' || t[rest] == '(');
+        const size_t keep = at + ix.size() + (word ? 1 : 0) <= rest ? rest : at + ix.size() + 1;
         const std::string tail = rest < t.size() ? std::string(keep - at - ix.size(), ' ') + t.substr(rest) : "";
         const size_t before = t.size();
         t = t.substr(0, at) + ix + tail;

@@ -52,6 +52,18 @@ int Background_At(const Sheet& s, int x, int y) {
 void Paint_Text(int x, int y, const std::string& text) {
     Sheet* s = Current_Sheet();
     if (!s || text.empty()) return;
+    // The screen shows a text only inside the view window (pxView_): one
+    // that stands wholly below it (its top, 12 pixels above its baseline,
+    // below the window's bottom), wholly above it or starts right of it is
+    // clipped away (the lines a scrollable area paints below its window);
+    // one cut by the window's bottom stands on the window's last line, so
+    // that it shows among the rows of the area, not among what lies below.
+    // No window set yet (an empty one): nothing is clipped.
+    const int* v = St().view;
+    if (v[2] > v[0] && v[3] > v[1]) {
+        if (y - 12 > v[3] || y < v[1] || x > v[2]) return;
+        y = std::min(y, v[3]);
+    }
     const int fg = St().fg;
     if (fg == Background_At(*s, x, y - 4)) {
         // The same text drawn over itself in the colour of its background

@@ -1122,6 +1122,76 @@ const GridCase kGridCases[] = {
          Add_Logical_Button_to_PS_(8, 40, 1, 0, &grid_switch, "der Platte", &_CHBOX_BUTTON_LAYOUT);
      },
      "|  [ ] der Platte Stabende gerade\n", "PlatteStabende"},
+    // An index that the screen font sets after the symbol ending its label,
+    // which falls on the word before that symbol in the grid, follows the
+    // symbol (the crack-width sheet: "Beiwert k" with "c" 55 pixels right of
+    // its start, "Verteilungszahl f\201r Q" with "m" 123 pixels right).
+    {"index after the symbol that ends its label",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Beiwert k", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(71, 54, "c", 0x1002, 2);
+     },
+     "|   Beiwert kc\n", "Beiwertc"},
+    {"index after the last word of a long label",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Verteilungszahl f\201r Q", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(139, 55, "m", 0x1002, 2);
+     },
+     "|   Verteilungszahl f\201r Qm\n", "Verteilungszahlm"},
+    // ... and the symbol one blank after a word inside the label, before
+    // the sign ("zul \314  =" with "c" 23 pixels right of its start).
+    {"index after a symbol inside its label",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "zul \314  =", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(39, 56, "c", 0x1002, 2);
+     },
+     "|   zul \314c =\n", "zulc"},
+    {"index after a symbol behind a colon",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Erstrissbildung: N", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(119, 54, "c", 0x1002, 2);
+     },
+     "|   Erstrissbildung: Nc\n", ":c"},
+    // An index that fills the blank before a unit head keeps a blank from
+    // it (the check-load tables: "N [kN]" with "r" 8 pixels right).
+    {"index before a unit head",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "N [kN]", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(24, 56, "r", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(84, 52, "M [kNm]", 0x1000, 2);
+     },
+     "|   Nr [kN] M [kNm]\n", "Nr[kN]"},
+    // A symbol with its index in one text ("\301g", ηg before its field) is
+    // no index of the heading it runs into (the load sheet of drevofund: the
+    // factors of set 2 and the heading of the picture factors 2 pixels
+    // above them); the heading goes first, as it starts left of them.
+    {"symbol with its index under a heading",
+     [] {
+         for (int x : {102, 192}) {
+             Draw_Funny_Text_to_PS_(x, 54, x == 102 ? "\301g" : "\301a", 0x1000, 0);
+             Add_Float_to_PS_(x + 24, 42, 5, "%5.2f", 1, 0, &grid_value);
+         }
+         Draw_Funny_Text_to_PS_(82, 52, "Lastfaktoren f\201r Zusatzlastbilder", 0x1000, 0);
+     },
+     "|           Lastfaktoren f\201r Zusatzlastbilder \301g [ 0.00]  \301a [ 0.00]\n", "Lastfaktoren\301"},
+    // A text painted outside the view window is clipped away, as the screen
+    // clips it: the line a scrollable area paints wholly below its window
+    // (its top 4 pixels below the bottom) does not show among the buttons
+    // under it (the check parameters of drevostanz: window bottom 661,
+    // "als Schr\204gaufbiegung" on 678), nor one that starts right of it; one
+    // that the window's bottom cuts stands on the window's last line, not on
+    // the row of the buttons (baseline 71, top 59, window bottom 60).
+    {"text painted outside the view window",
+     [] {
+         pxView_(8, 30, 390, 60);
+         pxText_(16, 52, "als B\201gel", -1);
+         pxText_(200, 71, "Abstand", -1);
+         pxText_(16, 76, "als Schr\204gaufbiegung", -1);
+         pxText_(395, 52, "rechts", -1);
+         pxView_(0, 0, 1023, 767);
+         Add_Single_Button_to_PS_(16, 64, 1, 2, "abbrechen", nullptr, 0);
+     },
+     "|   als B\201gel              Abstand\n|   [abbrechen]\n", "Schr\204gaufbiegung"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {

@@ -157,6 +157,72 @@ TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
     EXPECT_FALSE(Hat(r.out, "Betonstahl\xCE\xB3")) << r.out;
 }
 
+// The crack-width and stress sheets and the crack loads of a new drevo beam
+// (DIN 1045 (7.88)) at a terminal: each index stands after its symbol, not
+// after the word before it (the screen font sets these labels narrower than
+// the grid), and the index of the load head keeps a blank before its unit.
+TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
+{
+    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"Rissnachweis\"\npress \"Spannungsnachw.\"\n"
+                                                 "press #42\npress \"Abbruch\"\n"
+                                                 "press #40\npress \"Abbruch\"\npress \"OK\"\n"
+                                                 "press \"Belastung angeben\"\nregister #55 \"RISS.\"\n"
+                                                 "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    for (const char* zeile : {"|  Beiwert k0   [Biegezwangv]", "|  Rissbreite wcal      mm",
+                              "|  Beton: Faktor kz,t [1.00] Erh\xC3\xA4rtungsablauf",
+                              "|  zul \xCF\x83" "b = (0.00).",  // σb
+                              "|             Nr [kN]  M [kNm]"})
+        EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
+    for (const char* nie : {"Beiwert0k", "Rissbreitecal", "Faktorz,t", "zulb", "Nr[kN]"})
+        EXPECT_FALSE(Hat(r.out, nie)) << nie << "\n" << r.out;
+}
+
+// The load sheet of drevofund at a terminal, set 2 of the example footing:
+// the factors ηg and ηa, which stand 2 pixels below the heading of the
+// factors of the load pictures, follow that heading with their fields
+// (1.50 and 1.10, as the example holds them), not inside its words.
+TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem)
+{
+    programm = DREVOFUND_BINARY;
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
+    for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B3", "1", "1", "1"}, "press \"Lastangaben\"\nregister #13 1\npress \"abbrechen\"\n"
+                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    EXPECT_TRUE(Hat(r.out, "Lastfaktoren f\xC3\xBCr Zusatzlastbilder \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)")) << r.out;
+    EXPECT_FALSE(Hat(r.out, "Lastfaktoren\xCE\xB7")) << r.out;
+}
+
+// The check parameters of drevostanz at a terminal: the lines the scrollable
+// area paints below its window ("als Schrägaufbiegung", the fatigue range
+// 100.00) are clipped as on the screen, so the buttons stand alone on their
+// row, before and after scrolling; scrolled down, the area shows them in its
+// own rows.
+TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
+{
+    programm = DREVOSTANZ_BINARY;
+    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Nachweisparameter\"\nscroll #2 0 200\nscroll #2 0 0\n"
+                                                "press \"abbrechen\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    std::string aus = r.out;  // the terminal ends its lines with CR LF
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    const std::string knoepfe = "| [abbrechen]                         [Hilfe]                         [best\xC3\xA4tigen]\n";
+    const size_t erst = aus.find(knoepfe);
+    ASSERT_NE(erst, std::string::npos) << aus;
+    const size_t unten = aus.find("|       als Schr\xC3\xA4gaufbiegung\n|     zul\xC3\xA4ssige Schwingbreite   100.00", erst);
+    ASSERT_NE(unten, std::string::npos) << aus;
+    EXPECT_NE(aus.find(knoepfe, unten), std::string::npos) << aus;
+    EXPECT_NE(aus.find(knoepfe, aus.find(knoepfe, unten) + 1), std::string::npos) << aus;
+    EXPECT_FALSE(Hat(aus, "[abbrechen] als")) << aus;
+    EXPECT_FALSE(Hat(aus, "als B\xC3\xBCgel [abbrechen]")) << aus;
+    EXPECT_FALSE(Hat(aus, "|                               100.00\n")) << aus;
+}
+
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips; the provided column
 // bars read "As1 = As2 =" with their indices beside the letters, each

@@ -37,6 +37,9 @@ std::string Slurp(const fs::path& p)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Whether the text holds the part.
+inline bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
 class DrevoLauf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,6 +99,16 @@ protected:
         r.out = Slurp(outFile);
         r.err = Slurp(errFile);
         r.transcript = Slurp(dir / "transcript.txt");
+        return r;
+    }
+
+    // The lines typed at a pseudo-terminal, each of them taken (no
+    // "refused"), the program ending with the given exit code.
+    Lauf Getippt(const std::vector<std::string>& args, const std::string& eingabe, int exitCode)
+    {
+        Lauf r = Am_Terminal(args, eingabe);
+        EXPECT_EQ(r.exitCode, exitCode) << r.out;
+        EXPECT_EQ(r.out.find("refused"), std::string::npos) << r.out;
         return r;
     }
 

@@ -311,7 +311,6 @@ std::string Balken_Mit_Nachweisen(const std::string& eigene)
            eigene + "press 5\n";
 }
 
-bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 
 } // namespace
 

@@ -23,7 +23,6 @@ protected:
     }
 };
 
-bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 
 TEST_F(DrevoTerminal, TheExampleSheetsShowTheirSymbolsAndLabelEveryButton)
 {

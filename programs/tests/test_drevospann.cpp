@@ -58,7 +58,6 @@ protected:
     }
 };
 
-bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 TEST_F(Drevospann, BadCommandLines)
 {

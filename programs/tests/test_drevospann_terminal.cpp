@@ -19,14 +19,10 @@ protected:
     // the program ends with the exit code of its last answer.
     Lauf Getippt(const std::string& eingabe, int exitCode)
     {
-        Lauf r = Am_Terminal({"P1", "31", "1"}, eingabe);
-        EXPECT_EQ(r.exitCode, exitCode) << r.out;
-        EXPECT_EQ(r.out.find("refused"), std::string::npos) << r.out;
-        return r;
+        return DrevoLauf::Getippt({"P1", "31", "1"}, eingabe, exitCode);
     }
 };
 
-bool Hat(const std::string& s, const std::string& teil) { return s.find(teil) != std::string::npos; }
 
 // A position after DIN-Fachbericht 102 with the load cases of the road
 // bridge template of the assistant.

@@ -17,7 +17,6 @@ namespace {
 const char* const Speichern = "press 8\npress 1\n";
 const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
 
-bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 class Drevostanz : public DrevoLauf {
  protected:
@@ -353,9 +352,7 @@ TEST_F(Drevostanz, DimensionFieldAndParameterSheetTypedAtATerminal) {
       "press 1\nregister #1 0\npress 100\nset #1 50\npress 3\n"
       "press 3\n?\nchoose #2 \"DIN 1045 (7.88)\"\npress 2\n"
       "press 8\npress 1\n";
-  Lauf r = Am_Terminal({"P1", "9", "7", "1"}, eingabe);
-  EXPECT_EQ(r.exitCode, 1) << r.out;
-  EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+  Lauf r = Getippt({"P1", "9", "7", "1"}, eingabe, 1);
   EXPECT_TRUE(Hat(r.out, "[ 45.0]cm")) << r.out;  // the small field, shown before it waits
   EXPECT_TRUE(Hat(r.out, "  area #2 (items 1..")) << r.out;  // what "?" names for the sheet
   DurchstanzGeometrie g{};

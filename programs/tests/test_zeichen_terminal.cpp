@@ -21,7 +21,6 @@ protected:
     }
 };
 
-bool Hat(const std::string& t, const std::string& teil) { return t.find(teil) != std::string::npos; }
 
 // The soil sheet of drevofund writes its unit kN/m³ with the sheet-font
 // byte 0xFA (code page 850 "·"): "γ [kN/m³]", "γA [kN/m³]" beside the
@@ -78,14 +77,12 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
 {
     const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
     for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+    Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
                                                  "press \"%\"\n"
                                                  "choose #18 \"\xE2\x8C\x80\"\n"      // ⌀
                                                  "press #30\n"
                                                  "press \"Abbruch\"\nja\n"
-                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     // per cent, then square centimetres, the bars by count and diameter
     // once the unit is the diameter sign, and per cent again
     const size_t prozent = r.out.find("max A [  4.00] [%] * A c");
@@ -122,11 +119,9 @@ TEST_F(ZeichenAmTerminal, APressNamesTheUnitSwitchBeforeTheUnitList)
 
     const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "position";
     for (const char* datei : {"B1_01.INP", "B1_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+    Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
                                                  "press \"%\"\n"
-                                                 "press \"cm\xC2\xB2\"\n" + ende);
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                                 "press \"cm\xC2\xB2\"\n" + ende, 0);
     const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ");
     ASSERT_NE(cm2, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", cm2), std::string::npos) << r.out;
@@ -140,14 +135,12 @@ TEST_F(ZeichenAmTerminal, APressNamesTheUnitSwitchBeforeTheUnitList)
 TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
 {
     programm = DREVOSTANZ_BINARY;
-    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Lastangaben\"\npress \"abbrechen\"\n"
+    Lauf r = Getippt({"P4", "9", "1", "1"}, "press \"Lastangaben\"\npress \"abbrechen\"\n"
                                                 "press \"Nachweisparameter\"\n"
                                                 "choose #2 \"DIN 1045-1 (7.01)\"\n"
                                                 "press \"best\xC3\xA4tigen\"\n"
                                                 "press \"Lastangaben\"\npress \"abbrechen\"\n"
-                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     const std::string flaeche = "|   zugeh\xC3\xB6rige mittl. Fl\xC3\xA4" "chenlast | \xCF\x83";  // σ
     const size_t alt = r.out.find(flaeche + "b,Ny= [  0.0000] N/mm\xC2\xB2");
     ASSERT_NE(alt, std::string::npos) << r.out;
@@ -163,14 +156,12 @@ TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
 // the grid), and the index of the load head keeps a blank before its unit.
 TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
 {
-    Lauf r = Am_Terminal({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+    Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
                                                  "press \"Rissnachweis\"\npress \"Spannungsnachw.\"\n"
                                                  "press #42\npress \"Abbruch\"\n"
                                                  "press #40\npress \"Abbruch\"\npress \"OK\"\n"
                                                  "press \"Belastung angeben\"\nregister #55 \"RISS.\"\n"
-                                                 "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                                 "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     for (const char* zeile : {"|  Beiwert k0   [Biegezwangv]", "|  Rissbreite wcal      mm",
                               "|  Beton: Faktor kz,t [1.00] Erh\xC3\xA4rtungsablauf",
                               "|  zul \xCF\x83" "b = (0.00).",  // σb
@@ -189,10 +180,8 @@ TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem
     programm = DREVOFUND_BINARY;
     const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
     for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-    Lauf r = Am_Terminal({"B3", "1", "1", "1"}, "press \"Lastangaben\"\nregister #13 1\npress \"abbrechen\"\n"
-                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    Lauf r = Getippt({"B3", "1", "1", "1"}, "press \"Lastangaben\"\nregister #13 1\npress \"abbrechen\"\n"
+                                                "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     EXPECT_TRUE(Hat(r.out, "Lastfaktoren f\xC3\xBCr Zusatzlastbilder \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)")) << r.out;
     EXPECT_FALSE(Hat(r.out, "Lastfaktoren\xCE\xB7")) << r.out;
 }
@@ -205,10 +194,8 @@ TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem
 TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 {
     programm = DREVOSTANZ_BINARY;
-    Lauf r = Am_Terminal({"P4", "9", "1", "1"}, "press \"Nachweisparameter\"\nscroll #2 0 200\nscroll #2 0 0\n"
-                                                "press \"abbrechen\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    Lauf r = Getippt({"P4", "9", "1", "1"}, "press \"Nachweisparameter\"\nscroll #2 0 200\nscroll #2 0 0\n"
+                                                "press \"abbrechen\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     std::string aus = r.out;  // the terminal ends its lines with CR LF
     aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
     const std::string knoepfe = "| [abbrechen]                         [Hilfe]                         [best\xC3\xA4tigen]\n";
@@ -234,7 +221,7 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
     programm = DREVOFUND_BINARY;
     const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "koecherfundament";
     for (const char* datei : {"B6_01.INP", "B6_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-    Lauf r = Am_Terminal({"B6", "1", "1", "1"}, "press 102\n"
+    Lauf r = Getippt({"B6", "1", "1", "1"}, "press 102\n"
                                                 "set \"obere Fugenbreite (in x-Richtung)\" 12\n"
                                                 "register #1 3\n"
                                                 "set \"As1\" 30.2\n"
@@ -244,9 +231,7 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
                                                 "choose \"Stahl\" \"BSt 500 S(B)\"\n"
                                                 "dump\n"
                                                 "press \"abbrechen\"\n"
-                                                "press 8\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+                                                "press 8\nset #6 0\npress \"OK\"\n", 0);
     for (const char* zeile :
          {"#12 float code=101 active value=\"12.0\" label=\"obere Fugenbreite (in x-Richtung)\"",
           "code=103 active value=\"100.0\" label=\"K\xC3\xB6" "cherh\xC3\xB6he \xC3\xBC" "ber Fundamet OK\"",
@@ -280,9 +265,7 @@ TEST_F(ZeichenAmTerminal, TheBarChoiceKeepsItsColumnsBehindALongPositionName)
     programm = DREVOFUND_BINARY;
     const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "fundament";
     for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
-    Lauf r = Am_Terminal({"B3", "1", "1", "1"}, "press 5\npress 45\npress 45\npress \"Ende\"\nset #6 0\npress \"OK\"\n");
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
+    Lauf r = Getippt({"B3", "1", "1", "1"}, "press 5\npress 45\npress 45\npress \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     const std::string kopf = "|  Lage der Bewehrung                   Anzahl Durch- Schnittig- vorh As erf As Kommentar\n";
     const std::string zeile = "|  (gleichm\xC3\xA4\xC3\x9Fig \xC3\xBC" "ber die Fundamentbre) [  22] [12v] ( 1v)   24.88 >   24.85 ";
     std::string aus = r.out;  // the terminal ends its lines with CR LF

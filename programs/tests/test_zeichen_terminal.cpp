@@ -214,6 +214,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 // the section drawing are named by their tooltips; the provided column
 // bars read "As1 = As2 =" with their indices beside the letters, each
 // field on its label's row with its unit after it and named by that row;
+// the largest diameter below its label "Max.Stab-" "durchmesser" by its
+// tooltip;
 // the column's concrete and steel lists stand each in its own row and are
 // named by it.
 TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
@@ -226,6 +228,7 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
                                                 "register #1 3\n"
                                                 "set \"As1\" 30.2\n"
                                                 "set \"As3 = As4 =\" 18.5\n"
+                                                "set \"Max.Stabdurchmesser\" 25\n"
                                                 "press \"der Platte\"\n"
                                                 "choose \"Beton\" \"C30/37\"\n"
                                                 "choose \"Stahl\" \"BSt 500 S(B)\"\n"
@@ -245,6 +248,9 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
           "|           As1 = As2 = [  30.2]cm\xC2\xB2 ", " As3 = As4 = [  18.5] cm\xC2\xB2 ",
           "float code=400 active value=\"  30.2\" label=\"As1 = As2 =\"",
           "float code=402 active value=\"  18.5\" label=\"As3 = As4 =\"",
+          // the largest diameter under its label, named by its tooltip
+          "|                           [25]mm ",
+          "float code=405 active value=\"25\" label=\"Max.Stabdurchmesser der St\xC3\xBCtzenbewehrung\"",
           // the materials: each list in its row, named by it
           "|   Beton    [C30/37 v] ", "|   Stahl    [BSt 500 S(B)v] ",
           "list code=100010 active value=\"C30/37\"", "label=\"Beton\"",

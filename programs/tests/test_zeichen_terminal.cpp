@@ -172,9 +172,10 @@ TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
 }
 
 // The load sheet of drevofund at a terminal, set 2 of the example footing:
-// the factors ηg and ηa, which stand 2 pixels below the heading of the
-// factors of the load pictures, follow that heading with their fields
-// (1.50 and 1.10, as the example holds them), not inside its words.
+// the global safety factors ηp … ηa (2.00, 2.00, 1.25, 1.50, 1.10, as the
+// example holds them) end their row at the foot of the register; the
+// heading of the factors of the load pictures stands on its own row below
+// it, with the image area, not inside the register on the factors' line.
 TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem)
 {
     programm = DREVOFUND_BINARY;
@@ -182,7 +183,12 @@ TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem
     for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
     Lauf r = Getippt({"B3", "1", "1", "1"}, "press \"Lastangaben\"\nregister #13 1\npress \"abbrechen\"\n"
                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
-    EXPECT_TRUE(Hat(r.out, "Lastfaktoren f\xC3\xBCr Zusatzlastbilder \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)")) << r.out;
+    std::string aus = r.out;  // the terminal ends its lines with CR LF
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    EXPECT_TRUE(Hat(aus, "\xCE\xB7r ( 1.25) \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)\n"
+                         "|                                                          Lastfaktoren f\xC3\xBCr Zusatzlastbilder\n"
+                         "|          Zusatzlastbilder "))
+        << aus;
     EXPECT_FALSE(Hat(r.out, "Lastfaktoren\xCE\xB7")) << r.out;
 }
 

@@ -238,7 +238,9 @@ void Felder_Anlegen(Arbeit& a)
     Field(a, 302, 43, 187, "%4.1f", &b.schenkelabstand, "Abstand der Bew.schenkel (bei zweischnittiger Bew.)");
     Field(a, 400, 153, 102, "%6.1f", &b.As1, nullptr);
     Field(a, 402, 153, 139, "%6.1f", &b.As3, nullptr);
-    Field(a, 405, 208, 221, "%2.0f", &b.durchmesser, nullptr);
+    // Its label "Max.Stab-" "durchmesser" stands above it, not on its line:
+    // the tooltip says it where the field is.
+    Field(a, 405, 208, 221, "%2.0f", &b.durchmesser, "Max.Stabdurchmesser der Stützenbewehrung");
     for (int code : {403, 404}) {
         const int el = Add_Single_Button_to_PS_(a.x1 + 40, a.y1 + (code == 403 ? 101 : 138), 0, code, nullptr,
                                                 &_SYMBOLIC_MORE_RASTER);

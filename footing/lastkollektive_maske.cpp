@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int BREITE = 760, HOEHE = 560;
+constexpr int BREITE = 760, HOEHE = 590;
 constexpr int WERTE = 5;  // N, H_x, H_y, M_x, M_y
 
 // Kept between openings.
@@ -244,8 +244,9 @@ Elemente Build_Sheet(Felder& f, Arbeit& a)
         Text(1, rx + 90 * i, fy + 112, eta_text[i]);
         el.eta[e] = Add_Float_to_PS_(rx + 90 * i + 24, fy + 100, 5, "%5.2f", 1, 0, &f.eta[e]);
     }
-    // Images.
-    y = y1 + 420;
+    // Images, below the register (which ends at y1 + 410): the heading of
+    // the factor table is the top line of the area.
+    y = y1 + 446;
     el.waehlen = Add_Single_Button_to_PS_(lx, y, 1, LASTMASKE_BILDER_WAEHLEN, nullptr, &_SYMBOLIC_MORE_RASTER);
     Set_Comment_to_Button_PS_(el.waehlen, "Zusatzlastbild auswählen\nund zu aktueller LK hinzufügen");
     el.verwalten = Add_Single_Button_to_PS_(lx, y + 40, 1, LASTMASKE_BILDER_VERWALTEN, nullptr, &_SYMBOLIC_MORE_RASTER);

@@ -410,6 +410,7 @@ void Name_Controls(const ScrollableViewArea& a) {
             c.room = it->size;
             break;
         }
+        if (it->name) label = it->name;
         if (label.empty()) label = Label_of(a, *it);
         c.text = label.c_str();
         c.value = value;
@@ -649,6 +650,7 @@ bool Is_Rect_Outside_View(int sx0, int sy0, int sx1, int sy1, int ax1, int ax2, 
 
 void Free_View_Area_Item(ViewAreaItem* it) {
     if (!it) return;
+    std::free(it->name);
     switch (it->kind) {
     case VAI_TEXT: case VAI_PICTURE: case VAI_ROTATED_TEXT: case VAI_CHECK_BOX:
     case VAI_RADIO_BUTTON: case VAI_CHOICE_TEXT: case VAI_HOT_ZONE: case VAI_PICTURE_LIST:

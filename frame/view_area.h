@@ -69,6 +69,7 @@ struct ViewAreaItem {
     int ownValue;
     void* selectionPtr;
     ViewAreaItem* next;
+    char* name;  // the control's name where nothing drawn beside it says it (null: the texts around it)
 };
 
 struct ScrollableViewArea {

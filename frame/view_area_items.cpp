@@ -275,6 +275,13 @@ void Set_Second_Text_of_Last_View_Area_Item(int index, const char* text) {
     it->text2 = Copy(text);
 }
 
+void Set_Name_of_Last_View_Area_Item(int index, const char* name) {
+    ScrollableViewArea* a = View_Area_Slot(index);
+    if (!a || !a->lastItem) return;
+    std::free(a->lastItem->name);
+    a->lastItem->name = Copy(name);
+}
+
 void Set_Hot_Zone_Caption(int index, const char* text, int font, int colour) {
     ViewAreaItem* it = Last_Of(index, {VAI_HOT_ZONE});
     if (!it) return;

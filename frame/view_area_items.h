@@ -50,6 +50,11 @@ void Add_Picture_Button_to_View_Area(int index, int x, int y, int width, int hei
 
 void Set_Callback_of_Last_View_Area_Item(int index, ViewAreaChangeFct routine);
 void Set_Second_Text_of_Last_View_Area_Item(int index, const char* text);  // offered
+// The name of the control added last (a field, hot zone, switch, list):
+// the sheet lists it and a command chooses it by this name in place of the
+// texts drawn around it.  For a control that a picture labels, or whose
+// drawn text is shortened to fit; nothing is drawn.  Null: the texts again.
+void Set_Name_of_Last_View_Area_Item(int index, const char* name);
 void Set_Hot_Zone_Caption(int index, const char* text, int font, int colour);  // offered
 void Set_Hot_Zone_Cursor(int index, int cursor);
 void Set_Check_Images_of_View_Area(int index, int onImage, int offImage);  // offered

@@ -210,7 +210,20 @@ int Zeichne_Feld(int area, NadMaterialseite* s, const Feld& f, int y, bool decku
 }
 
 // ---------------------------------------------------------------------------
-// Load-factor page: the picture carries the labels.
+// Load-factor page: the picture carries the labels; each field is named by
+// what the picture writes beside it (situation, kind of action or category,
+// and the factor).
+
+const char* const SITUATION_TEXT[NAD_ANZAHL_SITUATIONEN] = {
+    "st\204ndig/vor\201bergehend", "au\341ergew\224hnlich", "Erdbeben", "Gebrauchstauglichkeit/Erm\201dung"};
+
+std::string Name_Teilsicherheitsfaktor(int situation, int art, int i) {
+  return std::string(SITUATION_TEXT[situation]) + ": " + Nad_Einwirkungsart_Text[art] + (i ? " \300F,inf" : " \300F,sup");
+}
+
+std::string Name_Kombinationsbeiwert(int kategorie, int i) {
+  return std::string(Nad_Kategorie_Text[kategorie]) + " \270" + static_cast<char>('0' + i);
+}
 
 int Lastzeile_y(int situation, int art) {
   static const int start[NAD_ANZAHL_SITUATIONEN] = {94, 339, 583, 831};
@@ -306,6 +319,8 @@ void Draw_NAD_Dokumentliste(int area, int scrollen) {
     Add_Text_to_View_Area(area, 37, y + 14, Fit_NAD_Name(d->name), FETT,
                           d->art == NAD_ART_EINGEBAUT ? eingebaut : schwarz, 0);
     Add_Hot_Zone_to_View_Area(area, 2, y - 2, 220, y + 22, zeile + 1, &modul.gewaehlt);
+    // The row shows the name cut to its width; it is chosen by the whole.
+    Set_Name_of_Last_View_Area_Item(area, d->name);
   }
   // The document shown reads as chosen until the next click.
   modul.gewaehlt = aktive_zeile + 1;
@@ -358,15 +373,19 @@ void Draw_NAD_Lastseite(int area) {
   for (int s = 0; s < NAD_ANZAHL_SITUATIONEN; ++s)
     for (int a = 0; a < NAD_ANZAHL_EINWIRKUNGSARTEN; ++a) {
       if (!Lastzeile_gezeigt(s, a)) continue;
-      for (int i = 0; i < 2; ++i)
+      for (int i = 0; i < 2; ++i) {
         Add_Float_to_View_Area(area, i ? 321 : 262, Lastzeile_y(s, a), &l->teilsicherheitsfaktoren[s][a][i],
                                "%5.2f", 0x1000, _BLACK_CI, &modul.editierbar);
+        Set_Name_of_Last_View_Area_Item(area, Name_Teilsicherheitsfaktor(s, a, i).c_str());
+      }
     }
   for (int k = 0; k < NAD_ANZAHL_KATEGORIEN; ++k) {
     const int y = 1083 + 22 * (k + (k >= 3) + (k >= 6));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
       Add_Float_to_View_Area(area, 231 + 50 * i, y, &l->kombinationsbeiwerte[k][i], "%4.2f", 0x1000, _BLACK_CI,
                              &modul.editierbar);
+      Set_Name_of_Last_View_Area_Item(area, Name_Kombinationsbeiwert(k, i).c_str());
+    }
   }
 }
 

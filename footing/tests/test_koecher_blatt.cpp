@@ -293,3 +293,22 @@ TEST_F(KoecherBlatt, ColumnMaterialListsStandInTheirRows)
     EXPECT_STREQ(c.name, "LC30/33");
     EXPECT_EQ(stuetzendaten.werkstoff.betonindex, BETONINDEX_NEU_ERSTER + 4);
 }
+
+// The largest bar diameter of tab 4 has its label "Max.Stab-" "durchmesser"
+// above it: a script sets it by that name (its tooltip), 25 mm stored as
+// 0.025 m; a diameter under 6 mm is refused at OK on that field.
+TEST_F(KoecherBlatt, TheLargestBarDiameterIsSetByItsLabel)
+{
+    Script("register #1 3\nset \"Max.Stabdurchmesser\" 25\ndump\npress 1002\n");
+    EXPECT_EQ(Edit_Koecher(), 1) << Transcript();
+    const std::string t = Transcript();
+    EXPECT_FALSE(Enthaelt(t, "! refused")) << t;
+    EXPECT_TRUE(Enthaelt(t, "#30 float code=405 active value=\"25\" label=\"Max.Stabdurchmesser der Stützenbewehrung\""))
+        << t;
+    EXPECT_DOUBLE_EQ(koecherdaten.stabdurchmesser_max, 0.025);
+
+    Script("register #1 3\nset \"Max.Stab\" 5\npress 1002\nok\npress 1000\n");
+    EXPECT_EQ(Edit_Koecher(), 0) << Transcript();
+    EXPECT_TRUE(Enthaelt(Transcript(), "Stabdurchmesser < 6 mm nicht zulässig")) << Transcript();
+    EXPECT_DOUBLE_EQ(koecherdaten.stabdurchmesser_max, 0.025);
+}

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -34,6 +35,14 @@ protected:
         const size_t p = t.rfind(key);
         if (p == std::string::npos) return "";
         return t.substr(p, t.find('\n', p) - p);
+    }
+    // The position's two load images "Kran" (number 0) and "Silo" (1).
+    static void Zwei_Bilder()
+    {
+        fundamentlasten.bilder.resize(2);
+        std::strcpy(fundamentlasten.bilder[0].name, "Kran");
+        std::strcpy(fundamentlasten.bilder[1].name, "Silo");
+        fundamentlasten.bilder[1].nummer = 1;
     }
     // What the last listing of the sheet shows on the screen (the lines
     // before its element list).
@@ -184,10 +193,7 @@ TEST_F(Lastmaske, HorizontalLoadSwitchOnlyForACentricColumn)
 
 TEST_F(Lastmaske, AttachingAnImageKeepsTheFactorsOfTheOthers)
 {
-    fundamentlasten.bilder.resize(2);
-    std::strcpy(fundamentlasten.bilder[0].name, "Kran");
-    std::strcpy(fundamentlasten.bilder[1].name, "Silo");
-    fundamentlasten.bilder[1].nummer = 1;
+    Zwei_Bilder();
     Lastkollektiv& k = fundamentlasten.kollektive[0];
     k.bilder = {0};
     k.faktoren[0] = {1.2};
@@ -346,4 +352,36 @@ TEST_F(Lastmaske, DirectionPicturesAreShipped)
         EXPECT_EQ(kopf[18] | kopf[19] << 8, 160) << name;  // width
         EXPECT_EQ(kopf[22] | kopf[23] << 8, 110) << name;  // height
     }
+}
+
+// Set 2's global safety factors stand at the foot of the register, the
+// image area below it: its headings "Zusatzlastbilder" and "Lastfaktoren
+// für Zusatzlastbilder" on one line under the register, the column heads
+// "Lastbild-" "nummer" and gamma_F under that, the factor rows under them.
+// Before, the factor heading stood inside the register on the line of the
+// factors eta_g and eta_a.
+TEST_F(Lastmaske, TheImageHeadingsStandBelowTheFactorsOfSetTwo)
+{
+    Zwei_Bilder();
+    Lastkollektiv& k = fundamentlasten.kollektive[0];
+    k.bilder = {0, 1};
+    for (auto& f : k.faktoren) f = {1.2, 0.9};
+    ASSERT_EQ(Edit("register #13 1\ndump\npress 1000\n"), 0);
+    // The rows of the grid from the one of the factors eta, blanks trimmed.
+    std::istringstream bild(Bildschirm());
+    std::vector<std::string> zeilen;
+    for (std::string z; std::getline(bild, z);) {
+        if (zeilen.empty() && z.find("\301a ( 1.10)") == std::string::npos) continue;
+        const size_t a = z.find_first_not_of("| "), e = z.find_last_not_of(' ');
+        zeilen.push_back(a == std::string::npos ? "" : z.substr(a, e - a + 1));
+    }
+    ASSERT_GE(zeilen.size(), 4u) << Bildschirm();
+    EXPECT_EQ(zeilen[0], "My  [    0.00]          \301p ( 2.00) \301c ( 2.00)  \301r ( 1.25) \301g ( 1.50) \301a ( 1.10)")
+        << Bildschirm();
+    EXPECT_EQ(zeilen[1], "Lastfaktoren f\201r Zusatzlastbilder") << Bildschirm();
+    EXPECT_EQ(zeilen[2].find("Zusatzlastbilder"), 0u) << Bildschirm();
+    EXPECT_NE(zeilen[2].find(" Lastbild-   \300F"), std::string::npos) << Bildschirm();
+    EXPECT_NE(zeilen[3].find("nummer"), std::string::npos) << Bildschirm();
+    EXPECT_EQ(zeilen[4].find("2 Silo"), 0u) << Bildschirm();
+    EXPECT_NE(zeilen[4].find("1.20"), std::string::npos) << Bildschirm();
 }

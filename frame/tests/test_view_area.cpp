@@ -249,6 +249,31 @@ TEST_F(ViewArea, ARowIsNamedByTheCaptionCentredOnIt) {
     EXPECT_NE(t.find("    2 [Kriecherzeugende Lasten]\n"), std::string::npos) << t;
 }
 
+// A control given a name is listed by it in place of the texts around it
+// (a field on a picture, a row whose text is cut to its width), which is
+// what a command names it by; a name taken back gives the texts again.
+TEST_F(ViewArea, ANamedControlIsListedByItsName) {
+    int wahl = 0, an = 1;
+    double wert = 1.35;
+    const int a = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
+    Add_Hot_Zone_to_View_Area(a, 2, 5, 200, 29, 1, &wahl);
+    Add_Text_to_View_Area(a, 37, 20, "Kopie von EC-S...", 0x1000, 0, 0);
+    Add_Hot_Zone_to_View_Area(a, 2, 30, 200, 54, 2, &wahl);
+    Set_Name_of_Last_View_Area_Item(a, "Kopie von EC-Standardp...");
+    Add_Text_to_View_Area(a, 37, 45, "Kopie von EC-S...", 0x1000, 0, 0);
+    Add_Float_to_View_Area(a, 100, 80, &wert, "%5.2f", 0x1000, 0, &an);
+    Set_Name_of_Last_View_Area_Item(a, "Wohnr\204ume \2700");
+    Add_Text_to_View_Area(a, 20, 110, "k", 0x1000, 0, 0);
+    Add_Float_to_View_Area(a, 100, 110, &wert, "%5.2f", 0x1000, 0, &an);
+    Set_Name_of_Last_View_Area_Item(a, "anders");
+    Set_Name_of_Last_View_Area_Item(a, nullptr);
+    const std::string t = Listed(a);
+    EXPECT_NE(t.find("    1 [Kopie von EC-S...]\n    2 [Kopie von EC-Standardp...]\n"
+                     "    3 [ 1.35] \"Wohnr\204ume \2700\"\n    4 [ 1.35] \"k\"\n"),
+              std::string::npos)
+        << t;
+}
+
 // A field is named by the texts before it as the sheet's grid shows them:
 // an index (one word of the small font a pixel lower, right after its
 // symbol, as the punching parameters draw "a" "s,x" "=") follows its

@@ -132,9 +132,91 @@ TEST_F(NadEditor, TheListMarksTheDocumentShownAndTakesOneByItsName) {
   EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
   const size_t erst = t.find("> dump\n"), dann = t.rfind("> dump\n");
   ASSERT_NE(erst, dann);
-  // The names as the list fits them into its rows.
-  EXPECT_NE(t.find("    1 [EC-Standardpar...]\n    2 [Kopie von EC-S...] *\n", erst), std::string::npos) << t;
-  EXPECT_NE(t.find("    1 [EC-Standardpar...] *\n    2 [Kopie von EC-S...]\n", dann), std::string::npos) << t;
+  // The rows show the names as the list fits them into its width, the
+  // items the whole names they are chosen by.
+  EXPECT_NE(t.find("|      EC-Standardpar...", erst), std::string::npos) << t;
+  EXPECT_NE(t.find("|      Kopie von EC-S...", erst), std::string::npos) << t;
+  EXPECT_NE(t.find("    1 [EC-Standardparameter]\n    2 [Kopie von EC-Standardp...] *\n", erst), std::string::npos) << t;
+  EXPECT_NE(t.find("    1 [EC-Standardparameter] *\n    2 [Kopie von EC-Standardp...]\n", dann), std::string::npos) << t;
+}
+
+// The shipped database holds the German annex under its whole name, which
+// the list cuts to "DIN EN 1992-1-..." for its width: the whole name
+// chooses it, and so does its beginning; the cut text is no name of it.
+TEST_F(NadEditor, TheListTakesADocumentByItsWholeName) {
+  std::filesystem::copy_file(std::string(DREVO_SOURCE_DIR) + "/data/DRAM/NADs-EC2.DEF", datenbank());
+  struct Fall {
+    const char* befehl;
+    bool genommen;
+  } faelle[] = {
+      {"choose #3 \"DIN EN 1992-1-1/NA\"", true},
+      {"choose #3 2", true},
+      {"choose #3 \"DIN EN 1992\"", true},
+      {"choose #3 \"DIN EN 1992-1-...\"", false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.befehl);
+    Orvi_Test_Reset_();
+    Free_NAD_Datenbank();
+    std::string t = lauf(std::string(f.befehl) + "\nclose\npress 1\n");
+    EXPECT_STREQ(Get_NAD_Name(), f.genommen ? "DIN EN 1992-1-1/NA" : "EC-Standardparameter") << t;
+    EXPECT_EQ(t.find("! refused") == std::string::npos, f.genommen) << t;
+    EXPECT_NE(t.find("|      DIN EN 1992-1-...\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("    2 [DIN EN 1992-1-1/NA]"), std::string::npos) << t;
+    if (f.genommen) {
+      EXPECT_NE(t.find("DIN EN 1992-1-1/NA übernommen!"), std::string::npos) << t;
+    }
+  }
+}
+
+// The load-factor page: the picture writes the labels, so each field is
+// named by the situation, the kind of action or category and the factor;
+// a script sets every group by these names, and a row that the situation
+// does not show has no name.
+TEST_F(NadEditor, TheLoadFactorsAreSetByTheNamesOfTheirRows) {
+  struct Gamma {
+    const char* name;
+    int situation, art, i;
+    const char* wert;
+  } gammas[] = {
+      {"st\204ndig/vor\201bergehend: st\204ndige Lasten \300F,sup", 0, 0, 0, "1.40"},
+      {"st\204ndig/vor\201bergehend: ver\204nderliche Lasten \300F,inf", 0, 1, 1, "0.10"},
+      {"au\341ergew\224hnlich: au\341ergew\224hnliche Einwirkungen \300F,inf", 1, 5, 1, "0.90"},
+      {"Erdbeben: Erdbeben \300F,sup", 2, 6, 0, "1.10"},
+      {"Gebrauchstauglichkeit/Erm\201dung: Vorspannung \300F,inf", 3, 4, 1, "0.95"},
+  };
+  struct Psi {
+    const char* name;
+    int kategorie, i;
+    const char* wert;
+  } psis[] = {
+      {"Wohn-, B\201ror\204ume \2700", 0, 0, "0.75"},
+      {"Temperatur \2701", 9, 1, "0.55"},
+      {"sonstige Einwirkungen \2702", 11, 2, "0.45"},
+  };
+  std::string skript = KOPIE + LASTSEITE;
+  for (const Gamma& g : gammas) skript += "set #6 \"" + std::string(g.name) + "\" " + g.wert + "\n";
+  for (const Psi& p : psis) skript += "set #6 \"" + std::string(p.name) + "\" " + p.wert + "\n";
+  skript += "set #6 \"st\204ndig/vor\201bergehend: Erdbeben \300F,sup\" 2\ndump\n" + ENDE + "press \"nein\"\npress 1\n";
+  std::string t = lauf(skript);
+  NadDokument* kopie = Get_NAD_Dokument();
+  ASSERT_EQ(kopie, dokument(1)) << t;
+  for (const Gamma& g : gammas)
+    EXPECT_DOUBLE_EQ(kopie->lastfaktoren.teilsicherheitsfaktoren[g.situation][g.art][g.i], std::atof(g.wert)) << g.name;
+  for (const Psi& p : psis)
+    EXPECT_DOUBLE_EQ(kopie->lastfaktoren.kombinationsbeiwerte[p.kategorie][p.i], std::atof(p.wert)) << p.name;
+  // Situation 0 has no row of earthquakes: refused, nothing set.
+  EXPECT_NE(t.find("! refused (no item \"st\204ndig/vor\201bergehend: Erdbeben"), std::string::npos) << t;
+  EXPECT_EQ(t.find("! refused"), t.rfind("! refused")) << t;
+  EXPECT_DOUBLE_EQ(kopie->lastfaktoren.teilsicherheitsfaktoren[0][6][0], 0.0);
+  // The dump lists each field with its name.
+  EXPECT_NE(t.find("    1 [ 1.40] \"st\204ndig/vor\201bergehend: st\204ndige Lasten \300F,sup\"\n"
+                   "    2 [ 1.00] \"st\204ndig/vor\201bergehend: st\204ndige Lasten \300F,inf\"\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("    80 [0.45] \"sonstige Einwirkungen \2702\"\n"), std::string::npos) << t;
+  // The built-in document keeps the standard values.
+  EXPECT_DOUBLE_EQ(dokument(0)->lastfaktoren.teilsicherheitsfaktoren[0][0][0], 1.35);
 }
 
 TEST_F(NadEditor, TheSaveButtonFollowsTheModifiedFlag) {

@@ -14,6 +14,12 @@ const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
 // A rectangle 30 x 20 with edge distances 3 entered on the geometry sheet.
 const char* const Rechteck = "press 1\nset #8 30\nset #10 20\nset #24 3\nset #27 3\npress 1\n";
 
+// A beam b/h = 30/50 cm, edge distances 5 cm, EN 1992-1-1 with C30/37, one
+// design row M = 150 kNm.
+const char* const Balken_EN = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                              "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
+                              "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n";
+
 class DrevoEinachsig : public DrevoLauf {
 protected:
     fs::path Inp() const { return dir / "B1_07.INP"; }
@@ -408,10 +414,7 @@ TEST_F(DrevoEinachsig, ACheckSwitchedOnWithNothingToCheckSaysSo)
 // and the row was flagged "max. Bewehrung !".
 TEST_F(DrevoEinachsig, AMaximumAreaOfZeroNeverCapsTheDesign)
 {
-    const std::string script = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
-                               "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
-                               "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n"
-                               "press 3\nset #32 1\npress 19\npress 5\n";
+    const std::string script = std::string(Balken_EN) + "press 3\nset #32 1\npress 19\npress 5\n";
     Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
@@ -468,4 +471,34 @@ TEST_F(DrevoEinachsig, AMaximumOfZeroReadsAsTheWholeSectionUnderDin1045)
                        "   \210  min \306\316\\0\316r = 0.00%,\n"),
               std::string::npos)
         << oli;
+}
+
+// The national-annex dialog of an EN 1992-1-1 beam by script alone: the
+// German annex of the shipped database is chosen by its whole name (the
+// list shows it cut to "DIN EN 1992-1-..."), two of its load factors are
+// set by the names of their rows, the save question is answered yes. The
+// database holds the values, the document names the annex in full.
+TEST_F(DrevoEinachsig, TheNationalAnnexAndItsLoadFactorsAreSetByTheirNames)
+{
+    fs::create_directories(dir / "dram");
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF", dir / "dram" / "NADs-EC2.DEF");
+    env["DRAM"] = (dir / "dram").string();
+    const std::string script = std::string(Balken_EN) + "press 3\npress 838\n"
+                               "choose #3 \"DIN EN 1992-1-1/NA\"\n"
+                               "set #6 \"st\204ndig/vor\201bergehend: st\204ndige Lasten \300F,sup\" 1.40\n"
+                               "set #6 \"Wohn-, B\201ror\204ume \2700\" 0.75\n"
+                               "close\npress 1\npress 19\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "(aktuell: DIN EN 1992-1-1/NA)")) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_TRUE(Hat(oli, "Nationaler Anhang: DIN EN 1992-1-1/NA\n")) << oli;
+    // The annex's record: gamma_G,sup 1.35 -> 1.40 (first pair of the
+    // permanent and transient situation), psi_0 of category A 0.70 -> 0.75.
+    const std::string db = Slurp(dir / "dram" / "NADs-EC2.DEF");
+    const size_t satz = db.find("\n#NAD\n 16 \256DIN EN 1992-1-1/NA\257\n");
+    ASSERT_NE(satz, std::string::npos) << db;
+    EXPECT_NE(db.find(" Lastfaktoren 1\n 1.40 1.00\n 1.50 0.00\n", satz), std::string::npos) << db;
+    EXPECT_NE(db.find("\n 0.75 0.50 0.30\n 0.70 0.70 0.60\n", satz), std::string::npos) << db;
 }

@@ -172,9 +172,10 @@ TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
 }
 
 // The load sheet of drevofund at a terminal, set 2 of the example footing:
-// the factors ηg and ηa, which stand 2 pixels below the heading of the
-// factors of the load pictures, follow that heading with their fields
-// (1.50 and 1.10, as the example holds them), not inside its words.
+// the global safety factors ηp … ηa (2.00, 2.00, 1.25, 1.50, 1.10, as the
+// example holds them) end their row at the foot of the register; the
+// heading of the factors of the load pictures stands on its own row below
+// it, with the image area, not inside the register on the factors' line.
 TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem)
 {
     programm = DREVOFUND_BINARY;
@@ -182,7 +183,12 @@ TEST_F(ZeichenAmTerminal, TheFootingLoadFactorsStandApartFromTheHeadingAboveThem
     for (const char* datei : {"B3_01.INP", "B3_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
     Lauf r = Getippt({"B3", "1", "1", "1"}, "press \"Lastangaben\"\nregister #13 1\npress \"abbrechen\"\n"
                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
-    EXPECT_TRUE(Hat(r.out, "Lastfaktoren f\xC3\xBCr Zusatzlastbilder \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)")) << r.out;
+    std::string aus = r.out;  // the terminal ends its lines with CR LF
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    EXPECT_TRUE(Hat(aus, "\xCE\xB7r ( 1.25) \xCE\xB7g ( 1.50) \xCE\xB7" "a ( 1.10)\n"
+                         "|                                                          Lastfaktoren f\xC3\xBCr Zusatzlastbilder\n"
+                         "|          Zusatzlastbilder "))
+        << aus;
     EXPECT_FALSE(Hat(r.out, "Lastfaktoren\xCE\xB7")) << r.out;
 }
 
@@ -214,6 +220,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 // the section drawing are named by their tooltips; the provided column
 // bars read "As1 = As2 =" with their indices beside the letters, each
 // field on its label's row with its unit after it and named by that row;
+// the largest diameter below its label "Max.Stab-" "durchmesser" by its
+// tooltip;
 // the column's concrete and steel lists stand each in its own row and are
 // named by it.
 TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
@@ -226,6 +234,7 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
                                                 "register #1 3\n"
                                                 "set \"As1\" 30.2\n"
                                                 "set \"As3 = As4 =\" 18.5\n"
+                                                "set \"Max.Stabdurchmesser\" 25\n"
                                                 "press \"der Platte\"\n"
                                                 "choose \"Beton\" \"C30/37\"\n"
                                                 "choose \"Stahl\" \"BSt 500 S(B)\"\n"
@@ -245,6 +254,9 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
           "|           As1 = As2 = [  30.2]cm\xC2\xB2 ", " As3 = As4 = [  18.5] cm\xC2\xB2 ",
           "float code=400 active value=\"  30.2\" label=\"As1 = As2 =\"",
           "float code=402 active value=\"  18.5\" label=\"As3 = As4 =\"",
+          // the largest diameter under its label, named by its tooltip
+          "|                           [25]mm ",
+          "float code=405 active value=\"25\" label=\"Max.Stabdurchmesser der St\xC3\xBCtzenbewehrung\"",
           // the materials: each list in its row, named by it
           "|   Beton    [C30/37 v] ", "|   Stahl    [BSt 500 S(B)v] ",
           "list code=100010 active value=\"C30/37\"", "label=\"Beton\"",

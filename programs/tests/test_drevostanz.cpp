@@ -158,6 +158,80 @@ TEST_F(Drevostanz, GeometrySheetVisualCheckAndSave) {
   EXPECT_DOUBLE_EQ(g.b_x[0], 0.5);
 }
 
+// Ending with saving runs the check only when the document beside the file
+// is not the design of the data saved.  Computed and saved straight after:
+// the compute's document is kept (older than the input file, its view still
+// there).  Reopened and ended unchanged, also with the load sheet confirmed
+// as it was: the document stays byte for byte and in its time.  The check
+// runs for a changed load, for a partial factor of the free design situation
+// changed after the compute (the file does not hold the factors; reopened,
+// the situation's factors are those of the persistent one again), for a new
+// position title, and after a compute of a session left without saving;
+// each time the document shows what is saved and the old view is gone.
+TEST_F(Drevostanz, SaveRunsTheCheckOnlyWhenTheDocumentIsNotTheDesignOfTheData) {
+  using namespace std::chrono_literals;
+  const fs::path ansicht = dir / "P1_07.OLI.html", titel = dir / "P1_07.TXT";
+  std::ofstream(titel, std::ios::binary) << "7:Stuetze A/1\n";
+  Schreibe(Datensatz(905.34));
+  Lauf r = Typ("9", std::string("press 5\n") + Speichern);
+  ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_LE(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+  EXPECT_TRUE(fs::exists(ansicht));
+
+  const std::string dokument = Slurp(Oli());
+  for (const char* vorher : {"", "press 4\npress 3\n"}) {
+    SCOPED_TRACE(vorher);
+    const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
+    fs::last_write_time(Inp(), alt);
+    fs::last_write_time(Oli(), alt - 10s);
+    r = Typ("9", std::string(vorher) + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(fs::last_write_time(Oli()), alt - 10s);
+    EXPECT_EQ(Slurp(Oli()), dokument);
+    EXPECT_TRUE(fs::exists(ansicht));
+  }
+
+  // Each case starts with the document older than the input file, as a
+  // save leaves it, unless it follows a compute left without saving.
+  const std::string gamma_c = " Materialsicherheitsbeiwerte \xC0╬\\c╬r = ";
+  const std::string speichern = Speichern, verwerfen = Verwerfen;
+  struct Fall {
+    const char* was;
+    const char* titel;
+    bool zurueck;
+    std::string script;
+    int exitCode;
+    std::string zeile;
+  } const faelle[] = {
+      {"a changed load", nullptr, true, "press 4\nset #5 650\npress 3\n" + speichern, 1, "  V╬\\Ed╬r = 650.00 kN\n"},
+      {"a new title", "7:Stuetze B/2\n", true, speichern, 1, " POS. 7: Stuetze B/2\n"},
+      {"a compute left without saving", nullptr, true, "press 4\nset #5 777\npress 3\npress 5\n" + verwerfen, 0,
+       "  V╬\\Ed╬r = 777.00 kN\n"},
+      {"the saved position after it", nullptr, false, speichern, 1, "  V╬\\Ed╬r = 650.00 kN\n"},
+      {"a free situation's factor changed after the compute", nullptr, true,
+       "press 4\nchoose #43 \"frei\"\nset #47 1.35\npress 3\npress 5\npress 4\nset #47 1.40\npress 3\n" + speichern, 1,
+       gamma_c + "1.40, "},
+      {"the free situation reopened", nullptr, true, "ok\n" + speichern, 1, gamma_c + "1.50, "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.titel) std::ofstream(titel, std::ios::binary) << f.titel;
+    if (f.zurueck) {
+      const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
+      fs::last_write_time(Inp(), alt);
+      fs::last_write_time(Oli(), alt - 10s);
+    }
+    const fs::file_time_type vorher = fs::last_write_time(Oli());
+    r = Typ("9", f.script);
+    EXPECT_EQ(r.exitCode, f.exitCode) << r.err << r.transcript;
+    EXPECT_GT(fs::last_write_time(Oli()), vorher);
+    EXPECT_TRUE(Hat(Slurp(Oli()), f.zeile)) << f.zeile << Slurp(Oli());
+    if (f.exitCode == 1) {
+      EXPECT_FALSE(fs::exists(ansicht));
+    }
+  }
+}
+
 // The guard stands beside the input file while a calculation runs and is
 // gone after it: the input file is never written in place, even when it is
 // write-protected.  A guard that a run which did not come back left beside

@@ -416,6 +416,46 @@ TEST_F(Drevostanz, ParameterSheetChosenByTextAndNumber) {
   EXPECT_DOUBLE_EQ(p.beta, 1.25);
 }
 
+// The number items of the check-parameter sheet are listed with the unit
+// the sheet shows after them, and a value typed into one is still taken as
+// the number alone.  The values are the defaults of the position (DIN 1045-1,
+// C25/30, the old steel grade BSt 500 S): a_s,x = 19.50 and a_s,y = 19.00
+// cm²/m, a stress range of 100 MN/m², bent-up bars at 60°, the strut angle
+// 30°; the free grades start from C25/30 (f_ck = 25 MN/m², ρ 2200 kg/m³)
+// and BSt 500 S (f_tk = 550 MN/m², ε_su = 5 ‰, E_s = 210000 MN/m²).
+TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
+  struct Fall {
+    const char* was;
+    const char* wahl;
+    std::vector<std::string> zeilen;
+  } const faelle[] = {
+      {"the defaults", "",
+       {"[ 19.50] cm²/m \"as,x =\"\n", "[ 19.00] cm²/m \"as,y =\"\n",
+        "[ 100.00] MN/m² \"zulässige Schwingbreite\"\n"}},
+      {"bent-up bars, a given strut angle", "choose #2 \"als Schrägaufbiegung\"\nchoose #2 \"vorgegeben\"\n",
+       {"[60.0] ° \"Neigungswinkel \xBA =\"\n", "[30.0] ° \"\xB0 =\"\n"}},
+      {"free grades", "choose #2 \"Betongüte\" \"frei\"\nchoose #2 \"Stahlgüte\" \"frei\"\n",
+       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2 - -\"\n",
+        "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n", "[   5.000] \x89 \"\xBEsu\"\n",
+        "[210000.0] MN/m² \"Es\"\n"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Schreibe(Datensatz(905.34));
+    Lauf r = Typ("9", std::string("press 3\n") + f.wahl + "dump\npress 1\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    for (const std::string& z : f.zeilen) EXPECT_TRUE(Hat(r.transcript, z)) << z << r.transcript;
+  }
+  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\npress 2\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
+  EXPECT_DOUBLE_EQ(p.a_s_x, 20.5e-4);
+}
+
 // The same sheets typed at a terminal: the dimension button opens its small
 // field, which waits for the person's "set #1 50" (the geometry sheet had
 // refused it, the field being gone), and the parameter sheet switches to

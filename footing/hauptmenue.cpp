@@ -3,7 +3,6 @@
 #include "footing/berechnung.h"
 #include "footing/boden_blatt.h"
 #include "footing/definitionen_fund.h"
-#include "footing/dokumentstand.h"
 #include "footing/fundamentpiktogramm.h"
 #include "footing/fundamentplatte_blatt.h"
 #include "footing/globale_einstellungen.h"
@@ -18,11 +17,13 @@
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
+#include "slabtools/dokumentstand.h"
 #include "slabtools/programmende.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 int Hauptmenue_Folgeaktion = 0;
 
@@ -47,6 +48,9 @@ struct Knopf {
 };
 
 int knopf_koecher = 0;
+
+// What the data in memory write into the project file.
+std::string Projekttext() { return Get_Geschriebener_Text([](FILE* f) { return Write_Projektdatei(f); }); }
 
 void Zeichne_Menue()
 {
@@ -180,13 +184,14 @@ int Start_Fundamentprogramm(int argc, char** argv)
     // A project file that cannot be read ends the session: it is never
     // replaced by the defaults.
     if (Load_Projektdatei_Start() != EINGABE_WEITER) Ende(0);
-    const Dokumentstand dokument = Get_Dokumentstand_Start(sicherung_da);
+    const std::string projekt = Projekttext();
+    const Dokumentstand dokument = Get_Dokumentstand_Start(sicherung_da, projekt, projekt, Is_Dokumentkopf_Fundament);
     Berechnung_Veraltet = 1;
     Init_Definitionen_Fund();
     if (Run_Hauptmenue_Fundament() != HAUPTMENUE_SPEICHERN) Ende(0);
     // Reopened and left unchanged: the document beside the file is the
     // design of what is saved.
-    if (Berechnung_Veraltet && Is_Dokument_Der_Eingabe(dokument)) Berechnung_Veraltet = 0;
+    if (Berechnung_Veraltet && Is_Dokument_Der_Eingabe(dokument, Projekttext())) Berechnung_Veraltet = 0;
     if (Berechnung_Veraltet) {
         Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
         Calc_Fundament();

@@ -60,10 +60,12 @@ int Text(int x, int y, const char* text, int font, int* zustand) {
   return Get_Textbreite_Font(text, font);
 }
 
-std::string Format(int W, int D) {
+// The field's format; a unit is written after the value, so that the field
+// is named with it.
+std::string Format(int W, int D, const char* einheit) {
   char f[32];
   std::snprintf(f, sizeof f, "%%%d.%df", W, D);
-  return f;
+  return einheit && *einheit ? std::string(f) + " " + einheit : std::string(f);
 }
 
 }  // namespace
@@ -165,7 +167,7 @@ int Add_Auswahlliste(int x, int y, const char* const* texte, const int* farben, 
   return zeichen * 8 + 33;
 }
 
-int Add_Zahlfeld_Einheit(int x, int y, double* wert, double faktor, int W, int D, int* zustand) {
+int Add_Zahlfeld_Einheit(int x, int y, double* wert, double faktor, int W, int D, int* zustand, const char* einheit) {
   if (!Bereich()) return 0;
   if (faktor != 1.0) Add_Umrechnung(wert, faktor);
   const int z = zustand ? *zustand : 0;
@@ -177,25 +179,27 @@ int Add_Zahlfeld_Einheit(int x, int y, double* wert, double faktor, int W, int D
     Add_Filled_Rect_to_View_Area(Get_Seitenbereich(), x, y + 5, x + 8 * W + 14, y - 13,
                                  Nearest_RGB_Color_(220, 220, 0));
   }
-  Add_Float_to_View_Area(Get_Seitenbereich(), x + 7, y, wert, Format(W, D).c_str(), schrift, farbe, Aktiv(z == 1));
+  Add_Float_to_View_Area(Get_Seitenbereich(), x + 7, y, wert, Format(W, D, einheit).c_str(), schrift, farbe,
+                         Aktiv(z == 1));
   return W * 8 + 15;
 }
 
-int Add_Zahlfeld(int x, int y, double* wert, int W, int D, int* zustand) {
-  return Add_Zahlfeld_Einheit(x, y, wert, 1.0, W, D, zustand);
+int Add_Zahlfeld(int x, int y, double* wert, int W, int D, int* zustand, const char* einheit) {
+  return Add_Zahlfeld_Einheit(x, y, wert, 1.0, W, D, zustand, einheit);
 }
 
-int Add_Zahlfeld_Bereich(int x, int y, double* wert, int W, int D, double min, double max, int* zustand) {
+int Add_Zahlfeld_Bereich(int x, int y, double* wert, int W, int D, double min, double max, int* zustand,
+                         const char* einheit) {
   if (!Bereich()) return 0;
   Add_Wertebereich(wert, min, max);
-  Add_Float_to_View_Area(Get_Seitenbereich(), x + 7, y, wert, Format(W, D).c_str(), schrift, Farbe(zustand),
+  Add_Float_to_View_Area(Get_Seitenbereich(), x + 7, y, wert, Format(W, D, einheit).c_str(), schrift, Farbe(zustand),
                          Aktiv(zustand && *zustand));
   Set_Callback_of_Last_View_Area_Item(Get_Seitenbereich(), Clamp_Wertebereich);
   return W * 8 + 15;
 }
 
 int Add_Zahlfeld_Grenzen(int x, int y, double* wert, int W, int D, double min, double max, const char* name,
-                         int* zustand) {
+                         int* zustand, const char* einheit) {
   if (!Bereich()) return 0;
   if (name) {
     char grenze[64];
@@ -210,7 +214,7 @@ int Add_Zahlfeld_Grenzen(int x, int y, double* wert, int W, int D, double min, d
   }
   if (*wert <= min) *wert = min;
   if (*wert >= max) *wert = max;
-  return Add_Zahlfeld(x, y, wert, W, D, zustand);
+  return Add_Zahlfeld(x, y, wert, W, D, zustand, einheit);
 }
 
 int Add_Zahlfeld_Beschriftet(int x, int y, const char* text, double* wert, int W, int D, const char* einheit,
@@ -218,8 +222,8 @@ int Add_Zahlfeld_Beschriftet(int x, int y, const char* text, double* wert, int W
   if (!Bereich()) return 0;
   int w = 0;
   if (text && *text) w = Add_Seitentext(x, y, text, zustand) + 3;
-  w += Add_Zahlfeld(x + w, y, wert, W, D, zustand);
-  if (einheit && *einheit) w += 3 + Add_Seitentext(x + w + 3, y, einheit, zustand);
+  w += Add_Zahlfeld(x + w, y, wert, W, D, zustand, einheit);
+  if (einheit && *einheit) w += 3 + Get_Textbreite_Font(einheit, schrift);
   return w;
 }
 
@@ -333,12 +337,11 @@ int Kopf(int x, int y, const char* titel, Sortenliste* l, int* position) {
   return 0;
 }
 
-// A row: formula symbol, field at x + 75, unit 3 pixels after it.
+// A row: formula symbol, field at x + 75 with its unit after the value.
 void Zeile(int x, int y, const char* symbol, const char* index, double* wert, double faktor, int D, const char* einheit,
            int* zustand = &immer) {
   Add_Formelzeichen(x, y, symbol, index, &immer);
-  const int w = Add_Zahlfeld_Einheit(x + 75, y, wert, faktor, 8, D, zustand);
-  if (einheit) Add_Seitentext(x + 75 + w + 3, y, einheit, &immer);
+  (void)Add_Zahlfeld_Einheit(x + 75, y, wert, faktor, 8, D, zustand, einheit);
 }
 
 }  // namespace
@@ -360,8 +363,7 @@ int Add_Betonseite(int bereich, int x, int y, BetonKennwerte* b, Sortenliste* l,
   if ((flags & SORTE_LEICHTBETON) || frei) {
     d = y + 23;
     Add_Seitentext(x, d, "Rohdichte", &immer);
-    const int w = Add_Zahlfeld_Bereich(x + 75, d, &b->dichte, 8, 1, 500.0, 2200.0, &immer);
-    Add_Seitentext(x + 75 + w + 3, d, "kg/m\372", &immer);
+    (void)Add_Zahlfeld_Bereich(x + 75, d, &b->dichte, 8, 1, 500.0, 2200.0, &immer, "kg/m\372");
   }
   Zeile(x, d + 23, "\272", "c", &b->alpha, 1.0, 3, nullptr);
   if (!frei) return d - y + 23;
@@ -379,11 +381,11 @@ int Add_Betonseite(int bereich, int x, int y, BetonKennwerte* b, Sortenliste* l,
   static int ecm_zustand = 1;
   ecm_zustand = b->zusatzwert ? -1 : 1;
   Add_Formelzeichen(x, d + 170, "E", "cm", &immer);
-  const int w = Add_Zahlfeld_Einheit(x + 75, d + 170, &b->Ecm, 0.001, 8, 1, &ecm_zustand);
+  const int w = Add_Zahlfeld_Einheit(x + 75, d + 170, &b->Ecm, 0.001, 8, 1, &ecm_zustand, "MN/m\375");
   // While automatic, Ecm follows fck (both in display units, MN/m², once
   // their fields are placed).
   if (b->zusatzwert) b->Ecm = Calc_Ecm_DIN1045_1(b->fck * 1000.0) * 0.001;
-  const int we = Add_Seitentext(x + 75 + w + 3, d + 170, "MN/m\375", &immer);
+  const int we = Get_Textbreite_Font("MN/m\375", schrift);
   Add_Schalter(x + 75 + w + 3 + we + 15, d + 170, "automatisch ermitteln", &b->zusatzwert, &immer);
   return d - y + 180;
 }

@@ -41,11 +41,15 @@ int Add_Optionsknopf(int x, int y, const char* text, int eigener_wert, int* vari
 int Add_Auswahlliste(int x, int y, const char* const* texte, const int* farben, int textbreite, int anzahl,
                      int* index, int* zustand);
 
-int Add_Zahlfeld_Einheit(int x, int y, double* wert, double faktor, int W, int D, int* zustand);
-int Add_Zahlfeld(int x, int y, double* wert, int W, int D, int* zustand);
-int Add_Zahlfeld_Bereich(int x, int y, double* wert, int W, int D, double min, double max, int* zustand);
+// A unit (einheit) is written after the value in the field (the field
+// is listed with it); the width returned is the field's without it.
+int Add_Zahlfeld_Einheit(int x, int y, double* wert, double faktor, int W, int D, int* zustand,
+                         const char* einheit = nullptr);
+int Add_Zahlfeld(int x, int y, double* wert, int W, int D, int* zustand, const char* einheit = nullptr);
+int Add_Zahlfeld_Bereich(int x, int y, double* wert, int W, int D, double min, double max, int* zustand,
+                         const char* einheit = nullptr);
 int Add_Zahlfeld_Grenzen(int x, int y, double* wert, int W, int D, double min, double max, const char* name,
-                         int* zustand);
+                         int* zustand, const char* einheit = nullptr);
 int Add_Zahlfeld_Beschriftet(int x, int y, const char* text, double* wert, int W, int D, const char* einheit,
                              int* zustand);
 

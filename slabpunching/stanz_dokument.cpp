@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "slabtools/oli_tablle.h"
 #include "slabtools/werkstoffe_fund.h"
@@ -56,11 +57,30 @@ void Platzierung(FILE* f, double breite, double* hoehe) {
   if (hoehe) *hoehe = h;
 }
 
+std::string Sicherheitstext(double gamma_c, double gamma_s) {
+  char z[120];
+  std::snprintf(z, sizeof z, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", GAMMA, gamma_c, GAMMA,
+                gamma_s);
+  return z;
+}
+
 void Sicherheitszeile(FILE* f, double gamma_c, double gamma_s) {
-  std::fprintf(f, " Materialsicherheitsbeiwerte %s╬\\c╬r = %.2f, %s╬\\s╬r = %.2f\n", GAMMA, gamma_c, GAMMA, gamma_s);
+  std::fputs(Sicherheitstext(gamma_c, gamma_s).c_str(), f);
   std::fputs("0 0 -1 -1\n", f);
   std::fputs("#END_OF_TEXT\n", f);
 }
+
+// The title line of the heading: the node, the check and its code.
+std::string Titelzeile(int norm, int knoten, const DurchstanzGeometrie* g) {
+  char knotentext[32] = "";
+  if (knoten >= 1) std::snprintf(knotentext, sizeof knotentext, "Knoten %d: ", knoten);
+  char z[160];
+  std::snprintf(z, sizeof z, " %sDurchstanznachweis %s %s\n", knotentext, Bodenplatte(g) ? "Bodenplatte" : "Deckenplatte",
+                norm == Norm_Zahl(Bemessungsnorm::DIN1045_1) ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
+  return z;
+}
+
+std::string Versionszeile(const char* version) { return std::string(" (") + version + ")\n"; }
 
 // The texts of the load echo that differ between the two codes.
 struct Lasttexte {
@@ -214,13 +234,8 @@ int Print_Durchstanz_Kopf(FILE* f, int norm, int knoten, const DurchstanzGeometr
   const double aussen = norm == Norm_Zahl(Bemessungsnorm::DIN1045_1) ? Get_Durchstanz_Aussenmass() : 0.0;
   const int fehler = Select_Systemmassstab(g, aussen);
   if (fehler) return fehler;
-  char knotentext[32] = "";
-  if (knoten >= 1) std::snprintf(knotentext, sizeof knotentext, "Knoten %d: ", knoten);
-  std::fprintf(f,
-               Bodenplatte(g) ? "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Bodenplatte %s\n"
-                              : "#SHOWTABLE\n1 1 %d\n %sDurchstanznachweis Deckenplatte %s\n",
-               mit_version ? 3 : 1, knotentext,
-               norm == Norm_Zahl(Bemessungsnorm::DIN1045_1) ? "DIN 1045-1 (7.01)" : "DIN 1045 (7.88)");
+  std::fprintf(f, "#SHOWTABLE\n1 1 %d\n", mit_version ? 3 : 1);
+  std::fputs(Titelzeile(norm, knoten, g).c_str(), f);
   static const char* const formen[4] = {" Rechteckstütze", " Kreisstütze", " Wandendes", " Wand-Innenecke"};
   const int form = g->form[0];
   if (form >= 0 && form < 4) std::fputs(formen[form], f);
@@ -241,7 +256,7 @@ int Print_Durchstanz_Kopf(FILE* f, int norm, int knoten, const DurchstanzGeometr
   }
   std::fputs("\n", f);
   if (mit_version) {
-    std::fprintf(f, " (%s)\n", version);
+    std::fputs(Versionszeile(version).c_str(), f);
     std::fputs("\n", f);
   }
   std::fprintf(f, " Maßstab 1:%.0f\n", 100.0 / Get_Systemmassstab().t);
@@ -421,6 +436,16 @@ void Print_Materialkurztext(FILE* f, BetonKennwerte beton, StahlKennwerte stahl,
     std::fputs("\n", f);
   std::fprintf(f, " Betonstahlsorte ╬b%s\n", stahl.name);
   Sicherheitszeile(f, gamma_c, gamma_s);
+}
+
+bool Is_Durchstanz_Dokumentkopf(const std::string& dokument, int norm, const DurchstanzGeometrie* g) {
+  size_t stelle = dokument.find(Titelzeile(norm, -1, g));
+  if (stelle == std::string::npos) return false;
+  const char* version = Get_Stanz_Versionstext();
+  if (version && version[0] && (stelle = dokument.find(Versionszeile(version), stelle)) == std::string::npos)
+    return false;
+  return norm != Norm_Zahl(Bemessungsnorm::DIN1045_1) ||
+         dokument.find(Sicherheitstext(g->gamma_c, g->gamma_s), stelle) != std::string::npos;
 }
 
 int Print_Durchstanz_Dokument(FILE* f, int norm, int knoten, const DurchstanzGeometrie* g,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "punching/durchstanz_daten.h"
 
@@ -23,6 +24,10 @@ inline constexpr int NOTIZZEILE_LAENGE = 120;
 int Print_Durchstanz_Dokument(FILE* f, int norm, int knoten, const DurchstanzGeometrie* g,
                               const DurchstanzLasten* l, const DurchstanzParameter* p, int bewehrung,
                               int erforderlich);
+// Whether a document of the main case (no node) begins as a run would write
+// it now for these records: the title with the check and its code, the
+// program version, and under DIN 1045-1 the partial factors of the materials.
+[[nodiscard]] bool Is_Durchstanz_Dokumentkopf(const std::string& dokument, int norm, const DurchstanzGeometrie* g);
 // Heading and drawings; the drawings' width (cm) into *breite.  0, or the
 // error of the scale selection.
 int Print_Durchstanz_Kopf(FILE* f, int norm, int knoten, const DurchstanzGeometrie* g, double* breite);

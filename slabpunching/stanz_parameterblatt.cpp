@@ -242,11 +242,9 @@ void Fill_Nachweisparameter_Seite(int bereich) {
   // Existing longitudinal reinforcement and its mean ratio.
   y = Abschnitt(y - 20, "vorhandene Längsbewehrung");
   int x = Formelzeile(40, y, "a", "s,x");
-  x += Add_Zahlfeld_Einheit(x, y, &p->a_s_x, 10000.0, 6, 2, &an);
-  Add_Seitentext(x + 3, y, "cm\375/m", &an);
+  x += Add_Zahlfeld_Einheit(x, y, &p->a_s_x, 10000.0, 6, 2, &an, "cm\375/m");
   x = Formelzeile(40, y + 22, "a", "s,y");
-  x += Add_Zahlfeld_Einheit(x, y + 22, &p->a_s_y, 10000.0, 6, 2, &an);
-  Add_Seitentext(x + 3, y + 22, "cm\375/m", &an);
+  x += Add_Zahlfeld_Einheit(x, y + 22, &p->a_s_y, 10000.0, 6, 2, &an, "cm\375/m");
   {
     // Both fields are placed: the areas are in cm²/m now.
     char t[80];
@@ -293,8 +291,7 @@ void Fill_Nachweisparameter_Seite(int bereich) {
   y += 20;
   if (p->bewehrungsart != 0) {
     x = 40 + Add_Seitentext(40, y, (std::string("Neigungswinkel ") + ALPHA + " =").c_str(), &an);
-    x += Add_Zahlfeld_Grenzen(x, y, &p->aufbiegewinkel, 4, 1, 45.0, 60.0, "Neigungswinkel", &an);
-    Add_Seitentext(x + 3, y, "\370", &an);
+    x += Add_Zahlfeld_Grenzen(x, y, &p->aufbiegewinkel, 4, 1, 45.0, 60.0, "Neigungswinkel", &an, "\370");
     y += 23;
     if (neu) {
       x = Formelzeile(40, y, "Bewehrungsbereich  l", (std::string("w,") + ALPHA).c_str());
@@ -304,8 +301,7 @@ void Fill_Nachweisparameter_Seite(int bereich) {
     }
   }
   x = 20 + Add_Ueberschrift(20, y, "zulässige Schwingbreite", &an);
-  x += Add_Zahlfeld_Einheit(x + 5, y, &p->schwingbreite, 0.001, 7, 2, &an);
-  Add_Seitentext(x + 8, y, "MN/m\375", &an);
+  x += Add_Zahlfeld_Einheit(x + 5, y, &p->schwingbreite, 0.001, 7, 2, &an, "MN/m\375");
   y += 23;
 
   if (neu) {
@@ -346,8 +342,7 @@ void Fill_Nachweisparameter_Seite(int bereich) {
     y += 20;
     x = 20 + Add_Optionsknopf(20, y, "vorgegeben", 0, &p->strebenwinkel_auto, &an);
     if (p->strebenwinkel_auto == 0) {
-      x += Add_Zahlfeld_Beschriftet(x + 5, y, "\xB0 =", &p->strebenwinkel, 4, 1, nullptr, &an);
-      Add_Seitentext(x + 8, y, "\370", &an);
+      x += Add_Zahlfeld_Beschriftet(x + 5, y, "\xB0 =", &p->strebenwinkel, 4, 1, "\370", &an);
     }
     y += 23;
     y = Abschnitt(y - 20, "Mindestmomente");

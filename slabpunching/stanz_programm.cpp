@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
+#include "slabtools/dokumentstand.h"
 #include "slabtools/programmende.h"
 #include "slabtools/meldungslisten.h"
 #include "frame/abschluss.h"
@@ -87,6 +89,34 @@ int Schreiben(FILE* f) { return Write_Durchstanzdaten(f, &geometrie, &lasten, &p
 int Eingabedatei_Schreiben() {
   const std::string pfad = Pfad(prozessdateien.inpName);
   return Write_File_Replacing(pfad.c_str(), EINGABE_GESCHWISTER, [](FILE* f) { return Schreiben(f); });
+}
+
+// The data as the document depends on them: what they write into the input
+// file, and the partial factors, which the file does not hold.
+std::string Berechnungsdaten() {
+  char faktoren[64];
+  std::snprintf(faktoren, sizeof faktoren, "%.17g %.17g\n", geometrie.gamma_c, geometrie.gamma_s);
+  return Get_Geschriebener_Text([](FILE* f) { return Schreiben(f); }) + faktoren;
+}
+
+// The document beside the input file and the data it is the design of
+// (proved at the start, or a compute of this session that did not fail).
+Dokumentstand dokument;
+
+// A document of this position as a run would begin it now.
+bool Is_Dokumentkopf(const std::string& text) {
+  char zeile[300];
+  std::snprintf(zeile, sizeof zeile, " POS. %s: %s\n", prozessdateien.positionNumber, prozessdateien.positionTitle);
+  const size_t stelle = text.find(zeile);
+  return stelle != std::string::npos &&
+         Is_Durchstanz_Dokumentkopf(text.substr(stelle), parameter.norm, &geometrie);
+}
+
+// Right after loading: whether the document beside the file is its design.
+void Pruefe_Dokument(bool sicherung_da) {
+  const std::string daten = Berechnungsdaten();
+  const std::string datei = Get_Geschriebener_Text([](FILE* f) { return Schreiben(f); });
+  dokument = Get_Dokumentstand_Start(sicherung_da, datei, daten, Is_Dokumentkopf);
 }
 
 void Defaults() { Init_Durchstanz_Defaults(&geometrie, &lasten, &parameter); }
@@ -252,7 +282,8 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
       case STANZ_ANSEHEN:
       case STANZ_DRUCKEN: {
         Sicherung_Schreiben();
-        (void)Run_Durchstanzberechnung(g, l, p, e);
+        const bool gelungen = Run_Durchstanzberechnung(g, l, p, e) == 0;
+        dokument = gelungen ? Get_Dokumentstand_Berechnet(Berechnungsdaten()) : Dokumentstand{};
         Zeige_Bauteildokument(code == STANZ_DRUCKEN);
         Sicherung_Loeschen();
         break;
@@ -287,20 +318,30 @@ int Start_Durchstanzprogramm(int argc, char** argv) {
   }
 
   ergebnis = std::make_unique<DurchstanzErgebnis>();
+  std::error_code fehler;
+  const bool sicherung_da =
+      std::filesystem::exists(Get_Sicherungsdatei(Pfad(prozessdateien.inpName).c_str()), fehler);
   Daten_Laden();
   Setze_Fall(aufruf.nachweistyp);
+  Pruefe_Dokument(sicherung_da);
   for (;;) {
     if (Run_Hauptmenue_Durchstanz(&geometrie, &lasten, &parameter, ergebnis.get()) != BEENDEN_SPEICHERN) Ende(0);
-    if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) > 0) {
-      Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Fehler im Berechnungsprozess!\n -> Speichern nicht möglich!");
-      continue;
+    // Unchanged since the document beside the file was written (reopened
+    // so, or computed in this session): it is the design of what is saved.
+    // Otherwise the check runs once; its document, written before the
+    // input file, is the one left behind, and the view of the old one goes.
+    if (!Is_Dokument_Der_Eingabe(dokument, Berechnungsdaten())) {
+      dokument = Dokumentstand{};
+      (void)Remove_Bauteil_Datei(prozessdateien.oliName);
+      if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) > 0) {
+        Show_Meldung(0, MELDUNGSMODUS_ZEIGEN, "Fehler im Berechnungsprozess!\n -> Speichern nicht möglich!");
+        continue;
+      }
     }
-    Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
     if (Eingabedatei_Schreiben() != 0) {
       Show_Schreibfehler();
       Ende(0);
     }
-    if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) != 0) Show_Schreibfehler();
     Ende(1);
   }
 }

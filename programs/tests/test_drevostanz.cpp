@@ -158,6 +158,80 @@ TEST_F(Drevostanz, GeometrySheetVisualCheckAndSave) {
   EXPECT_DOUBLE_EQ(g.b_x[0], 0.5);
 }
 
+// Ending with saving runs the check only when the document beside the file
+// is not the design of the data saved.  Computed and saved straight after:
+// the compute's document is kept (older than the input file, its view still
+// there).  Reopened and ended unchanged, also with the load sheet confirmed
+// as it was: the document stays byte for byte and in its time.  The check
+// runs for a changed load, for a partial factor of the free design situation
+// changed after the compute (the file does not hold the factors; reopened,
+// the situation's factors are those of the persistent one again), for a new
+// position title, and after a compute of a session left without saving;
+// each time the document shows what is saved and the old view is gone.
+TEST_F(Drevostanz, SaveRunsTheCheckOnlyWhenTheDocumentIsNotTheDesignOfTheData) {
+  using namespace std::chrono_literals;
+  const fs::path ansicht = dir / "P1_07.OLI.html", titel = dir / "P1_07.TXT";
+  std::ofstream(titel, std::ios::binary) << "7:Stuetze A/1\n";
+  Schreibe(Datensatz(905.34));
+  Lauf r = Typ("9", std::string("press 5\n") + Speichern);
+  ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_LE(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+  EXPECT_TRUE(fs::exists(ansicht));
+
+  const std::string dokument = Slurp(Oli());
+  for (const char* vorher : {"", "press 4\npress 3\n"}) {
+    SCOPED_TRACE(vorher);
+    const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
+    fs::last_write_time(Inp(), alt);
+    fs::last_write_time(Oli(), alt - 10s);
+    r = Typ("9", std::string(vorher) + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(fs::last_write_time(Oli()), alt - 10s);
+    EXPECT_EQ(Slurp(Oli()), dokument);
+    EXPECT_TRUE(fs::exists(ansicht));
+  }
+
+  // Each case starts with the document older than the input file, as a
+  // save leaves it, unless it follows a compute left without saving.
+  const std::string gamma_c = " Materialsicherheitsbeiwerte \xC0╬\\c╬r = ";
+  const std::string speichern = Speichern, verwerfen = Verwerfen;
+  struct Fall {
+    const char* was;
+    const char* titel;
+    bool zurueck;
+    std::string script;
+    int exitCode;
+    std::string zeile;
+  } const faelle[] = {
+      {"a changed load", nullptr, true, "press 4\nset #5 650\npress 3\n" + speichern, 1, "  V╬\\Ed╬r = 650.00 kN\n"},
+      {"a new title", "7:Stuetze B/2\n", true, speichern, 1, " POS. 7: Stuetze B/2\n"},
+      {"a compute left without saving", nullptr, true, "press 4\nset #5 777\npress 3\npress 5\n" + verwerfen, 0,
+       "  V╬\\Ed╬r = 777.00 kN\n"},
+      {"the saved position after it", nullptr, false, speichern, 1, "  V╬\\Ed╬r = 650.00 kN\n"},
+      {"a free situation's factor changed after the compute", nullptr, true,
+       "press 4\nchoose #43 \"frei\"\nset #47 1.35\npress 3\npress 5\npress 4\nset #47 1.40\npress 3\n" + speichern, 1,
+       gamma_c + "1.40, "},
+      {"the free situation reopened", nullptr, true, "ok\n" + speichern, 1, gamma_c + "1.50, "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    if (f.titel) std::ofstream(titel, std::ios::binary) << f.titel;
+    if (f.zurueck) {
+      const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
+      fs::last_write_time(Inp(), alt);
+      fs::last_write_time(Oli(), alt - 10s);
+    }
+    const fs::file_time_type vorher = fs::last_write_time(Oli());
+    r = Typ("9", f.script);
+    EXPECT_EQ(r.exitCode, f.exitCode) << r.err << r.transcript;
+    EXPECT_GT(fs::last_write_time(Oli()), vorher);
+    EXPECT_TRUE(Hat(Slurp(Oli()), f.zeile)) << f.zeile << Slurp(Oli());
+    if (f.exitCode == 1) {
+      EXPECT_FALSE(fs::exists(ansicht));
+    }
+  }
+}
+
 // The guard stands beside the input file while a calculation runs and is
 // gone after it: the input file is never written in place, even when it is
 // write-protected.  A guard that a run which did not come back left beside
@@ -340,6 +414,46 @@ TEST_F(Drevostanz, ParameterSheetChosenByTextAndNumber) {
   EXPECT_EQ(g.beton_index, 9);  // C30/37: the fifth grade after the four of the old code and its gap
   EXPECT_EQ(p.beta_modus, 3);
   EXPECT_DOUBLE_EQ(p.beta, 1.25);
+}
+
+// The number items of the check-parameter sheet are listed with the unit
+// the sheet shows after them, and a value typed into one is still taken as
+// the number alone.  The values are the defaults of the position (DIN 1045-1,
+// C25/30, the old steel grade BSt 500 S): a_s,x = 19.50 and a_s,y = 19.00
+// cm²/m, a stress range of 100 MN/m², bent-up bars at 60°, the strut angle
+// 30°; the free grades start from C25/30 (f_ck = 25 MN/m², ρ 2200 kg/m³)
+// and BSt 500 S (f_tk = 550 MN/m², ε_su = 5 ‰, E_s = 210000 MN/m²).
+TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
+  struct Fall {
+    const char* was;
+    const char* wahl;
+    std::vector<std::string> zeilen;
+  } const faelle[] = {
+      {"the defaults", "",
+       {"[ 19.50] cm²/m \"as,x =\"\n", "[ 19.00] cm²/m \"as,y =\"\n",
+        "[ 100.00] MN/m² \"zulässige Schwingbreite\"\n"}},
+      {"bent-up bars, a given strut angle", "choose #2 \"als Schrägaufbiegung\"\nchoose #2 \"vorgegeben\"\n",
+       {"[60.0] ° \"Neigungswinkel \xBA =\"\n", "[30.0] ° \"\xB0 =\"\n"}},
+      {"free grades", "choose #2 \"Betongüte\" \"frei\"\nchoose #2 \"Stahlgüte\" \"frei\"\n",
+       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2 - -\"\n",
+        "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n", "[   5.000] \x89 \"\xBEsu\"\n",
+        "[210000.0] MN/m² \"Es\"\n"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Schreibe(Datensatz(905.34));
+    Lauf r = Typ("9", std::string("press 3\n") + f.wahl + "dump\npress 1\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    for (const std::string& z : f.zeilen) EXPECT_TRUE(Hat(r.transcript, z)) << z << r.transcript;
+  }
+  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\npress 2\n") + Speichern);
+  EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  DurchstanzGeometrie g{};
+  DurchstanzLasten l{};
+  DurchstanzParameter p{};
+  ASSERT_TRUE(Lies_Inp(&g, &l, &p));
+  EXPECT_DOUBLE_EQ(p.a_s_x, 20.5e-4);
 }
 
 // The same sheets typed at a terminal: the dimension button opens its small

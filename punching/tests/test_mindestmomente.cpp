@@ -61,4 +61,39 @@ TEST_F(Mindestmoment, InteriorColumnHasNoBottomReinforcement) {
   EXPECT_NEAR(m.As_y_unten, 0.0, 1e-9);
 }
 
+// The strip design by hand, DIN 1045-1 with the parabola-rectangle law and
+// the steel law of the grade (its hardening ratio f_tk/f_yk up to its limit
+// strain), m = 0.125 * 461.10 = 57.64 kNm/m of an interior column, h = 28 cm,
+// d = 24 cm, gamma_c = 1.5, gamma_s = 1.15, f_yd = 434.8 N/mm².
+// - The old grades B25 / BSt 500 S in their DIN 1045-1 form: f_ck = 25 *
+//   0.78125 = 19.53, f_cd = 0.85 * 19.53 / 1.5 = 11.07 N/mm²; steel at its
+//   limit 5 permille, sigma_s = 1.1 * 434.8 = 478.3 N/mm².  Equilibrium at
+//   eps_c = -1.236 permille: alpha_R = 1.236/2 - 1.236²/12 = 0.4907, k_a =
+//   (8 - 1.236)/(4 (6 - 1.236)) = 0.355, x = 1.236/6.236 * 24 = 4.757 cm;
+//   F_c = 0.4907 * 0.04757 * 11068 = 258.3 kN/m, z = 24 - 0.355 * 4.757 =
+//   22.31 cm, M = 57.63 kNm/m; a_s = 258.3 / 47.83 = 5.40 cm²/m.
+// - C30/37 / BSt 500 S(A): f_cd = 17.0 N/mm², steel at 25 permille, sigma_s =
+//   1.05 * 434.8 = 456.5 N/mm²; eps_c = -2.33 permille: alpha_R = 1 -
+//   2/(3 * 2.33) = 0.714, k_a = 0.386, x = 2.33/27.33 * 24 = 2.046 cm; F_c =
+//   0.714 * 0.02046 * 17000 = 248.3 kN/m, z = 23.21 cm; a_s = 248.3 / 45.65 =
+//   5.44 cm²/m.
+TEST(MindestmomentStreifen, ReinforcementAsDesignedByHand) {
+  struct Fall {
+    const char* was;
+    bool alt;
+    double a_s;  // cm²/m
+  } const faelle[] = {{"B25 / BSt 500 S", true, 5.40}, {"C30/37 / BSt 500 S(A)", false, 5.44}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    BetonKennwerte beton{};
+    StahlKennwerte stahl{};
+    ASSERT_EQ(f.alt ? Set_Betonkennwerte_Altnorm(&beton, 1) : Set_Betonkennwerte(&beton, 4, 0, NORMALBETON_DICHTE), 1);
+    ASSERT_EQ(f.alt ? Set_Stahlkennwerte_Altnorm(&stahl, 2) : Set_Stahlkennwerte_BSt500(&stahl, 0), 1);
+    double As = 0.0, As2 = 0.0;
+    ASSERT_EQ(Calc_Bemessung_Plattenstreifen_DIN1045_1(0.28, 0.24, &beton, &stahl, 1.5, 1.15, -57.64, &As, &As2), 0);
+    EXPECT_NEAR(As * 1e4, f.a_s, 0.005);
+    EXPECT_NEAR(As2, 0.0, 1e-8);
+  }
+}
+
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(StanzParameterblatt, LoadShareFollowsItsChoice) {
 // An angle of 70° typed into the bent-up bar row is set to 60 with the note.
 TEST_F(StanzParameterblatt, AngleAboveItsLimitGivesTheNote) {
   p.bewehrungsart = 1;
-  const std::string k = Klick("", "%4.1f", VAI_FLOAT);
+  const std::string k = Klick("", "%4.1f \370", VAI_FLOAT);
   EXPECT_EQ(Lauf(k + "set #1 70\npress 2\npress 2\n"), 1) << T();
   EXPECT_TRUE(Hat(T(), "Neigungswinkel darf den Wert 60.0 nicht überschreiten")) << T();
   EXPECT_DOUBLE_EQ(p.aufbiegewinkel, 60.0);

@@ -1,7 +1,5 @@
-#include "footing/dokumentstand.h"
+#include "slabtools/dokumentstand.h"
 
-#include "footing/berechnung.h"
-#include "footing/projektdaten.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
 
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -37,34 +36,42 @@ bool Stand(const fs::path& pfad, std::int64_t& zeit, std::uintmax_t& groesse)
     return true;
 }
 
-std::string Projekttext() { return Get_Geschriebener_Text([](FILE* f) { return Write_Projektdatei(f); }); }
-
 }  // namespace
 
-Dokumentstand Get_Dokumentstand_Start(bool sicherung_da)
+Dokumentstand Get_Dokumentstand_Start(bool sicherung_da, const std::string& dateitext, std::string daten,
+                                      bool (*kopf)(const std::string&))
 {
     Dokumentstand s;
     std::string datei, dokument;
     std::int64_t zeit_eingabe = 0;
     std::uintmax_t groesse_eingabe = 0;
-    if (sicherung_da || !Lies_Datei(Pfad(prozessdateien.inpName), datei)) return s;
-    s.eingabe = Projekttext();
-    if (s.eingabe.empty() || s.eingabe != datei) return s;
+    if (sicherung_da || dateitext.empty() || !Lies_Datei(Pfad(prozessdateien.inpName), datei) || datei != dateitext)
+        return s;
     const fs::path oli = Pfad(prozessdateien.oliName);
     if (!Stand(oli, s.zeit, s.groesse) || !Stand(Pfad(prozessdateien.inpName), zeit_eingabe, groesse_eingabe) ||
         s.zeit > zeit_eingabe)
         return s;
-    if (!Lies_Datei(oli, dokument) || dokument.size() != s.groesse || !Is_Dokumentkopf_Fundament(dokument)) return s;
+    if (!Lies_Datei(oli, dokument) || dokument.size() != s.groesse || !kopf || !kopf(dokument)) return s;
+    s.daten = std::move(daten);
     s.gueltig = true;
     return s;
 }
 
-bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand)
+Dokumentstand Get_Dokumentstand_Berechnet(std::string daten)
+{
+    Dokumentstand s;
+    if (!Stand(Pfad(prozessdateien.oliName), s.zeit, s.groesse)) return s;
+    s.daten = std::move(daten);
+    s.gueltig = true;
+    return s;
+}
+
+bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand, const std::string& daten)
 {
     std::int64_t zeit = 0;
     std::uintmax_t groesse = 0;
     return stand.gueltig && Stand(Pfad(prozessdateien.oliName), zeit, groesse) && zeit == stand.zeit &&
-           groesse == stand.groesse && Projekttext() == stand.eingabe;
+           groesse == stand.groesse && daten == stand.daten;
 }
 
 void Mark_Dokument_Veraltet()

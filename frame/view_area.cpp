@@ -412,6 +412,9 @@ void Name_Controls(const ScrollableViewArea& a) {
         }
         if (it->name) label = it->name;
         if (label.empty()) label = Label_of(a, *it);
+        // A zone that cannot be chosen now says why.
+        if (it->kind == VAI_HOT_ZONE && !c.active && it->text2 && it->text2[0])
+            label += std::string(label.empty() ? "" : ", ") + it->text2;
         c.text = label.c_str();
         c.value = value;
         Add_Control_to_Scrollable_Area_(a.areaId, &c);
@@ -653,10 +656,10 @@ void Free_View_Area_Item(ViewAreaItem* it) {
     std::free(it->name);
     switch (it->kind) {
     case VAI_TEXT: case VAI_PICTURE: case VAI_ROTATED_TEXT: case VAI_CHECK_BOX:
-    case VAI_RADIO_BUTTON: case VAI_CHOICE_TEXT: case VAI_HOT_ZONE: case VAI_PICTURE_LIST:
+    case VAI_RADIO_BUTTON: case VAI_CHOICE_TEXT: case VAI_PICTURE_LIST:
         std::free(it->text);
         break;
-    case VAI_FLOAT: case VAI_PICTURE_BUTTON:
+    case VAI_FLOAT: case VAI_PICTURE_BUTTON: case VAI_HOT_ZONE:
         std::free(it->text);
         std::free(it->text2);
         break;

@@ -160,7 +160,7 @@ bool Hit(const ViewAreaItem& it, const Rect& r, int mx, int my) {
     case VAI_CHOICE_TEXT:
         return Inside(mx, my, px - 2, py - 9, px + View_Area_Text_Width(it.text, it.font) + 2, py + 2);
     case VAI_HOT_ZONE:
-        return Inside(mx, my, px, py, px2, py2);
+        return Active(it) && Inside(mx, my, px, py, px2, py2);
     case VAI_FLOAT:
     case VAI_TEXT_FIELD:
     case VAI_TEXT_LIST:
@@ -445,7 +445,7 @@ void Draw_Hot_Zone_Caption(const ScrollableViewArea& a, const ViewAreaItem& it, 
 
 bool Hover_Candidate(const ViewAreaItem& it) {
     if (it.kind == VAI_PICTURE_BUTTON) return Active(it);
-    return it.kind == VAI_HOT_ZONE && (it.size != 0 || (it.text && it.text[0]));
+    return it.kind == VAI_HOT_ZONE && Active(it) && (it.size != 0 || (it.text && it.text[0]));
 }
 
 }  // namespace

@@ -296,6 +296,15 @@ void Set_Hot_Zone_Cursor(int index, int cursor) {
     if (it) it->size = cursor;
 }
 
+void Set_Hot_Zone_Inactive(int index, const char* reason) {
+    static int inaktiv = 0;
+    ViewAreaItem* it = Last_Of(index, {VAI_HOT_ZONE});
+    if (!it) return;
+    it->activePtr = &inaktiv;
+    std::free(it->text2);
+    it->text2 = Copy(reason);
+}
+
 void Set_Check_Images_of_View_Area(int index, int onImage, int offImage) {
     ViewAreaItem* it = Last_Of(index, {VAI_CHECK_BOX, VAI_RADIO_BUTTON});
     if (!it) return;

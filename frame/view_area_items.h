@@ -57,6 +57,11 @@ void Set_Second_Text_of_Last_View_Area_Item(int index, const char* text);  // of
 void Set_Name_of_Last_View_Area_Item(int index, const char* name);
 void Set_Hot_Zone_Caption(int index, const char* text, int font, int colour);  // offered
 void Set_Hot_Zone_Cursor(int index, int cursor);
+// The last hot zone added stands for an entry that cannot be chosen now: it
+// takes no click and no pointing, and the items the area names to the sheet
+// list it as inactive with the reason after its text ("Baustoffe, nur
+// nach DIN Fachbericht 102").
+void Set_Hot_Zone_Inactive(int index, const char* reason);
 void Set_Check_Images_of_View_Area(int index, int onImage, int offImage);  // offered
 void Pin_Last_Picture_of_View_Area(int index);  // offered
 

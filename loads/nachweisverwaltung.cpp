@@ -37,6 +37,15 @@ bool Typ_Zugelassen(const NachweisTyp* typ)
     return !z.filter || z.filter(typ ? typ->nummer : 0) != 0;
 }
 
+namespace {
+Nachweistyp_Ausschlussgrund ausschlussgrund = nullptr;
+}
+
+const char* Ausschlussgrund(const NachweisTyp* typ)
+{
+    return ausschlussgrund ? ausschlussgrund(typ ? typ->nummer : 0) : nullptr;
+}
+
 void Schalte_Loeschknopf()
 {
     const Zustand& z = Z();
@@ -92,6 +101,12 @@ void Panel_Leeren()
 }
 
 void Panel_Rahmen() { Draw_Funny_Area_to_PS_(4, PX(261), PY(71), PX(601), PY(426), 0); }
+
+void Benenne_Nummer_und_Name(int nummer, int name)
+{
+    (void)Set_Comment_to_Button_PS_(nummer, "Nummer", 0);
+    (void)Set_Comment_to_Button_PS_(name, "Bezeichnung", 0);
+}
 
 void Meldung(std::initializer_list<const char*> zeilen)
 {
@@ -516,3 +531,5 @@ int Edit_Verwaltung_der_Nachweise(NachweisVerwaltungParameter* parameter)
     liste.aktuelleGenerierung = nullptr;
     return code == 11 ? 1 : 0;
 }
+
+void Set_Nachweistyp_Ausschlussgrund(Nachweistyp_Ausschlussgrund grund) { nachweisverwaltung::ausschlussgrund = grund; }

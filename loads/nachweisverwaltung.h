@@ -46,6 +46,12 @@ enum NachweisVerwaltungFlag : int32_t {
 // with that internal number may be shown and created.
 typedef int (*Nachweistyp_Nummernfilter)(int typNummer);
 
+// Why the host's type filter leaves the check type of that number out (one
+// line, "er gehört zu ..."), or null when it does not say.  The sheet shows
+// it when the user chooses such a type for a new verification.
+typedef const char* (*Nachweistyp_Ausschlussgrund)(int typNummer);
+void Set_Nachweistyp_Ausschlussgrund(Nachweistyp_Ausschlussgrund grund);
+
 // What the host hands to the sheet.  The type filter has pointer width.
 struct NachweisVerwaltungParameter {
     int32_t flags = 0;

@@ -47,6 +47,16 @@ const ViewAreaMask MASKE_MINUS{13, 13, 0, MINUS};
 
 bool Ist_Typ(const NachweisStrukturKnoten* k) { return k && k->typ > 0; }
 
+// Why no verification of the type can be made here.
+void Melde_Nicht_Zugelassen(const NachweisTyp* t)
+{
+    char zeile[NACHWEISTYP_NAME + 8];
+    std::snprintf(zeile, sizeof zeile, "\"%s\"", t ? Trim_Text(t->name) : "");
+    const char* grund = Ausschlussgrund(t);
+    Meldung({"Ein Nachweis vom Typ", zeile, "kann hier nicht angelegt werden:",
+             grund ? grund : "der Nachweistyp ist nicht zugelassen."});
+}
+
 }  // namespace
 
 int Draw_Nachweisstruktur_Knoten(int area, int x, int y, const void* erster)
@@ -181,6 +191,13 @@ const NachweisTyp* Select_Nachweistyp_Struktur()
     for (;;) {
         Change_Activity_PS_(ok, Ist_Typ(gewaehlt) ? 1 : 255);
         code = Edit_Prop_Sheet_();
+        // A type that the position does not admit would make a verification
+        // that no tree shows and no run checks: the user is told why, and
+        // chooses again.
+        if (code == 1 && Ist_Typ(gewaehlt) && !Typ_Zugelassen(Find_NachweisTyp(gewaehlt->typ))) {
+            Melde_Nicht_Zugelassen(Find_NachweisTyp(gewaehlt->typ));
+            continue;
+        }
         if (code == 1 || code == 2 || code <= 0) break;
         if (code != 3) continue;
         getroffen = 0;

@@ -34,6 +34,8 @@ Zustand& Z();
 
 // 1 when the sheet's type filter admits the check type (null: number 0).
 bool Typ_Zugelassen(const NachweisTyp* typ);
+// The host's reason why the filter leaves the type out, or null.
+const char* Ausschlussgrund(const NachweisTyp* typ);
 // Switches the delete button by the delete-disabled flag (while open).
 void Schalte_Loeschknopf();
 // Clear, build again, redraw, and bring the item into view (buffered).
@@ -52,6 +54,10 @@ int PX(int x);
 int PY(int y);
 void Text(int x, int y, const char* t);
 void Fett(int x, int y, const char* ganz, const char* wort);
+// The number and name fields of a panel named as its heading reads
+// ("... (Nummer und Bezeichnung)"): they stand below it with no text of
+// their own.
+void Benenne_Nummer_und_Name(int nummer, int name);
 // A message box of lines.
 void Meldung(std::initializer_list<const char*> zeilen);
 bool Frage(std::initializer_list<const char*> zeilen);

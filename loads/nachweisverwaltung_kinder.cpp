@@ -183,6 +183,7 @@ void Add_Extremierung_Panel(int x, int y)
     Z().y0 = y;
     ew.nummer = Add_Float_to_PS_(PX(273), PY(105), 4, "%4.0f", 0, 24, &ew.vNummer);
     ew.name = Add_Text_to_PS_(PX(329), PY(105), NACHWEIS_KINDNAME, 0, 25, ew.vName);
+    Benenne_Nummer_und_Name(ew.nummer, ew.name);
     ew.standard = Add_Alternativ_Button_to_PS_(PX(327), PY(169), 0, 26, 3, 1, &_RADIO_BUTTON_LAYOUT, &ew.vArt);
     Add_Connected_Text_to_Button_of_PS_(ew.standard, PX(344), PY(180), "standard", 0x1000, 0, _BLACK_CI,
                                         GetZEVColor_(-1));
@@ -390,6 +391,7 @@ void Add_Lastkollektiv_Panel(int x, int y)
     Z().y0 = y;
     kw.nummer = Add_Float_to_PS_(PX(273), PY(101), 3, "%3.0f", 0, 30, &kw.vNummer);
     kw.name = Add_Text_to_PS_(PX(331), PY(101), NACHWEIS_KINDNAME, 0, 31, kw.vName);
+    Benenne_Nummer_und_Name(kw.nummer, kw.name);
     kw.tabelle = Add_Tabel_to_PS_(0, 16, -1);
     static const struct {
         int x, breite;
@@ -632,6 +634,7 @@ void Add_Generierung_Panel(int x, int y)
     Z().y0 = y;
     gw.nummer = Add_Float_to_PS_(PX(273), PY(101), 3, "%3.0f", 0, 42, &gw.vNummer);
     gw.name = Add_Text_to_PS_(PX(331), PY(101), NACHWEIS_KINDNAME, 0, 43, gw.vName);
+    Benenne_Nummer_und_Name(gw.nummer, gw.name);
     gw.auflisten = Add_Single_Button_to_PS_(PX(375), PY(311), 0, 44, nullptr, &symbolRaster, 0);
     Init_Single_Button(gw.auflisten, 0, "Lastkollektive\nauflisten");
     Change_Activity_PS_(gw.auflisten, 0);

@@ -178,7 +178,10 @@ void Add_Nachweis_Panel(int x, int y)
     nw.nummer = Add_Float_to_PS_(PX(273), PY(105), 4, "%4.0f", 0, 13, &nw.vNummer);
     nw.name = Add_Text_to_PS_(PX(329), PY(105), 30, 0, 14, nw.vName);
     Set_Text_Button_to_ScrollMode_(nw.name, NACHWEIS_NAME);
+    Benenne_Nummer_und_Name(nw.nummer, nw.name);
     nw.aktiv = Add_Logical_Button_to_PS_(PX(520), PY(85), 0, 15, &nw.vAktiv, &_CHBOX_BUTTON_LAYOUT);
+    // The word after the switch is its label, shown and hidden with it.
+    Add_Connected_Text_to_Button_of_PS_(nw.aktiv, PX(538), PY(96), "aktiviert", 0x1000, 0, _BLACK_CI, _MGREY_CI);
     nw.hilfe = Add_Single_Button_to_PS_(PX(562), PY(130), 0, 16, "?", nullptr, 0);
     Set_Comment_to_Button_PS_(nw.hilfe, "Hilfe zum Nachweistyp");
     nw.optionen = Add_Single_Button_to_PS_(PX(414), PY(166), 0, 17, nullptr, &_SYMBOLIC_MORE_RASTER, 0);
@@ -230,7 +233,6 @@ void Show_Nachweis_Panel(Nachweis* n)
     Panel_Leeren();
     Panel_Rahmen();
     Fett(270, 96, "Nachweis   (Nummer und Bezeichnung)", "Nachweis");
-    Text(538, 96, "aktiviert");
     Text(272, 145, "Typ:");
     if (n->typ) Text(305, 145, Trim_Text(n->typ->name));
     Text(272, 180, "optionale Einstellungen");

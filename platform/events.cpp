@@ -66,16 +66,58 @@ bool Switch_Word(const std::string& word, int& v) {
     return true;
 }
 
+// A text with every run of blanks one blank.
+std::string Single_Blanks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// How a typed text names a text shown: as it is written; by its words, every
+// run of blanks in either read as one blank ("Spannkraft P vorgeben" for the
+// caption "Spannkraft P  vorgeben"); by the beginning of the text shown,
+// read so; or not at all.
+enum Naming { NAMED_AS_WRITTEN = 0, NAMED_BY_WORDS = 1, NAMED_BY_BEGINNING = 2, NOT_NAMED = -1 };
+Naming Names(const std::string& shown, const std::string& typed) {
+    if (Shown_Alike(shown, typed)) return NAMED_AS_WRITTEN;
+    const std::string s = Single_Blanks(shown), t = Single_Blanks(typed);
+    if (Shown_Alike(s, t)) return NAMED_BY_WORDS;
+    if (!t.empty() && Shown_Begins_With(s, t)) return NAMED_BY_BEGINNING;
+    return NOT_NAMED;
+}
+
+// The one of the texts shown that a typed text names: the first named as
+// written, else the only one named by its words, else the only one it
+// begins; -1 when none, or several (then *several is true).
+long Named_One(const std::vector<std::string>& shown, const std::string& typed, bool* several) {
+    *several = false;
+    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING}) {
+        long found = -1;
+        int count = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (Names(shown[i], typed) == k && count++ == 0) found = static_cast<long>(i);
+        if (count == 1 || (count > 1 && k == NAMED_AS_WRITTEN)) return found;
+        if (count > 1) {
+            *several = true;
+            return -1;
+        }
+    }
+    return -1;
+}
+
 bool Pressable(Kind k) {
     return k == Kind::Button || k == Kind::Help || k == Kind::Escape || k == Kind::Logical ||
            k == Kind::Alternativ;
 }
 
 // The element a label or caption names among those that pass the filter:
-// the elements shown first, an exact match before a unique prefix. When
-// several elements of the filter match exactly, the first wins, or with
-// unique_exact the text is refused with them named. nullptr and why when
-// none is named; matched tells whether any element matched at all.
+// the elements shown first, a match as written before one with the runs of
+// blanks read as one, and that before a unique prefix. When several
+// elements of the filter match as written, the first wins, or with
+// unique_exact the text is refused with them named; several that match only
+// by their words or their beginning are refused. nullptr and why when none
+// is named; matched tells whether any element matched at all.
 Element* Resolve_Label(Sheet& s, const std::string& text, std::string& why, bool (*wanted)(const Element&),
                        bool unique_exact, bool& matched) {
     matched = false;
@@ -83,44 +125,41 @@ Element* Resolve_Label(Sheet& s, const std::string& text, std::string& why, bool
     // is, and never among the elements a filter picks.
     for (const bool hidden : {false, true}) {
         if (hidden && wanted) break;
-        Element* prefixHit = nullptr;
-        int prefixCount = 0, exactCount = 0;
-        Element* exactHit = nullptr;
-        std::string candidates, exactCandidates;
+        Element* hit[3] = {};
+        int count[3] = {};
+        std::string candidates[3];
         for (int h : s.elements) {
             Element* e = Find(h);
             if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
                 (e->activity == 0) != hidden || (wanted && !wanted(*e)))
                 continue;
             // The label shown, the caption, and the label scripts used before
-            // indices were joined into it ("h" for "hso").
+            // indices were joined into it ("h" for "hso"): the closest way
+            // any of them is named counts.
             std::string names[3] = {Element_Label(s, *e), Element_Caption(*e), Element_Old_Label(s, *e)};
+            int best = NOT_NAMED;
+            std::string bestName;
             for (const std::string& n : names) {
                 if (n.empty()) continue;
-                const std::string named = "#" + std::to_string(e->number) + " " + Quote(n);
-                if (Shown_Alike(n, text)) {
-                    if (!unique_exact) return e;
-                    if (exactHit != e) {
-                        exactHit = e;
-                        ++exactCount;
-                        exactCandidates += (exactCandidates.empty() ? "" : ", ") + named;
-                    }
-                    break;
-                }
-                if (Shown_Begins_With(n, text) && prefixHit != e) {
-                    prefixHit = e;
-                    ++prefixCount;
-                    candidates += (candidates.empty() ? "" : ", ") + named;
+                const int k = Names(n, text);
+                if (k != NOT_NAMED && (best == NOT_NAMED || k < best)) {
+                    best = k;
+                    bestName = n;
                 }
             }
+            if (best == NOT_NAMED) continue;
+            if (best == NAMED_AS_WRITTEN && !unique_exact) return e;
+            hit[best] = e;
+            ++count[best];
+            candidates[best] += (candidates[best].empty() ? "" : ", ") + ("#" + std::to_string(e->number) + " " + Quote(bestName));
         }
-        matched = exactCount > 0 || prefixCount > 0;
-        if (exactCount == 1) return exactHit;
-        if (exactCount > 1) candidates = exactCandidates;
-        if (prefixCount == 1 && exactCount == 0) return prefixHit;
-        if (matched) {
-            why = "label " + Quote(text) + " is not unique: " + candidates;
-            return nullptr;
+        matched = count[0] > 0 || count[1] > 0 || count[2] > 0;
+        for (int k = 0; k < 3; ++k) {
+            if (count[k] == 1) return hit[k];
+            if (count[k] > 1) {
+                why = "label " + Quote(text) + " is not unique: " + candidates[k];
+                return nullptr;
+            }
         }
     }
     why = "no element labelled " + Quote(text);
@@ -206,8 +245,8 @@ Outcome Press(Element& e) {
 }
 
 // The entry of a list a word names: its number (from 0), or its text, the
-// blanks around entry and word not counted (exact, else the first that
-// begins with it); -1 and why when none.
+// blanks around entry and word not counted (exact, else the first it names
+// by its words, else the first that begins with it); -1 and why when none.
 long Find_Entry(const std::vector<std::string>& entries, const std::string& word, std::string& why) {
     const long n = static_cast<long>(entries.size());
     if (!Is_Quoted(word)) {
@@ -217,10 +256,9 @@ long Find_Entry(const std::vector<std::string>& entries, const std::string& word
         return -1;
     }
     const std::string t = Trim(Unquoted(word));
-    for (long i = 0; i < n; ++i)
-        if (Shown_Alike(Trim(entries[i]), t)) return i;
-    for (long i = 0; i < n; ++i)
-        if (Shown_Begins_With(Trim(entries[i]), t)) return i;
+    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING})
+        for (long i = 0; i < n; ++i)
+            if (Names(Trim(entries[i]), t) == k) return i;
     why = "no entry " + Quote(Unquoted(word));
     return -1;
 }
@@ -287,20 +325,18 @@ Outcome Switch_Register(Element& e, const std::string& word) {
     long idx = -1;
     if (Is_Quoted(word)) {
         // A member of several lines by the one line the grid shows; an exact
-        // match wins, else the one member the text begins.
+        // match wins, else the one member the text names by its words or
+        // begins.
         const std::string t = Unquoted(word);
-        long prefix = -1;
-        int prefixes = 0;
-        for (size_t i = 0; i < e.members.size() && idx < 0; ++i) {
-            std::string shown = e.members[i].first;
-            for (char& c : shown)
+        std::vector<std::string> shown;
+        for (const auto& m : e.members) {
+            shown.push_back(m.first);
+            for (char& c : shown.back())
                 if (c == '\n') c = ' ';
-            if (Shown_Alike(shown, t)) idx = static_cast<long>(i);
-            else if (Shown_Begins_With(shown, t) && prefixes++ == 0) prefix = static_cast<long>(i);
         }
-        if (idx < 0 && prefixes == 1) idx = prefix;
-        if (idx < 0)
-            return Refuse((prefixes > 1 ? "member " + Quote(t) + " is not unique" : "no member " + Quote(t)));
+        bool several = false;
+        idx = Named_One(shown, t, &several);
+        if (idx < 0) return Refuse((several ? "member " + Quote(t) + " is not unique" : "no member " + Quote(t)));
     } else if (!Parse_Int(word, idx) || idx < 0 || idx >= static_cast<long>(e.members.size())) {
         return Refuse("no member " + word);
     }
@@ -407,18 +443,14 @@ Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
         // an entry: 9 is no bar of 9 mm, not the tenth entry.
         if (!c->entries.empty()) {
             const std::string t = Trim(text);
-            long k = -1, prefix = -1;
-            int prefixes = 0;
-            for (size_t i = 0; i < c->entries.size() && k < 0; ++i) {
-                const std::string entry = Trim(c->entries[i].text);
-                if (Shown_Alike(entry, t)) k = static_cast<long>(i);
-                else if (!t.empty() && Shown_Begins_With(entry, t) && prefixes++ == 0) prefix = static_cast<long>(i);
-            }
-            if (k < 0 && prefixes == 1) k = prefix;
+            std::vector<std::string> shown;
+            for (const ListEntry& entry : c->entries) shown.push_back(Trim(entry.text));
+            bool several = false;
+            const long k = Named_One(shown, t, &several);
             if (k < 0) {
                 std::string entries;
-                for (const ListEntry& entry : c->entries) entries += (entries.empty() ? "" : ", ") + Quote(Trim(entry.text));
-                return Refuse((prefixes > 1 ? "entry " + Quote(t) + " is not unique" : "no entry " + Quote(t)) +
+                for (const std::string& entry : shown) entries += (entries.empty() ? "" : ", ") + Quote(entry);
+                return Refuse((several ? "entry " + Quote(t) + " is not unique" : "no entry " + Quote(t)) +
                               " (the column takes " + entries + ")");
             }
             text = c->entries[k].text;
@@ -585,7 +617,9 @@ Outcome Area_Command(Sheet& s, Element& a, const std::vector<std::string>& w) {
     if (i < 0) return Refuse(why);
     const AreaControl& c = a.controls[i];
     const std::string item = "item " + std::to_string(i + 1);
-    if (!c.active) return Refuse(item + " of area " + area + " is inactive");
+    // Named with its text, which may say why it cannot be chosen now.
+    if (!c.active)
+        return Refuse(item + (c.text.empty() ? "" : " " + Quote(c.text)) + " of area " + area + " is inactive");
     const bool set = w[0] == "set", given = w.size() == 4;
     if (set && !given) return Refuse("set takes an area, an item and a value");
     switch (c.kind) {

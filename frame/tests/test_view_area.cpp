@@ -1,4 +1,5 @@
 #include "frame/view_area.h"
+#include "frame/view_area_interaktion.h"
 #include "frame/view_area_items.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,26 @@ TEST_F(ViewArea, ANamedControlIsListedByItsName) {
                      "    3 [ 1.35] \"Wohnr\204ume \2700\"\n    4 [ 1.35] \"k\"\n"),
               std::string::npos)
         << t;
+}
+
+// A row that cannot be chosen now is still named, inactive and with the
+// reason after its caption; a click on it chooses nothing.
+TEST_F(ViewArea, AnInactiveRowIsNamedWithItsReasonAndTakesNoClick) {
+    int wahl = 0;
+    int a = Add_Scrollable_View_Area(0, 0, 300, 200, 0, 0);
+    Add_Hot_Zone_to_View_Area(a, 25, 7, 205, 26, 1, &wahl);
+    Add_Text_to_View_Area(a, 80, 20, "Baustoffe", 0x1000, 0, 0);
+    Add_Hot_Zone_to_View_Area(a, 25, 33, 205, 52, 2, &wahl);
+    Set_Hot_Zone_Inactive(a, "nur nach DIN Fachbericht 102");
+    Add_Text_to_View_Area(a, 70, 46, "Einwirkungen", 0x1000, 0, 0);
+    const std::string t = Listed(a);
+    EXPECT_NE(t.find("    1 [Baustoffe]\n    2 (Einwirkungen, nur nach DIN Fachbericht 102)\n"), std::string::npos) << t;
+    _M_XPOS = 100;
+    _M_YPOS = 40;
+    _M_LEFT = 1;
+    (void)Edit_Scrollable_View_Area(a);
+    _M_LEFT = 0;
+    EXPECT_EQ(wahl, 0);
 }
 
 // A field is named by the texts before it as the sheet's grid shows them:

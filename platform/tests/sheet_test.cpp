@@ -759,7 +759,8 @@ TEST_F(AreaItemTest, WhatAnItemCannotTakeIsRefused) {
     gFlaeche.aktiv = 0;
     Orvi_Test_Set_Script_("choose #2 3\npress 1\n");
     EXPECT_EQ(Warte().code, 1);
-    EXPECT_NE(Transcript().find("! refused (item 3 of area #2 is inactive)"), std::string::npos) << Transcript();
+    EXPECT_NE(Transcript().find("! refused (item 3 \"Leichtbeton\" of area #2 is inactive)"), std::string::npos)
+        << Transcript();
 }
 
 // An item is named by its text as shown ("as,x =", the index joined to its
@@ -839,6 +840,49 @@ TEST_F(SheetTest, ListEntriesAreChosenWithoutTheirBlanks) {
     const std::string t = Transcript();
     EXPECT_NE(t.find("value=\" C30/37\""), std::string::npos) << t;
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}
+
+// A text typed with one blank where the sheet shows several names what the
+// sheet shows ("Spannkraft P  vorgeben", its index drawn in the gap): as
+// written wins, then by its words, then a unique beginning; two that differ
+// only in their blanks are refused by their words and chosen as written.
+TEST_F(SheetTest, RunsOfBlanksAreTypedAsOne) {
+    int modus = 1, system = 0, breiten = 1;
+    Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "SPANNSTAHL", 12, 1);
+    Add_Alternativ_Button_to_PS_(10, 20, 1, 0, 1, 1, "Vordehnung  vorgeben", &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Alternativ_Button_to_PS_(10, 50, 1, 0, 1, 2, "Spannkraft P  vorgeben", &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Alternativ_Button_to_PS_(10, 80, 1, 0, 2, 2, "b   vorgeben", &_RADIO_BUTTON_LAYOUT, &breiten);
+    Add_Alternativ_Button_to_PS_(10, 110, 1, 0, 2, 3, "b       vorgeben", &_RADIO_BUTTON_LAYOUT, &breiten);
+    const int liste = Add_Stringlist_to_PS_(300, 20, 1, 0, 15, 1, 4, &system);
+    for (const char* t : {"Einfeldträger  ", "Endfeld        ", "Innen  feld    "}) Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+    Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    const struct {
+        const char* befehl;
+        int* variable;
+        int wert;  // after the command; unchanged when refused
+        const char* abgelehnt;
+    } faelle[] = {
+        {"press \"Spannkraft P vorgeben\"", &modus, 2, nullptr},
+        {"press \"Vordehnung vor\"", &modus, 1, nullptr},
+        {"press \"b       vorgeben\"", &breiten, 3, nullptr},
+        {"press \"b   vorgeben\"", &breiten, 2, nullptr},
+        {"press \"b vorgeben\"", &breiten, 2,
+         "label \"b vorgeben\" is not unique: #3 \"b   vorgeben\", #4 \"b       vorgeben\""},
+        {"choose #5 \"Innen feld\"", &system, 2, nullptr},
+        {"press \"Spannkraft  P\"", &modus, 2, nullptr},
+    };
+    for (const auto& f : faelle) {
+        const size_t vorher = Transcript().size();
+        Orvi_Test_Set_Script_((std::string(f.befehl) + "\npress 9\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 9) << f.befehl;
+        EXPECT_EQ(*f.variable, f.wert) << f.befehl;
+        const std::string neu = Transcript().substr(vorher);
+        if (f.abgelehnt)
+            EXPECT_NE(neu.find(std::string("! refused (") + f.abgelehnt + "): "), std::string::npos) << neu;
+        else
+            EXPECT_EQ(neu.find("! refused"), std::string::npos) << f.befehl << neu;
+    }
 }
 
 struct FrameCase {
@@ -1426,6 +1470,7 @@ TEST_F(SheetTest, RegisterMembersAreNamedAsTheGridShowsThem) {
     } faelle[] = {
         {"register #1 \"Querschnittsw. Kriechen&Schw.\"", 3},
         {"register #1 \"Mitw.  Breiten DIN FB 102\"", 2},
+        {"register #1 \"Mitw. Breiten DIN 1075\"", 1},  // one blank for the two the caption has
         {"register #1 \"Geo\"", 0},
         {"register #1 \"Mitw.\"", -1},
         {"register #1 \"Kriechen\"", -1},

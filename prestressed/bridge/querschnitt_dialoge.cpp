@@ -15,6 +15,9 @@ namespace {
 
 Blattmitte name_mitte, check_mitte, steg_mitte, lage_mitte, vorgabe_mitte;
 
+// Where the units stand, right of the fields.
+constexpr int EINHEIT_X = 212;
+
 constexpr const char* STABLISTE[STAB_INDIZES] = {" 6", " 8", "10", "12", "14", "16", "18", "20", "22", "25", "28"};
 
 void Fuelle_Stabliste(int liste)
@@ -49,6 +52,16 @@ int Bewehrungsmaske(Blattmitte* mitte, int breite, int hoehe, const char* titel,
     const int fc = Add_Float_to_PS_(*x1 + 150, *y1 + 85, 6, "%4.1f", 1, 12, c);
     Add_SingleStep_to_Float_(fc, 0.5, 0.5, 100.0);
     return fs;
+}
+
+// The units after the bar list, the spacing and the axis distance (and the
+// area), drawn after the elements so that these keep their numbers.
+void Einheiten(int x1, int y1, bool mitFlaeche)
+{
+    Draw_Funny_Text_to_PS_(x1 + EINHEIT_X, y1 + 45, "mm", 0x1000, 0);
+    Draw_Funny_Text_to_PS_(x1 + EINHEIT_X, y1 + 70, "cm", 0x1000, 0);
+    Draw_Funny_Text_to_PS_(x1 + EINHEIT_X, y1 + 95, "cm", 0x1000, 0);
+    if (mitFlaeche) Draw_Funny_Text_to_PS_(x1 + EINHEIT_X, y1 + 120, "cm²", 0x1000, 0);
 }
 
 }  // namespace
@@ -180,11 +193,14 @@ int Edit_Bewehrungslage(Schlaffstahllage* lage, double cmax)
     char titel[64];
     std::snprintf(titel, sizeof titel, "BEWEHRUNG, b = %.2lf cm", b);
     int x1, y1, x2, y2;
-    const int fs = Bewehrungsmaske(&lage_mitte, 309, 167, titel, 15, "BST_Pos.bmp", &stab, &s, &c, &x1, &y1, &x2, &y2);
+    // Room for the four units as well.
+    const int fs = Bewehrungsmaske(&lage_mitte, 309, 167, titel, 18, "BST_Pos.bmp", &stab, &s, &c, &x1, &y1, &x2, &y2);
     Draw_Funny_Text_to_PS_(x1 + 110, y1 + 120, "As", 0x1000, 0);
     const int fa = Add_Float_to_PS_(x1 + 150, y1 + 110, 7, "%6.2f", 1, 11, &As);
-    Add_Alternativ_Button_to_PS_(x1 + 230, y1 + 60, 1, 21, 1, 1, "s", &_RADIO_BUTTON_LAYOUT, &modus);
-    Add_Alternativ_Button_to_PS_(x1 + 230, y1 + 110, 1, 22, 1, 2, "As", &_RADIO_BUTTON_LAYOUT, &modus);
+    // The mode switches stand right of the units.
+    Add_Alternativ_Button_to_PS_(x1 + 250, y1 + 60, 1, 21, 1, 1, "s", &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Alternativ_Button_to_PS_(x1 + 250, y1 + 110, 1, 22, 1, 2, "As", &_RADIO_BUTTON_LAYOUT, &modus);
+    Einheiten(x1, y1, true);
     Activate_Prop_Sheet_();
     int ergebnis = 0;
     for (;;) {
@@ -225,6 +241,7 @@ int Edit_Bewehrung_Vorbelegen(BrueckenQuerschnitt* q)
     int x1, y1, x2, y2;
     (void)Bewehrungsmaske(&vorgabe_mitte, 239, 169, "BEWEHRUNG VORBELEGEN", 12, "BST_vor.bmp", &stab, &s, &c, &x1, &y1,
                           &x2, &y2);
+    Einheiten(x1, y1, false);
     Activate_Prop_Sheet_();
     int ergebnis = 0;
     for (;;) {

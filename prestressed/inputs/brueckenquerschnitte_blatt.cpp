@@ -132,6 +132,20 @@ int Ask_Ja_Nein(const char* zeile1, const char* zeile2, int symbol)
     return Answer_is_Yes_(0) ? 1 : 0;
 }
 
+// Why an effective-width tab cannot be chosen.
+void Melde_Gesperrte_Breitenseite(const Zustand& s, int seite)
+{
+    const bool din1075 = seite == S_DIN1075;
+    const char* tab = din1075 ? "Registerblatt \"Mitw. Breiten DIN 1075\" nicht aktiv:"
+                              : "Registerblatt \"Mitw. Breiten DIN FB 102\" nicht aktiv:";
+    if (!Hat_Breiten(s.typ))
+        Meldung({tab, "mitwirkende Breiten gibt es nur bei", "Plattenbalken, Doppel-T und Hohlkasten."});
+    else if (din1075)
+        Meldung({tab, "mitwirkende Breiten nach DIN 1075", "gelten nur für Nachweise nach DIN 4227."});
+    else
+        Meldung({tab, "mitwirkende Breiten nach DIN FB 102 gelten", "nur für Nachweise nach DIN-Fachbericht 102."});
+}
+
 std::string Name_ohne_Blanks(const BrueckenQuerschnitt& q)
 {
     std::string n(q.name, strnlen(q.name, QUERSCHNITTSNAME_BYTES));
@@ -141,15 +155,17 @@ std::string Name_ohne_Blanks(const BrueckenQuerschnitt& q)
 
 // ---- elements ----------------------------------------------------------------
 
+// A number field with its text before it; abstand 0: the field follows the
+// text.
 int Zahlfeld(Zustand& s, int seite, int x, int y, int code, const char* format, int art, int ansichten = 0,
-             int norm = -1, const char* text = nullptr)
+             int norm = -1, const char* text = nullptr, int abstand = 0)
 {
     char label[16];
     if (!text) {
         std::snprintf(label, sizeof label, "d%d", code);
         text = label;
     }
-    const int abstand = std::max(40, 8 * static_cast<int>(std::strlen(text)) + 8);
+    if (abstand <= 0) abstand = std::max(40, 8 * static_cast<int>(std::strlen(text)) + 8);
     const int e = Add_Float_to_PS_(x + abstand, y, 8, format, 0, code, &s.b.d[code]);
     Add_Connected_Text_to_Button_of_PS_(e, x, y + 10, text, 0x1000, 0, _BLACK_CI, _MGREY_CI);
     s.elemente.push_back({e, seite, art, ansichten, norm});
@@ -176,25 +192,132 @@ int Box_Ansicht(int code)
     return 1 << 3;
 }
 
+// What a dimension of the T-beam, the I-beam and the box girder measures,
+// as its picture shows it: the part of the section, the measure, the side.
+// The box girder's right side is named as its symmetric left dimension.
+const char* Abmessungsname(int typ, int code)
+{
+    static const std::map<int, const char*> PB = {
+        {379, "Steg: Breite unten"},          {380, "Gurt: Randdicke links"},
+        {381, "Gurt: Randdicke rechts"},      {382, "Voute: Höhe links"},
+        {383, "Voute: Höhe rechts"},          {384, "Steg: Höhe links"},
+        {385, "Gurt: Breite außen links"},    {386, "Gurt: Breite außen rechts"},
+        {387, "Voute: Breite links"},         {388, "Voute: Breite rechts"},
+        {394, "Steg: Breite Schräge links"},  {395, "Steg: Breite Schräge rechts"},
+    };
+    static const std::map<int, const char*> DT = {
+        {379, "Steg: Breite unten"},           {458, "Steg: Breite oben"},
+        {384, "Steg: Höhe links"},             {459, "Obergurt: Breite links"},
+        {460, "Obergurt: Breite rechts"},      {380, "Obergurt: Randdicke links"},
+        {381, "Obergurt: Randdicke rechts"},   {382, "Obergurt: Voutenhöhe links"},
+        {383, "Obergurt: Voutenhöhe rechts"},  {394, "Untergurt: Breite links"},
+        {395, "Untergurt: Breite rechts"},     {457, "Untergurt: Randdicke links"},
+        {388, "Untergurt: Randdicke rechts"},  {456, "Untergurt: Voutenhöhe links"},
+        {386, "Untergurt: Voutenhöhe rechts"},
+    };
+    static const std::map<int, const char*> HK_LINKS = {
+        {487, "Oberseite: Breite Achse bis Knick links"},
+        {486, "Oberseite: Breite Knick bis Rand links"},
+        {545, "Kragarm: Randdicke links"},
+        {491, "Kragarm unten: Breite am Rand links"},
+        {546, "Kragarm unten: Höhe am Rand links"},
+        {490, "Kragarm unten: Breite am Steg links"},
+        {547, "Kragarm unten: Höhe am Steg links"},
+        {548, "Steg außen: Höhe links"},
+        {489, "Unterseite: Fasenbreite links"},
+        {550, "Unterseite: Fasenhöhe links"},
+        {488, "Unterseite: Breite Achse bis Fase links"},
+        {493, "Zelle oben: Breite Achse bis Voute links"},
+        {492, "Zelle oben: Voutenbreite links"},
+        {554, "Zelle oben: Voutenhöhe links"},
+        {555, "Zelle oben: Höhe Voute bis Steg links"},
+        {497, "Steg innen: Breite der Neigung links"},
+        {496, "Zelle unten: Voutenbreite am Steg links"},
+        {556, "Zelle unten: Voutenhöhe am Steg links"},
+        {495, "Zelle unten: Voutenbreite an der Platte links"},
+        {557, "Zelle unten: Voutenhöhe an der Platte links"},
+        {494, "Zelle unten: Breite Achse bis Voute links"},
+        {551, "Bodenplatte: Dicke in der Achse"},
+        {552, "Zelle: lichte Höhe in der Achse"},
+        {553, "Fahrbahnplatte: Dicke in der Achse"},
+    };
+    // Right := left, as the symmetry copies them.
+    static const std::map<int, int> HK_RECHTS = {
+        {459, 487}, {458, 486}, {381, 491}, {460, 490}, {394, 489}, {457, 488}, {380, 493},
+        {382, 492}, {386, 497}, {383, 496}, {384, 495}, {456, 494}, {558, 545}, {560, 546},
+        {561, 547}, {562, 548}, {563, 550}, {559, 554}, {564, 555}, {565, 556}, {566, 557},
+    };
+    static std::map<int, std::string> hk;
+    if (hk.empty()) {
+        for (const auto& [c, name] : HK_LINKS) hk[c] = name;
+        for (const auto& [rechts, links] : HK_RECHTS) {
+            std::string name = HK_LINKS.at(links);
+            name.replace(name.rfind(" links"), 6, " rechts");
+            hk[rechts] = name;
+        }
+    }
+    if (typ == QTYP_HOHLKASTEN) {
+        const auto it = hk.find(code);
+        return it != hk.end() ? it->second.c_str() : nullptr;
+    }
+    const std::map<int, const char*>* namen = typ == QTYP_PLATTENBALKEN ? &PB : typ == QTYP_DOPPELT ? &DT : nullptr;
+    if (!namen) return nullptr;
+    const auto it = namen->find(code);
+    return it != namen->end() ? it->second : nullptr;
+}
+
+// The rows of the named dimensions, part by part as the picture reads from
+// the top; the box girder's per view.
+std::map<int, int> Abmessungszeilen(int typ)
+{
+    static const std::vector<int> PB = {385, 386, 380, 381, 387, 388, 382, 383, 394, 395, 379, 384};
+    static const std::vector<int> DT = {459, 460, 380, 381, 382, 383, 458, 379, 384, 394, 395, 457, 388, 456, 386};
+    static const std::vector<int> HK = {487, 486, 491, 490, 489, 488, 493, 492, 497, 496, 495, 494,   // view 1
+                                        553, 552, 551, 545, 546, 547, 548, 550, 554, 555, 556, 557,   // view 2
+                                        459, 458, 381, 460, 394, 457, 380, 382, 386, 383, 384, 456,   // view 3
+                                        558, 560, 561, 562, 563, 559, 564, 565, 566};                  // view 4
+    const std::vector<int>* folge = typ == QTYP_PLATTENBALKEN ? &PB : typ == QTYP_DOPPELT ? &DT : &HK;
+    std::map<int, int> zeile, je_ansicht;
+    for (int c : *folge) zeile[c] = je_ansicht[typ == QTYP_HOHLKASTEN ? Box_Ansicht(c) : 0]++;
+    return zeile;
+}
+
 void Baue_Geometrieseite(Zustand& s)
 {
     const int px = s.x1 + 190, py = s.y1 + 95;
     const std::vector<int>& felder = Get_Abmessungsfelder(s.typ);
-    int zaehler[5] = {};
+    // The T-beam, I-beam and box girder have too many dimensions to tell
+    // apart by a letter: each is named by what it measures, one a row with
+    // the fields in one column, and keeps its field number as its tooltip.
+    const bool benannt = s.typ == QTYP_PLATTENBALKEN || s.typ == QTYP_DOPPELT || s.typ == QTYP_HOHLKASTEN;
+    int abstand = 0;
+    std::map<int, int> zeilen;
+    if (benannt) {
+        zeilen = Abmessungszeilen(s.typ);
+        for (int c : felder)
+            if (const char* n = Abmessungsname(s.typ, c))
+                abstand = std::max(abstand, 8 * static_cast<int>(std::strlen(n)) + 16);
+    }
     for (size_t i = 0; i < felder.size(); ++i) {
         const int c = felder[i];
         const int ansicht = s.typ == QTYP_HOHLKASTEN ? Box_Ansicht(c) : 0;
-        int slot = static_cast<int>(i);
-        if (s.typ == QTYP_HOHLKASTEN) {
-            int v = 0;
-            while (!(ansicht & (1 << v))) ++v;
-            slot = zaehler[v]++;
-        }
-        const int x = px + (slot % 3) * 150, y = py + (slot / 3) * 24;
+        const int slot = static_cast<int>(i);
+        int x = px + (slot % 3) * 150, y = py + (slot / 3) * 24;
         const char* text = nullptr;
         if (s.typ == QTYP_RECHTECK) text = c == 374 ? "h" : "b";
         if (s.typ == QTYP_KREIS) text = c == 370 ? "D" : "d";
-        Zahlfeld(s, S_GEOMETRIE, x, y, c, "%6.1f", Rechts(s.typ, c) ? A_RECHTS : A_IMMER, ansicht, -1, text);
+        if (benannt) {
+            x = px;
+            y = py + zeilen[c] * 20;
+            text = Abmessungsname(s.typ, c);
+        }
+        const int e = Zahlfeld(s, S_GEOMETRIE, x, y, c, "%6.1f", Rechts(s.typ, c) ? A_RECHTS : A_IMMER, ansicht,
+                               -1, text, benannt ? abstand : 0);
+        if (benannt) {
+            char nummer[16];
+            std::snprintf(nummer, sizeof nummer, "d%d", c);
+            (void)Set_Comment_to_Button_PS_(e, nummer, 0);
+        }
     }
     if (s.typ >= QTYP_PLATTENBALKEN && s.typ <= QTYP_HOHLKASTEN) {
         const int e = Add_Logical_Button_to_PS_(px, s.y2 - 110, 0, C_SYMMETRIE, &s.b.symmetrisch,
@@ -1056,11 +1179,17 @@ bool Behandle(Zustand& s, int code, int* ergebnis)
     default:
         if (code > C_REGISTER && code <= C_REGISTER + 7) {
             const int seite = code - C_REGISTER;
-            // The width tabs of a code that does not apply cannot be chosen.
+            // The width tabs of a code that does not apply cannot be chosen:
+            // the register goes back to the page shown, and the user is told
+            // why.
             const bool gesperrt = (seite == S_DIN1075 || seite == S_FB102) &&
                                   (!Hat_Breiten(s.typ) || !Norm_Gilt(s, seite == S_DIN1075 ? 0 : 1));
-            if (gesperrt) Set_Selected_Register_Member_(s.register_, s.seite - 1);
-            else s.seite = seite;
+            if (gesperrt) {
+                Set_Selected_Register_Member_(s.register_, s.seite - 1);
+                Melde_Gesperrte_Breitenseite(s, seite);
+            } else {
+                s.seite = seite;
+            }
         } else if (code >= C_LAGE && code <= C_LAGE + 34) {
             Lage_Zeigen(s, code);
         } else if (Ist_Geometriecode(code)) {

@@ -25,6 +25,8 @@ void Init_Nachweismodul(int /*index*/)
     // The type choice of the verifications editor offers what exists for
     // the current configuration.
     Set_NachweisTyp_Filter([](const NachweisTyp* t) { return t ? Filter_Nachweisnummer(t->nummer) : 0; });
+    // and says why a type it leaves out cannot be chosen.
+    Set_Nachweistyp_Ausschlussgrund(Get_Nachweis_Ausschlussgrund);
     Set_Nachweisverwaltung_Spannbeton(1);
     // drevospann's settings give the Eurocode factor tables; neither block of
     // the exchange writes the national annex over them.

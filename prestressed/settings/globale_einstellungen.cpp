@@ -64,7 +64,9 @@ int Radio(int area, int y, const char* text, int wert, int* variable)
 }
 int Knopf(int area, int y, const char* text, int aktiv, int kennung)
 {
-    Add_Bildschaltflaeche_to_View_Area(area, 25, y, 180, text, 0x1000, _BLACK_CI, aktiv, kennung, &gewaehlt);
+    // Only the settings of DIN Fachbericht 102 are ever greyed.
+    Add_Bildschaltflaeche_to_View_Area(area, 25, y, 180, text, 0x1000, _BLACK_CI, aktiv, kennung, &gewaehlt,
+                                       "nur nach DIN Fachbericht 102");
     return y + 26;
 }
 
@@ -120,7 +122,7 @@ void Add_Formatted_Text_to_View_Area(int area, int x, int y, int font, int farbe
 }
 
 void Add_Bildschaltflaeche_to_View_Area(int area, int x, int y, int breite, const char* text, int font, int farbe,
-                                        int aktiv, int kennung, int* auswahl)
+                                        int aktiv, int kennung, int* auswahl, const char* grund)
 {
     const int oben = y - 13, unten = y + 6;
     if (aktiv == 1) {
@@ -130,6 +132,10 @@ void Add_Bildschaltflaeche_to_View_Area(int area, int x, int y, int breite, cons
     } else {
         Add_Picture_to_View_Area(area, "Button300i.bmp", x, oben, x + breite, unten,
                                  Nearest_RGB_Color_(255, 255, 255));
+        // A zone that takes no click, so that the entry is still named to
+        // the person at a terminal, as the screen shows it greyed.
+        Add_Hot_Zone_to_View_Area(area, x, oben, x + breite, unten, kennung, auswahl);
+        Set_Hot_Zone_Inactive(area, grund);
     }
     if (breite < 300) {
         const int grau = aktiv == 1 ? 176 : 206;

@@ -26,10 +26,12 @@ void Draw_Globale_Einstellungen_Liste(int area, int breite, int hoehe, int* norm
 
 // A picture button of the list: active, the picture "Button300.bmp" (yellow
 // transparent) with a hot zone that stores `kennung` into *gewaehlt;
-// inactive "Button300i.bmp" (white transparent), no hot zone, a grey
-// caption.  The caption is centred over the width.
+// inactive "Button300i.bmp" (white transparent), a hot zone that takes no
+// click (it names the entry at a terminal, with `grund`, why it is greyed),
+// a grey caption.  The caption is centred over the width.
 void Add_Bildschaltflaeche_to_View_Area(int area, int x, int y, int breite, const char* text, int font,
-                                        int farbe, int aktiv, int kennung, int* gewaehlt);
+                                        int farbe, int aktiv, int kennung, int* gewaehlt,
+                                        const char* grund = nullptr);
 // A text formatted into at most 255 characters; underline 1 a line 5 pixels
 // below it, 2 a second line one pixel lower.
 void Add_Formatted_Text_to_View_Area(int area, int x, int y, int font, int farbe, int unterstrich,

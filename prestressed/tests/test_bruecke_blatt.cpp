@@ -327,6 +327,10 @@ TEST_F(MitBibliothek, EveryPictureOfTheSheetIsShipped)
         std::string script;
         for (int seite = 1; seite < 5; ++seite) {
             script += "register #1 " + std::to_string(seite) + "\n";
+            // A width tab that the section or the code (DIN FB 102) does not
+            // take says so and stays on the page.
+            const bool flansche = typ != QTYP_RECHTECK && typ != QTYP_KREIS;
+            if ((seite == 1 || seite == 2) && (!flansche || seite == 1)) script += "ok\n";
             if (typ == QTYP_HOHLKASTEN) script += "press 617\npress 616\npress 480\n";
         }
         script += "press 1\n";

@@ -82,12 +82,35 @@ TEST_F(BrueckenMasken, WidthPageModes)
     EXPECT_TRUE(Hat(Feldzeile(zweiter, 392), "inactive"));
 }
 
+// A width tab that cannot be chosen leaves the sheet on the geometry page
+// and says why: the code of the position, or a section without flanges.
 TEST_F(BrueckenMasken, WidthTabOfAnotherCodeCannotBeChosen)
 {
-    // Code choice DIN FB 102 outside applications 10 and 11: the DIN 1075
-    // tab stays on the geometry page.
-    std::string t = Lauf(QTYP_DOPPELT, "register #1 1\ndump\npress 1\n", 1);
-    EXPECT_TRUE(Hat(Feldzeile(t, 379), " active")) << t;
+    struct Fall {
+        int typ, normwahl;
+        const char* tab;
+        const char* meldung[3];
+    } const faelle[] = {
+        // Code choice DIN FB 102 outside applications 10 and 11.
+        {QTYP_DOPPELT, 1, "1", {"| Registerblatt \"Mitw. Breiten DIN 1075\" nicht aktiv:",
+                                 "| mitwirkende Breiten nach DIN 1075", "| gelten nur f\201r Nachweise nach DIN 4227."}},
+        {QTYP_PLATTENBALKEN, 0, "2", {"| Registerblatt \"Mitw. Breiten DIN FB 102\" nicht aktiv:",
+                                       "| mitwirkende Breiten nach DIN FB 102 gelten",
+                                       "| nur f\201r Nachweise nach DIN-Fachbericht 102."}},
+        {QTYP_RECHTECK, 0, "1", {"| Registerblatt \"Mitw. Breiten DIN 1075\" nicht aktiv:",
+                                  "| mitwirkende Breiten gibt es nur bei", "| Plattenbalken, Doppel-T und Hohlkasten."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        Orvi_Test_Reset_();
+        const std::string t = Lauf(f.typ, std::string("register #1 ") + f.tab + "\nok\ndump\npress 1\n", f.normwahl);
+        EXPECT_FALSE(Hat(t, "! refused")) << t;
+        const std::string meldung = std::string("=== MESSAGE \"\"\n") + f.meldung[0] + "\n" + f.meldung[1] + "\n" +
+                                    f.meldung[2] + "\n=== WAITS ok\n";
+        EXPECT_TRUE(Hat(t, meldung)) << t;
+        EXPECT_TRUE(Hat(Feldzeile(t, f.typ == QTYP_RECHTECK ? 374 : 379), " active")) << t;
+        EXPECT_TRUE(Hat(t.substr(t.rfind("> dump")), "value=\"Geometrie\"")) << t;
+    }
 }
 
 TEST_F(BrueckenMasken, SectionValuesUnderApplication11)

@@ -457,6 +457,38 @@ TEST_F(Globale, Application11GreysFourEntries)
     EXPECT_GE(Zaehle(Orvi_Test_Draw_Log_(), "\"Button300i.bmp\""), 4);
 }
 
+// Under DIN 4227 the four entries are listed at the terminal as the screen
+// shows them, greyed, with the reason; choosing one is refused with it.
+// Once DIN Fachbericht 102 is chosen, the same entry opens its sheet.
+TEST_F(Globale, GreyedEntriesAreListedWithTheirReasonAndRefused)
+{
+    Anwendung(53);
+    void* w[6] = {};
+    int norm = 0;  // DIN 4227
+    Orvi_Test_Set_Script_("choose #5 \"Baustoffe\"\nchoose #5 \"DIN Fachbericht 102\"\nchoose #5 \"Baustoffe\"\n"
+                          "press 2\npress 9\n");
+    EXPECT_EQ(Oeffnen(&norm, w), 1);
+    const std::string t = T();
+    for (const char* eintrag : {"Relaxationsansatz", "Baustoffe", "Einwirkungen", "Kombinationsbeiwerte"})
+        EXPECT_NE(t.find(std::string(" (") + eintrag + ", nur nach DIN Fachbericht 102)\n"), std::string::npos)
+            << eintrag << "\n" << t;
+    EXPECT_NE(t.find("! refused (item 8 \"Baustoffe, nur nach DIN Fachbericht 102\" of area #5 is inactive): "
+                     "choose #5 \"Baustoffe\""),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("    8 [Baustoffe]\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("=== SHEET \"BAUSTOFFE\""), std::string::npos) << t;
+    EXPECT_EQ(norm, 1);
+    // Application 11 works to DIN 4227 alone: the same four, and no code list.
+    Orvi_Test_Reset_();
+    Anwendung(11);
+    Orvi_Test_Set_Script_("choose #5 \"Einwirkungen\"\npress 8\n");
+    EXPECT_EQ(Oeffnen(), 1);
+    EXPECT_NE(T().find("! refused (item 7 \"Einwirkungen, nur nach DIN Fachbericht 102\" of area #5 is inactive)"),
+              std::string::npos)
+        << T();
+}
+
 // Application 114: neither the creep group nor the stress options.
 TEST_F(Globale, Application114WithoutCreepAndStressOptions)
 {

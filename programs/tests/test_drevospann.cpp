@@ -28,6 +28,14 @@ protected:
     fs::path Inp() const { return dir / "P1_07.INP"; }
     fs::path Oli() const { return dir / "P1_07.OLI"; }
     Lauf Typ(const char* typ, const std::string& script) { return Start({"P1", typ, "7"}, script); }
+    // The steps, then saving: every command taken.
+    Lauf Gespeichert(const char* typ, const std::string& schritte)
+    {
+        Lauf r = Typ(typ, schritte + Speichern);
+        EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
+        return r;
+    }
     // A new position saved with the defaults.
     std::string Neu_Gespeichert()
     {
@@ -1144,6 +1152,32 @@ TEST_F(Drevospann, QuerschnitteFaultsBlockOkAndShowTheDataCheck)
     EXPECT_FALSE(Hat(r.err, "refused")) << r.err;
     // Nothing of the fault reached the file: the default T-beam's flange.
     EXPECT_TRUE(Hat(Slurp(Inp()), "\n0.000000 30.000000\n"));
+}
+
+// The dimensions of the T-beam and the box girder are named by what they
+// measure, and still by their field numbers: the default T-beam (flanges
+// 140 + haunches 110 + web slopes 25 + web 150 on each side: 700 wide, 30 +
+// 30 + 100 = 160 high) with the web 160 wide at the bottom, the left outer
+// flange 150 (by its number) and the left edge 35 thick is 150 + 110 + 25 +
+// 160 + 25 + 110 + 140 = 720 wide and 35 + 30 + 100 = 165 high; point 5, the
+// right end of the web at the bottom, lies at 150 + 110 + 25 + 160 = 445.
+// The box girder's right half (view 3, by the right strip): its outer part
+// 100 wide takes the right tip from 575 to 500 + 100 = 600.
+TEST_F(Drevospann, QuerschnittsmasseAreNamedByWhatTheyMeasure)
+{
+    Lauf r = Gespeichert("32", std::string(Oeffne_Querschnitte) + "set \"Steg: Breite unten\" 160\n"
+                                                                   "set \"d385\" 150\n"
+                                                                   "set \"Gurt: Randdicke links\" 35\n"
+                                                                   "press 3\n");
+    EXPECT_TRUE(Hat(r.transcript, "|                        Steg: Breite unten           [ 160.0  ]\n")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, " label=\"Gurt: Breite au\341en links\" tip=\"d385\"")) << r.transcript;
+    const std::string inp = Slurp(Inp());
+    for (const char* punkt : {"\n720.000000 0.000000\n", "\n445.000000 165.000000\n", "\n150.000000 35.000000\n"})
+        EXPECT_TRUE(Hat(inp, punkt)) << punkt << inp;
+
+    (void)Gespeichert("35", std::string(Oeffne_Querschnitte) +
+                                "press 617\nset \"Oberseite: Breite Knick bis Rand rechts\" 100\npress 3\n");
+    EXPECT_TRUE(Hat(Slurp(Inp()), "\n600.000000 1.000000\n")) << Slurp(Inp());
 }
 
 TEST_F(Drevospann, QuerschnitteBoxGirderChangedOnItsFirstView)

@@ -3,6 +3,8 @@
 // steel and the check editor, each choice made by what the terminal shows.
 #include "drevo_lauf.h"
 
+#include <algorithm>
+
 namespace {
 
 class DrevospannTerminal : public DrevoLauf {
@@ -23,6 +25,13 @@ protected:
     }
 };
 
+
+// What the terminal showed, its lines ended by a line feed alone.
+std::string Ohne_Wagenruecklauf(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
 
 // A position after DIN-Fachbericht 102 with the load cases of the road
 // bridge template of the assistant.
@@ -127,6 +136,90 @@ TEST_F(DrevospannTerminal, TheMenuBarOfTheCreepLoadsOpensByItsWords)
     const size_t menue = r.out.find("1 benutzerdefiniert");
     ASSERT_NE(menue, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Typ: benutzerdefiniert", menue), std::string::npos) << r.out.substr(menue);
+}
+
+// What a new position after DIN 4227 cannot take is listed and refused
+// with the reason at the terminal: the settings of DIN Fachbericht 102 in
+// the global settings, and the width tab of DIN 1075 on a rectangle.  The
+// tendon sheet's switch "Spannkraft P  vorgeben" (the index drawn in its
+// gap) is taken with one blank, the width tab likewise, and the layer input
+// shows its units.
+TEST_F(DrevospannTerminal, WhatDin4227CannotTakeIsListedAndRefusedWithItsReason)
+{
+    const std::string eingabe = "press \"Berechnungsoptionen\"\n"
+                                "choose #5 \"Baustoffe\"\n"
+                                "press \"OK\"\n"
+                                "press \"Geometriedaten festlegen\"\n"
+                                "register #1 \"Mitw. Breiten DIN 1075\"\n"
+                                "ok\n"
+                                "press \"Spannstahl eingeben\"\n"
+                                "press \"Spannkraft P vorgeben\"\n"
+                                "dump\n"
+                                "press \"Abbruch\"\n"
+                                "register #1 \"Schlaffstahl\"\n"
+                                "press \"Position 1\"\n"
+                                "press \"Abbruch\"\n"
+                                "press \"Abbruch\"\n" +
+                                std::string(Ende_ohne_Speichern);
+    // The tendon sheet reads the system tendon library.
+    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
+    Lauf r = Am_Terminal({"P1", "31", "1"}, eingabe);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string o = Ohne_Wagenruecklauf(r.out);
+    for (const char* eintrag : {"7 (Relaxationsansatz", "8 (Baustoffe", "9 (Einwirkungen", "10 (Kombinationsbeiwerte"})
+        EXPECT_TRUE(Hat(o, std::string(eintrag) + ", nur nach DIN Fachbericht 102)\n")) << eintrag << o;
+    EXPECT_TRUE(Hat(o, "refused (item 8 \"Baustoffe, nur nach DIN Fachbericht 102\" of area #5 is inactive)")) << o;
+    EXPECT_TRUE(Hat(o, "| Registerblatt \"Mitw. Breiten DIN 1075\" nicht aktiv:\n"
+                       "| mitwirkende Breiten gibt es nur bei\n"
+                       "| Plattenbalken, Doppel-T und Hohlkasten.\n"))
+        << o;
+    EXPECT_TRUE(Hat(o, "value=\"1\" label=\"Spannkraft P  vorgeben\"")) << o;
+    EXPECT_TRUE(Hat(o, "\xE2\x8C\x80    [12             v] mm\n")) << o;
+    EXPECT_TRUE(Hat(o, "s    [15.0  ]cm   (*) s\n")) << o;
+    EXPECT_TRUE(Hat(o, "c    [ 5.0  ]cm\n")) << o;
+    EXPECT_TRUE(Hat(o, "As   (  5.27 )cm\xC2\xB2 ( ) As\n")) << o;
+    // Nothing else was refused (the terminal names the refusal twice, as
+    // the message and in the look of the transcript).
+    int abgelehnt = 0;
+    for (size_t p = o.find("refused ("); p != std::string::npos; p = o.find("refused (", p + 1)) ++abgelehnt;
+    EXPECT_EQ(abgelehnt, 2) << o;
+}
+
+// The check editor of a DIN 4227 position (the example's): a check type of
+// DIN Fachbericht 102 chosen in the type tree is not added, and OK says why;
+// the tree of verifications stays as it was.  The number, the name and the
+// switch "aktiviert" of a verification are named by what the panel shows.
+TEST_F(DrevospannTerminal, TheCheckEditorSaysWhyATypeOfTheOtherCodeIsNotAdded)
+{
+    for (const char* datei : {"P2_01.INP", "P2_01.TXT"})
+        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton_din4227" / datei, dir / datei);
+    const std::string eingabe = "press 10\n"
+                                "press \"einen neuen Nachweis erzeugen\"\n"
+                                "choose #5 \"Spannbeton (DIN-Fachbericht 102)\"\n"
+                                "choose #5 \"Tragf\xC3\xA4higkeit\"\n"
+                                "choose #5 \"Biegung st\xC3\xA4ndig\"\n"
+                                "press \"OK\"\n"
+                                "ok\n"
+                                "press \"Abbruch\"\n"
+                                "ja\n"
+                                "tree #56 4\n"
+                                "set \"Nummer\" 12\n"
+                                "set \"Bezeichnung\" \"Bruch\"\n"
+                                "press \"aktiviert\"\n"
+                                "dump\n"
+                                "press \"Nachweisbearbeitung abbrechen\"\n" +
+                                std::string(Ende_ohne_Speichern);
+    Lauf r = DrevoLauf::Getippt({"P2", "31", "1"}, eingabe, 0);
+    const std::string o = Ohne_Wagenruecklauf(r.out);
+    EXPECT_TRUE(Hat(o, "| Ein Nachweis vom Typ\n"
+                       "| \"Biegung st\xC3\xA4ndig/vor\xC3\xBC" "bergehend\"\n"
+                       "| kann hier nicht angelegt werden:\n"
+                       "| er geh\xC3\xB6rt zu DIN-Fachbericht 102, eingestellt ist DIN 4227\n"))
+        << o;
+    EXPECT_FALSE(Hat(o, "10: Biegung st")) << o;
+    EXPECT_TRUE(Hat(o, "value=\"  12\" label=\"Nummer\"")) << o;
+    EXPECT_TRUE(Hat(o, "label=\"Bezeichnung\"")) << o;
+    EXPECT_TRUE(Hat(o, "value=\"0\" label=\"aktiviert\"")) << o;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
 #include "materials/material_maske.h"
+#include "materials/material_record.h"
 
 namespace {
 
@@ -58,7 +59,14 @@ void Freigeben(BauteilZweiachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilZweiachsig* b) {
+  const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, 0, "");
+  // A change of the code takes the shear steel along to a grade it knows,
+  // and a fatigue stress range still at the old code's value to the new one.
+  if (Get_Material_Norm(&b->material) != norm_vorher) {
+    (void)Reset_Schubstahl_Norm_Zweiachsig(b);
+    Reset_Schwingbreite_Norm_Zweiachsig(b, norm_vorher);
+  }
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -107,7 +115,7 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.riss_art = 2;
   p.riss_kzt = p.riss_kzt_2 = 1.0;
   p.schwingbreite_din1045 = 180.0;
-  p.ermued_dsigma_rsk = 175.0;
+  p.ermued_dsigma_rsk = Get_Dsigma_Rsk_Norm(Get_Material_Norm(&b->material));
   p.ermued_dsigma_s = 70.0;
   p.ermued_stahl = p.ermued_beton = 1;
   p.ermued_t0 = 28;
@@ -117,6 +125,13 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.schwingbreite_querkraft = neu ? p.ermued_dsigma_rskv : 0.0;
   p.ermued_gamma_s = 1.15;
   p.ermued_gamma_c = 1.5;
+  // Stress limits as factors of the characteristic strengths, so that they
+  // follow a change of the grades: 0.60 f_ck and 0.80 f_yk under the rare
+  // (characteristic) combination (EN 1992-1-1 7.2(2), (5); DIN 1045-1
+  // 11.1.2, 11.1.3).
+  p.spann_beton_vorgabe = p.spann_stahl_vorgabe = 0;
+  p.spann_beton_faktor = 0.60;
+  p.spann_stahl_faktor = 0.80;
   // The chosen reinforcement of a file without it: mask dialog, every group
   // sized automatically.
   GewaehlteBewehrungZweiachsig& g = b->gewaehlt;

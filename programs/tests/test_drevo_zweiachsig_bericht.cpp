@@ -252,3 +252,24 @@ TEST_F(DrevoZweiachsigBericht, CrackCheckOfAColumnInVariantOneAndThePlotsOfTheCh
     }
 }
 
+// An input file that carries a shear steel of DIN 1045 (7.88) under EN
+// 1992-1-1: no design with f_yk = 220 N/mm²; the document names the grade
+// and what to do.
+TEST_F(DrevoZweiachsigBericht, ShearSteelOfTheOldCodeIsRefusedUnderEn)
+{
+    zw_test::Bauteil t(zw_test::Norm::EC2);
+    t.Rechteck(60, 30, 5);
+    t.b->variante = 1;
+    t.b->parameter.schub_status = 1;
+    t.b->parameter.schub_stahl = 0;  // BSt 220/340
+    t.Zeile(1.0, 0, 150, 0, 0, 200, 0);
+    Schreibe(t);
+    Lauf r = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" Schubbemessung: Betonstahlgüte BSt 220/340 ist nach DIN EN 1992-1-1 (EC 2) nicht zulässig !\n"
+                       " Bitte eine Betonstahlgüte der Norm wählen.\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("Materialgüte BSt 220/340"), std::string::npos);
+}

@@ -234,8 +234,8 @@ TEST_F(DrevoZweiachsig, SectionNotYetEnteredIsNamedAndNothingIsLost)
 // Saving right after a compute, with nothing changed between, keeps that
 // compute's document: no second design run, so the document is older than
 // the input file written on saving.  A change after the compute still runs
-// the design again on saving (the document is written after the input file
-// and holds the changed load).
+// the design again on saving (the document holds the changed load, and is
+// dated as the input file it belongs to).
 TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
 {
     const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
@@ -251,7 +251,7 @@ TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
     r = Start({"B1", "21", "7", "12"}, rechnen + aendern + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
     EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos) << Slurp(Oli());
     EXPECT_EQ(Slurp(Oli()).find("-500.00"), std::string::npos);
 }
@@ -278,6 +278,70 @@ TEST_F(DrevoZweiachsig, TheBarDiameterOfAGroupIsTheEntryTyped)
     const std::string zeile = zweiter.transcript.substr(d, zweiter.transcript.find('\n', d) - d);
     EXPECT_NE(zeile.find("cells=\" 8\",\"12\",\"20\""), std::string::npos) << zeile;
 }
+
+// A reopened position that is ended with saving and without a change keeps
+// the document of its input file: no second design run, the document and
+// its view stay as they are (before, every end rewrote the document and
+// deleted its view).  A change, a compute left without saving, or a new
+// position title still runs the design again.
+TEST_F(DrevoZweiachsig, ReopenedUnchangedPositionIsSavedWithoutASecondRun)
+{
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const auto last = [](const char* n) { return std::string("press 4\ncell #20 0 2 ") + n + "\npress 1\n"; };
+    const fs::path html = dir / "B1_07.OLI.html";
+    struct Stand {
+        std::string text;
+        fs::file_time_type zeit;
+    };
+    const auto stand = [&] { return Stand{Slurp(Oli()), fs::last_write_time(Oli())}; };
+    // Under EN 1992-1-1, saved once after a compute (-500, and a second row
+    // added without shear forces, whose factors the reader sets to 1.0) and
+    // once with a change and the save's own design run (-450): both
+    // documents belong to their input file.
+    const struct {
+        std::string script;
+        const char* n;
+    } gespeichert[] = {{std::string(Nach_EN) + rechteck + last("-500") + "press 4\ncell #20 1 3 20\npress 1\npress 5\npress 36\n" +
+                            Speichern,
+                        "-500.00"},
+                       {last("-450") + Speichern, "-450.00"}};
+    for (const auto& g : gespeichert) {
+        Lauf r = Start({"B1", "21", "7", "12"}, g.script);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        ASSERT_NE(Slurp(Oli()).find(g.n), std::string::npos) << g.n;
+        std::ofstream(html, std::ios::binary) << "<html/>";  // the view a viewer left beside it
+        const Stand vorher = stand();
+        // reopened, a sheet confirmed without a change, ended with saving
+        r = Start({"B1", "21", "7", "12"}, "press 4\npress 1\n" + std::string(Speichern));
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        const Stand nachher = stand();
+        EXPECT_EQ(nachher.text, vorher.text);
+        EXPECT_EQ(nachher.zeit, vorher.zeit);
+        EXPECT_TRUE(fs::exists(html));
+    }
+    // a changed load: the design runs
+    Lauf r = Start({"B1", "21", "7", "12"}, last("-400") + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(html));
+    // computed with -300 and left without saving: that document is not the
+    // saved input's, so the next end designs again (-400, not -300)
+    r = Start({"B1", "21", "7", "12"}, last("-300") + "press 5\npress 36\n" + Verwerfen);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(Slurp(Oli()).find("-300.00"), std::string::npos);
+    r = Start({"B1", "21", "7", "12"}, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos);
+    EXPECT_EQ(Slurp(Oli()).find("-300.00"), std::string::npos);
+    // a new title of the position: its document head changes, so it runs
+    const Stand alt = stand();
+    std::ofstream(dir / "B1_07.TXT", std::ios::binary) << "7:Stuetze Achse C\n";
+    r = Start({"B1", "21", "7", "12"}, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("Stuetze Achse C"), std::string::npos);
+    EXPECT_NE(stand().text, alt.text);
+}
+
 
 // A new rectangle switched to EN 1992-1-1 and designed with the shear
 // design, the fatigue check and the stress check, each taken as the sheets

@@ -213,10 +213,12 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   // Stress limits as factors of the characteristic strengths, so that they
   // follow a change of the grades: 0.60 f_ck and 0.80 f_yk under the rare
   // (characteristic) combination (EN 1992-1-1 7.2(2), (5); DIN 1045-1
-  // 11.1.2, 11.1.3).
+  // 11.1.2, 11.1.3).  Both parts are on with their limits, as a file
+  // without the two switches reads them (the check itself stays off).
   p.spann_beton_vorgabe = p.spann_stahl_vorgabe = 0;
   p.spann_beton_faktor = 0.60;
   p.spann_stahl_faktor = 0.80;
+  p.spann_beton = p.spann_stahl = 1;
   // The chosen reinforcement of a file without it: mask dialog, every group
   // sized automatically.
   GewaehlteBewehrungZweiachsig& g = b->gewaehlt;

@@ -362,16 +362,21 @@ TEST_F(DrevoZweiachsig, NewPositionUnderEnTakesTheValuesOfTheCode)
 {
     const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
     const std::string optionen = "press 3\nset \"Schubbemessung\" 1\nset \"Spannungsnachweis\" 1\n"
-                                 "press 382\ndump\npress 71\npress 69\npress 38\n"
+                                 "press 382\ndump\npress 38\n"
                                  "set \"Ermüdungsnachweis\" 1\npress 19\n";
     const std::string lasten = "press 4\ncell #20 0 3 150\ncell #20 0 11 200\ncell #20 1 3 50\npress 1\n";
     Lauf r = Start({"B1", "21", "7", "12"}, std::string(Nach_EN) + rechteck + optionen + lasten + "press 5\npress 36\n" +
                                                 Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     EXPECT_EQ(r.transcript.find("refused"), std::string::npos) << r.transcript;
-    // the stress sheet offers the factors before anything is typed
-    EXPECT_NE(r.transcript.find("float code=43 inactive value=\"0.60\""), std::string::npos) << r.transcript;
-    EXPECT_NE(r.transcript.find("float code=50 inactive value=\"0.80\""), std::string::npos);
+    // the stress sheet offers both parts with their factors before anything
+    // is typed
+    EXPECT_NE(r.transcript.find("logical code=71 active value=\"1\" label=\"Nachweis für den Beton\""),
+              std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("logical code=69 active value=\"1\" label=\"Nachweis für die Bewehrung\""),
+              std::string::npos);
+    EXPECT_NE(r.transcript.find("float code=43 active value=\"0.60\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("float code=50 active value=\"0.80\""), std::string::npos);
     const std::string oli = Slurp(Oli());
     EXPECT_NE(oli.find("Materialgüte BSt 500 (A),"), std::string::npos) << oli;
     EXPECT_EQ(oli.find("BSt 220/340"), std::string::npos);
@@ -408,18 +413,18 @@ TEST_F(DrevoZweiachsig, TheFatigueStressRangeFollowsTheCodeUnlessTyped)
     }
 }
 
-// The stress check typed at a terminal: ticked on its sheet with the
-// factors it offers (0.60 f_ck, 0.80 f_yk), it stays on and is carried out
-// (before, both ticks were dropped without a word on OK, as the factors
-// stood at 0.00).  The rectangle 60/30 with 3.1 cm² in each bottom corner
+// The stress check typed at a terminal: switched on, its sheet confirmed as
+// it comes (both parts on, 0.60 f_ck, 0.80 f_yk), it is carried out
+// (before, both parts were off and a tick was dropped without a word on
+// OK, as the factors stood at 0.00).  The rectangle 60/30 with 3.1 cm² in each bottom corner
 // (A_s = 6.2 cm², d = 55 cm) under M = 150 kNm: cracked and elastic with
 // alpha_e = 6.09, x = 10.6 cm and sigma_s = M / (A_s (d - x/3)) =
 // 150 / (6.2e-4 * 0.515) = 470 N/mm² > 400: the check adds reinforcement.
-TEST_F(DrevoZweiachsig, StressCheckTypedAtATerminalKeepsItsTicks)
+TEST_F(DrevoZweiachsig, StressCheckTypedAtATerminalIsCarriedOut)
 {
     const std::string eingabe = std::string(Nach_EN) +
                                 "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n"
-                                "press 3\nset \"Spannungsnachweis\" 1\npress 382\npress 71\npress 69\npress 38\n"
+                                "press 3\nset \"Spannungsnachweis\" 1\npress 382\npress 38\n"
                                 "press 19\npress 4\ncell #20 0 3 150\npress 1\npress 5\npress 36\npress 8\npress 1\n";
     Lauf r = Getippt({"B1", "21", "7", "12"}, eingabe, 1);
     const std::string oli = Slurp(Oli());

@@ -30,13 +30,16 @@ const char* Fehlertext_Zweiachsig(int code, const char* text_6) {
   }
 }
 
-void Include_Tabelle_Zweiachsig(FILE* f, const char* endung) {
+bool Has_Tabelle_Zweiachsig(const char* endung) {
   FILE* t = Open_Bauteil_Datei(endung, "rb");
-  if (!t) return;
+  if (!t) return false;
   const bool leer = std::fgetc(t) == EOF;
   std::fclose(t);
-  if (leer) return;
-  std::fprintf(f, "#INCLUDE\n%%PROJ%%%s\n", endung);
+  return !leer;
+}
+
+void Include_Tabelle_Zweiachsig(FILE* f, const char* endung) {
+  if (Has_Tabelle_Zweiachsig(endung)) std::fprintf(f, "#INCLUDE\n%%PROJ%%%s\n", endung);
 }
 
 }  // namespace zb
@@ -752,8 +755,16 @@ void Write_Berichtsinhalt_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     if (p.spann_status) Write_Spannungsbegrenzung_Zweiachsig(f, b, &z);
     if (modus == 0 && p.brand_status) Write_Brandschutz_Zweiachsig(f, b, &z);
     // The stress-strain plots of the checks, when no hot design took the
-    // file in already.
-    if (!z.sed_eingebunden) Include_Tabelle_Zweiachsig(f, "_SED.oli");
+    // file in already.  An include stands between text blocks (the viewer
+    // shows one inside a table as text): the open block is closed first and
+    // an empty one opened after it for the totals that follow.
+    if (!z.sed_eingebunden && Has_Tabelle_Zweiachsig("_SED.oli")) {
+      E(f);
+      Unten(f);
+      Rand(f, 0.0);
+      Include_Tabelle_Zweiachsig(f, "_SED.oli");
+      T(f);
+    }
     Write_Gesamtbewehrung_Zweiachsig(f, b, &z);
     const bool frei = (Beton(b) && Beton(b)->Guete == BETON_FREI) || (Stahl(b) && Stahl(b)->Guete == STAHL_FREI);
     if (lang || frei) {

@@ -22,6 +22,20 @@ const char* Le_Zeichen(double a, double b) { return Get_Relation_Sign_Le(static_
 
 const GruppenergebnisZweiachsig& G(const BauteilZweiachsig* b, int i) { return b->gruppenergebnis[i]; }
 
+// Why the crack check computed nothing, as the line below "Nachweis nicht
+// geführt !" says it; none when the reason is not known.
+const char* Riss_Auslassgrund(RissAuslassung a) {
+  switch (a) {
+    case RissAuslassung::FLAECHENGRUPPEN:
+      return "(der Rissnachweis setzt Eckbewehrung voraus: Bewehrungsvariante 2)";
+    case RissAuslassung::GRUPPENZAHL: return "(der Rissnachweis erfasst 1 bis 4 Eckbewehrungsgruppen)";
+    case RissAuslassung::OHNE_BEWEHRUNG: return "(keine Bewehrung vorhanden und kein Zwang angesetzt)";
+    case RissAuslassung::MATERIAL: return "(Beton oder Betonstahl fehlt)";
+    case RissAuslassung::KEINE: break;
+  }
+  return nullptr;
+}
+
 // The first error code (below -0.1) of a per-group value, 0 when none.
 template <class Wert>
 int Fehlercode(const BauteilZweiachsig* b, Wert wert) {
@@ -210,6 +224,8 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
     Rand(f, 2.0);
     T(f);
     Fehlerzeile(f, z, code, "  \316b%s  Fehler - Gültigkeitsbereich des Verfahrens verlassen !\n");
+    if (!b->riss.ermittelt)
+      if (const char* grund = Riss_Auslassgrund(b->riss.auslassung)) std::fprintf(f, "      %s\n", grund);
     return;
   }
   const bool lf = Lf_Spalte(b, p.riss_status, Risszeile);

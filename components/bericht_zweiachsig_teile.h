@@ -115,8 +115,10 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
 void Write_Brandschutz_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
 void Write_Gesamtbewehrung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
 void Write_Rechenmodus_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* z);
-// "#INCLUDE" of a table file of the run under the position prefix, when
-// the run wrote it (present and not empty).
+// Whether the run wrote the table file under the position prefix (present
+// and not empty), and its "#INCLUDE" when it did.  The include stands
+// outside any text block.
+bool Has_Tabelle_Zweiachsig(const char* endung);
 void Include_Tabelle_Zweiachsig(FILE* f, const char* endung);
 
 }  // namespace zb

@@ -22,8 +22,8 @@ constexpr const char* BETON_STANDARD =
     "Standardwert 0.60 f_ck: Grenze unter der\nseltenen (charakteristischen) Kombination;\n"
     "unter quasi-ständigen Lasten gilt\n0.45 f_ck (bitte selbst vorgeben)";
 constexpr const char* STAHL_STANDARD =
-    "Standardwert 0.8 f_yd (mit gamma_s = 1.15:\n0.70 f_yk, auf der sicheren Seite); die Norm\n"
-    "nennt 0.8 f_yk unter der seltenen Kombination,\n1.0 f_yk bei Zwang allein";
+    "Standardwert 0.80 f_yk: Grenze unter der\nseltenen (charakteristischen) Kombination,\n"
+    "1.0 f_yk bei Zwang allein (ältere Eingabe-\ndateien: 0.8 f_yd = 0.70 f_yk)";
 
 // One of the two partial checks: switch, factor, stress and mode (1 factor,
 // 2 stress) with its elements.

@@ -1,7 +1,11 @@
 #include "components/zweiachsig_hauptblatt.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <system_error>
 
 #include "components/zweiachsig_geometrie_maske.h"
 #include "components/zweiachsig_inp.h"
@@ -19,11 +23,13 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/bildschirm.h"
 #include "frame/fehlerliste.h"
+#include "frame/oli.h"
 #include "frame/texte.h"
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
 #include "materials/material_maske.h"
+#include "materials/material_record.h"
 
 namespace {
 
@@ -43,6 +49,86 @@ std::string Eingabe_Als_Text(const BauteilZweiachsig* b) {
   return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Zweiachsig(f, b); });
 }
 
+// Whether the document beside the input file is the design of the input
+// file as the start read it, so that a reopened position ended with saving
+// and without a change keeps it instead of running the whole design again.
+// The input file names no document, so the proof is what both files show
+// at the start: the input file holds exactly what the component writes for
+// the data read (nothing normalised on reading); the document is there and
+// no newer than the input file (a save dates the document of its design run
+// as the input file, while a compute of a run left without saving leaves a
+// newer one); and the document names the position and the program version
+// as a run would now.  At the end the data must still write the same file
+// and the document must be as it was at the start.
+struct Dokumentstand {
+  bool gueltig = false;
+  std::string eingabe;  // the input file as read
+  std::filesystem::file_time_type zeit{};
+  std::uintmax_t groesse = 0;
+};
+Dokumentstand dokumentstand;
+
+std::filesystem::path Dateipfad(const char* name) { return Native_Dateiname(Get_Bauteil_Dateiname(name)); }
+
+bool Lies_Datei(const std::filesystem::path& pfad, std::string& text) {
+  std::ifstream in(pfad, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  return !in.bad();
+}
+
+bool Dateistand(const std::filesystem::path& pfad, std::filesystem::file_time_type& zeit, std::uintmax_t& groesse) {
+  std::error_code fehler;
+  zeit = std::filesystem::last_write_time(pfad, fehler);
+  if (fehler) return false;
+  groesse = std::filesystem::file_size(pfad, fehler);
+  return !fehler;
+}
+
+// The document begins with the head of this position and carries the
+// version text of the title block.
+bool Is_Dokumentkopf(const std::string& dokument) {
+  const std::string kopf = Get_Geschriebener_Text([](FILE* f) {
+    return Write_Output_Document_Head(f, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
+  });
+  const char* version = Read_Version_Text(CurOb_Application_Number_() == 56 ? "9G-ZRV56" : "9G-DREVO");
+  if (kopf.empty() || dokument.rfind(kopf, 0) != 0) return false;
+  return !version || dokument.find(std::string("\316S(") + version + ")\316r") != std::string::npos;
+}
+
+Dokumentstand Get_Dokumentstand_Start(const BauteilZweiachsig* b) {
+  Dokumentstand s;
+  std::string datei, dokument;
+  std::filesystem::file_time_type zeit_eingabe{};
+  std::uintmax_t groesse_eingabe = 0;
+  if (!Lies_Datei(Dateipfad(prozessdateien.inpName), datei)) return s;
+  s.eingabe = Eingabe_Als_Text(b);
+  if (s.eingabe.empty() || s.eingabe != datei) return s;
+  const std::filesystem::path oli = Dateipfad(prozessdateien.oliName);
+  if (!Dateistand(oli, s.zeit, s.groesse) ||
+      !Dateistand(Dateipfad(prozessdateien.inpName), zeit_eingabe, groesse_eingabe) || s.zeit > zeit_eingabe)
+    return s;
+  if (!Lies_Datei(oli, dokument) || dokument.size() != s.groesse || !Is_Dokumentkopf(dokument)) return s;
+  s.gueltig = true;
+  return s;
+}
+
+bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand, const BauteilZweiachsig* b) {
+  std::filesystem::file_time_type zeit{};
+  std::uintmax_t groesse = 0;
+  return stand.gueltig && Dateistand(Dateipfad(prozessdateien.oliName), zeit, groesse) && zeit == stand.zeit &&
+         groesse == stand.groesse && Eingabe_Als_Text(b) == stand.eingabe;
+}
+
+// The document of a save's design run is dated as the input file it
+// belongs to (it is written after it).
+void Datiere_Dokument_Wie_Eingabe() {
+  std::error_code fehler;
+  const std::filesystem::file_time_type zeit = std::filesystem::last_write_time(Dateipfad(prozessdateien.inpName), fehler);
+  if (fehler || !std::filesystem::exists(Dateipfad(prozessdateien.oliName), fehler)) return;
+  std::filesystem::last_write_time(Dateipfad(prozessdateien.oliName), zeit, fehler);
+}
+
 // What a previous run left in the record.
 void Freigeben(BauteilZweiachsig* b) {
   Free_Ergebnisse_Zweiachsig(&b->ergebnisse);
@@ -58,7 +144,14 @@ void Freigeben(BauteilZweiachsig* b) {
 }
 
 void Material_Bearbeiten(BauteilZweiachsig* b) {
+  const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
   Edit_Material(&b->material, 2, 1, 1, 0, "");
+  // A change of the code takes the shear steel along to a grade it knows,
+  // and a fatigue stress range still at the old code's value to the new one.
+  if (Get_Material_Norm(&b->material) != norm_vorher) {
+    (void)Reset_Schubstahl_Norm_Zweiachsig(b);
+    Reset_Schwingbreite_Norm_Zweiachsig(b, norm_vorher);
+  }
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -107,7 +200,7 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.riss_art = 2;
   p.riss_kzt = p.riss_kzt_2 = 1.0;
   p.schwingbreite_din1045 = 180.0;
-  p.ermued_dsigma_rsk = 175.0;
+  p.ermued_dsigma_rsk = Get_Dsigma_Rsk_Norm(Get_Material_Norm(&b->material));
   p.ermued_dsigma_s = 70.0;
   p.ermued_stahl = p.ermued_beton = 1;
   p.ermued_t0 = 28;
@@ -117,6 +210,15 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.schwingbreite_querkraft = neu ? p.ermued_dsigma_rskv : 0.0;
   p.ermued_gamma_s = 1.15;
   p.ermued_gamma_c = 1.5;
+  // Stress limits as factors of the characteristic strengths, so that they
+  // follow a change of the grades: 0.60 f_ck and 0.80 f_yk under the rare
+  // (characteristic) combination (EN 1992-1-1 7.2(2), (5); DIN 1045-1
+  // 11.1.2, 11.1.3).  Both parts are on with their limits, as a file
+  // without the two switches reads them (the check itself stays off).
+  p.spann_beton_vorgabe = p.spann_stahl_vorgabe = 0;
+  p.spann_beton_faktor = 0.60;
+  p.spann_stahl_faktor = 0.80;
+  p.spann_beton = p.spann_stahl = 1;
   // The chosen reinforcement of a file without it: mask dialog, every group
   // sized automatically.
   GewaehlteBewehrungZweiachsig& g = b->gewaehlt;
@@ -238,11 +340,15 @@ int Run_Bauteil_Zweiachsig(int typ) {
     }
   }
   berechnete_eingabe.clear();
+  dokumentstand = Get_Dokumentstand_Start(b);
   if (Edit_Hauptblatt_Zweiachsig() == 0) return 0;
 
-  // Unchanged since the last compute: its document is the one to keep.
-  const bool berechnet = !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
-                         Eingabe_Als_Text(b) == berechnete_eingabe;
+  // Unchanged since the last compute of this run, or reopened and left
+  // unchanged with the document of the input read: that document is the
+  // one to keep.
+  const bool berechnet = (!berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
+                          Eingabe_Als_Text(b) == berechnete_eingabe) ||
+                         Is_Dokument_Der_Eingabe(dokumentstand, b);
   if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // Written in full beside the old file and then put in its place.
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Zweiachsig(pfad, b) != 0) {
@@ -251,6 +357,9 @@ int Run_Bauteil_Zweiachsig(int typ) {
     Show_Schreibfehler();
     return 0;
   }
-  if (!berechnet && Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
+  if (!berechnet) {
+    if (Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
+    else Datiere_Dokument_Wie_Eingabe();
+  }
   return 1;
 }

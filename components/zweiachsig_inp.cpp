@@ -412,13 +412,7 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   if (Ab(97923) && (!I(f, &p.ermued_querkraft) || !D(f, &p.ermued_dsigma_sv))) return 1;
   p.ermued_dsigma_rskv = 119.0;
   if (Ab(97945) && !D(f, &p.ermued_dsigma_rskv)) return 1;
-  if (Neuere_Norm(b)) {
-    p.schwingbreite = p.ermued_verfahren != 0 ? p.ermued_dsigma_s : p.ermued_dsigma_rsk;
-    p.schwingbreite_querkraft = p.ermued_verfahren == 1 ? p.ermued_dsigma_sv : p.ermued_dsigma_rskv;
-  } else {
-    p.schwingbreite = p.schwingbreite_din1045;
-    p.schwingbreite_querkraft = 0.0;
-  }
+  Set_Schwingbreiten_Norm_Zweiachsig(b);
   if (b->typ == ZWEIACHSIG_POLYGON) p.ermued_querkraft = 0;
   p.ermued_gamma_s = p.ermued_verfahren == 0 ? 1.15 : 1.0;
   p.ermued_gamma_c = 1.5;

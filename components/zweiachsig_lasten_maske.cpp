@@ -310,6 +310,10 @@ int Edit_Bemessungsgroessen_Zweiachsig(BauteilZweiachsig* b) {
       for (int i = 0; i < k; ++i)
         for (int s = 0; s < 12; ++s) Wert(zeilen[i], s) = Get_Doub_Column_of_Tabel_(spalte[s], i);
       Store_Bemessungslasten_Zweiachsig(b, zeilen, k);
+      // The factors of the rows as the input file reader leaves them (under
+      // the newer codes 1.0, also for a row added without shear forces): the
+      // component then writes the same input file as it reads back.
+      (void)Normalize_Lasten_Zweiachsig(b);
       ermued.Uebernehmen(true);
       Normalize_Ermuedungsnachweis_Zweiachsig(&p);
       spann.Uebernehmen(false);

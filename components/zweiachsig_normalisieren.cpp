@@ -5,6 +5,8 @@
 #include "components/lastfaktoren.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
+#include "materials/gueten.h"
+#include "materials/material_record.h"
 
 namespace {
 
@@ -50,6 +52,40 @@ int Normalize_Schubparameter_Zweiachsig(BauteilZweiachsig* b) {
   if (p.schub_asl < 0.0) p.schub_asl = 0.0;
   if (p.schub_cvd < 0.0) p.schub_cvd = 0.0;
   return 0;
+}
+
+int Reset_Schubstahl_Norm_Zweiachsig(BauteilZweiachsig* b) {
+  int& st = b->parameter.schub_stahl;
+  const MaterialRecord& m = b->material;
+  if (Neuere_Norm(b)) {
+    if (st >= ANZAHL_STAHL_ALT) return 0;
+    const int biege = m.Anzahl_Stahl > 0 && m.Stahleintraege ? m.Stahleintraege[0].Guete : -1;
+    st = (biege == STAHL_BST500A || biege == STAHL_BST500B) ? biege : STAHL_BST500A;
+    return 1;
+  }
+  if (st < ANZAHL_STAHL_ALT || st == STAHL_FREI) return 0;
+  st = STAHL_BST500;
+  return 1;
+}
+
+double Get_Dsigma_Rsk_Norm(Bemessungsnorm norm) { return norm == Bemessungsnorm::EC2 ? 162.5 : 175.0; }
+
+void Set_Schwingbreiten_Norm_Zweiachsig(BauteilZweiachsig* b) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  if (Neuere_Norm(b)) {
+    p.schwingbreite = p.ermued_verfahren != 0 ? p.ermued_dsigma_s : p.ermued_dsigma_rsk;
+    p.schwingbreite_querkraft = p.ermued_verfahren == 1 ? p.ermued_dsigma_sv : p.ermued_dsigma_rskv;
+  } else {
+    p.schwingbreite = p.schwingbreite_din1045;
+    p.schwingbreite_querkraft = 0.0;
+  }
+}
+
+void Reset_Schwingbreite_Norm_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm vorher) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  const Bemessungsnorm norm = Get_Material_Norm(&b->material);
+  if (std::fabs(p.ermued_dsigma_rsk - Get_Dsigma_Rsk_Norm(vorher)) < 1e-6) p.ermued_dsigma_rsk = Get_Dsigma_Rsk_Norm(norm);
+  Set_Schwingbreiten_Norm_Zweiachsig(b);
 }
 
 int Normalize_Schubbemessung_Zweiachsig(BauteilZweiachsig* b) {

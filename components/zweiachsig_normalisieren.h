@@ -6,6 +6,7 @@
 
 #include "design/zweiachsig_bauteil.h"
 #include "design/zweiachsig_nachweislasten.h"
+#include "frame/texte.h"
 
 
 int Normalize_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b);
@@ -14,6 +15,25 @@ int Normalize_Schubbemessung_Zweiachsig(BauteilZweiachsig* b);
 int Normalize_Schubparameter_Zweiachsig(BauteilZweiachsig* b);
 int Normalize_Lasten_Zweiachsig(BauteilZweiachsig* b);
 int Check_Schub_Ersatzquerschnitt_Zweiachsig(NachweisparameterZweiachsig* p);
+
+// After a change of the design code: a shear steel grade the new code does
+// not know becomes one it knows (newer codes: the bending grade when it is
+// BSt 500 (A) or (B), else BSt 500 (A); DIN 1045 (7.88): BSt 500 S, a
+// user-defined grade stays).  1 when the grade changed.
+[[nodiscard]] int Reset_Schubstahl_Norm_Zweiachsig(BauteilZweiachsig* b);
+// The permissible stress range Delta sigma_Rsk (N* = 10^6 cycles) of
+// straight and bent bars that a component takes under the code `norm`, in
+// N/mm²: EN 1992-1-1 Table 6.3N 162.5; DIN 1045-1 Table 16 (and every other
+// code) 175.
+[[nodiscard]] double Get_Dsigma_Rsk_Norm(Bemessungsnorm norm);
+// The working stress ranges of the fatigue check under the component's
+// code: the newer codes those of the chosen method, DIN 1045 (7.88) its
+// one permissible range.
+void Set_Schwingbreiten_Norm_Zweiachsig(BauteilZweiachsig* b);
+// After a change of the design code from `vorher`: a Delta sigma_Rsk that
+// still holds the value of the old code takes that of the new one (a value
+// the user entered stays), and the working stress ranges follow the code.
+void Reset_Schwingbreite_Norm_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm vorher);
 
 // The values of the check-parameter sheets; groups 0 .. n_gruppen - 1 from
 // the arrays (at most 49), the other group fields stay.

@@ -209,10 +209,21 @@ struct RissergebnisZweiachsig {
   int zeile;              // governing design row of the group (from 0), -1 none
 };
 
+// Why the crack-width check of a run computed nothing (`ermittelt` 0).
+enum class RissAuslassung : int {
+  KEINE = 0,         // the check ran, or was not reached
+  FLAECHENGRUPPEN,   // T or I in variant "1": its groups are no corner groups
+  GRUPPENZAHL,       // no group, or more than the four corner groups
+  OHNE_BEWEHRUNG,    // checks only, without restraint, and no reinforcement
+  MATERIAL,          // no concrete or no steel entry
+};
+
 // Results of the crack-width check of a run.  `ermittelt` is 1 once the
-// check has filled the block, 0 when it did not run (every value 0, rows -1).
+// check has filled the block, 0 when it did not run (every value 0, rows -1;
+// `auslassung` says why).
 struct RissnachweisErgebnisZweiachsig {
   int ermittelt;
+  RissAuslassung auslassung;
   double fct_eff;         // effective tensile strength of the check (N/mm²)
   RissergebnisZweiachsig gruppe[ZWEIACHSIG_GRUPPEN];
 };

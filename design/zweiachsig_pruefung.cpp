@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,8 @@
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"
+#include "frame/texte.h"
+#include "materials/gueten.h"
 #include "materials/kennwerte.h"
 #include "materials/kriechen_schwinden.h"
 #include "materials/material_frei.h"
@@ -563,6 +566,16 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
         if (p.schub_stahl > 9) p.schub_stahl = 9;
         if (p.schub_stahl == 9 && m.Anzahl_Stahl > 0 && m.Stahleintraege && m.Stahleintraege[0].Guete == 6)
           p.schub_stahl = 3;
+        // The grades of DIN 1045 (7.88) are unknown to the newer codes: no
+        // design with them (BSt 220/340 would give stirrups of f_yk 220).
+        if (p.schub_stahl >= 0 && p.schub_stahl < ANZAHL_STAHL_ALT) {
+          char text[200];
+          std::snprintf(text, sizeof text,
+                        " Schubbemessung: Betonstahlgüte%s ist nach %s nicht zulässig !\n"
+                        " Bitte eine Betonstahlgüte der Norm wählen.\n",
+                        Get_Stahlguete_Name(p.schub_stahl), Get_Norm_Name(norm, 0, 0));
+          P.Fehler(text);
+        }
       }
     }
   }

@@ -532,9 +532,27 @@ int Calc_Rissnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* bloc
     summe += As[i];
   }
   // 2.
-  if (b->typ == ZWEIACHSIG_POLYGON || b->variante == 0 || n > ECKGRUPPEN || n < 1) return 0;
-  if (p.rechenmodus == 4 && p.riss_art >= RISS_KEIN_ZWANG && summe < 0.01) return 0;
-  if (m.Anzahl_Beton < 1 || !m.Betoneintraege || m.Anzahl_Stahl < 1 || !m.Stahleintraege) return 0;
+  // The check works on the four corner groups of the rectangle b x h.  A
+  // rectangle has them in every variant (variant "1" is variant "2" with
+  // equal lateral distances); a T or I section in variant "1" has groups
+  // along its faces and flanges instead, which the check does not model.
+  if (b->typ == ZWEIACHSIG_POLYGON) return 0;
+  if (b->variante == 0 && b->typ != ZWEIACHSIG_RECHTECK) {
+    E.auslassung = RissAuslassung::FLAECHENGRUPPEN;
+    return 0;
+  }
+  if (n > ECKGRUPPEN || n < 1) {
+    E.auslassung = RissAuslassung::GRUPPENZAHL;
+    return 0;
+  }
+  if (p.rechenmodus == 4 && p.riss_art >= RISS_KEIN_ZWANG && summe < 0.01) {
+    E.auslassung = RissAuslassung::OHNE_BEWEHRUNG;
+    return 0;
+  }
+  if (m.Anzahl_Beton < 1 || !m.Betoneintraege || m.Anzahl_Stahl < 1 || !m.Stahleintraege) {
+    E.auslassung = RissAuslassung::MATERIAL;
+    return 0;
+  }
   E.ermittelt = 1;
   // 3.
   Riss c{b, p, m, n, Get_Riss_Norm(&m), p.riss_verfahren, 0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0, Rechteck{}, {}, 0};

@@ -42,9 +42,11 @@ inline constexpr double ZW_RN_TABELLE = -6.0;  // DIN 1045 (7.88) table left, or
 // reinforcement for restraint per group (a value below -0.1 a failure
 // code), `nach_last` the areas after the load part.  Results into `b->riss`
 // (`ermittelt` 1 when the check ran).  Nothing is computed for a polygon,
-// variant 0, more than four groups, or a checks-only run without restraint
-// and without areas: the areas stay as they came (cut to the maxima) and
-// `b->riss.ermittelt` stays 0.  Returns 0.
+// a T or I section in variant 0 (its groups are not at the corners), more
+// than four groups, or a checks-only run without restraint and without
+// areas: the areas stay as they came (cut to the maxima),
+// `b->riss.ermittelt` stays 0 and `b->riss.auslassung` names the reason.  A
+// rectangle is checked in every variant.  Returns 0.
 int Calc_Rissnachweis_Zweiachsig(BauteilZweiachsig* b, LastblockZweiachsig* block, int n_aussparungen, int extra,
                                  Querschnittsgruppe** tabelle, double* flaechen, double* zwang, double* nach_last,
                                  double* zeile, Querschnittszustand* z);

@@ -133,8 +133,9 @@ TEST_F(Detailmaske, StressSheetDerivesTheLimitsFromTheStrengths) {
 
 // The limit fields say what the starting values stand for: 0.60 f_ck of the
 // rare combination (the quasi-permanent 0.45 f_ck of DIN 1045-1 11.1.2(2),
-// EN 1992-1-1 7.2(3) is the user's to enter) and 0.8 f_yd, below the 0.8 f_yk
-// of DIN 1045-1 11.1.3, EN 1992-1-1 7.2(5).  DIN 1045 (7.88) has no such check.
+// EN 1992-1-1 7.2(3) is the user's to enter) and 0.80 f_yk of DIN 1045-1
+// 11.1.3, EN 1992-1-1 7.2(5) (older input files carry 0.8 f_yd).  DIN 1045
+// (7.88) has no such check.
 TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
   for (int familie : {1, 0}) {
     Orvi_Test_Reset_();  // a transcript of its own for each run
@@ -145,8 +146,8 @@ TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
     const std::string nach = Nach("> dump");
     const bool tips = nach.find("tip=\"Standardwert 0.60 f_ck") != std::string::npos &&
                       nach.find("quasi-st") != std::string::npos &&
-                      nach.find("tip=\"Standardwert 0.8 f_yd") != std::string::npos &&
-                      nach.find("nennt 0.8 f_yk") != std::string::npos;
+                      nach.find("tip=\"Standardwert 0.80 f_yk") != std::string::npos &&
+                      nach.find("0.8 f_yd = 0.70 f_yk") != std::string::npos;
     EXPECT_EQ(tips, familie == 1) << nach;
   }
 }

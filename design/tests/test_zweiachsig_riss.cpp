@@ -262,14 +262,38 @@ TEST(ZweiachsigRiss, RestraintMinimumOfEveryFaceAgainstTheKernel) {
 
 // The cases the check leaves alone and its failure codes.
 TEST(ZweiachsigRiss, CasesWithoutComputationAndFailureCodes) {
-  // variant 0 (the standard layout of T and I sections): nothing computed
-  Rissbauteil v;
+  // A rectangle in variant 0 has the corner groups of variant 1 with equal
+  // lateral distances: it is checked, with the same result (before, variant
+  // 0 left every rectangle of that layout unchecked).
+  Rissbauteil eins, v;
   v.b->variante = 0;
-  v.Gruppen(5.0, 5.0, 0.0, 0.0, 25, 40.0);
-  v.Risszeile(0, 150, 0);
-  ASSERT_EQ(v.Rechnen(), 0) << v.text;
-  EXPECT_EQ(v.b->riss.ermittelt, 0);
-  EXPECT_EQ(v.b->gruppenergebnis[0].As_Zusatz_Riss, 0.0);
+  for (Rissbauteil* r : {&eins, &v}) {
+    r->Gruppen(5.0, 5.0, 0.0, 0.0, 25, 40.0);
+    r->Risszeile(0, 150, 0);
+    ASSERT_EQ(r->Rechnen(), 0) << r->text;
+  }
+  EXPECT_EQ(v.b->riss.ermittelt, 1);
+  EXPECT_GT(v.b->gruppenergebnis[0].As_Zusatz_Riss, 0.1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(v.b->gruppenergebnis[i].As_Zusatz_Riss, eins.b->gruppenergebnis[i].As_Zusatz_Riss) << i;
+    EXPECT_DOUBLE_EQ(v.R(i).sigma_s, eins.R(i).sigma_s) << i;
+  }
+  // A T section in variant 0 (its standard layout) has its groups along
+  // the web and the flange, not at four corners: nothing computed, and the
+  // reason is kept for the document.
+  Rissbauteil tb;
+  BauteilZweiachsig* t = tb.b;
+  t->typ = ZWEIACHSIG_PLATTENBALKEN;
+  t->variante = 0;
+  t->gurtdicke_oben = 15;
+  t->gurtbreite_oben = 90;
+  t->betonflaeche = (30 * 45 + 90 * 15) * 1e-4;
+  tb.Gruppen(5.0, 5.0, 5.0, 5.0, 25, 40.0);
+  tb.Risszeile(0, 150, 0);
+  ASSERT_EQ(tb.Rechnen(), 0) << tb.text;
+  EXPECT_EQ(t->riss.ermittelt, 0);
+  EXPECT_EQ(t->riss.auslassung, RissAuslassung::FLAECHENGRUPPEN);
+  EXPECT_EQ(t->gruppenergebnis[0].As_Zusatz_Riss, 0.0);
   // a group at its maximum that does not meet the criterion: -4.0, and the
   // later checks are not carried out
   Rissbauteil m;

@@ -10,6 +10,12 @@ namespace {
 const char* const Speichern = "press 8\npress 1\n";
 const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
 
+// The code EN 1992-1-1 with C30/37, or DIN 1045-1, on the material sheet.
+const char* const Nach_EN = "press 2\nchoose \"Norm\" \"DIN EN 1992-1-1 (EC 2)\"\nchoose #4 \"C30/37\"\npress \"OK\"\n";
+const char* const Nach_DIN_1045_1 = "press 2\nchoose \"Norm\" \"DIN 1045-1\"\npress \"OK\"\n";
+// The fatigue check switched on and its sheet (code 739) shown.
+const char* const Ermuedungsblatt = "press 3\nset \"Ermüdungsnachweis\" 1\npress 739\ndump\n";
+
 // Polygon editor: an outline 40 x 60 (the new position first shows
 // "Datenfehler !!!" for its empty outline) and one bar group of two bars.
 const char* const Polygon =
@@ -228,8 +234,8 @@ TEST_F(DrevoZweiachsig, SectionNotYetEnteredIsNamedAndNothingIsLost)
 // Saving right after a compute, with nothing changed between, keeps that
 // compute's document: no second design run, so the document is older than
 // the input file written on saving.  A change after the compute still runs
-// the design again on saving (the document is written after the input file
-// and holds the changed load).
+// the design again on saving (the document holds the changed load, and is
+// dated as the input file it belongs to).
 TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
 {
     const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
@@ -245,7 +251,7 @@ TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
     r = Start({"B1", "21", "7", "12"}, rechnen + aendern + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
     EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos) << Slurp(Oli());
     EXPECT_EQ(Slurp(Oli()).find("-500.00"), std::string::npos);
 }
@@ -271,4 +277,159 @@ TEST_F(DrevoZweiachsig, TheBarDiameterOfAGroupIsTheEntryTyped)
     ASSERT_NE(d, std::string::npos) << zweiter.transcript.substr(blatt);
     const std::string zeile = zweiter.transcript.substr(d, zweiter.transcript.find('\n', d) - d);
     EXPECT_NE(zeile.find("cells=\" 8\",\"12\",\"20\""), std::string::npos) << zeile;
+}
+
+// A reopened position that is ended with saving and without a change keeps
+// the document of its input file: no second design run, the document and
+// its view stay as they are (before, every end rewrote the document and
+// deleted its view).  A change, a compute left without saving, or a new
+// position title still runs the design again.
+TEST_F(DrevoZweiachsig, ReopenedUnchangedPositionIsSavedWithoutASecondRun)
+{
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const auto last = [](const char* n) { return std::string("press 4\ncell #20 0 2 ") + n + "\npress 1\n"; };
+    const fs::path html = dir / "B1_07.OLI.html";
+    struct Stand {
+        std::string text;
+        fs::file_time_type zeit;
+    };
+    const auto stand = [&] { return Stand{Slurp(Oli()), fs::last_write_time(Oli())}; };
+    // Under EN 1992-1-1, saved once after a compute (-500, and a second row
+    // added without shear forces, whose factors the reader sets to 1.0) and
+    // once with a change and the save's own design run (-450): both
+    // documents belong to their input file.
+    const struct {
+        std::string script;
+        const char* n;
+    } gespeichert[] = {{std::string(Nach_EN) + rechteck + last("-500") + "press 4\ncell #20 1 3 20\npress 1\npress 5\npress 36\n" +
+                            Speichern,
+                        "-500.00"},
+                       {last("-450") + Speichern, "-450.00"}};
+    for (const auto& g : gespeichert) {
+        Lauf r = Start({"B1", "21", "7", "12"}, g.script);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        ASSERT_NE(Slurp(Oli()).find(g.n), std::string::npos) << g.n;
+        std::ofstream(html, std::ios::binary) << "<html/>";  // the view a viewer left beside it
+        const Stand vorher = stand();
+        // reopened, a sheet confirmed without a change, ended with saving
+        r = Start({"B1", "21", "7", "12"}, "press 4\npress 1\n" + std::string(Speichern));
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        const Stand nachher = stand();
+        EXPECT_EQ(nachher.text, vorher.text);
+        EXPECT_EQ(nachher.zeit, vorher.zeit);
+        EXPECT_TRUE(fs::exists(html));
+    }
+    // a changed load: the design runs
+    Lauf r = Start({"B1", "21", "7", "12"}, last("-400") + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(html));
+    // computed with -300 and left without saving: that document is not the
+    // saved input's, so the next end designs again (-400, not -300)
+    r = Start({"B1", "21", "7", "12"}, last("-300") + "press 5\npress 36\n" + Verwerfen);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(Slurp(Oli()).find("-300.00"), std::string::npos);
+    r = Start({"B1", "21", "7", "12"}, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("-400.00"), std::string::npos);
+    EXPECT_EQ(Slurp(Oli()).find("-300.00"), std::string::npos);
+    // a new title of the position: its document head changes, so it runs
+    const Stand alt = stand();
+    std::ofstream(dir / "B1_07.TXT", std::ios::binary) << "7:Stuetze Achse C\n";
+    r = Start({"B1", "21", "7", "12"}, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(Slurp(Oli()).find("Stuetze Achse C"), std::string::npos);
+    EXPECT_NE(stand().text, alt.text);
+}
+
+
+// A new rectangle switched to EN 1992-1-1 and designed with the shear
+// design, the fatigue check and the stress check, each taken as the sheets
+// offer it, by script only.  The document shows, in place of the old values:
+// - the shear steel of the code, BSt 500 (A) (was BSt 220/340, a grade of
+//   DIN 1045 (7.88): f_ywd 220 / 1.15 = 191.3 for 500 / 1.15 = 434.8 N/mm²);
+// - Delta sigma_Rsk = 162.5 N/mm² of EN 1992-1-1 Table 6.3N for straight
+//   bars, U_s2 = 162.5 / 1.15 = 141.30 N/mm² (was 175 of DIN 1045-1 Table 16,
+//   152.17 N/mm²): the bottom groups are raised until their damage-equivalent
+//   range Delta sigma_s,equ reaches 141.30;
+// - the stress limits 0.60 f_ck = 0.60 * 30 = 18.0 and 0.80 f_yk = 0.80 * 500
+//   = 400.0 N/mm² (EN 1992-1-1 7.2(2), (5)); both factors were 0.00 and the
+//   sheet dropped both ticks on OK ("nicht geführt !" twice).  With the
+//   fatigue areas 7.1 cm² in each bottom group (A_s = 14.2 cm², d = 55 cm)
+//   the cracked section under M = 150 kNm, alpha_e = 200000 / 32837 = 6.09,
+//   gives x = 14.5 cm and sigma_s = alpha_e M (d - x) / I_cr = 211 N/mm² < 400.
+TEST_F(DrevoZweiachsig, NewPositionUnderEnTakesTheValuesOfTheCode)
+{
+    const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
+    const std::string optionen = "press 3\nset \"Schubbemessung\" 1\nset \"Spannungsnachweis\" 1\n"
+                                 "press 382\ndump\npress 38\n"
+                                 "set \"Ermüdungsnachweis\" 1\npress 19\n";
+    const std::string lasten = "press 4\ncell #20 0 3 150\ncell #20 0 11 200\ncell #20 1 3 50\npress 1\n";
+    Lauf r = Start({"B1", "21", "7", "12"}, std::string(Nach_EN) + rechteck + optionen + lasten + "press 5\npress 36\n" +
+                                                Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("refused"), std::string::npos) << r.transcript;
+    // the stress sheet offers both parts with their factors before anything
+    // is typed
+    EXPECT_NE(r.transcript.find("logical code=71 active value=\"1\" label=\"Nachweis für den Beton\""),
+              std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("logical code=69 active value=\"1\" label=\"Nachweis für die Bewehrung\""),
+              std::string::npos);
+    EXPECT_NE(r.transcript.find("float code=43 active value=\"0.60\""), std::string::npos);
+    EXPECT_NE(r.transcript.find("float code=50 active value=\"0.80\""), std::string::npos);
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("Materialgüte BSt 500 (A),"), std::string::npos) << oli;
+    EXPECT_EQ(oli.find("BSt 220/340"), std::string::npos);
+    EXPECT_NE(oli.find("zul. Spannungsschwingbreite \243\314\316\\Rsk\316r(N\316/*\316r) = 162.5 N/mm"), std::string::npos);
+    EXPECT_NE(oli.find("/\300\316\\s,fat\316r = 141.30 N/mm"), std::string::npos);
+    EXPECT_NE(oli.find("  1 211.65   70.35  141.30  141.30    4.0\n"), std::string::npos);
+    EXPECT_NE(oli.find("f\316\\yk\316r = 400.0 N/mm"), std::string::npos);
+    EXPECT_NE(oli.find("f\316\\ck\316r = -18.0 N/mm"), std::string::npos);
+    EXPECT_EQ(oli.find("nicht geführt"), std::string::npos);
+    EXPECT_NE(oli.find("  1   211.6   211.6     0.0\n"), std::string::npos);
+}
+
+// Delta sigma_Rsk follows a change of the code while it holds the value of
+// the old code (EN 1992-1-1 Table 6.3N 162.5, DIN 1045-1 Table 16 175); a
+// value the user typed stays.
+TEST_F(DrevoZweiachsig, TheFatigueStressRangeFollowsTheCodeUnlessTyped)
+{
+    const struct {
+        std::string script;
+        const char* wert;
+    } faelle[] = {
+        {Nach_EN, "162.5"},
+        {std::string(Nach_EN) + Nach_DIN_1045_1, "175.0"},
+        {std::string(Nach_EN) + Nach_DIN_1045_1 + Nach_EN, "162.5"},
+        {std::string(Nach_EN) + Ermuedungsblatt + "set #15 150\npress 3\npress 19\n" + Nach_DIN_1045_1, "150.0"},
+    };
+    for (const auto& f : faelle) {
+        Lauf r = Start({"B1", "21", "7", "12"}, f.script + Ermuedungsblatt + "press 1\npress 17\n" + Verwerfen);
+        ASSERT_EQ(r.exitCode, 0) << r.err << r.transcript;
+        const size_t blatt = r.transcript.rfind("=== SHEET \"ERMÜDUNGSNACHWEIS\"");
+        ASSERT_NE(blatt, std::string::npos) << r.transcript;
+        EXPECT_NE(r.transcript.find(std::string("float code=4 active value=\"") + f.wert + "\"", blatt), std::string::npos)
+            << f.wert << r.transcript.substr(blatt);
+    }
+}
+
+// The stress check typed at a terminal: switched on, its sheet confirmed as
+// it comes (both parts on, 0.60 f_ck, 0.80 f_yk), it is carried out
+// (before, both parts were off and a tick was dropped without a word on
+// OK, as the factors stood at 0.00).  The rectangle 60/30 with 3.1 cm² in each bottom corner
+// (A_s = 6.2 cm², d = 55 cm) under M = 150 kNm: cracked and elastic with
+// alpha_e = 6.09, x = 10.6 cm and sigma_s = M / (A_s (d - x/3)) =
+// 150 / (6.2e-4 * 0.515) = 470 N/mm² > 400: the check adds reinforcement.
+TEST_F(DrevoZweiachsig, StressCheckTypedAtATerminalIsCarriedOut)
+{
+    const std::string eingabe = std::string(Nach_EN) +
+                                "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n"
+                                "press 3\nset \"Spannungsnachweis\" 1\npress 382\npress 38\n"
+                                "press 19\npress 4\ncell #20 0 3 150\npress 1\npress 5\npress 36\npress 8\npress 1\n";
+    Lauf r = Getippt({"B1", "21", "7", "12"}, eingabe, 1);
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find("f\316\\yk\316r = 400.0 N/mm"), std::string::npos) << r.out << oli;
+    EXPECT_NE(oli.find("f\316\\ck\316r = -18.0 N/mm"), std::string::npos);
+    EXPECT_EQ(oli.find("nicht geführt"), std::string::npos);
+    EXPECT_NE(oli.find("einschl. Spannungsbewehrung:"), std::string::npos) << oli;
 }

@@ -183,3 +183,93 @@ TEST_F(DrevoZweiachsigBericht, TAndISectionsAreComputedAndViewed)
         EXPECT_EQ(Zeilen_Gespeichert(), 1);
     }
 }
+
+// The crack check (EN 1992-1-1 7.3.3, w_k = 0.3 mm, own row N = -700 kN,
+// M_y = 70 kNm, M_z = 35 kNm) of a column 40/40 in variant "1" with 0.8 cm²
+// at each corner, as a new rectangle starts.  Uncracked, the tensile corner
+// has -700/0.16 + 70/0.010667 + 35/0.010667 = 5.47 N/mm² > f_ctm = 2.90: the
+// section cracks; cracked and elastic, the corner bar takes about
+// 39 N/mm² (the check's strain state with the service law: 50.5).  Then
+// d_s* = 5.37 w_k E_s 2.9 / sigma_s² = 5.37 * 0.3 * 200000 * 2.9 / 50.5² =
+// 366 mm, held at 60 mm >= 16 mm: met, no added area.  Before, variant "1"
+// left every rectangle unchecked ("Nachweis nicht geführt !").  The
+// stress-strain plots of the checks stand in the page (their include was
+// written inside a text block, so the page showed "#INCLUDE" as text).  A T
+// section in variant "1" has no corner groups: the document says so.
+TEST_F(DrevoZweiachsigBericht, CrackCheckOfAColumnInVariantOneAndThePlotsOfTheChecks)
+{
+    struct Fall {
+        const char* typ;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"21", "  2  16  60.0  50.5    0.0\n"},
+        {"22", "  \316b\210  Nachweis nicht geführt !\n      (der Rissnachweis setzt Eckbewehrung voraus: "
+               "Bewehrungsvariante 2)\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        zw_test::Bauteil t(zw_test::Norm::EC2);
+        t.Rechteck(40, 40, 5);
+        BauteilZweiachsig* b = t.b;
+        b->variante = 0;
+        if (f.typ[1] == '2') {
+            b->typ = ZWEIACHSIG_PLATTENBALKEN;
+            b->gurtdicke_oben = 15, b->gurtbreite_oben = 90;
+        }
+        NachweisparameterZweiachsig& p = b->parameter;
+        p.rechenmodus = 4;  // checks of the given areas
+        for (int j = 0; j < 4; ++j) p.gruppen[j] = {1, 0.8, 0.8, 1.0, 16.0, 700.0};
+        p.riss_status = 2;
+        p.riss_verfahren = 1;
+        p.riss_wk = 0.3;
+        p.riss_art = 2;
+        p.riss_kzt = 1.0;
+        ASSERT_EQ(Alloc_Lastzeilen_Zweiachsig(&p.riss_lasten.zeilen, 1), -1);
+        p.riss_lasten.n = 1;
+        p.riss_lasten.zeilen[0] = LastzeileZweiachsig{1.0, -700, 70, 35, 0, 0, 0, 0, 0, 0, 0, 0};
+        t.Zeile(1.0, -700, 70, 35);
+        Schreibe(t);
+        Lauf r = Start({"B1", f.typ, "7", "12"}, Ansehen_Und_Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        const std::string oli = Slurp(Oli());
+        EXPECT_NE(oli.find(f.erwartet), std::string::npos) << oli;
+        if (b->typ != ZWEIACHSIG_RECHTECK) continue;
+        EXPECT_NE(oli.find(" \316b \210  keine zusätzliche Rissbewehrung !\n"), std::string::npos);
+        // the include between text blocks, the plots in the page
+        EXPECT_NE(oli.find("#END_OF_TEXT\n#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#INCLUDE\n%PROJ%_SED.oli\n#SHOWTABLE"),
+                  std::string::npos)
+            << oli;
+        EXPECT_TRUE(Wohlgeformt());
+        const std::string html = Slurp(Html());
+        // the lines of the concrete and of the steel, each an x-y diagram
+        size_t diagramme = 0;
+        for (size_t i = html.find("[x-y-Diagramm]"); i != std::string::npos; i = html.find("[x-y-Diagramm]", i + 1))
+            ++diagramme;
+        EXPECT_EQ(diagramme, 2u) << html;
+        EXPECT_EQ(html.find("#INCLUDE"), std::string::npos);
+        EXPECT_EQ(html.find("%PROJ%"), std::string::npos);
+    }
+}
+
+// An input file that carries a shear steel of DIN 1045 (7.88) under EN
+// 1992-1-1: no design with f_yk = 220 N/mm²; the document names the grade
+// and what to do.
+TEST_F(DrevoZweiachsigBericht, ShearSteelOfTheOldCodeIsRefusedUnderEn)
+{
+    zw_test::Bauteil t(zw_test::Norm::EC2);
+    t.Rechteck(60, 30, 5);
+    t.b->variante = 1;
+    t.b->parameter.schub_status = 1;
+    t.b->parameter.schub_stahl = 0;  // BSt 220/340
+    t.Zeile(1.0, 0, 150, 0, 0, 200, 0);
+    Schreibe(t);
+    Lauf r = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_NE(oli.find(" Schubbemessung: Betonstahlgüte BSt 220/340 ist nach DIN EN 1992-1-1 (EC 2) nicht zulässig !\n"
+                       " Bitte eine Betonstahlgüte der Norm wählen.\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("Materialgüte BSt 220/340"), std::string::npos);
+}

@@ -456,6 +456,44 @@ TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
   EXPECT_DOUBLE_EQ(p.a_s_x, 20.5e-4);
 }
 
+// gamma_c belongs to the concrete the check is run with, also when the
+// concrete is changed after the load sheet set the factors: DIN 1045-1
+// 5.3.3 (9), gamma_c' = 1/(1.1 - fck/500) >= 1.  By hand for C60/75:
+// 1/(1.1 - 60/500) = 1.0204, gamma_c = 1.5 * 1.0204 = 1.531 persistent
+// (printed 1.53) and 1.3 * 1.0204 = 1.327 accidental (1.33, gamma_s 1.00);
+// back to C30/37, gamma_c' = 1/(1.1 - 0.06) < 1 counts as 1: 1.50.  The
+// factors typed for the free situation stay as typed.
+TEST_F(Drevostanz, PartialFactorsFollowAConcreteChangedAfterTheLoadSheet) {
+  const std::string gamma = " Materialsicherheitsbeiwerte \xC0╬\\c╬r = ";
+  auto beton = [](const char* sorte) {
+    return std::string("press 3\nchoose #2 \"Betongüte\" \"") + sorte + "\"\npress 2\n";
+  };
+  struct Fall {
+    const char* was;
+    std::string script;
+    std::string zeile;
+    const char* sorte = "C60/75";
+  } const faelle[] = {
+      {"persistent, C60/75", "press 4\npress 3\n" + beton("C60/75"), gamma + "1.53, \xC0╬\\s╬r = 1.15\n"},
+      {"accidental, C60/75", "press 4\nchoose #43 \"außergewöhnlich\"\npress 3\n" + beton("C60/75"),
+       gamma + "1.33, \xC0╬\\s╬r = 1.00\n"},
+      {"persistent, C60/75 and back to C30/37", beton("C60/75") + "press 4\npress 3\n" + beton("C30/37"),
+       gamma + "1.50, \xC0╬\\s╬r = 1.15\n", "C30/37"},
+      {"free, C60/75", "press 4\nchoose #43 \"frei\"\nset #47 1.40\nset #51 1.20\npress 3\n" + beton("C60/75"),
+       gamma + "1.40, \xC0╬\\s╬r = 1.20\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Schreibe(Datensatz(905.34));
+    Lauf r = Typ("9", f.script + "press 5\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_TRUE(Hat(oli, std::string(" Betonfestigkeitsklasse ╬b") + f.sorte)) << oli;
+    EXPECT_TRUE(Hat(oli, f.zeile)) << f.zeile << oli;
+  }
+}
+
 // The same sheets typed at a terminal: the dimension button opens its small
 // field, which waits for the person's "set #1 50" (the geometry sheet had
 // refused it, the field being gone), and the parameter sheet switches to

@@ -435,9 +435,9 @@ TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
       {"bent-up bars, a given strut angle", "choose #2 \"als Schrägaufbiegung\"\nchoose #2 \"vorgegeben\"\n",
        {"[60.0] ° \"Neigungswinkel \xBA =\"\n", "[30.0] ° \"\xB0 =\"\n"}},
       {"free grades", "choose #2 \"Betongüte\" \"frei\"\nchoose #2 \"Stahlgüte\" \"frei\"\n",
-       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2 - -\"\n",
-        "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n", "[   5.000] \x89 \"\xBEsu\"\n",
-        "[210000.0] MN/m² \"Es\"\n"}},
+       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2\"\n",
+        "[   3.500] \x89 \"\xBE" "c2u\"\n", "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n",
+        "[   5.000] \x89 \"\xBEsu\"\n", "[210000.0] MN/m² \"Es\"\n"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -447,13 +447,20 @@ TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
     EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
     for (const std::string& z : f.zeilen) EXPECT_TRUE(Hat(r.transcript, z)) << z << r.transcript;
   }
-  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\npress 2\n") + Speichern);
+  // The strains of the free concrete by their symbols (the minus drawn
+  // before their fields names neither), shown positive, stored negative.
+  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\nchoose #2 \"Betongüte\" \"frei\"\n"
+                                "set #2 \"\xBE" "c2\" 2.2\nset #2 \"\xBE" "c2u\" 3.6\npress 2\n") +
+                        Speichern);
   EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
   DurchstanzGeometrie g{};
   DurchstanzLasten l{};
   DurchstanzParameter p{};
   ASSERT_TRUE(Lies_Inp(&g, &l, &p));
   EXPECT_DOUBLE_EQ(p.a_s_x, 20.5e-4);
+  EXPECT_DOUBLE_EQ(g.beton.eps_c2, -0.0022);
+  EXPECT_DOUBLE_EQ(g.beton.eps_c2u, -0.0036);
 }
 
 // gamma_c belongs to the concrete the check is run with, also when the

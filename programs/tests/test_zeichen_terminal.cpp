@@ -41,6 +41,25 @@ TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
     }
 }
 
+// The footing sheets name the units of two numbers that stood bare: the
+// density of the slab concrete "ρc ( 2200) kg/m³" (the cubed sign the byte
+// 0xFA of the screen font) and the share of the passive earth pressure of
+// the sliding check, 50 %, listed with its unit beside the value.
+TEST_F(ZeichenAmTerminal, TheFootingSheetsShowTheUnitsOfTheDensityAndTheEarthPressureShare)
+{
+    programm = DREVOFUND_BINARY;
+    Lauf r = Getippt({"B1", "1", "1", "1"},
+                     "press 2\nchoose #7 \"Direkte Bemessung\"\npress \"abbrechen\"\npress 1\npress \"abbrechen\"\n"
+                     "press 8\npress #6\npress \"OK\"\n",
+                     0);
+    EXPECT_TRUE(Hat(r.transcript, "kg/m\372")) << r.transcript;  // the bytes as written
+    const std::string ansicht = Transkriptansicht();
+    for (const std::string& gezeigt : {r.out, ansicht}) {
+        EXPECT_TRUE(Hat(gezeigt, "\xCF\x81" "c ( 2200) kg/m\xC2\xB3")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "[50] % \"Ansatz des st\xC3\xBCtzenden Erddrucks mit\"")) << gezeigt;
+    }
+}
+
 // The free concrete of the punching parameters typed at a terminal: the
 // density in "kg/m³", the strains named by their symbols "εc2", "εc2u" (not
 // by the minus drawn before their fields) and chosen so.

@@ -110,7 +110,9 @@ void Draw_Bodenparameter(int bereich, Boden_Blatt& w)
         Zeile_mit_Zahl(a, 2, text, &b.sohlreibungswinkel, "%.1f °");
         std::snprintf(text, sizeof text, "Wandreibungswinkel %sw =", DELTA);
         Zeile_mit_Zahl(a, 2, text, &b.wandreibungswinkel, "%.1f °");
-        Zeile_mit_Zahl(a, 2, "Ansatz des stützenden Erddrucks mit", &w.stuetzanteil, "%.0f %%");
+        // Two digits: the field is as wide as its format writes 0, and the
+        // share goes up to 50 %.
+        Zeile_mit_Zahl(a, 2, "Ansatz des stützenden Erddrucks mit", &w.stuetzanteil, "%2.0f %%");
         if (R(w.stuetzanteil, 1) > 0.0) {
             a.Text(2, "passiven Erddruckbeiwert");
             a.Auswahl(2, "berechnen", 1, &w.erdwiderstand_modus);

@@ -321,6 +321,9 @@ void Refresh_Betonbutton(int i, int x, int y)
         }
         Draw_Text_Farbe(x + b->dx + 13, y + b->dy + 56, "\313", 4096, 2);
         Draw_Text_Farbe(x + b->dx + 20, y + b->dy + 59, "c", 4098, 2);
+        // The unit behind the density field (five characters from x + 31),
+        // with the cubed sign of the screen font.
+        Draw_Text_Farbe(x + b->dx + 96, y + b->dy + 56, "kg/m\372", 4096, 2);
     }
     if (b->norm == Werkstoffnormfamilie::DIN1045_88 && b->index > 3) b->index = 4;
     Change_Activity_PS_(b->frei, b->index == BETON_FREI ? 1 : -1);

@@ -315,20 +315,32 @@ std::string Label_of(const ScrollableViewArea& a, const ViewAreaItem& control) {
     return label;
 }
 
-// A number format's text after its conversion ("%2.0f °": "°"), the unit
-// the field shows after its value; *conversion is the length of the format
-// up to its conversion (the whole format when it writes no unit).
+// A number format's text after its conversion ("%2.0f °": "°", "%2.0f %%":
+// "%"), the unit the field shows after its value; *conversion is the length
+// of the format up to its conversion (the whole format when it writes no
+// unit).
 std::string Unit_of_Format(const char* format, size_t* conversion) {
     const std::string f = format ? format : "";
     *conversion = f.size();
     const size_t pc = f.find('%');
     if (pc == std::string::npos) return "";
     const size_t c = f.find_first_of("fFeEgGdi", pc + 1);
-    if (c == std::string::npos || f.find('%', c + 1) != std::string::npos) return "";
-    const size_t von = f.find_first_not_of(' ', c + 1);
+    if (c == std::string::npos) return "";
+    std::string unit;
+    for (size_t i = c + 1; i < f.size(); ++i) {
+        if (f[i] != '%') {
+            unit += f[i];
+        } else if (i + 1 < f.size() && f[i + 1] == '%') {
+            unit += '%';  // the percent sign the format writes
+            ++i;
+        } else {
+            return "";  // a second conversion: no unit of its own
+        }
+    }
+    const size_t von = unit.find_first_not_of(' ');
     if (von == std::string::npos) return "";
     *conversion = c + 1;
-    return f.substr(von, f.find_last_not_of(' ') + 1 - von);
+    return unit.substr(von, unit.find_last_not_of(' ') + 1 - von);
 }
 
 // Names what a person operates in the area to the sheet, which lists it and

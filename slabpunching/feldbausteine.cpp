@@ -371,12 +371,20 @@ int Add_Betonseite(int bereich, int x, int y, BetonKennwerte* b, Sortenliste* l,
     Add_Picture_to_View_Area(bereich, "tools\\bemop_fcd.bmp", x + 200, y - 17, x + 420, y + 175,
                              Nearest_RGB_Color_(239, 253, 238));
   Zeile(x, d + 66, "f", "ck", &b->fck, 0.001, 2, "MN/m\375");
-  Add_Seitentext(x + 65, d + 89, "-", &immer);
-  Add_Seitentext(x + 68, d + 89, "-", &immer);
-  Zeile(x, d + 89, "\276", "c2", &b->eps_c2, -1000.0, 3, "\211");
-  Add_Seitentext(x + 65, d + 112, "-", &immer);
-  Add_Seitentext(x + 68, d + 112, "-", &immer);
-  Zeile(x, d + 112, "\276", "c2u", &b->eps_c2u, -1000.0, 3, "\211");
+  // The strains of compression, shown as positive numbers after a minus
+  // drawn of two dashes; each field is named by its symbol alone.
+  const struct {
+    const char* index;
+    const char* name;
+    double* wert;
+    int y;
+  } dehnungen[] = {{"c2", "\276c2", &b->eps_c2, d + 89}, {"c2u", "\276c2u", &b->eps_c2u, d + 112}};
+  for (const auto& e : dehnungen) {
+    Add_Seitentext(x + 65, e.y, "-", &immer);
+    Add_Seitentext(x + 68, e.y, "-", &immer);
+    Zeile(x, e.y, "\276", e.index, e.wert, -1000.0, 3, "\211");
+    Set_Name_of_Last_View_Area_Item(Get_Seitenbereich(), e.name);
+  }
   Zeile(x, d + 135, "n", "c", &b->n, 1.0, 2, nullptr);
   static int ecm_zustand = 1;
   ecm_zustand = b->zusatzwert ? -1 : 1;

@@ -254,10 +254,15 @@ int Init_Durchstanz_Defaults(DurchstanzGeometrie* g, DurchstanzLasten* l, Durchs
   (void)Set_Betonkennwerte(&g->beton, 3, 0, NORMALBETON_DICHTE);  // C25/30
   (void)Set_Stahlkennwerte_BSt500(&g->stahl, 0);
   g->bemessungssituation = SITUATION_STAENDIG;
-  g->gamma_c = Get_Gamma_C_Situation(g->beton.fck, SITUATION_STAENDIG);
-  g->gamma_s = Get_Gamma_S_Situation(SITUATION_STAENDIG);
+  Set_Teilsicherheitsbeiwerte(g);
   p->fundament_reduziert_modus = 1;
   return 0;
+}
+
+void Set_Teilsicherheitsbeiwerte(DurchstanzGeometrie* g) {
+  if (g->bemessungssituation != SITUATION_STAENDIG && g->bemessungssituation != SITUATION_AUSSERGEWOEHNLICH) return;
+  g->gamma_c = Get_Gamma_C_Situation(g->beton.fck, g->bemessungssituation);
+  g->gamma_s = Get_Gamma_S_Situation(g->bemessungssituation);
 }
 
 int Check_Durchstanz_Geometrie(int k, const DurchstanzGeometrie* g, int norm) {

@@ -37,6 +37,13 @@ inline constexpr double STANZDATEI_VERSION = 1.22;
 // situation, V_Ed = 905.34 kN.  Returns 0.
 int Init_Durchstanz_Defaults(DurchstanzGeometrie* g, DurchstanzLasten* l, DurchstanzParameter* p);
 
+// gamma_c and gamma_s of the persistent and the accidental situation from
+// the situation and the DIN 1045-1 concrete (5.3.3, gamma_c' of a
+// high-strength concrete included), so that they belong to the concrete
+// after every change of it; a free situation keeps the factors the user
+// entered.
+void Set_Teilsicherheitsbeiwerte(DurchstanzGeometrie* g);
+
 // 0 when the geometry of column entry k is usable, else the code of the
 // first failed test, whose message is shown: 1 h < d, 2 a strengthening
 // without length, 3 an opening without size, 4 an opening at the column

@@ -13,6 +13,7 @@
 #include "kit/werkstoffkennwerte.h"
 #include "slabpunching/feldbausteine.h"
 #include "slabpunching/registerblatt.h"
+#include "slabpunching/stanz_datei.h"
 #include "slabpunching/stanz_texte.h"
 
 namespace {
@@ -393,6 +394,7 @@ int Edit_Nachweisparameter(int lage, DurchstanzGeometrie* g, DurchstanzParameter
   int ergebnis = Edit_Registerblatt(&b, 1, seiten);
   if (ergebnis == 1 && z.uebernommen) {
     Werkstoffe_Setzen(g, Neu(), g_vorher.beton.alpha, g_vorher.beton_index, g_vorher.beton.leichtbeton ? 2 : 0);
+    Set_Teilsicherheitsbeiwerte(g);
   } else if (ergebnis != 1) {
     *g = g_vorher;
     *p = p_vorher;

@@ -11,8 +11,10 @@
 
 #include "punching/durchstanz_daten.h"
 
-// 1 OK, 0 cancelled (both records as before).  In both cases the largest
-// bar diameter (m) follows its list index.  `lage` is the column position,
+// 1 OK, 0 cancelled (both records as before).  On OK the partial factors of
+// a persistent or accidental situation follow the concrete chosen (a free
+// situation keeps its own).  In both cases the largest bar diameter (m)
+// follows its list index.  `lage` is the column position,
 // d the mean effective depth (m) of the spacing texts and the ratio.
 int Edit_Nachweisparameter(int lage, DurchstanzGeometrie* g, DurchstanzParameter* p, double d);
 

@@ -212,6 +212,7 @@ TEST_F(ViewArea, NumberItemsListTheirUnitOutsideTheValue) {
         {"%2.0f \370", 45.0, "    1 [45] \370\n"},
         {"%.2f kN", 850.0, "    1 [850.00] kN\n"},
         {"%5.2f kN/m\374 ", 19.0, "    1 [19.00] kN/m\374\n"},
+        {"%2.0f %%", 50.0, "    1 [50] %\n"},
         {"%6.2f", 1.5, "    1 [  1.50]\n"},
     };
     for (const Fall& f : faelle) {

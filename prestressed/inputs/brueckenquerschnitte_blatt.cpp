@@ -543,12 +543,12 @@ void Baue_Werteseite(Zustand& s)
                                              din4227 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z1, S_WERTE, A_IMMER, 0, 0});
     Zahlfeld(s, S_WERTE, px + 200, py + 30, 498, "%6.1f", A_IMMER, 0, 0, "t1 [cm]");
-    Zahlfeld(s, S_WERTE, px + 330, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W1 [cm3]");
+    Zahlfeld(s, S_WERTE, px + 330, py + 30, 515, "%12.1f", A_W_FELD, 0, 0, "W1 [cm³]");
     const int z2 = Add_Logical_Button_to_PS_(px + 80, py + 60, 0, 533, &s.b.t_vorgeben102,
                                              fb102 ? "t vorgeben" : nullptr, &_CHBOX_BUTTON_LAYOUT);
     s.elemente.push_back({z2, S_WERTE, A_IMMER, 0, 1});
     Zahlfeld(s, S_WERTE, px + 200, py + 60, 537, "%6.1f", A_IMMER, 0, 1, "t2 [cm]");
-    Zahlfeld(s, S_WERTE, px + 330, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W2 [cm3]");
+    Zahlfeld(s, S_WERTE, px + 330, py + 60, 543, "%12.1f", A_W_FELD, 0, 1, "W2 [cm³]");
     Zahlfeld(s, S_WERTE, px, py + 110, 502, "%10.3f", A_ANZEIGE, 0, -1, "IT [dm4]");
     Zahlfeld(s, S_WERTE, px + 200, py + 110, 503, "%6.2f", A_IMMER, 0, -1, "Abminderung [-]");
     Zahlfeld(s, S_WERTE, px, py + 130, 504, "%10.3f", A_ANZEIGE, 0, -1, "IT,cal [dm4]");

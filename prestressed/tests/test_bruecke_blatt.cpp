@@ -314,6 +314,20 @@ TEST_F(MitBibliothek, WorkingLibraryCommitsWhole)
     EXPECT_EQ(Querschnittsbibliothek().Anzahl(), 4);
 }
 
+// The section values page names the resistance moments with their unit
+// cm³ (the cubed sign, not a plain 3).
+TEST_F(MitBibliothek, TheResistanceMomentsAreLabelledInCubicCentimetres)
+{
+    Querschnittsbibliothek().Leeren();
+    Add_Querschnitt_Voreinstellungen();
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("register #1 1\nregister #1 2\nregister #1 3\nregister #1 4\ndump\npress 1\n");
+    EXPECT_EQ(Edit_Brueckenbauquerschnitte(QTYP_RECHTECK, QTYP_RECHTECK, QTYP_RECHTECK, 1, 0), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    for (const char* label : {"label=\"W1 [cm\xFC]\"", "label=\"W2 [cm\xFC]\""})
+        EXPECT_NE(t.find(label), std::string::npos) << label << "\n" << t;
+}
+
 // Every picture the sheet draws on its pages (and the reinforcement
 // sheets) is shipped in data/BILDER as a bitmap.
 TEST_F(MitBibliothek, EveryPictureOfTheSheetIsShipped)

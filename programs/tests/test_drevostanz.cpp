@@ -435,9 +435,9 @@ TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
       {"bent-up bars, a given strut angle", "choose #2 \"als Schrägaufbiegung\"\nchoose #2 \"vorgegeben\"\n",
        {"[60.0] ° \"Neigungswinkel \xBA =\"\n", "[30.0] ° \"\xB0 =\"\n"}},
       {"free grades", "choose #2 \"Betongüte\" \"frei\"\nchoose #2 \"Stahlgüte\" \"frei\"\n",
-       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2 - -\"\n",
-        "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n", "[   5.000] \x89 \"\xBEsu\"\n",
-        "[210000.0] MN/m² \"Es\"\n"}},
+       {"[  2200.0] kg/m\xFA \"Rohdichte\"\n", "[   25.00] MN/m² \"fck\"\n", "[   2.000] \x89 \"\xBE" "c2\"\n",
+        "[   3.500] \x89 \"\xBE" "c2u\"\n", "MN/m² \"Ecm\"\n", "[  550.00] MN/m² \"ftk\"\n",
+        "[   5.000] \x89 \"\xBEsu\"\n", "[210000.0] MN/m² \"Es\"\n"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -447,13 +447,58 @@ TEST_F(Drevostanz, ParameterFieldsAreListedWithTheirUnits) {
     EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
     for (const std::string& z : f.zeilen) EXPECT_TRUE(Hat(r.transcript, z)) << z << r.transcript;
   }
-  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\npress 2\n") + Speichern);
+  // The strains of the free concrete by their symbols (the minus drawn
+  // before their fields names neither), shown positive, stored negative.
+  Lauf r = Typ("9", std::string("press 3\nset #2 \"as,x\" 20.5\nchoose #2 \"Betongüte\" \"frei\"\n"
+                                "set #2 \"\xBE" "c2\" 2.2\nset #2 \"\xBE" "c2u\" 3.6\npress 2\n") +
+                        Speichern);
   EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+  EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
   DurchstanzGeometrie g{};
   DurchstanzLasten l{};
   DurchstanzParameter p{};
   ASSERT_TRUE(Lies_Inp(&g, &l, &p));
   EXPECT_DOUBLE_EQ(p.a_s_x, 20.5e-4);
+  EXPECT_DOUBLE_EQ(g.beton.eps_c2, -0.0022);
+  EXPECT_DOUBLE_EQ(g.beton.eps_c2u, -0.0036);
+}
+
+// gamma_c belongs to the concrete the check is run with, also when the
+// concrete is changed after the load sheet set the factors: DIN 1045-1
+// 5.3.3 (9), gamma_c' = 1/(1.1 - fck/500) >= 1.  By hand for C60/75:
+// 1/(1.1 - 60/500) = 1.0204, gamma_c = 1.5 * 1.0204 = 1.531 persistent
+// (printed 1.53) and 1.3 * 1.0204 = 1.327 accidental (1.33, gamma_s 1.00);
+// back to C30/37, gamma_c' = 1/(1.1 - 0.06) < 1 counts as 1: 1.50.  The
+// factors typed for the free situation stay as typed.
+TEST_F(Drevostanz, PartialFactorsFollowAConcreteChangedAfterTheLoadSheet) {
+  const std::string gamma = " Materialsicherheitsbeiwerte \xC0╬\\c╬r = ";
+  auto beton = [](const char* sorte) {
+    return std::string("press 3\nchoose #2 \"Betongüte\" \"") + sorte + "\"\npress 2\n";
+  };
+  struct Fall {
+    const char* was;
+    std::string script;
+    std::string zeile;
+    const char* sorte = "C60/75";
+  } const faelle[] = {
+      {"persistent, C60/75", "press 4\npress 3\n" + beton("C60/75"), gamma + "1.53, \xC0╬\\s╬r = 1.15\n"},
+      {"accidental, C60/75", "press 4\nchoose #43 \"außergewöhnlich\"\npress 3\n" + beton("C60/75"),
+       gamma + "1.33, \xC0╬\\s╬r = 1.00\n"},
+      {"persistent, C60/75 and back to C30/37", beton("C60/75") + "press 4\npress 3\n" + beton("C30/37"),
+       gamma + "1.50, \xC0╬\\s╬r = 1.15\n", "C30/37"},
+      {"free, C60/75", "press 4\nchoose #43 \"frei\"\nset #47 1.40\nset #51 1.20\npress 3\n" + beton("C60/75"),
+       gamma + "1.40, \xC0╬\\s╬r = 1.20\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Schreibe(Datensatz(905.34));
+    Lauf r = Typ("9", f.script + "press 5\n" + Verwerfen);
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_TRUE(Hat(oli, std::string(" Betonfestigkeitsklasse ╬b") + f.sorte)) << oli;
+    EXPECT_TRUE(Hat(oli, f.zeile)) << f.zeile << oli;
+  }
 }
 
 // The same sheets typed at a terminal: the dimension button opens its small

@@ -41,6 +41,45 @@ TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
     }
 }
 
+// The footing sheets name the units of two numbers that stood bare: the
+// density of the slab concrete "ρc ( 2200) kg/m³" (the cubed sign the byte
+// 0xFA of the screen font) and the share of the passive earth pressure of
+// the sliding check, 50 %, listed with its unit beside the value.
+TEST_F(ZeichenAmTerminal, TheFootingSheetsShowTheUnitsOfTheDensityAndTheEarthPressureShare)
+{
+    programm = DREVOFUND_BINARY;
+    Lauf r = Getippt({"B1", "1", "1", "1"},
+                     "press 2\nchoose #7 \"Direkte Bemessung\"\npress \"abbrechen\"\npress 1\npress \"abbrechen\"\n"
+                     "press 8\npress #6\npress \"OK\"\n",
+                     0);
+    EXPECT_TRUE(Hat(r.transcript, "kg/m\372")) << r.transcript;  // the bytes as written
+    const std::string ansicht = Transkriptansicht();
+    for (const std::string& gezeigt : {r.out, ansicht}) {
+        EXPECT_TRUE(Hat(gezeigt, "\xCF\x81" "c ( 2200) kg/m\xC2\xB3")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "[50] % \"Ansatz des st\xC3\xBCtzenden Erddrucks mit\"")) << gezeigt;
+    }
+}
+
+// The free concrete of the punching parameters typed at a terminal: the
+// density in "kg/m³", the strains named by their symbols "εc2", "εc2u" (not
+// by the minus drawn before their fields) and chosen so.
+TEST_F(ZeichenAmTerminal, ThePunchingFreeConcreteShowsItsDensityUnitAndNamesItsStrains)
+{
+    programm = DREVOSTANZ_BINARY;
+    Lauf r = Getippt({"P4", "9", "1", "1"},
+                     "press \"Nachweisparameter\"\nchoose #2 \"DIN 1045-1 (7.01)\"\nchoose #2 \"Betong\xC3\xBCte\" \"frei\"\n"
+                     "set #2 \"\xCE\xB5" "c2\" 2.2\nset #2 \"\xCE\xB5" "c2u\" 3.6\npress \"abbrechen\"\n"
+                     "press \"Ende\"\nset #6 0\npress \"OK\"\n",
+                     0);
+    const std::string ansicht = Transkriptansicht();
+    for (const std::string& gezeigt : {r.out, ansicht}) {
+        EXPECT_TRUE(Hat(gezeigt, "Rohdichte   2200.0 kg/m\xC2\xB3")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "[   2.200] \xE2\x80\xB0 \"\xCE\xB5" "c2\"")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "[   3.600] \xE2\x80\xB0 \"\xCE\xB5" "c2u\"")) << gezeigt;
+        EXPECT_FALSE(Hat(gezeigt, "c2 - -")) << gezeigt;
+    }
+}
+
 // The bar sheet of the load introduction (drevo, check type 4): the
 // diameter sign 0x8C and the relation sign of Get_Relation_Sign_Le are
 // "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code

@@ -21,6 +21,7 @@
 #include "slabpunching/feldbausteine.h"
 #include "slabpunching/stanz_datei.h"
 #include "slabpunching/stanz_parameterblatt.h"
+#include "slabtools/werkstoffe_fund.h"
 
 namespace {
 
@@ -247,6 +248,46 @@ TEST_F(StanzParameterblatt, GradesStoredOnOk) {
   EXPECT_EQ(g.beton_index, 1);
   EXPECT_STREQ(g.beton_788.name, "B25");
   EXPECT_STREQ(g.stahl_788.name, "BSt 500 S");
+}
+
+// The partial factors follow the concrete chosen on the sheet: DIN 1045-1
+// 5.3.3 (9) multiplies gamma_c from C55/67 on by gamma_c' = 1/(1.1 - fck/500)
+// >= 1.  By hand: C60/75 1/(1.1 - 0.12) = 1.020408, gamma_c = 1.5 * 1.020408
+// = 1.530612 persistent and 1.3 * 1.020408 = 1.326531 accidental; C55/67
+// 1/(1.1 - 0.11) = 1.010101, 1.5 * 1.010101 = 1.515152; C50/60 1/(1.1 - 0.10)
+// = 1.0, 1.5.  A free situation keeps the factors the user entered.
+TEST_F(StanzParameterblatt, PartialFactorsFollowTheConcreteChosen) {
+  struct Fall {
+    const char* sorte;
+    int situation;
+    double gamma_c, gamma_s;
+  } const faelle[] = {
+      {"C60/75", SITUATION_STAENDIG, 1.530612, 1.15}, {"C55/67", SITUATION_STAENDIG, 1.515152, 1.15},
+      {"C50/60", SITUATION_STAENDIG, 1.5, 1.15},      {"C60/75", SITUATION_AUSSERGEWOEHNLICH, 1.326531, 1.0},
+      {"C60/75", SITUATION_FREI, 1.4, 1.25},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.sorte) + " " + std::to_string(f.situation));
+    // The factors as the load sheet left them for C25/30 (or as typed).
+    ASSERT_EQ(Init_Durchstanz_Defaults(&g, &l, &p), 0);
+    p.norm = 1;
+    g.beton_index = 8;
+    g.bemessungssituation = f.situation;
+    g.gamma_c = f.situation == SITUATION_AUSSERGEWOEHNLICH ? 1.3 : f.situation == SITUATION_FREI ? 1.4 : 1.5;
+    g.gamma_s = f.situation == SITUATION_AUSSERGEWOEHNLICH ? 1.0 : f.situation == SITUATION_FREI ? 1.25 : 1.15;
+    EXPECT_EQ(Lauf(std::string("choose #2 \"Betongüte\" \"") + f.sorte + "\"\npress 2\n"), 1) << T();
+    EXPECT_FALSE(Hat(T(), "refused")) << T();
+    EXPECT_STREQ(g.beton.name, f.sorte);
+    EXPECT_NEAR(g.gamma_c, f.gamma_c, 1e-6);
+    EXPECT_DOUBLE_EQ(g.gamma_s, f.gamma_s);
+  }
+  // Cancelled: the factors stay with the concrete they belong to.
+  ASSERT_EQ(Init_Durchstanz_Defaults(&g, &l, &p), 0);
+  p.norm = 1;
+  g.beton_index = 8;
+  EXPECT_EQ(Lauf("choose #2 \"Betongüte\" \"C60/75\"\npress 1\n"), 0) << T();
+  EXPECT_EQ(g.beton_index, 8);
+  EXPECT_DOUBLE_EQ(g.gamma_c, 1.5);
 }
 
 TEST_F(StanzParameterblatt, CancelRestoresBothRecords) {

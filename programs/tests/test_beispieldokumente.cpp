@@ -1,16 +1,19 @@
 // The documents of the shipped example positions (examples/*/erwartet, the
 // documents the program tests compare each run with) as an engineer opens
 // them: no picture is a placeholder box, no drawing and no line of text is
-// wider than the page and no page weighs more than 300 KB.
+// wider than the page and no page weighs more than 300 KB; and each page is
+// the golden one, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 
 #include "frame/orvi.h"
+#include "testhilfen/golden.h"
 
 namespace fs = std::filesystem;
 
@@ -68,10 +71,14 @@ double Widest_Line_Cm(const std::string& html, std::string& widest)
     return breiteste;
 }
 
-TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
+// Shows every example document as the programs do at the end of a run and
+// hands each page to `pruefe` with the name of its example and document;
+// returns the number of documents.
+int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel, const std::string& datei,
+                                                     const std::string& html)>& pruefe)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples";
-    const fs::path dir = fs::temp_directory_path() / "drevo_beispieldokumente";
+    const fs::path dir = fs::temp_directory_path() / ("drevo_beispieldokumente_" + golden::Laufender_Test());
     fs::create_directories(dir);
     const char* alt = std::getenv("EXEC");
     const std::string vorher = alt ? alt : "";
@@ -86,25 +93,55 @@ TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
             const fs::path doc = dir / datei.path().filename();
             fs::copy_file(datei.path(), doc, fs::copy_options::overwrite_existing);
             Orvi_Test_Reset_();
-            ASSERT_EQ(Quick_OLI_View_("", doc.c_str()), 0) << datei.path();
+            EXPECT_EQ(Quick_OLI_View_("", doc.c_str()), 0) << datei.path();
             std::ifstream in(doc.string() + ".html", std::ios::binary);
             const std::string html((std::istreambuf_iterator<char>(in)), {});
-            const std::string name = beispiel.path().filename().string();
-            EXPECT_EQ(html.find("symbol missing"), std::string::npos) << name;
-            EXPECT_EQ(html.find("[Grafik:"), std::string::npos) << name;
-            EXPECT_LT(html.size(), 300u * 1024u) << name;
-            // The page is 18 cm wide; a drawing or a line wider than that widens it.
-            static const std::regex breite("class=\"grafik\" width=\"([0-9.]+)cm\"");
-            for (std::sregex_iterator m(html.begin(), html.end(), breite), ende; m != ende; ++m)
-                EXPECT_LE(std::stod((*m)[1].str()), PAGE_CM) << name;
-            std::string zeile;
-            EXPECT_LE(Widest_Line_Cm(html, zeile), PAGE_CM) << name << ": " << zeile;
+            pruefe(beispiel.path().filename().string(), datei.path().filename().string(), html);
         }
     }
     if (alt) setenv("EXEC", vorher.c_str(), 1);
     else unsetenv("EXEC");
-    EXPECT_GE(dokumente, 6);
     fs::remove_all(dir);
+    return dokumente;
+}
+
+TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
+{
+    const int dokumente = Zeige_Beispieldokumente([](const std::string& name, const std::string&,
+                                                     const std::string& html) {
+        EXPECT_EQ(html.find("symbol missing"), std::string::npos) << name;
+        EXPECT_EQ(html.find("[Grafik:"), std::string::npos) << name;
+        EXPECT_LT(html.size(), 300u * 1024u) << name;
+        // The page is 18 cm wide; a drawing or a line wider than that widens it.
+        static const std::regex breite("class=\"grafik\" width=\"([0-9.]+)cm\"");
+        for (std::sregex_iterator m(html.begin(), html.end(), breite), ende; m != ende; ++m)
+            EXPECT_LE(std::stod((*m)[1].str()), PAGE_CM) << name;
+        std::string zeile;
+        EXPECT_LE(Widest_Line_Cm(html, zeile), PAGE_CM) << name << ": " << zeile;
+    });
+    EXPECT_GE(dokumente, 6);
+}
+
+// Each page as the viewer writes it (tables, texts, drawings, pictures),
+// byte for byte: programs/tests/golden/seiten/<example>_<document>.html,
+// the title without the folder the document was shown from.  A deliberate
+// change of an example document or of the viewer writes them anew
+// (scripts/golden-neu.sh Beispieldokumente.PagesAreTheGoldenPages).
+TEST(Beispieldokumente, PagesAreTheGoldenPages)
+{
+    const fs::path seiten = fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "golden" / "seiten";
+    const std::string ordner = (fs::temp_directory_path() / ("drevo_beispieldokumente_" + golden::Laufender_Test()))
+                                   .string() + "/";
+    const int dokumente = Zeige_Beispieldokumente([&](const std::string& beispiel, const std::string& datei,
+                                                      const std::string& html) {
+        std::string seite = html;
+        const std::string titel = "<title>" + ordner;
+        const size_t t = seite.find(titel);
+        ASSERT_NE(t, std::string::npos) << beispiel << ": the page names its document in its title";
+        seite.replace(t, titel.size(), "<title>");
+        EXPECT_TRUE(golden::Vergleiche_Datei(seite, (seiten / (beispiel + "_" + datei + ".html")).string()));
+    });
+    EXPECT_GE(dokumente, 6);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "frame/orvi.h"
 #include "testhilfen/golden.h"
+#include "testhilfen/temp.h"
 
 namespace fs = std::filesystem;
 
@@ -72,14 +73,14 @@ double Widest_Line_Cm(const std::string& html, std::string& widest)
 }
 
 // Shows every example document as the programs do at the end of a run and
-// hands each page to `pruefe` with the name of its example and document;
-// returns the number of documents.
+// hands each page to `pruefe` with the name of its example and document,
+// its title without the scratch folder it was shown from; returns the
+// number of documents.
 int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel, const std::string& datei,
                                                      const std::string& html)>& pruefe)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples";
-    const fs::path dir = fs::temp_directory_path() / ("drevo_beispieldokumente_" + golden::Laufender_Test());
-    fs::create_directories(dir);
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("beispieldokumente");
     const char* alt = std::getenv("EXEC");
     const std::string vorher = alt ? alt : "";
     setenv("EXEC", (std::string(DREVO_SOURCE_DIR) + "/data").c_str(), 1);
@@ -90,13 +91,17 @@ int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel
         for (const auto& datei : fs::directory_iterator(erwartet)) {
             if (datei.path().extension() != ".OLI") continue;
             ++dokumente;
-            const fs::path doc = dir / datei.path().filename();
-            fs::copy_file(datei.path(), doc, fs::copy_options::overwrite_existing);
+            const std::string name = datei.path().filename().string();
+            fs::copy_file(datei.path(), dir + name, fs::copy_options::overwrite_existing);
             Orvi_Test_Reset_();
-            EXPECT_EQ(Quick_OLI_View_("", doc.c_str()), 0) << datei.path();
-            std::ifstream in(doc.string() + ".html", std::ios::binary);
-            const std::string html((std::istreambuf_iterator<char>(in)), {});
-            pruefe(beispiel.path().filename().string(), datei.path().filename().string(), html);
+            EXPECT_EQ(Quick_OLI_View_("", (dir + name).c_str()), 0) << datei.path();
+            std::ifstream in(dir + name + ".html", std::ios::binary);
+            std::string html((std::istreambuf_iterator<char>(in)), {});
+            const std::string titel = "<title>" + dir;
+            const size_t t = html.find(titel);
+            EXPECT_NE(t, std::string::npos) << name << ": the page names its document in its title";
+            if (t != std::string::npos) html.replace(t, titel.size(), "<title>");
+            pruefe(beispiel.path().filename().string(), name, html);
         }
     }
     if (alt) setenv("EXEC", vorher.c_str(), 1);
@@ -130,16 +135,9 @@ TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
 TEST(Beispieldokumente, PagesAreTheGoldenPages)
 {
     const fs::path seiten = fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "golden" / "seiten";
-    const std::string ordner = (fs::temp_directory_path() / ("drevo_beispieldokumente_" + golden::Laufender_Test()))
-                                   .string() + "/";
     const int dokumente = Zeige_Beispieldokumente([&](const std::string& beispiel, const std::string& datei,
                                                       const std::string& html) {
-        std::string seite = html;
-        const std::string titel = "<title>" + ordner;
-        const size_t t = seite.find(titel);
-        ASSERT_NE(t, std::string::npos) << beispiel << ": the page names its document in its title";
-        seite.replace(t, titel.size(), "<title>");
-        EXPECT_TRUE(golden::Vergleiche_Datei(seite, (seiten / (beispiel + "_" + datei + ".html")).string()));
+        EXPECT_TRUE(golden::Vergleiche_Datei(html, (seiten / (beispiel + "_" + datei + ".html")).string()));
     });
     EXPECT_GE(dokumente, 6);
 }

@@ -37,7 +37,7 @@ struct OliTable {
     std::vector<std::string> body;
 };
 // The lines between "#SHOWTABLE" and "#END_OF_TEXT".
-OliTable Parse_Table(const std::vector<std::string>& lines);
+OliTable Parse_Table(std::vector<std::string> lines);
 
 // Reads an included document by its path line (nullptr result: missing).
 using IncludeReader = std::function<bool(const std::string& path, std::string& text)>;

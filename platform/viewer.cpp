@@ -57,10 +57,10 @@ bool Read_Symbol_File(const std::string& name, std::string& text) {
     return false;
 }
 
-// The document as given, else under the component prefix.
-bool Locate(const std::string& componentId, const std::string& fileName, std::string& path) {
+// The document as given, else under the component prefix: its path and
+// its text.
+bool Locate(const std::string& componentId, const std::string& fileName, std::string& path, std::string& text) {
     std::string direct = Slashes(fileName);
-    std::string text;
     if (Read_File(direct, text)) {
         path = direct;
         return true;
@@ -78,7 +78,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
     std::string id = componentId ? componentId : "";
     std::string name = fileName ? fileName : "";
     std::string path, text;
-    if (!Locate(id, name, path) || !Read_File(path, text)) {
+    if (!Locate(id, name, path, text)) {
         Tr(std::string("=== ") + what + " " + Quote(name) + " failed: the file cannot be read");
         std::fprintf(stderr, "orvi: the output document %s cannot be read\n", name.c_str());
         return -1;

@@ -675,11 +675,18 @@ OliTable Parse_Table(std::vector<std::string> lines) {
 
 std::string Render_Document_Html(const std::string& document, const std::string& title,
                                  const IncludeReader& include, const SymbolReader& symbols) {
+    std::string html;
+    Render_Document_Html(html, document, title, include, symbols);
+    return html;
+}
+
+void Render_Document_Html(std::string& html, const std::string& document, const std::string& title,
+                          const IncludeReader& include, const SymbolReader& symbols) {
     // The page is written as the blocks are read; the table of contents
     // goes in above the pages once all headings are known.  Most of the
     // room a page takes is reserved at once (what goes unused is never
     // touched).
-    std::string html;
+    html.clear();
     html.reserve(2 * document.size() + 4096);
     html += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
     Append_Html_Text(html, title);
@@ -772,7 +779,6 @@ std::string Render_Document_Html(const std::string& document, const std::string&
     if (pageOpen) html += "</div>\n";
     html += "</body>\n</html>\n";
     if (!toc.empty()) html.insert(contentsAt, "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n");
-    return html;
 }
 
 std::string Render_Document_Text(const std::string& document, const IncludeReader& include,

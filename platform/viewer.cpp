@@ -77,7 +77,11 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
     Ensure_Initialised();
     std::string id = componentId ? componentId : "";
     std::string name = fileName ? fileName : "";
-    std::string path, text;
+    // The document and its page are read and written in buffers that keep
+    // their room from one document to the next: the memory of a page is
+    // not handed back to the system and fetched anew for the next.
+    static std::string text, html;
+    std::string path;
     if (!Locate(id, name, path, text)) {
         Tr(std::string("=== ") + what + " " + Quote(name) + " failed: the file cannot be read");
         std::fprintf(stderr, "orvi: the output document %s cannot be read\n", name.c_str());
@@ -89,7 +93,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
         if (Read_File(p, sub)) return true;
         return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
     };
-    std::string html = Render_Document_Html(text, name, include, Read_Symbol_File);
+    Render_Document_Html(html, text, name, include, Read_Symbol_File);
     std::string htmlPath = path + ".html";
     if (!Replace_File(htmlPath, html)) {
         Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +

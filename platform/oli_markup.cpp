@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/charset.h"
+#include "platform/number_text.h"
 #include "platform/svg_grafik.h"
 
 namespace orvi {
@@ -17,15 +21,17 @@ namespace {
 constexpr char kEsc = '\xCE';
 constexpr int kMaxIncludeDepth = 8;
 
-bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
+// The words of a line as numbers; false when one is none (or there is none).
+bool Parse_Numbers(std::string_view line, std::vector<double>& out) {
     out.clear();
-    std::istringstream in(line);
-    in.imbue(std::locale::classic());
-    std::string w;
-    while (in >> w) {
-        char* end = nullptr;
-        double v = std::strtod(w.c_str(), &end);
-        if (!end || *end != '\0') return false;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (true) {
+        while (p < end && Is_Word_Gap(*p)) ++p;
+        if (p == end) break;
+        double v = 0.0;
+        const char* stop = Read_Number_Word(p, end, v);
+        if (stop != p && *stop != '\0') return false;
         out.push_back(v);
     }
     return !out.empty();
@@ -35,8 +41,7 @@ bool Parse_Numbers(const std::string& line, std::vector<double>& out) {
 // close their one-line table with "0 0 0 0", the same line with its two
 // column marks 0 instead of -1.  The wide tables of the prestressed
 // documents write "k h -1 -1 n 0 0 0 0 0 0 0 w" (w the width class).
-bool Is_Layout_Line(const std::string& line, int& tabCount) {
-    std::vector<double> v;
+bool Is_Layout_Line(const std::string& line, int& tabCount, std::vector<double>& v) {
     if (!Parse_Numbers(line, v) || v.size() < 4 || (v.size() > 5 && v.size() != 13)) return false;
     for (size_t k = 5; k + 1 < v.size(); ++k)
         if (v[k] != 0) return false;
@@ -62,9 +67,52 @@ struct Block {
     int column = 0;
 };
 
+// The command word of a line ("SHOWTABLE" for "#SHOWTABLE"), empty for text.
+std::string_view Command_of(std::string_view line) {
+    if (line.size() < 2 || line[0] != '#' || line[1] < 'A' || line[1] > 'Z') return {};
+    size_t e = 1;
+    while (e < line.size() && ((line[e] >= 'A' && line[e] <= 'Z') || line[e] == '_' ||
+                               (line[e] >= '0' && line[e] <= '9')))
+        ++e;
+    return line.substr(1, e - 1);
+}
+
+// The lines of a text one after the other, as Text_Lines splits them.
+class Line_Reader {
+public:
+    explicit Line_Reader(const std::string& text) : text_(text) { Find_End(); }
+    bool More() const { return pos_ < text_.size(); }
+    // The line at hand (only while there is one).
+    std::string_view Line() const { return std::string_view(text_).substr(pos_, end_ - pos_); }
+    void Next() {
+        pos_ = nl_ + 1;
+        Find_End();
+    }
+
+private:
+    void Find_End() {
+        if (!More()) return;
+        nl_ = text_.find('\n', pos_);
+        if (nl_ == std::string::npos) nl_ = text_.size();
+        end_ = nl_;
+        if (end_ > pos_ && text_[end_ - 1] == '\r') --end_;
+    }
+
+    const std::string& text_;
+    size_t pos_ = 0, end_ = 0, nl_ = 0;
+};
+
+// Reads a document block by block and hands each to `deliver` once it is
+// complete (the last text block may still take lines until the next block
+// starts or Finish).
 struct Parser {
+    Parser(const IncludeReader& reader, std::function<void(const Block&)> receiver)
+        : include(reader), deliver(std::move(receiver)) {}
+
     const IncludeReader& include;
-    std::vector<Block> blocks;
+    std::function<void(const Block&)> deliver;
+    Block last;
+    bool hasLast = false;
     double margin = 0.0;
     // A stored height starts a group of blocks side by side; each return to
     // it starts a further column; a new page or an absolute position ends it.
@@ -76,18 +124,24 @@ struct Parser {
         b.margin = margin;
         b.group = group;
         b.column = column;
-        blocks.push_back(b);
+        if (hasLast) deliver(last);
+        last = std::move(b);
+        hasLast = true;
     }
 
-    void Text_Line(const std::string& line) {
-        const Block* last = blocks.empty() ? nullptr : &blocks.back();
-        if (!last || last->kind != BlockKind::Text || last->margin != margin || last->group != group ||
-            last->column != column)
+    void Finish() {
+        if (hasLast) deliver(last);
+        hasLast = false;
+    }
+
+    void Text_Line(std::string_view line) {
+        if (!hasLast || last.kind != BlockKind::Text || last.margin != margin || last.group != group ||
+            last.column != column)
             Add(Block{BlockKind::Text, {}, {}, 0.0, "", 0, 0});
-        blocks.back().lines.push_back(line);
+        last.lines.emplace_back(line);
     }
 
-    void Layout_Line(const std::string& cmd, const std::string& line) {
+    void Layout_Line(std::string_view cmd, std::string_view line) {
         std::vector<double> v;
         Parse_Numbers(line.substr(cmd.size() + 1), v);
         if (cmd == "OLI_MARGINS" && v.size() >= 2 && v[1] >= 0 && v[1] < 100) margin = v[1];
@@ -100,12 +154,11 @@ struct Parser {
     }
 
     void Parse(const std::string& text, int depth) {
-        std::vector<std::string> lines = Text_Lines(text);
-        size_t i = 0;
-        while (i < lines.size()) {
-            const std::string& line = lines[i];
-            std::string cmd = Command_Word(line);
-            ++i;
+        Line_Reader r(text);
+        while (r.More()) {
+            const std::string_view line = r.Line();
+            const std::string_view cmd = Command_of(line);
+            r.Next();
             if (cmd.empty()) {
                 Text_Line(line);
             } else if (cmd == "NEWPAGE") {
@@ -113,29 +166,37 @@ struct Parser {
                 Add(Block{BlockKind::Page, {}, {}, 0.0, "", 0, 0});
             } else if (cmd == "CONTENTS") {
                 Block b{BlockKind::Heading, {}, {}, 0.0, "", 0, 0};
-                if (i < lines.size()) b.lines.push_back(lines[i++]);
-                Add(b);
+                if (r.More()) {
+                    b.lines.emplace_back(r.Line());
+                    r.Next();
+                }
+                Add(std::move(b));
             } else if (cmd == "SHOWTABLE" || cmd == "SHOWTEXT") {
                 std::vector<std::string> body;
-                while (i < lines.size() && Command_Word(lines[i]) != "END_OF_TEXT" &&
-                       !Starts_Block(lines[i]))
-                    body.push_back(lines[i++]);
-                if (i < lines.size() && Command_Word(lines[i]) == "END_OF_TEXT") ++i;
-                Block b{BlockKind::Table, {}, {}, 0.0, cmd, 0, 0};
+                while (r.More() && Command_of(r.Line()) != "END_OF_TEXT" && !Starts_Block(r.Line())) {
+                    body.emplace_back(r.Line());
+                    r.Next();
+                }
+                if (r.More() && Command_of(r.Line()) == "END_OF_TEXT") r.Next();
+                Block b{BlockKind::Table, {}, {}, 0.0, std::string(cmd), 0, 0};
                 if (cmd == "SHOWTABLE")
-                    b.table = Parse_Table(body);
+                    b.table = Parse_Table(std::move(body));
                 else
-                    b.table.body = body;
-                Add(b);
+                    b.table.body = std::move(body);
+                Add(std::move(b));
             } else if (cmd == "SHOWGRAFIC" || cmd == "STRIPEGRAFIC" || cmd == "SHOWXYPLOT") {
-                Block b{BlockKind::Grafic, {}, {}, 0.0, cmd, 0, 0};
-                while (i < lines.size() && Command_Word(lines[i]).empty()) b.lines.push_back(lines[i++]);
-                Add(b);
+                Block b{BlockKind::Grafic, {}, {}, 0.0, std::string(cmd), 0, 0};
+                while (r.More() && Command_of(r.Line()).empty()) {
+                    b.lines.emplace_back(r.Line());
+                    r.Next();
+                }
+                Add(std::move(b));
             } else if (cmd == "SETFLAGS" || cmd == "LIBMACRO") {
-                if (i < lines.size()) ++i;  // its one argument line
+                if (r.More()) r.Next();  // its one argument line
             } else if (cmd == "INCLUDE") {
-                if (i < lines.size()) {
-                    std::string path = lines[i++];
+                if (r.More()) {
+                    const std::string path(r.Line());
+                    r.Next();
                     std::string sub;
                     if (depth < kMaxIncludeDepth && include && include(path, sub)) Parse(sub, depth + 1);
                 }
@@ -146,8 +207,8 @@ struct Parser {
         }
     }
 
-    static bool Starts_Block(const std::string& line) {
-        std::string c = Command_Word(line);
+    static bool Starts_Block(std::string_view line) {
+        const std::string_view c = Command_of(line);
         // A layout line ("#OLI_...") never belongs to a table's text: it ends
         // a table that was not closed and takes effect.
         return c == "SHOWTABLE" || c == "SHOWTEXT" || c == "NEWPAGE" || c == "CONTENTS" ||
@@ -158,31 +219,108 @@ struct Parser {
 // ---------------------------------------------------------------------------
 // HTML
 
-// Texts of the page go through the same table and escapes as the drawings.
-std::string Html_Text(const std::string& bytes) { return Svg_Text(bytes); }
-
-std::string Html_Runs(const std::vector<StyledRun>& runs) {
-    std::string out;
-    for (const StyledRun& r : runs) {
-        std::string t = Html_Text(r.text);
-        if (t.empty()) continue;
-        switch (r.style) {
-        case 0: out += t; break;
-        case 'b': out += "<b>" + t + "</b>"; break;
-        case '\\':
-        case 'T': out += "<sub>" + t + "</sub>"; break;
-        case '/': out += "<sup>" + t + "</sup>"; break;
-        case '_': out += "<u>" + t + "</u>"; break;
-        case 'u': out += "<span class=\"u\">" + t + "</span>"; break;
-        case 'S': out += "<small>" + t + "</small>"; break;
-        case 'H': out += "<span class=\"h\">" + t + "</span>"; break;
-        default: out += "<span class=\"s\">" + t + "</span>"; break;
+// The shown text of a line, read once: `text(style, bytes, size)` for each
+// stretch of it between escapes, `escape(style)` where an escape starts a
+// run of `style` (also one of the style before it).  A "\316{...}" group
+// shows nothing and starts no run; a lone escape byte at the end ends the
+// line.
+template <class OnText, class OnEscape>
+void For_Shown_Text(const std::string& line, OnText&& text, OnEscape&& escape) {
+    char style = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end) {
+        const char* e = static_cast<const char*>(std::memchr(p, kEsc, static_cast<size_t>(end - p)));
+        if (!e) e = end;
+        if (e > p) text(style, p, static_cast<size_t>(e - p));
+        if (end - e < 2) break;  // the end of the line, or a lone escape byte there
+        if (e[1] == '{') {
+            const char* close = static_cast<const char*>(std::memchr(e + 2, '}', static_cast<size_t>(end - e - 2)));
+            p = close ? close + 1 : end;
+            continue;
         }
+        style = e[1] == 'r' ? 0 : e[1];
+        escape(style);
+        p = e + 2;
     }
-    return out;
 }
 
-std::string Html_Line(const std::string& line) { return Html_Runs(Split_Styles(line)); }
+// The tags around a run of a style.
+const char* Open_Tag(char style) {
+    switch (style) {
+    case 0: return "";
+    case 'b': return "<b>";
+    case '\\':
+    case 'T': return "<sub>";
+    case '/': return "<sup>";
+    case '_': return "<u>";
+    case 'u': return "<span class=\"u\">";
+    case 'S': return "<small>";
+    case 'H': return "<span class=\"h\">";
+    default: return "<span class=\"s\">";
+    }
+}
+
+const char* Close_Tag(char style) {
+    switch (style) {
+    case 0: return "";
+    case 'b': return "</b>";
+    case '\\':
+    case 'T': return "</sub>";
+    case '/': return "</sup>";
+    case '_': return "</u>";
+    case 'S': return "</small>";
+    default: return "</span>";
+    }
+}
+
+// Writes runs of styled characters as HTML: a run that shows nothing
+// writes no tags.
+class Html_Run_Writer {
+public:
+    explicit Html_Run_Writer(std::string& out) : out_(out) {}
+    // Characters of a style; they start a run when none is open or the
+    // open one has another style.
+    void Put(char style, const char* bytes, size_t size) {
+        if (size == 0) return;
+        if (!open_ || style != style_) {
+            End_Run();
+            out_ += Open_Tag(style);
+            style_ = style;
+            open_ = true;
+        }
+        Append_Svg_Text(out_, bytes, size);
+    }
+    void End_Run() {
+        if (open_) out_ += Close_Tag(style_);
+        open_ = false;
+    }
+
+private:
+    std::string& out_;
+    char style_ = 0;
+    bool open_ = false;
+};
+
+void Append_Html_Runs(std::string& out, const std::vector<StyledRun>& runs) {
+    Html_Run_Writer w(out);
+    for (const StyledRun& r : runs) {
+        w.Put(r.style, r.text.data(), r.text.size());
+        w.End_Run();
+    }
+}
+
+// Texts of the page go through the same table and escapes as the drawings.
+void Append_Html_Text(std::string& out, const std::string& bytes) { Append_Svg_Text(out, bytes.data(), bytes.size()); }
+
+// A line with its runs as written (Split_Styles).
+void Append_Html_Line(std::string& out, const std::string& line) {
+    Html_Run_Writer w(out);
+    For_Shown_Text(
+        line, [&](char style, const char* bytes, size_t size) { w.Put(style, bytes, size); },
+        [&](char) { w.End_Run(); });
+    w.End_Run();
+}
 
 // The page of the HTML rendering holds 18 cm of text.  Its text is a
 // monospace face of 13 px whose characters advance 0.6 em; 0.61 is kept for
@@ -204,6 +342,12 @@ double Columns_Beside(double marginCm) {
     return width / (kAdvanceEm * kTextPx * kCmPerPx);
 }
 
+// The width of a character of a style, in characters of the text size.
+double Width_in(char style) {
+    const bool smaller = style == 'S' || style == '\\' || style == '/' || style == 'T';
+    return smaller ? kSmallerText : 1.0;
+}
+
 // One shown character of a line, the style it is shown in and its width
 // in characters of the text size.
 struct StyledChar {
@@ -214,25 +358,65 @@ struct StyledChar {
 
 std::vector<StyledChar> Styled_Chars(const std::string& line) {
     std::vector<StyledChar> chars;
-    for (const StyledRun& r : Split_Styles(line)) {
-        const bool smaller = r.style == 'S' || r.style == '\\' || r.style == '/' || r.style == 'T';
-        for (char c : r.text) chars.push_back({c, r.style, smaller ? kSmallerText : 1.0});
-    }
+    For_Shown_Text(
+        line,
+        [&](char style, const char* bytes, size_t size) {
+            for (size_t k = 0; k < size; ++k) chars.push_back({bytes[k], style, Width_in(style)});
+        },
+        [](char) {});
     return chars;
 }
 
-// The shown characters without the blanks at the end (they would widen the
-// page where a line is as wide as it).
+// The widths of a line: of all its shown characters, and of them without
+// the blanks at the end (they would widen the page where a line is as wide
+// as it), with the number of those characters.  The widths are added up
+// from the start of the line, character by character.
+struct LineWidth {
+    double all = 0.0;
+    double shown = 0.0;
+    size_t shownChars = 0;
+};
+
+LineWidth Width_of_Line(const std::string& line) {
+    LineWidth w;
+    size_t n = 0;
+    For_Shown_Text(
+        line,
+        [&](char style, const char* bytes, size_t size) {
+            const double width = Width_in(style);
+            for (size_t k = 0; k < size; ++k) {
+                w.all += width;
+                ++n;
+                if (bytes[k] != ' ') {
+                    w.shown = w.all;
+                    w.shownChars = n;
+                }
+            }
+        },
+        [](char) {});
+    return w;
+}
+
+// The first `count` shown characters of a line, a run for each change of
+// style.
+void Append_Html_Shown(std::string& out, const std::string& line, size_t count) {
+    Html_Run_Writer w(out);
+    size_t left = count;
+    For_Shown_Text(
+        line,
+        [&](char style, const char* bytes, size_t size) {
+            const size_t n = std::min(size, left);
+            w.Put(style, bytes, n);
+            left -= n;
+        },
+        [](char) {});
+    w.End_Run();
+}
+
 size_t Shown_End(const std::vector<StyledChar>& chars) {
     size_t end = chars.size();
     while (end > 0 && chars[end - 1].c == ' ') --end;
     return end;
-}
-
-double Width_of(const std::vector<StyledChar>& chars, size_t from, size_t to) {
-    double w = 0.0;
-    for (size_t i = from; i < to; ++i) w += chars[i].width;
-    return w;
 }
 
 std::vector<StyledRun> Runs_of(const std::vector<StyledChar>& chars, size_t from, size_t to) {
@@ -248,11 +432,9 @@ std::vector<StyledRun> Runs_of(const std::vector<StyledChar>& chars, size_t from
 // broken at a gap of two or more blanks (the gap between two explanations)
 // in the right half of the piece, else at its last blank, else hard.  The
 // pieces after the first are indented two blanks deeper than the line.
-std::vector<std::vector<StyledRun>> Break_Line(const std::string& line, double columns) {
+std::vector<std::vector<StyledRun>> Break_Wide_Line(const std::string& line, double columns) {
     const std::vector<StyledChar> chars = Styled_Chars(line);
-    if (Width_of(chars, 0, chars.size()) <= columns) return {Split_Styles(line)};
     const size_t end = Shown_End(chars);
-    if (Width_of(chars, 0, end) <= columns) return {Runs_of(chars, 0, end)};
     size_t indent = 0;
     while (indent < end && chars[indent].c == ' ') ++indent;
     indent = std::min(indent + 2, static_cast<size_t>(columns / 3.0));
@@ -288,48 +470,62 @@ std::vector<std::vector<StyledRun>> Break_Line(const std::string& line, double c
     return pieces;
 }
 
-// The lines of a block as they fit the page: each line wider than the page
-// broken into pieces.
-std::string Html_Broken_Lines(const std::vector<std::string>& lines, double columns) {
-    std::string out;
-    for (const std::string& l : lines)
-        for (const std::vector<StyledRun>& piece : Break_Line(l, columns)) out += Html_Runs(piece) + "\n";
-    return out;
+// A line as it fits `columns` characters: as written where it fits, without
+// its blanks at the end where only they do not, else broken into pieces
+// (one below the other, "\n" between them).
+void Append_Fitting_Line(std::string& out, const std::string& line, const LineWidth& w, double columns) {
+    if (w.all <= columns) {
+        Append_Html_Line(out, line);
+    } else if (w.shown <= columns) {
+        Append_Html_Shown(out, line, w.shownChars);
+    } else {
+        bool first = true;
+        for (const std::vector<StyledRun>& piece : Break_Wide_Line(line, columns)) {
+            if (!first) out += '\n';
+            first = false;
+            Append_Html_Runs(out, piece);
+        }
+    }
 }
 
 // The text size at which the widest of the lines fits, 0 when they fit at
 // the page's size or would need a size below the smallest.
-double Fitting_Text_Px(const std::vector<std::string>& lines, double columns, double smallestPx) {
+double Fitting_Text_Px(const std::vector<LineWidth>& widths, double columns, double smallestPx) {
     double widest = 0.0;
-    for (const std::string& l : lines) {
-        const std::vector<StyledChar> chars = Styled_Chars(l);
-        widest = std::max(widest, Width_of(chars, 0, Shown_End(chars)));
-    }
+    for (const LineWidth& w : widths) widest = std::max(widest, w.shown);
     if (widest <= columns) return 0.0;
     const double px = std::floor(10.0 * kTextPx * columns / widest) / 10.0;
     return px >= smallestPx ? px : 0.0;
-}
-
-// A line of a table shrunk to fit: without its blanks at the end.
-std::vector<StyledRun> Without_Trailing_Blanks(const std::string& line) {
-    const std::vector<StyledChar> chars = Styled_Chars(line);
-    return Runs_of(chars, 0, Shown_End(chars));
 }
 
 // The <pre> block of lines as it fits the page.  A table with tab positions
 // keeps its columns: a smaller text where it is wider than the page.  Plain
 // text a little too wide is set a little smaller; wider text, and a table
 // too wide even for the smallest text, has its lines broken.
-std::string Html_Fitting_Lines(const std::vector<std::string>& lines, double columns, bool tabelle,
-                               const std::string& style = "") {
-    const double px = Fitting_Text_Px(lines, columns, tabelle ? kSmallestTablePx : kSmallestTextPx);
-    if (px <= 0.0) return "<pre" + style + ">" + Html_Broken_Lines(lines, columns) + "</pre>\n";
+void Append_Fitting_Lines(std::string& out, const std::vector<std::string>& lines, double columns, bool tabelle,
+                          const std::string& style = "") {
+    std::vector<LineWidth> widths;
+    widths.reserve(lines.size());
+    for (const std::string& l : lines) widths.push_back(Width_of_Line(l));
+    const double px = Fitting_Text_Px(widths, columns, tabelle ? kSmallestTablePx : kSmallestTextPx);
+    if (px <= 0.0) {
+        out += "<pre" + style + ">";
+        for (size_t k = 0; k < lines.size(); ++k) {
+            Append_Fitting_Line(out, lines[k], widths[k], columns);
+            out += '\n';
+        }
+        out += "</pre>\n";
+        return;
+    }
     char size[32];
     std::snprintf(size, sizeof size, "font-size:%.1fpx", px);
-    std::string out = "<pre" + (style.empty() ? " style=\"" + std::string(size) + "\""
-                                              : style.substr(0, style.size() - 1) + ";" + size + "\"") + ">";
-    for (const std::string& l : lines) out += Html_Runs(Without_Trailing_Blanks(l)) + "\n";
-    return out + "</pre>\n";
+    out += "<pre" + (style.empty() ? " style=\"" + std::string(size) + "\""
+                                   : style.substr(0, style.size() - 1) + ";" + size + "\"") + ">";
+    for (size_t k = 0; k < lines.size(); ++k) {
+        Append_Html_Shown(out, lines[k], widths[k].shownChars);
+        out += '\n';
+    }
+    out += "</pre>\n";
 }
 
 bool Blank(const std::vector<std::string>& lines) {
@@ -363,13 +559,26 @@ const char* kStyle =
 
 // A graphic block: its heading lines, then its drawing, or a labelled box
 // when its window cannot be drawn.
-std::string Grafic_Html(const std::vector<std::string>& lines, const std::string& style,
+void Append_Grafic_Html(std::string& out, const std::vector<std::string>& lines, const std::string& style,
                         const SymbolReader& symbols) {
-    GrafikSvg g = Render_Grafik_Svg(lines, symbols);
-    std::string out = "<div class=\"drawing\"" + style + ">\n";
-    for (const std::string& h : g.headings) out += "<div class=\"th\">" + Html_Line(h) + "</div>\n";
-    if (g.ok) return out + g.svg + "</div>\n";
-    return out + "<div class=\"grafic\">[Grafik: " + Html_Text(g.message) + "]</div>\n</div>\n";
+    out += "<div class=\"drawing\"" + style + ">\n";
+    // The drawing goes straight into the page, its heading lines in above it.
+    const size_t headingsAt = out.size();
+    const GrafikSvg g = Append_Grafik_Svg(out, lines, symbols);
+    std::string headings;
+    for (const std::string& h : g.headings) {
+        headings += "<div class=\"th\">";
+        Append_Html_Line(headings, h);
+        headings += "</div>\n";
+    }
+    out.insert(headingsAt, headings);
+    if (g.ok) {
+        out += "</div>\n";
+        return;
+    }
+    out += "<div class=\"grafic\">[Grafik: ";
+    Append_Html_Text(out, g.message);
+    out += "]</div>\n</div>\n";
 }
 
 // What the terminal shows in place of a drawing: its size, or the names of
@@ -401,55 +610,33 @@ std::vector<std::string> Text_Lines(const std::string& text) {
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
-        std::string l = text.substr(pos, nl - pos);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(l);
+        size_t end = nl;
+        if (end > pos && text[end - 1] == '\r') --end;
+        lines.emplace_back(text, pos, end - pos);
         pos = nl + 1;
     }
     return lines;
 }
 
-std::string Command_Word(const std::string& line) {
-    if (line.size() < 2 || line[0] != '#' || line[1] < 'A' || line[1] > 'Z') return "";
-    size_t e = 1;
-    while (e < line.size() && ((line[e] >= 'A' && line[e] <= 'Z') || line[e] == '_' ||
-                               (line[e] >= '0' && line[e] <= '9')))
-        ++e;
-    return line.substr(1, e - 1);
-}
+std::string Command_Word(const std::string& line) { return std::string(Command_of(line)); }
 
 std::vector<StyledRun> Split_Styles(const std::string& line) {
     std::vector<StyledRun> runs(1);
-    size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c != kEsc) {
-            runs.back().text += c;
-            ++i;
-            continue;
-        }
-        if (i + 1 >= line.size()) break;  // a lone escape byte at the end
-        char code = line[i + 1];
-        if (code == '{') {
-            size_t close = line.find('}', i + 2);
-            i = close == std::string::npos ? line.size() : close + 1;
-            continue;
-        }
-        StyledRun r;
-        r.style = code == 'r' ? 0 : code;
-        runs.push_back(r);
-        i += 2;
-    }
+    For_Shown_Text(
+        line, [&](char, const char* bytes, size_t size) { runs.back().text.append(bytes, size); },
+        [&](char style) { runs.push_back({style, ""}); });
     return runs;
 }
 
 std::string Strip_Escapes(const std::string& text) {
     std::string out;
-    for (const StyledRun& r : Split_Styles(text)) out += r.text;
+    out.reserve(text.size());
+    For_Shown_Text(
+        text, [&](char, const char* bytes, size_t size) { out.append(bytes, size); }, [](char) {});
     return out;
 }
 
-OliTable Parse_Table(const std::vector<std::string>& lines) {
+OliTable Parse_Table(std::vector<std::string> lines) {
     OliTable t;
     size_t i = 0;
     std::vector<double> v;
@@ -462,51 +649,72 @@ OliTable Parse_Table(const std::vector<std::string>& lines) {
     size_t limit = i + static_cast<size_t>(std::max(0, t.counts[0] + t.counts[1] + t.counts[2])) + 4;
     for (size_t j = i; j < lines.size() && j <= limit; ++j) {
         int tabs = 0;
-        if (!Is_Layout_Line(lines[j], tabs)) continue;
+        if (!Is_Layout_Line(lines[j], tabs, v)) continue;
         // A count line among the header lines (the punching title writes
         // " 0 0 0" before its layout line) is structure, not text.
         for (size_t k = i; k < j; ++k) {
-            std::vector<double> c;
-            if (Parse_Numbers(lines[k], c) && c.size() == 3 && c[0] == 0 && c[1] == 0 && c[2] == 0) continue;
-            t.header.push_back(lines[k]);
+            if (Parse_Numbers(lines[k], v) && v.size() == 3 && v[0] == 0 && v[1] == 0 && v[2] == 0) continue;
+            t.header.push_back(std::move(lines[k]));
         }
         t.hasLayout = true;
         i = j + 1;
         if (tabs > 0 && i < lines.size() && Parse_Numbers(lines[i], v)) {
-            t.tabs = v;
+            t.tabs = std::move(v);
             ++i;
         }
         break;
     }
-    for (; i < lines.size(); ++i) t.body.push_back(lines[i]);
+    if (i == 0) {
+        t.body = std::move(lines);
+    } else {
+        t.body.reserve(lines.size() - std::min(i, lines.size()));
+        for (; i < lines.size(); ++i) t.body.push_back(std::move(lines[i]));
+    }
     return t;
 }
 
 std::string Render_Document_Html(const std::string& document, const std::string& title,
                                  const IncludeReader& include, const SymbolReader& symbols) {
-    Parser p{include, {}, 0.0};
-    p.Parse(document, 0);
-    std::string toc, body;
+    std::string html;
+    Render_Document_Html(html, document, title, include, symbols);
+    return html;
+}
+
+void Render_Document_Html(std::string& html, const std::string& document, const std::string& title,
+                          const IncludeReader& include, const SymbolReader& symbols) {
+    // The page is written as the blocks are read; the table of contents
+    // goes in above the pages once all headings are known.  Most of the
+    // room a page takes is reserved at once (what goes unused is never
+    // touched).
+    html.clear();
+    html.reserve(2 * document.size() + 4096);
+    html += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>";
+    Append_Html_Text(html, title);
+    html += "</title>\n<style>";
+    html += kStyle;
+    html += "</style>\n</head>\n<body>\n";
+    const size_t contentsAt = html.size();
+    std::string toc;
     int headings = 0;
     bool pageOpen = false;
     int group = 0, column = 0;
     auto close_group = [&]() {
-        if (group != 0) body += "</div>\n</div>\n";
+        if (group != 0) html += "</div>\n</div>\n";
         group = 0;
     };
     auto open_page = [&]() {
-        if (!pageOpen) body += "<div class=\"page\">\n";
+        if (!pageOpen) html += "<div class=\"page\">\n";
         pageOpen = true;
     };
-    for (const Block& b : p.blocks) {
-        if (b.kind == BlockKind::Text && Blank(b.lines)) continue;  // the blank line before a graphic
+    auto show = [&](const Block& b) {
+        if (b.kind == BlockKind::Text && Blank(b.lines)) return;  // the blank line before a graphic
         if (b.kind != BlockKind::Page && (b.group != group || b.column != column)) {
             open_page();
             if (b.group != group) {
                 close_group();
-                if (b.group != 0) body += "<div class=\"row\">\n<div class=\"col\">\n";
+                if (b.group != 0) html += "<div class=\"row\">\n<div class=\"col\">\n";
             } else {
-                body += "</div>\n<div class=\"col\">\n";
+                html += "</div>\n<div class=\"col\">\n";
             }
             group = b.group;
             column = b.column;
@@ -514,17 +722,17 @@ std::string Render_Document_Html(const std::string& document, const std::string&
         switch (b.kind) {
         case BlockKind::Page:
             close_group();
-            if (pageOpen) body += "</div>\n";
+            if (pageOpen) html += "</div>\n";
             pageOpen = false;
             open_page();
             break;
         case BlockKind::Heading: {
             open_page();
-            ++headings;
-            std::string h = b.lines.empty() ? "" : Html_Line(b.lines[0]);
+            std::string h;
+            if (!b.lines.empty()) Append_Html_Line(h, b.lines[0]);
             std::string id = "c";
-            id += std::to_string(headings);
-            body += "<h2 id=\"" + id + "\">" + h + "</h2>\n";
+            id += std::to_string(++headings);
+            html += "<h2 id=\"" + id + "\">" + h + "</h2>\n";
             toc += "<li><a href=\"#" + id + "\">" + h + "</a></li>\n";
             break;
         }
@@ -532,25 +740,24 @@ std::string Render_Document_Html(const std::string& document, const std::string&
             open_page();
             const double margin = b.group ? 0.0 : b.margin;
             const double columns = Columns_Beside(margin);
-            body += "<div class=\"table\"" + Margin_Style(margin) + ">\n";
+            html += "<div class=\"table\"" + Margin_Style(margin) + ">\n";
             int n = 0;
             for (const std::string& l : b.table.header) {
                 const char* cls = n < b.table.counts[0] ? "tt" : "th";
                 // A heading line wider than the page continues on the next.
-                std::string shown;
-                for (const std::vector<StyledRun>& piece : Break_Line(l, columns))
-                    shown += (shown.empty() ? "" : "\n") + Html_Runs(piece);
-                body += std::string("<pre class=\"") + cls + "\">" + shown + "</pre>\n";
+                html += std::string("<pre class=\"") + cls + "\">";
+                Append_Fitting_Line(html, l, Width_of_Line(l), columns);
+                html += "</pre>\n";
                 ++n;
             }
-            if (!b.table.body.empty()) body += Html_Fitting_Lines(b.table.body, columns, !b.table.tabs.empty());
-            body += "</div>\n";
+            if (!b.table.body.empty()) Append_Fitting_Lines(html, b.table.body, columns, !b.table.tabs.empty());
+            html += "</div>\n";
             break;
         }
         case BlockKind::Text: {
             open_page();
             const double margin = b.group ? 0.0 : b.margin;
-            body += Html_Fitting_Lines(b.lines, Columns_Beside(margin), false, Margin_Style(margin));
+            Append_Fitting_Lines(html, b.lines, Columns_Beside(margin), false, Margin_Style(margin));
             break;
         }
         case BlockKind::Grafic:
@@ -559,29 +766,26 @@ std::string Render_Document_Html(const std::string& document, const std::string&
             // graphic blocks does not read: a labelled box, never a
             // misread drawing.
             if (b.label == "SHOWXYPLOT")
-                body += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) +
-                        ">[x-y-Diagramm]</div>\n";
+                html += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">[x-y-Diagramm]</div>\n";
             else
-                body += Grafic_Html(b.lines, Margin_Style(b.group ? 0.0 : b.margin), symbols);
+                Append_Grafic_Html(html, b.lines, Margin_Style(b.group ? 0.0 : b.margin), symbols);
             break;
         }
-    }
+    };
+    Parser p(include, show);
+    p.Parse(document, 0);
+    p.Finish();
     close_group();
-    if (pageOpen) body += "</div>\n";
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>" +
-                       Html_Text(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-    if (!toc.empty()) html += "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n";
-    html += body + "</body>\n</html>\n";
-    return html;
+    if (pageOpen) html += "</div>\n";
+    html += "</body>\n</html>\n";
+    if (!toc.empty()) html.insert(contentsAt, "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n");
 }
 
 std::string Render_Document_Text(const std::string& document, const IncludeReader& include,
                                  const SymbolReader& symbols) {
-    Parser p{include, {}, 0.0};
-    p.Parse(document, 0);
     std::string out;
     auto indent = [](double margin) { return std::string(static_cast<size_t>(margin * 2 + 0.5), ' '); };
-    for (const Block& b : p.blocks) {
+    auto show = [&](const Block& b) {
         switch (b.kind) {
         case BlockKind::Page: out += "\f\n"; break;
         case BlockKind::Heading: {
@@ -608,7 +812,10 @@ std::string Render_Document_Text(const std::string& document, const IncludeReade
             break;
         }
         }
-    }
+    };
+    Parser p(include, show);
+    p.Parse(document, 0);
+    p.Finish();
     return out;
 }
 

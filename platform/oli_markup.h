@@ -37,7 +37,7 @@ struct OliTable {
     std::vector<std::string> body;
 };
 // The lines between "#SHOWTABLE" and "#END_OF_TEXT".
-OliTable Parse_Table(const std::vector<std::string>& lines);
+OliTable Parse_Table(std::vector<std::string> lines);
 
 // Reads an included document by its path line (nullptr result: missing).
 using IncludeReader = std::function<bool(const std::string& path, std::string& text)>;
@@ -47,6 +47,10 @@ using IncludeReader = std::function<bool(const std::string& path, std::string& t
 // picture is a labelled box.
 std::string Render_Document_Html(const std::string& document, const std::string& title,
                                  const IncludeReader& include, const SymbolReader& symbols = nullptr);
+// The same written into `html` (what it held is replaced, the room it has
+// is kept).
+void Render_Document_Html(std::string& html, const std::string& document, const std::string& title,
+                          const IncludeReader& include, const SymbolReader& symbols = nullptr);
 // A whole document as plain text (code page 850 bytes as they are); a
 // graphic block shows its heading lines and a note in place of the drawing.
 std::string Render_Document_Text(const std::string& document, const IncludeReader& include,

@@ -30,10 +30,16 @@ using SymbolReader = std::function<bool(const std::string& fileName, std::string
 // block has no drawable window. Symbol files (command 27) are drawn from
 // what the reader gives; a missing or unreadable one is a labelled box.
 GrafikSvg Render_Grafik_Svg(const std::vector<std::string>& lines, const SymbolReader& symbols = nullptr);
+// The same with the <svg> element written to the end of `out` (nothing
+// when the block has no drawable window); the result's svg stays empty.
+GrafikSvg Append_Grafik_Svg(std::string& out, const std::vector<std::string>& lines,
+                            const SymbolReader& symbols = nullptr);
 
 // Output-font bytes as text for XML: the viewer's byte-to-character table,
 // with &, <, >, " and ' escaped and control bytes shown as U+FFFD.
 std::string Svg_Text(const std::string& bytes);
+// The same written to the end of out.
+void Append_Svg_Text(std::string& out, const char* bytes, size_t size);
 
 // The colour ("#rrggbb") of a pen of the viewer palette (the fill of a
 // face in that pen).
@@ -49,5 +55,7 @@ std::string Svg_Temperature_Colour(double temperatur, double stufe);
 
 // A number for an SVG attribute (shortest form, no "-0").
 std::string Svg_Number(double v);
+// The same written to the end of out.
+void Append_Svg_Number(std::string& out, double v);
 
 }  // namespace orvi

@@ -57,10 +57,10 @@ bool Read_Symbol_File(const std::string& name, std::string& text) {
     return false;
 }
 
-// The document as given, else under the component prefix.
-bool Locate(const std::string& componentId, const std::string& fileName, std::string& path) {
+// The document as given, else under the component prefix: its path and
+// its text.
+bool Locate(const std::string& componentId, const std::string& fileName, std::string& path, std::string& text) {
     std::string direct = Slashes(fileName);
-    std::string text;
     if (Read_File(direct, text)) {
         path = direct;
         return true;
@@ -77,8 +77,12 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
     Ensure_Initialised();
     std::string id = componentId ? componentId : "";
     std::string name = fileName ? fileName : "";
-    std::string path, text;
-    if (!Locate(id, name, path) || !Read_File(path, text)) {
+    // The document and its page are read and written in buffers that keep
+    // their room from one document to the next: the memory of a page is
+    // not handed back to the system and fetched anew for the next.
+    static std::string text, html;
+    std::string path;
+    if (!Locate(id, name, path, text)) {
         Tr(std::string("=== ") + what + " " + Quote(name) + " failed: the file cannot be read");
         std::fprintf(stderr, "orvi: the output document %s cannot be read\n", name.c_str());
         return -1;
@@ -89,7 +93,7 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
         if (Read_File(p, sub)) return true;
         return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
     };
-    std::string html = Render_Document_Html(text, name, include, Read_Symbol_File);
+    Render_Document_Html(html, text, name, include, Read_Symbol_File);
     std::string htmlPath = path + ".html";
     if (!Replace_File(htmlPath, html)) {
         Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +

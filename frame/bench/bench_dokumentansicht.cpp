@@ -39,5 +39,6 @@ BENCHMARK_CAPTURE(Ansicht, Spannbeton, "spannbeton", "P1_01.OLI")->Unit(benchmar
 BENCHMARK_CAPTURE(Ansicht, Spannbeton_DIN4227, "spannbeton_din4227", "P2_01.OLI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ansicht, Fundament, "fundament", "B3_01.OLI")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Ansicht, Durchstanzen, "durchstanzen", "P4_01.OLI")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ansicht, Koecherfundament, "koecherfundament", "B6_01.OLI")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -371,6 +371,22 @@ TEST_F(ViewerTest, ViewWritesTheHtmlBesideTheDocumentAndRecordsIt) {
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("=== PRINT \""), std::string::npos);
 }
 
+// The viewer keeps the room of its buffers from one document to the next:
+// a short document viewed after a long one gets a page of its own text only.
+TEST_F(ViewerTest, AShortDocumentAfterALongOneGetsItsOwnPage) {
+    ASSERT_EQ(Quick_OLI_View_("B1", path_.c_str()), 0);
+    const std::string kurz = testhilfen::Eigene_Temp_Datei("orvi_view_13.OLI");
+    const std::string text = "#CONTENTS\n Kurz\n";
+    std::ofstream(kurz, std::ios::binary) << text;
+    EXPECT_EQ(Quick_OLI_View_("B1", kurz.c_str()), 0);
+    std::ifstream in(kurz + ".html", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_EQ(ss.str(), orvi::Render_Document_Html(text, kurz, nullptr));
+    std::remove(kurz.c_str());
+    std::remove((kurz + ".html").c_str());
+}
+
 TEST_F(ViewerTest, MissingDocumentIsReportedAndFails) {
     EXPECT_EQ(Quick_OLI_View_("B1", "does_not_exist.OLI"), -1);
     EXPECT_EQ(std::string(Orvi_Test_Transcript_()),

@@ -1,16 +1,20 @@
 // The documents of the shipped example positions (examples/*/erwartet, the
 // documents the program tests compare each run with) as an engineer opens
 // them: no picture is a placeholder box, no drawing and no line of text is
-// wider than the page and no page weighs more than 300 KB.
+// wider than the page and no page weighs more than 300 KB; and each page is
+// the golden one, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 
 #include "frame/orvi.h"
+#include "testhilfen/golden.h"
+#include "testhilfen/temp.h"
 
 namespace fs = std::filesystem;
 
@@ -68,11 +72,15 @@ double Widest_Line_Cm(const std::string& html, std::string& widest)
     return breiteste;
 }
 
-TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
+// Shows every example document as the programs do at the end of a run and
+// hands each page to `pruefe` with the name of its example and document,
+// its title without the scratch folder it was shown from; returns the
+// number of documents.
+int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel, const std::string& datei,
+                                                     const std::string& html)>& pruefe)
 {
     const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples";
-    const fs::path dir = fs::temp_directory_path() / "drevo_beispieldokumente";
-    fs::create_directories(dir);
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("beispieldokumente");
     const char* alt = std::getenv("EXEC");
     const std::string vorher = alt ? alt : "";
     setenv("EXEC", (std::string(DREVO_SOURCE_DIR) + "/data").c_str(), 1);
@@ -83,28 +91,55 @@ TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
         for (const auto& datei : fs::directory_iterator(erwartet)) {
             if (datei.path().extension() != ".OLI") continue;
             ++dokumente;
-            const fs::path doc = dir / datei.path().filename();
-            fs::copy_file(datei.path(), doc, fs::copy_options::overwrite_existing);
+            const std::string name = datei.path().filename().string();
+            fs::copy_file(datei.path(), dir + name, fs::copy_options::overwrite_existing);
             Orvi_Test_Reset_();
-            ASSERT_EQ(Quick_OLI_View_("", doc.c_str()), 0) << datei.path();
-            std::ifstream in(doc.string() + ".html", std::ios::binary);
-            const std::string html((std::istreambuf_iterator<char>(in)), {});
-            const std::string name = beispiel.path().filename().string();
-            EXPECT_EQ(html.find("symbol missing"), std::string::npos) << name;
-            EXPECT_EQ(html.find("[Grafik:"), std::string::npos) << name;
-            EXPECT_LT(html.size(), 300u * 1024u) << name;
-            // The page is 18 cm wide; a drawing or a line wider than that widens it.
-            static const std::regex breite("class=\"grafik\" width=\"([0-9.]+)cm\"");
-            for (std::sregex_iterator m(html.begin(), html.end(), breite), ende; m != ende; ++m)
-                EXPECT_LE(std::stod((*m)[1].str()), PAGE_CM) << name;
-            std::string zeile;
-            EXPECT_LE(Widest_Line_Cm(html, zeile), PAGE_CM) << name << ": " << zeile;
+            EXPECT_EQ(Quick_OLI_View_("", (dir + name).c_str()), 0) << datei.path();
+            std::ifstream in(dir + name + ".html", std::ios::binary);
+            std::string html((std::istreambuf_iterator<char>(in)), {});
+            const std::string titel = "<title>" + dir;
+            const size_t t = html.find(titel);
+            EXPECT_NE(t, std::string::npos) << name << ": the page names its document in its title";
+            if (t != std::string::npos) html.replace(t, titel.size(), "<title>");
+            pruefe(beispiel.path().filename().string(), name, html);
         }
     }
     if (alt) setenv("EXEC", vorher.c_str(), 1);
     else unsetenv("EXEC");
-    EXPECT_GE(dokumente, 6);
     fs::remove_all(dir);
+    return dokumente;
+}
+
+TEST(Beispieldokumente, NoPlaceholderNoDrawingWiderThanThePageAndSmall)
+{
+    const int dokumente = Zeige_Beispieldokumente([](const std::string& name, const std::string&,
+                                                     const std::string& html) {
+        EXPECT_EQ(html.find("symbol missing"), std::string::npos) << name;
+        EXPECT_EQ(html.find("[Grafik:"), std::string::npos) << name;
+        EXPECT_LT(html.size(), 300u * 1024u) << name;
+        // The page is 18 cm wide; a drawing or a line wider than that widens it.
+        static const std::regex breite("class=\"grafik\" width=\"([0-9.]+)cm\"");
+        for (std::sregex_iterator m(html.begin(), html.end(), breite), ende; m != ende; ++m)
+            EXPECT_LE(std::stod((*m)[1].str()), PAGE_CM) << name;
+        std::string zeile;
+        EXPECT_LE(Widest_Line_Cm(html, zeile), PAGE_CM) << name << ": " << zeile;
+    });
+    EXPECT_GE(dokumente, 6);
+}
+
+// Each page as the viewer writes it (tables, texts, drawings, pictures),
+// byte for byte: programs/tests/golden/seiten/<example>_<document>.html,
+// the title without the folder the document was shown from.  A deliberate
+// change of an example document or of the viewer writes them anew
+// (scripts/golden-neu.sh Beispieldokumente.PagesAreTheGoldenPages).
+TEST(Beispieldokumente, PagesAreTheGoldenPages)
+{
+    const fs::path seiten = fs::path(DREVO_SOURCE_DIR) / "programs" / "tests" / "golden" / "seiten";
+    const int dokumente = Zeige_Beispieldokumente([&](const std::string& beispiel, const std::string& datei,
+                                                      const std::string& html) {
+        EXPECT_TRUE(golden::Vergleiche_Datei(html, (seiten / (beispiel + "_" + datei + ".html")).string()));
+    });
+    EXPECT_GE(dokumente, 6);
 }
 
 } // namespace

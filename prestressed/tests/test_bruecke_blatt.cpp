@@ -321,7 +321,8 @@ TEST_F(MitBibliothek, TheResistanceMomentsAreLabelledInCubicCentimetres)
     Querschnittsbibliothek().Leeren();
     Add_Querschnitt_Voreinstellungen();
     Orvi_Test_Reset_();
-    Orvi_Test_Set_Script_("register #1 1\nregister #1 2\nregister #1 3\nregister #1 4\ndump\npress 1\n");
+    // The two width tabs do not take a rectangle: each says so first.
+    Orvi_Test_Set_Script_("register #1 1\nok\nregister #1 2\nok\nregister #1 3\nregister #1 4\ndump\npress 1\n");
     EXPECT_EQ(Edit_Brueckenbauquerschnitte(QTYP_RECHTECK, QTYP_RECHTECK, QTYP_RECHTECK, 1, 0), 0);
     const std::string t = Orvi_Test_Transcript_();
     for (const char* label : {"label=\"W1 [cm\xFC]\"", "label=\"W2 [cm\xFC]\""})

@@ -105,12 +105,14 @@ static bool residuen(const Suchkontext* k, Schnittgroessen R, double* fvec) {
 void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec, double* fjac, int ldfjac,
                               int* anfrage) {
   Suchkontext* k = static_cast<Suchkontext*>(kontext);
-  if (*anfrage != 1 && *anfrage != 2 && *anfrage != NEWTON_ANFRAGE) return;
+  const int r = *anfrage;
+  if (r != 1 && r != 2 && r != NEWTON_ANFRAGE && r != NEWTON_RESIDUEN && r != NEWTON_JACOBI) return;
   Dehnungsebene e = Variablen_zu_Ebene(x);
-  if (*anfrage == 1) {
+  if (r == 1 || r == NEWTON_RESIDUEN) {
     Schnittgroessen R;
     if (!Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R)) {
       fvec[0] = fvec[1] = fvec[2] = 0.0;
+      if (r == NEWTON_RESIDUEN) *anfrage = 0;
       return;
     }
     if (residuen(k, R, fvec)) *anfrage = -1;
@@ -120,10 +122,8 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
   if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) fjac[i + j * ldfjac] = 0.0;
-    if (*anfrage == NEWTON_ANFRAGE) {
-      fvec[0] = fvec[1] = fvec[2] = 0.0;
-      *anfrage = 0;
-    }
+    if (r == NEWTON_ANFRAGE) fvec[0] = fvec[1] = fvec[2] = 0.0;
+    if (r != 2) *anfrage = 0;
     return;
   }
   for (int j = 0; j < 3; ++j) {
@@ -134,8 +134,7 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
     fjac[1 + j * ldfjac] = v * s.My;
     fjac[2 + j * ldfjac] = v * s.Mz;
   }
-  if (*anfrage == NEWTON_ANFRAGE && residuen(k, Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]}, fvec))
-    *anfrage = -1;
+  if (r == NEWTON_ANFRAGE && residuen(k, Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]}, fvec)) *anfrage = -1;
 }
 
 namespace {
@@ -177,8 +176,8 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   int newton = 0, schritte = 0, info = -1;
   Newton_Ausgang a = Newton_Ausgang::Eingabe;
   if (verfahren == Dehnungssuche_Verfahren::Newton_dann_Hybrid)
-    a = Loese_Newton(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, std::min(NEWTON_SCHRITTE, grenze - 1),
-                     &newton);
+    a = Loese_Newton_Getrennt(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, std::min(NEWTON_SCHRITTE, grenze - 1),
+                              k.toleranz2, &newton);
   if (a == Newton_Ausgang::Konvergiert) {
     schritte = newton;
   } else {

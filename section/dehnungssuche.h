@@ -68,10 +68,12 @@ void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 
 // flags bit 0: start from the plane in the record.  1 when converged.
 // Newton's method (newton_solver.h) first, at most 12 steps and never more
-// evaluations than the step limit; when it gives up, the hybrid method from
-// the same start, with the outcome the hybrid method alone gives and the
-// Newton evaluations added to the step count.  Both meet the same residual
-// test, so their planes differ only within the tolerance.
+// evaluations than the step limit, with the stiffness integrated only at
+// the points it goes on from (where it foresees convergence it asks for the
+// forces alone); when it gives up, the hybrid method from the same start,
+// with the outcome the hybrid method alone gives and the Newton evaluations
+// added to the step count.  Both meet the same residual test, so their
+// planes differ only within the tolerance.
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
 // How the strain-state solve runs: Newton first (the default), or the

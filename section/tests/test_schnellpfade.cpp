@@ -17,6 +17,7 @@
 #include "section/dehnungsgrenzen.h"
 #include "section/dehnungssuche.h"
 #include "section/hybrid_solver.h"
+#include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 #include "section/querschnittszustand.h"
 #include "section/sicherheit.h"
@@ -283,6 +284,67 @@ TEST(Schnellpfade, WhenNewtonGivesUpTheHybridMethodAloneDecides) {
       EXPECT_GT(a.iterationen, b.iterationen);
     }
   }
+}
+
+// Counts the requests on their way to the strain-state residual routine.
+struct Anfragezaehler {
+  Suchkontext* kontext;
+  int beide = 0, residuen = 0, jacobis = 0;
+};
+
+void zaehlend(void* p, int n, const double* x, double* f, double* J, int ld, int* anfrage) {
+  Anfragezaehler* z = static_cast<Anfragezaehler*>(p);
+  (*anfrage == NEWTON_RESIDUEN ? z->residuen : *anfrage == NEWTON_JACOBI ? z->jacobis : z->beide)++;
+  Residuum_Dehnungszustand(z->kontext, n, x, f, J, ld, anfrage);
+}
+
+// Newton's method on the strain-state residuals, asking for the stiffness
+// only where a point is taken without converging, goes the way of the method
+// that asks for forces and stiffness at every point, to the last bit, and
+// spares the stiffness of most converged points.
+TEST(Schnellpfade, NewtonSparesTheStiffnessOfTheConvergedPoint) {
+  int beide = 0, gespart = 0, faelle = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    for (const Schnittgroessen& F : lastfaelle(q.get()))
+      for (double toleranz : {1e-4, 1e-6})
+        for (double bemessungsfaktor : {1.0, 1.3}) {
+          SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " " + std::to_string(F.N) + " " + std::to_string(F.My) + " " +
+                       std::to_string(toleranz) + " " + std::to_string(bemessungsfaktor));
+          Schnittgroessen ziel = F;
+          Suchkontext k;
+          k.modell = q.get();
+          k.ziel = &ziel;
+          k.bemessungsfaktor = bemessungsfaktor;
+          k.toleranz2 = toleranz * toleranz;
+          Set_Suchkontext_Querschnittswerte(&k);
+          Calc_Residuengewichte(&k, &ziel);
+          Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+          Dehnungsebene start;
+          Schaetze_Dehnungsebene_Elastisch(&k, &F, &start);
+          double x[2][3], f[2][3], J[9];
+          int schritte[2];
+          Newton_Ausgang ausgang[2];
+          Anfragezaehler z[2] = {{&k}, {&k}};
+          for (int i = 0; i < 2; ++i) {
+            Ebene_zu_Variablen(start, x[i]);
+            ausgang[i] = i == 0 ? Loese_Newton(zaehlend, &z[i], 3, x[i], f[i], J, 3, 12, &schritte[i])
+                                : Loese_Newton_Getrennt(zaehlend, &z[i], 3, x[i], f[i], J, 3, 12, k.toleranz2,
+                                                        &schritte[i]);
+          }
+          EXPECT_EQ(ausgang[0], ausgang[1]);
+          EXPECT_EQ(schritte[0], schritte[1]);
+          EXPECT_EQ(std::memcmp(x[0], x[1], sizeof x[0]), 0);
+          EXPECT_EQ(std::memcmp(f[0], f[1], sizeof f[0]), 0);
+          EXPECT_EQ(z[1].beide + z[1].residuen, z[0].beide);
+          beide += z[0].beide;
+          gespart += z[1].residuen - z[1].jacobis;
+          ++faelle;
+        }
+  }
+  // Most converged searches end on the residuals alone.
+  EXPECT_GT(gespart, faelle / 2);
+  EXPECT_GT(beide, 3 * faelle);
 }
 
 bool gleich(const Schnittgroessenintegral& a, const Schnittgroessenintegral& b) {

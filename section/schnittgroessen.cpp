@@ -92,10 +92,12 @@ struct Arbeitsebene {
 // One group, as Integrate_Querschnittsgruppe and Integrate_Gruppe_Dehnung
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
-// own (it reads the turned model: the general path).
-[[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e, Querschnittsgruppe* g,
-                                                double bemessungsfaktor, Arbeitsebene* ebene,
-                                                Schnittgroessenintegral* I, int flags) {
+// own (it reads the turned model: the general path).  The flags are fixed
+// at compile time, so that the element integrals keep no tests of them.
+template <int flags>
+[[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e,
+                                                Querschnittsgruppe* g, double bemessungsfaktor, Arbeitsebene* ebene,
+                                                Schnittgroessenintegral* I) {
   if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
   Spannungsdehnungslinie* l = g->linie;
   if (ebene->linie != l) ebene->setze(e, l);
@@ -151,6 +153,22 @@ struct Arbeitsebene {
   }
 }
 
+// The groups of the model along the turned coordinates d into the sums; 1
+// all done, 0 a group failed, -1 the general path is needed.
+template <int flags>
+int gruppen_direkt(Querschnitt* q, const Gedrehte_Koordinaten& d, const Dehnungsebene& e, double bemessungsfaktor,
+                   Schnittgroessenintegral* summe) {
+  int ok = 1;
+  Arbeitsebene arbeitsebene;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    int r = g ? gruppe_direkt<flags>(d, e, g, bemessungsfaktor, &arbeitsebene, summe) : 0;
+    if (r < 0) return -1;
+    if (r == 0) ok = 0;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
@@ -164,14 +182,13 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   // The sums run in a record of their own, which nothing else can alias.
   Schnittgroessenintegral summe{};
   const Gedrehte_Koordinaten d(q, e.alpha);
-  int ok = 1;
-  Arbeitsebene arbeitsebene;
-  for (int i = 0; i < q->gruppen.count; ++i) {
-    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, &arbeitsebene, &summe, flags) : 0;
-    if (r < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
-    if (r == 0) ok = 0;
-  }
+  const int art = flags & (INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT);
+  int ok = art == INTEGRATION_KRAEFTE ? gruppen_direkt<INTEGRATION_KRAEFTE>(q, d, e, bemessungsfaktor, &summe)
+           : art == INTEGRATION_STEIFIGKEIT
+               ? gruppen_direkt<INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+           : art != 0 ? gruppen_direkt<INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+                      : gruppen_direkt<0>(q, d, e, bemessungsfaktor, &summe);
+  if (ok < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
   if (e.alpha != 0.0) {
     // Unturned system: the turn back is by the angle just used.
     if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, &summe, flags);

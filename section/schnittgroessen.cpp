@@ -261,7 +261,9 @@ int Calc_Nulllinie(const Querschnitt* q, const Dehnungsebene* e, Nulllinie* r) {
 
 int Calc_Dehnung_Punkt(const Dehnungsebene* e, double y, double z, double* dehnung) {
   if (!e || !dehnung) return 0;
-  *dehnung = e->eps0 + e->kappa * (y * std::cos(e->alpha) + z * std::sin(e->alpha));
+  double c, s;
+  Kosinus_Sinus(e->alpha, &c, &s);
+  *dehnung = e->eps0 + e->kappa * (y * c + z * s);
   return 1;
 }
 

@@ -16,6 +16,7 @@
 #include "section/bemessungssuche.h"
 #include "section/dehnungsgrenzen.h"
 #include "section/dehnungssuche.h"
+#include "section/gedrehte_koordinaten.h"
 #include "section/hybrid_solver.h"
 #include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
@@ -394,6 +395,21 @@ TEST(Schnellpfade, DirectEvaluationGivesTheTurnedModelsForcesAndStiffnessToTheLa
     }
   }
   EXPECT_GT(verglichen, 1000);
+}
+
+// The kept cos and sin of the last angle are those of that angle's bits:
+// repeated angles, an angle between two others, +0 and -0 (whose sines
+// differ), a number that is not finite.
+TEST(Schnellpfade, KeptCosineAndSineBelongToTheirAngle) {
+  const double folge[] = {0.0, -0.0, -0.0, 0.0, 0.7, 0.7, 0.7000000000000001, 0.7, std::nan(""), std::nan(""),
+                          -2.5, PI, PI, -0.0, 1e300};
+  for (double w : folge) {
+    double c = -9, s = -9;
+    Kosinus_Sinus(w, &c, &s);
+    const double cw = std::cos(w), sw = std::sin(w);
+    EXPECT_EQ(std::memcmp(&c, &cw, sizeof c), 0) << w;
+    EXPECT_EQ(std::memcmp(&s, &sw, sizeof s), 0) << w;
+  }
 }
 
 bool gleich(const Querschnittswerte& a, const Querschnittswerte& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

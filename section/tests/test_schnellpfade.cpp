@@ -348,6 +348,128 @@ TEST(Schnellpfade, NewtonSparesTheStiffnessOfTheConvergedPoint) {
   EXPECT_GT(beide, 3 * faelle);
 }
 
+// A concrete line whose stress falls beyond its peak at -2 per mille (6000
+// kN/m2 per per mille, more than the bars of the rectangle take up), so that
+// the section's response to a uniform shortening falls too.
+Spannungsdehnungslinie* fallende_linie() {
+  const double p[10] = {17500, 0, -2.0, 0, -3.5, 0, 2.0, -6000, 0, 0};
+  return Create_Spannungsdehnungslinie(1, LINIE_BETON, "fallend", p);
+}
+
+// The strain-state solve as it was: Newton's method from the elastic
+// estimate, then the hybrid method from it when Newton gives up.
+bool loesung_vom_schaetzwert(Querschnitt* q, const Schnittgroessen& F, double toleranz, Dehnungsebene* e) {
+  Schnittgroessen ziel = F;
+  Suchkontext k;
+  k.modell = q;
+  k.ziel = &ziel;
+  k.toleranz2 = toleranz * toleranz;
+  Set_Suchkontext_Querschnittswerte(&k);
+  Calc_Residuengewichte(&k, &ziel);
+  Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+  Dehnungsebene start;
+  Schaetze_Dehnungsebene_Elastisch(&k, &F, &start);
+  double x[3], f[3], J[9], wa[24];
+  Ebene_zu_Variablen(start, x);
+  int schritte = 0;
+  bool ok = Loese_Newton(Residuum_Dehnungszustand, &k, 3, x, f, J, 3, 12, &schritte) == Newton_Ausgang::Konvergiert;
+  if (!ok) {
+    Ebene_zu_Variablen(start, x);
+    ok = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, f, J, 3, 0.001 * toleranz, 100, wa, 24, &schritte) == -1;
+  }
+  *e = Variablen_zu_Ebene(x);
+  return ok;
+}
+
+// Newton's start from a uniform strain finds the states the elastic start
+// found, within the tolerance: on every section of the table and on a
+// rectangle whose concrete softens beyond its peak, under centric
+// compression and tension, biaxial bending near the limit and inside it,
+// bending about one axis, no load, and compression without moment.
+TEST(Schnellpfade, NewtonFromAUniformStrainFindsTheStatesOfTheElasticStart) {
+  int verglichen = 0;
+  for (int n = 0; n < 7; ++n) {
+    Modell q(n < 6 ? abschnitt(n)
+                   : bau::modell(bau::rechteck(0.3, 0.5), fallende_linie(), {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1},
+                                 {-0.2, -0.2, -0.2, 0.2, 0.2, 0.2, 0, 0}, std::vector<double>(8, 3.14e-4),
+                                 linie("BSt 500 SA")));
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    lasten.push_back(mal(kraefte(q.get(), Dehnungsebene{0.0, -1.0, 0.0}), 1.0));  // compression, no moment
+    for (double toleranz : {1e-4, 1e-6})
+      for (const Schnittgroessen& F : lasten) {
+        SCOPED_TRACE(std::string(n < 6 ? ABSCHNITTE[n] : "falling branch") + " " + std::to_string(F.N) + " " +
+                     std::to_string(F.My) + " " + std::to_string(F.Mz) + " " + std::to_string(toleranz));
+        Dehnungsebene alt;
+        const bool alt_ok = loesung_vom_schaetzwert(q.get(), F, toleranz, &alt);
+        Loeseroptionen o{toleranz, 100};
+        Dehnungsebene_Loesung l{};
+        const int ok = Calc_Dehnungszustand_Loeser(q.get(), &F, 1.0, &o, &l, 0);
+        ASSERT_EQ(ok, alt_ok ? 1 : 0);
+        if (!ok) continue;
+        Dehnungsebene neu = l.ebene();
+        Randdehnungen ra{}, rb{};
+        ASSERT_TRUE(Calc_Randdehnungen(q.get(), &neu, &ra) && Calc_Randdehnungen(q.get(), &alt, &rb));
+        EXPECT_NEAR(ra.beton_min, rb.beton_min, 1e-4);
+        EXPECT_NEAR(ra.beton_max, rb.beton_max, 1e-4);
+        EXPECT_NEAR(ra.stahl_min, rb.stahl_min, 1e-4);
+        EXPECT_NEAR(ra.stahl_max, rb.stahl_max, 1e-4);
+        // Equilibrium to 1e-5 of the squash load and of that load on a lever of the section's size.
+        Schnittgroessen R = kraefte(q.get(), neu);
+        const double Nu = std::fabs(kraefte(q.get(), Dehnungsebene{0, -2.0, 0}).N), Mu = Nu * std::sqrt(w.A);
+        EXPECT_NEAR(R.N, F.N, 1e-5 * Nu);
+        EXPECT_NEAR(R.My, F.My, 1e-5 * Mu);
+        EXPECT_NEAR(R.Mz, F.Mz, 1e-5 * Mu);
+        ++verglichen;
+      }
+  }
+  EXPECT_GE(verglichen, 7 * 8 * 2 - 6);
+}
+
+// Newton's start taken from the kept integral goes the way of the start
+// integrated afresh, to the last bit, whether the integral was kept before
+// or is made now.
+TEST(Schnellpfade, NewtonFromTheKeptStartGoesTheWayOfAFreshStart) {
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    for (const Schnittgroessen& F : lastfaelle(q.get()))
+      for (double bemessungsfaktor : {1.0, 1.3}) {
+        SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " " + std::to_string(F.N) + " " + std::to_string(bemessungsfaktor));
+        double x[3][3], f[3][3], J[9];
+        int schritte[3];
+        Newton_Ausgang ausgang[3];
+        for (int i = 0; i < 3; ++i) {
+          Schnittgroessen ziel = F;
+          Suchkontext k;
+          k.modell = q.get();
+          k.ziel = &ziel;
+          k.bemessungsfaktor = bemessungsfaktor;
+          k.toleranz2 = 1e-8;
+          Set_Suchkontext_Querschnittswerte(&k);
+          Calc_Residuengewichte(&k, &ziel);
+          Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+          Ebene_zu_Variablen(Dehnungsebene{0.0, -0.0001, 0.0}, x[i]);
+          Schnittgroessenintegral start;
+          if (i > 0) {
+            const Dehnungsebene e = Variablen_zu_Ebene(x[i]);
+            k.start_ok = Calc_Schnittgroessen_Gemerkt(q.get(), &e, bemessungsfaktor, &start, 255);
+            k.start_integral = &start;
+            std::memcpy(k.start_x, x[i], sizeof k.start_x);
+          }
+          ausgang[i] = Loese_Newton_Getrennt(Residuum_Dehnungszustand, &k, 3, x[i], f[i], J, 3, 12, k.toleranz2,
+                                             &schritte[i]);
+        }
+        for (int i = 1; i < 3; ++i) {
+          EXPECT_EQ(ausgang[i], ausgang[0]);
+          EXPECT_EQ(schritte[i], schritte[0]);
+          EXPECT_EQ(std::memcmp(x[i], x[0], sizeof x[0]), 0);
+          EXPECT_EQ(std::memcmp(f[i], f[0], sizeof f[0]), 0);
+        }
+      }
+  }
+}
+
 bool gleich(const Schnittgroessenintegral& a, const Schnittgroessenintegral& b) {
   return std::memcmp(a.w, b.w, sizeof a.w) == 0;
 }

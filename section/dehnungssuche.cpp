@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "section/hybrid_solver.h"
@@ -12,6 +13,16 @@
 static const double PI = 4.0 * std::atan(1.0);
 // Newton steps before the hybrid method takes over.
 static const int NEWTON_SCHRITTE = 12;
+// Newton's start without a plane from the caller: a uniform strain of
+// -0.0001 (the elastic estimate's preset plane).  All of the section is
+// compressed there, so the first step is that of the uncracked section with
+// the initial stiffness of every line, and the iteration comes to a cracked
+// or yielding state from the stiff side.  The elastic estimate puts that
+// strain at the centroid of a curved plane turned a quarter from the
+// direction of the elastic curvature, which leaves a part of the concrete
+// without stiffness; the first step of a cracked section from there
+// overshoots and has to be halved.
+static const Dehnungsebene NEWTON_START{0.0, -0.0001, 0.0};
 
 void Ebene_zu_Variablen(const Dehnungsebene& e, double x[3]) {
   x[0] = -e.eps0;
@@ -105,25 +116,32 @@ static bool residuen(const Suchkontext* k, Schnittgroessen R, double* fvec) {
 void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec, double* fjac, int ldfjac,
                               int* anfrage) {
   Suchkontext* k = static_cast<Suchkontext*>(kontext);
-  if (*anfrage != 1 && *anfrage != 2 && *anfrage != NEWTON_ANFRAGE) return;
+  const int r = *anfrage;
+  if (r != 1 && r != 2 && r != NEWTON_ANFRAGE && r != NEWTON_RESIDUEN && r != NEWTON_JACOBI) return;
   Dehnungsebene e = Variablen_zu_Ebene(x);
-  if (*anfrage == 1) {
+  // At the start the kept integral: its forces are those of an integration
+  // of the forces alone, to the last bit.
+  const bool am_start = k->start_integral && std::memcmp(x, k->start_x, sizeof k->start_x) == 0;
+  if (r == 1 || r == NEWTON_RESIDUEN) {
     Schnittgroessen R;
-    if (!Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R)) {
+    const int ok = am_start ? k->start_ok : Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R);
+    if (am_start) R = Schnittgroessen{k->start_integral->w[SG_N], k->start_integral->w[SG_MY], k->start_integral->w[SG_MZ]};
+    if (!ok) {
       fvec[0] = fvec[1] = fvec[2] = 0.0;
+      if (r == NEWTON_RESIDUEN) *anfrage = 0;
       return;
     }
     if (residuen(k, R, fvec)) *anfrage = -1;
     return;
   }
   Schnittgroessenintegral K;
-  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
+  const int ok = am_start ? k->start_ok : Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K);
+  if (am_start) K = *k->start_integral;
+  if (!ok) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) fjac[i + j * ldfjac] = 0.0;
-    if (*anfrage == NEWTON_ANFRAGE) {
-      fvec[0] = fvec[1] = fvec[2] = 0.0;
-      *anfrage = 0;
-    }
+    if (r == NEWTON_ANFRAGE) fvec[0] = fvec[1] = fvec[2] = 0.0;
+    if (r != 2) *anfrage = 0;
     return;
   }
   for (int j = 0; j < 3; ++j) {
@@ -134,8 +152,7 @@ void Residuum_Dehnungszustand(void* kontext, int, const double* x, double* fvec,
     fjac[1 + j * ldfjac] = v * s.My;
     fjac[2 + j * ldfjac] = v * s.Mz;
   }
-  if (*anfrage == NEWTON_ANFRAGE && residuen(k, Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]}, fvec))
-    *anfrage = -1;
+  if (r == NEWTON_ANFRAGE && residuen(k, Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]}, fvec)) *anfrage = -1;
 }
 
 namespace {
@@ -163,26 +180,36 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   Set_Suchkontext_Querschnittswerte(&k);
   Calc_Residuengewichte(&k, &ziel);
   Transform_Schnittgroessen_Gewichtet(&k, &ziel);
-  if (!(flags & 1)) {
-    Dehnungsebene start;
-    Schaetze_Dehnungsebene_Elastisch(&k, F, &start);
-    ebene->setze(start);
-  }
   double x[3], fvec[3], fjac[9], wa[24];
-  Ebene_zu_Variablen(ebene->ebene(), x);
-  // Newton's method first; when it gives up, the hybrid method from the
-  // same start, as if Newton had not been tried.
-  const double start[3] = {x[0], x[1], x[2]};
   const int grenze = o.iterationen > 0 ? o.iterationen : 200;
   int newton = 0, schritte = 0, info = -1;
   Newton_Ausgang a = Newton_Ausgang::Eingabe;
-  if (verfahren == Dehnungssuche_Verfahren::Newton_dann_Hybrid)
-    a = Loese_Newton(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, std::min(NEWTON_SCHRITTE, grenze - 1),
-                     &newton);
+  if (verfahren == Dehnungssuche_Verfahren::Newton_dann_Hybrid) {
+    Schnittgroessenintegral start_integral;
+    if (flags & 1) {
+      Ebene_zu_Variablen(ebene->ebene(), x);
+    } else {
+      Ebene_zu_Variablen(NEWTON_START, x);
+      const Dehnungsebene e = Variablen_zu_Ebene(x);
+      k.start_ok = Calc_Schnittgroessen_Gemerkt(q, &e, bemessungsfaktor, &start_integral, 255);
+      k.start_integral = &start_integral;
+      for (int i = 0; i < 3; ++i) k.start_x[i] = x[i];
+    }
+    a = Loese_Newton_Getrennt(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, std::min(NEWTON_SCHRITTE, grenze - 1),
+                              k.toleranz2, &newton);
+    k.start_integral = nullptr;
+  }
   if (a == Newton_Ausgang::Konvergiert) {
     schritte = newton;
   } else {
-    for (int i = 0; i < 3; ++i) x[i] = start[i];
+    // The hybrid method from the elastic estimate (or the caller's plane),
+    // as if Newton had not been tried.
+    if (!(flags & 1)) {
+      Dehnungsebene start;
+      Schaetze_Dehnungsebene_Elastisch(&k, F, &start);
+      ebene->setze(start);
+    }
+    Ebene_zu_Variablen(ebene->ebene(), x);
     info = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, fvec, fjac, 3, 0.001 * o.toleranz, o.iterationen, wa,
                         24, &schritte);
     schritte += newton;

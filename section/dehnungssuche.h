@@ -60,6 +60,12 @@ struct Suchkontext {
     Schnittgroessen kraefte{0, 0, 0};
     bool gueltig = false;
   } letzte;
+  // The integral of forces and stiffness at the variables start_x (Newton's
+  // start of the strain-state solve), taken over by its residual routine;
+  // null when there is none.
+  const Schnittgroessenintegral* start_integral = nullptr;
+  int start_ok = 0;
+  double start_x[3] = {0, 0, 0};
 };
 
 // Section values of all groups of the context's model into the context, and
@@ -68,10 +74,15 @@ void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 
 // flags bit 0: start from the plane in the record.  1 when converged.
 // Newton's method (newton_solver.h) first, at most 12 steps and never more
-// evaluations than the step limit; when it gives up, the hybrid method from
-// the same start, with the outcome the hybrid method alone gives and the
-// Newton evaluations added to the step count.  Both meet the same residual
-// test, so their planes differ only within the tolerance.
+// evaluations than the step limit, with the stiffness integrated only at
+// the points it goes on from (where it foresees convergence it asks for the
+// forces alone); without a plane from the caller it starts from a uniform
+// strain of -0.0001, whose integral does not depend on the load and is kept
+// (Calc_Schnittgroessen_Gemerkt).  When it gives up, the hybrid method from
+// the elastic estimate (or the caller's plane), with the outcome the hybrid
+// method alone gives and the Newton evaluations added to the step count.
+// Both meet the same residual test, so their planes differ only within the
+// tolerance.
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
 // How the strain-state solve runs: Newton first (the default), or the

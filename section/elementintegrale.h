@@ -30,7 +30,7 @@ struct Momente {
   double k = 0, ky = 0, kz = 0, kyy = 0, kyz = 0, kzz = 0;
 };
 
-inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int flags) {
+[[gnu::always_inline]] inline void addiere(Schnittgroessenintegral* I, double f, const Momente& m, int flags) {
   double* w = I->w;
   if (flags & INTEGRATION_KRAEFTE) {
     w[SG_N] += f * m.s;
@@ -88,8 +88,8 @@ template <class Stueck>
   }
 }
 
-inline void integriere_punkt(const Integrand* tab, double e0, double k, double y, double z, double wert, double f,
-                             Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline void integriere_punkt(const Integrand* tab, double e0, double k, double y, double z,
+                                                    double wert, double f, Schnittgroessenintegral* I, int flags) {
   double eps = e0 + k * y;
   const Linienabschnitt* a = Find_Linienabschnitt(tab, eps);
   if (!a || a->art == ABSCHNITT_LEER) return;
@@ -112,8 +112,9 @@ inline void integriere_punkt(const Integrand* tab, double e0, double k, double y
   addiere(I, A, mo, flags);
 }
 
-inline void integriere_linie(const Integrand* tab, double e0, double k, double y1, double z1, double y2, double z2,
-                             double f, Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline void integriere_linie(const Integrand* tab, double e0, double k, double y1, double z1,
+                                                    double y2, double z2, double f, Schnittgroessenintegral* I,
+                                                    int flags) {
   Momente mo;
   bool steif = flags & INTEGRATION_STEIFIGKEIT;
   gehe_sehne(tab, e0, k, y1, z1, y2, z2, [&](const Linienabschnitt& a, double ya, double za, double yb, double zb) {
@@ -204,8 +205,8 @@ inline void integriere_linie(const Integrand* tab, double e0, double k, double y
   addiere(I, f, mo, flags);
 }
 
-inline void integriere_kreis(const Integrand* tab, double e0, double k, double yc, double zc, double r, double f,
-                             Schnittgroessenintegral* I, int flags) {
+[[gnu::always_inline]] inline void integriere_kreis(const Integrand* tab, double e0, double k, double yc, double zc,
+                                                    double r, double f, Schnittgroessenintegral* I, int flags) {
   if (r == 0.0) return;
   if (r < 0) {
     r = -r;

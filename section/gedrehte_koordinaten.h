@@ -4,17 +4,35 @@
 // the model's nodes.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "section/querschnitt.h"
+
+// cos and sin of an angle.  The searches turn by one angle several times in
+// a row (the forces of a plane, its utilisation, its extreme strains), so
+// the values of the last angle are kept per thread; the same bits give the
+// same values.
+inline void Kosinus_Sinus(double winkel, double* c, double* s) {
+  thread_local std::uint64_t letzter = std::bit_cast<std::uint64_t>(0.0);
+  thread_local double letzter_c = 1.0, letzter_s = 0.0;
+  const std::uint64_t w = std::bit_cast<std::uint64_t>(winkel);
+  if (w != letzter) {
+    letzter_c = std::cos(winkel);
+    letzter_s = std::sin(winkel);
+    letzter = w;
+  }
+  *c = letzter_c;
+  *s = letzter_s;
+}
 
 struct Gedrehte_Koordinaten {
   double c, s, y0, z0;
   // The reference system of `q` turned by `alpha`, as Bezugsdrehung sets it.
   Gedrehte_Koordinaten(const Querschnitt* q, double alpha) {
     const double winkel = alpha != 0.0 ? q->bezug.winkel + alpha : q->bezug.winkel;
-    c = std::cos(winkel);
-    s = std::sin(winkel);
+    Kosinus_Sinus(winkel, &c, &s);
     y0 = q->bezug.y0;
     z0 = q->bezug.z0;
   }

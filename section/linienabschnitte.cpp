@@ -395,13 +395,26 @@ int Set_Querschnitt_Optionen(Querschnitt* q, const Querschnittsoptionen* optione
 
 // ---- evaluation --------------------------------------------------------------
 
-double Calc_Spannung_Integrand(const Integrand* integrand, double eps, double* tangente) {
+namespace {
+
+// Stress and tangent at a strain in a table of n segments: the first whose
+// upper bound is not below the strain; 0 outside the table or in an empty
+// segment.
+double spannung_tabelle(const Linienabschnitt* abschnitte, int n, double eps, double* tangente) {
   if (tangente) *tangente = 0.0;
-  const Linienabschnitt* a = Find_Linienabschnitt(integrand, eps);
+  const Linienabschnitt* a = nullptr;
+  for (int i = 0; i < n && !a; ++i)
+    if (abschnitte[i].bis >= eps) a = &abschnitte[i];
   if (!a || a->art == ABSCHNITT_LEER) return 0.0;
   double t = (eps - a->von) * a->skala;
   if (tangente) *tangente = a->skala * a->amplitude * Abschnitt_Form_Ableitung(a->art, t, a->parameter);
   return a->amplitude * Abschnitt_Form(a->art, t, a->parameter) + a->offset;
+}
+
+}  // namespace
+
+double Calc_Spannung_Integrand(const Integrand* integrand, double eps, double* tangente) {
+  return spannung_tabelle(integrand->abschnitt, integrand->anzahl, eps, tangente);
 }
 
 int Calc_Spannung_Spannungsdehnungslinie(const Spannungsdehnungslinie* l, double eps, double* spannung) {
@@ -409,10 +422,7 @@ int Calc_Spannung_Spannungsdehnungslinie(const Spannungsdehnungslinie* l, double
   if (!l) return 0;
   if (gleiche_eingaben(l->gebaut, l, Querschnittsoptionen{0, 0.0})) {
     // Built so in its model already: that table is the one a build would give.
-    Integrand t{};
-    t.anzahl = l->gebaut.anzahl;
-    memcpy(t.abschnitt, l->gebaut.abschnitt, sizeof t.abschnitt);
-    double s = Calc_Spannung_Integrand(&t, eps, nullptr);
+    double s = spannung_tabelle(l->gebaut.abschnitt, l->gebaut.anzahl, eps, nullptr);
     if (spannung) *spannung = s;
     return 1;
   }

@@ -54,7 +54,7 @@ bool newtonschritt(int n_lauf, const double* fjac, int ldfjac, const double* fve
 
 template <int N>
 Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x, double* fvec, double* fjac,
-                     int ldfjac, int maxit, int* schritte) {
+                     int ldfjac, int maxit, bool getrennt, double toleranz2, int* schritte) {
   const int n = N > 0 ? N : n_lauf;
   // Two sets of point, residuals and Jacobian (leading dimension n): the
   // accepted one and the trial; they swap when a step is taken.
@@ -63,9 +63,10 @@ Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x,
   int auswertungen = 0;
   double norm[2] = {0.0, 0.0};
   Newton_Ausgang ausgang = Newton_Ausgang::Schrittgrenze;
-  // Evaluates set s; false when it converged or failed (ausgang says which).
-  auto auswerten = [&](int s) {
-    int anfrage = NEWTON_ANFRAGE;
+  // Evaluates set s (residuals only when `nur_residuen`); false when it
+  // converged or failed (ausgang says which).
+  auto auswerten = [&](int s, bool nur_residuen) {
+    int anfrage = nur_residuen ? NEWTON_RESIDUEN : NEWTON_ANFRAGE;
     ++auswertungen;
     fcn(kontext, n, p[s], f[s], J[s], n, &anfrage);
     if (anfrage < 0) {
@@ -79,19 +80,32 @@ Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x,
     }
     return true;
   };
+  // Squared residual norms before the last two steps while these were
+  // full steps (else -1): the next full step's residual is foreseen from
+  // them.
+  double norm_vor1 = -1.0, norm_vor2 = -1.0;
   for (int i = 0; i < n; ++i) p[0][i] = x[i];
-  if (auswerten(0)) {
+  if (auswerten(0, false)) {
     for (int schritt = 0; schritt < maxit; ++schritt) {
       if (!newtonschritt<N>(n, J[a], n, f[a], d)) {
         ausgang = Newton_Ausgang::Singulaer;
         break;
       }
       const int t = 1 - a;
+      // Quadratic convergence: r_next = C r^2 with C = r / r_before^2; C
+      // taken as the larger of the values of the last two steps, so that
+      // the step from a start far off does not count.  In squared norms
+      // r_next^2 = max(norm^3 / norm_vor1^2, norm_vor1 norm^2 / norm_vor2^2).
+      const double na = norm[a];
+      const bool nur_residuen = getrennt && norm_vor1 > 0.0 && norm_vor2 > 0.0 &&
+                                na * na * na <= toleranz2 * norm_vor1 * norm_vor1 &&
+                                norm_vor1 * na * na <= toleranz2 * norm_vor2 * norm_vor2;
       bool weiter = false;
       double lambda = 1.0;
-      for (int h = 0;; ++h, lambda *= 0.5) {
+      int h = 0;
+      for (;; ++h, lambda *= 0.5) {
         for (int i = 0; i < n; ++i) p[t][i] = p[a][i] + lambda * d[i];
-        weiter = auswerten(t);
+        weiter = auswerten(t, nur_residuen && h == 0);
         if (!weiter || norm[t] < norm[a] || h == HALBIERUNGEN) break;
       }
       if (ausgang == Newton_Ausgang::Auswertung) break;
@@ -99,6 +113,21 @@ Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x,
         ausgang = Newton_Ausgang::Kein_Abstieg;
         break;
       }
+      if (nur_residuen && h == 0) {
+        if (!weiter) {
+          // Converged on the residuals alone: the Jacobian of the point before.
+          for (int i = 0; i < n * n; ++i) J[t][i] = J[a][i];
+        } else {
+          int anfrage = NEWTON_JACOBI;
+          fcn(kontext, n, p[t], f[t], J[t], n, &anfrage);
+          if (anfrage == 0) {
+            ausgang = Newton_Ausgang::Auswertung;
+            break;
+          }
+        }
+      }
+      norm_vor2 = h == 0 ? norm_vor1 : -1.0;
+      norm_vor1 = h == 0 ? norm[a] : -1.0;
       a = t;
       if (!weiter) break;
     }
@@ -112,12 +141,22 @@ Newton_Ausgang loese(Residuumfunktion fcn, void* kontext, int n_lauf, double* x,
   return ausgang;
 }
 
+Newton_Ausgang starte(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac, int ldfjac,
+                      int maxit, bool getrennt, double toleranz2, int* schritte) {
+  if (schritte) *schritte = 0;
+  if (!fcn || n < 1 || n > NEWTON_MAX_N || ldfjac < n || !x || !fvec || !fjac) return Newton_Ausgang::Eingabe;
+  if (n == 3) return loese<3>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, getrennt, toleranz2, schritte);
+  return loese<0>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, getrennt, toleranz2, schritte);
+}
+
 }  // namespace
 
 Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec, double* fjac,
                             int ldfjac, int maxit, int* schritte) {
-  if (schritte) *schritte = 0;
-  if (!fcn || n < 1 || n > NEWTON_MAX_N || ldfjac < n || !x || !fvec || !fjac) return Newton_Ausgang::Eingabe;
-  if (n == 3) return loese<3>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, schritte);
-  return loese<0>(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, schritte);
+  return starte(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, false, 0.0, schritte);
+}
+
+Newton_Ausgang Loese_Newton_Getrennt(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec,
+                                     double* fjac, int ldfjac, int maxit, double toleranz2, int* schritte) {
+  return starte(fcn, kontext, n, x, fvec, fjac, ldfjac, maxit, true, toleranz2, schritte);
 }

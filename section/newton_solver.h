@@ -15,6 +15,12 @@
 // evaluation.  The routine sets *anfrage negative when its own convergence
 // test is met and to 0 when it cannot evaluate at x.
 inline constexpr int NEWTON_ANFRAGE = 4;
+// The two halves of that request, for a routine whose residuals alone cost
+// less than both together: 5 the residuals only (negative when the test is
+// met, 0 when it cannot evaluate), 6 the Jacobian only (0 when it cannot).
+// They must give the residuals and the Jacobian of request 4 to the last bit.
+inline constexpr int NEWTON_RESIDUEN = 5;
+inline constexpr int NEWTON_JACOBI = 6;
 inline constexpr int NEWTON_MAX_N = 4;
 
 enum class Newton_Ausgang {
@@ -33,3 +39,15 @@ enum class Newton_Ausgang {
 // start is tested); *schritte counts the evaluations, halvings included.
 [[nodiscard]] Newton_Ausgang Loese_Newton(Residuumfunktion fcn, void* kontext, int n, double* x, double* fvec,
                                           double* fjac, int ldfjac, int maxit, int* schritte);
+
+// The same method for a routine that also answers the requests 5 and 6:
+// where the residuals fell quadratically over the last full step so that
+// the next point is expected to meet the routine's test (squared residual
+// norm at most toleranz2), it asks for the residuals alone there and for
+// the Jacobian only if the point is taken without meeting the test.  The
+// points, residuals, outcome and count are those of Loese_Newton to the
+// last bit; only the work differs.  On convergence by a residuals-only
+// request fjac holds the Jacobian of the point before.
+[[nodiscard]] Newton_Ausgang Loese_Newton_Getrennt(Residuumfunktion fcn, void* kontext, int n, double* x,
+                                                   double* fvec, double* fjac, int ldfjac, int maxit,
+                                                   double toleranz2, int* schritte);

@@ -1,6 +1,9 @@
 #include "section/schnittgroessen.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "section/elementintegrale.h"
 #include "section/linienabschnitte.h"
@@ -92,10 +95,12 @@ struct Arbeitsebene {
 // One group, as Integrate_Querschnittsgruppe and Integrate_Gruppe_Dehnung
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
-// own (it reads the turned model: the general path).
-[[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e, Querschnittsgruppe* g,
-                                                double bemessungsfaktor, Arbeitsebene* ebene,
-                                                Schnittgroessenintegral* I, int flags) {
+// own (it reads the turned model: the general path).  The flags are fixed
+// at compile time, so that the element integrals keep no tests of them.
+template <int flags>
+[[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e,
+                                                Querschnittsgruppe* g, double bemessungsfaktor, Arbeitsebene* ebene,
+                                                Schnittgroessenintegral* I) {
   if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
   Spannungsdehnungslinie* l = g->linie;
   if (ebene->linie != l) ebene->setze(e, l);
@@ -151,6 +156,22 @@ struct Arbeitsebene {
   }
 }
 
+// The groups of the model along the turned coordinates d into the sums; 1
+// all done, 0 a group failed, -1 the general path is needed.
+template <int flags>
+int gruppen_direkt(Querschnitt* q, const Gedrehte_Koordinaten& d, const Dehnungsebene& e, double bemessungsfaktor,
+                   Schnittgroessenintegral* summe) {
+  int ok = 1;
+  Arbeitsebene arbeitsebene;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    int r = g ? gruppe_direkt<flags>(d, e, g, bemessungsfaktor, &arbeitsebene, summe) : 0;
+    if (r < 0) return -1;
+    if (r == 0) ok = 0;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
@@ -164,20 +185,152 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   // The sums run in a record of their own, which nothing else can alias.
   Schnittgroessenintegral summe{};
   const Gedrehte_Koordinaten d(q, e.alpha);
-  int ok = 1;
-  Arbeitsebene arbeitsebene;
-  for (int i = 0; i < q->gruppen.count; ++i) {
-    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
-    int r = g ? gruppe_direkt(d, e, g, bemessungsfaktor, &arbeitsebene, &summe, flags) : 0;
-    if (r < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
-    if (r == 0) ok = 0;
-  }
+  const int art = flags & (INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT);
+  int ok = art == INTEGRATION_KRAEFTE ? gruppen_direkt<INTEGRATION_KRAEFTE>(q, d, e, bemessungsfaktor, &summe)
+           : art == INTEGRATION_STEIFIGKEIT
+               ? gruppen_direkt<INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+           : art != 0 ? gruppen_direkt<INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+                      : gruppen_direkt<0>(q, d, e, bemessungsfaktor, &summe);
+  if (ok < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
   if (e.alpha != 0.0) {
     // Unturned system: the turn back is by the angle just used.
     if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, &summe, flags);
     else zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), &summe, flags);
   }
   *I = summe;
+  return ok;
+}
+
+namespace {
+
+std::uint64_t wort(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+// What an integral of the model comes from, word by word, in the order the
+// integration reads it: the reference system and the path, then for every
+// group its kind, factors and line (the table and prestrain, once for a run
+// of groups on one line) and its members with their node coordinates.
+// A model with a law table of its own is not walked: its routines may read
+// anything.
+// Every count comes before what it counts.  `nimm` takes one word and
+// returns false to stop the walk.
+template <class Nimm>
+bool gehe_integrationseingaben(const Querschnitt* q, Nimm&& nimm) {
+  // The direct integration turns the input coordinates on the way; the
+  // general one reads those of the turned model as well.
+  const bool gedreht = schnittgroessen_weg == Schnittgroessen_Weg::Gedreht;
+  auto knoten = [&](const Querschnittsknoten* k) {
+    if (!nimm(k != nullptr)) return false;
+    if (!k) return true;
+    return nimm(wort(k->y)) && nimm(wort(k->z)) &&
+           (!gedreht || (nimm(wort(k->y_bezug)) && nimm(wort(k->z_bezug))));
+  };
+  if (!nimm(wort(q->bezug.y0)) || !nimm(wort(q->bezug.z0)) || !nimm(wort(q->bezug.winkel)) ||
+      !nimm((std::uint64_t)schnittgroessen_weg) || !nimm((std::uint64_t)q->gruppen.count))
+    return false;
+  const Spannungsdehnungslinie* vorige = nullptr;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    if (!nimm(g != nullptr)) return false;
+    if (!g) continue;
+    const Spannungsdehnungslinie* l = g->linie;
+    if (!nimm((std::uint64_t)(std::uint32_t)g->art) || !nimm(g->bemessung != 0) || !nimm(wort(g->flaechenfaktor)) ||
+        !nimm(l != nullptr))
+      return false;
+    if (l) {
+      if (!nimm(l == vorige)) return false;
+      if (l != vorige) {
+        const Integrand& t = l->arbeit;
+        const auto gesetze = reinterpret_cast<std::uintptr_t>(t.gesetze);
+        const auto punkte = t.gesetze ? reinterpret_cast<std::uintptr_t>(t.gesetze->punktbeitrag) : 0;
+        if (!nimm((std::uint64_t)Linie_Typ(l)) || !nimm(wort(l->vordehnung.alpha)) ||
+            !nimm(wort(l->vordehnung.eps0)) || !nimm(wort(l->vordehnung.kappa)) || !nimm(gesetze) ||
+            !nimm(punkte) || !nimm((std::uint64_t)(std::uint32_t)t.anzahl))
+          return false;
+        for (int j = 0; j < t.anzahl && j < MAX_LINIENABSCHNITTE; ++j) {
+          const Linienabschnitt& a = t.abschnitt[j];
+          if (!nimm(wort(a.von)) || !nimm(wort(a.bis)) || !nimm(wort(a.offset)) || !nimm(wort(a.amplitude)) ||
+              !nimm(wort(a.skala)) || !nimm(wort(a.parameter)) || !nimm((std::uint64_t)(std::uint32_t)a.art))
+            return false;
+        }
+        vorige = l;
+      }
+    }
+    if (!nimm((std::uint64_t)g->glieder.count)) return false;
+    switch (g->art) {
+      case GRUPPE_PUNKTE:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+          if (!nimm(m != nullptr) || (m && (!knoten(m->knoten) || !nimm(wort(m->wert))))) return false;
+        }
+        break;
+      case GRUPPE_FLAECHE:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Querschnittskante* k = static_cast<const Querschnittskante*>(g->glieder.items[j]);
+          if (!nimm(k != nullptr) || (k && (!knoten(k->anfang) || !knoten(k->ende)))) return false;
+        }
+        break;
+      case GRUPPE_KREIS:
+        if (!knoten(g->mittelpunkt) || !nimm(wort(g->radius))) return false;
+        break;
+      case GRUPPE_LINIEN:
+        for (int j = 0; j < g->glieder.count; ++j) {
+          const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+          if (!nimm(m != nullptr) || (m && !nimm(m->kante != nullptr))) return false;
+          if (m && m->kante && (!nimm(wort(m->wert)) || !knoten(m->kante->anfang) || !knoten(m->kante->ende)))
+            return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// The integrals last computed on this thread with what they came from.
+struct Gemerktes_Integral {
+  std::vector<std::uint64_t> eingaben;
+  Schnittgroessenintegral integral{};
+  int ok = 0;
+};
+constexpr int GEMERKTE_INTEGRALE = 2;
+thread_local Gemerktes_Integral gemerkte_integrale[GEMERKTE_INTEGRALE];
+thread_local int naechstes_integral = 0;
+
+// The words of one request: plane, factor, flags, then the model's inputs.
+template <class Nimm>
+bool gehe_anfrage(const Querschnitt* q, const Dehnungsebene& e, double bemessungsfaktor, int flags, Nimm&& nimm) {
+  return nimm(wort(e.alpha)) && nimm(wort(e.eps0)) && nimm(wort(e.kappa)) && nimm(wort(bemessungsfaktor)) &&
+         nimm((std::uint64_t)(std::uint32_t)flags) && gehe_integrationseingaben(q, nimm);
+}
+
+}  // namespace
+
+int Calc_Schnittgroessen_Gemerkt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                 Schnittgroessenintegral* I, int flags) {
+  if (!I || !q || !ebene || q->gesetze) return Calc_Schnittgroessen_Gesamt(q, ebene, bemessungsfaktor, I, flags);
+  if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+  for (const Gemerktes_Integral& m : gemerkte_integrale) {
+    if (m.eingaben.empty()) continue;
+    const std::uint64_t* p = m.eingaben.data();
+    const std::uint64_t* ende = p + m.eingaben.size();
+    // A word past the kept ones cannot come: every count comes first.
+    auto gleich = [&](std::uint64_t w) { return p != ende && *p++ == w; };
+    if (gehe_anfrage(q, *ebene, bemessungsfaktor, flags, gleich) && p == ende) {
+      *I = m.integral;
+      return m.ok;
+    }
+  }
+  const int ok = Calc_Schnittgroessen_Gesamt(q, ebene, bemessungsfaktor, I, flags);
+  Gemerktes_Integral& m = gemerkte_integrale[naechstes_integral];
+  naechstes_integral = (naechstes_integral + 1) % GEMERKTE_INTEGRALE;
+  m.eingaben.clear();
+  gehe_anfrage(q, *ebene, bemessungsfaktor, flags, [&](std::uint64_t w) {
+    m.eingaben.push_back(w);
+    return true;
+  });
+  m.integral = *I;
+  m.ok = ok;
   return ok;
 }
 
@@ -244,7 +397,9 @@ int Calc_Nulllinie(const Querschnitt* q, const Dehnungsebene* e, Nulllinie* r) {
 
 int Calc_Dehnung_Punkt(const Dehnungsebene* e, double y, double z, double* dehnung) {
   if (!e || !dehnung) return 0;
-  *dehnung = e->eps0 + e->kappa * (y * std::cos(e->alpha) + z * std::sin(e->alpha));
+  double c, s;
+  Kosinus_Sinus(e->alpha, &c, &s);
+  *dehnung = e->eps0 + e->kappa * (y * c + z * s);
   return 1;
 }
 

@@ -33,6 +33,15 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
 // routine.  The direct evaluation gives its results to the last bit.
 int Calc_Schnittgroessen_Gedreht(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                  Schnittgroessenintegral* integral, int flags);
+// The same, kept per thread for the few planes last asked for: a plane,
+// factor and flags asked for again give the kept integral while a walk over
+// the model finds exactly the inputs it came from (reference system, every
+// group's kind, factor, design flag, line table, prestrain and members), else
+// it is integrated afresh and kept.  Equal to Calc_Schnittgroessen_Gesamt to
+// the last bit, except that the lines' working planes stay as they were.  A
+// model with a law table of its own is always integrated.
+int Calc_Schnittgroessen_Gemerkt(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                 Schnittgroessenintegral* integral, int flags);
 // Which way Calc_Schnittgroessen_Gesamt takes for the engine's own laws,
 // and Calc_Querschnittswerte_Gruppe for point groups (directly, or through
 // the element integrators with unit tables); for tests and benchmarks comparing the two through

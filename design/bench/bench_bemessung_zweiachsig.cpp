@@ -1,5 +1,6 @@
 // Cost of a whole biaxial design run: an L-section (6 outline points, 20
-// bars in 4 groups) with 20 load rows and shear.
+// bars in 4 groups) with 20 load rows and shear.  Goal: the 20 rows in at
+// most 1.40 ms, half of the 2.80 ms they once took.
 #include <benchmark/benchmark.h>
 
 #include "design/tests/zweiachsig_hilfe.h"

@@ -89,6 +89,7 @@ BENCHMARK(BM_Sicherheit<l_form20>)->Name("Sicherheit/LForm20");
 
 // The whole strain-state search (section values, weights, start estimate,
 // solve) of the notched L-section under N, My, Mz about its corner.
+// Goal: at most 1.5 microseconds per search.
 void BM_Dehnungszustand_LForm8(benchmark::State& state) {
   // N = -1200 kN at the centroid (0.25, 0.25) with 90 and -60 kNm about it.
   dehnungszustand_messen(state, l_form8(), bench_querschnitte::kraefte_l_form8());

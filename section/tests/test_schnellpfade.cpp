@@ -16,7 +16,9 @@
 #include "section/bemessungssuche.h"
 #include "section/dehnungsgrenzen.h"
 #include "section/dehnungssuche.h"
+#include "section/gedrehte_koordinaten.h"
 #include "section/hybrid_solver.h"
+#include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 #include "section/querschnittszustand.h"
 #include "section/sicherheit.h"
@@ -285,6 +287,189 @@ TEST(Schnellpfade, WhenNewtonGivesUpTheHybridMethodAloneDecides) {
   }
 }
 
+// Counts the requests on their way to the strain-state residual routine.
+struct Anfragezaehler {
+  Suchkontext* kontext;
+  int beide = 0, residuen = 0, jacobis = 0;
+};
+
+void zaehlend(void* p, int n, const double* x, double* f, double* J, int ld, int* anfrage) {
+  Anfragezaehler* z = static_cast<Anfragezaehler*>(p);
+  (*anfrage == NEWTON_RESIDUEN ? z->residuen : *anfrage == NEWTON_JACOBI ? z->jacobis : z->beide)++;
+  Residuum_Dehnungszustand(z->kontext, n, x, f, J, ld, anfrage);
+}
+
+// Newton's method on the strain-state residuals, asking for the stiffness
+// only where a point is taken without converging, goes the way of the method
+// that asks for forces and stiffness at every point, to the last bit, and
+// spares the stiffness of most converged points.
+TEST(Schnellpfade, NewtonSparesTheStiffnessOfTheConvergedPoint) {
+  int beide = 0, gespart = 0, faelle = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    for (const Schnittgroessen& F : lastfaelle(q.get()))
+      for (double toleranz : {1e-4, 1e-6})
+        for (double bemessungsfaktor : {1.0, 1.3}) {
+          SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " " + std::to_string(F.N) + " " + std::to_string(F.My) + " " +
+                       std::to_string(toleranz) + " " + std::to_string(bemessungsfaktor));
+          Schnittgroessen ziel = F;
+          Suchkontext k;
+          k.modell = q.get();
+          k.ziel = &ziel;
+          k.bemessungsfaktor = bemessungsfaktor;
+          k.toleranz2 = toleranz * toleranz;
+          Set_Suchkontext_Querschnittswerte(&k);
+          Calc_Residuengewichte(&k, &ziel);
+          Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+          Dehnungsebene start;
+          Schaetze_Dehnungsebene_Elastisch(&k, &F, &start);
+          double x[2][3], f[2][3], J[9];
+          int schritte[2];
+          Newton_Ausgang ausgang[2];
+          Anfragezaehler z[2] = {{&k}, {&k}};
+          for (int i = 0; i < 2; ++i) {
+            Ebene_zu_Variablen(start, x[i]);
+            ausgang[i] = i == 0 ? Loese_Newton(zaehlend, &z[i], 3, x[i], f[i], J, 3, 12, &schritte[i])
+                                : Loese_Newton_Getrennt(zaehlend, &z[i], 3, x[i], f[i], J, 3, 12, k.toleranz2,
+                                                        &schritte[i]);
+          }
+          EXPECT_EQ(ausgang[0], ausgang[1]);
+          EXPECT_EQ(schritte[0], schritte[1]);
+          EXPECT_EQ(std::memcmp(x[0], x[1], sizeof x[0]), 0);
+          EXPECT_EQ(std::memcmp(f[0], f[1], sizeof f[0]), 0);
+          EXPECT_EQ(z[1].beide + z[1].residuen, z[0].beide);
+          beide += z[0].beide;
+          gespart += z[1].residuen - z[1].jacobis;
+          ++faelle;
+        }
+  }
+  // Most converged searches end on the residuals alone.
+  EXPECT_GT(gespart, faelle / 2);
+  EXPECT_GT(beide, 3 * faelle);
+}
+
+// A concrete line whose stress falls beyond its peak at -2 per mille (6000
+// kN/m2 per per mille, more than the bars of the rectangle take up), so that
+// the section's response to a uniform shortening falls too.
+Spannungsdehnungslinie* fallende_linie() {
+  const double p[10] = {17500, 0, -2.0, 0, -3.5, 0, 2.0, -6000, 0, 0};
+  return Create_Spannungsdehnungslinie(1, LINIE_BETON, "fallend", p);
+}
+
+// The strain-state solve as it was: Newton's method from the elastic
+// estimate, then the hybrid method from it when Newton gives up.
+bool loesung_vom_schaetzwert(Querschnitt* q, const Schnittgroessen& F, double toleranz, Dehnungsebene* e) {
+  Schnittgroessen ziel = F;
+  Suchkontext k;
+  k.modell = q;
+  k.ziel = &ziel;
+  k.toleranz2 = toleranz * toleranz;
+  Set_Suchkontext_Querschnittswerte(&k);
+  Calc_Residuengewichte(&k, &ziel);
+  Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+  Dehnungsebene start;
+  Schaetze_Dehnungsebene_Elastisch(&k, &F, &start);
+  double x[3], f[3], J[9], wa[24];
+  Ebene_zu_Variablen(start, x);
+  int schritte = 0;
+  bool ok = Loese_Newton(Residuum_Dehnungszustand, &k, 3, x, f, J, 3, 12, &schritte) == Newton_Ausgang::Konvergiert;
+  if (!ok) {
+    Ebene_zu_Variablen(start, x);
+    ok = Loese_Hybrid(Residuum_Dehnungszustand, &k, 3, x, f, J, 3, 0.001 * toleranz, 100, wa, 24, &schritte) == -1;
+  }
+  *e = Variablen_zu_Ebene(x);
+  return ok;
+}
+
+// Newton's start from a uniform strain finds the states the elastic start
+// found, within the tolerance: on every section of the table and on a
+// rectangle whose concrete softens beyond its peak, under centric
+// compression and tension, biaxial bending near the limit and inside it,
+// bending about one axis, no load, and compression without moment.
+TEST(Schnellpfade, NewtonFromAUniformStrainFindsTheStatesOfTheElasticStart) {
+  int verglichen = 0;
+  for (int n = 0; n < 7; ++n) {
+    Modell q(n < 6 ? abschnitt(n)
+                   : bau::modell(bau::rechteck(0.3, 0.5), fallende_linie(), {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1},
+                                 {-0.2, -0.2, -0.2, 0.2, 0.2, 0.2, 0, 0}, std::vector<double>(8, 3.14e-4),
+                                 linie("BSt 500 SA")));
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    lasten.push_back(mal(kraefte(q.get(), Dehnungsebene{0.0, -1.0, 0.0}), 1.0));  // compression, no moment
+    for (double toleranz : {1e-4, 1e-6})
+      for (const Schnittgroessen& F : lasten) {
+        SCOPED_TRACE(std::string(n < 6 ? ABSCHNITTE[n] : "falling branch") + " " + std::to_string(F.N) + " " +
+                     std::to_string(F.My) + " " + std::to_string(F.Mz) + " " + std::to_string(toleranz));
+        Dehnungsebene alt;
+        const bool alt_ok = loesung_vom_schaetzwert(q.get(), F, toleranz, &alt);
+        Loeseroptionen o{toleranz, 100};
+        Dehnungsebene_Loesung l{};
+        const int ok = Calc_Dehnungszustand_Loeser(q.get(), &F, 1.0, &o, &l, 0);
+        ASSERT_EQ(ok, alt_ok ? 1 : 0);
+        if (!ok) continue;
+        Dehnungsebene neu = l.ebene();
+        Randdehnungen ra{}, rb{};
+        ASSERT_TRUE(Calc_Randdehnungen(q.get(), &neu, &ra) && Calc_Randdehnungen(q.get(), &alt, &rb));
+        EXPECT_NEAR(ra.beton_min, rb.beton_min, 1e-4);
+        EXPECT_NEAR(ra.beton_max, rb.beton_max, 1e-4);
+        EXPECT_NEAR(ra.stahl_min, rb.stahl_min, 1e-4);
+        EXPECT_NEAR(ra.stahl_max, rb.stahl_max, 1e-4);
+        // Equilibrium to 1e-5 of the squash load and of that load on a lever of the section's size.
+        Schnittgroessen R = kraefte(q.get(), neu);
+        const double Nu = std::fabs(kraefte(q.get(), Dehnungsebene{0, -2.0, 0}).N), Mu = Nu * std::sqrt(w.A);
+        EXPECT_NEAR(R.N, F.N, 1e-5 * Nu);
+        EXPECT_NEAR(R.My, F.My, 1e-5 * Mu);
+        EXPECT_NEAR(R.Mz, F.Mz, 1e-5 * Mu);
+        ++verglichen;
+      }
+  }
+  EXPECT_GE(verglichen, 7 * 8 * 2 - 6);
+}
+
+// Newton's start taken from the kept integral goes the way of the start
+// integrated afresh, to the last bit, whether the integral was kept before
+// or is made now.
+TEST(Schnellpfade, NewtonFromTheKeptStartGoesTheWayOfAFreshStart) {
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    for (const Schnittgroessen& F : lastfaelle(q.get()))
+      for (double bemessungsfaktor : {1.0, 1.3}) {
+        SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " " + std::to_string(F.N) + " " + std::to_string(bemessungsfaktor));
+        double x[3][3], f[3][3], J[9];
+        int schritte[3];
+        Newton_Ausgang ausgang[3];
+        for (int i = 0; i < 3; ++i) {
+          Schnittgroessen ziel = F;
+          Suchkontext k;
+          k.modell = q.get();
+          k.ziel = &ziel;
+          k.bemessungsfaktor = bemessungsfaktor;
+          k.toleranz2 = 1e-8;
+          Set_Suchkontext_Querschnittswerte(&k);
+          Calc_Residuengewichte(&k, &ziel);
+          Transform_Schnittgroessen_Gewichtet(&k, &ziel);
+          Ebene_zu_Variablen(Dehnungsebene{0.0, -0.0001, 0.0}, x[i]);
+          Schnittgroessenintegral start;
+          if (i > 0) {
+            const Dehnungsebene e = Variablen_zu_Ebene(x[i]);
+            k.start_ok = Calc_Schnittgroessen_Gemerkt(q.get(), &e, bemessungsfaktor, &start, 255);
+            k.start_integral = &start;
+            std::memcpy(k.start_x, x[i], sizeof k.start_x);
+          }
+          ausgang[i] = Loese_Newton_Getrennt(Residuum_Dehnungszustand, &k, 3, x[i], f[i], J, 3, 12, k.toleranz2,
+                                             &schritte[i]);
+        }
+        for (int i = 1; i < 3; ++i) {
+          EXPECT_EQ(ausgang[i], ausgang[0]);
+          EXPECT_EQ(schritte[i], schritte[0]);
+          EXPECT_EQ(std::memcmp(x[i], x[0], sizeof x[0]), 0);
+          EXPECT_EQ(std::memcmp(f[i], f[0], sizeof f[0]), 0);
+        }
+      }
+  }
+}
+
 bool gleich(const Schnittgroessenintegral& a, const Schnittgroessenintegral& b) {
   return std::memcmp(a.w, b.w, sizeof a.w) == 0;
 }
@@ -332,6 +517,21 @@ TEST(Schnellpfade, DirectEvaluationGivesTheTurnedModelsForcesAndStiffnessToTheLa
     }
   }
   EXPECT_GT(verglichen, 1000);
+}
+
+// The kept cos and sin of the last angle are those of that angle's bits:
+// repeated angles, an angle between two others, +0 and -0 (whose sines
+// differ), a number that is not finite.
+TEST(Schnellpfade, KeptCosineAndSineBelongToTheirAngle) {
+  const double folge[] = {0.0, -0.0, -0.0, 0.0, 0.7, 0.7, 0.7000000000000001, 0.7, std::nan(""), std::nan(""),
+                          -2.5, PI, PI, -0.0, 1e300};
+  for (double w : folge) {
+    double c = -9, s = -9;
+    Kosinus_Sinus(w, &c, &s);
+    const double cw = std::cos(w), sw = std::sin(w);
+    EXPECT_EQ(std::memcmp(&c, &cw, sizeof c), 0) << w;
+    EXPECT_EQ(std::memcmp(&s, &sw, sizeof s), 0) << w;
+  }
 }
 
 bool gleich(const Querschnittswerte& a, const Querschnittswerte& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

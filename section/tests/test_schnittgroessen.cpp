@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <thread>
 
 #include "section/dehnungsgrenzen.h"
 #include "section/linienabschnitte.h"
@@ -326,4 +328,167 @@ TEST(Schnittgroessen, EarlierEvaluationsLeaveNoTrace) {
   Calc_Dehnungsausnutzung(q.get(), &andere, &u);
   EXPECT_DOUBLE_EQ(u.U0, u_frisch.U0);
   EXPECT_DOUBLE_EQ(u.U1, u_frisch.U1);
+}
+
+namespace {
+
+// A model with a group of every kind: outline, bars (one a design bar),
+// a hole circle, a circle and a line group.
+Modell alle_gruppenarten() {
+  Modell q(bau::modell({{-0.3, 0.5, 0.6, -0.2}, {-0.4, -0.3, 0.5, 0.45}},
+                       Find_Spannungsdehnungslinie_Bibliothek("C30/37"), {0.1, -0.15, 0.3}, {-0.2, 0.3, 0.25},
+                       {3e-4, 2e-4, 5e-4}, Find_Spannungsdehnungslinie_Bibliothek("BSt 500 SA")));
+  Spannungsdehnungslinie* beton = Get_Spannungsdehnungslinie(q.get(), 0);
+  bau::kreis(q.get(), beton, 0.1, 0.05, -0.12);
+  bau::kreis(q.get(), beton, 0.9, -0.7, 0.2);
+  Querschnittsknoten* a = Create_Querschnittsknoten(0, -0.2, -0.35);
+  Querschnittsknoten* b = Create_Querschnittsknoten(0, 0.45, 0.2);
+  Add_Querschnittsknoten(q.get(), a);
+  Add_Querschnittsknoten(q.get(), b);
+  Querschnittskante* k = Create_Querschnittskante(0, a, b, 0.0);
+  Add_Querschnittskante(q.get(), k);
+  Querschnittsgruppe* linie = Create_Liniengruppe(0, Get_Spannungsdehnungslinie(q.get(), 1));
+  Add_Querschnittsgruppe(q.get(), linie);
+  Add_Liniengruppe_Linie(linie, k, 0.004);
+  for (int i = 0; i < Count_Querschnittsgruppen(q.get()); ++i)
+    if (Get_Querschnittsgruppe(q.get(), i)->art == GRUPPE_PUNKTE) {
+      Get_Querschnittsgruppe(q.get(), i)->bemessung = 1;
+      break;
+    }
+  return q;
+}
+
+Querschnittsgruppe* gruppe(Querschnitt* q, int art, int welche = 0) {
+  for (int i = 0; i < Count_Querschnittsgruppen(q); ++i)
+    if (Get_Querschnittsgruppe(q, i)->art == art && welche-- == 0) return Get_Querschnittsgruppe(q, i);
+  return nullptr;
+}
+
+Spannungsdehnungslinie* stahl(Querschnitt* q) {
+  for (int i = 0; i < Count_Spannungsdehnungslinien(q); ++i)
+    if (Linie_Typ(Get_Spannungsdehnungslinie(q, i)) == LINIE_STAHL) return Get_Spannungsdehnungslinie(q, i);
+  return nullptr;
+}
+
+// The integral computed afresh: on a thread of its own, which has kept none.
+int frisch(Querschnitt* q, const Dehnungsebene& e, double f, Schnittgroessenintegral* I, int flags) {
+  int ok = 0;
+  std::thread([&] { ok = Calc_Schnittgroessen_Gesamt(q, &e, f, I, flags); }).join();
+  return ok;
+}
+
+}  // namespace
+
+// The integral of a plane asked for again is kept while the model is as it
+// was; a change of anything it comes from, through the model's routines or
+// its fields, gives what a fresh integration gives, to the last bit.
+TEST(Schnittgroessen, KeptIntegralFollowsEveryInput) {
+  using Aenderung = void (*)(Querschnitt*, Dehnungsebene*, double*, int*);
+  struct Fall {
+    const char* was;
+    Aenderung aendere;
+  } faelle[] = {
+      {"nothing", [](Querschnitt*, Dehnungsebene*, double*, int*) {}},
+      {"outline node", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 1)->ende->y += 0.01;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"outline node, model not told", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 2)->anfang->z -= 0.02;
+       }},
+      {"edge added to the outline", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Querschnittskante* k = Get_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), 0);
+         Querschnittskante* r = Create_Querschnittskante(0, k->ende, k->anfang, 0.0);
+         Add_Querschnittskante(q, r);
+         Add_Querschnittsflaeche_Kante(gruppe(q, GRUPPE_FLAECHE), r);
+       }},
+      {"bar node", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE, 1), 0)->knoten->z = -0.31;
+       }},
+      {"bar area", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE, 2), 0)->wert = 7e-4;
+       }},
+      {"bar added to a group", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Querschnittsknoten* n = Create_Querschnittsknoten(0, 0.2, 0.1);
+         Add_Querschnittsknoten(q, n);
+         Add_Punktgruppe_Punkt(gruppe(q, GRUPPE_PUNKTE), n, 1e-4);
+       }},
+      {"group removed", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Free_Querschnittsgruppe(
+             Remove_Querschnittsgruppe(q, Index_Querschnittsgruppe(q, gruppe(q, GRUPPE_PUNKTE, 1))));
+       }},
+      {"area factor", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         gruppe(q, GRUPPE_PUNKTE)->flaechenfaktor = 0.6;
+       }},
+      {"design flag", [](Querschnitt* q, Dehnungsebene*, double*, int*) { gruppe(q, GRUPPE_PUNKTE, 2)->bemessung = 1; }},
+      {"design factor", [](Querschnitt*, Dehnungsebene*, double* f, int*) { *f = 1.0; }},
+      {"line type", [](Querschnitt* q, Dehnungsebene*, double*, int*) { stahl(q)->typwort = LINIE_EXTERN | 7; }},
+      {"line of a group", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         gruppe(q, GRUPPE_PUNKTE, 1)->linie = Get_Spannungsdehnungslinie(q, 0);
+       }},
+      {"line parameter", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         stahl(q)->parameter[P_BETA_Z] *= 1.1;
+         Invalidate_Querschnitt(q, QS_ABSCHNITTE_AKTUELL);
+       }},
+      {"segment of a built table", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Integrand& t = Get_Spannungsdehnungslinie(q, 0)->arbeit;
+         for (int i = 0; i < t.anzahl; ++i)
+           if (t.abschnitt[i].art == ABSCHNITT_PARABEL) t.abschnitt[i].amplitude *= 1.1;
+       }},
+      {"line table cut to its tension part", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Set_Linienabschnitte_Bereich(q, 1);
+       }},
+      {"prestrain", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         stahl(q)->parameter[P_EPS_V] = 1.5;
+         Invalidate_Querschnitt(q, QS_ABSCHNITTE_AKTUELL);
+       }},
+      {"model options", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Querschnittsoptionen o{1, 0.02};
+         Set_Querschnitt_Optionen(q, &o);
+       }},
+      {"circle radius", [](Querschnitt* q, Dehnungsebene*, double*, int*) { gruppe(q, GRUPPE_KREIS)->radius = -0.1; }},
+      {"circle centre", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         gruppe(q, GRUPPE_KREIS, 1)->mittelpunkt->y = 0.8;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"line thickness", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Liniengruppe_Linie(gruppe(q, GRUPPE_LINIEN), 0)->wert = 0.006;
+       }},
+      {"line node", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Get_Liniengruppe_Linie(gruppe(q, GRUPPE_LINIEN), 0)->kante->anfang->z = -0.3;
+         Invalidate_Querschnitt(q, QS_KNOTEN_TRANSFORMIERT);
+       }},
+      {"reference system", [](Querschnitt* q, Dehnungsebene*, double*, int*) {
+         Set_Bezugssystem_Werte(q, 0.05, -0.1, 0.3, 0);
+       }},
+      {"plane", [](Querschnitt*, Dehnungsebene* e, double*, int*) { e->eps0 = -0.0002; }},
+      {"flags", [](Querschnitt*, Dehnungsebene*, double*, int* flags) { *flags = INTEGRATION_KRAEFTE; }},
+  };
+  for (const Fall& f : faelle) {
+    for (const Dehnungsebene start :
+         {Dehnungsebene{0.0, -0.0001, 0.0}, Dehnungsebene{0.7, -0.8, 4.0}, Dehnungsebene{1.9, 5.0, 40.0}}) {
+      Modell q = alle_gruppenarten();
+      Dehnungsebene e = start;
+      double faktor = 1.3;
+      int flags = 255;
+      Schnittgroessenintegral I, J;
+      Calc_Schnittgroessen_Gemerkt(q.get(), &e, faktor, &I, flags);
+      f.aendere(q.get(), &e, &faktor, &flags);
+      const int ok = Calc_Schnittgroessen_Gemerkt(q.get(), &e, faktor, &I, flags);
+      EXPECT_EQ(ok, frisch(q.get(), e, faktor, &J, flags)) << f.was;
+      EXPECT_EQ(std::memcmp(I.w, J.w, sizeof I.w), 0) << f.was << ", plane " << start.alpha << ": N " << I.w[SG_N]
+                                                       << " / " << J.w[SG_N];
+    }
+  }
+  // Both paths of the engine: the kept integral of one is not taken for the other.
+  Modell q = alle_gruppenarten();
+  const Dehnungsebene e{0.7, -0.8, 4.0};
+  Schnittgroessenintegral I, J;
+  Calc_Schnittgroessen_Gemerkt(q.get(), &e, 1.0, &I, 255);
+  Schnittgroessen_Weg alt = Set_Schnittgroessen_Weg(Schnittgroessen_Weg::Gedreht);
+  Get_Querschnittsflaeche_Kante(gruppe(q.get(), GRUPPE_FLAECHE), 1)->ende->y_bezug += 0.01;
+  Calc_Schnittgroessen_Gemerkt(q.get(), &e, 1.0, &I, 255);
+  Calc_Schnittgroessen_Gedreht(q.get(), &e, 1.0, &J, 255);
+  Set_Schnittgroessen_Weg(alt);
+  EXPECT_EQ(std::memcmp(I.w, J.w, sizeof I.w), 0);
 }

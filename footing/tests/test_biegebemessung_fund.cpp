@@ -419,7 +419,9 @@ TEST_F(Biegung, LiftedPartHangsOnTheSlab)
     fundamentlasten.kollektive[0].satz[0][LAST_MY] = -476.0;
     Nullinie l;
     const double m = Calc_Moment_Nullinie(fundamentlasten.kollektive[0], fundamentlasten, 20.0, 1.0, 1.0, &l);
-    EXPECT_NEAR(m, 3.6, 1e-6);
+    // The pressure plane is found to the soil-pressure solve's relative
+    // tolerance of 1e-6, so the moment holds to 1e-6 of its value.
+    EXPECT_NEAR(m, 3.6, 3.6e-6);
     EXPECT_NEAR(l.A_ab, 1.8, 1e-6);
     EXPECT_NEAR(l.x1, 0.6, 1e-6);
     EXPECT_NEAR(l.x2, 0.6, 1e-6);

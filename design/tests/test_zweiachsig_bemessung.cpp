@@ -553,6 +553,79 @@ TEST(ZweiachsigSchub, ResultantShearDesignAndDirections) {
   }
 }
 
+// Shear on a 30/60 rectangle (EN 1992-1-1, C30/37, B500B, corner bars at
+// 5 cm, d = 55 cm) against EN 1992-1-1 6.2.3(3) and against the uniaxial
+// beam of the same section and loads.  Recommended values: f_cd = 1.0 * 30 /
+// 1.5 = 20, f_ywd = 500 / 1.15 = 434.78 N/mm², alpha_cw = 1, nu_1 = 0.6 (1 -
+// 30/250) = 0.528, cot theta = 2.5 (theta = 21.8 deg), so that
+//   a_sw = V_Ed / (z f_ywd cot theta),  V_Rd,max = b_w z nu_1 f_cd / (cot + tan).
+// A direction's run carries its own shear force only (a second component
+// made the design take the rectangle as sheared in both directions: for
+// V_z = 200 kN a_sw = 5.79 instead of 3.72 and V_Rd,max = 475 instead of
+// 541 kN).
+//  - M_y = 150, V_z = 200, directions: z = 0.9 d = 49.5 cm; a_sw = 0.200 /
+//    (0.495 * 434.78 * 2.5) = 3.717 cm²/m; V_Rd,max = 0.30 * 0.495 * 0.528 *
+//    20 / 2.9 = 540.74 kN.  The uniaxial beam takes the lever arm of its
+//    bending design (z = 52.5 cm) where the biaxial directions take 0.9 d:
+//    a_sw z and V_Rd,max / z agree, V_Rd,ct is the same.
+//  - M_y = 0, V_z = 200: no bending, the section counts as compressed, z =
+//    2/3 h = 40 cm in both engines: a_sw = 0.200 / (0.40 * 434.78 * 2.5) =
+//    4.600 cm²/m, V_Rd,max = 0.30 * 0.40 * 0.528 * 20 / 2.9 = 436.97 kN.
+//  - M_y = 150, V_z = 200, resultant design: the lever arm of the bending
+//    plane, as the uniaxial beam (its mode 1 likewise): the same a_sw, V_Rd,ct
+//    and V_Rd,max.
+//  - M_y = 150, V_z = 200, V_y = 100, resultant design: V_Ed = sqrt(200² +
+//    100²) = 223.61 kN on the rectangle sheared in both directions: n = h /
+//    b_w = 2, q = 100 / 200 * 2 = 1, k_v = 1 + 2/3 = 1.667, b_v = b_w, k_a =
+//    (2 / sqrt(0.5² + 1) - 1) + 1 = 1.789; a_sw = k_a V_Ed / (z f_ywd cot
+//    theta), V_Rd,max = b_w z nu_1 f_cd / (cot + tan) / k_v.
+TEST(ZweiachsigSchub, ShearDesignAgainstHandValuesAndTheUniaxialBeam) {
+  constexpr double fywd = 500.0 / 1.15, cot = 2.5, nu1_fcd = 0.528 * 20.0;
+  struct Fall {
+    int modus;  // 1: resultant design (and the uniaxial beam's mode 1)
+    double My, Vy, k_a, k_v;
+  } faelle[] = {{0, 150, 0, 1, 1}, {0, 0, 0, 1, 1}, {1, 150, 0, 1, 1}, {1, 150, 100, 1.78885, 5.0 / 3.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "mode " << f.modus << " M_y " << f.My << " V_y " << f.Vy);
+    Bauteil t(Norm::EC2);
+    t.Rechteck(60, 30, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.schub_status = 1;
+    p.schub_stahl = 9;
+    p.schub_nachweistyp = f.modus;
+    p.rang_modus = 1;
+    t.Zeile(1.0, 0, f.My, 0, f.Vy, 200, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const ErgebnisZweiachsig& e = t.E(0);
+    ASSERT_EQ((e.Status & EZ_RESULTIERENDE_QUERKRAFT) != 0, f.modus == 1);
+    // by index: packed record
+    const double* s = f.modus == 1 ? e.Schub_2 : e.Schub_1;
+    const double z = s[6], V = std::hypot(f.Vy, 200.0);
+    if (f.modus == 0) {
+      EXPECT_NEAR(z, f.My != 0.0 ? 0.9 * 55.0 : 2.0 / 3.0 * 60.0, 1e-9);
+    }
+    EXPECT_NEAR(double{e.Schub_Summe}, f.k_a * V * 10.0 / (z * 0.01 * fywd * cot), 0.001);
+    EXPECT_NEAR(s[4], 0.30 * z * 0.01 * nu1_fcd * 1000.0 / (cot + 1.0 / cot) / f.k_v, 0.01);
+    if (f.Vy != 0.0) continue;
+    bem_test::Bauteil u(BAUTEIL_RECHTECK, bem_test::Norm::EC2);
+    u.Rechteck(60, 30, 5, 5);
+    NachweisparameterEinachsig& q = u.b->parameter;
+    q.schub_status = 1;
+    q.schub_alpha = 90;
+    q.schub_stahl = STAHL_BST500B;
+    q.schub_nachweistyp = f.modus;
+    u.Zeile(1.0, 0, f.My, 200);
+    ASSERT_EQ(u.Rechnen(), 0) << u.fehlertext;
+    const ErgebnisEinachsig& g = u.E(0);
+    EXPECT_NEAR(double{e.Schub_Summe} * z, g.asbue[0] * g.z, 0.01);
+    EXPECT_NEAR(s[4] / z, g.V_Rdmax / g.z, 0.001);
+    EXPECT_NEAR(s[1], g.V_Rdct[0], 0.01);
+    if (f.modus == 1 || f.My == 0.0) {
+      EXPECT_NEAR(z, g.z, 0.001);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

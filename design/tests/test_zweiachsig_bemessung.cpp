@@ -3,6 +3,7 @@
 #include <random>
 
 #include "design/bemessung_einachsig.h"
+#include "design/rissnachweis_kern.h"
 #include "design/tests/bemessung_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "design/zweiachsig_kern_daten.h"
@@ -1100,6 +1101,90 @@ TEST(ZweiachsigErmuedung, OneRowAndCompressedRows) {
   const double* w = c.b->spannungsergebnis[0].werte;
   EXPECT_NEAR(w[4], NadSeite_aktuell->gamma_f_fat * c.Stahl(150), 0.002 * c.Stahl(150));
   EXPECT_LT(w[5], 0.0);  // compression in the bottom bars under the first row
+}
+
+}  // namespace
+
+namespace {
+
+// A column 40/40 (EN 1992-1-1, C30/37, corner groups Ø16 up to 20 cm², no
+// minimum reinforcement) whose design row N = -1000, M_y = 100, M_z = 50
+// needs no steel, checked under its own rows of N = -700 kN.  On the
+// uncracked section (A = 0.16 m², W = 0.4³/6 = 0.010667 m³) the tension
+// corner has sigma = -700/0.16 + (M_y + M_z)/W:
+//   M_y = 70, M_z = 35: -4.375 + 105/0.010667/1000 = 5.47 N/mm² > f_ctm = 2.90
+//   (0.3 * 30^(2/3)): the section cracks, and nothing carries the tension of
+//   the crack, so no check can show that it holds: the first check that
+//   meets it is not carried out (-5.0, the row and the stress named), the
+//   later ones do not run, and there is no total.
+//   M_y = 40, M_z = 20: -4.375 + 60/0.010667/1000 = 1.25 N/mm² < f_ctm: the
+//   section stays uncracked and needs no steel.
+// With a bending restraint the crack check's minimum reinforcement A_s,min
+// = k_c k f_ct,eff A_ct / sigma_s (EN 1992-1-1 7.3.2) reinforces the section
+// and the checks are carried out with it.
+TEST(ZweiachsigNachweise, ACrackedSectionWithoutReinforcementIsNotMet) {
+  struct Fall {
+    const char* name;
+    bool riss, ermued, spann;
+    int zwang;  // restraint kind of the crack check
+    double My, Mz;
+    int gerissen;  // the check found cracked: 0 crack, 1 fatigue, 2 stress, -1 none
+  } faelle[] = {
+      {"all three", true, true, true, RISS_KEIN_ZWANG, 70, 35, 0},
+      {"fatigue and stress", false, true, true, RISS_KEIN_ZWANG, 70, 35, 1},
+      {"stress only", false, false, true, RISS_KEIN_ZWANG, 70, 35, 2},
+      {"uncracked", true, true, true, RISS_KEIN_ZWANG, 40, 20, -1},
+      {"bending restraint", true, true, true, RISS_BIEGEZWANG, 70, 35, -1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Bauteil t(Norm::EC2);
+    t.Stuetze_Ohne_Mindestbewehrung();
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    const zw_test::Kraefte last{-700, f.My, f.Mz}, zentrisch{-700, 0, 0};
+    if (f.riss) {
+      p.riss_status = 2, p.riss_verfahren = RISS_GRENZDURCHMESSER, p.riss_wk = 0.3, p.riss_kzt = 1.0, p.riss_merker = 1;
+      p.riss_art = f.zwang;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.riss_lasten, {last}));
+    }
+    if (f.ermued) {
+      p.ermued_status = 2, p.ermued_stahl = p.ermued_beton = p.ermued_merker = 1;
+      p.ermued_dsigma_rsk = 162.5, p.ermued_gamma_s = 1.15, p.ermued_gamma_c = 1.5;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.ermued_lasten, {last, zentrisch}));
+    }
+    if (f.spann) {
+      p.spann_status = 2, p.spann_stahl = p.spann_beton = p.spann_merker = 1;
+      p.spann_stahl_grenze = 400, p.spann_beton_grenze = 18;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.spann_lasten, {last}));
+    }
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const BauteilZweiachsig* b = t.b;
+    const GruppenergebnisZweiachsig* G = b->gruppenergebnis;
+    for (int j = 0; j < 4; ++j) ASSERT_LT(G[j].As_Biegung, 0.001) << j;
+    const OhneBewehrungGerissenZweiachsig* g[3] = {&b->riss_gerissen, &b->ermued_gerissen, &b->spann_gerissen};
+    const double zusatz[3] = {G[0].As_Zusatz_Riss, G[0].As_Zusatz_Ermuedung, G[0].As_Zusatz_Spannung};
+    const bool an[3] = {f.riss, f.ermued, f.spann};
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(g[k]->gerissen, k == f.gerissen ? 1 : 0);
+      // the check that found it and every later one that is on: not carried out
+      EXPECT_EQ(zusatz[k] == -5.0, f.gerissen >= 0 && k >= f.gerissen && an[k]);
+    }
+    if (f.gerissen >= 0) {
+      EXPECT_EQ(g[f.gerissen]->zeile, 0);
+      EXPECT_NEAR(g[f.gerissen]->sigma_ct, -700.0 / 0.16 * 0.001 + 105.0 / (0.4 * 0.4 * 0.4 / 6.0) * 0.001, 0.01);
+      EXPECT_NEAR(g[f.gerissen]->f_ctm, 0.3 * std::pow(30.0, 2.0 / 3.0), 0.005);
+      EXPECT_EQ(G[0].As_Gesamt, -1.0);
+    } else if (f.zwang == RISS_BIEGEZWANG) {
+      for (int j = 0; j < 4; ++j) {
+        EXPECT_GT(double{G[j].Riss_1}, 1.0) << j;
+        EXPECT_NEAR(G[j].As_Zusatz_Riss, G[j].Riss_1, 0.001) << j;
+        EXPECT_NEAR(G[j].As_Gesamt, G[j].Riss_1, 0.001) << j;
+      }
+    } else {
+      for (int j = 0; j < 4; ++j) EXPECT_LT(G[j].As_Gesamt, 0.001) << j;
+    }
+  }
 }
 
 }  // namespace

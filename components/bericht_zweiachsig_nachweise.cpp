@@ -36,6 +36,17 @@ const char* Riss_Auslassgrund(RissAuslassung a) {
   return nullptr;
 }
 
+// The line below "Nachweis nicht geführt !" of a check whose section, without
+// any reinforcement, cracks under a row of its loads; nothing otherwise.
+void Grund_Gerissen(FILE* f, const OhneBewehrungGerissenZweiachsig& g) {
+  if (!g.gerissen) return;
+  if (std::isnan(g.sigma_ct))
+    std::fprintf(f, "      (ohne Bewehrung gerissen: LF %d, kein ungerissener Zustand)\n", g.zeile + 1);
+  else
+    std::fprintf(f, "      (ohne Bewehrung gerissen: LF %d, Randzugspannung im Zustand I %s\316\\c\316r = %.2f > f\316\\ctm\316r = %.2f N/mm\316/2\316r)\n",
+                 g.zeile + 1, Sigma, g.sigma_ct, g.f_ctm);
+}
+
 // The first error code (below -0.1) of a per-group value, 0 when none.
 template <class Wert>
 int Fehlercode(const BauteilZweiachsig* b, Wert wert) {
@@ -226,6 +237,7 @@ void Write_Rissnachweis_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZ
     Fehlerzeile(f, z, code, "  \316b%s  Fehler - Gültigkeitsbereich des Verfahrens verlassen !\n");
     if (!b->riss.ermittelt)
       if (const char* grund = Riss_Auslassgrund(b->riss.auslassung)) std::fprintf(f, "      %s\n", grund);
+    Grund_Gerissen(f, b->riss_gerissen);
     return;
   }
   const bool lf = Lf_Spalte(b, p.riss_status, Risszeile);
@@ -456,6 +468,7 @@ void Write_Ermuedung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZust
     Rand(f, 2.0);
     T(f);
     std::fprintf(f, code == -3 ? "  \316b%s  Fehler - Lasteingabe !\n" : Fehlertext_Zweiachsig(code, nullptr), Pfeil);
+    Grund_Gerissen(f, b->ermued_gerissen);
     z->fehler_gesehen = true;
     return;
   }
@@ -655,6 +668,7 @@ void Write_Spannungsbegrenzung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, B
     Rand(f, 2.0);
     T(f);
     Fehlerzeile(f, z, code, "  \316b%s  Spannungen überschritten !\n");
+    Grund_Gerissen(f, b->spann_gerissen);
     return;
   }
   const int n = Gruppen(b);

@@ -252,6 +252,18 @@ struct ErmuedungSchubErgebnisZweiachsig {
   double kriterium_2;     // its limit side 0.5 + 0.45 E_cd,min (or 0.5 - |V_Ed,min| / V_Rd,ct)
 };
 
+// A serviceability check that was not carried out because the section has
+// no reinforcement at all and cracks under a row of the check's loads: on
+// the uncracked section its largest concrete tensile stress exceeds f_ctm.
+// Such a check leaves -5.0 as its first group's additional area.
+struct OhneBewehrungGerissenZweiachsig {
+  int gerissen;     // 1: the check was not carried out for this reason
+  int zeile;        // that row of the check's loads (from 0)
+  double sigma_ct;  // its largest tensile stress of the uncracked section (N/mm²);
+                    // NaN when the section has no uncracked state under the row
+  double f_ctm;     // N/mm²
+};
+
 // Summary values of a run.
 constexpr int ZW_SUMME_S1 = 0;        // largest required shear links
 constexpr int ZW_SUMME_S2 = 1;        // largest torsion links
@@ -379,6 +391,7 @@ struct BauteilZweiachsig {
   SpannungsergebnisZweiachsig spannungsergebnis[ZWEIACHSIG_GRUPPEN];
   RissnachweisErgebnisZweiachsig riss;
   ErmuedungSchubErgebnisZweiachsig ermued_schub;
+  OhneBewehrungGerissenZweiachsig riss_gerissen, ermued_gerissen, spann_gerissen;
   BrandergebnisZweiachsig brand;
   LaufZweiachsig lauf;
   // section values written by the computation (A_c into betonflaeche):

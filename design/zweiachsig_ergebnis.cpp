@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -61,6 +62,8 @@ int Init_Ergebnisse_Zweiachsig(BauteilZweiachsig* b) {
   std::memset(&b->riss, 0, sizeof b->riss);
   for (RissergebnisZweiachsig& r : b->riss.gruppe) r.zeile = -1;
   std::memset(&b->ermued_schub, 0, sizeof b->ermued_schub);
+  for (OhneBewehrungGerissenZweiachsig* g : {&b->riss_gerissen, &b->ermued_gerissen, &b->spann_gerissen})
+    *g = OhneBewehrungGerissenZweiachsig{};
   int n = b->lasten.n;
   const int k = Get_Ergebnisse_Anzahl_Zweiachsig(b->ergebnisse);
   if (n > k) n = k;

@@ -54,7 +54,10 @@ bool Calc_Gruppendehnungen_Zweiachsig(KernZweiachsig* K, const ErgebnisZweiachsi
 
 // The group totals before the checks and, with `pruefen`, the
 // serviceability checks after the bending design (or alone): 0, or the
-// phase code of a failed check.
+// phase code of a failed check.  A check left without any reinforcement
+// whose section cracks under a row of its loads is not carried out (-5.0
+// as its first group's additional area, the reason in `riss_gerissen`,
+// `ermued_gerissen` or `spann_gerissen`); the later checks do not run.
 int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen);
 // Totals of the groups after the checks; false when a check failed (its
 // groups show -1.0).

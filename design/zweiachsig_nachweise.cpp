@@ -3,6 +3,7 @@
 // group totals after them.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "design/zweiachsig_kern_daten.h"
 #include "design/zweiachsig_nachweislasten.h"
@@ -14,6 +15,62 @@
 namespace {
 
 constexpr double NICHT_GELAUFEN = -5.0;
+
+// Whether a check is left without any reinforcement (every area below
+// 0.001 cm², or a failure code in the first one).
+bool Ohne_Bewehrung(const double* A, int ng) {
+  if (ng > 0 && A[0] < 0.0) return false;
+  for (int j = 0; j < ng; ++j)
+    if (A[j] >= 0.001) return false;
+  return true;
+}
+
+// A check whose section has no reinforcement cannot show that it holds once
+// the section cracks under one of its rows: nothing carries the tension of
+// the crack.  The section cracks when its largest concrete tensile stress
+// on the uncracked section (linear-elastic concrete, no steel) exceeds
+// f_ctm.  Rows: N, M_y, M_z of the check's own block as they stand, of the
+// design loads plus the restraint part in a checks-only run (restraint
+// factor above 0.001), times `anteil`.  Then the check is not carried out:
+// `g` names the row, A[0] takes -5.0.  The concrete groups get their law back.
+void Pruefe_Gerissen_Ohne_Bewehrung(KernZweiachsig* K, const LastblockZweiachsig* zeilen, bool eigene, double anteil,
+                                    double* A, OhneBewehrungGerissenZweiachsig* g) {
+  BauteilZweiachsig* b = K->b;
+  const NachweisparameterZweiachsig& p = b->parameter;
+  const MaterialRecord& m = b->material;
+  const int n = Get_Lastzeilen_Anzahl_Zweiachsig(zeilen);
+  const Querschnittsgruppe* rand =
+      b->gruppe_berandung >= 0 && b->gruppe_berandung < 56 ? K->tabelle[b->gruppe_berandung] : nullptr;
+  Querschnitt* q = Get_Aktueller_Querschnitt();
+  if (!Ohne_Bewehrung(A, K->ng) || n <= 0 || !rand || !q || m.Anzahl_Beton < 1 || !m.Betoneintraege) return;
+  const double fctm = m.Betoneintraege[0].f_ctm;
+  const int extra = K->ende >= 0 ? 1 : 0;
+  double gesetz[ANZAHL_LINIENPARAMETER], linear[ANZAHL_LINIENPARAMETER];
+  Get_Gruppe_Werkstoffwerte(rand, gesetz);
+  Get_Zustand1_Gesetz_Zweiachsig(m, gesetz, linear);
+  Set_Betongruppen_Zweiachsig(b, K->tabelle, K->n_auss, extra, linear);
+  Set_Gruppenfaktoren_Zweiachsig(b, K->tabelle, K->ng, A, 1.0, true);
+  PunktspannungenZweiachsig P;
+  for (int r = 0; r < n && !g->gerissen; ++r) {
+    const LastzeileZweiachsig& l = zeilen->zeilen[r];
+    double zeile[3] = {l.n, l.m_y, l.m_z};
+    if (!eigene && p.rechenmodus == 4 && l.faktor_zwang > 0.001)
+      zeile[0] += l.n_zwang, zeile[1] += l.m_y_zwang, zeile[2] += l.m_z_zwang;
+    for (double& w : zeile) w *= anteil;
+    if (Null_Kraefte_Zweiachsig(zeile[0], zeile[1], zeile[2])) continue;
+    Querschnittszustand z{};
+    Dehnungsebene e{};
+    double sigma = std::numeric_limits<double>::quiet_NaN();
+    if (Calc_Zustand_Zeile_Zweiachsig(q, rand, zeile, &z, &e) &&
+        Calc_Punktspannungen_Zweiachsig(b, q, K->tabelle, K->n_auss, extra, K->ng, e, &P) && !P.beton.empty())
+      sigma = *std::max_element(P.beton.begin(), P.beton.end()) * 0.001;
+    // without an uncracked state the concrete strains exceed the linear range
+    if (std::isnan(sigma) || sigma > fctm) *g = OhneBewehrungGerissenZweiachsig{1, r, sigma, fctm};
+  }
+  Set_Betongruppen_Zweiachsig(b, K->tabelle, K->n_auss, extra, gesetz);
+  Set_Gruppenfaktoren_Zweiachsig(b, K->tabelle, K->ng, A, 1.0, false);
+  if (g->gerissen) A[0] = NICHT_GELAUFEN;
+}
 
 }  // namespace
 
@@ -61,6 +118,11 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
     Querschnittszustand z{};
     ergebnis = Calc_Rissnachweis_Zweiachsig(b, &p.riss_lasten, K->n_auss, extra, K->tabelle, A, zwang, nach_last,
                                             zeile, &z);
+    if (!ergebnis && b->riss.ermittelt) {
+      const bool eigene = p.riss_status == 2;
+      Pruefe_Gerissen_Ohne_Bewehrung(K, eigene ? &p.riss_lasten : &b->lasten, eigene,
+                                     eigene ? 1.0 : Gebrauchslastanteil_Riss_Zweiachsig, A, &b->riss_gerissen);
+    }
     for (int j = 0; j < ng && !ergebnis && !ende; ++j) {
       G[j].Riss_1 = zwang[j];
       G[j].Riss_2 = nach_last[j];
@@ -81,6 +143,10 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
     double zeile[3];
     Querschnittszustand z{};
     ergebnis = Calc_Ermuedungsnachweis_Zweiachsig(b, &p.ermued_lasten, K->n_auss, extra, K->tabelle, A, zeile, &z);
+    if (!ergebnis) {
+      const bool eigene = p.ermued_status == 2;
+      Pruefe_Gerissen_Ohne_Bewehrung(K, eigene ? &p.ermued_lasten : &b->lasten, eigene, 1.0, A, &b->ermued_gerissen);
+    }
     for (int j = 0; j < ng && !ergebnis && !ende; ++j) {
       if (A[j] >= 0.0) {
         G[j].As_Zusatz_Ermuedung = std::max(0.0, A[j] - G[j].As_Biegung - G[j].As_Zusatz_Riss);
@@ -140,6 +206,7 @@ int Calc_Nachweise_Zweiachsig(KernZweiachsig* K, bool pruefen) {
       if (!nochmal) break;
       ++wiederholung;
     }
+    if (!ende) Pruefe_Gerissen_Ohne_Bewehrung(K, block, block != &b->lasten, 1.0, A, &b->spann_gerissen);
     for (int j = 0; j < ng && !ende; ++j) {
       if (A[j] < 0.0) {
         G[0].As_Zusatz_Spannung = A[j];

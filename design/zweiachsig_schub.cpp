@@ -170,7 +170,13 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
     }
     int w[2] = {0, 0};
     Schubbemessungsdaten sd[2];
-    auto fuelle = [&](Schubbemessungsdaten& s, const Richtung& R, double M, double V, double T, double A_sl) {
+    // V is the shear force of the run (design and reference value); V_h and
+    // V_b are its components along the height and along the width of the
+    // run's rectangle.  Only the resultant run has both: a direction's run
+    // passes its own force alone, as a second component would make the design
+    // take the rectangle as loaded in both directions.
+    auto fuelle = [&](Schubbemessungsdaten& s, const Richtung& R, double M, double V, double V_h, double V_b, double T,
+                      double A_sl) {
       Init_Schubbemessung(&s);
       s.art = SCHUB_RECHTECK;
       s.material = &m;
@@ -183,7 +189,9 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       s.c_u = R.c_u;
       s.N = zl.n;
       s.M = M;
-      s.V = s.V_red = s.V_2 = V;
+      s.V_red = V;
+      s.V = V_h;
+      s.V_2 = V_b;
       s.T = T;
       s.z_s = R.h / 2.0;
       s.A_c = K->neu ? K->A_c * 1e4 : R.b_w * R.h;
@@ -214,7 +222,7 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
       const double V = std::hypot(zl.v_y, zl.v_z);
       const double A_sl = p.schub_asl > 0.001 ? p.schub_asl : Zugbewehrung(K, e, zl.n, zl.m_y, zl.m_z);
       Init_Schubbemessung(&sd[0]);
-      w[1] = fuelle(sd[1], R, std::hypot(zl.m_y, zl.m_z), V, zl.t, A_sl);
+      w[1] = fuelle(sd[1], R, std::hypot(zl.m_y, zl.m_z), V, zl.v_z, zl.v_y, zl.t, A_sl);
       Kopiere(sd[1], K->neu, V, e.Schub_2);
       e.Schub_Status_2 = sd[1].bereich[0];
       e.Status |= EZ_RESULTIERENDE_QUERKRAFT;
@@ -226,7 +234,7 @@ void Calc_Schub_Zweiachsig(KernZweiachsig* K) {
         const bool t_in_2 = std::fabs(zl.v_z) < 0.001 && std::fabs(zl.v_y) >= 0.001;
         const double T = (r2 == 2) == t_in_2 ? zl.t : 0.0;
         const Richtung R = Tiefe(K, e, q, r2, M, M_ander, p);
-        w[r2 - 1] = fuelle(sd[r2 - 1], R, M, V, T, r2 == 1 ? A1 : A2);
+        w[r2 - 1] = fuelle(sd[r2 - 1], R, M, V, V, 0.0, T, r2 == 1 ? A1 : A2);
         Kopiere(sd[r2 - 1], K->neu, V, r2 == 1 ? e.Schub_1 : e.Schub_2);
         (r2 == 1 ? e.Schub_Status_1 : e.Schub_Status_2) = sd[r2 - 1].bereich[0];
       }

@@ -203,6 +203,16 @@ TEST(GoldenZweiachsig, TAndISectionsWithShear) {
                                                         : "   h\316\\u\316r = 15.0 cm   b\316\\u\316r = 60.0 cm\n"))
         << s;
     EXPECT_TRUE(Hat(s, "Längsbewehrung:    erf A\316\\s\316r\316b " + Werte(b, Biegung))) << s;
+    // Each direction is designed for its own shear force (EN 1992-1-1
+    // 6.2.3(3), f_ywd = 434.78, nu_1 f_cd = 0.528 * 20 N/mm², cot theta = 2.5):
+    // V_z = 150 kN on the web 30 cm, z = 0.9 d = 0.9 * 55 = 49.5 cm:
+    // a_sw = 0.150 / (0.495 * 434.78 * 2.5) = 2.79 cm²/m, V_Rd,max = 0.30 *
+    // 0.495 * 0.528 * 20 / 2.9 = 540.74 kN; V_y = 20 kN across the depth 60
+    // cm, z = 0.9 * (30 - 5) = 22.5 cm: V_Rd,max = 0.60 * 0.225 * 0.528 * 20 /
+    // 2.9 = 491.59 kN.
+    EXPECT_TRUE(Hat(s, "  1  ---    20.00  150.00  22.5 ")) << s;
+    EXPECT_TRUE(Hat(s, "  21.8  491.59  49.5 ")) << s;
+    EXPECT_TRUE(Hat(s, "  21.8  540.74   2.79   \n")) << s;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "design/bemessung_einachsig.h"
+#include "design/rissnachweis_kern.h"
 #include "design/tests/bemessung_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "design/zweiachsig_kern_daten.h"
@@ -553,6 +554,79 @@ TEST(ZweiachsigSchub, ResultantShearDesignAndDirections) {
   }
 }
 
+// Shear on a 30/60 rectangle (EN 1992-1-1, C30/37, B500B, corner bars at
+// 5 cm, d = 55 cm) against EN 1992-1-1 6.2.3(3) and against the uniaxial
+// beam of the same section and loads.  Recommended values: f_cd = 1.0 * 30 /
+// 1.5 = 20, f_ywd = 500 / 1.15 = 434.78 N/mm², alpha_cw = 1, nu_1 = 0.6 (1 -
+// 30/250) = 0.528, cot theta = 2.5 (theta = 21.8 deg), so that
+//   a_sw = V_Ed / (z f_ywd cot theta),  V_Rd,max = b_w z nu_1 f_cd / (cot + tan).
+// A direction's run carries its own shear force only (a second component
+// made the design take the rectangle as sheared in both directions: for
+// V_z = 200 kN a_sw = 5.79 instead of 3.72 and V_Rd,max = 475 instead of
+// 541 kN).
+//  - M_y = 150, V_z = 200, directions: z = 0.9 d = 49.5 cm; a_sw = 0.200 /
+//    (0.495 * 434.78 * 2.5) = 3.717 cm²/m; V_Rd,max = 0.30 * 0.495 * 0.528 *
+//    20 / 2.9 = 540.74 kN.  The uniaxial beam takes the lever arm of its
+//    bending design (z = 52.5 cm) where the biaxial directions take 0.9 d:
+//    a_sw z and V_Rd,max / z agree, V_Rd,ct is the same.
+//  - M_y = 0, V_z = 200: no bending, the section counts as compressed, z =
+//    2/3 h = 40 cm in both engines: a_sw = 0.200 / (0.40 * 434.78 * 2.5) =
+//    4.600 cm²/m, V_Rd,max = 0.30 * 0.40 * 0.528 * 20 / 2.9 = 436.97 kN.
+//  - M_y = 150, V_z = 200, resultant design: the lever arm of the bending
+//    plane, as the uniaxial beam (its mode 1 likewise): the same a_sw, V_Rd,ct
+//    and V_Rd,max.
+//  - M_y = 150, V_z = 200, V_y = 100, resultant design: V_Ed = sqrt(200² +
+//    100²) = 223.61 kN on the rectangle sheared in both directions: n = h /
+//    b_w = 2, q = 100 / 200 * 2 = 1, k_v = 1 + 2/3 = 1.667, b_v = b_w, k_a =
+//    (2 / sqrt(0.5² + 1) - 1) + 1 = 1.789; a_sw = k_a V_Ed / (z f_ywd cot
+//    theta), V_Rd,max = b_w z nu_1 f_cd / (cot + tan) / k_v.
+TEST(ZweiachsigSchub, ShearDesignAgainstHandValuesAndTheUniaxialBeam) {
+  constexpr double fywd = 500.0 / 1.15, cot = 2.5, nu1_fcd = 0.528 * 20.0;
+  struct Fall {
+    int modus;  // 1: resultant design (and the uniaxial beam's mode 1)
+    double My, Vy, k_a, k_v;
+  } faelle[] = {{0, 150, 0, 1, 1}, {0, 0, 0, 1, 1}, {1, 150, 0, 1, 1}, {1, 150, 100, 1.78885, 5.0 / 3.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "mode " << f.modus << " M_y " << f.My << " V_y " << f.Vy);
+    Bauteil t(Norm::EC2);
+    t.Rechteck(60, 30, 5);
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    p.schub_status = 1;
+    p.schub_stahl = 9;
+    p.schub_nachweistyp = f.modus;
+    p.rang_modus = 1;
+    t.Zeile(1.0, 0, f.My, 0, f.Vy, 200, 0);
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const ErgebnisZweiachsig& e = t.E(0);
+    ASSERT_EQ((e.Status & EZ_RESULTIERENDE_QUERKRAFT) != 0, f.modus == 1);
+    // by index: packed record
+    const double* s = f.modus == 1 ? e.Schub_2 : e.Schub_1;
+    const double z = s[6], V = std::hypot(f.Vy, 200.0);
+    if (f.modus == 0) {
+      EXPECT_NEAR(z, f.My != 0.0 ? 0.9 * 55.0 : 2.0 / 3.0 * 60.0, 1e-9);
+    }
+    EXPECT_NEAR(double{e.Schub_Summe}, f.k_a * V * 10.0 / (z * 0.01 * fywd * cot), 0.001);
+    EXPECT_NEAR(s[4], 0.30 * z * 0.01 * nu1_fcd * 1000.0 / (cot + 1.0 / cot) / f.k_v, 0.01);
+    if (f.Vy != 0.0) continue;
+    bem_test::Bauteil u(BAUTEIL_RECHTECK, bem_test::Norm::EC2);
+    u.Rechteck(60, 30, 5, 5);
+    NachweisparameterEinachsig& q = u.b->parameter;
+    q.schub_status = 1;
+    q.schub_alpha = 90;
+    q.schub_stahl = STAHL_BST500B;
+    q.schub_nachweistyp = f.modus;
+    u.Zeile(1.0, 0, f.My, 200);
+    ASSERT_EQ(u.Rechnen(), 0) << u.fehlertext;
+    const ErgebnisEinachsig& g = u.E(0);
+    EXPECT_NEAR(double{e.Schub_Summe} * z, g.asbue[0] * g.z, 0.01);
+    EXPECT_NEAR(s[4] / z, g.V_Rdmax / g.z, 0.001);
+    EXPECT_NEAR(s[1], g.V_Rdct[0], 0.01);
+    if (f.modus == 1 || f.My == 0.0) {
+      EXPECT_NEAR(z, g.z, 0.001);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1027,6 +1101,90 @@ TEST(ZweiachsigErmuedung, OneRowAndCompressedRows) {
   const double* w = c.b->spannungsergebnis[0].werte;
   EXPECT_NEAR(w[4], NadSeite_aktuell->gamma_f_fat * c.Stahl(150), 0.002 * c.Stahl(150));
   EXPECT_LT(w[5], 0.0);  // compression in the bottom bars under the first row
+}
+
+}  // namespace
+
+namespace {
+
+// A column 40/40 (EN 1992-1-1, C30/37, corner groups Ø16 up to 20 cm², no
+// minimum reinforcement) whose design row N = -1000, M_y = 100, M_z = 50
+// needs no steel, checked under its own rows of N = -700 kN.  On the
+// uncracked section (A = 0.16 m², W = 0.4³/6 = 0.010667 m³) the tension
+// corner has sigma = -700/0.16 + (M_y + M_z)/W:
+//   M_y = 70, M_z = 35: -4.375 + 105/0.010667/1000 = 5.47 N/mm² > f_ctm = 2.90
+//   (0.3 * 30^(2/3)): the section cracks, and nothing carries the tension of
+//   the crack, so no check can show that it holds: the first check that
+//   meets it is not carried out (-5.0, the row and the stress named), the
+//   later ones do not run, and there is no total.
+//   M_y = 40, M_z = 20: -4.375 + 60/0.010667/1000 = 1.25 N/mm² < f_ctm: the
+//   section stays uncracked and needs no steel.
+// With a bending restraint the crack check's minimum reinforcement A_s,min
+// = k_c k f_ct,eff A_ct / sigma_s (EN 1992-1-1 7.3.2) reinforces the section
+// and the checks are carried out with it.
+TEST(ZweiachsigNachweise, ACrackedSectionWithoutReinforcementIsNotMet) {
+  struct Fall {
+    const char* name;
+    bool riss, ermued, spann;
+    int zwang;  // restraint kind of the crack check
+    double My, Mz;
+    int gerissen;  // the check found cracked: 0 crack, 1 fatigue, 2 stress, -1 none
+  } faelle[] = {
+      {"all three", true, true, true, RISS_KEIN_ZWANG, 70, 35, 0},
+      {"fatigue and stress", false, true, true, RISS_KEIN_ZWANG, 70, 35, 1},
+      {"stress only", false, false, true, RISS_KEIN_ZWANG, 70, 35, 2},
+      {"uncracked", true, true, true, RISS_KEIN_ZWANG, 40, 20, -1},
+      {"bending restraint", true, true, true, RISS_BIEGEZWANG, 70, 35, -1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Bauteil t(Norm::EC2);
+    t.Stuetze_Ohne_Mindestbewehrung();
+    NachweisparameterZweiachsig& p = t.b->parameter;
+    const zw_test::Kraefte last{-700, f.My, f.Mz}, zentrisch{-700, 0, 0};
+    if (f.riss) {
+      p.riss_status = 2, p.riss_verfahren = RISS_GRENZDURCHMESSER, p.riss_wk = 0.3, p.riss_kzt = 1.0, p.riss_merker = 1;
+      p.riss_art = f.zwang;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.riss_lasten, {last}));
+    }
+    if (f.ermued) {
+      p.ermued_status = 2, p.ermued_stahl = p.ermued_beton = p.ermued_merker = 1;
+      p.ermued_dsigma_rsk = 162.5, p.ermued_gamma_s = 1.15, p.ermued_gamma_c = 1.5;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.ermued_lasten, {last, zentrisch}));
+    }
+    if (f.spann) {
+      p.spann_status = 2, p.spann_stahl = p.spann_beton = p.spann_merker = 1;
+      p.spann_stahl_grenze = 400, p.spann_beton_grenze = 18;
+      ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.spann_lasten, {last}));
+    }
+    ASSERT_EQ(t.Rechnen(), 0) << t.text;
+    const BauteilZweiachsig* b = t.b;
+    const GruppenergebnisZweiachsig* G = b->gruppenergebnis;
+    for (int j = 0; j < 4; ++j) ASSERT_LT(G[j].As_Biegung, 0.001) << j;
+    const OhneBewehrungGerissenZweiachsig* g[3] = {&b->riss_gerissen, &b->ermued_gerissen, &b->spann_gerissen};
+    const double zusatz[3] = {G[0].As_Zusatz_Riss, G[0].As_Zusatz_Ermuedung, G[0].As_Zusatz_Spannung};
+    const bool an[3] = {f.riss, f.ermued, f.spann};
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(g[k]->gerissen, k == f.gerissen ? 1 : 0);
+      // the check that found it and every later one that is on: not carried out
+      EXPECT_EQ(zusatz[k] == -5.0, f.gerissen >= 0 && k >= f.gerissen && an[k]);
+    }
+    if (f.gerissen >= 0) {
+      EXPECT_EQ(g[f.gerissen]->zeile, 0);
+      EXPECT_NEAR(g[f.gerissen]->sigma_ct, -700.0 / 0.16 * 0.001 + 105.0 / (0.4 * 0.4 * 0.4 / 6.0) * 0.001, 0.01);
+      EXPECT_NEAR(g[f.gerissen]->f_ctm, 0.3 * std::pow(30.0, 2.0 / 3.0), 0.005);
+      EXPECT_EQ(G[0].As_Gesamt, -1.0);
+    } else if (f.zwang == RISS_BIEGEZWANG) {
+      for (int j = 0; j < 4; ++j) {
+        EXPECT_GT(double{G[j].Riss_1}, 1.0) << j;
+        EXPECT_NEAR(G[j].As_Zusatz_Riss, G[j].Riss_1, 0.001) << j;
+        EXPECT_NEAR(G[j].As_Gesamt, G[j].Riss_1, 0.001) << j;
+      }
+    } else {
+      for (int j = 0; j < 4; ++j) EXPECT_LT(G[j].As_Gesamt, 0.001) << j;
+    }
+  }
 }
 
 }  // namespace

@@ -98,6 +98,15 @@ struct Bauteil {
     Calc_Material_Kennwerte(&b->material);
     b->parameter.rechenmodus = 4;
   }
+  // A column 40/40 (corner groups Ø16 at 5 cm, rank 1, up to 20 cm² each,
+  // no minimum reinforcement) with one design row N = -1000, M_y = 100, M_z
+  // = 50 that needs no bending steel.
+  void Stuetze_Ohne_Mindestbewehrung() {
+    Rechteck(40, 40, 5);
+    b->variante = 1;
+    for (int j = 0; j < 4; ++j) b->parameter.gruppen[j] = {1, 0.0, 20.0, 1.0, 16.0, 0.0};
+    Zeile(1.0, -1000, 100, 50);
+  }
   void Zeile(double faktor, double N, double My, double Mz, double Vy = 0, double Vz = 0, double T = 0) {
     LastblockZweiachsig& L = b->lasten;
     LastzeileZweiachsig* neu = nullptr;
@@ -149,6 +158,17 @@ inline Querschnitt* Umriss(const double* y, const double* z, int n, Spannungsdeh
 struct Kraefte {
   double N, My, Mz;
 };
+
+// The rows of a check's own block (factor 1.0), replacing those it had;
+// false when they cannot be allocated.
+inline bool Setze_Pruefzeilen(LastblockZweiachsig& l, const std::vector<Kraefte>& zeilen) {
+  Free_Lastblock_Zweiachsig(&l);
+  const int n = static_cast<int>(zeilen.size());
+  if (Alloc_Lastzeilen_Zweiachsig(&l.zeilen, n) != -1) return false;
+  l.n = n;
+  for (int i = 0; i < n; ++i) l.zeilen[i] = {1.0, zeilen[i].N, zeilen[i].My, zeilen[i].Mz, 0, 0, 0, 0, 1.0, 0, 0, 0};
+  return true;
+}
 
 // N, M_y, M_z that the areas of row i carry in its final strain plane, on
 // a section built anew: the check that the design found an equilibrium.

@@ -273,3 +273,65 @@ TEST_F(DrevoZweiachsigBericht, ShearSteelOfTheOldCodeIsRefusedUnderEn)
         << oli;
     EXPECT_EQ(oli.find("Materialgüte BSt 220/340"), std::string::npos);
 }
+
+// A column 40/40 (EN 1992-1-1, C30/37, no minimum reinforcement) whose design
+// row needs no bending steel, checked under own rows of N = -700 kN.  On the
+// uncracked section the tension corner has -700/0.16 + (M_y + M_z)/0.010667:
+// with M_y = 70, M_z = 35 it is 5.47 N/mm² > f_ctm = 2.90, the section
+// cracks without any steel to carry the tension, and the first check on
+// says it was not carried out and why; the later ones are not run and no
+// total is given.  Before, each check found stress 0 in every group and read
+// "keine zusätzliche ... Bewehrung !".  With M_y = 40, M_z = 20 (1.25 N/mm²)
+// the section stays uncracked and needs no steel.
+TEST_F(DrevoZweiachsigBericht, ChecksOfACrackedColumnWithoutReinforcementAreNotMet)
+{
+    const std::string grund = "  \316b\210  Nachweis nicht geführt !\n      (ohne Bewehrung gerissen: LF 1, Randzugspannung im Zustand I "
+                              "\314\316\\c\316r = 5.47 > f\316\\ctm\316r = 2.90 N/mm\316/2\316r)\n";
+    struct Fall {
+        bool riss;
+        double My, Mz;
+        const char* vor_grund;  // the heading of the check that names the reason
+        bool gerissen;
+    };
+    const Fall faelle[] = {
+        {true, 70, 35, "   Grenzdurchmesser: d\316\\s\316r = 16/16/16/16 mm\n", true},
+        {false, 70, 35, "   Bewehrung: A\316\\s\316r = 0.0/0.0/0.0/0.0 cm\316/2\316r\n", true},
+        {true, 40, 20, nullptr, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.riss << " " << f.My);
+        zw_test::Bauteil t(zw_test::Norm::EC2);
+        t.Stuetze_Ohne_Mindestbewehrung();
+        NachweisparameterZweiachsig& p = t.b->parameter;
+        const zw_test::Kraefte last{-700, f.My, f.Mz};
+        if (f.riss) {
+            p.riss_status = 2, p.riss_verfahren = 1, p.riss_wk = 0.3, p.riss_art = 2, p.riss_kzt = 1.0;
+            ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.riss_lasten, {last}));
+        }
+        p.ermued_status = 2, p.ermued_stahl = p.ermued_beton = 1;
+        ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.ermued_lasten, {last, {-700, 0, 0}}));
+        p.spann_status = 2, p.spann_stahl = p.spann_beton = 1;
+        p.spann_stahl_faktor = 0.8, p.spann_stahl_grenze = 400, p.spann_beton_faktor = 0.6, p.spann_beton_grenze = 18;
+        ASSERT_TRUE(zw_test::Setze_Pruefzeilen(p.spann_lasten, {last}));
+        Schreibe(t);
+        Lauf r = Start({"B1", "21", "7", "12"}, Ansehen_Und_Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        const std::string oli = Slurp(Oli());
+        EXPECT_EQ(Hat(oli, grund), f.gerissen) << oli;
+        if (f.gerissen) {
+            // in the check that found it, right after the data it started from
+            const size_t vor = oli.find(f.vor_grund), bei = oli.find(grund);
+            ASSERT_NE(vor, std::string::npos) << oli;
+            EXPECT_GT(bei, vor);
+            EXPECT_LT(bei - vor, 150u) << oli;
+            // one reason; the later checks are not run
+            EXPECT_EQ(oli.find("(ohne Bewehrung gerissen"), oli.rfind("(ohne Bewehrung gerissen"));
+            EXPECT_FALSE(Hat(oli, "keine zusätzliche")) << oli;
+            EXPECT_FALSE(Hat(oli, "Gesamtbewehrung")) << oli;
+        } else {
+            EXPECT_TRUE(Hat(oli, "keine zusätzliche Rissbewehrung !")) << oli;
+            EXPECT_TRUE(Hat(oli, "total A\316\\s\316r\316b = 0.0\316b/0.0\316b/0.0\316b/0.0")) << oli;
+        }
+        EXPECT_TRUE(Wohlgeformt());
+    }
+}

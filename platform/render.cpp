@@ -116,19 +116,23 @@ struct Grid {
         if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
-    // A word keeps a blank from a text that stands just after it as well
-    // (a label written after the symbol that follows it: "Betonstahl γs"),
-    // but not from a text of the small font (a symbol written after its
-    // index: "Aso").
-    bool End_Ok(int row, int end, Gap gap) const {
-        if (gap != Gap::Word || end >= static_cast<int>(baseline[row].size())) return true;
+    // What may stand just after it: an element keeps a blank before it from
+    // a word and from a field ("Nachweis für Bewehrung [X]", "[  2] ⌀
+    // [12v]"; a button keeps one after its caption itself); a word keeps one
+    // from a text as well (a label written after
+    // the symbol that follows it: "Betonstahl γs"), but not from a text of
+    // the small font (a symbol written after its index: "Aso").
+    bool End_Ok(int row, int end, bool field, Gap gap) const {
+        if (end >= static_cast<int>(baseline[row].size())) return true;
+        if ((field || gap == Gap::Word) && Element_At(row, end)) return false;
+        if (gap != Gap::Word) return true;
         const int next = baseline[row][end];
-        return next == kFree || next == kElement || next == kField || small[row][end];
+        return next == kFree || small[row][end];
     }
-    int Near(int row, int col, size_t n, bool separate, Gap gap) const {
+    int Near(int row, int col, size_t n, bool separate, Gap gap, bool field = false) const {
         for (int d : {0, -1, 1, -2, 2, -3, 3})
             if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap) &&
-                End_Ok(row, col + d + static_cast<int>(n), gap))
+                End_Ok(row, col + d + static_cast<int>(n), field, gap))
                 return col + d;
         return -1;
     }
@@ -184,12 +188,12 @@ struct Grid {
         // A button or switch keeps a blank after its caption as well: the
         // text that stands there is no part of it.
         const size_t room = text.size() + (separate && !field ? 1 : 0);
-        int at = Near(row, col, room, separate, gap);
+        int at = Near(row, col, room, separate, gap, field);
         bool ruled = false;
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
             if (other != row) {
-                const int there = Near(other, col, room, separate, gap);
+                const int there = Near(other, col, room, separate, gap, field);
                 if (there >= 0) {
                     row = other;
                     at = there;
@@ -203,7 +207,8 @@ struct Grid {
             if (ruled) text = "| " + text;
             at = col + 1;
             while (!(Free(row, at - 1) && Fits(row, at, text.size() + 1))) ++at;
-            if (Passes_Later(row, col, at, top)) at = Make_Room(row, col, text.size());
+            if (Passes_Later(row, col, at, top))
+                at = Make_Room(row, col, text.size(), separate ? Gap::None : gap, text.find(' ') == std::string::npos);
         }
         std::string& cellsRow = cells[row];
         if (static_cast<int>(cellsRow.size()) < at + static_cast<int>(text.size()))
@@ -237,15 +242,22 @@ struct Grid {
         }
         return false;
     }
-    int Make_Room(int row, int col, size_t n) {
+    // What moves on moves whole: from the first text or element after what
+    // stands left of it, so that a field is never parted from its brackets
+    // ("[10v] ⌀      / [ 72]", not "[10v][⌀      /  72]").
+    int Make_Room(int row, int col, size_t n, Gap gap, bool word) {
         const int size = static_cast<int>(cells[row].size());
         int last = -2, first = size;
         for (int c = 0; c < size; ++c) {
             if (Free(row, c)) continue;
             if (anchor[row][c].col <= col) last = c;
         }
-        const int at = std::max(col, last + 2);
-        for (int c = at; c < size; ++c)
+        // A unit (one word drawn over the field's cells or just after them)
+        // follows its field's bracket.
+        const bool unit = gap == Gap::Word && word && Field_End_At(row, last) && col >= anchor[row][last].col &&
+                          col <= last + 1;
+        const int at = std::max(col, last + (unit ? 1 : 2));
+        for (int c = std::max(0, last + 1); c < size; ++c)
             if (!Free(row, c)) {
                 first = c;
                 break;

@@ -1043,7 +1043,29 @@ const GridCase kGridCases[] = {
          Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(115, 40, 1, 301, 2, 1, 1, &grid_choice), 0, "12");
          pxText_(169, 52, "= 4.5 cm\375 < 27.6 cm\375", -1);
      },
-     "|  As,v  = [  0]\214[12v] = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+     "|  As,v  = [  0]\214 [12v] = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+    // ... and the stirrup rows of the web opening: the spacing field that the
+    // grid finds among the sign and the slash moves on whole after them,
+    // the diameter list before them (list at 67, sign and slash at 91,
+    // spacing field at 125).
+    {"stirrup row of diameter, sign, slash and spacing",
+     [] {
+         Add_Float_to_PS_(125, 40, 3, "%3.0f", 1, 245, &grid_value);
+         Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(67, 40, 1, 246, 2, 1, 1, &grid_choice), 0, "10");
+         pxText_(14, 52, "a      =", -1);
+         pxText_(22, 56, "sB\201" "1", -1);
+         pxText_(91, 52, "\214      /", -1);
+         pxText_(169, 52, "= 2.18 cm\375/m > 2.17 cm\375/m", -1);
+     },
+     "|  asB\201" "1  = [10v] \214      / [  0] = 2.18 cm\375/m > 2.17 cm\375/m\n", "[\214"},
+    // A check box added before the text left of it keeps a blank from it
+    // (the fatigue sheet: text at 16, box at 181).
+    {"check box after its text",
+     [] {
+         Add_Logical_Button_to_PS_(181, 40, 1, 12, &grid_switch, "", &_CHBOX_BUTTON_LAYOUT);
+         Draw_Funny_Text_to_PS_(16, 52, "Nachweis f\201r Bewehrung", 0x1000, 2);
+     },
+     "|   Nachweis f\201r Bewehrung [ ]\n", "Bewehrung["},
     // A label drawn after the symbol that follows it keeps a blank from it
     // (the partial safety factors of the punching loads: "Betonstahl γs").
     {"label before a symbol drawn first",

@@ -59,7 +59,7 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
     for (const std::string& gezeigt : {r.out, ansicht}) {
         // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required;
         // the count, the sign and the diameter list in the order they stand
-        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2]\xE2\x8C\x80[12v] = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2]\xE2\x8C\x80 [12v] = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
         // the index of each area right after its letter
         for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
             EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
@@ -89,7 +89,7 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
     ASSERT_NE(prozent, std::string::npos) << r.out;
     const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ", prozent);
     ASSERT_NE(cm2, std::string::npos) << r.out;
-    const size_t stab = r.out.find("Aso [ 0]\xE2\x8C\x80[ 6v]", cm2);
+    const size_t stab = r.out.find("Aso [ 0]\xE2\x8C\x80 [ 6v]", cm2);
     ASSERT_NE(stab, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("value=\"\xE2\x8C\x80\" entries=", stab), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", stab), std::string::npos) << r.out;

@@ -319,6 +319,20 @@ std::string One_Line(std::string s) {
     return s;
 }
 
+// The connected text of an element as it reads: its lines in the order
+// they stand (top to bottom, left to right), joined by a blank
+// ("entsprechend der Platte" of a switch with a text of two lines).
+std::string Connected_Text(const Element& e) {
+    if (e.connectedLines.size() < 2) return First_Line(e.connected);
+    std::vector<Element::ConnectedLine> lines = e.connectedLines;
+    std::stable_sort(lines.begin(), lines.end(), [](const Element::ConnectedLine& a, const Element::ConnectedLine& b) {
+        return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
+    });
+    std::string text;
+    for (const Element::ConnectedLine& l : lines) text += (text.empty() ? "" : " ") + First_Line(l.text);
+    return text;
+}
+
 // An item of a scrollable area on its own line under the area, in the
 // look of the grid: [X] switch, (*) alternative, [text] * a chosen choice,
 // [value v] list with its entries, [value] field; inactive ones in ( ) or { }.
@@ -611,6 +625,42 @@ bool Takes_Drawn_Label(const Element& e) {
            e.kind == Kind::Logical || e.kind == Kind::Alternativ;
 }
 
+// The second line of a switch's caption: a text drawn or painted where the
+// caption starts on screen (16 pixels right of the box), one line (9 to 15
+// pixels) below the caption's baseline ("Faktor" with "vorgeben" below it,
+// the two alternatives of the stress sheet).
+struct Zweite_Zeile {
+    const Element* drawn = nullptr;
+    const Painted* painted = nullptr;
+    std::string text;
+};
+
+Zweite_Zeile Caption_Second_Line(const Sheet& s, const Element& e) {
+    Zweite_Zeile found;
+    if ((e.kind != Kind::Logical && e.kind != Kind::Alternativ) || e.activity == 0 || e.stateCaptions ||
+        !e.connected.empty() || e.text.empty())
+        return found;
+    const int x = e.x + 16, base = e.y + 12;
+    auto below = [&](int tx, int ty, const std::string& t) {
+        return t.find_first_not_of(' ') != std::string::npos && std::abs(tx - x) <= 4 && ty - base >= 9 &&
+               ty - base <= 15;
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h);
+            t && t->kind == Kind::DrawText && t->activity != 0 && below(t->x, t->y, t->text)) {
+            found.drawn = t;
+            found.text = First_Line(t->text);
+            return found;
+        }
+    for (const Painted& p : s.painted)
+        if (below(p.x, p.y, p.text)) {
+            found.painted = &p;
+            found.text = First_Line(p.text);
+            return found;
+        }
+    return found;
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
@@ -620,12 +670,14 @@ bool Takes_Drawn_Label(const Element& e) {
 // its tooltip.
 std::string Element_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) {
-        if (!e.connectedPlaced) return First_Line(e.connected);
+        if (!e.connectedPlaced || e.connectedLines.size() > 1) return Connected_Text(e);
         const Schrift own{e.connectedX, e.connectedY, 0, First_Line(e.connected), 0x1000, nullptr, &e};
         return Label_Texts(s, &own).front().text;
     }
-    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty())
-        return First_Line(Own_Text(e));
+    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty()) {
+        const std::string second = Caption_Second_Line(s, e).text;
+        return First_Line(Own_Text(e)) + (second.empty() ? "" : " " + second);
+    }
     if (!Takes_Drawn_Label(e)) return "";
     // Drawn texts and painted texts alike: anchor x and baseline y; an index
     // written into its symbol labels nothing of its own.
@@ -649,7 +701,8 @@ std::string Element_Label(const Sheet& s, const Element& e) {
 std::string Element_Old_Label(const Sheet& s, const Element& e) {
     std::string old;
     if (!e.connected.empty()) old = First_Line(e.connected);
-    else if (Takes_Drawn_Label(e) && e.kind != Kind::Logical && e.kind != Kind::Alternativ)
+    else if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) old = First_Line(Own_Text(e));
+    else if (Takes_Drawn_Label(e))
         if (const std::string* t = Drawn_Label(s, e)) old = First_Line(*t);
     return old == Element_Label(s, e) ? std::string() : old;
 }
@@ -685,20 +738,36 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         return false;
     };
+    // The second lines of switch captions go with their captions.
+    std::vector<std::pair<const Element*, Zweite_Zeile>> zweite;
+    for (int h : s.elements)
+        if (const Element* e = Find(h))
+            if (Zweite_Zeile z = Caption_Second_Line(s, *e); z.drawn || z.painted) zweite.emplace_back(e, z);
+    auto second_line = [&](const Element* e, const Painted* p) {
+        return std::any_of(zweite.begin(), zweite.end(), [&](const auto& z) {
+            return (e && z.second.drawn == e) || (p && z.second.painted == p);
+        });
+    };
+    auto caption_end = [&](const Element* e) {
+        for (const auto& z : zweite)
+            if (z.first == e) return " " + z.second.text;
+        return std::string();
+    };
     // The texts of the grid, painted ones first, then the drawn ones in the
-    // order of adding; the bold copies and tab captions are left out.
+    // order of adding; the bold copies, tab captions and second lines of
+    // switch captions are left out.
     std::vector<Schrift> texte;
     std::vector<Painted> drawn;
     drawn.reserve(s.elements.size());
     for (const Painted& p : s.painted) {
-        if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text)) continue;
+        if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text) || second_line(nullptr, &p)) continue;
         written.push_back(&p);
         texte.push_back({p.x, p.y, col(p.x), First_Line(p.text), p.font, &p, nullptr});
     }
     for (int h : s.elements) {
         const Element* e = Find(h);
         if (!e || e->activity == 0 || e->kind != Kind::DrawText) continue;
-        if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text)) continue;
+        if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text) || second_line(e, nullptr)) continue;
         drawn.push_back({e->x, e->y, e->text, 0, e->font});
         written.push_back(&drawn.back());
         texte.push_back({e->x, e->y, col(e->x), First_Line(e->text), e->font, nullptr, e});
@@ -764,10 +833,12 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (e->kind == Kind::DrawText && !(text = drawn_text(e))) continue;
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
-        // The connected text of a field or button stands where it was put.
+        // The connected text of a field or button stands where it was put,
+        // each of its lines.
         if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
-            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY,
-                  Gap::Word);
+            for (const Element::ConnectedLine& l : e->connectedLines)
+                g.Put(col(e->connectedX + l.dx), row(e->connectedY + l.dy - 12), First_Line(l.text), false,
+                      e->connectedY + l.dy, Gap::Word);
         g.element_top = e->y;
         switch (e->kind) {
         case Kind::DrawText: {
@@ -792,13 +863,14 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 break;
             }
             g.Put(col(e->x), row(e->y),
-                  open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  open + (e->ival && *e->ival ? "X" : " ") + close + " " +
+                      (e->connected.empty() ? First_Line(e->text) + caption_end(e) : Connected_Text(*e)),
                   true);
             break;
         case Kind::Alternativ:
             g.Put(col(e->x), row(e->y),
-                  std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") +
-                      (on ? ")" : "}") + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") + (on ? ")" : "}") +
+                      " " + (e->connected.empty() ? First_Line(e->text) + caption_end(e) : Connected_Text(*e)),
                   true);
             break;
         case Kind::Float:

@@ -219,6 +219,55 @@ TEST_F(SheetTest, CheckBoxIsNamedByTheTextLeftOfIt) {
         << t;
 }
 
+// A switch with a connected text of two lines (the socket sheet's
+// "entsprechend" / "der Platte" left of its picture switch) shows both, in
+// the order of their lines, and is named by them; the line put last, which
+// alone named it before, names it still. A text put again at the place of
+// one takes its place.
+TEST_F(SheetTest, SwitchShowsAllLinesOfItsConnectedText) {
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "first line put again" : "two lines");
+        Orvi_Test_Reset_();
+        int platte = 0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "KOECHER", 5, 1);
+        const int sw = Add_Logical_Button_to_PS_(299, 40, 1, 0, &platte, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+        Add_Aligned_Connected_Text_to_Button_of_PS_(sw, 237, 37, "entsprechend", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        Add_Aligned_Connected_Text_to_Button_of_PS_(sw, 237, 52, "der Platte", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        if (neu) Add_Connected_Text_to_Button_of_PS_(sw, 237, 37, "wie bei", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_(neu ? "press \"wie bei der\"\npress 1\n"
+                                  : "press \"entsprechend der Platte\"\npress \"der Platte\"\n"
+                                    "press \"entsprechend\"\npress 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        EXPECT_EQ(platte, 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        const std::string text = neu ? "wie bei der Platte" : "entsprechend der Platte";
+        EXPECT_NE(t.find("[ ] " + text + "\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("#1 logical code=0 active value=\"0\" label=\"" + text + "\""), std::string::npos) << t;
+        EXPECT_EQ(neu, t.find("entsprechend") == std::string::npos) << t;
+    }
+}
+
+// An alternative whose caption has a second line below it is named by both
+// lines, and by its own text as before.
+TEST_F(SheetTest, AlternativeIsNamedByItsCaptionOfTwoLines) {
+    int modus = 1;
+    Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "SPANNUNG", 5, 1);
+    Add_Alternativ_Button_to_PS_(83, 40, 1, 0, 1, 1, "Faktor", &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Alternativ_Button_to_PS_(183, 40, 1, 0, 1, 2, "Spannung", &_RADIO_BUTTON_LAYOUT, &modus);
+    Draw_Funny_Text_to_PS_(99, 64, "vorgeben", 0x1002, 2);
+    Draw_Funny_Text_to_PS_(199, 64, "vorgeben", 0x1002, 2);
+    Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("press \"Spannung vorgeben\"\ndump\npress \"Faktor\"\npress \"Spannung\"\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(modus, 2);
+    const std::string t = Transcript();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    EXPECT_NE(t.find("#2 alternative code=0 active value=\"1\" label=\"Spannung vorgeben\""), std::string::npos) << t;
+    EXPECT_NE(t.find("|           (*) Faktor vorgeben ( ) Spannung vorgeben\n|"), std::string::npos) << t;
+}
+
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
     int a = 0, b = 1, c = 0, r = 0;
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
@@ -1058,6 +1107,17 @@ const GridCase kGridCases[] = {
          pxText_(169, 52, "= 2.18 cm\375/m > 2.17 cm\375/m", -1);
      },
      "|  asB\201" "1  = [10v] \214      / [  0] = 2.18 cm\375/m > 2.17 cm\375/m\n", "[\214"},
+    // The second line of a switch's caption, a text drawn below where the
+    // caption starts, goes with its caption (the limits of the stress sheet:
+    // "Faktor" and "Spannung" with "vorgeben" 12 pixels below each).
+    {"two-line captions of two alternatives",
+     [] {
+         Add_Alternativ_Button_to_PS_(83, 40, 1, 82, 1, 1, "Faktor", &_RADIO_BUTTON_LAYOUT, &grid_choice);
+         Add_Alternativ_Button_to_PS_(183, 40, 1, 86, 1, 2, "Spannung", &_RADIO_BUTTON_LAYOUT, &grid_choice);
+         Draw_Funny_Text_to_PS_(99, 64, "vorgeben", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(199, 64, "vorgeben", 0x1002, 2);
+     },
+     "|           ( ) Faktor vorgeben ( ) Spannung vorgeben\n", "vorgeben vorgeben"},
     // A check box added before the text left of it keeps a blank from it
     // (the fatigue sheet: text at 16, box at 181).
     {"check box after its text",

@@ -215,7 +215,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 // bars read "As1 = As2 =" with their indices beside the letters, each
 // field on its label's row with its unit after it and named by that row;
 // the column's concrete and steel lists stand each in its own row and are
-// named by it.
+// named by it; the switch of the steel shows both lines of its text
+// ("entsprechend" over "der Platte").
 TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
 {
     programm = DREVOFUND_BINARY;
@@ -248,10 +249,42 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
           // the materials: each list in its row, named by it
           "|   Beton    [C30/37 v] ", "|   Stahl    [BSt 500 S(B)v] ",
           "list code=100010 active value=\"C30/37\"", "label=\"Beton\"",
-          "list code=100110 active value=\"BSt 500 S(B)\"", "label=\"Stahl\""})
+          "list code=100110 active value=\"BSt 500 S(B)\"", "label=\"Stahl\"",
+          // the switch of the steel with both lines of its text, pressed by
+          // the last of them
+          "[ ] entsprechend der Platte\r\n", "logical code=1 active value=\"0\" label=\"entsprechend der Platte\""})
         EXPECT_TRUE(Hat(blatt, zeile)) << zeile << "\n" << blatt;
     EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
     EXPECT_FALSE(Hat(blatt, "Normalbeton")) << blatt;  // the column has no kind list
+}
+
+// The stress sheet of a new beam after DIN 1045 (7.88) at a terminal: each
+// alternative of a limit shows its caption of two lines, "Faktor vorgeben"
+// and "Spannung vorgeben", and is named by it; before, the second lines ran
+// together after the row ("Spannung vorgeben vorgeben") or stood apart on a
+// row of their own.
+TEST_F(ZeichenAmTerminal, TheStressSheetShowsEachAlternativeWithItsCaptionOfTwoLines)
+{
+    std::ofstream(dir / "B1_01.TXT") << "1:Neu\n";
+    Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"Spannungsnachw.\"\n"
+                                                 "press #40\n"
+                                                 "press \"Nachweis f\xC3\xBCr den Beton\"\n"
+                                                 "press #11\n"
+                                                 "press \"Abbruch\"\npress \"Abbruch\"\n"
+                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
+    std::string aus = r.out;
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    const size_t blatt = aus.find("=== SHEET \"SPANNUNGSNACHWEIS\"");
+    ASSERT_NE(blatt, std::string::npos) << aus;
+    const size_t aus_an = aus.find("|           {*} Faktor vorgeben { } Spannung vorgeben\n", blatt);
+    ASSERT_NE(aus_an, std::string::npos) << aus;
+    const size_t an = aus.find("|           (*) Faktor vorgeben ( ) Spannung vorgeben\n", aus_an);
+    ASSERT_NE(an, std::string::npos) << aus;
+    EXPECT_NE(aus.find("|           ( ) Faktor vorgeben (*) Spannung vorgeben\n", an), std::string::npos) << aus;
+    EXPECT_NE(aus.find("alternative code=86 active value=\"0\" label=\"Spannung vorgeben\""), std::string::npos) << aus;
+    EXPECT_FALSE(Hat(aus, "vorgeben vorgeben")) << aus;
+    EXPECT_FALSE(Hat(aus, "|             vorgeben")) << aus;
 }
 
 // The bar choice of drevofund after the computation of the example footing:

@@ -661,6 +661,126 @@ Zweite_Zeile Caption_Second_Line(const Sheet& s, const Element& e) {
     return found;
 }
 
+// What a person operates on a sheet: buttons, switches, fields and lists.
+bool Operated(const Element& e) {
+    switch (e.kind) {
+    case Kind::Button: case Kind::Help: case Kind::Logical: case Kind::Alternativ: case Kind::Float:
+    case Kind::Integer: case Kind::Text: case Kind::Stringlist: return true;
+    default: return false;
+    }
+}
+
+// Whether an element of that kind stands on the element's line between x
+// and the element.
+bool Element_Between(const Sheet& s, const Element& e, int x) {
+    return std::any_of(s.elements.begin(), s.elements.end(), [&](int h) {
+        const Element* o = Find(h);
+        return o && o != &e && o->activity != 0 && Operated(*o) && std::abs(o->y - e.y) <= 9 && o->x > x &&
+               o->x < e.x;
+    });
+}
+
+// A text of signs only, one of them a sign of the symbol font: the
+// diameter sign of a bar row ("\214"), the sign and slash of a stirrup row
+// ("\214      /").
+bool Sign_Only(const std::string& text) {
+    static const std::string kSigns = "\x88\x8C\xF2\xF3\xF7";  // ⇒ ⌀ ≥ ≤ ≈
+    bool sign = false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (kSigns.find(c) != std::string::npos) sign = true;
+        else if (c != ' ' && (u >= 0x80 || std::isalnum(u))) return false;
+    }
+    return sign;
+}
+
+// A text with its runs of blanks read as one blank and none at its ends.
+std::string Collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The name of an element's row: the texts of its line before the first
+// element on it, as the grid shows them (indices joined, the connected
+// texts of its elements among them), without a closing "=" ("As,v  =" reads
+// "As,v").
+std::string Row_Name(const Sheet& s, const Element& e) {
+    int first = e.x;
+    std::vector<Schrift> texte;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o->activity == 0) continue;
+        if (o->kind == Kind::DrawText) {
+            texte.push_back({o->x, o->y, 0, First_Line(o->text), o->font, nullptr, o});
+            continue;
+        }
+        if (!Operated(*o)) continue;
+        if (std::abs(o->y - e.y) <= 9) first = std::min(first, o->x);
+        if (o->connectedPlaced && !o->connected.empty())
+            texte.push_back({o->connectedX, o->connectedY, 0, First_Line(o->connected), 0x1000, nullptr, o});
+    }
+    for (const Painted& p : s.painted) texte.push_back({p.x, p.y, 0, First_Line(p.text), p.font, &p, nullptr});
+    Join_Indices(texte);
+    std::stable_sort(texte.begin(), texte.end(), [](const Schrift& a, const Schrift& b) { return a.x < b.x; });
+    std::string name;
+    for (const Schrift& t : texte)
+        if (!t.joined && std::abs(t.y - 12 - e.y) <= 9 && t.x < first && Holds_Word(t.text) && !Sign_Only(t.text))
+            name += " " + t.text;
+    name = Collapsed(name.empty() ? name : name.substr(1));
+    while (!name.empty() && (name.back() == '=' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+// A sign that labels several elements of a sheet alike names none of them
+// by itself.
+bool Sign_Label_Unique(const Sheet& s, const Element& e, const std::string& sign) {
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o == &e || o->activity == 0 || !Takes_Drawn_Label(*o) || !o->connected.empty()) continue;
+        if (const std::string* t = Drawn_Label(s, *o); t && First_Line(*t) == sign) return false;
+    }
+    return true;
+}
+
+// The head of an element's column: the texts nearest above it that
+// overlap it (the screen font sets about 6 pixels a character), with the
+// line above them when the head has two ("Durch-" over "messer" reads
+// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer").
+std::string Column_Head(const Sheet& s, const Element& e) {
+    const std::vector<Schrift> texte = Label_Texts(s, nullptr);
+    auto over = [&](const Schrift& t) {
+        return !t.joined && Holds_Word(t.text) && t.y <= e.y && t.x <= e.x2 &&
+               t.x + 6 * static_cast<int>(t.text.size()) >= e.x;
+    };
+    const Schrift* unten = nullptr;
+    for (const Schrift& t : texte)
+        if (over(t) && (!unten || t.y > unten->y)) unten = &t;
+    if (!unten) return "";
+    const Schrift* oben = nullptr;
+    for (const Schrift& t : texte)
+        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && (!oben || t.y > oben->y)) oben = &t;
+    const std::string lower = Collapsed(unten->text);
+    if (!oben) return lower;
+    std::string upper = Collapsed(oben->text);
+    if (!upper.empty() && upper.back() == '-') return upper.substr(0, upper.size() - 1) + lower;
+    return upper + " " + lower;
+}
+
+// The text field that begins an element's line: the name of its row in a
+// table of fields (the position name of the bar choice).
+const Element* Row_Field(const Sheet& s, const Element& e) {
+    const Element* first = nullptr;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (o && o->activity != 0 && Operated(*o) && std::abs(o->y - e.y) <= 9 && (!first || o->x < first->x))
+            first = o;
+    }
+    return first && first != &e && first->kind == Kind::Text ? first : nullptr;
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
@@ -686,13 +806,27 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     for (const Schrift& t : texte)
         if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
             best = &t;
+    if (best && Sign_Only(best->text) && !Element_Between(s, e, best->x)) {
+        // A sign names the element with its row: "As,v ⌀", the diameter list
+        // of that bar row among the lists of the other rows.
+        const std::string row = Row_Name(s, e);
+        return row.empty() ? best->text : row + " " + Collapsed(best->text);
+    }
     if (best)
         return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
                    ? best->text
                    : Line_Label(s, e, Texts_Before(s, e), best->text);
     // A field that stands on a drawing with no text beside it is named by
-    // its tooltip.
-    return First_Line(e.comment);
+    // its tooltip; one in a row that a text field names, under a column
+    // head, by that row and head ("gleichmäßig über die Fundamentbreite zu
+    // verteilen Durchmesser").
+    if (!e.comment.empty()) return First_Line(e.comment);
+    if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) return "";
+    if (const Element* zeile = Row_Field(s, e)) {
+        const std::string name = Collapsed(Field_Value_Text(*zeile)), head = Column_Head(s, e);
+        if (!name.empty() && !head.empty()) return name + " " + head;
+    }
+    return "";
 }
 
 // The label as it was made before indices were joined: the connected text
@@ -703,7 +837,11 @@ std::string Element_Old_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) old = First_Line(e.connected);
     else if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) old = First_Line(Own_Text(e));
     else if (Takes_Drawn_Label(e))
-        if (const std::string* t = Drawn_Label(s, e)) old = First_Line(*t);
+        if (const std::string* t = Drawn_Label(s, e)) {
+            old = First_Line(*t);
+            // A sign that several elements show beside them names none.
+            if (Sign_Only(old) && !Sign_Label_Unique(s, e, old)) return std::string();
+        }
     return old == Element_Label(s, e) ? std::string() : old;
 }
 

@@ -1416,6 +1416,66 @@ TEST_F(SheetTest, FieldAfterASignIsLabelledByItsLine) {
     grid_value = 0.0;
 }
 
+// The diameter lists of a bar sheet, each with the sign "⌀" left of it, are
+// named by their rows ("As,v ⌀", "As,h ⌀"); the sign alone, which all of
+// them show, names none. On a sheet of one such row it still names its
+// list. The lists of a table whose rows a text field names are named by
+// that row and the head of their column ("Lage oben Durchmesser").
+TEST_F(SheetTest, ListsBesideASignAreNamedByTheirRows) {
+    struct Fall {
+        int reihen;          // bar rows, or 0: a table of two named rows
+        const char* skript;  // what is typed
+        const char* zeilen;  // element lines it shows
+        int gewaehlt[2];     // the entries chosen then
+        const char* verweigert;
+    };
+    const Fall faelle[] = {
+        {2, "choose \"As,h \xE2\x8C\x80\" \"16\"\n",
+         "#3 list code=0 active value=\"16\" entries=\"12\",\"16\" label=\"As,h \214\"\n", {0, 1}, nullptr},
+        {2, "choose \"\xE2\x8C\x80\" \"16\"\n",
+         "#1 list code=0 active value=\"12\" entries=\"12\",\"16\" label=\"As,v \214\"\n", {0, 0},
+         "no element labelled \"\214\""},
+        {1, "choose \"\xE2\x8C\x80\" \"16\"\n", "label=\"As,v \214\"\n", {1, 0}, nullptr},
+        {0, "choose \"Lage unten Durchmesser\" \"16\"\n",
+         "#4 list code=0 active value=\"16\" entries=\"12\",\"16\" label=\"Lage unten Durchmesser\"\n", {0, 1},
+         nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        Orvi_Test_Reset_();
+        int dm[2] = {0, 0};
+        static char namen[2][12] = {"Lage oben", "Lage unten"};
+        double anzahl[2] = {2, 3};
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "STAEBE", 12, 1);
+        for (int r = 0; r < (f.reihen ? f.reihen : 2); ++r) {
+            const int y = 20 + 24 * r;
+            if (f.reihen) {
+                pxText_(14, y + 12, "A     =", -1);
+                pxText_(22, y + 16, r ? "s,h" : "s,v", -1);
+                pxText_(91, y + 12, "\214", -1);
+            } else {
+                Add_Text_to_PS_(9, y + 20, 10, -1, 0, namen[r]);
+            }
+            const int list = Add_Stringlist_to_PS_(115, y + (f.reihen ? 0 : 20), 1, 0, 2, 1, 2, &dm[r]);
+            for (const char* t : {"12", "16"}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+            if (f.reihen) Add_Float_to_PS_(58, y, 3, "%3.0f", 1, 0, &anzahl[r]);
+        }
+        if (!f.reihen) {
+            Draw_Funny_Text_to_PS_(112, 14, "Durch-", 0x1000, 0);
+            Draw_Funny_Text_to_PS_(112, 27, "messer", 0x1000, 0);
+        }
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_((std::string(f.skript) + "dump\npress 1\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        EXPECT_EQ(dm[0], f.gewaehlt[0]);
+        EXPECT_EQ(dm[1], f.gewaehlt[1]);
+        const std::string t = Transcript();
+        EXPECT_NE(t.find(f.zeilen), std::string::npos) << t;
+        if (f.verweigert) EXPECT_NE(t.find(f.verweigert), std::string::npos) << t;
+        else EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    }
+}
+
 // Typed text is taken as the bytes the sheets write: a sign that code page
 // 850 lacks (the diameter, the Greek letters, the relation signs) becomes
 // its symbol byte, and texts are compared as they show.

@@ -46,7 +46,8 @@ TEST_F(ZeichenAmTerminal, SoilSheetShowsCubicMetres)
 // "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code
 // page 850 "î" and "¾"; the index painted into the blanks of "A     ="
 // follows its letter; each bar row reads in the order of the sheet: label,
-// count, diameter sign, diameter list, comparison.
+// count, diameter sign, diameter list, comparison; the list is named by its
+// row.
 TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
 {
     std::ofstream(dir / "B1_07.INP", std::ios::binary)
@@ -64,7 +65,7 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
         for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
             EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
         EXPECT_FALSE(Hat(gezeigt, "A s,")) << gezeigt;
-        EXPECT_TRUE(Hat(gezeigt, "label=\"\xE2\x8C\x80\"")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "label=\"As,v \xE2\x8C\x80\"")) << gezeigt;
         EXPECT_FALSE(Hat(gezeigt, "\xC3\xAE")) << gezeigt;  // î
     }
 }
@@ -256,6 +257,37 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
         EXPECT_TRUE(Hat(blatt, zeile)) << zeile << "\n" << blatt;
     EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
     EXPECT_FALSE(Hat(blatt, "Normalbeton")) << blatt;  // the column has no kind list
+}
+
+// The chosen reinforcement of the example web opening at a terminal: each
+// stirrup row reads diameter list, sign and slash, spacing field in the
+// order the sheet places them, and every list and field is named by its
+// row. A spacing of 15 cm of the two-legged stirrups ⌀ 10 gives
+// 2 · 0.785 / 0.15 = 10.47 cm²/m; the diameter 20 of Aso1 takes the least
+// count for 15.1 cm²: 5 · 3.14 = 15.7 cm² (4 bars give 12.6 cm²). The sign
+// "⌀", which all the lists show, names none of them.
+TEST_F(ZeichenAmTerminal, TheWebOpeningBarSheetReadsInOrderAndNamesEachRow)
+{
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "traegerdurchbruch";
+    for (const char* datei : {"B2_01.INP", "B2_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B2", "1", "1", "1"}, "press 5\n"
+                                                "set \"asB\xC3\xBC" "1 \xE2\x8C\x80 /\" 15\n"
+                                                "choose \"Aso1 \xE2\x8C\x80\" \"20\"\n"
+                                                "choose \"\xE2\x8C\x80\" \"20\"\n"
+                                                "press 131\nja\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    std::string aus = r.out;
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    for (const char* zeile :
+         {"|  asB\xC3\xBC" "1  = [10v]", "\xE2\x8C\x80      / [ 72] = 2.18 cm\xC2\xB2/m > 2.17 cm\xC2\xB2/m\n",
+          "\xE2\x8C\x80      / [ 15] = 10.47 cm\xC2\xB2/m > 2.17 cm\xC2\xB2/m\n",
+          "|  Aso1  = [  5]\xE2\x8C\x80 [20v] = 15.7 cm\xC2\xB2 > 15.1 cm\xC2\xB2\n",
+          "float code=245 active value=\" 15\" label=\"asB\xC3\xBC" "1 \xE2\x8C\x80 /\"",
+          "list code=234 active value=\"20\"", "label=\"Aso1 \xE2\x8C\x80\"", "label=\"AQ,Ar \xE2\x8C\x80\"",
+          "refused (no element labelled \"\xE2\x8C\x80\")"})
+        EXPECT_TRUE(Hat(aus, zeile)) << zeile << "\n" << aus;
+    EXPECT_FALSE(Hat(aus, "[\xE2\x8C\x80")) << aus;
+    EXPECT_EQ(aus.find("refused"), aus.find("refused (no element labelled \"\xE2\x8C\x80\")")) << aus;
 }
 
 // The stress sheet of a new beam after DIN 1045 (7.88) at a terminal: each

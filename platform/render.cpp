@@ -926,6 +926,19 @@ std::string Render_Sheet(const Sheet& s, bool) {
         const Schrift* label = Nearest_Text(before);
         return label ? row(label->y - 12) : row(e.y);
     };
+    // A picture button stands on the row of the text that follows it on
+    // its line (within 9 pixels of its top, starting within 40 pixels after
+    // its picture), though its picture's top be a few pixels higher than
+    // that text's line: the button beside "As1 = As2 =" on the socket sheet.
+    auto button_row = [&](const Element& e) {
+        if (!Own_Text(e).empty()) return row(e.y);
+        const Schrift* after = nullptr;
+        for (const Schrift& t : texte)
+            if (!t.joined && t.x > e.x && t.x <= std::max(e.x2, e.x) + 40 && std::abs(t.y - 12 - e.y) <= 9 &&
+                Holds_Word(t.text) && (!after || t.x < after->x))
+                after = &t;
+        return after ? row(after->y - 12) : row(e.y);
+    };
     // A text painted in the cells of a field or just after them, its unit,
     // goes after the field: the field keeps its place.
     struct Field_Cells {
@@ -992,7 +1005,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         case Kind::Help:
             // The whole caption: a picture button shows its tooltip or the
             // name of its picture.
-            g.Put(col(e->x), row(e->y), open + Caption(*e) + close, true);
+            g.Put(col(e->x), button_row(*e), open + Caption(*e) + close, true);
             break;
         case Kind::Logical:
             // A switch of two captions shows the one of its state as its picture.

@@ -1118,6 +1118,16 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(199, 64, "vorgeben", 0x1002, 2);
      },
      "|           ( ) Faktor vorgeben ( ) Spannung vorgeben\n", "vorgeben vorgeben"},
+    // A picture button stands on the row of the texts that follow it on its
+    // line, though its top be a few pixels higher (the socket sheet: button
+    // at 37, its line's texts from 40).
+    {"picture button above the line of its texts",
+     [] {
+         Set_Comment_to_Button_PS_(Add_Single_Button_to_PS_(40, 37, 1, 403, nullptr, &_SYMBOLIC_MORE_RASTER),
+                                   "vorhanden Bewehrung As1=As2 errechnen");
+         Paint_Flaechenzeile(41);
+     },
+     "|      [vorhanden Bewehrung As1=As2 errechnen] As1 = As2 = [   0.0] cm\375\n", "errechnen]\n"},
     // A check box added before the text left of it keeps a blank from it
     // (the fatigue sheet: text at 16, box at 181).
     {"check box after its text",

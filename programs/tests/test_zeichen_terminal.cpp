@@ -214,7 +214,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips; the provided column
 // bars read "As1 = As2 =" with their indices beside the letters, each
-// field on its label's row with its unit after it and named by that row;
+// field on its label's row with its unit after it and named by that row,
+// after the picture button that computes it (3 pixels higher on the sheet);
 // the column's concrete and steel lists stand each in its own row and are
 // named by it; the switch of the steel shows both lines of its text
 // ("entsprechend" over "der Platte").
@@ -244,7 +245,9 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
     const std::string blatt = r.out.substr(dump, r.out.find("=== END SHEET", dump) - dump);
     for (const char* zeile :
          {// tab 4: A_s1 = A_s2 and A_s3 = A_s4 in cm², as typed
-          "|           As1 = As2 = [  30.2]cm\xC2\xB2 ", " As3 = As4 = [  18.5] cm\xC2\xB2 ",
+          // each after the button that computes it, on its row
+          "|      [vorhanden Bewehrung As1=As2 errechnen] As1 = As2 = [  30.2] cm\xC2\xB2 ",
+          "|      [vorhanden Bewehrung As3=As4 errechnen] As3 = As4 = [  18.5] cm\xC2\xB2 ",
           "float code=400 active value=\"  30.2\" label=\"As1 = As2 =\"",
           "float code=402 active value=\"  18.5\" label=\"As3 = As4 =\"",
           // the materials: each list in its row, named by it

@@ -74,6 +74,14 @@ struct Element {
     std::string connected;             // connected text (label)
     int connectedX = 0, connectedY = 0;  // where it is drawn (baseline)
     bool connectedPlaced = false;
+    // The connected texts of several lines, each where it was put relative to
+    // the last one (connected, at connectedX, connectedY), in the order of
+    // adding.
+    struct ConnectedLine {
+        std::string text;
+        int dx = 0, dy = 0;
+    };
+    std::vector<ConnectedLine> connectedLines;
     std::string picture;               // the symbolic picture of a button ("OK", "Abbruch", ...)
     bool stateCaptions = false;        // switch: text is the caption when on, offText when off
     std::string offText;

@@ -116,19 +116,23 @@ struct Grid {
         if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
-    // A word keeps a blank from a text that stands just after it as well
-    // (a label written after the symbol that follows it: "Betonstahl γs"),
-    // but not from a text of the small font (a symbol written after its
-    // index: "Aso").
-    bool End_Ok(int row, int end, Gap gap) const {
-        if (gap != Gap::Word || end >= static_cast<int>(baseline[row].size())) return true;
+    // What may stand just after it: an element keeps a blank before it from
+    // a word and from a field ("Nachweis für Bewehrung [X]", "[  2] ⌀
+    // [12v]"; a button keeps one after its caption itself); a word keeps one
+    // from a text as well (a label written after
+    // the symbol that follows it: "Betonstahl γs"), but not from a text of
+    // the small font (a symbol written after its index: "Aso").
+    bool End_Ok(int row, int end, bool field, Gap gap) const {
+        if (end >= static_cast<int>(baseline[row].size())) return true;
+        if ((field || gap == Gap::Word) && Element_At(row, end)) return false;
+        if (gap != Gap::Word) return true;
         const int next = baseline[row][end];
-        return next == kFree || next == kElement || next == kField || small[row][end];
+        return next == kFree || small[row][end];
     }
-    int Near(int row, int col, size_t n, bool separate, Gap gap) const {
+    int Near(int row, int col, size_t n, bool separate, Gap gap, bool field = false) const {
         for (int d : {0, -1, 1, -2, 2, -3, 3})
             if (Fits(row, col + d, n) && Start_Ok(row, col + d, separate, gap) &&
-                End_Ok(row, col + d + static_cast<int>(n), gap))
+                End_Ok(row, col + d + static_cast<int>(n), field, gap))
                 return col + d;
         return -1;
     }
@@ -184,12 +188,12 @@ struct Grid {
         // A button or switch keeps a blank after its caption as well: the
         // text that stands there is no part of it.
         const size_t room = text.size() + (separate && !field ? 1 : 0);
-        int at = Near(row, col, room, separate, gap);
+        int at = Near(row, col, room, separate, gap, field);
         bool ruled = false;
         if (at < 0) {
             const int other = Stacked_Row(row, col, text.size(), line);
             if (other != row) {
-                const int there = Near(other, col, room, separate, gap);
+                const int there = Near(other, col, room, separate, gap, field);
                 if (there >= 0) {
                     row = other;
                     at = there;
@@ -203,7 +207,8 @@ struct Grid {
             if (ruled) text = "| " + text;
             at = col + 1;
             while (!(Free(row, at - 1) && Fits(row, at, text.size() + 1))) ++at;
-            if (Passes_Later(row, col, at, top)) at = Make_Room(row, col, text.size());
+            if (Passes_Later(row, col, at, top))
+                at = Make_Room(row, col, text.size(), separate ? Gap::None : gap, text.find(' ') == std::string::npos);
         }
         std::string& cellsRow = cells[row];
         if (static_cast<int>(cellsRow.size()) < at + static_cast<int>(text.size()))
@@ -237,15 +242,22 @@ struct Grid {
         }
         return false;
     }
-    int Make_Room(int row, int col, size_t n) {
+    // What moves on moves whole: from the first text or element after what
+    // stands left of it, so that a field is never parted from its brackets
+    // ("[10v] ⌀      / [ 72]", not "[10v][⌀      /  72]").
+    int Make_Room(int row, int col, size_t n, Gap gap, bool word) {
         const int size = static_cast<int>(cells[row].size());
         int last = -2, first = size;
         for (int c = 0; c < size; ++c) {
             if (Free(row, c)) continue;
             if (anchor[row][c].col <= col) last = c;
         }
-        const int at = std::max(col, last + 2);
-        for (int c = at; c < size; ++c)
+        // A unit (one word drawn over the field's cells or just after them)
+        // follows its field's bracket.
+        const bool unit = gap == Gap::Word && word && Field_End_At(row, last) && col >= anchor[row][last].col &&
+                          col <= last + 1;
+        const int at = std::max(col, last + (unit ? 1 : 2));
+        for (int c = std::max(0, last + 1); c < size; ++c)
             if (!Free(row, c)) {
                 first = c;
                 break;
@@ -305,6 +317,20 @@ std::string One_Line(std::string s) {
     for (char& c : s)
         if (c == '\n') c = ' ';
     return s;
+}
+
+// The connected text of an element as it reads: its lines in the order
+// they stand (top to bottom, left to right), joined by a blank
+// ("entsprechend der Platte" of a switch with a text of two lines).
+std::string Connected_Text(const Element& e) {
+    if (e.connectedLines.size() < 2) return First_Line(e.connected);
+    std::vector<Element::ConnectedLine> lines = e.connectedLines;
+    std::stable_sort(lines.begin(), lines.end(), [](const Element::ConnectedLine& a, const Element::ConnectedLine& b) {
+        return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
+    });
+    std::string text;
+    for (const Element::ConnectedLine& l : lines) text += (text.empty() ? "" : " ") + First_Line(l.text);
+    return text;
 }
 
 // An item of a scrollable area on its own line under the area, in the
@@ -599,6 +625,162 @@ bool Takes_Drawn_Label(const Element& e) {
            e.kind == Kind::Logical || e.kind == Kind::Alternativ;
 }
 
+// The second line of a switch's caption: a text drawn or painted where the
+// caption starts on screen (16 pixels right of the box), one line (9 to 15
+// pixels) below the caption's baseline ("Faktor" with "vorgeben" below it,
+// the two alternatives of the stress sheet).
+struct Zweite_Zeile {
+    const Element* drawn = nullptr;
+    const Painted* painted = nullptr;
+    std::string text;
+};
+
+Zweite_Zeile Caption_Second_Line(const Sheet& s, const Element& e) {
+    Zweite_Zeile found;
+    if ((e.kind != Kind::Logical && e.kind != Kind::Alternativ) || e.activity == 0 || e.stateCaptions ||
+        !e.connected.empty() || e.text.empty())
+        return found;
+    const int x = e.x + 16, base = e.y + 12;
+    auto below = [&](int tx, int ty, const std::string& t) {
+        return t.find_first_not_of(' ') != std::string::npos && std::abs(tx - x) <= 4 && ty - base >= 9 &&
+               ty - base <= 15;
+    };
+    for (int h : s.elements)
+        if (const Element* t = Find(h);
+            t && t->kind == Kind::DrawText && t->activity != 0 && below(t->x, t->y, t->text)) {
+            found.drawn = t;
+            found.text = First_Line(t->text);
+            return found;
+        }
+    for (const Painted& p : s.painted)
+        if (below(p.x, p.y, p.text)) {
+            found.painted = &p;
+            found.text = First_Line(p.text);
+            return found;
+        }
+    return found;
+}
+
+// What a person operates on a sheet: buttons, switches, fields and lists.
+bool Operated(const Element& e) {
+    switch (e.kind) {
+    case Kind::Button: case Kind::Help: case Kind::Logical: case Kind::Alternativ: case Kind::Float:
+    case Kind::Integer: case Kind::Text: case Kind::Stringlist: return true;
+    default: return false;
+    }
+}
+
+// Whether an element of that kind stands on the element's line between x
+// and the element.
+bool Element_Between(const Sheet& s, const Element& e, int x) {
+    return std::any_of(s.elements.begin(), s.elements.end(), [&](int h) {
+        const Element* o = Find(h);
+        return o && o != &e && o->activity != 0 && Operated(*o) && std::abs(o->y - e.y) <= 9 && o->x > x &&
+               o->x < e.x;
+    });
+}
+
+// A text of signs only, one of them a sign of the symbol font: the
+// diameter sign of a bar row ("\214"), the sign and slash of a stirrup row
+// ("\214      /").
+bool Sign_Only(const std::string& text) {
+    static const std::string kSigns = "\x88\x8C\xF2\xF3\xF7";  // ⇒ ⌀ ≥ ≤ ≈
+    bool sign = false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (kSigns.find(c) != std::string::npos) sign = true;
+        else if (c != ' ' && (u >= 0x80 || std::isalnum(u))) return false;
+    }
+    return sign;
+}
+
+// A text with its runs of blanks read as one blank and none at its ends.
+std::string Collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The name of an element's row: the texts of its line before the first
+// element on it, as the grid shows them (indices joined, the connected
+// texts of its elements among them), without a closing "=" ("As,v  =" reads
+// "As,v").
+std::string Row_Name(const Sheet& s, const Element& e) {
+    int first = e.x;
+    std::vector<Schrift> texte;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o->activity == 0) continue;
+        if (o->kind == Kind::DrawText) {
+            texte.push_back({o->x, o->y, 0, First_Line(o->text), o->font, nullptr, o});
+            continue;
+        }
+        if (!Operated(*o)) continue;
+        if (std::abs(o->y - e.y) <= 9) first = std::min(first, o->x);
+        if (o->connectedPlaced && !o->connected.empty())
+            texte.push_back({o->connectedX, o->connectedY, 0, First_Line(o->connected), 0x1000, nullptr, o});
+    }
+    for (const Painted& p : s.painted) texte.push_back({p.x, p.y, 0, First_Line(p.text), p.font, &p, nullptr});
+    Join_Indices(texte);
+    std::stable_sort(texte.begin(), texte.end(), [](const Schrift& a, const Schrift& b) { return a.x < b.x; });
+    std::string name;
+    for (const Schrift& t : texte)
+        if (!t.joined && std::abs(t.y - 12 - e.y) <= 9 && t.x < first && Holds_Word(t.text) && !Sign_Only(t.text))
+            name += " " + t.text;
+    name = Collapsed(name.empty() ? name : name.substr(1));
+    while (!name.empty() && (name.back() == '=' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+// A sign that labels several elements of a sheet alike names none of them
+// by itself.
+bool Sign_Label_Unique(const Sheet& s, const Element& e, const std::string& sign) {
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o == &e || o->activity == 0 || !Takes_Drawn_Label(*o) || !o->connected.empty()) continue;
+        if (const std::string* t = Drawn_Label(s, *o); t && First_Line(*t) == sign) return false;
+    }
+    return true;
+}
+
+// The head of an element's column: the texts nearest above it that
+// overlap it (the screen font sets about 6 pixels a character), with the
+// line above them when the head has two ("Durch-" over "messer" reads
+// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer").
+std::string Column_Head(const Sheet& s, const Element& e) {
+    const std::vector<Schrift> texte = Label_Texts(s, nullptr);
+    auto over = [&](const Schrift& t) {
+        return !t.joined && Holds_Word(t.text) && t.y <= e.y && t.x <= e.x2 &&
+               t.x + 6 * static_cast<int>(t.text.size()) >= e.x;
+    };
+    const Schrift* unten = nullptr;
+    for (const Schrift& t : texte)
+        if (over(t) && (!unten || t.y > unten->y)) unten = &t;
+    if (!unten) return "";
+    const Schrift* oben = nullptr;
+    for (const Schrift& t : texte)
+        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && (!oben || t.y > oben->y)) oben = &t;
+    const std::string lower = Collapsed(unten->text);
+    if (!oben) return lower;
+    std::string upper = Collapsed(oben->text);
+    if (!upper.empty() && upper.back() == '-') return upper.substr(0, upper.size() - 1) + lower;
+    return upper + " " + lower;
+}
+
+// The text field that begins an element's line: the name of its row in a
+// table of fields (the position name of the bar choice).
+const Element* Row_Field(const Sheet& s, const Element& e) {
+    const Element* first = nullptr;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (o && o->activity != 0 && Operated(*o) && std::abs(o->y - e.y) <= 9 && (!first || o->x < first->x))
+            first = o;
+    }
+    return first && first != &e && first->kind == Kind::Text ? first : nullptr;
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
@@ -608,12 +790,14 @@ bool Takes_Drawn_Label(const Element& e) {
 // its tooltip.
 std::string Element_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) {
-        if (!e.connectedPlaced) return First_Line(e.connected);
+        if (!e.connectedPlaced || e.connectedLines.size() > 1) return Connected_Text(e);
         const Schrift own{e.connectedX, e.connectedY, 0, First_Line(e.connected), 0x1000, nullptr, &e};
         return Label_Texts(s, &own).front().text;
     }
-    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty())
-        return First_Line(Own_Text(e));
+    if ((e.kind == Kind::Logical || e.kind == Kind::Alternativ) && !Own_Text(e).empty()) {
+        const std::string second = Caption_Second_Line(s, e).text;
+        return First_Line(Own_Text(e)) + (second.empty() ? "" : " " + second);
+    }
     if (!Takes_Drawn_Label(e)) return "";
     // Drawn texts and painted texts alike: anchor x and baseline y; an index
     // written into its symbol labels nothing of its own.
@@ -622,13 +806,27 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     for (const Schrift& t : texte)
         if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
             best = &t;
+    if (best && Sign_Only(best->text) && !Element_Between(s, e, best->x)) {
+        // A sign names the element with its row: "As,v ⌀", the diameter list
+        // of that bar row among the lists of the other rows.
+        const std::string row = Row_Name(s, e);
+        return row.empty() ? best->text : row + " " + Collapsed(best->text);
+    }
     if (best)
         return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
                    ? best->text
                    : Line_Label(s, e, Texts_Before(s, e), best->text);
     // A field that stands on a drawing with no text beside it is named by
-    // its tooltip.
-    return First_Line(e.comment);
+    // its tooltip; one in a row that a text field names, under a column
+    // head, by that row and head ("gleichmäßig über die Fundamentbreite zu
+    // verteilen Durchmesser").
+    if (!e.comment.empty()) return First_Line(e.comment);
+    if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) return "";
+    if (const Element* zeile = Row_Field(s, e)) {
+        const std::string name = Collapsed(Field_Value_Text(*zeile)), head = Column_Head(s, e);
+        if (!name.empty() && !head.empty()) return name + " " + head;
+    }
+    return "";
 }
 
 // The label as it was made before indices were joined: the connected text
@@ -637,8 +835,13 @@ std::string Element_Label(const Sheet& s, const Element& e) {
 std::string Element_Old_Label(const Sheet& s, const Element& e) {
     std::string old;
     if (!e.connected.empty()) old = First_Line(e.connected);
-    else if (Takes_Drawn_Label(e) && e.kind != Kind::Logical && e.kind != Kind::Alternativ)
-        if (const std::string* t = Drawn_Label(s, e)) old = First_Line(*t);
+    else if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) old = First_Line(Own_Text(e));
+    else if (Takes_Drawn_Label(e))
+        if (const std::string* t = Drawn_Label(s, e)) {
+            old = First_Line(*t);
+            // A sign that several elements show beside them names none.
+            if (Sign_Only(old) && !Sign_Label_Unique(s, e, old)) return std::string();
+        }
     return old == Element_Label(s, e) ? std::string() : old;
 }
 
@@ -673,20 +876,36 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         return false;
     };
+    // The second lines of switch captions go with their captions.
+    std::vector<std::pair<const Element*, Zweite_Zeile>> zweite;
+    for (int h : s.elements)
+        if (const Element* e = Find(h))
+            if (Zweite_Zeile z = Caption_Second_Line(s, *e); z.drawn || z.painted) zweite.emplace_back(e, z);
+    auto second_line = [&](const Element* e, const Painted* p) {
+        return std::any_of(zweite.begin(), zweite.end(), [&](const auto& z) {
+            return (e && z.second.drawn == e) || (p && z.second.painted == p);
+        });
+    };
+    auto caption_end = [&](const Element* e) {
+        for (const auto& z : zweite)
+            if (z.first == e) return " " + z.second.text;
+        return std::string();
+    };
     // The texts of the grid, painted ones first, then the drawn ones in the
-    // order of adding; the bold copies and tab captions are left out.
+    // order of adding; the bold copies, tab captions and second lines of
+    // switch captions are left out.
     std::vector<Schrift> texte;
     std::vector<Painted> drawn;
     drawn.reserve(s.elements.size());
     for (const Painted& p : s.painted) {
-        if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text)) continue;
+        if (bold_copy(p.x, p.y, p.text) || tab_caption(p.x, p.y, p.text) || second_line(nullptr, &p)) continue;
         written.push_back(&p);
         texte.push_back({p.x, p.y, col(p.x), First_Line(p.text), p.font, &p, nullptr});
     }
     for (int h : s.elements) {
         const Element* e = Find(h);
         if (!e || e->activity == 0 || e->kind != Kind::DrawText) continue;
-        if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text)) continue;
+        if (bold_copy(e->x, e->y, e->text) || tab_caption(e->x, e->y, e->text) || second_line(e, nullptr)) continue;
         drawn.push_back({e->x, e->y, e->text, 0, e->font});
         written.push_back(&drawn.back());
         texte.push_back({e->x, e->y, col(e->x), First_Line(e->text), e->font, nullptr, e});
@@ -706,6 +925,19 @@ std::string Render_Sheet(const Sheet& s, bool) {
                      before.end());
         const Schrift* label = Nearest_Text(before);
         return label ? row(label->y - 12) : row(e.y);
+    };
+    // A picture button stands on the row of the text that follows it on
+    // its line (within 9 pixels of its top, starting within 40 pixels after
+    // its picture), though its picture's top be a few pixels higher than
+    // that text's line: the button beside "As1 = As2 =" on the socket sheet.
+    auto button_row = [&](const Element& e) {
+        if (!Own_Text(e).empty()) return row(e.y);
+        const Schrift* after = nullptr;
+        for (const Schrift& t : texte)
+            if (!t.joined && t.x > e.x && t.x <= std::max(e.x2, e.x) + 40 && std::abs(t.y - 12 - e.y) <= 9 &&
+                Holds_Word(t.text) && (!after || t.x < after->x))
+                after = &t;
+        return after ? row(after->y - 12) : row(e.y);
     };
     // A text painted in the cells of a field or just after them, its unit,
     // goes after the field: the field keeps its place.
@@ -752,10 +984,12 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (e->kind == Kind::DrawText && !(text = drawn_text(e))) continue;
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
-        // The connected text of a field or button stands where it was put.
+        // The connected text of a field or button stands where it was put,
+        // each of its lines.
         if (e->connectedPlaced && !e->connected.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
-            g.Put(col(e->connectedX), row(e->connectedY - 12), First_Line(e->connected), false, e->connectedY,
-                  Gap::Word);
+            for (const Element::ConnectedLine& l : e->connectedLines)
+                g.Put(col(e->connectedX + l.dx), row(e->connectedY + l.dy - 12), First_Line(l.text), false,
+                      e->connectedY + l.dy, Gap::Word);
         g.element_top = e->y;
         switch (e->kind) {
         case Kind::DrawText: {
@@ -771,7 +1005,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         case Kind::Help:
             // The whole caption: a picture button shows its tooltip or the
             // name of its picture.
-            g.Put(col(e->x), row(e->y), open + Caption(*e) + close, true);
+            g.Put(col(e->x), button_row(*e), open + Caption(*e) + close, true);
             break;
         case Kind::Logical:
             // A switch of two captions shows the one of its state as its picture.
@@ -780,13 +1014,14 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 break;
             }
             g.Put(col(e->x), row(e->y),
-                  open + (e->ival && *e->ival ? "X" : " ") + close + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  open + (e->ival && *e->ival ? "X" : " ") + close + " " +
+                      (e->connected.empty() ? First_Line(e->text) + caption_end(e) : Connected_Text(*e)),
                   true);
             break;
         case Kind::Alternativ:
             g.Put(col(e->x), row(e->y),
-                  std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") +
-                      (on ? ")" : "}") + " " + First_Line(e->connected.empty() ? e->text : e->connected),
+                  std::string(on ? "(" : "{") + (e->ival && *e->ival == e->value ? "*" : " ") + (on ? ")" : "}") +
+                      " " + (e->connected.empty() ? First_Line(e->text) + caption_end(e) : Connected_Text(*e)),
                   true);
             break;
         case Kind::Float:

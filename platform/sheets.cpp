@@ -422,10 +422,18 @@ int Add_Connected_Text_to_Button_of_PS_(int element, int x, int y, const char* t
                                         int, int) {
     Element* e = Find(element);
     if (!e) return -1;
+    // A text put at another place joins those there (a caption of several
+    // lines); one put at the place of another takes its place.
+    for (Element::ConnectedLine& l : e->connectedLines) {
+        l.dx += e->connectedX - x;
+        l.dy += e->connectedY - y;
+    }
+    std::erase_if(e->connectedLines, [](const Element::ConnectedLine& l) { return l.dx == 0 && l.dy == 0; });
     e->connected = text ? text : "";
     e->connectedX = x;
     e->connectedY = y;
     e->connectedPlaced = true;
+    if (!e->connected.empty()) e->connectedLines.push_back({e->connected, 0, 0});
     e->font = font;
     return 0;
 }

@@ -219,6 +219,55 @@ TEST_F(SheetTest, CheckBoxIsNamedByTheTextLeftOfIt) {
         << t;
 }
 
+// A switch with a connected text of two lines (the socket sheet's
+// "entsprechend" / "der Platte" left of its picture switch) shows both, in
+// the order of their lines, and is named by them; the line put last, which
+// alone named it before, names it still. A text put again at the place of
+// one takes its place.
+TEST_F(SheetTest, SwitchShowsAllLinesOfItsConnectedText) {
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "first line put again" : "two lines");
+        Orvi_Test_Reset_();
+        int platte = 0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "KOECHER", 5, 1);
+        const int sw = Add_Logical_Button_to_PS_(299, 40, 1, 0, &platte, &_SYMBOLIC_YES_RASTER, &_SYMBOLIC_NO_RASTER);
+        Add_Aligned_Connected_Text_to_Button_of_PS_(sw, 237, 37, "entsprechend", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        Add_Aligned_Connected_Text_to_Button_of_PS_(sw, 237, 52, "der Platte", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        if (neu) Add_Connected_Text_to_Button_of_PS_(sw, 237, 37, "wie bei", 0x1000, 0, _BLACK_CI, _DGREY_CI);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_(neu ? "press \"wie bei der\"\npress 1\n"
+                                  : "press \"entsprechend der Platte\"\npress \"der Platte\"\n"
+                                    "press \"entsprechend\"\npress 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        EXPECT_EQ(platte, 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        const std::string text = neu ? "wie bei der Platte" : "entsprechend der Platte";
+        EXPECT_NE(t.find("[ ] " + text + "\n"), std::string::npos) << t;
+        EXPECT_NE(t.find("#1 logical code=0 active value=\"0\" label=\"" + text + "\""), std::string::npos) << t;
+        EXPECT_EQ(neu, t.find("entsprechend") == std::string::npos) << t;
+    }
+}
+
+// An alternative whose caption has a second line below it is named by both
+// lines, and by its own text as before.
+TEST_F(SheetTest, AlternativeIsNamedByItsCaptionOfTwoLines) {
+    int modus = 1;
+    Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "SPANNUNG", 5, 1);
+    Add_Alternativ_Button_to_PS_(83, 40, 1, 0, 1, 1, "Faktor", &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Alternativ_Button_to_PS_(183, 40, 1, 0, 1, 2, "Spannung", &_RADIO_BUTTON_LAYOUT, &modus);
+    Draw_Funny_Text_to_PS_(99, 64, "vorgeben", 0x1002, 2);
+    Draw_Funny_Text_to_PS_(199, 64, "vorgeben", 0x1002, 2);
+    Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("press \"Spannung vorgeben\"\ndump\npress \"Faktor\"\npress \"Spannung\"\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(modus, 2);
+    const std::string t = Transcript();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    EXPECT_NE(t.find("#2 alternative code=0 active value=\"1\" label=\"Spannung vorgeben\""), std::string::npos) << t;
+    EXPECT_NE(t.find("|           (*) Faktor vorgeben ( ) Spannung vorgeben\n|"), std::string::npos) << t;
+}
+
 TEST_F(SheetTest, SwitchesAndAlternativesWithAndWithoutTexts) {
     int a = 0, b = 1, c = 0, r = 0;
     Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "SCHALTER", 9, 1);
@@ -1087,7 +1136,50 @@ const GridCase kGridCases[] = {
          Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(115, 40, 1, 301, 2, 1, 1, &grid_choice), 0, "12");
          pxText_(169, 52, "= 4.5 cm\375 < 27.6 cm\375", -1);
      },
-     "|  As,v  = [  0]\214[12v] = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+     "|  As,v  = [  0]\214 [12v] = 4.5 cm\375 < 27.6 cm\375\n", "\214 [  0]"},
+    // ... and the stirrup rows of the web opening: the spacing field that the
+    // grid finds among the sign and the slash moves on whole after them,
+    // the diameter list before them (list at 67, sign and slash at 91,
+    // spacing field at 125).
+    {"stirrup row of diameter, sign, slash and spacing",
+     [] {
+         Add_Float_to_PS_(125, 40, 3, "%3.0f", 1, 245, &grid_value);
+         Fill_Stringlist_of_PS_(Add_Stringlist_to_PS_(67, 40, 1, 246, 2, 1, 1, &grid_choice), 0, "10");
+         pxText_(14, 52, "a      =", -1);
+         pxText_(22, 56, "sB\201" "1", -1);
+         pxText_(91, 52, "\214      /", -1);
+         pxText_(169, 52, "= 2.18 cm\375/m > 2.17 cm\375/m", -1);
+     },
+     "|  asB\201" "1  = [10v] \214      / [  0] = 2.18 cm\375/m > 2.17 cm\375/m\n", "[\214"},
+    // The second line of a switch's caption, a text drawn below where the
+    // caption starts, goes with its caption (the limits of the stress sheet:
+    // "Faktor" and "Spannung" with "vorgeben" 12 pixels below each).
+    {"two-line captions of two alternatives",
+     [] {
+         Add_Alternativ_Button_to_PS_(83, 40, 1, 82, 1, 1, "Faktor", &_RADIO_BUTTON_LAYOUT, &grid_choice);
+         Add_Alternativ_Button_to_PS_(183, 40, 1, 86, 1, 2, "Spannung", &_RADIO_BUTTON_LAYOUT, &grid_choice);
+         Draw_Funny_Text_to_PS_(99, 64, "vorgeben", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(199, 64, "vorgeben", 0x1002, 2);
+     },
+     "|           ( ) Faktor vorgeben ( ) Spannung vorgeben\n", "vorgeben vorgeben"},
+    // A picture button stands on the row of the texts that follow it on its
+    // line, though its top be a few pixels higher (the socket sheet: button
+    // at 37, its line's texts from 40).
+    {"picture button above the line of its texts",
+     [] {
+         Set_Comment_to_Button_PS_(Add_Single_Button_to_PS_(40, 37, 1, 403, nullptr, &_SYMBOLIC_MORE_RASTER),
+                                   "vorhanden Bewehrung As1=As2 errechnen");
+         Paint_Flaechenzeile(41);
+     },
+     "|      [vorhanden Bewehrung As1=As2 errechnen] As1 = As2 = [   0.0] cm\375\n", "errechnen]\n"},
+    // A check box added before the text left of it keeps a blank from it
+    // (the fatigue sheet: text at 16, box at 181).
+    {"check box after its text",
+     [] {
+         Add_Logical_Button_to_PS_(181, 40, 1, 12, &grid_switch, "", &_CHBOX_BUTTON_LAYOUT);
+         Draw_Funny_Text_to_PS_(16, 52, "Nachweis f\201r Bewehrung", 0x1000, 2);
+     },
+     "|   Nachweis f\201r Bewehrung [ ]\n", "Bewehrung["},
     // A label drawn after the symbol that follows it keeps a blank from it
     // (the partial safety factors of the punching loads: "Betonstahl γs").
     {"label before a symbol drawn first",
@@ -1376,6 +1468,66 @@ TEST_F(SheetTest, FieldAfterASignIsLabelledByItsLine) {
         EXPECT_NE(t.find(zeile), std::string::npos) << zeile << t;
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
     grid_value = 0.0;
+}
+
+// The diameter lists of a bar sheet, each with the sign "⌀" left of it, are
+// named by their rows ("As,v ⌀", "As,h ⌀"); the sign alone, which all of
+// them show, names none. On a sheet of one such row it still names its
+// list. The lists of a table whose rows a text field names are named by
+// that row and the head of their column ("Lage oben Durchmesser").
+TEST_F(SheetTest, ListsBesideASignAreNamedByTheirRows) {
+    struct Fall {
+        int reihen;          // bar rows, or 0: a table of two named rows
+        const char* skript;  // what is typed
+        const char* zeilen;  // element lines it shows
+        int gewaehlt[2];     // the entries chosen then
+        const char* verweigert;
+    };
+    const Fall faelle[] = {
+        {2, "choose \"As,h \xE2\x8C\x80\" \"16\"\n",
+         "#3 list code=0 active value=\"16\" entries=\"12\",\"16\" label=\"As,h \214\"\n", {0, 1}, nullptr},
+        {2, "choose \"\xE2\x8C\x80\" \"16\"\n",
+         "#1 list code=0 active value=\"12\" entries=\"12\",\"16\" label=\"As,v \214\"\n", {0, 0},
+         "no element labelled \"\214\""},
+        {1, "choose \"\xE2\x8C\x80\" \"16\"\n", "label=\"As,v \214\"\n", {1, 0}, nullptr},
+        {0, "choose \"Lage unten Durchmesser\" \"16\"\n",
+         "#4 list code=0 active value=\"16\" entries=\"12\",\"16\" label=\"Lage unten Durchmesser\"\n", {0, 1},
+         nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        Orvi_Test_Reset_();
+        int dm[2] = {0, 0};
+        static char namen[2][12] = {"Lage oben", "Lage unten"};
+        double anzahl[2] = {2, 3};
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "STAEBE", 12, 1);
+        for (int r = 0; r < (f.reihen ? f.reihen : 2); ++r) {
+            const int y = 20 + 24 * r;
+            if (f.reihen) {
+                pxText_(14, y + 12, "A     =", -1);
+                pxText_(22, y + 16, r ? "s,h" : "s,v", -1);
+                pxText_(91, y + 12, "\214", -1);
+            } else {
+                Add_Text_to_PS_(9, y + 20, 10, -1, 0, namen[r]);
+            }
+            const int list = Add_Stringlist_to_PS_(115, y + (f.reihen ? 0 : 20), 1, 0, 2, 1, 2, &dm[r]);
+            for (const char* t : {"12", "16"}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+            if (f.reihen) Add_Float_to_PS_(58, y, 3, "%3.0f", 1, 0, &anzahl[r]);
+        }
+        if (!f.reihen) {
+            Draw_Funny_Text_to_PS_(112, 14, "Durch-", 0x1000, 0);
+            Draw_Funny_Text_to_PS_(112, 27, "messer", 0x1000, 0);
+        }
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_((std::string(f.skript) + "dump\npress 1\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        EXPECT_EQ(dm[0], f.gewaehlt[0]);
+        EXPECT_EQ(dm[1], f.gewaehlt[1]);
+        const std::string t = Transcript();
+        EXPECT_NE(t.find(f.zeilen), std::string::npos) << t;
+        if (f.verweigert) EXPECT_NE(t.find(f.verweigert), std::string::npos) << t;
+        else EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    }
 }
 
 // Typed text is taken as the bytes the sheets write: a sign that code page

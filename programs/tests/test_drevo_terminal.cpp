@@ -161,8 +161,13 @@ TEST_F(DrevoTerminal, FieldsAndCheckBoxesAreNamedByWhatTheSheetShows)
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_FALSE(Hat(r.out, "refused")) << r.out;
     EXPECT_TRUE(Hat(r.transcript, "value=\"  7.5\" label=\"Aso\"")) << r.transcript;
-    // The box of the fatigue sheet returns its code (12).
+    // The box of the fatigue sheet returns its code (12); it stands a blank
+    // after its text, though added before it.
     EXPECT_TRUE(Hat(r.transcript, "> press \"Nachweis f\x81r Bewehrung\"\n=== RETURN 12\n")) << r.transcript;
+    for (const char* zeile : {"|   Nachweis f\xC3\xBCr Bewehrung [ ]", "|   Nachweis f\xC3\xBCr Bewehrung [X]",
+                              "|   Nachweis f\xC3\xBCr Querkraft [ ]"})
+        EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
+    EXPECT_FALSE(Hat(r.out, "Bewehrung[")) << r.out;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ const Fall FAELLE[] = {
      nullptr,
      "press \"Material auswählen\"\nchoose \"Norm\" \"DIN EN 1992-1-1\"\npress \"OK\"\n"
      "press \"Bemessungsoptionen\"\npress \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n",
-     {"|  \276 c2  ( 0.00)\211\n", "|  \276     ( 0.00)\211(X) s | c", "|  Winkel (   0.0)\370",
+     {"|  \276 c2  ( 0.00)\211\n", "|  \276     ( 0.00)\211 (X) s | c", "|  Winkel (   0.0)\370",
       "|  B\201gel:  min a sb\201 ( 0.00)cm\375/m"},
      {}},
     // drevostanz, loads of the example: the unit after the field of the

@@ -85,7 +85,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingFreeConcreteShowsItsDensityUnitAndNamesItsS
 // "⌀" and "<"/"≤" at the terminal and in the transcript view, not the code
 // page 850 "î" and "¾"; the index painted into the blanks of "A     ="
 // follows its letter; each bar row reads in the order of the sheet: label,
-// count, diameter sign, diameter list, comparison.
+// count, diameter sign, diameter list, comparison; the list is named by its
+// row.
 TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
 {
     std::ofstream(dir / "B1_07.INP", std::ios::binary)
@@ -98,12 +99,12 @@ TEST_F(ZeichenAmTerminal, BarSheetOfTheLoadIntroductionShowsTheDiameterSign)
     for (const std::string& gezeigt : {r.out, ansicht}) {
         // 2 bars ⌀ 12, two-legged: 2 · 2 · 1.131 = 4.5 cm² < 27.6 cm² required;
         // the count, the sign and the diameter list in the order they stand
-        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2]\xE2\x8C\x80[12v] = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "|  As,v  = [  2]\xE2\x8C\x80 [12v] = 4.5 cm\xC2\xB2 < 27.6 cm\xC2\xB2")) << gezeigt;
         // the index of each area right after its letter
         for (const char* index : {"|  As,v  =", "|  As,h  =", "|  As,P  =", "|  As,u  ="})
             EXPECT_TRUE(Hat(gezeigt, index)) << index << "\n" << gezeigt;
         EXPECT_FALSE(Hat(gezeigt, "A s,")) << gezeigt;
-        EXPECT_TRUE(Hat(gezeigt, "label=\"\xE2\x8C\x80\"")) << gezeigt;
+        EXPECT_TRUE(Hat(gezeigt, "label=\"As,v \xE2\x8C\x80\"")) << gezeigt;
         EXPECT_FALSE(Hat(gezeigt, "\xC3\xAE")) << gezeigt;  // î
     }
 }
@@ -128,7 +129,7 @@ TEST_F(ZeichenAmTerminal, TheRatioSwitchShowsItsUnitAndTypedSignsChooseEntries)
     ASSERT_NE(prozent, std::string::npos) << r.out;
     const size_t cm2 = r.out.find("max A [  4.00] [cm\xC2\xB2]  ", prozent);
     ASSERT_NE(cm2, std::string::npos) << r.out;
-    const size_t stab = r.out.find("Aso [ 0]\xE2\x8C\x80[ 6v]", cm2);
+    const size_t stab = r.out.find("Aso [ 0]\xE2\x8C\x80 [ 6v]", cm2);
     ASSERT_NE(stab, std::string::npos) << r.out;
     EXPECT_NE(r.out.find("value=\"\xE2\x8C\x80\" entries=", stab), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("max A [  4.00] [%] * A c", stab), std::string::npos) << r.out;
@@ -258,11 +259,13 @@ TEST_F(ZeichenAmTerminal, ThePunchingParametersShowNothingBelowTheirScrollArea)
 // The socket sheet of drevofund at a terminal: the fields that stand on
 // the section drawing are named by their tooltips; the provided column
 // bars read "As1 = As2 =" with their indices beside the letters, each
-// field on its label's row with its unit after it and named by that row;
+// field on its label's row with its unit after it and named by that row,
+// after the picture button that computes it (3 pixels higher on the sheet);
 // the largest diameter below its label "Max.Stab-" "durchmesser" by its
 // tooltip;
 // the column's concrete and steel lists stand each in its own row and are
-// named by it.
+// named by it; the switch of the steel shows both lines of its text
+// ("entsprechend" over "der Platte").
 TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
 {
     programm = DREVOFUND_BINARY;
@@ -290,7 +293,9 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
     const std::string blatt = r.out.substr(dump, r.out.find("=== END SHEET", dump) - dump);
     for (const char* zeile :
          {// tab 4: A_s1 = A_s2 and A_s3 = A_s4 in cm², as typed
-          "|           As1 = As2 = [  30.2]cm\xC2\xB2 ", " As3 = As4 = [  18.5] cm\xC2\xB2 ",
+          // each after the button that computes it, on its row
+          "|      [vorhanden Bewehrung As1=As2 errechnen] As1 = As2 = [  30.2] cm\xC2\xB2 ",
+          "|      [vorhanden Bewehrung As3=As4 errechnen] As3 = As4 = [  18.5] cm\xC2\xB2 ",
           "float code=400 active value=\"  30.2\" label=\"As1 = As2 =\"",
           "float code=402 active value=\"  18.5\" label=\"As3 = As4 =\"",
           // the largest diameter under its label, named by its tooltip
@@ -299,10 +304,73 @@ TEST_F(ZeichenAmTerminal, TheSocketSheetNamesTheFieldsOfItsDrawing)
           // the materials: each list in its row, named by it
           "|   Beton    [C30/37 v] ", "|   Stahl    [BSt 500 S(B)v] ",
           "list code=100010 active value=\"C30/37\"", "label=\"Beton\"",
-          "list code=100110 active value=\"BSt 500 S(B)\"", "label=\"Stahl\""})
+          "list code=100110 active value=\"BSt 500 S(B)\"", "label=\"Stahl\"",
+          // the switch of the steel with both lines of its text, pressed by
+          // the last of them
+          "[ ] entsprechend der Platte\r\n", "logical code=1 active value=\"0\" label=\"entsprechend der Platte\""})
         EXPECT_TRUE(Hat(blatt, zeile)) << zeile << "\n" << blatt;
     EXPECT_FALSE(Hat(r.out, "A s1")) << r.out;
     EXPECT_FALSE(Hat(blatt, "Normalbeton")) << blatt;  // the column has no kind list
+}
+
+// The chosen reinforcement of the example web opening at a terminal: each
+// stirrup row reads diameter list, sign and slash, spacing field in the
+// order the sheet places them, and every list and field is named by its
+// row. A spacing of 15 cm of the two-legged stirrups ⌀ 10 gives
+// 2 · 0.785 / 0.15 = 10.47 cm²/m; the diameter 20 of Aso1 takes the least
+// count for 15.1 cm²: 5 · 3.14 = 15.7 cm² (4 bars give 12.6 cm²). The sign
+// "⌀", which all the lists show, names none of them.
+TEST_F(ZeichenAmTerminal, TheWebOpeningBarSheetReadsInOrderAndNamesEachRow)
+{
+    const fs::path beispiel = fs::path(DREVO_SOURCE_DIR) / "examples" / "traegerdurchbruch";
+    for (const char* datei : {"B2_01.INP", "B2_01.TXT"}) fs::copy_file(beispiel / datei, dir / datei);
+    Lauf r = Am_Terminal({"B2", "1", "1", "1"}, "press 5\n"
+                                                "set \"asB\xC3\xBC" "1 \xE2\x8C\x80 /\" 15\n"
+                                                "choose \"Aso1 \xE2\x8C\x80\" \"20\"\n"
+                                                "choose \"\xE2\x8C\x80\" \"20\"\n"
+                                                "press 131\nja\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    std::string aus = r.out;
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    for (const char* zeile :
+         {"|  asB\xC3\xBC" "1  = [10v]", "\xE2\x8C\x80      / [ 72] = 2.18 cm\xC2\xB2/m > 2.17 cm\xC2\xB2/m\n",
+          "\xE2\x8C\x80      / [ 15] = 10.47 cm\xC2\xB2/m > 2.17 cm\xC2\xB2/m\n",
+          "|  Aso1  = [  5]\xE2\x8C\x80 [20v] = 15.7 cm\xC2\xB2 > 15.1 cm\xC2\xB2\n",
+          "float code=245 active value=\" 15\" label=\"asB\xC3\xBC" "1 \xE2\x8C\x80 /\"",
+          "list code=234 active value=\"20\"", "label=\"Aso1 \xE2\x8C\x80\"", "label=\"AQ,Ar \xE2\x8C\x80\"",
+          "refused (no element labelled \"\xE2\x8C\x80\")"})
+        EXPECT_TRUE(Hat(aus, zeile)) << zeile << "\n" << aus;
+    EXPECT_FALSE(Hat(aus, "[\xE2\x8C\x80")) << aus;
+    EXPECT_EQ(aus.find("refused"), aus.find("refused (no element labelled \"\xE2\x8C\x80\")")) << aus;
+}
+
+// The stress sheet of a new beam after DIN 1045 (7.88) at a terminal: each
+// alternative of a limit shows its caption of two lines, "Faktor vorgeben"
+// and "Spannung vorgeben", and is named by it; before, the second lines ran
+// together after the row ("Spannung vorgeben vorgeben") or stood apart on a
+// row of their own.
+TEST_F(ZeichenAmTerminal, TheStressSheetShowsEachAlternativeWithItsCaptionOfTwoLines)
+{
+    std::ofstream(dir / "B1_01.TXT") << "1:Neu\n";
+    Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
+                                                 "press \"Spannungsnachw.\"\n"
+                                                 "press #40\n"
+                                                 "press \"Nachweis f\xC3\xBCr den Beton\"\n"
+                                                 "press #11\n"
+                                                 "press \"Abbruch\"\npress \"Abbruch\"\n"
+                                                 "press \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
+    std::string aus = r.out;
+    aus.erase(std::remove(aus.begin(), aus.end(), '\r'), aus.end());
+    const size_t blatt = aus.find("=== SHEET \"SPANNUNGSNACHWEIS\"");
+    ASSERT_NE(blatt, std::string::npos) << aus;
+    const size_t aus_an = aus.find("|           {*} Faktor vorgeben { } Spannung vorgeben\n", blatt);
+    ASSERT_NE(aus_an, std::string::npos) << aus;
+    const size_t an = aus.find("|           (*) Faktor vorgeben ( ) Spannung vorgeben\n", aus_an);
+    ASSERT_NE(an, std::string::npos) << aus;
+    EXPECT_NE(aus.find("|           ( ) Faktor vorgeben (*) Spannung vorgeben\n", an), std::string::npos) << aus;
+    EXPECT_NE(aus.find("alternative code=86 active value=\"0\" label=\"Spannung vorgeben\""), std::string::npos) << aus;
+    EXPECT_FALSE(Hat(aus, "vorgeben vorgeben")) << aus;
+    EXPECT_FALSE(Hat(aus, "|             vorgeben")) << aus;
 }
 
 // The bar choice of drevofund after the computation of the example footing:

@@ -137,6 +137,8 @@ TEST_F(Pruefung, Ec2MethodNeedsAnOrthogonalNet) {
   EXPECT_EQ(b->parameter.bewehrung_lage[0], 7);  // later steps skipped
 }
 
+// A check that lacks a value is left out of the run with its reason; the
+// run itself (the bending design) is not refused for it.
 TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
   b->typ = BAUTEIL_PLATTE;
   b->stegbreite = 100, b->flaeche = 0.5;
@@ -150,9 +152,16 @@ TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
   Pruefen(4, 4);
   EXPECT_FALSE(Enthaelt("Grenzdurchmesser"));
   EXPECT_EQ(p.riss_klasse, -1);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::NEIN);
   p.riss_grenzdurchmesser_oben_2 = 0;
-  EXPECT_EQ(Pruefen(4, 4), 1);
+  EXPECT_EQ(Pruefen(4, 4), 0);
   EXPECT_TRUE(Enthaelt(" Rissnachweis: Grenzdurchmesser ?\n"));
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::GRENZDURCHMESSER);
+  EXPECT_EQ(p.riss_status, 1);  // still on: its section says why it was not done
+  // The next run with the diameter given runs the check again.
+  p.riss_grenzdurchmesser_unten = 16;
+  EXPECT_EQ(Pruefen(4, 4), 0);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::NEIN);
 }
 
 TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
@@ -171,9 +180,10 @@ TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
     EXPECT_EQ(p.riss_wk, f.wk) << f.klasse;
   }
   p.riss_klasse = -1;
-  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(Pruefen(), 0);
   ASSERT_FALSE(boxen.empty());
   EXPECT_NE(boxen.back().find("Umweltbedingung"), std::string::npos);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::UMWELTBEDINGUNG);
 }
 
 TEST_F(Pruefung, FatigueWithDesignLoadsNeedsTwoRows) {
@@ -184,10 +194,18 @@ TEST_F(Pruefung, FatigueWithDesignLoadsNeedsTwoRows) {
   p.ermued_status = 1;
   p.ermued_stahl = 1;
   p.ermued_dsigma_rsk = 175;
-  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(Pruefen(), 0);
   EXPECT_TRUE(Enthaelt("Anzahl Lastf"));
+  EXPECT_EQ(p.ermued_nicht_gefuehrt, NichtGefuehrt::LASTFAELLE);
   EXPECT_EQ(p.schwingbreite, 175);
   EXPECT_EQ(p.ermued_gamma_s, 1.15);
+  // Two rows and no stress range of the bars: left out for the range.
+  Zeilen(2);
+  b->lasten.stab[0].m = 50;
+  b->lasten.stab[1].m = 20;
+  p.ermued_dsigma_rsk = 0;
+  EXPECT_EQ(Pruefen(), 0);
+  EXPECT_EQ(p.ermued_nicht_gefuehrt, NichtGefuehrt::SCHWINGBREITE);
 }
 
 TEST_F(Pruefung, RefusedRunDropsTrailingEmptyRows) {

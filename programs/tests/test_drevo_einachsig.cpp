@@ -378,25 +378,28 @@ TEST_F(DrevoEinachsig, CheckLoadsEnteredByScriptAreCheckedAndPrinted)
 
 // The same checks switched on for a beam without any loads: the crack
 // width (no restraint part) and the stress limits find nothing to check
-// and say so; fatigue refuses the design for want of two load cases.
+// and say so; fatigue, which needs a range between two load cases, says
+// that (before, it refused the whole design).
 TEST_F(DrevoEinachsig, ACheckSwitchedOnWithNothingToCheckSaysSo)
 {
     std::string script = Balken_Mit_Nachweisen("");
     const std::string ohne_lasten = "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n";
     script.replace(script.find(ohne_lasten), ohne_lasten.size(), "");
-    const std::string ermuedung = "set #69 1\n";
-    script.replace(script.find(ermuedung), ermuedung.size(), "");
-    const std::string ermuedung_blatt = "press 739\nset #10 1\nset #15 162.5\npress 3\n";
-    script.replace(script.find(ermuedung_blatt), ermuedung_blatt.size(), "");
     Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     const std::string oli = Slurp(Oli());
+    EXPECT_FALSE(Hat(oli, "Der Nachweis kann nicht gef\201hrt werden")) << oli;
     const std::string nichts = "   keine Nachweisschnittgr\224\341en - Nachweis nicht gef\201hrt !\n";
     const size_t riss = oli.find("Begrenzung der Rissbreite");
+    const size_t ermuedung = oli.find("Nachweis der Erm\201dung");
     const size_t spannung = oli.find("Begrenzung der Stahlzug- und Betondruckspannungen");
     ASSERT_NE(riss, std::string::npos) << oli;
+    ASSERT_NE(ermuedung, std::string::npos) << oli;
     ASSERT_NE(spannung, std::string::npos) << oli;
     EXPECT_NE(oli.find(nichts, riss), std::string::npos) << oli;
+    EXPECT_NE(oli.find("   \316bNachweis nicht gef\201hrt\316r: mindestens 2 Lastf\204lle erforderlich !\n", ermuedung),
+              std::string::npos)
+        << oli;
     EXPECT_NE(oli.find(nichts, spannung), std::string::npos) << oli;
     // No stresses of a combination that is not there.
     EXPECT_FALSE(Hat(oli, "Nachweis nicht erforderlich")) << oli;

@@ -59,9 +59,12 @@ void Freigeben(BauteilEinachsig* b) {
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
   const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
+  const Werkstoffnormfamilie familie_vorher = b->material.Normfamilie;
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
-  // A change of the code takes the shear steel along to a grade it knows.
+  // A change of the code takes the shear steel along to a grade it knows,
+  // a change of the family the shear cover to what it means there.
   if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);
+  if (b->material.Normfamilie != familie_vorher) (void)Reset_Schubdeckung_Norm_Einachsig(b);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -165,6 +168,7 @@ int Run_Bauteil_Einachsig(int typ) {
     // The defaults get the material entries that a file would bring, so
     // that the material sheet and the input file have a material to work on.
     if (Alloc_MaterialRecord_Eintraege(&b->material, 1, 2) != 0) Abort_Out_Of_Memory();
+    Set_Startwerte_Einachsig(b);
     if (Check_Eingabe_Defaults(b) != 0) {
       Show_Datenfehler();
       return 0;

@@ -124,6 +124,14 @@ bool Querschnitt_Ohne_Flaeche_Einachsig(const BauteilEinachsig* b) {
   return !(A >= 0.001) || !(h >= 0.001);
 }
 
+const char* const RICHTUNGEN_PARALLEL =
+    " Bewehrungsrichtungen B1 und B2 parallel: Winkel zwischen B1 und B2 \x81""berpr\x81""fen !\n";
+
+bool Richtungen_Parallel_Einachsig(const BauteilEinachsig* b) {
+  return Ist_Flaechentragwerk(b->typ) && b->richtungsanordnung == 0 &&
+         std::fabs(std::sin(b->winkel_2 * PI / 180.0)) < NULL_WERT;
+}
+
 int Check_Querschnittsflaeche_Einachsig(BauteilEinachsig* b, FILE* fehler) {
   if (!Querschnitt_Ohne_Flaeche_Einachsig(b)) return 0;
   Pruefung P{b, fehler};
@@ -260,6 +268,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
         b->winkel_2 = 90.0;
       }
     }
+    if (!abbruch && Richtungen_Parallel_Einachsig(b)) P.Ablehnen(RICHTUNGEN_PARALLEL);
     if (!abbruch) {
       if (std::fabs(b->winkel_2) < NULL_WERT) b->winkel_2 = 0.001;
       Calc_Flaechenschnittgroessen(b, &b->lasten, zeilen_je_lastzeile, richtungen, FSG_BEMESSUNG);

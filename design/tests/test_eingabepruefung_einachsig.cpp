@@ -137,6 +137,25 @@ TEST_F(Pruefung, Ec2MethodNeedsAnOrthogonalNet) {
   EXPECT_EQ(b->parameter.bewehrung_lage[0], 7);  // later steps skipped
 }
 
+// Two oblique directions at 0° or 180° coincide: no force can be split onto
+// them, so the design is refused with the reason (before: the angle became
+// 0.001° and the plate was designed for 1.3e11 kNm/m).  The other
+// arrangements do not take this angle.
+TEST_F(Pruefung, ParallelReinforcementDirectionsAreRefused) {
+  b->typ = BAUTEIL_PLATTE;
+  b->stegbreite = 100, b->flaeche = 0.25;
+  b->parameter.rechenmodus = 1;
+  struct Fall { int anordnung; double winkel; int abgelehnt; };
+  const Fall faelle[] = {{0, 0.0, 1}, {0, 180.0, 1}, {0, -0.0004, 1}, {0, 90.0, 0}, {0, 30.0, 0}, {3, 0.0, 0}};
+  for (const Fall& f : faelle) {
+    b->richtungsanordnung = f.anordnung;
+    b->winkel_2 = f.winkel;
+    Pruefen(4, 4);
+    EXPECT_EQ(Enthaelt(" Bewehrungsrichtungen B1 und B2 parallel"), f.abgelehnt == 1) << f.anordnung << " " << f.winkel;
+    EXPECT_EQ(Richtungen_Parallel_Einachsig(b), f.abgelehnt == 1) << f.anordnung << " " << f.winkel;
+  }
+}
+
 // A check that lacks a value is left out of the run with its reason; the
 // run itself (the bending design) is not refused for it.
 TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {

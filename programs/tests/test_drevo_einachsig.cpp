@@ -133,43 +133,69 @@ TEST_F(DrevoEinachsig, ComputeShowsOrPrintsTheDocument)
 }
 
 // Saving right after a compute, with nothing changed between, keeps that
-// compute's document: no second design run, so the document is older than
-// the input file written on saving, and it is byte for byte what the design
-// run on saving writes (the next run saves the same input without a
-// compute).  A change after the compute runs the design again on saving.
+// compute's document: no second design run, so the view the viewer wrote
+// beside it stays and the error list of that run is not written again.  A
+// reopened position ended unchanged keeps it as well; so does the next
+// reopening.  A change after a compute runs the design again on saving,
+// and so does a position that was changed and computed but not saved
+// (its document is not the one of the saved input).
 TEST_F(DrevoEinachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
 {
     const std::vector<std::string> b1 = {"B1", "15", "7", "12"};
+    const fs::path ansicht = dir / "B1_07.OLI.html", fehler = dir / "B1_07.ERR";
     const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
     Lauf r = Start(b1, std::string(Rechteck) + last + "press 5\n" + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    ASSERT_TRUE(fs::exists(ansicht));
+    ASSERT_TRUE(fs::exists(fehler));
     const std::string behalten = Slurp(Oli());
+    const auto lauf_zeit = fs::last_write_time(fehler);
     EXPECT_NE(behalten.find("-100.00"), std::string::npos) << behalten;
 
-    r = Start(b1, Speichern);
-    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
-    EXPECT_EQ(Slurp(Oli()), behalten);
+    // Reopened twice and ended with saving, nothing changed: the document,
+    // its view and the error list stay as the compute left them.
+    for (int mal = 0; mal < 2; ++mal) {
+        r = Start(b1, Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_EQ(Slurp(Oli()), behalten) << mal;
+        EXPECT_TRUE(fs::exists(ansicht)) << mal;
+        EXPECT_EQ(fs::last_write_time(fehler), lauf_zeit) << mal;
+    }
 
     r = Start(b1, std::string("press 5\npress 4\ncell #35 0 2 -80\npress 1\n") + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_FALSE(fs::exists(ansicht));
     EXPECT_NE(Slurp(Oli()).find("-80.00"), std::string::npos) << Slurp(Oli());
     EXPECT_EQ(Slurp(Oli()).find("-100.00"), std::string::npos);
+
+    // Changed to -60 and computed, left without saving; reopened and ended
+    // with saving: the design runs for the saved -80 again.
+    r = Start(b1, std::string("press 4\ncell #35 0 2 -60\npress 1\npress 5\n") + Verwerfen);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(Slurp(Oli()).find("-60.00"), std::string::npos);
+    r = Start(b1, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(Slurp(Oli()).find("-80.00"), std::string::npos) << Slurp(Oli());
+    EXPECT_EQ(Slurp(Oli()).find("-60.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ansicht));
 }
 
 // The same typed at a terminal, a line whenever the program waits: the
-// compute's document stays, older than the input file the save wrote.
+// compute's document stays with its view, also when the position is
+// reopened and ended unchanged.
 TEST_F(DrevoEinachsig, SaveAfterAComputeTypedAtATerminalKeepsItsDocument)
 {
+    const std::vector<std::string> b1 = {"B1", "15", "7", "12"};
     const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
-    Lauf r = Am_Terminal({"B1", "15", "7", "12"}, std::string(Rechteck) + last + "press 5\n" + Speichern);
-    ASSERT_EQ(r.exitCode, 1) << r.out;
+    Lauf r = Getippt(b1, std::string(Rechteck) + last + "press 5\n" + Speichern, 1);
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
-    EXPECT_NE(Slurp(Oli()).find("-100.00"), std::string::npos);
+    const std::string behalten = Slurp(Oli());
+    EXPECT_NE(behalten.find("-100.00"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "B1_07.OLI.html"));
+    r = Getippt(b1, "press \"Ende\"\npress \"OK\"\n", 1);
+    EXPECT_EQ(Slurp(Oli()), behalten);
+    EXPECT_TRUE(fs::exists(dir / "B1_07.OLI.html")) << r.out;
 }
 
 TEST_F(DrevoEinachsig, HelpTopicAndTitlePictureFollowTheShape)

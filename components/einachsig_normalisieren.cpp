@@ -36,7 +36,10 @@ void Set_Startwerte_Einachsig(BauteilEinachsig* b) {
   p.riss_wk = p.riss_wk_2 = 0.40;
   // Stress limits as factors of the characteristic strengths: 0.60 f_ck
   // (EN 1992-1-1 7.2(2), DIN 1045-1 11.1.2) and 0.80 f_yk (EN 1992-1-1
-  // 7.2(5), DIN 1045-1 11.1.3) under the characteristic combination.
+  // 7.2(5), DIN 1045-1 11.1.3) under the characteristic combination; both
+  // parts on, as an input file without the two switches reads them (the
+  // check itself stays off until it is switched on).
+  p.spann_beton = p.spann_stahl = 1;
   p.spann_beton_vorgabe = p.spann_stahl_vorgabe = 0;
   p.spann_beton_faktor = 0.60;
   p.spann_stahl_faktor = 0.80;

@@ -31,7 +31,8 @@ int Reset_Schubdeckung_Norm_Einachsig(BauteilEinachsig* b);
 // A new position: the values the detail sheets show and store when they
 // are confirmed unchanged, where the record defaults would leave a check
 // without its limit: crack width 0.40 mm (the first class entry), stress
-// limits 0.60 f_ck and 0.80 f_yk entered as factors; plates, wall panels
+// limits 0.60 f_ck and 0.80 f_yk entered as factors, both parts of the
+// stress check on; plates, wall panels
 // and folded plates an angle of 90° between the reinforcement directions.
 void Set_Startwerte_Einachsig(BauteilEinachsig* b);
 // The one-time reset of the load factors (Lastfaktoren_Zuruecksetzen), the

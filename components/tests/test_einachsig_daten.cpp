@@ -294,7 +294,8 @@ TEST_F(Einachsig, SchubdeckungFolgtDerNormfamilie) {
 // A new position starts with what the detail sheets show and store when
 // confirmed unchanged: w_k = 0.40 mm (EN 1992-1-1 table 7.1N, X0/XC1: the
 // first class entry), stress limits 0.60 f_ck (7.2(2)) and 0.80 f_yk
-// (7.2(5)) as factors, and for plates an angle of 90° between B1 and B2.
+// (7.2(5)) as factors with both parts of the stress check on, and for
+// plates an angle of 90° between B1 and B2.
 TEST_F(Einachsig, StartwerteEinerNeuenPosition) {
   for (int typ : {BAUTEIL_RECHTECK, BAUTEIL_KREIS, BAUTEIL_PLATTE, BAUTEIL_SCHEIBE, BAUTEIL_FALTWERK}) {
     std::memset(&b, 0, sizeof b);
@@ -307,6 +308,7 @@ TEST_F(Einachsig, StartwerteEinerNeuenPosition) {
     EXPECT_EQ(p.spann_stahl_vorgabe, 0) << typ;
     EXPECT_DOUBLE_EQ(p.spann_beton_faktor, 0.60) << typ;
     EXPECT_DOUBLE_EQ(p.spann_stahl_faktor, 0.80) << typ;
+    EXPECT_EQ(p.spann_beton + p.spann_stahl, 2) << typ;
     EXPECT_DOUBLE_EQ(b.winkel_2, Ist_Flaechentragwerk(typ) ? 90.0 : 0.0) << typ;
     // The checks stay off and their messages silent.
     EXPECT_EQ(p.riss_status + p.ermued_status + p.spann_status + p.schub_status, 0) << typ;

@@ -456,8 +456,8 @@ TEST_F(DrevoEinachsig, ACheckSwitchedOnWithNothingToCheckSaysSo)
 // - Stress limits 0.60 f_ck = 18.0 N/mm² (7.2(2)) and 0.80 f_yk = 400.0
 //   N/mm² (7.2(5)); under M = 120 kNm (cracked, linear, alpha_e = 6.091):
 //   x = 11.64 cm, z = 41.12 cm, sigma_s = 120e6 / (1000 411.2) = 291.8
-//   N/mm², sigma_c = 2 M / (b x z) = 16.7 N/mm² (before: both limits 0, the
-//   two parts "nicht geführt !").
+//   N/mm², sigma_c = 2 M / (b x z) = 16.7 N/mm² (before: both limits 0 and
+//   both parts off, "nicht geführt !" twice).
 // - Crack width: w_k = 0.40 mm of table 7.1N, X0/XC1, the entry the crack
 //   sheet opens with; no limiting diameter: the check names it (before: no
 //   design at all, "Der Nachweis kann nicht geführt werden").
@@ -471,9 +471,10 @@ TEST_F(DrevoEinachsig, NewBeamChecksWithTheValuesItsSheetsShowAndNamesWhatIsMiss
                                "register #45 3\ncell #53 0 1 100\n"
                                "register #45 2\ncell #50 0 1 120\n"
                                "register #45 1\ncell #46 0 1 100\ncell #46 1 1 50\npress 1\n"
-                               // A_su, min A, shear; stress with both parts; crack; fatigue of the bars
+                               // A_su, min A, shear; stress (both parts on as they start); crack;
+                               // fatigue of the bars
                                "press 3\nset #12 10\nset #32 1\nset #51 1\n"
-                               "set #56 1\nset #58 1\nset #59 1\nset #60 1\nset #69 1\nset #72 1\npress 19\n"
+                               "set #56 1\nset #60 1\nset #69 1\nset #72 1\npress 19\n"
                                "press 5\n";
     Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;

@@ -421,6 +421,7 @@ void Write_Ermuedung_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZustan
     Beginne_Nachweis(f, 2.5);
     std::fputs(Textblock, f);
     Regeln(f, l);
+    if (Write_Nicht_Gefuehrt(f, b, p.ermued_nicht_gefuehrt)) return;
     if (Ohne_Nachweisschnittgroessen(b, l.platte, p.ermued_status)) {
         Write_Ohne_Nachweisschnittgroessen(f);
         return;

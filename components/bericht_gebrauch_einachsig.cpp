@@ -26,6 +26,38 @@ void Write_Anfangsbewehrung_Einachsig(FILE* f, const BauteilEinachsig* b, int st
     }
 }
 
+bool Write_Nicht_Gefuehrt(FILE* f, const BauteilEinachsig* b, NichtGefuehrt grund)
+{
+    const NachweisparameterEinachsig& p = b->parameter;
+    const bool neu = b->material.Normfamilie != Werkstoffnormfamilie::DIN1045_88;
+    const char* was = nullptr;
+    switch (grund) {
+    case NichtGefuehrt::NEIN: return false;
+    case NichtGefuehrt::GRENZDURCHMESSER:
+        was = "kein Grenzdurchmesser d\316\\s\316r angegeben (Parameter für den Rissnachweis)";
+        break;
+    case NichtGefuehrt::RISSBREITE:
+        was = "keine zulässige Rissbreite angegeben (Parameter für den Rissnachweis)";
+        break;
+    case NichtGefuehrt::UMWELTBEDINGUNG:
+        was = "Umweltbedingung nicht bestätigt (Parameter für den Rissnachweis)";
+        break;
+    case NichtGefuehrt::DEHNUNG: was = "keine zulässige Stahldehnung angegeben (Parameter für den Rissnachweis)"; break;
+    case NichtGefuehrt::LASTFAELLE: was = "mindestens 2 Lastfälle erforderlich"; break;
+    case NichtGefuehrt::SCHWINGBREITE:
+        was = !neu ? "keine zulässige Schwingbreite angegeben (Parameter für den Schwingnachweis)"
+              : p.ermued_verfahren ? "keine zulässige Schwingbreite \243\314\316\\s\316r der Bewehrung angegeben (Parameter für den Ermüdungsnachweis)"
+                                   : "keine zulässige Schwingbreite \243\314\316\\Rsk\316r der Bewehrung angegeben (Parameter für den Ermüdungsnachweis)";
+        break;
+    case NichtGefuehrt::SCHWINGBREITE_QUERKRAFT:
+        was = p.ermued_verfahren ? "keine zulässige Schwingbreite \243\314\316\\sV\316r der Querkraftbewehrung angegeben"
+                                 : "keine zulässige Schwingbreite \243\314\316\\RskV\316r der Querkraftbewehrung angegeben";
+        break;
+    }
+    std::fprintf(f, "   \316bNachweis nicht geführt\316r: %s !\n#END_OF_TEXT\n", was);
+    return true;
+}
+
 void Write_Einschluss_Zeilen(FILE* f, const BauteilEinachsig* b, BerichtZustandEinachsig* z, const char* art, int stufe,
                              const double* zusatz, bool ring)
 {

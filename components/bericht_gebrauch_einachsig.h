@@ -169,6 +169,11 @@ void Write_Einschluss_Zeilen(FILE* f, const BauteilEinachsig* b, BerichtZustandE
 void Write_Zusatzzeilen(FILE* f, bool platte, const double* zusatz, const int* lf, bool lf_zeigen, const char* index,
                         const char* einzug);
 
+// A check switched on that the run left out because a value it needs is
+// missing (the input validation named it): its section says which and ends
+// (the text is closed).  False, and nothing written, when the check ran.
+bool Write_Nicht_Gefuehrt(FILE* f, const BauteilEinachsig* b, NichtGefuehrt grund);
+
 // The line of the starting reinforcement of the stress and tightness
 // sections: design area plus the additional areas before `stufe`
 // (Lage_Nach).

@@ -537,6 +537,7 @@ void Write_Rissbreite_Einachsig(FILE* f, const BauteilEinachsig* b, BerichtZusta
     std::fputs(Textblock, f);
     std::fputs(l.neu ? " \316bBegrenzung der Rissbreite\316r" : " \316bBeschränkung der Rissbreite unter Gebrauchslast\316r", f);
     Methodenblock(f, l);
+    if (Write_Nicht_Gefuehrt(f, b, p.riss_nicht_gefuehrt)) return;
     if (!l.zwang && Ohne_Nachweisschnittgroessen(b, l.platte, p.riss_status)) {
         Write_Ohne_Nachweisschnittgroessen(f);
         return;

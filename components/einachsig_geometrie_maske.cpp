@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "components/detailblatt.h"
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
+#include "design/eingabepruefung_einachsig.h"
 #include "frame/float_menue.h"
 #include "frame/mitwirkende_breite.h"
 #include "frame/orvi.h"
@@ -360,7 +362,12 @@ int Edit_Plattenquerschnitt_Einachsig(BauteilEinachsig* b, Bemessungsnorm norm) 
       pruefung.y_m = k.y_m;
       pruefung.x_p = k.x_p;
       pruefung.y_p = k.y_p;
-      if (Normalize_Querschnitt_Einachsig(&pruefung) == 0) {
+      if (Normalize_Querschnitt_Einachsig(&pruefung) != 0) {
+        // the section check named the faulty value
+      } else if (Richtungen_Parallel_Einachsig(&pruefung)) {
+        Zeige_Meldung("Fehler: Bewehrungsrichtungen\nB1 und B2 sind parallel: bitte den Winkel\n"
+                      "zwischen B1 und B2 angeben (z.B. 90°)!");
+      } else {
         *b = pruefung;
         ergebnis = 1;
       }

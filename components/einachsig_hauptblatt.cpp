@@ -23,7 +23,9 @@
 #include "frame/abschluss.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/bildschirm.h"
+#include "frame/eingabedokument.h"
 #include "frame/fehlerliste.h"
+#include "frame/oli.h"
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
@@ -49,6 +51,11 @@ std::string Eingabe_Als_Text(const BauteilEinachsig* b) {
   return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Einachsig(f, b); });
 }
 
+// The document a run writes now for this position begins so.
+bool Dokumentkopf_Aktuell(const std::string& dokument) {
+  return Is_Dokumentkopf_Aktuell(dokument, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
+}
+
 // What a previous run left in the record.
 void Freigeben(BauteilEinachsig* b) {
   Free_Lastbloecke_Einachsig(b);
@@ -59,9 +66,12 @@ void Freigeben(BauteilEinachsig* b) {
 
 void Material_Bearbeiten(BauteilEinachsig* b) {
   const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
+  const Werkstoffnormfamilie familie_vorher = b->material.Normfamilie;
   Edit_Material(&b->material, 2, 1, 1, b->typ == BAUTEIL_PLATTE ? 1 : 0, "");
-  // A change of the code takes the shear steel along to a grade it knows.
+  // A change of the code takes the shear steel along to a grade it knows,
+  // a change of the family the shear cover to what it means there.
   if (Get_Material_Norm(&b->material) != norm_vorher) (void)Reset_Schubstahl_Norm_Einachsig(b);
+  if (b->material.Normfamilie != familie_vorher) (void)Reset_Schubdeckung_Norm_Einachsig(b);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -161,10 +171,12 @@ int Run_Bauteil_Einachsig(int typ) {
   Init_Bauteil_Einachsig(b);
   b->typ = typ;
 
+  Eingabedokument dokument{};
   if (!Exists_Bauteil_Datei(prozessdateien.inpName)) {
     // The defaults get the material entries that a file would bring, so
     // that the material sheet and the input file have a material to work on.
     if (Alloc_MaterialRecord_Eintraege(&b->material, 1, 2) != 0) Abort_Out_Of_Memory();
+    Set_Startwerte_Einachsig(b);
     if (Check_Eingabe_Defaults(b) != 0) {
       Show_Datenfehler();
       return 0;
@@ -182,25 +194,38 @@ int Run_Bauteil_Einachsig(int typ) {
       Show_Lesefehler(inp::Get_Fehlerstelle());
       return 0;
     }
+    // Reopened: the document beside the file may be the one of this input.
+    dokument = Get_Eingabedokument_Start(prozessdateien.inpName, prozessdateien.oliName, Eingabe_Als_Text(b),
+                                         Dokumentkopf_Aktuell);
   }
 
   berechnete_eingabe.clear();
   if (Edit_Hauptblatt_Einachsig() == 0) return 0;
 
-  // Unchanged since the last compute: its document is the one to keep.
-  const bool berechnet = !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
-                         Eingabe_Als_Text(b) == berechnete_eingabe;
+  // Unchanged since the last compute of this session, or since the save
+  // that wrote the document beside the file: that document is the one to
+  // keep.
+  const std::string eingabe = Eingabe_Als_Text(b);
+  const bool in_sitzung =
+      !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) && eingabe == berechnete_eingabe;
+  const bool vom_start = !in_sitzung && Is_Eingabedokument_Unveraendert(dokument, prozessdateien.oliName, eingabe);
+  const bool berechnet = in_sitzung || vom_start;
   if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // The new input file is written in full beside the old one and then put
   // in its place, so that a failed write leaves the old file.
   char pfad[260];
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Einachsig(pfad, b) != 0) {
-    // No document of an input that was not saved.
-    if (berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
+    // No document of an input that was not saved; the one kept from the
+    // start is that of the file left as it was.
+    if (in_sitzung) Remove_Bauteil_Datei(prozessdateien.oliName);
     Show_Schreibfehler();
     return 0;
   }
   // A position without section is saved without a document: no write error.
-  if (!berechnet && Write_Bericht_Einachsig(b, 0) != 0 && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
+  const bool geschrieben = berechnet || Write_Bericht_Einachsig(b, 0) == 0;
+  if (!geschrieben && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
+  // The document carries the time of its input file, so that the next end
+  // of the unchanged position keeps it.
+  if (geschrieben) (void)Set_Eingabedokument_Zeit(prozessdateien.inpName, prozessdateien.oliName, eingabe);
   return 1;
 }

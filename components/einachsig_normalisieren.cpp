@@ -17,7 +17,48 @@ bool Neuere_Norm(const BauteilEinachsig* b) { return b->material.Normfamilie != 
 
 void Betrag(double& w) { w = std::fabs(w); }
 
+// The minimum shear reinforcement as the shear sheet of the newer codes
+// stores it: always for the rectangle (its box says "Bemessung als
+// Platte"), for the other shapes unless designed as "ohne
+// Mindestbewehrung" (a positive design type).
+int Schubdeckung_Neu(int typ, int schub_nachweistyp) {
+  if (typ == BAUTEIL_RECHTECK) return 1;
+  return schub_nachweistyp > 0 ? 0 : 1;
+}
+
 }  // namespace
+
+void Set_Startwerte_Einachsig(BauteilEinachsig* b) {
+  NachweisparameterEinachsig& p = b->parameter;
+  // Crack width of the first class entry, the one the crack sheet opens
+  // with: 0.40 mm under every code (EN 1992-1-1 table 7.1N X0, XC1; DIN
+  // 1045-1 table 19 class F; DIN 1045 (7.88) table 10 line 1).
+  p.riss_wk = p.riss_wk_2 = 0.40;
+  // Stress limits as factors of the characteristic strengths: 0.60 f_ck
+  // (EN 1992-1-1 7.2(2), DIN 1045-1 11.1.2) and 0.80 f_yk (EN 1992-1-1
+  // 7.2(5), DIN 1045-1 11.1.3) under the characteristic combination; both
+  // parts on, as an input file without the two switches reads them (the
+  // check itself stays off until it is switched on).
+  p.spann_beton = p.spann_stahl = 1;
+  p.spann_beton_vorgabe = p.spann_stahl_vorgabe = 0;
+  p.spann_beton_faktor = 0.60;
+  p.spann_stahl_faktor = 0.80;
+  // Plates, wall panels, folded plates: an orthogonal net (the oblique
+  // arrangement at 0° would lay both directions on top of each other).
+  if (Ist_Flaechentragwerk(b->typ)) b->winkel_2 = 90.0;
+}
+
+int Reset_Schubdeckung_Norm_Einachsig(BauteilEinachsig* b) {
+  NachweisparameterEinachsig& p = b->parameter;
+  const int vorher = p.schub_deckung;
+  if (Neuere_Norm(b)) {
+    Normalize_Schubparameter_Einachsig(b);  // the design type the new code allows
+    p.schub_deckung = Schubdeckung_Neu(b->typ, p.schub_nachweistyp);
+  } else {
+    p.schub_deckung = 0;
+  }
+  return p.schub_deckung != vorher ? 1 : 0;
+}
 
 int Normalize_Bewehrungsparameter_Einachsig(NachweisparameterEinachsig* p) {
   // A maximum of 0 is no limit: it stays 0 and is never raised to the minimum.
@@ -246,9 +287,7 @@ int Set_Schubbemessung_Einachsig(BauteilEinachsig* b, int n, const double* fakto
   const bool neu = Neuere_Norm(b);
   p.schub_nachweistyp = schub_nachweistyp;
   p.schub_stahl = schub_stahl;
-  if (!neu) p.schub_deckung = schub_deckung;
-  else if (b->typ == BAUTEIL_RECHTECK) p.schub_deckung = 1;
-  else p.schub_deckung = schub_nachweistyp > 0 ? 0 : 1;
+  p.schub_deckung = neu ? Schubdeckung_Neu(b->typ, schub_nachweistyp) : schub_deckung;
   p.schub_fertigteil = schub_fertigteil;
   p.schub_k_xq = schub_k_xq;
   if (neu) p.schub_vermeiden = hauptdruck_vermeiden;

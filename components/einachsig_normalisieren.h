@@ -21,6 +21,20 @@ int Normalize_Schubparameter_Einachsig(BauteilEinachsig* b);
 // (B), else BSt 500 (A); DIN 1045 (7.88): BSt 500), as the load factors
 // are reset.  1 when the grade was changed, else 0.
 int Reset_Schubstahl_Norm_Einachsig(BauteilEinachsig* b);
+// After a change of the code family: `schub_deckung` means full shear
+// cover under DIN 1045 (7.88) (0: in shear zones 1 and 2) and minimum
+// shear reinforcement under the newer codes (1: with), so it takes the
+// value the shear sheet of the new family stores when it is confirmed
+// unchanged: DIN 1045 (7.88) 0; newer codes 1 for the rectangle and for
+// the shapes not designed "ohne Mindestbewehrung".  1 when it changed.
+int Reset_Schubdeckung_Norm_Einachsig(BauteilEinachsig* b);
+// A new position: the values the detail sheets show and store when they
+// are confirmed unchanged, where the record defaults would leave a check
+// without its limit: crack width 0.40 mm (the first class entry), stress
+// limits 0.60 f_ck and 0.80 f_yk entered as factors, both parts of the
+// stress check on; plates, wall panels
+// and folded plates an angle of 90° between the reinforcement directions.
+void Set_Startwerte_Einachsig(BauteilEinachsig* b);
 // The one-time reset of the load factors (Lastfaktoren_Zuruecksetzen), the
 // rows of the design loads, and the states of the crack, fatigue and
 // stress checks; 0.

@@ -5,6 +5,7 @@
 // adds the check of permissible steel strains and one limiting diameter per
 // reinforcement group.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "components/detailblatt.h"
@@ -310,6 +311,15 @@ int Edit_Rissnachweis_Einachsig(NachweisparameterEinachsig* p, int typ, Bemessun
         if (kreis) oben = unten;
         const double d_oben = platte ? Get_Doub_Column_of_Tabel_(spalte_b1, 0) : oben;
         const double d_unten = platte ? Get_Doub_Column_of_Tabel_(spalte_b1, 1) : unten;
+        // Without a limiting diameter the check cannot be done: refused
+        // here, not found out at the compute.
+        const double d[4] = {d_oben, d_unten, platte ? Get_Doub_Column_of_Tabel_(spalte_b2, 0) : 0.0,
+                             platte ? Get_Doub_Column_of_Tabel_(spalte_b2, 1) : 0.0};
+        if (std::none_of(d, d + 4, [](double x) { return std::fabs(x) >= 0.001; })) {
+          Zeige_Meldung(kreis ? "Fehler: Grenzdurchmesser\nBitte den Grenzdurchmesser (außen) in mm angeben!"
+                              : "Fehler: Grenzdurchmesser\nBitte mindestens einen Grenzdurchmesser in mm angeben!");
+          continue;
+        }
         if (Set_Rissnachweis_Einachsig(p, verfahren + 1, klasse, verbund, g.ausserhalb, art, g.kzt, d_oben, d_unten,
                                        g.wk, erstriss) != 0)
           break;

@@ -136,6 +136,18 @@ int Spannungsblatt(P* p, const MaterialRecord* m, Blattmitte* mitte, Setzen setz
       case STAHL_AN: case BETON_AN: case ZUSTAND: break;
       case ABBRUCH: return 0;
       case OK:
+        // A ticked check needs its limit: refused with the limit named,
+        // never stored as off without a word.
+        if (beton.an && std::fabs(beton.spannung) <= 0.001) {
+          Zeige_Meldung("Fehler: Spannungsnachweis\nBitte die zulässige Betondruckspannung angeben\n"
+                        "(Faktor oder Spannung) oder den Nachweis für den Beton abwählen!");
+          continue;
+        }
+        if (stahl.an && std::fabs(stahl.spannung) <= 0.001) {
+          Zeige_Meldung("Fehler: Spannungsnachweis\nBitte die zulässige Stahlspannung angeben\n"
+                        "(Faktor oder Spannung) oder den Nachweis für die Bewehrung abwählen!");
+          continue;
+        }
         if (setzen(p, std::fabs(beton.spannung), std::fabs(stahl.spannung)) != 0) break;
         p->spann_beton = p->spann_beton_grenze > 0.001 ? beton.an : 0;
         p->spann_stahl = p->spann_stahl_grenze > 0.001 ? stahl.an : 0;

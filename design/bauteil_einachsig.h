@@ -21,6 +21,20 @@ constexpr int BAUTEIL_FALTWERK = 7;
 
 inline bool Ist_Flaechentragwerk(int typ) { return typ >= BAUTEIL_PLATTE && typ <= BAUTEIL_FALTWERK; }
 
+// Why a serviceability check that is switched on is not done in a run: a
+// value it needs is missing.  The input validation sets it; the design goes
+// on without that check and its section of the document names the reason.
+enum class NichtGefuehrt : int {
+  NEIN = 0,            // the check runs
+  GRENZDURCHMESSER,    // crack width: no limiting bar diameter
+  RISSBREITE,          // crack width: no permissible crack width
+  UMWELTBEDINGUNG,     // crack width, DIN 1045 (7.88): no environment class
+  DEHNUNG,             // crack width: no permissible steel strain
+  LASTFAELLE,          // fatigue on the design loads: fewer than two rows
+  SCHWINGBREITE,       // fatigue: no permissible stress range of the bars
+  SCHWINGBREITE_QUERKRAFT,  // fatigue: no stress range of the stirrups
+};
+
 struct LastzeileStab {
   double faktor;
   double n;
@@ -203,6 +217,8 @@ struct NachweisparameterEinachsig {
   double dehnungsebene[2];    // its two strains
   double dehnungen[4];        // upper edge, upper layer, lower layer, lower edge
   double kreis_schub_prozent; // share of a circle counted in the shear design, %
+  NichtGefuehrt riss_nicht_gefuehrt;    // crack check left out, and why
+  NichtGefuehrt ermued_nicht_gefuehrt;  // fatigue check left out, and why
 };
 
 struct BauteilEinachsig {

@@ -130,16 +130,25 @@ void Calc_Nachweismodule_Einachsig(LaufEinachsig* L)
     Nachweismodul_Einachsig modul;
     LastblockEinachsig* lasten;
     double* ergebnis;
+    NichtGefuehrt grund;
   };
   const Schritt folge[4] = {
-      {p.riss_status != 0, Nachweismodule_Einachsig.riss, &p.riss_lasten, r.As_riss},
-      {p.ermued_status != 0, Nachweismodule_Einachsig.ermuedung, &p.ermued_lasten, r.As_ermuedung},
-      {p.spann_status != 0, Nachweismodule_Einachsig.spannung, &p.spann_lasten, r.As_spannung},
-      {Dicht_Modul(p), Nachweismodule_Einachsig.dichtigkeit, &p.dicht_lasten, r.As_dicht},
+      {p.riss_status != 0, Nachweismodule_Einachsig.riss, &p.riss_lasten, r.As_riss, p.riss_nicht_gefuehrt},
+      {p.ermued_status != 0, Nachweismodule_Einachsig.ermuedung, &p.ermued_lasten, r.As_ermuedung,
+       p.ermued_nicht_gefuehrt},
+      {p.spann_status != 0, Nachweismodule_Einachsig.spannung, &p.spann_lasten, r.As_spannung, NichtGefuehrt::NEIN},
+      {Dicht_Modul(p), Nachweismodule_Einachsig.dichtigkeit, &p.dicht_lasten, r.As_dicht, NichtGefuehrt::NEIN},
   };
   for (int n = 0; n < 4; ++n) {
     const Schritt& s = folge[n];
     if (!s.an) continue;
+    // Left out for a missing value: it adds nothing, the next check starts
+    // from the same reinforcement, and the total stays undetermined.
+    if (s.grund != NichtGefuehrt::NEIN) {
+      for (int j = 0; j < 4; ++j) s.ergebnis[j] = 0.0;
+      s.ergebnis[0] = BE_NICHT_GEFUEHRT;
+      continue;
+    }
     for (int j = 0; j < 4; ++j) g_uebergabe[j] = basis[j];
     s.modul(b, s.lasten, L->k, v, g_uebergabe);
     if (!Buche(L, basis, s.ergebnis)) {

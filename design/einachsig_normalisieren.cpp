@@ -114,7 +114,9 @@ int Normalize_Spannungsnachweis_Einachsig(NachweisparameterEinachsig* p) {
 }
 
 int Check_Schwingbreite_Einachsig(NachweisparameterEinachsig* p) {
-  if (p->schwingbreite < NULL_WERT) return Meldung("Fehler: Schwingbreite");
+  if (p->schwingbreite < NULL_WERT)
+    return Meldung("Fehler: Schwingbreite\nBitte die zulässige Schwingbreite der Bewehrung\n"
+                   "(Parameter für den Ermüdungsnachweis) angeben!");
   return 0;
 }
 

@@ -45,6 +45,12 @@ struct Pruefung {
     Meldung(text);
     abweisen = 1;
   }
+  // A check that lacks a value is left out of the run, not the run refused:
+  // the first reason found is kept for its section of the document.
+  void Auslassen(NichtGefuehrt& grund, NichtGefuehrt warum, const char* text) {
+    Meldung(text);
+    if (grund == NichtGefuehrt::NEIN) grund = warum;
+  }
   // Stream line, then the same text as a box without the leading blank and
   // the last line feed.
   void Mit_Box(const char* text) {
@@ -118,6 +124,14 @@ bool Querschnitt_Ohne_Flaeche_Einachsig(const BauteilEinachsig* b) {
   return !(A >= 0.001) || !(h >= 0.001);
 }
 
+const char* const RICHTUNGEN_PARALLEL =
+    " Bewehrungsrichtungen B1 und B2 parallel: Winkel zwischen B1 und B2 \x81""berpr\x81""fen !\n";
+
+bool Richtungen_Parallel_Einachsig(const BauteilEinachsig* b) {
+  return Ist_Flaechentragwerk(b->typ) && b->richtungsanordnung == 0 &&
+         std::fabs(std::sin(b->winkel_2 * PI / 180.0)) < NULL_WERT;
+}
+
 int Check_Querschnittsflaeche_Einachsig(BauteilEinachsig* b, FILE* fehler) {
   if (!Querschnitt_Ohne_Flaeche_Einachsig(b)) return 0;
   Pruefung P{b, fehler};
@@ -142,6 +156,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
   const double A = b->flaeche;
   const int richtungen = std::max(1, lagen / 2);
   bool abbruch = false;
+  p.riss_nicht_gefuehrt = p.ermued_nicht_gefuehrt = NichtGefuehrt::NEIN;
 
   // 0. A section without area (no geometry entered, a slab of depth 0) is
   // refused before anything else: nothing is designed and no result written.
@@ -253,6 +268,7 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
         b->winkel_2 = 90.0;
       }
     }
+    if (!abbruch && Richtungen_Parallel_Einachsig(b)) P.Ablehnen(RICHTUNGEN_PARALLEL);
     if (!abbruch) {
       if (std::fabs(b->winkel_2) < NULL_WERT) b->winkel_2 = 0.001;
       Calc_Flaechenschnittgroessen(b, &b->lasten, zeilen_je_lastzeile, richtungen, FSG_BEMESSUNG);
@@ -313,18 +329,22 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
       p.max_grad = std::min(p.max_grad, 100.0);
       p.min_grad = std::min(p.min_grad, p.max_grad);
 
-      // 10. Crack width.
+      // 10. Crack width.  A value the check needs and does not have leaves
+      // the check out of this run (the first missing one is named); the
+      // design and the other checks go on.
       if (p.riss_status) {
         if (norm == Bemessungsnorm::OENORM_B4700 && p.riss_verfahren == RISS_DIREKT)
           p.riss_verfahren = RISS_GRENZDURCHMESSER;
         if (p.riss_verfahren == RISS_DEHNUNG) {
-          if (p.riss_grenzdurchmesser_unten < NULL_WERT) P.Ablehnen(" Rissnachweis: zul. Dehnung ?\n");
+          if (p.riss_grenzdurchmesser_unten < NULL_WERT)
+            P.Auslassen(p.riss_nicht_gefuehrt, NichtGefuehrt::DEHNUNG, " Rissnachweis: zul. Dehnung ?\n");
         } else if (p.riss_verfahren > RISS_DEHNUNG) {
           const double ds[4] = {p.riss_grenzdurchmesser_unten, p.riss_grenzdurchmesser_oben,
                                 p.riss_grenzdurchmesser_unten_2, p.riss_grenzdurchmesser_oben_2};
           bool einer = false;
           for (int i = 0; i < std::min(lagen, 4); ++i) einer = einer || ds[i] >= NULL_WERT;
-          if (!einer) P.Ablehnen(" Rissnachweis: Grenzdurchmesser ?\n");
+          if (!einer)
+            P.Auslassen(p.riss_nicht_gefuehrt, NichtGefuehrt::GRENZDURCHMESSER, " Rissnachweis: Grenzdurchmesser ?\n");
           if (neu) p.riss_klasse = -1;
           double wk = 0.0;
           if ((p.riss_verfahren == RISS_GRENZDURCHMESSER || p.riss_verfahren == RISS_DIREKT) && !neu) {
@@ -332,28 +352,31 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
             if (k < 0) {
               Meldungsbox_Eingabepruefung("Rissnachweis:\nZur Ermittlung der zul\x84ssigen Rissbreite bitte die\n"
                                           "Umweltbedingung im Eigenschaftsblatt best\x84tigen!");
-              P.abweisen = 1;
+              P.Auslassen(p.riss_nicht_gefuehrt, NichtGefuehrt::UMWELTBEDINGUNG, "");
             } else {
               wk = k == 0 ? 0.4 : k <= 3 ? 0.25 : k == 4 ? 0.2 : 0.15;
             }
           }
           if (!neu) p.riss_wk = wk;
           else if (p.riss_wk < NULL_WERT) p.riss_wk = wk;
-          if (p.riss_wk < NULL_WERT) P.Ablehnen(" Rissnachweis: Rissbreite ?\n");
+          if (p.riss_wk < NULL_WERT)
+            P.Auslassen(p.riss_nicht_gefuehrt, NichtGefuehrt::RISSBREITE, " Rissnachweis: Rissbreite ?\n");
         }
       }
-      // 11. Fatigue.
+      // 11. Fatigue, likewise.
       if (p.ermued_status) {
         if (p.ermued_status == 1 && b->lasten.n_stab < 2)
-          P.Ablehnen(" Schwingnachweis: Anzahl Lastf\x84lle \xF2 2 !\n");
+          P.Auslassen(p.ermued_nicht_gefuehrt, NichtGefuehrt::LASTFAELLE,
+                      " Schwingnachweis: Anzahl Lastf\x84lle \xF2 2 !\n");
         p.schwingbreite = !neu ? p.schwingbreite_din1045
                                : p.ermued_verfahren ? p.ermued_dsigma_s : p.ermued_dsigma_rsk;
         if ((!neu || p.ermued_stahl) && p.schwingbreite < NULL_WERT)
-          P.Ablehnen(" Schwingnachweis: Schwingbreite ?\n");
+          P.Auslassen(p.ermued_nicht_gefuehrt, NichtGefuehrt::SCHWINGBREITE, " Schwingnachweis: Schwingbreite ?\n");
         if (neu && p.ermued_querkraft) {
           p.schwingbreite_querkraft = p.ermued_verfahren ? p.ermued_dsigma_sv : p.ermued_dsigma_rskv;
           if (p.ermued_stahl && p.schwingbreite_querkraft < NULL_WERT)
-            P.Ablehnen(" Erm\x81""dungsnachweis: Schwingbreite f\x81r Querkraft ?\n");
+            P.Auslassen(p.ermued_nicht_gefuehrt, NichtGefuehrt::SCHWINGBREITE_QUERKRAFT,
+                        " Erm\x81""dungsnachweis: Schwingbreite f\x81r Querkraft ?\n");
         }
         if (neu) {
           p.ermued_gamma_s = p.ermued_verfahren == 1 ? 1.0 : m.gamma_s;

@@ -22,6 +22,12 @@ extern void (*Meldungsbox_Eingabepruefung)(const char* text);
 // validation refuses it first, with the message QUERSCHNITT_OHNE_FLAECHE.
 bool Querschnitt_Ohne_Flaeche_Einachsig(const BauteilEinachsig* b);
 extern const char* const QUERSCHNITT_OHNE_FLAECHE;
+// A plate, wall panel or folded plate whose two reinforcement directions
+// are given as oblique ("schiefwinklig") at an angle between them of 0° or
+// 180° (|sin| below 0.001): the directions coincide and no force can be
+// split onto them.  The validation refuses it with RICHTUNGEN_PARALLEL.
+bool Richtungen_Parallel_Einachsig(const BauteilEinachsig* b);
+extern const char* const RICHTUNGEN_PARALLEL;
 // 1 (refused) with that message on `fehler` (may be null) and in a box, 0
 // when the section has an area.
 int Check_Querschnittsflaeche_Einachsig(BauteilEinachsig* b, FILE* fehler);

@@ -84,6 +84,24 @@ int Write_Output_Document_Head(FILE* stream, const char* number, const char* tit
     return 0;
 }
 
+namespace {
+
+const char* Programmversion()
+{
+    return Read_Version_Text(CurOb_Application_Number_() == 56 ? "9G-ZRV56" : "9G-DREVO");
+}
+
+}  // namespace
+
+bool Is_Dokumentkopf_Aktuell(const std::string& dokument, const char* number, const char* title, int noNewPage)
+{
+    const std::string kopf = Get_Geschriebener_Text(
+        [&](FILE* f) { return Write_Output_Document_Head(f, number, title, noNewPage); });
+    if (kopf.empty() || dokument.compare(0, kopf.size(), kopf) != 0) return false;
+    const char* version = Programmversion();
+    return !version || dokument.find(std::string("  \316S(") + version + ")\316r", kopf.size()) != std::string::npos;
+}
+
 FILE* Open_Output_Page(const char* number, const char* title, int noNewPage)
 {
     FILE* stream = Oeffne_Dokument(noNewPage);
@@ -98,8 +116,7 @@ int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block)
     if (!stream || !block) {
         return 0;
     }
-    const char* version =
-        Read_Version_Text(CurOb_Application_Number_() == 56 ? "9G-ZRV56" : "9G-DREVO");
+    const char* version = Programmversion();
 
     OLI_setYPositionCM_(stream, 4, 0);
     OLI_setMarginsCM_(stream, 1, 0, 0);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Commands, exactly as written.
 #define OLI_NEWPAGE "#NEWPAGE\n"
@@ -73,6 +74,12 @@ FILE* Open_Output_Document(const char* number, const char* title, int noNewPage)
 // Write_File_Replacing, so that the old document stays until the new one is
 // complete): 0, 1 without a stream.
 int Write_Output_Document_Head(FILE* stream, const char* number, const char* title, int noNewPage);
+// Whether a document begins with the head Open_Output_Document writes now
+// for the position and holds the version line of the title block
+// (Write_Report_Title_Block): written by this program version for this
+// position and title.
+[[nodiscard]] bool Is_Dokumentkopf_Aktuell(const std::string& dokument, const char* number, const char* title,
+                                           int noNewPage);
 // The same with the heading always " POS. %s: %s\n".
 FILE* Open_Output_Page(const char* number, const char* title, int noNewPage);
 

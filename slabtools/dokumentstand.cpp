@@ -1,12 +1,11 @@
 #include "slabtools/dokumentstand.h"
 
 #include "frame/bauteil_dateien.h"
+#include "frame/eingabedokument.h"
 #include "frame/prozessdateien.h"
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -15,26 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Pfad(const char* name) { return Native_Dateiname(Get_Bauteil_Dateiname(name)); }
-
-bool Lies_Datei(const fs::path& pfad, std::string& text)
-{
-    std::ifstream in(pfad, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-}
-
-// The time of change (ns) and the size of a file; false when it is not there.
-bool Stand(const fs::path& pfad, std::int64_t& zeit, std::uintmax_t& groesse)
-{
-    std::error_code fehler;
-    const fs::file_time_type t = fs::last_write_time(pfad, fehler);
-    if (fehler) return false;
-    groesse = fs::file_size(pfad, fehler);
-    if (fehler) return false;
-    zeit = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-    return true;
-}
 
 }  // namespace
 
@@ -45,13 +24,14 @@ Dokumentstand Get_Dokumentstand_Start(bool sicherung_da, const std::string& date
     std::string datei, dokument;
     std::int64_t zeit_eingabe = 0;
     std::uintmax_t groesse_eingabe = 0;
-    if (sicherung_da || dateitext.empty() || !Lies_Datei(Pfad(prozessdateien.inpName), datei) || datei != dateitext)
+    if (sicherung_da || dateitext.empty() || !Read_Bauteil_Text(prozessdateien.inpName, datei) || datei != dateitext)
         return s;
-    const fs::path oli = Pfad(prozessdateien.oliName);
-    if (!Stand(oli, s.zeit, s.groesse) || !Stand(Pfad(prozessdateien.inpName), zeit_eingabe, groesse_eingabe) ||
-        s.zeit > zeit_eingabe)
+    if (!Get_Bauteil_Dateistand(prozessdateien.oliName, s.zeit, s.groesse) ||
+        !Get_Bauteil_Dateistand(prozessdateien.inpName, zeit_eingabe, groesse_eingabe) || s.zeit > zeit_eingabe)
         return s;
-    if (!Lies_Datei(oli, dokument) || dokument.size() != s.groesse || !kopf || !kopf(dokument)) return s;
+    if (!Read_Bauteil_Text(prozessdateien.oliName, dokument) || dokument.size() != s.groesse || !kopf ||
+        !kopf(dokument))
+        return s;
     s.daten = std::move(daten);
     s.gueltig = true;
     return s;
@@ -60,7 +40,7 @@ Dokumentstand Get_Dokumentstand_Start(bool sicherung_da, const std::string& date
 Dokumentstand Get_Dokumentstand_Berechnet(std::string daten)
 {
     Dokumentstand s;
-    if (!Stand(Pfad(prozessdateien.oliName), s.zeit, s.groesse)) return s;
+    if (!Get_Bauteil_Dateistand(prozessdateien.oliName, s.zeit, s.groesse)) return s;
     s.daten = std::move(daten);
     s.gueltig = true;
     return s;
@@ -70,7 +50,7 @@ bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand, const std::string& date
 {
     std::int64_t zeit = 0;
     std::uintmax_t groesse = 0;
-    return stand.gueltig && Stand(Pfad(prozessdateien.oliName), zeit, groesse) && zeit == stand.zeit &&
+    return stand.gueltig && Get_Bauteil_Dateistand(prozessdateien.oliName, zeit, groesse) && zeit == stand.zeit &&
            groesse == stand.groesse && daten == stand.daten;
 }
 

@@ -152,18 +152,32 @@ TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
   }
 }
 
-TEST_F(Detailmaske, StressSheetWithoutSteelShowsFactorZeroAndStoresAnEmptyLimitAsOff) {
+// A ticked check without its limit is refused with the limit named, never
+// stored as off without a word (both twins share the sheet).
+TEST_F(Detailmaske, StressSheetWithoutSteelShowsFactorZeroAndRefusesATickWithoutLimit) {
   Neu();
   b.material.Anzahl_Stahl = 0;
   NachweisparameterEinachsig& p = b.parameter;
   // The reinforcement limit typed as a stress: no f_yk, the factor shows 0.00.
-  EXPECT_EQ(Run("press 69\npress #24\nset #21 300\npress 71\ndump\npress 38\n",
+  // The concrete box ticked with a limit of 0: refused; unticked: stored.
+  EXPECT_EQ(Run("press 69\npress #24\nset #21 300\npress 71\ndump\npress 38\nok\npress 71\npress 38\n",
                 [&] { return Edit_Spannungsnachweis_Einachsig(&p, &b.material); }),
             1);
   EXPECT_NE(Nach("> dump").find("#17 float code=50 inactive value=\"0.00\""), std::string::npos) << transcript;
+  EXPECT_TRUE(Zeigt("| Fehler: Spannungsnachweis\n| Bitte die zul\204ssige Betondruckspannung angeben")) << transcript;
   EXPECT_DOUBLE_EQ(p.spann_stahl_grenze, 300.0);
   EXPECT_EQ(p.spann_stahl_vorgabe, 1);
-  EXPECT_EQ(p.spann_beton, 0);  // ticked with a limit of 0: stored as off
+  EXPECT_EQ(p.spann_stahl, 1);
+  EXPECT_EQ(p.spann_beton, 0);
+  // The biaxial twin refuses the same: a ticked steel check with factor 0.
+  NachweisparameterZweiachsig& q = z.parameter;
+  z.material = b.material;
+  z.material.Anzahl_Stahl = 1;
+  EXPECT_EQ(Run("press 69\npress 38\nok\npress 37\n",
+                [&] { return Edit_Spannungsnachweis_Zweiachsig(&q, &z.material); }),
+            0);
+  EXPECT_TRUE(Zeigt("Bitte die zul\204ssige Stahlspannung angeben")) << transcript;
+  EXPECT_EQ(q.spann_stahl, 0);
 }
 
 TEST_F(Detailmaske, FatigueSheetRefusesAnAgeBelowOneDayAndRoundsTheAge) {
@@ -228,6 +242,7 @@ TEST_F(Detailmaske, CrackSheetTakesTheWidthOfTheClassTablePerCode) {
     std::memset(&b.parameter, 0, sizeof b.parameter);
     b.parameter.riss_verfahren = 1;
     b.parameter.riss_klasse = f.klasse;
+    b.parameter.riss_grenzdurchmesser_unten = 16;
     std::string script = f.waehlen >= 0 ? "choose #28 " + std::to_string(f.waehlen) + "\n" : "";
     script += "press 1\n";
     EXPECT_EQ(Run(script, [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, Norm_Aus_Zahl(f.norm)); }), 1)
@@ -238,6 +253,7 @@ TEST_F(Detailmaske, CrackSheetTakesTheWidthOfTheClassTablePerCode) {
   // ÖNORM B 4700: the width is typed, the class stored as -1.
   std::memset(&b.parameter, 0, sizeof b.parameter);
   b.parameter.riss_verfahren = 1;
+  b.parameter.riss_grenzdurchmesser_unten = 16;
   EXPECT_EQ(Run("set #56 0.25\npress 1\n",
                 [&] { return Edit_Rissnachweis_Einachsig(&b.parameter, BAUTEIL_RECHTECK, Bemessungsnorm::OENORM_B4700); }),
             1);
@@ -250,6 +266,7 @@ TEST_F(Detailmaske, CrackSheetRestraintOffAndLiteratureMethodStore) {
   p.riss_verfahren = 1;
   p.riss_erstriss = 50.0;
   p.riss_klasse = 2;
+  p.riss_grenzdurchmesser_oben = 12;
   EXPECT_EQ(Run("press 85\nchoose #6 1\nset #56 0.3\npress 1\n",
                 [&] { return Edit_Rissnachweis_Einachsig(&p, BAUTEIL_RECHTECK, Bemessungsnorm::DIN1045_1); }),
             1);
@@ -413,10 +430,42 @@ TEST_F(Detailmaske, CancelLeavesTheRecordUnchangedOnEverySheet) {
   }
 }
 
+// No limiting diameter at all: the check could not be done, so OK is
+// refused with the field named; one diameter of any layer is enough
+// (beam: top or bottom; circle: the outer one; plate: any of the four).
+TEST_F(Detailmaske, CrackSheetRefusesOkWithoutALimitingDiameter) {
+  struct Fall { int typ; const char* eingabe; };
+  const Fall faelle[] = {
+      {BAUTEIL_RECHTECK, "set #16 16\n"},
+      {BAUTEIL_KREIS, "set #16 20\n"},
+      {BAUTEIL_PLATTE, "cell #15 0 1 10\n"},
+  };
+  for (const Fall& f : faelle) {
+    Orvi_Test_Reset_();
+    std::memset(&b.parameter, 0, sizeof b.parameter);
+    NachweisparameterEinachsig& p = b.parameter;
+    p.riss_verfahren = 1;
+    p.riss_wk = 0.3;
+    const NachweisparameterEinachsig vorher = p;
+    EXPECT_EQ(Run("press 1\nok\npress 6\n",
+                  [&] { return Edit_Rissnachweis_Einachsig(&p, f.typ, Bemessungsnorm::EC2); }),
+              0)
+        << f.typ << transcript;
+    EXPECT_TRUE(Zeigt("Fehler: Grenzdurchmesser")) << f.typ << transcript;
+    EXPECT_TRUE(Unveraendert(vorher)) << f.typ;
+    EXPECT_EQ(Run(std::string(f.eingabe) + "press 1\n",
+                  [&] { return Edit_Rissnachweis_Einachsig(&p, f.typ, Bemessungsnorm::EC2); }),
+              1)
+        << f.typ << transcript;
+  }
+  EXPECT_DOUBLE_EQ(b.parameter.riss_grenzdurchmesser_oben_2, 10.0);  // the plate's B2 top
+}
+
 TEST_F(Detailmaske, CrackSheetCancelAfterARefusedOkKeepsTheRecord) {
   NachweisparameterEinachsig& p = b.parameter;
   p.riss_verfahren = 2;  // literature method: the width is typed
   p.riss_wk = 0.2;
+  p.riss_grenzdurchmesser_unten = 16;
   const NachweisparameterEinachsig vorher = p;
   EXPECT_EQ(Run("set #56 0\npress 1\npress 6\n", [&] { return Edit_Rissnachweis_Einachsig(&p, 0, Bemessungsnorm::DIN1045_1); }), 0);
   EXPECT_TRUE(Zeigt("Fehler: Rissbreite")) << transcript;

@@ -264,6 +264,57 @@ TEST_F(Einachsig, SchubsetzerNachNormUndForm) {
   EXPECT_EQ(p.schub_flanschanteil, 0.0);  // no flange
 }
 
+// After a change of the code family the shear cover means what the new
+// family's shear sheet stores when confirmed unchanged: newer codes with
+// minimum shear reinforcement (EN 1992-1-1 9.2.2(5)) for beams and columns,
+// without for plates and folded plates (designed as slabs, 6.2.1(4));
+// DIN 1045 (7.88) full shear cover in zones 1 and 2.
+TEST_F(Einachsig, SchubdeckungFolgtDerNormfamilie) {
+  struct Fall { int typ, nachweistyp; Werkstoffnormfamilie familie; int deckung_vorher, deckung, geaendert; };
+  const Fall faelle[] = {
+      {BAUTEIL_RECHTECK, 0, Werkstoffnormfamilie::NEUE_NORMEN, 0, 1, 1},
+      {BAUTEIL_RECHTECK, 1, Werkstoffnormfamilie::NEUE_NORMEN, 0, 1, 1},  // as a slab: the sheet stores 1
+      {BAUTEIL_PLATTENBALKEN, 1, Werkstoffnormfamilie::NEUE_NORMEN, 0, 1, 1},  // a T-beam is no slab
+      {BAUTEIL_KREIS, 0, Werkstoffnormfamilie::NEUE_NORMEN, 2, 1, 1},
+      {BAUTEIL_PLATTE, 0, Werkstoffnormfamilie::NEUE_NORMEN, 0, 0, 0},
+      {BAUTEIL_FALTWERK, 2, Werkstoffnormfamilie::NEUE_NORMEN, 1, 0, 1},
+      {BAUTEIL_RECHTECK, 0, Werkstoffnormfamilie::DIN1045_88, 1, 0, 1},
+      {BAUTEIL_PLATTE, 1, Werkstoffnormfamilie::DIN1045_88, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    b.typ = f.typ;
+    b.material.Normfamilie = f.familie;
+    p.schub_nachweistyp = f.nachweistyp;
+    p.schub_deckung = f.deckung_vorher;
+    EXPECT_EQ(Reset_Schubdeckung_Norm_Einachsig(&b), f.geaendert) << f.typ << " " << f.nachweistyp;
+    EXPECT_EQ(p.schub_deckung, f.deckung) << f.typ << " " << f.nachweistyp;
+  }
+}
+
+// A new position starts with what the detail sheets show and store when
+// confirmed unchanged: w_k = 0.40 mm (EN 1992-1-1 table 7.1N, X0/XC1: the
+// first class entry), stress limits 0.60 f_ck (7.2(2)) and 0.80 f_yk
+// (7.2(5)) as factors with both parts of the stress check on, and for
+// plates an angle of 90° between B1 and B2.
+TEST_F(Einachsig, StartwerteEinerNeuenPosition) {
+  for (int typ : {BAUTEIL_RECHTECK, BAUTEIL_KREIS, BAUTEIL_PLATTE, BAUTEIL_SCHEIBE, BAUTEIL_FALTWERK}) {
+    std::memset(&b, 0, sizeof b);
+    b.typ = typ;
+    Init_Bauteil_Einachsig(&b);
+    Set_Startwerte_Einachsig(&b);
+    EXPECT_DOUBLE_EQ(p.riss_wk, 0.40) << typ;
+    EXPECT_DOUBLE_EQ(p.riss_wk_2, 0.40) << typ;
+    EXPECT_EQ(p.spann_beton_vorgabe, 0) << typ;
+    EXPECT_EQ(p.spann_stahl_vorgabe, 0) << typ;
+    EXPECT_DOUBLE_EQ(p.spann_beton_faktor, 0.60) << typ;
+    EXPECT_DOUBLE_EQ(p.spann_stahl_faktor, 0.80) << typ;
+    EXPECT_EQ(p.spann_beton + p.spann_stahl, 2) << typ;
+    EXPECT_DOUBLE_EQ(b.winkel_2, Ist_Flaechentragwerk(typ) ? 90.0 : 0.0) << typ;
+    // The checks stay off and their messages silent.
+    EXPECT_EQ(p.riss_status + p.ermued_status + p.spann_status + p.schub_status, 0) << typ;
+  }
+}
+
 TEST_F(Einachsig, NachweisparameterStabUndBewehrungsregeln) {
   ASSERT_EQ(Set_Nachweisparameter_Stab(&b, 0, 1, 0, 0, 3, 0, -5, 0, 0, 6, 4.0, 7, 8.0, 0, 0, 0, 0,
                                        -2.0, 5, -1.0, 0, 7, 1.4),

@@ -137,6 +137,27 @@ TEST_F(Pruefung, Ec2MethodNeedsAnOrthogonalNet) {
   EXPECT_EQ(b->parameter.bewehrung_lage[0], 7);  // later steps skipped
 }
 
+// Two oblique directions at 0° or 180° coincide: no force can be split onto
+// them, so the design is refused with the reason (before: the angle became
+// 0.001° and the plate was designed for 1.3e11 kNm/m).  The other
+// arrangements do not take this angle.
+TEST_F(Pruefung, ParallelReinforcementDirectionsAreRefused) {
+  b->typ = BAUTEIL_PLATTE;
+  b->stegbreite = 100, b->flaeche = 0.25;
+  b->parameter.rechenmodus = 1;
+  struct Fall { int anordnung; double winkel; int abgelehnt; };
+  const Fall faelle[] = {{0, 0.0, 1}, {0, 180.0, 1}, {0, -0.0004, 1}, {0, 90.0, 0}, {0, 30.0, 0}, {3, 0.0, 0}};
+  for (const Fall& f : faelle) {
+    b->richtungsanordnung = f.anordnung;
+    b->winkel_2 = f.winkel;
+    Pruefen(4, 4);
+    EXPECT_EQ(Enthaelt(" Bewehrungsrichtungen B1 und B2 parallel"), f.abgelehnt == 1) << f.anordnung << " " << f.winkel;
+    EXPECT_EQ(Richtungen_Parallel_Einachsig(b), f.abgelehnt == 1) << f.anordnung << " " << f.winkel;
+  }
+}
+
+// A check that lacks a value is left out of the run with its reason; the
+// run itself (the bending design) is not refused for it.
 TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
   b->typ = BAUTEIL_PLATTE;
   b->stegbreite = 100, b->flaeche = 0.5;
@@ -150,9 +171,16 @@ TEST_F(Pruefung, CrackCheckNeedsOneLimitingDiameter) {
   Pruefen(4, 4);
   EXPECT_FALSE(Enthaelt("Grenzdurchmesser"));
   EXPECT_EQ(p.riss_klasse, -1);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::NEIN);
   p.riss_grenzdurchmesser_oben_2 = 0;
-  EXPECT_EQ(Pruefen(4, 4), 1);
+  EXPECT_EQ(Pruefen(4, 4), 0);
   EXPECT_TRUE(Enthaelt(" Rissnachweis: Grenzdurchmesser ?\n"));
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::GRENZDURCHMESSER);
+  EXPECT_EQ(p.riss_status, 1);  // still on: its section says why it was not done
+  // The next run with the diameter given runs the check again.
+  p.riss_grenzdurchmesser_unten = 16;
+  EXPECT_EQ(Pruefen(4, 4), 0);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::NEIN);
 }
 
 TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
@@ -171,9 +199,10 @@ TEST_F(Pruefung, OldCodeCrackWidthByEnvironmentClass) {
     EXPECT_EQ(p.riss_wk, f.wk) << f.klasse;
   }
   p.riss_klasse = -1;
-  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(Pruefen(), 0);
   ASSERT_FALSE(boxen.empty());
   EXPECT_NE(boxen.back().find("Umweltbedingung"), std::string::npos);
+  EXPECT_EQ(p.riss_nicht_gefuehrt, NichtGefuehrt::UMWELTBEDINGUNG);
 }
 
 TEST_F(Pruefung, FatigueWithDesignLoadsNeedsTwoRows) {
@@ -184,10 +213,18 @@ TEST_F(Pruefung, FatigueWithDesignLoadsNeedsTwoRows) {
   p.ermued_status = 1;
   p.ermued_stahl = 1;
   p.ermued_dsigma_rsk = 175;
-  EXPECT_EQ(Pruefen(), 1);
+  EXPECT_EQ(Pruefen(), 0);
   EXPECT_TRUE(Enthaelt("Anzahl Lastf"));
+  EXPECT_EQ(p.ermued_nicht_gefuehrt, NichtGefuehrt::LASTFAELLE);
   EXPECT_EQ(p.schwingbreite, 175);
   EXPECT_EQ(p.ermued_gamma_s, 1.15);
+  // Two rows and no stress range of the bars: left out for the range.
+  Zeilen(2);
+  b->lasten.stab[0].m = 50;
+  b->lasten.stab[1].m = 20;
+  p.ermued_dsigma_rsk = 0;
+  EXPECT_EQ(Pruefen(), 0);
+  EXPECT_EQ(p.ermued_nicht_gefuehrt, NichtGefuehrt::SCHWINGBREITE);
 }
 
 TEST_F(Pruefung, RefusedRunDropsTrailingEmptyRows) {

@@ -133,43 +133,69 @@ TEST_F(DrevoEinachsig, ComputeShowsOrPrintsTheDocument)
 }
 
 // Saving right after a compute, with nothing changed between, keeps that
-// compute's document: no second design run, so the document is older than
-// the input file written on saving, and it is byte for byte what the design
-// run on saving writes (the next run saves the same input without a
-// compute).  A change after the compute runs the design again on saving.
+// compute's document: no second design run, so the view the viewer wrote
+// beside it stays and the error list of that run is not written again.  A
+// reopened position ended unchanged keeps it as well; so does the next
+// reopening.  A change after a compute runs the design again on saving,
+// and so does a position that was changed and computed but not saved
+// (its document is not the one of the saved input).
 TEST_F(DrevoEinachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
 {
     const std::vector<std::string> b1 = {"B1", "15", "7", "12"};
+    const fs::path ansicht = dir / "B1_07.OLI.html", fehler = dir / "B1_07.ERR";
     const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
     Lauf r = Start(b1, std::string(Rechteck) + last + "press 5\n" + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    ASSERT_TRUE(fs::exists(ansicht));
+    ASSERT_TRUE(fs::exists(fehler));
     const std::string behalten = Slurp(Oli());
+    const auto lauf_zeit = fs::last_write_time(fehler);
     EXPECT_NE(behalten.find("-100.00"), std::string::npos) << behalten;
 
-    r = Start(b1, Speichern);
-    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
-    EXPECT_EQ(Slurp(Oli()), behalten);
+    // Reopened twice and ended with saving, nothing changed: the document,
+    // its view and the error list stay as the compute left them.
+    for (int mal = 0; mal < 2; ++mal) {
+        r = Start(b1, Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_EQ(Slurp(Oli()), behalten) << mal;
+        EXPECT_TRUE(fs::exists(ansicht)) << mal;
+        EXPECT_EQ(fs::last_write_time(fehler), lauf_zeit) << mal;
+    }
 
     r = Start(b1, std::string("press 5\npress 4\ncell #35 0 2 -80\npress 1\n") + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_GT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_FALSE(fs::exists(ansicht));
     EXPECT_NE(Slurp(Oli()).find("-80.00"), std::string::npos) << Slurp(Oli());
     EXPECT_EQ(Slurp(Oli()).find("-100.00"), std::string::npos);
+
+    // Changed to -60 and computed, left without saving; reopened and ended
+    // with saving: the design runs for the saved -80 again.
+    r = Start(b1, std::string("press 4\ncell #35 0 2 -60\npress 1\npress 5\n") + Verwerfen);
+    ASSERT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_NE(Slurp(Oli()).find("-60.00"), std::string::npos);
+    r = Start(b1, Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_NE(Slurp(Oli()).find("-80.00"), std::string::npos) << Slurp(Oli());
+    EXPECT_EQ(Slurp(Oli()).find("-60.00"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ansicht));
 }
 
 // The same typed at a terminal, a line whenever the program waits: the
-// compute's document stays, older than the input file the save wrote.
+// compute's document stays with its view, also when the position is
+// reopened and ended unchanged.
 TEST_F(DrevoEinachsig, SaveAfterAComputeTypedAtATerminalKeepsItsDocument)
 {
+    const std::vector<std::string> b1 = {"B1", "15", "7", "12"};
     const std::string last = "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n";
-    Lauf r = Am_Terminal({"B1", "15", "7", "12"}, std::string(Rechteck) + last + "press 5\n" + Speichern);
-    ASSERT_EQ(r.exitCode, 1) << r.out;
+    Lauf r = Getippt(b1, std::string(Rechteck) + last + "press 5\n" + Speichern, 1);
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
-    EXPECT_NE(Slurp(Oli()).find("-100.00"), std::string::npos);
+    const std::string behalten = Slurp(Oli());
+    EXPECT_NE(behalten.find("-100.00"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "B1_07.OLI.html"));
+    r = Getippt(b1, "press \"Ende\"\npress \"OK\"\n", 1);
+    EXPECT_EQ(Slurp(Oli()), behalten);
+    EXPECT_TRUE(fs::exists(dir / "B1_07.OLI.html")) << r.out;
 }
 
 TEST_F(DrevoEinachsig, HelpTopicAndTitlePictureFollowTheShape)
@@ -304,10 +330,22 @@ namespace {
 // steel (6.8.5) with Delta sigma_Rsk = 162.5 N/mm²; stress limits (7.2)
 // 0.6 f_ck and 0.8 f_yk.  `eigene` are the lines that fill the check
 // tables of the load sheet.
+// The beam's section; its code and grades (EN 1992-1-1, C30/37, BSt 500
+// (A)), with the linear law in the serviceability states (EN_C30_Linear).
+const char* const Balken_50_30 = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n";
+const char* const EN_C30 = "press 2\nchoose #2 4\nchoose #4 9\npress 1\n";
+const char* const EN_C30_Linear = "press 2\nchoose #2 4\nchoose #4 9\nchoose #19 2\npress 1\n";
+
+// The shear design of that beam under V_Ed = 50 kN ends at its minimum.
+void Erwarte_Schubminimum(const std::string& oli)
+{
+    EXPECT_TRUE(Hat(oli, "   Mindestbewehrung nach 9.2.2(5), ")) << oli;
+    EXPECT_TRUE(Hat(oli, "erf a\316\\s,b\201 \316r\316b =   2.63 cm\316/2\316r\316b/m")) << oli;
+}
+
 std::string Balken_Mit_Nachweisen(const std::string& eigene)
 {
-    return "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
-           "press 2\nchoose #2 4\nchoose #4 9\nchoose #19 2\npress 1\n"
+    return std::string(Balken_50_30) + EN_C30_Linear +
            "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n"
            "press 3\nset #12 10\nset #56 1\nset #60 1\nset #69 1\n"
            "press 737\nchoose #6 3\nset #11 16\nset #16 16\nset #19 0\nchoose #28 1\npress 1\n"
@@ -378,29 +416,114 @@ TEST_F(DrevoEinachsig, CheckLoadsEnteredByScriptAreCheckedAndPrinted)
 
 // The same checks switched on for a beam without any loads: the crack
 // width (no restraint part) and the stress limits find nothing to check
-// and say so; fatigue refuses the design for want of two load cases.
+// and say so; fatigue, which needs a range between two load cases, says
+// that (before, it refused the whole design).
 TEST_F(DrevoEinachsig, ACheckSwitchedOnWithNothingToCheckSaysSo)
 {
     std::string script = Balken_Mit_Nachweisen("");
     const std::string ohne_lasten = "press 4\ncell #25 0 2 0\ncell #25 0 3 150\npress 1\n";
     script.replace(script.find(ohne_lasten), ohne_lasten.size(), "");
-    const std::string ermuedung = "set #69 1\n";
-    script.replace(script.find(ermuedung), ermuedung.size(), "");
-    const std::string ermuedung_blatt = "press 739\nset #10 1\nset #15 162.5\npress 3\n";
-    script.replace(script.find(ermuedung_blatt), ermuedung_blatt.size(), "");
     Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     const std::string oli = Slurp(Oli());
+    EXPECT_FALSE(Hat(oli, "Der Nachweis kann nicht gef\201hrt werden")) << oli;
     const std::string nichts = "   keine Nachweisschnittgr\224\341en - Nachweis nicht gef\201hrt !\n";
     const size_t riss = oli.find("Begrenzung der Rissbreite");
+    const size_t ermuedung = oli.find("Nachweis der Erm\201dung");
     const size_t spannung = oli.find("Begrenzung der Stahlzug- und Betondruckspannungen");
     ASSERT_NE(riss, std::string::npos) << oli;
+    ASSERT_NE(ermuedung, std::string::npos) << oli;
     ASSERT_NE(spannung, std::string::npos) << oli;
     EXPECT_NE(oli.find(nichts, riss), std::string::npos) << oli;
+    EXPECT_NE(oli.find("   \316bNachweis nicht gef\201hrt\316r: mindestens 2 Lastf\204lle erforderlich !\n", ermuedung),
+              std::string::npos)
+        << oli;
     EXPECT_NE(oli.find(nichts, spannung), std::string::npos) << oli;
     // No stresses of a combination that is not there.
     EXPECT_FALSE(Hat(oli, "Nachweis nicht erforderlich")) << oli;
     EXPECT_FALSE(Hat(oli, "Schnittgr\224\341en s.o.")) << oli;
+}
+
+// A new EN beam whose checks are switched on on the check-parameter sheet
+// only, no detail sheet opened: every check is done with the values its
+// sheet shows and stores when confirmed unchanged, or says in the document
+// which value it lacks; the bending and shear design are never dropped for
+// a check.  The beam of Balken_Mit_Nachweisen (b = 30, h = 50, d = 45 cm,
+// C30/37, BSt 500 (A), A_su = 10 cm² given), V_Ed = 50 kN.
+// - Shear: the minimum of EN 1992-1-1 9.2.2(5), rho_w,min = 0.08 sqrt(f_ck)
+//   / f_yk = 0.08 sqrt(30) / 500 = 0.000876, a_sw = rho_w b = 0.000876 30
+//   100 = 2.63 cm²/m (before: "ohne Mindestbewehrung", 0.00).
+// - Stress limits 0.60 f_ck = 18.0 N/mm² (7.2(2)) and 0.80 f_yk = 400.0
+//   N/mm² (7.2(5)); under M = 120 kNm (cracked, linear, alpha_e = 6.091):
+//   x = 11.64 cm, z = 41.12 cm, sigma_s = 120e6 / (1000 411.2) = 291.8
+//   N/mm², sigma_c = 2 M / (b x z) = 16.7 N/mm² (before: both limits 0 and
+//   both parts off, "nicht geführt !" twice).
+// - Crack width: w_k = 0.40 mm of table 7.1N, X0/XC1, the entry the crack
+//   sheet opens with; no limiting diameter: the check names it (before: no
+//   design at all, "Der Nachweis kann nicht geführt werden").
+// - Fatigue of the bars without Delta sigma_Rsk: the check names it, and the
+//   message after the sheet's OK says which value (before: the design was
+//   refused, "Fehler: Schwingbreite" alone).
+TEST_F(DrevoEinachsig, NewBeamChecksWithTheValuesItsSheetsShowAndNamesWhatIsMissing)
+{
+    const std::string script = std::string(Balken_50_30) + EN_C30_Linear +
+                               "press 4\ncell #25 0 2 0\ncell #25 0 3 150\ncell #25 0 8 50\n"
+                               "register #45 3\ncell #53 0 1 100\n"
+                               "register #45 2\ncell #50 0 1 120\n"
+                               "register #45 1\ncell #46 0 1 100\ncell #46 1 1 50\npress 1\n"
+                               // A_su, min A, shear; stress (both parts on as they start); crack;
+                               // fatigue of the bars
+                               "press 3\nset #12 10\nset #32 1\nset #51 1\n"
+                               "set #56 1\nset #60 1\nset #69 1\nset #72 1\npress 19\n"
+                               "press 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "Fehler: Rissbreite")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "PRINTMESSAGE \"Fehler: Schwingbreite\\nBitte die zul\204ssige Schwingbreite der "
+                                  "Bewehrung\\n(Parameter f\201r den Erm\201dungsnachweis) angeben!\""))
+        << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_FALSE(Hat(oli, "Der Nachweis kann nicht gef\201hrt werden")) << oli;
+    // The bending design and the shear design with its minimum.
+    EXPECT_TRUE(Hat(oli, "  1  ---     0.00  150.00 ")) << oli;
+    Erwarte_Schubminimum(oli);
+    // Crack width and fatigue, each with what it lacks.
+    const size_t riss = oli.find("Begrenzung der Rissbreite");
+    ASSERT_NE(riss, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   Rissbreite w\316\\k\316r = 0.40 mm\n", riss), std::string::npos) << oli;
+    EXPECT_NE(oli.find("   \316bNachweis nicht gef\201hrt\316r: kein Grenzdurchmesser d\316\\s\316r angegeben "
+                       "(Parameter f\201r den Rissnachweis) !\n",
+                       riss),
+              std::string::npos)
+        << oli;
+    const size_t ermuedung = oli.find("Nachweis der Erm\201dung");
+    ASSERT_NE(ermuedung, std::string::npos) << oli;
+    EXPECT_NE(oli.find("   \316bNachweis nicht gef\201hrt\316r: keine zul\204ssige Schwingbreite \243\314\316\\Rsk\316r "
+                       "der Bewehrung angegeben (Parameter f\201r den Erm\201dungsnachweis) !\n",
+                       ermuedung),
+              std::string::npos)
+        << oli;
+    // The stress limits with their numbers.
+    EXPECT_TRUE(Hat(oli, "= 0.80\316/.\316rf\316\\yk\316r = 400.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "= 0.60\316/.\316rf\316\\ck\316r = -18.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "   \314\316\\su\316r = 291.8 N/mm\316/2\316r < 400.0 N/mm\316/2\316r\n")) << oli;
+    EXPECT_TRUE(Hat(oli, "   \314\316\\c\316r = -16.7 N/mm\316/2\316r > -18.0 N/mm\316/2\316r\n")) << oli;
+}
+
+// A change of the code family takes the minimum shear reinforcement along:
+// under DIN 1045 (7.88) the same field means full shear cover (0: in zones 1
+// and 2).  EN, DIN 1045 (7.88) and EN again: the minimum is designed.
+TEST_F(DrevoEinachsig, TheShearMinimumFollowsAChangeOfTheCodeFamily)
+{
+    const std::string script = std::string(Balken_50_30) + EN_C30 + "press 2\nchoose #2 0\npress 1\n" + EN_C30 +
+                               "press 4\ncell #25 0 2 0\ncell #25 0 3 150\ncell #25 0 8 50\npress 1\n"
+                               "press 3\nset #51 1\npress 19\npress 5\n";
+    Lauf r = Start({"B1", "15", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    EXPECT_TRUE(Hat(r.transcript, "Nur Betong\201ten nach DIN 1045 (7.88) zul\204ssig!")) << r.transcript;
+    Erwarte_Schubminimum(Slurp(Oli()));
 }
 
 // A new position keeps the maximum area 0, which sets no limit: switching

@@ -160,3 +160,45 @@ TEST_F(DrevoPlatten, StressCheckOfAPlateEnteredByScriptIsPrintedWithItsNumbers)
     EXPECT_NE(oli.find("\316r   20.00    0.00    0.00\n"), std::string::npos) << oli;
     EXPECT_NE(oli.find("erf a\316\\sB1u\316r\316b =   5.00 cm"), std::string::npos) << oli;
 }
+
+// A new plate starts with an orthogonal net (the angle between B1 and B2
+// 90°, as its geometry sheet shows): before, the oblique arrangement at 0°
+// laid both directions on top of each other and designed 1.3e11 kNm/m.
+// EN 1992-1-1, h = 25 cm, d = 25 - 3.5 = 21.5 cm, C30/37 (f_cd = 20 N/mm²),
+// BSt 500 (A), m_x = 30, m_y = 20, m_xy = 5 kNm/m on the net along x and y:
+// m_B1 = m_x + |m_xy| = 35, m_B2 = m_y + |m_xy| = 25 kNm/m.  For m_B1 the
+// steel limit eps_s = 25 per mille governs (3.2.7(2), sigma_s = 1.05 500 /
+// 1.15 = 456.5 N/mm²) with eps_c = -1.70 per mille: x = 1.70 / 26.70 21.5 =
+// 1.369 cm, parabola alpha_R = 1.70/2 - 1.70²/12 = 0.609, k_a = (8 - 1.70) /
+// (4 (6 - 1.70)) = 0.366, z = 21.5 - 0.366 1.369 = 21.0 cm, F_c = 0.609 100
+// 1.369 2.0 = 166.8 kN/m (m = F_c z = 35.0 kNm/m), a_s = 166.8 / 45.65 =
+// 3.65 cm²/m; m_B2 the same way 2.60 cm²/m.  An angle of 0° typed on the
+// sheet is refused with the message; the sheet stays and cancel keeps 90°.
+TEST_F(DrevoPlatten, NewPlateStartsWithAnOrthogonalNetAndRefusesParallelDirections)
+{
+    // The geometry sheet of the newer codes: #11 the depth, #12 the edge
+    // distances, #18 the angle beta between B1 and B2.
+    const std::string script = "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
+                               "press 1\ndump\nset #11 25\ncell #12 0 0 3.5\ncell #12 0 1 3.5\ncell #12 1 0 3.5\n"
+                               "cell #12 1 1 3.5\npress 1\n"
+                               "press 4\ncell #10 0 2 30\ncell #10 0 3 20\ncell #10 0 4 5\npress 1\n"
+                               "press 5\n"
+                               "press 1\nset \"\xCE\xB2\" 0\npress 1\nok\npress 2\n";
+    Lauf r = Start({"B1", "26", "7", "12"}, script + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_EQ(r.transcript.find("! refused"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("#18 float code=14 active value=\"   90.00\""), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("| Fehler: Bewehrungsrichtungen\n| B1 und B2 sind parallel"), std::string::npos)
+        << r.transcript;
+    const std::string oli = Slurp(dir / "B1_07.OLI");
+    EXPECT_NE(oli.find(" B1u  ---    35.00 "), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" B2u  ---    25.00 "), std::string::npos) << oli;
+    EXPECT_NE(oli.find("erf a\316\\sB1u\316r\316b =   3.65 cm\316/2\316r\316b/m    erf a\316\\sB2u\316r\316b =   2.60 cm"),
+              std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;
+    // Saved with the 90° the cancel kept.
+    Lauf zweiter = Start({"B1", "26", "7", "12"}, std::string("press 1\ndump\npress 2\n") + Verwerfen);
+    EXPECT_NE(zweiter.transcript.find("#18 float code=14 active value=\"   90.00\""), std::string::npos)
+        << zweiter.transcript;
+}

@@ -204,7 +204,7 @@ TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
                                                  "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
     for (const char* zeile : {"|  Beiwert k0   [Biegezwangv]", "|  Rissbreite wcal      mm",
                               "|  Beton: Faktor kz,t [1.00] Erh\xC3\xA4rtungsablauf",
-                              "|  zul \xCF\x83" "b = (0.00).",  // σb
+                              "|  zul \xCF\x83" "b = [0.60].",  // σb, the factor 0.60 of a new position, its part on
                               "|             Nr [kN]  M [kNm]"})
         EXPECT_TRUE(Hat(r.out, zeile)) << zeile << "\n" << r.out;
     for (const char* nie : {"Beiwert0k", "Rissbreitecal", "Faktorz,t", "zulb", "Nr[kN]"})

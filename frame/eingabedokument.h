@@ -1,0 +1,55 @@
+// Whether the result document beside a position's input file is the
+// document of that input file, so that a reopened position that is ended
+// with saving and was not changed is saved without a second design run
+// (drevo's uniaxial component: the save writes the input file and then the
+// document of its design run).  The two file helpers serve every such
+// proof (slabtools/dokumentstand.h).
+//
+// Neither file names the other, so the proof is their times: after a save
+// the document carries the time of change of the input file it was written
+// for (Set_Eingabedokument_Zeit).  A compute of a session that was not
+// saved rewrites the document at its own time, a save killed before its
+// document was complete leaves it at its own time or without it, and a copy
+// of either file alone gets a time of its own: each of them designs again.
+// Besides, at the start the input file must hold exactly what the program
+// writes for the data it read (nothing normalised on reading), and the
+// document must begin with the head a run would write now (position,
+// program version).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Eingabedokument {
+    bool gueltig = false;     // the proof held at the start
+    std::string eingabe;      // the input file as read
+    std::int64_t zeit = 0;    // the document's time of change (ns) at the start
+    std::uintmax_t groesse = 0;
+};
+
+// The whole text of a position's file (prefix + name); false when it cannot
+// be read.
+[[nodiscard]] bool Read_Bauteil_Text(const char* name, std::string& text);
+// The time of change (ns) and the size of a position's file; false when it
+// is not there.
+[[nodiscard]] bool Get_Bauteil_Dateistand(const char* name, std::int64_t& zeit, std::uintmax_t& groesse);
+
+// At the start, right after the input file `inp` (a position's file name,
+// "_07.INP") was read: `geschrieben` is what the program writes for the
+// data read; `kopf_aktuell` tells whether a document begins as a run would
+// write it now.
+[[nodiscard]] Eingabedokument Get_Eingabedokument_Start(const char* inp, const char* oli, const std::string& geschrieben,
+                                                        bool (*kopf_aktuell)(const std::string& dokument));
+
+// At the end with saving, before the input file is written: the data write
+// the input file as read, and the document is as it was at the start (no
+// compute of this session rewrote it).
+[[nodiscard]] bool Is_Eingabedokument_Unveraendert(const Eingabedokument& stand, const char* oli,
+                                                   const std::string& geschrieben);
+
+// After a save whose document is the one of its input file (kept or just
+// written by the design run): the document takes the input file's time of
+// change, when the input file holds `geschrieben` (no other session
+// replaced it meanwhile).  0 done, 1 not (the document then designs again
+// at the next end).
+int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string& geschrieben);

@@ -355,6 +355,8 @@ TEST_F(ZeichenAmTerminal, TheStressSheetShowsEachAlternativeWithItsCaptionOfTwoL
     Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
                                                  "press \"Spannungsnachw.\"\n"
                                                  "press #40\n"
+                                                 // a new position checks the concrete: off, and on again
+                                                 "press \"Nachweis f\xC3\xBCr den Beton\"\n"
                                                  "press \"Nachweis f\xC3\xBCr den Beton\"\n"
                                                  "press #11\n"
                                                  "press \"Abbruch\"\npress \"Abbruch\"\n"

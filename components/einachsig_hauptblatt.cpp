@@ -25,7 +25,6 @@
 #include "frame/bildschirm.h"
 #include "frame/eingabedokument.h"
 #include "frame/fehlerliste.h"
-#include "frame/oli.h"
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
 #include "frame/prozessdateien.h"
@@ -49,11 +48,6 @@ std::string berechnete_eingabe;
 // written (then nothing counts as unchanged).
 std::string Eingabe_Als_Text(const BauteilEinachsig* b) {
   return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Einachsig(f, b); });
-}
-
-// The document a run writes now for this position begins so.
-bool Dokumentkopf_Aktuell(const std::string& dokument) {
-  return Is_Dokumentkopf_Aktuell(dokument, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
 }
 
 // What a previous run left in the record.
@@ -196,7 +190,7 @@ int Run_Bauteil_Einachsig(int typ) {
     }
     // Reopened: the document beside the file may be the one of this input.
     dokument = Get_Eingabedokument_Start(prozessdateien.inpName, prozessdateien.oliName, Eingabe_Als_Text(b),
-                                         Dokumentkopf_Aktuell);
+                                         Is_Dokumentkopf_Der_Position);
   }
 
   berechnete_eingabe.clear();
@@ -206,10 +200,8 @@ int Run_Bauteil_Einachsig(int typ) {
   // that wrote the document beside the file: that document is the one to
   // keep.
   const std::string eingabe = Eingabe_Als_Text(b);
-  const bool in_sitzung =
-      !berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) && eingabe == berechnete_eingabe;
-  const bool vom_start = !in_sitzung && Is_Eingabedokument_Unveraendert(dokument, prozessdateien.oliName, eingabe);
-  const bool berechnet = in_sitzung || vom_start;
+  const Dokumentherkunft herkunft = Get_Dokumentherkunft(dokument, berechnete_eingabe, prozessdateien.oliName, eingabe);
+  const bool berechnet = herkunft != Dokumentherkunft::SPEICHERLAUF;
   if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // The new input file is written in full beside the old one and then put
   // in its place, so that a failed write leaves the old file.
@@ -217,15 +209,16 @@ int Run_Bauteil_Einachsig(int typ) {
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Einachsig(pfad, b) != 0) {
     // No document of an input that was not saved; the one kept from the
     // start is that of the file left as it was.
-    if (in_sitzung) Remove_Bauteil_Datei(prozessdateien.oliName);
+    if (herkunft == Dokumentherkunft::SITZUNG) Remove_Bauteil_Datei(prozessdateien.oliName);
     Show_Schreibfehler();
     return 0;
   }
   // A position without section is saved without a document: no write error.
   const bool geschrieben = berechnet || Write_Bericht_Einachsig(b, 0) == 0;
   if (!geschrieben && !Querschnitt_Ohne_Flaeche_Einachsig(b)) Show_Schreibfehler();
-  // The document carries the time of its input file, so that the next end
-  // of the unchanged position keeps it.
-  if (geschrieben) (void)Set_Eingabedokument_Zeit(prozessdateien.inpName, prozessdateien.oliName, eingabe);
+  // Document and input file carry one time, so that the next end of the
+  // unchanged position keeps the document.
+  if (geschrieben)
+    (void)Set_Eingabedokument_Zeit(prozessdateien.inpName, prozessdateien.oliName, eingabe, herkunft, dokument);
   return 1;
 }

@@ -1,11 +1,7 @@
 #include "components/zweiachsig_hauptblatt.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 
 #include "components/zweiachsig_geometrie_maske.h"
 #include "components/zweiachsig_inp.h"
@@ -22,8 +18,8 @@
 #include "frame/abschluss.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/bildschirm.h"
+#include "frame/eingabedokument.h"
 #include "frame/fehlerliste.h"
-#include "frame/oli.h"
 #include "frame/texte.h"
 #include "frame/orvi.h"
 #include "frame/programmstart.h"
@@ -47,86 +43,6 @@ std::string berechnete_eingabe;
 // written (then nothing counts as unchanged).
 std::string Eingabe_Als_Text(const BauteilZweiachsig* b) {
   return Get_Geschriebener_Text([b](FILE* f) { return Write_INP_Zweiachsig(f, b); });
-}
-
-// Whether the document beside the input file is the design of the input
-// file as the start read it, so that a reopened position ended with saving
-// and without a change keeps it instead of running the whole design again.
-// The input file names no document, so the proof is what both files show
-// at the start: the input file holds exactly what the component writes for
-// the data read (nothing normalised on reading); the document is there and
-// no newer than the input file (a save dates the document of its design run
-// as the input file, while a compute of a run left without saving leaves a
-// newer one); and the document names the position and the program version
-// as a run would now.  At the end the data must still write the same file
-// and the document must be as it was at the start.
-struct Dokumentstand {
-  bool gueltig = false;
-  std::string eingabe;  // the input file as read
-  std::filesystem::file_time_type zeit{};
-  std::uintmax_t groesse = 0;
-};
-Dokumentstand dokumentstand;
-
-std::filesystem::path Dateipfad(const char* name) { return Native_Dateiname(Get_Bauteil_Dateiname(name)); }
-
-bool Lies_Datei(const std::filesystem::path& pfad, std::string& text) {
-  std::ifstream in(pfad, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
-}
-
-bool Dateistand(const std::filesystem::path& pfad, std::filesystem::file_time_type& zeit, std::uintmax_t& groesse) {
-  std::error_code fehler;
-  zeit = std::filesystem::last_write_time(pfad, fehler);
-  if (fehler) return false;
-  groesse = std::filesystem::file_size(pfad, fehler);
-  return !fehler;
-}
-
-// The document begins with the head of this position and carries the
-// version text of the title block.
-bool Is_Dokumentkopf(const std::string& dokument) {
-  const std::string kopf = Get_Geschriebener_Text([](FILE* f) {
-    return Write_Output_Document_Head(f, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
-  });
-  const char* version = Read_Version_Text(CurOb_Application_Number_() == 56 ? "9G-ZRV56" : "9G-DREVO");
-  if (kopf.empty() || dokument.rfind(kopf, 0) != 0) return false;
-  return !version || dokument.find(std::string("\316S(") + version + ")\316r") != std::string::npos;
-}
-
-Dokumentstand Get_Dokumentstand_Start(const BauteilZweiachsig* b) {
-  Dokumentstand s;
-  std::string datei, dokument;
-  std::filesystem::file_time_type zeit_eingabe{};
-  std::uintmax_t groesse_eingabe = 0;
-  if (!Lies_Datei(Dateipfad(prozessdateien.inpName), datei)) return s;
-  s.eingabe = Eingabe_Als_Text(b);
-  if (s.eingabe.empty() || s.eingabe != datei) return s;
-  const std::filesystem::path oli = Dateipfad(prozessdateien.oliName);
-  if (!Dateistand(oli, s.zeit, s.groesse) ||
-      !Dateistand(Dateipfad(prozessdateien.inpName), zeit_eingabe, groesse_eingabe) || s.zeit > zeit_eingabe)
-    return s;
-  if (!Lies_Datei(oli, dokument) || dokument.size() != s.groesse || !Is_Dokumentkopf(dokument)) return s;
-  s.gueltig = true;
-  return s;
-}
-
-bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand, const BauteilZweiachsig* b) {
-  std::filesystem::file_time_type zeit{};
-  std::uintmax_t groesse = 0;
-  return stand.gueltig && Dateistand(Dateipfad(prozessdateien.oliName), zeit, groesse) && zeit == stand.zeit &&
-         groesse == stand.groesse && Eingabe_Als_Text(b) == stand.eingabe;
-}
-
-// The document of a save's design run is dated as the input file it
-// belongs to (it is written after it).
-void Datiere_Dokument_Wie_Eingabe() {
-  std::error_code fehler;
-  const std::filesystem::file_time_type zeit = std::filesystem::last_write_time(Dateipfad(prozessdateien.inpName), fehler);
-  if (fehler || !std::filesystem::exists(Dateipfad(prozessdateien.oliName), fehler)) return;
-  std::filesystem::last_write_time(Dateipfad(prozessdateien.oliName), zeit, fehler);
 }
 
 // What a previous run left in the record.
@@ -324,6 +240,7 @@ int Run_Bauteil_Zweiachsig(int typ) {
   b->typ = typ;
 
   char pfad[260];
+  Eingabedokument dokument{};
   if (!Exists_Bauteil_Datei(prozessdateien.inpName)) {
     // The defaults get the material entries that a file would bring.
     if (Alloc_MaterialRecord_Eintraege(&b->material, 1, 2) != 0) Abort_Out_Of_Memory();
@@ -338,28 +255,33 @@ int Run_Bauteil_Zweiachsig(int typ) {
       Show_Lesefehler(inp::Get_Fehlerstelle());
       return 0;
     }
+    // Reopened: the document beside the file may be the one of this input.
+    dokument = Get_Eingabedokument_Start(prozessdateien.inpName, prozessdateien.oliName, Eingabe_Als_Text(b),
+                                         Is_Dokumentkopf_Der_Position);
   }
   berechnete_eingabe.clear();
-  dokumentstand = Get_Dokumentstand_Start(b);
   if (Edit_Hauptblatt_Zweiachsig() == 0) return 0;
 
-  // Unchanged since the last compute of this run, or reopened and left
-  // unchanged with the document of the input read: that document is the
-  // one to keep.
-  const bool berechnet = (!berechnete_eingabe.empty() && Exists_Bauteil_Datei(prozessdateien.oliName) &&
-                          Eingabe_Als_Text(b) == berechnete_eingabe) ||
-                         Is_Dokument_Der_Eingabe(dokumentstand, b);
+  // Unchanged since the last compute of this session, or since the save
+  // that wrote the document beside the file: that document is the one to
+  // keep.
+  const std::string eingabe = Eingabe_Als_Text(b);
+  const Dokumentherkunft herkunft = Get_Dokumentherkunft(dokument, berechnete_eingabe, prozessdateien.oliName, eingabe);
+  const bool berechnet = herkunft != Dokumentherkunft::SPEICHERLAUF;
   if (!berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
   // Written in full beside the old file and then put in its place.
   if (!Build_Bauteil_Dateiname(pfad, prozessdateien.inpName, sizeof pfad) || Save_INP_Zweiachsig(pfad, b) != 0) {
-    // No document of an input that was not saved.
-    if (berechnet) Remove_Bauteil_Datei(prozessdateien.oliName);
+    // No document of an input that was not saved; the one kept from the
+    // start is that of the file left as it was.
+    if (herkunft == Dokumentherkunft::SITZUNG) Remove_Bauteil_Datei(prozessdateien.oliName);
     Show_Schreibfehler();
     return 0;
   }
-  if (!berechnet) {
-    if (Write_Bericht_Zweiachsig(b, 0) != 0) Show_Schreibfehler();
-    else Datiere_Dokument_Wie_Eingabe();
-  }
+  const bool geschrieben = berechnet || Write_Bericht_Zweiachsig(b, 0) == 0;
+  if (!geschrieben) Show_Schreibfehler();
+  // Document and input file carry one time, so that the next end of the
+  // unchanged position keeps the document.
+  if (geschrieben)
+    (void)Set_Eingabedokument_Zeit(prozessdateien.inpName, prozessdateien.oliName, eingabe, herkunft, dokument);
   return 1;
 }

@@ -1,6 +1,8 @@
 #include "frame/eingabedokument.h"
 
 #include "frame/bauteil_dateien.h"
+#include "frame/oli.h"
+#include "frame/prozessdateien.h"
 
 #include <chrono>
 #include <filesystem>
@@ -61,7 +63,21 @@ bool Is_Eingabedokument_Unveraendert(const Eingabedokument& stand, const char* o
            zeit == stand.zeit && groesse == stand.groesse;
 }
 
-int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string& geschrieben)
+bool Is_Dokumentkopf_Der_Position(const std::string& dokument)
+{
+    return Is_Dokumentkopf_Aktuell(dokument, prozessdateien.positionNumber, prozessdateien.positionTitle, 1);
+}
+
+Dokumentherkunft Get_Dokumentherkunft(const Eingabedokument& stand, const std::string& berechnet, const char* oli,
+                                      const std::string& geschrieben)
+{
+    if (!berechnet.empty() && berechnet == geschrieben && Exists_Bauteil_Datei(oli)) return Dokumentherkunft::SITZUNG;
+    if (Is_Eingabedokument_Unveraendert(stand, oli, geschrieben)) return Dokumentherkunft::START;
+    return Dokumentherkunft::SPEICHERLAUF;
+}
+
+int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string& geschrieben,
+                             Dokumentherkunft herkunft, const Eingabedokument& stand)
 {
     std::string datei;
     std::error_code fehler;
@@ -70,7 +86,15 @@ int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string
     const fs::file_time_type zeit = fs::last_write_time(pfad_inp, fehler);
     if (fehler || geschrieben.empty() || !Read_Bauteil_Text(inp, datei) || datei != geschrieben) return 1;
     if (fs::last_write_time(pfad_inp, fehler) != zeit || fehler) return 1;
-    if (!fs::exists(pfad_oli, fehler)) return 1;
-    fs::last_write_time(pfad_oli, zeit, fehler);
+    if (herkunft != Dokumentherkunft::START) {
+        if (!fs::exists(pfad_oli, fehler)) return 1;
+        fs::last_write_time(pfad_oli, zeit, fehler);
+        return fehler ? 1 : 0;
+    }
+    // The document kept keeps its time, so that it stays as it was.
+    if (!Is_Eingabedokument_Unveraendert(stand, oli, geschrieben)) return 1;
+    const fs::file_time_type zeit_dokument = fs::last_write_time(pfad_oli, fehler);
+    if (fehler) return 1;
+    fs::last_write_time(pfad_inp, zeit_dokument, fehler);
     return fehler ? 1 : 0;
 }

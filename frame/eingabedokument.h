@@ -1,20 +1,19 @@
 // Whether the result document beside a position's input file is the
 // document of that input file, so that a reopened position that is ended
 // with saving and was not changed is saved without a second design run
-// (drevo's uniaxial component: the save writes the input file and then the
-// document of its design run).  The two file helpers serve every such
-// proof (slabtools/dokumentstand.h).
+// (drevo's uniaxial and biaxial components: the save writes the input file
+// and then, unless it keeps the document, the document of its design run).
+// The two file helpers serve every such proof (slabtools/dokumentstand.h).
 //
 // Neither file names the other, so the proof is their times: after a save
-// the document carries the time of change of the input file it was written
-// for (Set_Eingabedokument_Zeit).  A compute of a session that was not
-// saved rewrites the document at its own time, a save killed before its
-// document was complete leaves it at its own time or without it, and a copy
-// of either file alone gets a time of its own: each of them designs again.
-// Besides, at the start the input file must hold exactly what the program
-// writes for the data it read (nothing normalised on reading), and the
-// document must begin with the head a run would write now (position,
-// program version).
+// both carry one time (Set_Eingabedokument_Zeit).  A compute of a session
+// that was not saved rewrites the document at its own time, a save killed
+// before its document was complete leaves it at its own time or without
+// it, and a copy of either file alone gets a time of its own: each of them
+// designs again.  Besides, at the start the input file must hold exactly
+// what the program writes for the data it read (nothing normalised on
+// reading), and the document must begin with the head a run would write
+// now (position, program version).
 #pragma once
 
 #include <cstdint>
@@ -47,9 +46,32 @@ struct Eingabedokument {
 [[nodiscard]] bool Is_Eingabedokument_Unveraendert(const Eingabedokument& stand, const char* oli,
                                                    const std::string& geschrieben);
 
-// After a save whose document is the one of its input file (kept or just
-// written by the design run): the document takes the input file's time of
-// change, when the input file holds `geschrieben` (no other session
-// replaced it meanwhile).  0 done, 1 not (the document then designs again
-// at the next end).
-int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string& geschrieben);
+// The document begins with the head a run of the position of this process
+// writes now: position number and title, program version
+// (Is_Dokumentkopf_Aktuell).  For Get_Eingabedokument_Start.
+[[nodiscard]] bool Is_Dokumentkopf_Der_Position(const std::string& dokument);
+
+// Where the document beside the input file comes from at the end with
+// saving, when it is the one of the data.
+enum class Dokumentherkunft {
+    SPEICHERLAUF,  // none to keep: the save's design run writes it
+    SITZUNG,       // the last compute of this session, for the same input file
+    START,         // kept from the start, the data unchanged since
+};
+
+// At the end with saving, before the input file is written: `geschrieben`
+// is what the data write now, `berechnet` the input file the last compute
+// of this session wrote the document for (empty when none).
+[[nodiscard]] Dokumentherkunft Get_Dokumentherkunft(const Eingabedokument& stand, const std::string& berechnet,
+                                                    const char* oli, const std::string& geschrieben);
+
+// After a save whose document is the one of its input file (from
+// `herkunft`, written by the save's design run without failure): both
+// files take one time, when the input file holds `geschrieben` (no other
+// session replaced it meanwhile).  A document written or computed for the
+// input file takes the input file's time; a document kept from the start
+// (still as `stand` found it) keeps its own, and the input file, written
+// again with the same text, takes that time back.  0 done, 1 not (the
+// document then designs again at the next end).
+int Set_Eingabedokument_Zeit(const char* inp, const char* oli, const std::string& geschrieben,
+                             Dokumentherkunft herkunft, const Eingabedokument& stand);

@@ -232,10 +232,10 @@ TEST_F(DrevoZweiachsig, SectionNotYetEnteredIsNamedAndNothingIsLost)
 }
 
 // Saving right after a compute, with nothing changed between, keeps that
-// compute's document: no second design run, so the document is older than
-// the input file written on saving.  A change after the compute still runs
-// the design again on saving (the document holds the changed load, and is
-// dated as the input file it belongs to).
+// compute's document: no second design run, so its view stays; the document
+// takes the time of the input file written on saving.  A change after the
+// compute still runs the design again on saving (the document holds the
+// changed load, and is dated as the input file it belongs to).
 TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
 {
     const std::string rechteck = "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n";
@@ -244,7 +244,8 @@ TEST_F(DrevoZweiachsig, SaveAfterAnUnchangedComputeDoesNotRunTheDesignAgain)
     Lauf r = Start({"B1", "21", "7", "12"}, rechteck + last + rechnen + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
     ASSERT_TRUE(fs::exists(Oli()));
-    EXPECT_LT(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+    EXPECT_TRUE(fs::exists(dir / "B1_07.OLI.html"));
+    EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
     EXPECT_NE(Slurp(Oli()).find("-500.00"), std::string::npos);
 
     const std::string aendern = "press 4\ncell #25 0 2 -400\npress 1\n";

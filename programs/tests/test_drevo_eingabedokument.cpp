@@ -1,0 +1,130 @@
+// The document beside the input file of drevo's two components through the
+// real binary: whether the next end of a reopened, unchanged position keeps
+// it or runs the design again.
+#include "drevo_lauf.h"
+
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const Speichern = "press 8\npress 1\n";
+const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+
+// A component as a new position is saved with one design row, and the
+// change of that row with its compute.
+struct Bauteil {
+    const char* name;
+    std::vector<std::string> aufruf;
+    std::string gespeichert;  // a new position: section and design row
+    const char* wert;         // what the document of the saved row shows
+    std::string berechnet;    // the row changed and computed
+    const char* neuer_wert;   // what that compute's document shows
+};
+
+const Bauteil bauteile[] = {
+    {"uniaxial",
+     {"B1", "15", "7", "12"},
+     "press 1\nset #8 30\nset #10 20\nset #24 3\nset #27 3\npress 1\n"
+     "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n",
+     "-100.00",
+     "press 4\ncell #35 0 2 -60\npress 1\npress 5\n",
+     "-60.00"},
+    {"biaxial",
+     {"B1", "21", "7", "12"},
+     "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n"
+     "press 4\ncell #25 0 2 -500\ncell #25 0 3 120\ncell #25 0 4 40\npress 1\n",
+     "-500.00",
+     "press 4\ncell #25 0 2 -300\npress 1\npress 5\npress 36\n",
+     "-300.00"},
+};
+
+class DrevoEingabedokument : public DrevoLauf {
+protected:
+    fs::path Inp() const { return dir / "B1_07.INP"; }
+    fs::path Oli() const { return dir / "B1_07.OLI"; }
+};
+
+}  // namespace
+
+// A document that a compute left and that was not saved is not the one of
+// the input file, however its time stands against the input file's: the
+// next end with saving runs the design for the saved input.  Only a save
+// gives the document the time of its input file.
+TEST_F(DrevoEingabedokument, AComputeLeftWithoutSavingDesignsAgainAtTheNextEnd)
+{
+    const struct {
+        const char* fall;
+        std::function<void(const fs::path& inp, const fs::path& oli)> danach;
+    } faelle[] = {
+        {"as the compute left it (newer than the input file)", [](const fs::path&, const fs::path&) {}},
+        {"the input file copied back later (same text, newer than the document)",
+         [](const fs::path& inp, const fs::path& oli) { fs::last_write_time(inp, fs::last_write_time(oli) + 2s); }},
+        {"the document copied back with an older time",
+         [](const fs::path& inp, const fs::path& oli) { fs::last_write_time(oli, fs::last_write_time(inp) - 2s); }},
+    };
+    for (const Bauteil& b : bauteile) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(b.name) + ": " + f.fall);
+            fs::remove(Inp());
+            fs::remove(Oli());
+            Lauf r = Start(b.aufruf, b.gespeichert + Speichern);
+            ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+            const std::string inp = Slurp(Inp());
+            r = Start(b.aufruf, b.berechnet + Verwerfen);
+            ASSERT_EQ(r.exitCode, 0) << r.err << r.transcript;
+            ASSERT_TRUE(Hat(Slurp(Oli()), b.neuer_wert));
+            ASSERT_EQ(Slurp(Inp()), inp);
+            f.danach(Inp(), Oli());
+
+            r = Start(b.aufruf, Speichern);
+            ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+            const std::string oli = Slurp(Oli());
+            EXPECT_TRUE(Hat(oli, b.wert)) << oli;
+            EXPECT_FALSE(Hat(oli, b.neuer_wert));
+            EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+        }
+    }
+}
+
+// Saved after a compute, with nothing changed since: the document of that
+// compute stays and takes the input file's time.  The reopened position
+// ended unchanged keeps it with its text and time (the input file, written
+// again with the same text, keeps its time as well).  When that save fails
+// (the input file is read-only), the document kept from the start still
+// belongs to the file left as it was and stays.
+TEST_F(DrevoEingabedokument, ASavedComputeKeepsItsDocumentAndItsTimeAlsoWhenASaveFails)
+{
+    for (const Bauteil& b : bauteile) {
+        SCOPED_TRACE(b.name);
+        fs::remove(Inp());
+        fs::remove(Oli());
+        Lauf r = Start(b.aufruf, b.gespeichert + b.berechnet + Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        const fs::path ansicht = dir / "B1_07.OLI.html";
+        ASSERT_TRUE(fs::exists(ansicht));  // no second design run deleted the compute's view
+        const std::string dokument = Slurp(Oli());
+        ASSERT_TRUE(Hat(dokument, b.neuer_wert));
+        EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+        const auto zeit = fs::last_write_time(Oli());
+
+        r = Start(b.aufruf, Speichern);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_EQ(Slurp(Oli()), dokument);
+        EXPECT_EQ(fs::last_write_time(Oli()), zeit);
+        EXPECT_EQ(fs::last_write_time(Inp()), zeit);
+        EXPECT_TRUE(fs::exists(ansicht));
+
+        ASSERT_EQ(::chmod(Inp().c_str(), 0444), 0);
+        r = Start(b.aufruf, std::string(Speichern) + "ok\n");
+        ASSERT_EQ(::chmod(Inp().c_str(), 0644), 0);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(Hat(r.transcript, "Schreibfehler !!!")) << r.transcript;
+        ASSERT_TRUE(fs::exists(Oli()));
+        EXPECT_EQ(Slurp(Oli()), dokument);
+        EXPECT_EQ(fs::last_write_time(Oli()), zeit);
+    }
+}

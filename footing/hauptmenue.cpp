@@ -189,9 +189,13 @@ int Start_Fundamentprogramm(int argc, char** argv)
     Berechnung_Veraltet = 1;
     Init_Definitionen_Fund();
     if (Run_Hauptmenue_Fundament() != HAUPTMENUE_SPEICHERN) Ende(0);
-    // Reopened and left unchanged: the document beside the file is the
-    // design of what is saved.
-    if (Berechnung_Veraltet && Is_Dokument_Der_Eingabe(dokument, Projekttext())) Berechnung_Veraltet = 0;
+    // Computed in this session and unchanged since, or reopened and left
+    // unchanged: the document beside the file is the design of what is
+    // saved.
+    const std::string ende = Projekttext();
+    const Dokumentherkunft herkunft =
+        !Berechnung_Veraltet ? Dokumentherkunft::SITZUNG : Get_Dokumentherkunft_Ende(dokument, ende, ende);
+    if (herkunft == Dokumentherkunft::START) Berechnung_Veraltet = 0;
     if (Berechnung_Veraltet) {
         Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
         Calc_Fundament();
@@ -202,5 +206,6 @@ int Start_Fundamentprogramm(int argc, char** argv)
     }
     // The design run failed: its document does not count as the saved one's.
     if (Berechnung_Veraltet) Mark_Dokument_Veraltet();
+    else Set_Dokumentstand_Gespeichert(dokument, herkunft, Projekttext());
     Ende(1);
 }

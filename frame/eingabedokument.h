@@ -2,8 +2,9 @@
 // document of that input file, so that a reopened position that is ended
 // with saving and was not changed is saved without a second design run
 // (drevo's uniaxial and biaxial components: the save writes the input file
-// and then, unless it keeps the document, the document of its design run).
-// The two file helpers serve every such proof (slabtools/dokumentstand.h).
+// and then, unless it keeps the document, the document of its design run;
+// drevofund and drevostanz through slabtools/dokumentstand.h, whose save
+// writes the document of its design run first).
 //
 // Neither file names the other, so the proof is their times: after a save
 // both carry one time (Set_Eingabedokument_Zeit).  A compute of a session

@@ -91,12 +91,15 @@ int Eingabedatei_Schreiben() {
   return Write_File_Replacing(pfad.c_str(), EINGABE_GESCHWISTER, [](FILE* f) { return Schreiben(f); });
 }
 
+// What the records in memory write into the input file.
+std::string Dateitext() { return Get_Geschriebener_Text([](FILE* f) { return Schreiben(f); }); }
+
 // The data as the document depends on them: what they write into the input
 // file, and the partial factors, which the file does not hold.
 std::string Berechnungsdaten() {
   char faktoren[64];
   std::snprintf(faktoren, sizeof faktoren, "%.17g %.17g\n", geometrie.gamma_c, geometrie.gamma_s);
-  return Get_Geschriebener_Text([](FILE* f) { return Schreiben(f); }) + faktoren;
+  return Dateitext() + faktoren;
 }
 
 // The document beside the input file and the data it is the design of
@@ -114,9 +117,7 @@ bool Is_Dokumentkopf(const std::string& text) {
 
 // Right after loading: whether the document beside the file is its design.
 void Pruefe_Dokument(bool sicherung_da) {
-  const std::string daten = Berechnungsdaten();
-  const std::string datei = Get_Geschriebener_Text([](FILE* f) { return Schreiben(f); });
-  dokument = Get_Dokumentstand_Start(sicherung_da, datei, daten, Is_Dokumentkopf);
+  dokument = Get_Dokumentstand_Start(sicherung_da, Dateitext(), Berechnungsdaten(), Is_Dokumentkopf);
 }
 
 void Defaults() { Init_Durchstanz_Defaults(&geometrie, &lasten, &parameter); }
@@ -283,7 +284,7 @@ int Run_Hauptmenue_Durchstanz(DurchstanzGeometrie* g, DurchstanzLasten* l, Durch
       case STANZ_DRUCKEN: {
         Sicherung_Schreiben();
         const bool gelungen = Run_Durchstanzberechnung(g, l, p, e) == 0;
-        dokument = gelungen ? Get_Dokumentstand_Berechnet(Berechnungsdaten()) : Dokumentstand{};
+        dokument = gelungen ? Get_Dokumentstand_Berechnet(Dateitext(), Berechnungsdaten()) : Dokumentstand{};
         Zeige_Bauteildokument(code == STANZ_DRUCKEN);
         Sicherung_Loeschen();
         break;
@@ -328,9 +329,10 @@ int Start_Durchstanzprogramm(int argc, char** argv) {
     if (Run_Hauptmenue_Durchstanz(&geometrie, &lasten, &parameter, ergebnis.get()) != BEENDEN_SPEICHERN) Ende(0);
     // Unchanged since the document beside the file was written (reopened
     // so, or computed in this session): it is the design of what is saved.
-    // Otherwise the check runs once; its document, written before the
-    // input file, is the one left behind, and the view of the old one goes.
-    if (!Is_Dokument_Der_Eingabe(dokument, Berechnungsdaten())) {
+    // Otherwise the check runs once; its document is the one left behind,
+    // and the view of the old one goes.
+    const Dokumentherkunft herkunft = Get_Dokumentherkunft_Ende(dokument, Dateitext(), Berechnungsdaten());
+    if (herkunft == Dokumentherkunft::SPEICHERLAUF) {
       dokument = Dokumentstand{};
       (void)Remove_Bauteil_Datei(prozessdateien.oliName);
       if (Run_Durchstanzberechnung(&geometrie, &lasten, &parameter, ergebnis.get()) > 0) {
@@ -342,6 +344,9 @@ int Start_Durchstanzprogramm(int argc, char** argv) {
       Show_Schreibfehler();
       Ende(0);
     }
+    // Document and input file carry one time, so that the next end of the
+    // unchanged position keeps the document.
+    Set_Dokumentstand_Gespeichert(dokument, herkunft, Dateitext());
     Ende(1);
   }
 }

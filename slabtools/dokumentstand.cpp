@@ -1,7 +1,6 @@
 #include "slabtools/dokumentstand.h"
 
 #include "frame/bauteil_dateien.h"
-#include "frame/eingabedokument.h"
 #include "frame/prozessdateien.h"
 
 #include <chrono>
@@ -21,37 +20,39 @@ Dokumentstand Get_Dokumentstand_Start(bool sicherung_da, const std::string& date
                                       bool (*kopf)(const std::string&))
 {
     Dokumentstand s;
-    std::string datei, dokument;
-    std::int64_t zeit_eingabe = 0;
-    std::uintmax_t groesse_eingabe = 0;
-    if (sicherung_da || dateitext.empty() || !Read_Bauteil_Text(prozessdateien.inpName, datei) || datei != dateitext)
-        return s;
-    if (!Get_Bauteil_Dateistand(prozessdateien.oliName, s.zeit, s.groesse) ||
-        !Get_Bauteil_Dateistand(prozessdateien.inpName, zeit_eingabe, groesse_eingabe) || s.zeit > zeit_eingabe)
-        return s;
-    if (!Read_Bauteil_Text(prozessdateien.oliName, dokument) || dokument.size() != s.groesse || !kopf ||
-        !kopf(dokument))
-        return s;
+    if (sicherung_da || !kopf) return s;
+    s.dokument = Get_Eingabedokument_Start(prozessdateien.inpName, prozessdateien.oliName, dateitext, kopf);
+    if (!s.dokument.gueltig) return s;
     s.daten = std::move(daten);
-    s.gueltig = true;
+    s.herkunft = Dokumentherkunft::START;
     return s;
 }
 
-Dokumentstand Get_Dokumentstand_Berechnet(std::string daten)
+Dokumentstand Get_Dokumentstand_Berechnet(const std::string& dateitext, std::string daten)
 {
     Dokumentstand s;
-    if (!Get_Bauteil_Dateistand(prozessdateien.oliName, s.zeit, s.groesse)) return s;
+    if (dateitext.empty() || !Get_Bauteil_Dateistand(prozessdateien.oliName, s.dokument.zeit, s.dokument.groesse))
+        return s;
+    s.dokument.eingabe = dateitext;
+    s.dokument.gueltig = true;
     s.daten = std::move(daten);
-    s.gueltig = true;
+    s.herkunft = Dokumentherkunft::SITZUNG;
     return s;
 }
 
-bool Is_Dokument_Der_Eingabe(const Dokumentstand& stand, const std::string& daten)
+Dokumentherkunft Get_Dokumentherkunft_Ende(const Dokumentstand& stand, const std::string& dateitext,
+                                           const std::string& daten)
 {
-    std::int64_t zeit = 0;
-    std::uintmax_t groesse = 0;
-    return stand.gueltig && Get_Bauteil_Dateistand(prozessdateien.oliName, zeit, groesse) && zeit == stand.zeit &&
-           groesse == stand.groesse && daten == stand.daten;
+    return daten == stand.daten && Is_Eingabedokument_Unveraendert(stand.dokument, prozessdateien.oliName, dateitext)
+               ? stand.herkunft
+               : Dokumentherkunft::SPEICHERLAUF;
+}
+
+void Set_Dokumentstand_Gespeichert(const Dokumentstand& stand, Dokumentherkunft herkunft,
+                                   const std::string& dateitext)
+{
+    (void)Set_Eingabedokument_Zeit(prozessdateien.inpName, prozessdateien.oliName, dateitext, herkunft,
+                                   stand.dokument);
 }
 
 void Mark_Dokument_Veraltet()

@@ -1,6 +1,6 @@
-// The document beside the input file of drevo's two components through the
-// real binary: whether the next end of a reopened, unchanged position keeps
-// it or runs the design again.
+// The document beside the input file through the real binaries (drevo's
+// two components, drevofund, drevostanz): whether the next end of a
+// reopened, unchanged position keeps it or runs the design again.
 #include "drevo_lauf.h"
 
 #include <chrono>
@@ -13,12 +13,20 @@ using namespace std::chrono_literals;
 
 const char* const Speichern = "press 8\npress 1\n";
 const char* const Verwerfen = "press 8\nset #6 0\npress 1\n";
+// drevofund: a design run of the default footing asks for the bottom bars
+// in x and y of the slab.
+const char* const Speichern_Fund = "press 8\npress \"OK\"\npress 45\npress 45\n";
+const char* const Verwerfen_Fund = "press 8\npress #6\npress \"OK\"\n";
 
 // A component as a new position is saved with one design row, and the
 // change of that row with its compute.
 struct Bauteil {
     const char* name;
+    const char* programm;
     std::vector<std::string> aufruf;
+    const char* datei;  // the position's files without their extension
+    const char* speichern;
+    const char* verwerfen;
     std::string gespeichert;  // a new position: section and design row
     const char* wert;         // what the document of the saved row shows
     std::string berechnet;    // the row changed and computed
@@ -27,25 +35,62 @@ struct Bauteil {
 
 const Bauteil bauteile[] = {
     {"uniaxial",
+     DREVO_BINARY,
      {"B1", "15", "7", "12"},
+     "B1_07",
+     Speichern,
+     Verwerfen,
      "press 1\nset #8 30\nset #10 20\nset #24 3\nset #27 3\npress 1\n"
      "press 4\ncell #35 0 2 -100\ncell #35 0 3 25\ncell #35 0 8 35\npress 1\n",
      "-100.00",
      "press 4\ncell #35 0 2 -60\npress 1\npress 5\n",
      "-60.00"},
     {"biaxial",
+     DREVO_BINARY,
      {"B1", "21", "7", "12"},
+     "B1_07",
+     Speichern,
+     Verwerfen,
      "press 1\nset #10 60\nset #12 30\nset #26 5\nset #29 5\nset #32 5\npress 1\n"
      "press 4\ncell #25 0 2 -500\ncell #25 0 3 120\ncell #25 0 4 40\npress 1\n",
      "-500.00",
      "press 4\ncell #25 0 2 -300\npress 1\npress 5\npress 36\n",
      "-300.00"},
+    {"footing",
+     DREVOFUND_BINARY,
+     {"B1", "1", "1", "1"},
+     "B1_01",
+     Speichern_Fund,
+     Verwerfen_Fund,
+     "press 4\nregister #13 0\nset #19 100\npress \"bestätigen\"\n",
+     "   1   100.00",
+     "press 4\nregister #13 0\nset #19 150\npress \"bestätigen\"\npress 5\npress 45\npress 45\n",
+     "   1   150.00"},
+    {"punching",
+     DREVOSTANZ_BINARY,
+     {"P1", "9", "7", "1"},
+     "P1_07",
+     Speichern,
+     Verwerfen,
+     "press 4\nset #5 650\npress 3\n",
+     " = 650.00 kN\n",
+     "press 4\nset #5 777\npress 3\npress 5\n",
+     " = 777.00 kN\n"},
 };
 
 class DrevoEingabedokument : public DrevoLauf {
 protected:
-    fs::path Inp() const { return dir / "B1_07.INP"; }
-    fs::path Oli() const { return dir / "B1_07.OLI"; }
+    // The position of `b`, started anew.
+    void Neu(const Bauteil& b)
+    {
+        programm = b.programm;
+        datei = b.datei;
+        fs::remove(Inp());
+        fs::remove(Oli());
+    }
+    fs::path Inp() const { return dir / (datei + ".INP"); }
+    fs::path Oli() const { return dir / (datei + ".OLI"); }
+    std::string datei;
 };
 
 }  // namespace
@@ -69,18 +114,17 @@ TEST_F(DrevoEingabedokument, AComputeLeftWithoutSavingDesignsAgainAtTheNextEnd)
     for (const Bauteil& b : bauteile) {
         for (const auto& f : faelle) {
             SCOPED_TRACE(std::string(b.name) + ": " + f.fall);
-            fs::remove(Inp());
-            fs::remove(Oli());
-            Lauf r = Start(b.aufruf, b.gespeichert + Speichern);
+            Neu(b);
+            Lauf r = Start(b.aufruf, b.gespeichert + b.speichern);
             ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
             const std::string inp = Slurp(Inp());
-            r = Start(b.aufruf, b.berechnet + Verwerfen);
+            r = Start(b.aufruf, b.berechnet + b.verwerfen);
             ASSERT_EQ(r.exitCode, 0) << r.err << r.transcript;
             ASSERT_TRUE(Hat(Slurp(Oli()), b.neuer_wert));
             ASSERT_EQ(Slurp(Inp()), inp);
             f.danach(Inp(), Oli());
 
-            r = Start(b.aufruf, Speichern);
+            r = Start(b.aufruf, b.speichern);
             ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
             const std::string oli = Slurp(Oli());
             EXPECT_TRUE(Hat(oli, b.wert)) << oli;
@@ -100,18 +144,17 @@ TEST_F(DrevoEingabedokument, ASavedComputeKeepsItsDocumentAndItsTimeAlsoWhenASav
 {
     for (const Bauteil& b : bauteile) {
         SCOPED_TRACE(b.name);
-        fs::remove(Inp());
-        fs::remove(Oli());
-        Lauf r = Start(b.aufruf, b.gespeichert + b.berechnet + Speichern);
+        Neu(b);
+        Lauf r = Start(b.aufruf, b.gespeichert + b.berechnet + b.speichern);
         ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-        const fs::path ansicht = dir / "B1_07.OLI.html";
+        const fs::path ansicht = dir / (datei + ".OLI.html");
         ASSERT_TRUE(fs::exists(ansicht));  // no second design run deleted the compute's view
         const std::string dokument = Slurp(Oli());
         ASSERT_TRUE(Hat(dokument, b.neuer_wert));
         EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
         const auto zeit = fs::last_write_time(Oli());
 
-        r = Start(b.aufruf, Speichern);
+        r = Start(b.aufruf, b.speichern);
         ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
         EXPECT_EQ(Slurp(Oli()), dokument);
         EXPECT_EQ(fs::last_write_time(Oli()), zeit);
@@ -119,7 +162,7 @@ TEST_F(DrevoEingabedokument, ASavedComputeKeepsItsDocumentAndItsTimeAlsoWhenASav
         EXPECT_TRUE(fs::exists(ansicht));
 
         ASSERT_EQ(::chmod(Inp().c_str(), 0444), 0);
-        r = Start(b.aufruf, std::string(Speichern) + "ok\n");
+        r = Start(b.aufruf, std::string(b.speichern) + "ok\n");
         ASSERT_EQ(::chmod(Inp().c_str(), 0644), 0);
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_TRUE(Hat(r.transcript, "Schreibfehler !!!")) << r.transcript;

@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,19 +173,26 @@ TEST_F(DrevoFund, AfterARunKilledDuringItsComputeTheEndDesignsAgain)
 }
 
 // The same end typed at a terminal: the reopened, unchanged position is
-// saved (the project file written again) without a bar choice waiting,
-// and its document stays as the save that designed it left it.
+// saved (the project file written again, a new file in the old one's
+// place) without a bar choice waiting, and its document stays as the save
+// that designed it left it, both files at the time that save gave them.
 TEST_F(DrevoFund, ReopenedPositionEndedAtATerminalIsSavedWithoutASecondRun)
 {
     const fund::fs::path inp = dir / "B1_01.INP", oli = dir / "B1_01.OLI";
     ASSERT_EQ(Start(ENDE_SPEICHERN).exitCode, 1);
     const std::string dokument = Slurp(oli);
     const auto gespeichert = fund::fs::last_write_time(inp);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(inp.c_str(), &vorher), 0);
     bool gewartet = true;
     const std::string t = Start_Und_Toeten("press 8\npress \"OK\"\n", "Biegezugbewehrung", &gewartet);
     EXPECT_FALSE(gewartet) << t;
     EXPECT_NE(t.find("> press \"OK\""), std::string::npos) << t;
-    EXPECT_GT(fund::fs::last_write_time(inp), gespeichert);
+    struct stat nachher {};
+    ASSERT_EQ(::stat(inp.c_str(), &nachher), 0);
+    EXPECT_NE(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(fund::fs::last_write_time(inp), gespeichert);
+    EXPECT_EQ(fund::fs::last_write_time(oli), gespeichert);
     EXPECT_EQ(Slurp(oli), dokument);
 }
 

@@ -160,9 +160,10 @@ TEST_F(Drevostanz, GeometrySheetVisualCheckAndSave) {
 
 // Ending with saving runs the check only when the document beside the file
 // is not the design of the data saved.  Computed and saved straight after:
-// the compute's document is kept (older than the input file, its view still
-// there).  Reopened and ended unchanged, also with the load sheet confirmed
-// as it was: the document stays byte for byte and in its time.  The check
+// the compute's document is kept (its view still there) and takes the time
+// of the input file.  Reopened and ended unchanged, also with the load sheet
+// confirmed as it was: the document stays byte for byte and both files keep
+// their one time.  The check
 // runs for a changed load, for a partial factor of the free design situation
 // changed after the compute (the file does not hold the factors; reopened,
 // the situation's factors are those of the persistent one again), for a new
@@ -175,7 +176,7 @@ TEST_F(Drevostanz, SaveRunsTheCheckOnlyWhenTheDocumentIsNotTheDesignOfTheData) {
   Schreibe(Datensatz(905.34));
   Lauf r = Typ("9", std::string("press 5\n") + Speichern);
   ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-  EXPECT_LE(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
+  EXPECT_EQ(fs::last_write_time(Oli()), fs::last_write_time(Inp()));
   EXPECT_TRUE(fs::exists(ansicht));
 
   const std::string dokument = Slurp(Oli());
@@ -183,16 +184,17 @@ TEST_F(Drevostanz, SaveRunsTheCheckOnlyWhenTheDocumentIsNotTheDesignOfTheData) {
     SCOPED_TRACE(vorher);
     const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
     fs::last_write_time(Inp(), alt);
-    fs::last_write_time(Oli(), alt - 10s);
+    fs::last_write_time(Oli(), alt);
     r = Typ("9", std::string(vorher) + Speichern);
     ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
-    EXPECT_EQ(fs::last_write_time(Oli()), alt - 10s);
+    EXPECT_EQ(fs::last_write_time(Oli()), alt);
+    EXPECT_EQ(fs::last_write_time(Inp()), alt);
     EXPECT_EQ(Slurp(Oli()), dokument);
     EXPECT_TRUE(fs::exists(ansicht));
   }
 
-  // Each case starts with the document older than the input file, as a
-  // save leaves it, unless it follows a compute left without saving.
+  // Each case starts with both files at one earlier time, as a save leaves
+  // them, unless it follows a compute left without saving.
   const std::string gamma_c = " Materialsicherheitsbeiwerte \xC0╬\\c╬r = ";
   const std::string speichern = Speichern, verwerfen = Verwerfen;
   struct Fall {
@@ -219,7 +221,7 @@ TEST_F(Drevostanz, SaveRunsTheCheckOnlyWhenTheDocumentIsNotTheDesignOfTheData) {
     if (f.zurueck) {
       const fs::file_time_type alt = fs::last_write_time(Inp()) - 60s;
       fs::last_write_time(Inp(), alt);
-      fs::last_write_time(Oli(), alt - 10s);
+      fs::last_write_time(Oli(), alt);
     }
     const fs::file_time_type vorher = fs::last_write_time(Oli());
     r = Typ("9", f.script);

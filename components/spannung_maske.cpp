@@ -19,11 +19,11 @@ Blattmitte mitte_einachsig, mitte_zweiachsig;
 
 // DIN 1045-1 11.1.2, 11.1.3; EN 1992-1-1 7.2(2), (3), (5).
 constexpr const char* BETON_STANDARD =
-    "Standardwert 0.60 f_ck: Grenze unter der\nseltenen (charakteristischen) Kombination;\n"
-    "unter quasi-ständigen Lasten gilt\n0.45 f_ck (bitte selbst vorgeben)";
+    "Standardwert 0.60 fck: Grenze unter der\nseltenen (charakteristischen) Kombination;\n"
+    "unter quasi-ständigen Lasten gilt\n0.45 fck (bitte selbst vorgeben)";
 constexpr const char* STAHL_STANDARD =
-    "Standardwert 0.80 f_yk: Grenze unter der\nseltenen (charakteristischen) Kombination,\n"
-    "1.0 f_yk bei Zwang allein (ältere Eingabe-\ndateien: 0.8 f_yd = 0.70 f_yk)";
+    "Standardwert 0.80 fyk: Grenze unter der\nseltenen (charakteristischen) Kombination,\n"
+    "1.0 fyk bei Zwang allein (ältere Eingabe-\ndateien: 0.8 fyd = 0.70 fyk)";
 
 // One of the two partial checks: switch, factor, stress and mode (1 factor,
 // 2 stress) with its elements.

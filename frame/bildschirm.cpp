@@ -301,3 +301,20 @@ int Get_Text_Width(const char* text)
 {
     return text ? pxTextExtent_(text, static_cast<int>(std::strlen(text))) : 0;
 }
+
+void Draw_Text_With_Bold_Word(int x, int y, const char* text, const char* word)
+{
+    if (!text || !word) return;
+    const size_t n = std::strlen(word);
+    if (std::strncmp(text, word, n) != 0) {
+        pxText_(x, y, text, -1);
+        pxText_(x + 1, y, word, -1);
+        return;
+    }
+    pxText_(x, y, word, -1);
+    pxText_(x + 1, y, word, -1);
+    // the rest from its first character on, the blanks before it as a gap
+    size_t rest = n;
+    while (text[rest] == ' ') ++rest;
+    if (text[rest]) pxText_(x + pxTextExtent_(text, static_cast<int>(rest)), y, text + rest, -1);
+}

@@ -52,3 +52,10 @@ void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2);
 void Restore_Saved_Rectangle();
 // Pixel width in the current font, 0 for none.
 int Get_Text_Width(const char* text);
+// A text of the current font at (x, y) whose first word stands bold: the
+// word drawn again one pixel to the right of itself.  The word and its copy
+// are painted on their own and the rest of the text where it stands in the
+// whole text, so the screen shows one text and the copy lies over the word
+// alone.  A word that the text does not begin with is drawn over the
+// text's start.
+void Draw_Text_With_Bold_Word(int x, int y, const char* text, const char* word);

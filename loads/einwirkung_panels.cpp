@@ -8,6 +8,7 @@
 #include <new>
 #include <tuple>
 
+#include "frame/bildschirm.h"
 #include "frame/orvi.h"
 #include "loads/einwirkungseditor.h"
 #include "loads/einwirkungseditor_intern.h"
@@ -72,11 +73,7 @@ int X(int x) { return Z().x0 + x; }
 int Y(int y) { return Z().y0 + y; }
 
 void Text(int x, int y, const char* t) { pxText_(X(x), Y(y), t, -1); }
-void Fett(int x, int y, const char* t, const char* erstesWort)
-{
-    Text(x, y, t);
-    Text(x + 1, y, erstesWort);
-}
+void Fett(int x, int y, const char* t, const char* erstesWort) { Draw_Text_With_Bold_Word(X(x), Y(y), t, erstesWort); }
 void Linie(int y) { Draw_Funny_Line_to_PS_(2, X(274), Y(y), X(537), Y(y)); }
 
 void Flaeche_Leeren(int unten)

@@ -87,11 +87,7 @@ bool Umbenennen(char* name, const char* feld, int laenge)
 int PX(int x) { return Z().x0 + x; }
 int PY(int y) { return Z().y0 + y; }
 void Text(int x, int y, const char* t) { pxText_(PX(x), PY(y), t, -1); }
-void Fett(int x, int y, const char* ganz, const char* wort)
-{
-    Text(x, y, ganz);
-    Text(x + 1, y, wort);
-}
+void Fett(int x, int y, const char* ganz, const char* wort) { Draw_Text_With_Bold_Word(PX(x), PY(y), ganz, wort); }
 
 void Panel_Leeren()
 {

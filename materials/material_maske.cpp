@@ -109,6 +109,7 @@ struct Blatt {
   int el_norm = -1, el_leicht = -1, el_beton = -1, el_frei_beton = -1, el_dichte = -1, el_alpha = -1;
   int el_oben = -1, el_frei_oben = -1, el_unten = -1, el_frei_unten = -1;
   int el_gesetz = -1, el_alpha_e = -1, el_situation = -1, el_gc = -1, el_gs = -1;
+  int text_cc = -1;  // the index of alpha_cc, the factor's name under EN 1992-1-1 3.1.6(1)
 
   bool leicht_erlaubt() const {
     return (w.Norm() == Bemessungsnorm::DIN1045_1 || w.Norm() == Bemessungsnorm::EC2) &&
@@ -163,6 +164,8 @@ struct Blatt {
     const bool alpha_aktiv = !alt && w.Norm() != Bemessungsnorm::OENORM_B4700;
     if (!alpha_aktiv) w.alpha = 1.0;
     Change_Activity_PS_(el_alpha, aktiv(beton_edit && alpha_aktiv));
+    // DIN 1045-1 and DIN-Fachbericht 102 name the factor alpha alone.
+    if (text_cc >= 0) Change_Activity_PS_(text_cc, w.Norm() == Bemessungsnorm::EC2 ? 1 : 0);
     Change_Activity_PS_(el_oben, aktiv(stahl_edit));
     Change_Activity_PS_(el_frei_oben, aktiv(stahl_edit && w.stahl_oben == STAHL_FREI));
     if (el_unten >= 0) {
@@ -467,6 +470,8 @@ int Edit_Material(MaterialRecord* m, int modus, int beton_editierbar, int stahl_
   zeile_text(x1 + 110, y_alpha_e + 12, "\272E =");
   zeile_text(x1 + 8, y_kriechen + 12, "\332");
   zeile_text(x1 + 100, y_kriechen + 12, "\276cs");
+  // the index of alpha_cc in the small font, after every earlier text
+  blatt.text_cc = Draw_Funny_Text_to_PS_(x1 + 16, y_alpha + 16, "cc", 0x1002, 2);
 
   auto gesetz_texte = [&] {
     Truncate_Stringlist_of_PS_(blatt.el_gesetz, 0);

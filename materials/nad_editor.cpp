@@ -37,6 +37,7 @@ enum Code {
   REITER_LAST = 10001,
   REITER_MATERIAL = 10002,
   SCHLIESSEN = 99,
+  KNOPF_ERSTER = 201,  // the bar's button k named by its tooltip: KNOPF_ERSTER + k
 };
 
 struct {
@@ -653,6 +654,17 @@ void Edit_NAD_Dokumente() {
   const int seite = Add_Scrollable_View_Area(x1 + 233, y1 + 110, x2 - 13, y2 - 13, 0, 1);
   Add_Escape_Area_to_PS_(x1 + 233, y1 + 110, x2 - 13, y2 - 13, 0, SEITE);
   Set_Windows_Break_Button_(SCHLIESSEN, x2 - 20, y1 + 4);
+  // Each picture button once more as an area of its own that its tooltip
+  // names, so that it is pressed by that name where no mouse follows the
+  // bar (a script, a terminal); the bar's area takes the mouse as before.
+  // Added last, the other elements keep their numbers.
+  int el_knopf[ANZAHL_KNOEPFE];
+  for (int k = 0; k < ANZAHL_KNOEPFE; ++k) {
+    const Werkzeugknopf& b = knoepfe[k];
+    const int bx = leiste.x1 + b.dx, by = leiste.y1 + b.dy;
+    el_knopf[k] = Add_Escape_Area_to_PS_(bx, by, bx + b.breite - 1, by + b.hoehe - 1, 0, KNOPF_ERSTER + k);
+    Set_Comment_to_Button_PS_(el_knopf[k], b.tooltip, 0);
+  }
   Activate_Prop_Sheet_();
   Draw_Werkzeugleiste(&leiste);
   Draw_NAD_Dokumentliste(liste, 1);
@@ -677,11 +689,12 @@ void Edit_NAD_Dokumente() {
     Inquire_Prop_Sheet_Displacement_(&dx, &dy);
     Baue_Leiste(x1 + dx - basis_dx, y1 + dy - basis_dy);
     knoepfe[4].zustand = modul.geaendert ? 1 : 0;
+    for (int k = 0; k < ANZAHL_KNOEPFE; ++k) Change_Activity_PS_(el_knopf[k], knoepfe[k].zustand > 0 ? 1 : -1);
 
     const int code = Edit_Prop_Sheet_();
     if (code == SCHLIESSEN || code <= 0) break;
-    if (code == LEISTE) {
-      const int knopf = Track_Werkzeugleiste(&leiste);
+    if (code == LEISTE || (code >= KNOPF_ERSTER && code < KNOPF_ERSTER + ANZAHL_KNOEPFE)) {
+      const int knopf = code == LEISTE ? Track_Werkzeugleiste(&leiste) : knoepfe[code - KNOPF_ERSTER].code;
       if (knopf == ENDE) break;
       bool liste_neu = false, seite_neu = false;
       switch (knopf) {

@@ -151,6 +151,28 @@ struct Grid {
         }
         return row;
     }
+    // A text of its own line that finds its row taken goes to the row
+    // below (above) where the text in its way is of a line above (below)
+    // it; when that row is taken by a text of a line above (below) it as
+    // well, on to the next, a few rows at most: lines closer than the
+    // grid's rows (a description of 13-pixel lines) keep their order one
+    // row each. row and at are set where it goes; left as they are when
+    // no such row holds it.
+    void Stack(int& row, int& at, int col, size_t n, size_t room, bool separate, Gap gap, bool field,
+               int line) const {
+        int from = row, dir = 0;
+        for (int step = 0; step < 3; ++step) {
+            const int other = Stacked_Row(from, col, n, line);
+            if (other == from || (dir != 0 && other - from != dir)) return;
+            dir = other - from;
+            if (const int there = Near(other, col, room, separate, gap, field); there >= 0) {
+                row = other;
+                at = there;
+                return;
+            }
+            from = other;
+        }
+    }
     // The vertical lines between the columns of a sheet: grid column and
     // the rows they pass.
     struct Rule {
@@ -190,16 +212,7 @@ struct Grid {
         const size_t room = text.size() + (separate && !field ? 1 : 0);
         int at = Near(row, col, room, separate, gap, field);
         bool ruled = false;
-        if (at < 0) {
-            const int other = Stacked_Row(row, col, text.size(), line);
-            if (other != row) {
-                const int there = Near(other, col, room, separate, gap, field);
-                if (there >= 0) {
-                    row = other;
-                    at = there;
-                }
-            }
-        }
+        if (at < 0) Stack(row, at, col, text.size(), room, separate, gap, field, line);
         if (at < 0) {
             // Pushed out of its column by a text that runs across the line
             // between the columns: the line shows between the two.
@@ -781,6 +794,64 @@ const Element* Row_Field(const Sheet& s, const Element& e) {
     return first && first != &e && first->kind == Kind::Text ? first : nullptr;
 }
 
+// The columns that a row of an area (the window of a scrollable area, a
+// tree) starting at column from may take in the grid. The grid's columns
+// are wider than the screen's font, so a long row runs on past the area's
+// right edge while nothing stands there; where a text or an element stands
+// beside the area on that row within the row's span (or on the rows next
+// to it, for texts of lines closer than the grid's rows, which share or
+// swap rows: spread 1), the row keeps to the columns up to the area's
+// edge, as the screen clips it, and what stands beside the area keeps its
+// place. npos: all of the row.
+size_t Area_Row_Room(const Sheet& s, const std::vector<Schrift>& texte, int area_x2, int row, int from, size_t n,
+                     int spread = 0) {
+    auto col = [&](int x) { return (x - s.x1) / kCellW; };
+    auto row_of = [&](int y) { return (y - s.y1 + kCellH / 2) / kCellH; };
+    const int last = col(area_x2 + 1) - 1, end = from + static_cast<int>(n);
+    if (end - 1 <= last) return std::string::npos;
+    bool beside = false;
+    for (const Schrift& t : texte)
+        if (!t.joined && t.x > area_x2 && t.col <= end && std::abs(row_of(t.y - 12) - row) <= spread &&
+            t.text.find_first_not_of(' ') != std::string::npos)
+            beside = true;
+    for (int h : s.elements) {
+        const Element* e = Find(h);
+        if (!e || e->activity == 0 || e->x <= area_x2 || col(e->x) > end) continue;
+        // A column of a table beside the area stands on the rows of its cells.
+        if (e->kind == Kind::Column) {
+            const Element* t = Find(e->table);
+            const int cells = t ? std::min(t->rows, Inquire_Tabel_Length_(t->handle)) : 0;
+            if (cells > 0 && row >= row_of(e->y) - spread && row <= row_of(e->y) + cells - 1 + spread) beside = true;
+            continue;
+        }
+        if (std::abs(row_of(e->y) - row) > spread) continue;
+        switch (e->kind) {
+        case Kind::Button:
+        case Kind::Help:
+        case Kind::Logical:
+        case Kind::Alternativ:
+        case Kind::Float:
+        case Kind::Integer:
+        case Kind::Text:
+        case Kind::Stringlist:
+        case Kind::Register: beside = true; break;
+        default: break;
+        }
+    }
+    return beside ? static_cast<size_t>(std::max(0, last - from + 1)) : std::string::npos;
+}
+
+// A tree line cut to room columns: its node's text gives way, its handle
+// and the selection mark stay ("- 1: Biegung ständig/vo  [2] *").
+std::string Cut_Tree_Line(const std::string& line, size_t room) {
+    if (room == std::string::npos || line.size() <= room) return line;
+    const size_t handle = line.rfind("  [");
+    if (handle == std::string::npos || line.size() - handle >= room) return line.substr(0, room);
+    std::string head = line.substr(0, room - (line.size() - handle));
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    return head + line.substr(handle);
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
@@ -913,6 +984,16 @@ std::string Render_Sheet(const Sheet& s, bool) {
     for (int h : s.elements)
         if (const Element* l = Find(h); l && l->kind == Kind::DrawLine && l->activity != 0 && l->x == l->x2)
             g.rules.push_back({col(l->x), row(std::min(l->y, l->y2)), row(std::max(l->y, l->y2))});
+    // The rows a scrollable area paints keep to its window where they would
+    // run into what stands beside it (before indices are joined: a text
+    // beside the window is no index of a row that the screen clips).
+    for (int h : s.elements)
+        if (const Element* a = Find(h); a && a->kind == Kind::Scroll && a->draw && a->activity != 0 && a->x2 > a->x)
+            for (Schrift& t : texte)
+                if (t.painted && !t.joined && t.x >= a->x && t.x <= a->x2 && t.y - 12 >= a->y && t.y - 12 <= a->y2)
+                    if (const size_t room = Area_Row_Room(s, texte, a->x2, row(t.y - 12), t.col, t.text.size(), 1);
+                        room != std::string::npos)
+                        t.text.resize(std::min(t.text.size(), room));
     Join_Indices(texte);
     // A field stands on the row of the text that labels it (of its symbol,
     // when that text has an index), though it be drawn a few pixels higher
@@ -1050,7 +1131,16 @@ std::string Render_Sheet(const Sheet& s, bool) {
             size_t pos = 0;
             while (pos < lines.size()) {
                 size_t nl = lines.find('\n', pos);
-                g.Put(col(e->x), r++, lines.substr(pos, nl - pos));
+                const std::string line = lines.substr(pos, nl - pos);
+                size_t room = Area_Row_Room(s, texte, e->x2, r, col(e->x), line.size());
+                // What the grid set beside the window on this row (a text
+                // moved there from a line of its own) keeps the line in it
+                // as well, with a blank before it.
+                const int last = col(e->x2 + 1) - 1, end = col(e->x) + static_cast<int>(line.size());
+                for (int c = last + 1; room == std::string::npos && r < g.rows && c <= end; ++c)
+                    if (!g.Free(r, c)) room = static_cast<size_t>(std::max(0, last - col(e->x) + 1));
+                g.Put(col(e->x), r, Cut_Tree_Line(line, room));
+                ++r;
                 pos = nl + 1;
             }
             break;

@@ -131,10 +131,10 @@ TEST_F(Detailmaske, StressSheetDerivesTheLimitsFromTheStrengths) {
   EXPECT_DOUBLE_EQ(p.spann_beton_faktor, 0.6);
 }
 
-// The limit fields say what the starting values stand for: 0.60 f_ck of the
-// rare combination (the quasi-permanent 0.45 f_ck of DIN 1045-1 11.1.2(2),
-// EN 1992-1-1 7.2(3) is the user's to enter) and 0.80 f_yk of DIN 1045-1
-// 11.1.3, EN 1992-1-1 7.2(5) (older input files carry 0.8 f_yd).  DIN 1045
+// The limit fields say what the starting values stand for: 0.60 fck of the
+// rare combination (the quasi-permanent 0.45 fck of DIN 1045-1 11.1.2(2),
+// EN 1992-1-1 7.2(3) is the user's to enter) and 0.80 fyk of DIN 1045-1
+// 11.1.3, EN 1992-1-1 7.2(5) (older input files carry 0.8 fyd).  DIN 1045
 // (7.88) has no such check.
 TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
   for (int familie : {1, 0}) {
@@ -144,11 +144,14 @@ TEST_F(Detailmaske, StressSheetStatesWhatTheStartingLimitsMean) {
     NachweisparameterEinachsig& p = b.parameter;
     EXPECT_EQ(Run("dump\npress 37\n", [&] { return Edit_Spannungsnachweis_Einachsig(&p, &b.material); }), 0);
     const std::string nach = Nach("> dump");
-    const bool tips = nach.find("tip=\"Standardwert 0.60 f_ck") != std::string::npos &&
-                      nach.find("quasi-st") != std::string::npos &&
-                      nach.find("tip=\"Standardwert 0.80 f_yk") != std::string::npos &&
-                      nach.find("0.8 f_yd = 0.70 f_yk") != std::string::npos;
+    // The strengths with their indices as the sheets write them (fck, fyk,
+    // fyd), not in the notation of a program text.
+    const bool tips = nach.find("tip=\"Standardwert 0.60 fck: Grenze") != std::string::npos &&
+                      nach.find("quasi-st") != std::string::npos && nach.find("0.45 fck (bitte") != std::string::npos &&
+                      nach.find("tip=\"Standardwert 0.80 fyk: Grenze") != std::string::npos &&
+                      nach.find("0.8 fyd = 0.70 fyk)") != std::string::npos;
     EXPECT_EQ(tips, familie == 1) << nach;
+    EXPECT_EQ(nach.find("f_"), std::string::npos) << nach;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/orvi.h"
@@ -47,6 +48,14 @@ protected:
         Set_Lastobjekt_Name(k->name, name, NACHWEIS_KINDNAME);
         ++n->anzahlLastkollektive;
         return k;
+    }
+    static Extremierungsvorschrift* Extremierung(Nachweis* n, int nummer, const char* name)
+    {
+        Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
+        r->nummer = nummer;
+        Set_Lastobjekt_Name(r->name, name, NACHWEIS_KINDNAME);
+        ++n->anzahlExtremierungen;
+        return r;
     }
     static int Sitzung(const std::string& script, NachweisVerwaltungParameter* p = nullptr)
     {
@@ -124,10 +133,7 @@ TEST_F(Verwaltung, TreeFollowsTheList)
 {
     Nachweis* n = Neuer_Nachweis(1, 41, "Biegung   ");
     n->baumzustand = 2;
-    Extremierungsvorschrift* r = New_Extremierungsvorschrift(n);
-    r->nummer = 1;
-    Set_Lastobjekt_Name(r->name, "Standardkombination", NACHWEIS_KINDNAME);
-    ++n->anzahlExtremierungen;
+    Extremierung(n, 1, "Standardkombination");
     Kollektiv(n, 2, "zwei");
     Generierungsvorschrift* g = New_Generierungsvorschrift(n);
     g->nummer = 4;
@@ -530,6 +536,44 @@ TEST_F(Verwaltung, NumberAndNameOfAVerification)
     EXPECT_NE(Orvi_Test_Transcript_() + std::string(), "");
     EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("#12 float code=13 active value=\"   1\""), std::string::npos);
     EXPECT_EQ(Letzter_Baum(), "- Nachweise  [1] <0>\n    1: Biegung `unten`  [2] <0>\n    1: vier  [3] <0> *\n");
+}
+
+// The panel beside the tree, as the grid shows it: its bold heading once
+// (its first word was written a second time after the heading), and the
+// tree's lines in the tree's window where the panel stands beside them
+// (a long line took the panel's texts along or ran into them: "[8]Typ:").
+TEST_F(Verwaltung, PanelHeadingOnceAndTreeLinesBesideThePanel)
+{
+    Lastmodell();
+    Nachweis* n = Neuer_Nachweis(1, 41, "Biegung mit einem recht langen Namen");
+    n->baumzustand = 2;
+    Extremierung(n, 1, "Standardkombination");
+    for (int i = 2; i < 9; ++i) Neuer_Nachweis(i, 9, "Rissbreite mit einem langen Namen");
+    EXPECT_EQ(Sitzung("tree " + std::string(BAUM) + " 2\ndump\ntree " + BAUM + " 3\ndump\npress 8\n"), 0);
+    const std::string t = Orvi_Test_Transcript_();
+    const size_t erstes = t.find("> dump\n"), zweites = t.rfind("> dump\n");
+    const std::string nachweis = t.substr(erstes, zweites - erstes), regel = t.substr(zweites);
+    auto zeile = [](const std::string& blatt, const std::string& anfang) {
+        const size_t a = blatt.find("\n|" + anfang);
+        return a == std::string::npos ? std::string() : blatt.substr(a + 1, blatt.find('\n', a + 1) - a - 1);
+    };
+    EXPECT_NE(nachweis.find("Nachweis   (Nummer und Bezeichnung) [X] aktiviert\n"), std::string::npos) << nachweis;
+    EXPECT_EQ(nachweis.find("Bezeichnung) Nachweis"), std::string::npos) << nachweis;
+    EXPECT_NE(regel.find("Extremierungsvorschrift   (Nummer und Bezeichnung)\n"), std::string::npos) << regel;
+    EXPECT_EQ(regel.find("Bezeichnung) Extremierungsvorschrift"), std::string::npos) << regel;
+    // Beside the panel's heading, its fields and texts: cut, its handle kept.
+    for (const auto& [blatt, anfang, daneben] :
+         {std::tuple<std::string, std::string, std::string>{nachweis, "    - 1: Biegung mit einem recht ", "Nachweis   (Nummer"},
+          {nachweis, "      2: Rissbreite mit einem langen  [4]  ", "[   1] [Biegung"},
+          {regel, "    - 1: Biegung mit einem recht ", "Extremierungsvorschrift   (Nummer"},
+          {regel, "      6: Rissbreite mit einem langen  [8]  ", "Typ: (*) standard ( ) benutzerdefiniert"},
+          {regel, "      8: Rissbreite mit einem langen  [10]  ", "Überlagerungsregel:"}}) {
+        const std::string z = zeile(blatt, anfang);
+        EXPECT_NE(z.find(daneben), std::string::npos) << anfang << "\n" << blatt;
+        EXPECT_EQ(z.find("Namen"), std::string::npos) << z;
+    }
+    // A line with nothing beside it is whole.
+    EXPECT_NE(zeile(regel, "      7: Rissbreite mit einem langen Namen  [9]"), "") << regel;
 }
 
 // "aktiviert" switches bit 0 of the flags; the options sheet stores a radio

@@ -422,9 +422,9 @@ TEST_F(Maske, EveryFieldShowsItsLabelAndUnitInsideTheSheet) {
     ASSERT_EQ(bearbeite("press 1\n", zwei_reihen), 1);
     const std::string t = Orvi_Test_Transcript_();
     const std::string blatt = t.substr(0, t.find("=== END SHEET"));
-    // rho, alpha, alpha_E, phi and eps_cs, gamma_c and gamma_s (the screen
-    // font's bytes), each with its field on the same row.
-    for (const char* zeile : {"|  \313 (2200)kg/m\374\n", "|  \272 [1.000]\n", "\272E = ( 0.0)\n",
+    // rho, alpha_cc with its index, alpha_E, phi and eps_cs, gamma_c and
+    // gamma_s (the screen font's bytes), each with its field on the same row.
+    for (const char* zeile : {"|  \313 (2200)kg/m\374\n", "|  \272cc [1.000]\n", "\272E = ( 0.0)\n",
                               "|  \332 (0.000)  \276cs (0.000)\n", "|  NORMALBETON \300c (1.50)\n",
                               "|  BEWEHRUNG \300s  (1.15)\n", "[Abbruch]   [Hilfe]   [OK]\n"})
       EXPECT_NE(blatt.find(zeile), std::string::npos) << zeile << "\n" << blatt;
@@ -439,5 +439,34 @@ TEST_F(Maske, EveryFieldShowsItsLabelAndUnitInsideTheSheet) {
       pos = ende;
     }
     EXPECT_GT(felder, 0) << blatt;
+  }
+}
+
+// The concrete factor is named as the code names it: alpha_cc under
+// EN 1992-1-1 3.1.6(1), alpha under DIN 1045-1 9.1.6(2) and DIN-Fachbericht
+// 102; the field is taken by that name.
+TEST_F(Maske, TheConcreteFactorIsNamedAsTheCodeNamesIt) {
+  struct F {
+    Code code;
+    const char* zeile;
+    const char* name;
+  } faelle[] = {
+      {EC2, "|  \272cc [0.800]\n", "\272cc"},
+      {DIN1045_1, "|  \272 [0.800]\n", "\272"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Orvi_Test_Reset_();
+    vorher(f.code, 9, 3, 1.5, 1.15);
+    const std::string script = std::string("set \"") + f.name + "\" 0.8\ndump\npress 1\n";
+    ASSERT_EQ(bearbeite(script.c_str()), 1);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    const std::string blatt = t.substr(t.find("> dump"));
+    EXPECT_NE(blatt.find(f.zeile), std::string::npos) << blatt;
+    EXPECT_NE(blatt.find(std::string("#8 float code=60 active value=\"0.800\" label=\"") + f.name + "\""),
+              std::string::npos)
+        << blatt;
+    EXPECT_NEAR(b().alpha, 0.8, 1e-12);
   }
 }

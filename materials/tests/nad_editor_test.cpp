@@ -330,8 +330,10 @@ TEST_F(NadEditor, TheBarShowsTheTooltipOfTheButtonUnderTheMouse) {
   const size_t erster = t.rfind("> dump", zweiter - 1);
   ASSERT_NE(erster, std::string::npos);
   // The list and the register tabs share its grid line and cover its end.
-  EXPECT_NE(t.substr(erster, zweiter - erster).find("aktuelles Dokument"), std::string::npos);
-  EXPECT_EQ(t.substr(zweiter).find("aktuelles Dokument"), std::string::npos);
+  // (The grid alone: the element lines name the buttons by their tooltips.)
+  auto raster = [&](size_t ab) { return t.substr(ab, t.find("\n  #", ab) - ab); };
+  EXPECT_NE(raster(erster).find("aktuelles Dokument"), std::string::npos);
+  EXPECT_EQ(raster(zweiter).find("aktuelles Dokument"), std::string::npos);
   EXPECT_EQ(Get_NAD_Anzahl(), 1);  // hovering presses nothing
 }
 
@@ -371,3 +373,35 @@ TEST_F(NadEditor, TheRuleSetOfTheStrutIsChosenOnTheMaterialPage) {
 }
 
 }  // namespace
+
+// The bar's picture buttons are pressed by their tooltips where no mouse
+// follows the bar (a script, a person at a terminal): the built-in document
+// is duplicated and the copy renamed by name; the save button is refused
+// while nothing is changed, then saves; the end button closes.
+TEST_F(NadEditor, TheBarsButtonsArePressedByTheirTooltips) {
+  std::string t = lauf(
+      "press \"\216nderungen schreibtisch-global sichern\"\n"
+      "press \"aktuelles Dokument duplizieren\"\n"
+      "press \"aktuelles Dokument umbenennen\"\nset #1 2 \"Hessen\"\npress 1\n"
+      "dump\n"
+      "press \"\216nderungen\"\n"
+      "press \"Ende der Bearbeitung\"\npress 1\n");
+  ASSERT_EQ(Get_NAD_Anzahl(), 2);
+  EXPECT_STREQ(Get_NAD_Dokument()->name, "Hessen");
+  EXPECT_EQ(Get_NAD_Dokument(), dokument(1));
+  EXPECT_EQ(dokument(0)->art, NAD_ART_EINGEBAUT);
+  // Refused once, while nothing was changed; saved after the copy.
+  const size_t abgelehnt = t.find("! refused");
+  ASSERT_NE(abgelehnt, std::string::npos) << t;
+  EXPECT_NE(t.find("is inactive): press \"\216nderungen schreibtisch-global sichern\"", abgelehnt), std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("! refused", abgelehnt + 1), std::string::npos) << t;
+  EXPECT_TRUE(std::filesystem::exists(datenbank()));
+  EXPECT_NE(lies(datenbank()).find("Hessen"), std::string::npos);
+  EXPECT_EQ(NAD_Geaendert(), 0);
+  // Each button is listed with its name.
+  const std::string blatt = t.substr(t.find("> dump\n"));
+  for (const char* name : {"neues Dokument erzeugen", "aktuelles Dokument duplizieren", "aktuelles Dokument l\224schen",
+                           "Hilfe", "Ende der Bearbeitung\\nmit \232bernahme des\\naktuellen Dokumentes"})
+    EXPECT_NE(blatt.find(std::string("tip=\"") + name + "\""), std::string::npos) << name << "\n" << blatt;
+}

@@ -1328,6 +1328,44 @@ const GridCase kGridCases[] = {
          Add_Single_Button_to_PS_(16, 64, 1, 2, "abbrechen", nullptr, 0);
      },
      "|   als B\201gel              Abstand\n|   [abbrechen]\n", "Schr\204gaufbiegung"},
+    // A row that a scrollable area paints and the grid sets wider than the
+    // area's window is cut where the window ends when a text stands beside
+    // the window on its row, as the screen clips it; the text beside keeps
+    // its place and is no index of the row, though its baseline lies 3
+    // pixels lower (the type selection of the check editor: the tree of
+    // check types and the description beside it, "Querkraft und Torsion
+    // au\341ergew\224hnlichNACHWEISTYP:").
+    {"row of an area beside a text",
+     [] {
+         Add_Scrollable_Area_to_PS_(8, 32, 160, 100, 1, 0, 10, 10,
+                                    [](int, int, int, int x0, int y0, int, int, int) {
+                                        pxText_(x0 + 8, y0 + 12, "Querkraft und Torsion au\341ergew\224hnlich", -1);
+                                        pxText_(x0 + 8, y0 + 44, "Querkraft und Torsion Erdbeben", -1);
+                                    },
+                                    3, 1);
+         pxText_(176, 47, "NACHWEISTYP:", -1);
+     },
+     "|   Querkraft und Tors  NACHWEISTYP:\n", "hnlichNACHWEISTYP"},
+    // ... and runs on past the window where nothing stands beside it.
+    {"row of an area with nothing beside it",
+     [] {
+         Add_Scrollable_Area_to_PS_(8, 32, 160, 100, 1, 0, 10, 10,
+                                    [](int, int, int, int x0, int y0, int, int, int) {
+                                        pxText_(x0 + 8, y0 + 12, "Querkraft und Torsion au\341ergew\224hnlich", -1);
+                                    },
+                                    3, 1);
+         pxText_(176, 95, "NACHWEISTYP:", -1);
+     },
+     "|   Querkraft und Torsion au\341ergew\224hnlich\n", "Tors "},
+    // Lines 13 pixels apart (a description beside a tree) keep their order
+    // one a row, though two of them fall on a row another one was moved to:
+    // each goes on to the next row below.
+    {"lines closer than the rows",
+     [] {
+         const char* zeilen[] = {"eins", "zwei", "drei", "vier", "fuenf", "sechs", "sieben"};
+         for (int i = 0; i < 7; ++i) Draw_Funny_Text_to_PS_(16, 20 + 13 * i, zeilen[i], 0x1000, 2);
+     },
+     "|   eins\n|   zwei\n|   drei\n|   vier\n|   fuenf\n|   sechs  ", "fuenf sieben"},
 };
 
 TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
@@ -1342,7 +1380,7 @@ TEST_F(SheetTest, GridKeepsUnitsHeadsAndWordsApart) {
         EXPECT_EQ(Edit_Prop_Sheet_(), 1);
         const std::string t = Transcript();
         const std::string grid = t.substr(0, t.find("\n  #"));
-        EXPECT_NE(grid.find(c.row), std::string::npos) << grid;
+        EXPECT_NE(grid.find(c.row), std::string::npos) << t;
         EXPECT_EQ(grid.find(c.absent), std::string::npos) << grid;
     }
 }

@@ -120,6 +120,36 @@ TEST_F(TreeTest, NodeSymbolsAreListedOnceTheTreeHasImages) {
         << t;
 }
 
+// A tree line longer than its window stays in its window where a text or a
+// table beside the window stands on its row, as the screen clips it: the
+// node's text gives way, its handle stays, and what stands beside keeps
+// its place (the verification management: the tree and the panel beside
+// it, whose table of factors took the tree's lines along,
+// "1   1.00   - 8: Betonspannungen Bauzustand (360)  [14]"). A line with
+// nothing beside it runs on.
+TEST_F(TreeTest, LinesKeepToTheirWindowBesideTextsAndTables) {
+    Define_Prop_Sheet_(0, 0, 399, 199, 1, 0, "Baum", 10, 1);
+    TREEVIEW_DESCRIPTOR d{};
+    d.x1 = 8, d.y1 = 40, d.x2 = 100, d.y2 = 190;
+    d.firstCode = 44;
+    activateTreeView_(tree_, &d);
+    pxText_(120, 52, "Beschreibung", -1);
+    double wert = 1.5;
+    const int table = Add_Tabel_to_PS_(0, 1, 1);
+    const int spalte = Add_Doub_Column_to_Tabel_(120, 64, 0, table, 4, "%4.2f", &wert);
+    Fill_Doub_Column_of_Tabel_(spalte, 1.5);
+    Set_Tabel_to_Constant_Size_(table, 1);
+    Add_Single_Button_to_PS_(300, 170, 1, 8, "Ende", nullptr, 0);
+    Orvi_Test_Set_Script_("press 8\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    const std::string t = Orvi_Test_Transcript_();
+    EXPECT_NE(t.find("|  - Gesa  [1]   Beschreibung\n"
+                     "|    + 1:  [2]   1.50\n"
+                     "|      2: Verkehr  [4]\n"),
+              std::string::npos)
+        << t;
+}
+
 // A key that fires the sheet's key code stays pending for the program's key
 // handler (hitkey_, getkey_); a key nobody read is gone at the next command.
 TEST(SheetKeys, TheKeyOfAKeyCodeStaysPendingForTheHandler) {

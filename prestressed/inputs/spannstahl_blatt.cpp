@@ -247,7 +247,7 @@ const char* Titel_Vorspannung(int modus)
     switch (modus) {
     case VORSPANNUNG_KRAFT: return "Spannkraft P [kN]";
     case VORSPANNUNG_SPANNUNG: return "Spannung \314 [N/mm\375]";
-    case VORSPANNUNG_AUSNUTZUNG: return "P0 / Pzul [-]";
+    case VORSPANNUNG_AUSNUTZUNG: return "P  / P    [-]";
     default: return "Vordehnung \276 [\211]";
     }
 }
@@ -306,10 +306,9 @@ int Edit_Spannstahl(Spannstahldaten* d, const BrueckenQuerschnitt& q, int normfa
                                  &_RADIO_BUTTON_LAYOUT, &modus);
     Add_Alternativ_Button_to_PS_(tx, ry + 36, 1, C_MODUS3, 1, VORSPANNUNG_SPANNUNG, "Stahlspannung \314 vorgeben",
                                  &_RADIO_BUTTON_LAYOUT, &modus);
-    // The ratio's indices in the caption itself: drawn apart, they stood
-    // nowhere near their letters.
-    Add_Alternativ_Button_to_PS_(tx, ry + 54, 1, C_MODUS4, 1, VORSPANNUNG_AUSNUTZUNG, "P0 / Pzul vorgeben",
+    Add_Alternativ_Button_to_PS_(tx, ry + 54, 1, C_MODUS4, 1, VORSPANNUNG_AUSNUTZUNG, "P  / P      vorgeben",
                                  &_RADIO_BUTTON_LAYOUT, &modus);
+    Add_Maskentext_Index(tx + 190, ry + 66, "", "o    zul");
 
     // The reference points: hot spots on the section picture.
     // The picture of the section type with the reference points; the hot

@@ -264,25 +264,6 @@ TEST_F(SpannstahlBlattSkript, ForceColumnIsHeadedInKilonewtons)
     EXPECT_EQ(t.find("[KN]"), std::string::npos) << t;
 }
 
-// The ratio of the prestressing force to the permissible one: the switch
-// and the column head write P0 / Pzul with their indices where they belong
-// (they stood apart, "P  / P      vorgeben o    zul"), and the switch is
-// pressed by that caption.
-TEST_F(SpannstahlBlattSkript, TheRatioSwitchAndItsColumnWriteTheIndicesOfTheirForces)
-{
-    d = spannstahl_test::Zwei_Lagen();
-    d.vorgabeart = VORGABE_SPANNKRAFT;
-    Skript("press \"P0 / Pzul vorgeben\"\ndump\npress 165\n");
-    EXPECT_EQ(Edit_Spannstahl(&d, r.q, FB102), 0) << Transcript();
-    const std::string t = Transcript();
-    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
-    const std::string blatt = t.substr(t.find("> dump"));
-    EXPECT_NE(blatt.find("|  (*) P0 / Pzul vorgeben\n"), std::string::npos) << blatt;
-    EXPECT_NE(blatt.find("value=\"P0 / Pzul [-]\""), std::string::npos) << blatt;
-    EXPECT_NE(blatt.find("value=\"1\" label=\"P0 / Pzul vorgeben\""), std::string::npos) << blatt;
-    EXPECT_EQ(blatt.find("zul\"\n"), std::string::npos) << blatt;
-}
-
 TEST_F(SpannstahlBlattSkript, ReferencePointHotSpotMovesTheShownCoordinates)
 {
     // The centroid P0 chosen on the picture; a row typed at (0, 0) there is

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,24 @@ struct Bauteil {
   BauteilZweiachsig* b;
   std::string text;
 
+  // The position folder of the test process, made once and removed when
+  // the process ends (each test runs in a process of its own).
+  static const std::string& Ordner() {
+    struct Zeitweilig {
+      std::string pfad;
+      Zeitweilig() {
+        char muster[] = "/tmp/zw_testXXXXXX";
+        pfad = mkdtemp(muster) ? muster : "/tmp/zw_test_nicht_angelegt";
+      }
+      ~Zeitweilig() {
+        std::error_code fehler;
+        if (pfad != "/tmp/zw_test_nicht_angelegt") std::filesystem::remove_all(pfad, fehler);
+      }
+    };
+    static const Zeitweilig ordner;
+    return ordner.pfad;
+  }
+
   explicit Bauteil(Norm norm = Norm::EC2) {
     b = static_cast<BauteilZweiachsig*>(std::calloc(1, sizeof(BauteilZweiachsig)));
     Init_Bauteil_Zweiachsig(b);
@@ -62,10 +81,7 @@ struct Bauteil {
     p.max_prozent = 1;
     p.n_gruppen = 4;
     for (int j = 0; j < 4; ++j) p.gruppen[j] = {1, 0.0, 200.0, 1.0, 0.0, 0.0};
-    static char ordner[] = "/tmp/zw_testXXXXXX";
-    static bool gemacht = false;
-    if (!gemacht) gemacht = mkdtemp(ordner) != nullptr;
-    Set_Bauteil_Prefix((std::string(ordner) + "/B1").c_str());
+    Set_Bauteil_Prefix((Ordner() + "/B1").c_str());
   }
   ~Bauteil() {
     Init_Ergebnisse_Zweiachsig(b);  // frees the fire block's arrays of a run

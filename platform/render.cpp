@@ -781,13 +781,100 @@ const Element* Row_Field(const Sheet& s, const Element& e) {
     return first && first != &e && first->kind == Kind::Text ? first : nullptr;
 }
 
+// The fields and lists that a text may follow as their unit.
+bool Field_Kind(Kind k) {
+    return k == Kind::Float || k == Kind::Integer || k == Kind::Text || k == Kind::Stringlist;
+}
+
+// Whether the text that ends nearest left of an element on its line labels
+// it. It does not when another element stands between them (it labels the
+// first one after it only: the row name of a table of fields, "Nr." of the
+// list beside it and not the name field after that list), when it is the
+// unit of a field (it begins within a character after the end of a field
+// before it: "* as,haupt" after the transverse factor, "cm²" after an area
+// field), or when it heads an element below it (a field, list or switch, or
+// its connected text, starts at its beginning, its top 2 to 9 pixels below
+// the text's baseline: "BEWEHRUNGSANORDNUNG" over its list) and the element
+// stands far right of it on its line (more than two characters after its
+// end; "zul σc = [0.60]" over the row of the next check is its field's).
+bool Labels_Beside(const Sheet& s, const Element& e, const Schrift& t) {
+    const bool far = e.x - (t.x + Text_Extent_in_Font_(t.text.c_str(), t.font)) > 2 * kCellW;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o == &e || o->activity == 0) continue;
+        if (std::abs(o->y - e.y) <= 9 && Operated(*o) && o->x > t.x && o->x < e.x) return false;
+        if (Field_Kind(o->kind) && std::abs(o->y - (t.y - 12)) <= 9 && o->x < t.x && t.x - o->x2 >= -2 &&
+            t.x - o->x2 <= kCellW)
+            return false;
+        if (!far || !Takes_Drawn_Label(*o)) continue;
+        const bool placed = o->connectedPlaced && !o->connected.empty();
+        const int left = placed ? std::min(o->x, o->connectedX) : o->x;
+        const int top = placed ? std::min(o->y, o->connectedY - 12) : o->y;
+        if (left >= t.x - 4 && left <= t.x + kCellW && top - t.y >= 2 && top - t.y <= 9) return false;
+    }
+    return true;
+}
+
+// A hidden element in the place of an element shown: of another tab or
+// view, whose texts are not shown (the fields of the socket's other tabs);
+// the texts shown are not its own.
+bool Of_Another_View(const Sheet& s, const Element& e) {
+    if (e.activity != 0) return false;
+    return std::any_of(s.elements.begin(), s.elements.end(), [&](int h) {
+        const Element* o = Find(h);
+        return o && o != &e && o->activity != 0 && Operated(*o) && o->x < std::max(e.x2, e.x + 1) &&
+               e.x < std::max(o->x2, o->x + 1) && o->y < std::max(e.y2, e.y + 1) && e.y < std::max(o->y2, o->y + 1);
+    });
+}
+
+// The text that ends nearest left of an element on its line (the first of
+// those drawn at the same place); an index written into its symbol is none.
+const Schrift* Nearest_Left(const std::vector<Schrift>& texte, const Element& e) {
+    const Schrift* best = nullptr;
+    for (const Schrift& t : texte)
+        if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
+            best = &t;
+    return best;
+}
+
+// The head of a list that nothing labels on its line: a text with a
+// word that starts at its beginning (4 pixels before it to a character
+// after), its baseline up to 12 pixels above the element's top, the nearest
+// of them, that begins its line (no text of its line ends less than two
+// characters before it: not the unit "[kN]" of the head "Q [kN]") and
+// labels no element on its own line ("BEWEHRUNGSANORDNUNG" over the
+// arrangement list, "Angaben in" over the unit list, "Bemessungssituation"
+// over its list; not "Norm" of the list beside it over the kind list below
+// it).
+const Schrift* Head_Above(const Sheet& s, const std::vector<Schrift>& texte, const Element& e) {
+    const Schrift* head = nullptr;
+    for (const Schrift& t : texte)
+        if (!t.joined && Holds_Word(t.text) && t.x >= e.x - 4 && t.x <= e.x + kCellW && e.y - t.y >= 0 &&
+            e.y - t.y <= 12 && (!head || t.y > head->y))
+            head = &t;
+    if (!head) return nullptr;
+    for (const Schrift& t : texte)
+        if (&t != head && !t.joined && std::abs(t.y - head->y) <= 2 && t.x < head->x &&
+            t.x + Text_Extent_in_Font_(t.text.c_str(), t.font) > head->x - 2 * kCellW)
+            return nullptr;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (o && o != &e && o->activity != 0 && Takes_Drawn_Label(*o) && o->connected.empty() &&
+            Nearest_Left(texte, *o) == head && Labels_Beside(s, *o, *head))
+            return nullptr;
+    }
+    return head;
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
 // connected text, its own text, or the drawn text that ends nearest left of
-// it on the same line, each with the index the grid writes into it ("h"
-// with "so" of the small font reads "hso"); a field without any of these
-// its tooltip.
+// it on the same line (when it labels it, Labels_Beside), each with the
+// index the grid writes into it ("h" with "so" of the small font reads
+// "hso"); a field without any of these its tooltip, or the text that heads
+// it. A hidden element of another tab or view (Of_Another_View) takes no
+// label from the texts shown, which are not its own.
 std::string Element_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) {
         if (!e.connectedPlaced || e.connectedLines.size() > 1) return Connected_Text(e);
@@ -799,19 +886,18 @@ std::string Element_Label(const Sheet& s, const Element& e) {
         return First_Line(Own_Text(e)) + (second.empty() ? "" : " " + second);
     }
     if (!Takes_Drawn_Label(e)) return "";
+    if (Of_Another_View(s, e)) return e.kind == Kind::Logical || e.kind == Kind::Alternativ ? "" : First_Line(e.comment);
     // Drawn texts and painted texts alike: anchor x and baseline y; an index
     // written into its symbol labels nothing of its own.
     const std::vector<Schrift> texte = Label_Texts(s, nullptr);
-    const Schrift* best = nullptr;
-    for (const Schrift& t : texte)
-        if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
-            best = &t;
+    const Schrift* best = Nearest_Left(texte, e);
     if (best && Sign_Only(best->text) && !Element_Between(s, e, best->x)) {
         // A sign names the element with its row: "As,v ⌀", the diameter list
         // of that bar row among the lists of the other rows.
         const std::string row = Row_Name(s, e);
         return row.empty() ? best->text : row + " " + Collapsed(best->text);
     }
+    if (best && Holds_Word(best->text) && !Sign_Only(best->text) && !Labels_Beside(s, e, *best)) best = nullptr;
     if (best)
         return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
                    ? best->text
@@ -822,6 +908,10 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     // verteilen Durchmesser").
     if (!e.comment.empty()) return First_Line(e.comment);
     if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) return "";
+    // A list says by its entries what it chooses; the text over it names
+    // it. A field under a heading is named by what stands beside it.
+    if (e.kind == Kind::Stringlist)
+        if (const Schrift* head = Head_Above(s, texte, e)) return Collapsed(head->text);
     if (const Element* zeile = Row_Field(s, e)) {
         const std::string name = Collapsed(Field_Value_Text(*zeile)), head = Column_Head(s, e);
         if (!name.empty() && !head.empty()) return name + " " + head;

@@ -1640,3 +1640,150 @@ TEST_F(SheetTest, RegisterMembersAreNamedAsTheGridShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+int label_other = 0;
+
+// A sheet whose texts stand beside and over elements they do not name, each
+// drawn as the sheet in question draws it; the lines its dump must show, a
+// command that names an element by the text it is really labelled with and
+// the value grid_choice or grid_value must then hold.
+struct LabelCase {
+    const char* what;
+    void (*draw)();
+    const char* lines[2];
+    const char* command;
+    int choice;
+    double value;
+};
+
+int Fill_List(int list, std::initializer_list<const char*> entries) {
+    for (const char* t : entries) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    return list;
+}
+
+const LabelCase kLabelCases[] = {
+    // The heading names the list under it; the inactive list that ends its
+    // line far to the right (the tightness list of the beam options) has
+    // no label of its own.
+    {"heading over its list",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "BEWEHRUNGSANORDNUNG", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(16, 56, 1, 0, 18, 1, 2, &grid_choice),
+                   {"nur Zugbewehrung", "symmetr. Bewehrung"});
+         Fill_List(Add_Stringlist_to_PS_(300, 40, -1, 0, 8, 1, 2, &label_other), {"WU-Richtlinie", "  ---  "});
+     },
+     {"#2 list code=0 active value=\"nur Zugbewehrung\" entries=\"nur Zugbewehrung\",\"symmetr. Bewehrung\" "
+      "label=\"BEWEHRUNGSANORDNUNG\"\n",
+      "#3 list code=0 inactive value=\"WU-Richtlinie\" entries=\"WU-Richtlinie\",\"  ---  \"\n"},
+     "choose \"BEWEHRUNGSANORDNUNG\" \"symmetr. Bewehrung\"", 1, 0.0},
+    // The unit right after a field labels nothing after it (the transverse
+    // factor "as,quer = [0.00] * as,haupt" and the list beyond it).
+    {"unit after a field",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "as,quer =", 0x1000, 2);
+         Add_Float_to_PS_(96, 40, 4, "%4.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(136, 52, "* as,haupt", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(232, 40, 1, 0, 8, 1, 2, &grid_choice), {"WU", "  ---  "});
+     },
+     {"#2 float code=0 active value=\"0.00\" label=\"as,quer =\"\n",
+      "#4 list code=0 active value=\"WU\" entries=\"WU\",\"  ---  \"\n"},
+     "set \"as,quer\" 0.25", 0, 0.25},
+    // A name labels the element beside it only, not the one after that
+    // (the number list of the load collectives and the name field after it).
+    {"name of the element beside it",
+     [] {
+         static char name[12] = "LK 1";
+         Draw_Funny_Text_to_PS_(16, 52, "Nr.", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(48, 40, 1, 0, 4, 1, 2, &grid_choice), {"1", "2"});
+         Add_Text_to_PS_(120, 40, 10, 1, 0, name);
+     },
+     {"#2 list code=0 active value=\"1\" entries=\"1\",\"2\" label=\"Nr.\"\n",
+      "#3 text code=0 active value=\"LK 1\"\n"},
+     "choose \"Nr.\" \"2\"", 1, 0.0},
+    // A hidden field in the place of a field shown (another tab of the
+    // socket sheet) takes no label from the texts of the tab shown.
+    {"hidden field of another tab",
+     [] {
+         static double verborgen = 0.0;
+         Draw_Funny_Text_to_PS_(16, 52, "As3", 0x1000, 2);
+         Add_Float_to_PS_(48, 40, 6, "%6.2f", 1, 0, &grid_value);
+         Add_Float_to_PS_(48, 40, 6, "%6.2f", 0, 0, &verborgen);
+     },
+     {"#2 float code=0 active value=\"  0.00\" label=\"As3\"\n", "#3 float code=0 hidden value=\"  0.00\"\n"},
+     "set \"As3\" 4.5", 0, 4.5},
+};
+
+}  // namespace
+
+TEST_F(SheetTest, TextsLabelOnlyTheElementsTheyName) {
+    for (const LabelCase& c : kLabelCases) {
+        SCOPED_TRACE(c.what);
+        Orvi_Test_Reset_();
+        grid_choice = 0;
+        grid_value = 0.0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "BESCHRIFTUNG", 20, 1);
+        c.draw();
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_((std::string("dump\n") + c.command + "\npress 1\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        for (const char* line : c.lines) EXPECT_NE(t.find(line), std::string::npos) << line << t;
+        EXPECT_EQ(grid_choice, c.choice) << t;
+        EXPECT_DOUBLE_EQ(grid_value, c.value) << t;
+        EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    }
+    grid_value = 0.0;
+    grid_choice = 0;
+}
+
+// A text that names several elements alike names the one that is active
+// when the others are inactive (the factor and the stress alternatives of
+// the concrete and of the steel, one pair greyed); two active ones are
+// refused with both named, so that the user picks by number, whichever
+// command names them.
+TEST_F(SheetTest, ALabelOfSeveralElementsNamesTheActiveOneOrIsRefused) {
+    struct Fall {
+        int zweite;              // activity of the second pair
+        const char* verweigert;  // the refusal of both commands, none: the active pair is meant
+    };
+    const Fall faelle[] = {
+        {-1, nullptr},
+        {1, "label \"Spannung vorgeben\" is not unique: #2 \"Spannung vorgeben\", #6 \"Spannung vorgeben\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zweite);
+        Orvi_Test_Reset_();
+        int beton = 1, stahl = 1;
+        double grenze_beton = 0.0, grenze_stahl = 0.0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "SPANNUNGSNACHWEIS", 20, 1);
+        Add_Alternativ_Button_to_PS_(16, 20, 1, 0, 1, 1, "Faktor vorgeben", &_RADIO_BUTTON_LAYOUT, &beton);
+        Add_Alternativ_Button_to_PS_(200, 20, 1, 0, 1, 2, "Spannung vorgeben", &_RADIO_BUTTON_LAYOUT, &beton);
+        Draw_Funny_Text_to_PS_(16, 52, "zul", 0x1000, 2);
+        Add_Float_to_PS_(48, 40, 5, "%5.1f", 1, 0, &grenze_beton);
+        Add_Alternativ_Button_to_PS_(16, 60, f.zweite, 0, 2, 1, "Faktor vorgeben", &_RADIO_BUTTON_LAYOUT, &stahl);
+        Add_Alternativ_Button_to_PS_(200, 60, f.zweite, 0, 2, 2, "Spannung vorgeben", &_RADIO_BUTTON_LAYOUT,
+                                     &stahl);
+        Draw_Funny_Text_to_PS_(16, 92, "zul", 0x1000, 2);
+        Add_Float_to_PS_(48, 80, 5, "%5.1f", f.zweite, 0, &grenze_stahl);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_("press \"Spannung vorgeben\"\nset \"zul\" 18\npress 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(stahl, 1) << t;
+        EXPECT_DOUBLE_EQ(grenze_stahl, 0.0) << t;
+        if (f.verweigert) {
+            EXPECT_EQ(beton, 1) << t;
+            EXPECT_DOUBLE_EQ(grenze_beton, 0.0) << t;
+            EXPECT_NE(t.find(std::string("! refused (") + f.verweigert + "): press"), std::string::npos) << t;
+            EXPECT_NE(t.find("! refused (label \"zul\" is not unique: #4 \"zul\", #8 \"zul\"): set"),
+                      std::string::npos)
+                << t;
+        } else {
+            EXPECT_EQ(beton, 2) << t;
+            EXPECT_DOUBLE_EQ(grenze_beton, 18.0) << t;
+            EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        }
+    }
+}

@@ -280,8 +280,11 @@ Outcome Press(Element& e) {
 }
 
 // The entry of a list a word names: its number (from 0), or its text, the
-// blanks around entry and word not counted (exact, else the first it names
-// by its words, else the first that begins with it); -1 and why when none.
+// blanks around entry and word not counted (exact, else the one it names
+// by its words, else the one that begins with it); -1 and why when none,
+// or when several entries are named alike (two entries of one text, "αE ="
+// of the stress-strain lists): those are refused with their numbers, by
+// which the user picks one.
 long Find_Entry(const std::vector<std::string>& entries, const std::string& word, std::string& why) {
     const long n = static_cast<long>(entries.size());
     if (!Is_Quoted(word)) {
@@ -291,9 +294,16 @@ long Find_Entry(const std::vector<std::string>& entries, const std::string& word
         return -1;
     }
     const std::string t = Trim(Unquoted(word));
-    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING})
+    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING}) {
+        std::vector<long> named;
         for (long i = 0; i < n; ++i)
-            if (Names(Trim(entries[i]), t) == k) return i;
+            if (Names(Trim(entries[i]), t) == k) named.push_back(i);
+        if (named.size() == 1) return named.front();
+        if (named.empty()) continue;
+        why = "entry " + Quote(t) + " is not unique:";
+        for (const long i : named) why += (i == named.front() ? " " : ", ") + std::to_string(i) + " " + Quote(entries[i]);
+        return -1;
+    }
     why = "no entry " + Quote(Unquoted(word));
     return -1;
 }

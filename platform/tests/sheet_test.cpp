@@ -891,6 +891,28 @@ TEST_F(SheetTest, ListEntriesAreChosenWithoutTheirBlanks) {
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
 }
 
+// Two entries of one text (the stress-strain list of the material sheet:
+// "αE =" for the modulus ratio given and for the one computed, here "n =")
+// are refused
+// with their numbers, as is a beginning that several entries share; the
+// number picks either.
+TEST_F(SheetTest, ListEntriesOfOneTextAreRefusedAndChosenByNumber) {
+    int choice = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "MATERIAL", 5, 1);
+    const int list = Add_Stringlist_to_PS_(10, 10, 1, 0, 8, 1, 4, &choice);
+    for (const char* t : {"3.1.7", "3.1.5", "n =", "n ="}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    Add_Single_Button_to_PS_(350, 270, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("choose #1 \"n =\"\nchoose #1 \"3.1\"\nchoose #1 \"3.1.5\"\ndump\nchoose #1 3\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(choice, 3);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("! refused (entry \"n =\" is not unique: 2 \"n =\", 3 \"n =\"): choose #1"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("! refused (entry \"3.1\" is not unique: 0 \"3.1.7\", 1 \"3.1.5\"): choose #1"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("value=\"3.1.5\""), std::string::npos) << t;
+}
+
 // A text typed with one blank where the sheet shows several names what the
 // sheet shows ("Spannkraft P  vorgeben", its index drawn in the gap): as
 // written wins, then by its words, then a unique beginning; two that differ

@@ -176,9 +176,10 @@ struct Grid {
     }
     // separate: an element (button, switch, register; a field or list with
     // field set); line: the baseline of a text in pixels; gap: what a text
-    // keeps from the one before.
+    // keeps from the one before; list: a list, whose closing bracket no unit
+    // follows (a word after it keeps a blank: "[  1 v] Expositionsklassen").
     void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
-             bool field = false) {
+             bool field = false, bool list = false) {
         if (row < 0 || row >= rows || raw.empty()) return;
         std::string text = raw;
         for (char& c : text)
@@ -220,6 +221,7 @@ struct Grid {
         for (size_t i = 0; i < text.size(); ++i)
             if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
         if (ruled) b[at] = kRule;
+        if (list) b[at + text.size() - 1] = kElement;
         small[row].resize(b.size(), false);
         for (size_t i = 0; i < text.size(); ++i)
             if (gap == Gap::Small && text[i] != ' ') small[row][at + i] = true;
@@ -1125,7 +1127,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Stringlist:
             g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true,
-                  Grid::kNoLine, Gap::None, true);
+                  Grid::kNoLine, Gap::None, true, true);
             break;
         case Kind::Register: {
             std::string tabs;

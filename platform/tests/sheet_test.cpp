@@ -1016,6 +1016,16 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(56, 52, "kN", 0x1000, 2);
      },
      "|      [    0.00] kN\n", "kN0"},
+    // A word drawn right after a list is no unit of it: it keeps a blank
+    // from the closing bracket (the exposure classes after the environment
+    // list of the crack sheet).
+    {"word after a list",
+     [] {
+         const int liste = Add_Stringlist_to_PS_(40, 40, 1, 0, 4, 1, 2, &grid_choice);
+         for (const char* t : {"  1 ", "  2 "}) Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+         Draw_Funny_Text_to_PS_(96, 52, "Expositionsklassen", 0x1000, 2);
+     },
+     "|      [  1 v] Expositionsklassen\n", "v]Exp"},
     // The bold copy, the same text drawn a pixel to the right, shows once,
     // drawn as well as painted.
     {"drawn bold heading",

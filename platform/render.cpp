@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "platform/internal.h"
 
@@ -178,9 +179,10 @@ struct Grid {
     // field set); line: the baseline of a text in pixels; gap: what a text
     // keeps from the one before; list: a list, whose closing bracket no unit
     // follows (a word after it keeps a blank: "[  1 v] Expositionsklassen").
-    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
-             bool field = false, bool list = false) {
-        if (row < 0 || row >= rows || raw.empty()) return;
+    // The row it is written on (-1: nothing written).
+    int Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
+            bool field = false, bool list = false) {
+        if (row < 0 || row >= rows || raw.empty()) return -1;
         std::string text = raw;
         for (char& c : text)
             if (c == '\n') c = ' ';
@@ -228,6 +230,7 @@ struct Grid {
         std::vector<Anchor>& a = anchor[row];
         if (static_cast<int>(a.size()) < at + static_cast<int>(text.size())) a.resize(at + text.size(), {0, kNoLine});
         std::fill(a.begin() + at, a.begin() + at + static_cast<int>(text.size()), Anchor{col, top});
+        return row;
     }
     // A line keeps the order it has on the sheet: a text or element that
     // finds no room where it stands does not jump over what stands right of
@@ -1006,6 +1009,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (const Element* l = Find(h); l && l->kind == Kind::DrawLine && l->activity != 0 && l->x == l->x2)
             g.rules.push_back({col(l->x), row(std::min(l->y, l->y2)), row(std::max(l->y, l->y2))});
     Join_Indices(texte);
+    // The row each text was written on: a text moved to the row below by
+    // one above it in its way takes the field it labels along.
+    std::map<const void*, int> landed;
+    auto landed_row = [&](const Schrift& t, int otherwise) {
+        const auto it = landed.find(t.painted ? static_cast<const void*>(t.painted) : t.element);
+        return it != landed.end() && it->second >= 0 ? it->second : otherwise;
+    };
     // A field stands on the row of the text that labels it (of its symbol,
     // when that text has an index), though it be drawn a few pixels higher
     // than that text's line.
@@ -1016,7 +1026,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         before.erase(std::remove_if(before.begin(), before.end(), [](const Schrift& t) { return t.joined; }),
                      before.end());
         const Schrift* label = Nearest_Text(before);
-        return label ? row(label->y - 12) : row(e.y);
+        return label ? landed_row(*label, row(label->y - 12)) : row(e.y);
     };
     // A picture button stands on the row of the text that follows it on
     // its line (within 9 pixels of its top, starting within 40 pixels after
@@ -1035,6 +1045,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
     // goes after the field: the field keeps its place.
     struct Field_Cells {
         int row, first, after;  // its row, its first column and the column after its closing bracket
+        const Element* e;
     };
     std::vector<Field_Cells> field_cells;
     for (int h : s.elements)
@@ -1045,17 +1056,48 @@ std::string Render_Sheet(const Sheet& s, bool) {
                                                                     : static_cast<int>(Field_Value_Text(*e).size());
             const int n = std::max(e->width, shown) + 2 +
                           (e->kind == Kind::Stringlist ? 1 : 0);
-            field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n});
+            field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n, e});
         }
     auto unit_of_field = [&](const Schrift& t) {
         return std::any_of(field_cells.begin(), field_cells.end(), [&](const Field_Cells& f) {
             return f.row == row(t.y - 12) && t.col >= f.first && t.col <= f.after;
         });
     };
+    // The rows the fields were written on: a text that begins in the cells
+    // of a field or just after them on its line (a blank between), its
+    // unit, goes to the row the field stands on, or will stand on beside
+    // its label.
+    std::map<const Element*, int> placed;
+    auto text_row = [&](const Schrift& t) {
+        for (const Field_Cells& f : field_cells)
+            if (std::abs(t.y - 12 - f.e->y) <= 9 && t.col >= f.first && t.col <= f.after + 1) {
+                const auto it = placed.find(f.e);
+                return it != placed.end() ? it->second : field_row(*f.e);
+            }
+        return row(t.y - 12);
+    };
+    // A drawn text: an index (a short text of the small font, drawn 4 pixels
+    // below the baseline of its symbol) stays on its symbol's row.
+    auto put_text = [&](const Element& e, const Schrift& t) {
+        const bool small = (e.font & 0xFFFF) == 0x1002;
+        const bool index = small && e.text.size() <= 3;
+        landed[&e] = g.Put(col(e.x), index ? row(e.y - 16) : text_row(t), t.text, false, e.y - (index ? 4 : 0),
+                           small ? Gap::Small : Gap::Word);
+    };
+    // The field not yet written whose unit a text is.
+    std::map<const Element*, std::vector<const Schrift*>> pending;
+    auto Unit_Before_Field = [&](const Schrift& t) -> const Element* {
+        if ((t.font & 0xFFFF) == 0x1002 && t.text.size() <= 3) return nullptr;
+        for (const Field_Cells& f : field_cells)
+            if (std::abs(t.y - 12 - f.e->y) <= 9 && t.col > f.first && t.col <= f.after + 1 && !placed.count(f.e))
+                return f.e;
+        return nullptr;
+    };
     std::vector<const Schrift*> units;
     auto put_painted = [&](const Schrift& t) {
         const bool small = (t.font & 0xFFFF) == 0x1002;
-        g.Put(t.col, row(t.y - 12), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+        landed[t.painted ? static_cast<const void*>(t.painted) : t.element] =
+            g.Put(t.col, text_row(t), t.text, false, t.y, small ? Gap::Small : Gap::Word);
     };
     for (const Schrift& t : texte) {
         if (!t.painted || t.joined) continue;
@@ -1074,6 +1116,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (!e || e->activity == 0) continue;
         const Schrift* text = nullptr;
         if (e->kind == Kind::DrawText && !(text = drawn_text(e))) continue;
+
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
         // The connected text of a field or button stands where it was put,
@@ -1083,14 +1126,20 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 g.Put(col(e->connectedX + l.dx), row(e->connectedY + l.dy - 12), First_Line(l.text), false,
                       e->connectedY + l.dy, Gap::Word);
         g.element_top = e->y;
+        auto Put_Field = [&](const std::string& cells, bool list) {
+            const int r = g.Put(col(e->x), field_row(*e), cells, true, Grid::kNoLine, Gap::None, true, list);
+            if (r < 0) return;
+            placed[e] = r;
+            for (const Schrift* unit : pending[e]) put_text(*unit->element, *unit);
+        };
         switch (e->kind) {
         case Kind::DrawText: {
-            // An index (a short text of the small font, drawn 4 pixels below
-            // the baseline of its symbol) stays on its symbol's row.
-            const bool small = (e->font & 0xFFFF) == 0x1002;
-            const bool index = small && e->text.size() <= 3;
-            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), text->text, false, e->y - (index ? 4 : 0),
-                  small ? Gap::Small : Gap::Word);
+            // The unit of a field added after it waits for its field.
+            if (const Element* f = Unit_Before_Field(*text)) {
+                pending[f].push_back(text);
+                break;
+            }
+            put_text(*e, *text);
             break;
         }
         case Kind::Button:
@@ -1118,16 +1167,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
-                  Gap::None, true);
+            Put_Field(open + Pad(Field_Value_Text(*e), e->width) + close, false);
             break;
         case Kind::Text:
-            g.Put(col(e->x), field_row(*e), open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, true,
-                  Grid::kNoLine, Gap::None, true);
+            Put_Field(open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, false);
             break;
         case Kind::Stringlist:
-            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true,
-                  Grid::kNoLine, Gap::None, true, true);
+            Put_Field(open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true);
             break;
         case Kind::Register: {
             std::string tabs;
@@ -1156,6 +1202,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         default: break;
         }
     }
+    for (const auto& [field, waiting] : pending)
+        if (!placed.count(field))
+            for (const Schrift* unit : waiting) put_text(*unit->element, *unit);
     for (const Schrift* t : units) put_painted(*t);
     for (const std::string& line : g.cells) {
         std::string l = line;

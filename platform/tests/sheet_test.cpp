@@ -1016,6 +1016,19 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(56, 52, "kN", 0x1000, 2);
      },
      "|      [    0.00] kN\n", "kN0"},
+    // A label moved a row down by the text above it in its way takes its
+    // field and the field's unit along (the crack width of the crack sheet:
+    // "Umweltbedingung", the table line of the small font 12 pixels lower,
+    // "Rissbreite wk" 18 pixels below that).
+    {"field beside a label moved down",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Umweltbedingung", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(16, 64, "nach Tabelle 10, Zeile", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(16, 82, "Rissbreite wk", 0x1000, 2);
+         Add_Float_to_PS_(128, 69, 4, "%4.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(180, 82, "mm", 0x1000, 2);
+     },
+     "|   Rissbreite wk [0.00]mm\n", "Zeile [0.00]"},
     // A word drawn right after a list is no unit of it: it keeps a blank
     // from the closing bracket (the exposure classes after the environment
     // list of the crack sheet).

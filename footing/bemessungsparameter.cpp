@@ -113,7 +113,7 @@ void Draw_Durchstanzparameter()
     a.Text(0, "Erhöhung der Längsbewehrung");
     a.Auswahl(1, "zur Vermeidung von Durchstanzbewehrung", 1, &b.laengsbewehrung);
     a.Auswahl(1, "zur Steigerung der Tragfähigkeit", 2, &b.laengsbewehrung);
-    a.Text(3, "mit Durchstanzbewehrung");
+    a.Zweite_Zeile(3, "mit Durchstanzbewehrung");
     const int art = b.bewehrung == 2 ? 2 : 1;
     if (art == 1 && f.betonnorm != Werkstoffnormfamilie::DIN1045_88) {
         a.Abstand(6);

@@ -93,10 +93,10 @@ void Tab_Bemessung(Aufbau& a, Blatt& b)
         a.Auswahl(1, "DIN 1045-1 (7.01)", 2, &b.norm);
         if (b.anschluss == 1 || b.art == 2) {
             a.Schalter(1, "prüfen, ob die Platte unbewehrt", &b.unbewehrt);
-            a.Text(2, "ausgeführt werden darf");
+            a.Zweite_Zeile(2, "ausgeführt werden darf");
             if (b.unbewehrt) {
                 a.Schalter(2, "inkl. Nachweis der ", &b.teilflaeche);
-                a.Text(3, "Teilflächenbelastung");
+                a.Zweite_Zeile(3, "Teilflächenbelastung");
             }
         }
     }

@@ -112,67 +112,102 @@ bool Pressable(Kind k) {
 }
 
 // The element a label or caption names among those that pass the filter:
-// the elements shown first, a match as written before one with the runs of
-// blanks read as one, and that before a unique prefix. When several
-// elements of the filter match as written, the first wins, or with
-// unique_exact the text is refused with them named; several that match only
-// by their words or their beginning are refused. nullptr and why when none
-// is named; matched tells whether any element matched at all.
+// the elements shown first; a match as written before one with the runs of
+// blanks read as one, and that before a unique prefix; at each of these the
+// label shown and the caption before the label an element had before
+// (Element_Old_Label), so that an old label names its element only where no
+// element shows it now. Of several elements named alike the one the
+// command prefers is meant (a set names a field before a switch of the same
+// label), else the one that is active (the others cannot be used); others
+// are refused with them named. nullptr and why when none is named; matched
+// tells whether any element matched at all.
 Element* Resolve_Label(Sheet& s, const std::string& text, std::string& why, bool (*wanted)(const Element&),
-                       bool unique_exact, bool& matched) {
+                       bool (*prefer)(const Element&), bool& matched) {
     matched = false;
     // A hidden one (a field of another tab) is named only when none shown
     // is, and never among the elements a filter picks.
     for (const bool hidden : {false, true}) {
         if (hidden && wanted) break;
-        Element* hit[3] = {};
-        int count[3] = {};
-        std::string candidates[3];
+        // Per way of naming (as written, by words, by beginning) and per
+        // kind of name (shown, old): the elements named so.
+        struct Hit {
+            Element* e;
+            std::string name;
+        };
+        std::vector<Hit> hits[6];
         for (int h : s.elements) {
             Element* e = Find(h);
             if (!e || e->kind == Kind::DrawText || e->kind == Kind::DrawLine || e->kind == Kind::DrawArea ||
                 (e->activity == 0) != hidden || (wanted && !wanted(*e)))
                 continue;
-            // The label shown, the caption, and the label scripts used before
-            // indices were joined into it ("h" for "hso"): the closest way
-            // any of them is named counts.
-            std::string names[3] = {Element_Label(s, *e), Element_Caption(*e), Element_Old_Label(s, *e)};
-            int best = NOT_NAMED;
+            const std::string names[3] = {Element_Label(s, *e), Element_Caption(*e), Element_Old_Label(s, *e)};
+            int best = -1;
             std::string bestName;
-            for (const std::string& n : names) {
-                if (n.empty()) continue;
-                const int k = Names(n, text);
-                if (k != NOT_NAMED && (best == NOT_NAMED || k < best)) {
-                    best = k;
-                    bestName = n;
+            for (int i = 0; i < 3; ++i) {
+                if (names[i].empty()) continue;
+                const int k = Names(names[i], text);
+                if (k == NOT_NAMED) continue;
+                const int tier = 2 * k + (i == 2 ? 1 : 0);
+                if (best < 0 || tier < best) {
+                    best = tier;
+                    bestName = names[i];
                 }
             }
-            if (best == NOT_NAMED) continue;
-            if (best == NAMED_AS_WRITTEN && !unique_exact) return e;
-            hit[best] = e;
-            ++count[best];
-            candidates[best] += (candidates[best].empty() ? "" : ", ") + ("#" + std::to_string(e->number) + " " + Quote(bestName));
+            if (best >= 0) hits[best].push_back({e, bestName});
         }
-        matched = count[0] > 0 || count[1] > 0 || count[2] > 0;
-        for (int k = 0; k < 3; ++k) {
-            if (count[k] == 1) return hit[k];
-            if (count[k] > 1) {
-                why = "label " + Quote(text) + " is not unique: " + candidates[k];
-                return nullptr;
+        for (const std::vector<Hit>& tier : hits) {
+            if (tier.empty()) continue;
+            matched = true;
+            if (tier.size() == 1) return tier.front().e;
+            if (prefer) {
+                const Hit* one = nullptr;
+                int preferred = 0;
+                for (const Hit& hit : tier)
+                    if (prefer(*hit.e) && preferred++ == 0) one = &hit;
+                if (preferred == 1) return one->e;
             }
+            Element* active = nullptr;
+            int actives = 0;
+            for (const Hit& hit : tier)
+                if (Is_Active(*hit.e)) {
+                    active = hit.e;
+                    ++actives;
+                }
+            if (actives == 1) return active;
+            std::string candidates;
+            for (const Hit& hit : tier)
+                candidates += (candidates.empty() ? "" : ", ") + ("#" + std::to_string(hit.e->number) + " " +
+                                                                   Quote(hit.name)) +
+                              (Is_Active(*hit.e) ? "" : " (inactive)");
+            why = "label " + Quote(text) + " is not unique: " + candidates;
+            return nullptr;
         }
     }
     why = "no element labelled " + Quote(text);
     return nullptr;
 }
 
+// The elements each command acts on, which it looks at first.
 bool Is_Pressable(const Element& e) { return Pressable(e.kind); }
+bool Takes_Value(const Element& e) {
+    return e.kind == Kind::Float || e.kind == Kind::Integer || e.kind == Kind::Text || e.kind == Kind::Stringlist ||
+           e.kind == Kind::Scroll;
+}
+bool Is_List(const Element& e) { return e.kind == Kind::Stringlist || e.kind == Kind::Scroll; }
+bool Is_Register(const Element& e) { return e.kind == Kind::Register; }
+bool Is_Table(const Element& e) { return e.kind == Kind::Table; }
+bool Is_Area(const Element& e) { return e.kind == Kind::Scroll; }
+bool Is_Number_Field(const Element& e) { return e.kind == Kind::Float; }
+bool Is_Tree(const Element& e) { return e.kind == Kind::Tree; }
 
-// An element of the sheet by "#N" or by its label or caption text. A press
-// names a button: the pressable elements shown are looked at first (two of
-// them showing that text are refused with both named), the others only
-// when no pressable one shown matches.
-Element* Resolve(Sheet& s, const std::string& word, std::string& why, bool pressing = false) {
+// An element of the sheet by "#N" or by its label or caption text. A
+// command names an element it acts on: those shown are looked at first
+// (a press its buttons and switches, a choose its lists, a cell its
+// tables, ...; two of them showing that text are refused with both named),
+// the others only when none of them shown matches. A set names a field or
+// list before a switch of the same label (prefer).
+Element* Resolve(Sheet& s, const std::string& word, std::string& why, bool (*acts_on)(const Element&) = nullptr,
+                 bool (*prefer)(const Element&) = nullptr) {
     if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
         long n = 0;
         if (!Parse_Int(word.substr(1), n) || n < 1 || n > static_cast<long>(s.elements.size())) {
@@ -189,11 +224,11 @@ Element* Resolve(Sheet& s, const std::string& word, std::string& why, bool press
     }
     const std::string text = Unquoted(word);
     bool matched = false;
-    if (pressing) {
-        Element* e = Resolve_Label(s, text, why, Is_Pressable, true, matched);
+    if (acts_on) {
+        Element* e = Resolve_Label(s, text, why, acts_on, prefer, matched);
         if (e || matched) return e;
     }
-    return Resolve_Label(s, text, why, nullptr, false, matched);
+    return Resolve_Label(s, text, why, nullptr, prefer, matched);
 }
 
 Outcome Check_Editable(const Element& e) {
@@ -245,8 +280,11 @@ Outcome Press(Element& e) {
 }
 
 // The entry of a list a word names: its number (from 0), or its text, the
-// blanks around entry and word not counted (exact, else the first it names
-// by its words, else the first that begins with it); -1 and why when none.
+// blanks around entry and word not counted (exact, else the one it names
+// by its words, else the one that begins with it); -1 and why when none,
+// or when several entries are named alike (two entries of one text, "αE ="
+// of the stress-strain lists): those are refused with their numbers, by
+// which the user picks one.
 long Find_Entry(const std::vector<std::string>& entries, const std::string& word, std::string& why) {
     const long n = static_cast<long>(entries.size());
     if (!Is_Quoted(word)) {
@@ -256,9 +294,16 @@ long Find_Entry(const std::vector<std::string>& entries, const std::string& word
         return -1;
     }
     const std::string t = Trim(Unquoted(word));
-    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING})
+    for (const Naming k : {NAMED_AS_WRITTEN, NAMED_BY_WORDS, NAMED_BY_BEGINNING}) {
+        std::vector<long> named;
         for (long i = 0; i < n; ++i)
-            if (Names(Trim(entries[i]), t) == k) return i;
+            if (Names(Trim(entries[i]), t) == k) named.push_back(i);
+        if (named.size() == 1) return named.front();
+        if (named.empty()) continue;
+        why = "entry " + Quote(t) + " is not unique:";
+        for (const long i : named) why += (i == named.front() ? " " : ", ") + std::to_string(i) + " " + Quote(entries[i]);
+        return -1;
+    }
     why = "no entry " + Quote(Unquoted(word));
     return -1;
 }
@@ -686,12 +731,14 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         if (w.size() != 2) return Refuse("press takes one element");
         long code = 0;
         if (Parse_Int(w[1], code)) return Press_by_Code(s, code);
-        Element* e = Resolve(s, w[1], why, true);
+        Element* e = Resolve(s, w[1], why, Is_Pressable);
         return e ? Press(*e) : Refuse(why);
     }
     if (cmd == "set" || cmd == "choose" || cmd == "register") {
         if (w.size() != 3 && w.size() != 4) return Refuse(cmd + " takes an element and a value");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = cmd == "register" ? Resolve(s, w[1], why, Is_Register)
+                     : cmd == "choose"   ? Resolve(s, w[1], why, Is_List)
+                                         : Resolve(s, w[1], why, nullptr, Takes_Value);
         if (!e) return Refuse(why);
         if (e->kind == Kind::Scroll && cmd != "register") return Area_Command(s, *e, w);
         if (w.size() != 3) return Refuse(cmd + " takes an element and a value");
@@ -701,12 +748,12 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     }
     if (cmd == "cell") {
         if (w.size() != 5) return Refuse("cell takes a table, a row, a column and a value");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, Is_Table);
         return e ? Edit_Cell(s, *e, w) : Refuse(why);
     }
     if (cmd == "insert" || cmd == "delete") {
         if (w.size() != 3) return Refuse(cmd + " takes a table and a row");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, Is_Table);
         return e ? Edit_Rows(*e, w) : Refuse(why);
     }
     if (cmd == "click" || cmd == "drag") return Click(s, w);
@@ -728,7 +775,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         long x = 0, y = 0;
         if (w.size() != 4 || !Parse_Int(w[2], x) || !Parse_Int(w[3], y))
             return Refuse("scroll takes an area, x and y");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, Is_Area);
         if (!e) return Refuse(why);
         if (e->kind != Kind::Scroll) return Refuse("element #" + std::to_string(e->number) + " is no scrollable area");
         Set_Scrollable_Area_PS_(e->handle, static_cast<int>(x), static_cast<int>(y));
@@ -737,7 +784,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
     }
     if (cmd == "menu") {
         if (w.size() != 3) return Refuse("menu takes a number field and an entry");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, Is_Number_Field);
         if (!e) return Refuse(why);
         if (e->kind != Kind::Float) return Refuse("element #" + std::to_string(e->number) + " is no number field");
         Outcome ok = Check_Editable(*e);
@@ -763,7 +810,7 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
         bool open = w.size() == 4 && w[3] == "open";
         if ((w.size() != 3 && !open) || !Parse_Int(w[2], node))
             return Refuse("tree takes a tree, a node and optionally open");
-        Element* e = Resolve(s, w[1], why);
+        Element* e = Resolve(s, w[1], why, Is_Tree);
         if (!e) return Refuse(why);
         if (e->kind != Kind::Tree || !e->tree) return Refuse("element #" + std::to_string(e->number) + " is no tree");
         Outcome ok = Check_Editable(*e);

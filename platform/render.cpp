@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include "platform/internal.h"
 
@@ -198,10 +199,12 @@ struct Grid {
     }
     // separate: an element (button, switch, register; a field or list with
     // field set); line: the baseline of a text in pixels; gap: what a text
-    // keeps from the one before.
-    void Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
-             bool field = false) {
-        if (row < 0 || row >= rows || raw.empty()) return;
+    // keeps from the one before; list: a list, whose closing bracket no unit
+    // follows (a word after it keeps a blank: "[  1 v] Expositionsklassen").
+    // The row it is written on (-1: nothing written).
+    int Put(int col, int row, const std::string& raw, bool separate = false, int line = kNoLine, Gap gap = Gap::None,
+            bool field = false, bool list = false) {
+        if (row < 0 || row >= rows || raw.empty()) return -1;
         std::string text = raw;
         for (char& c : text)
             if (c == '\n') c = ' ';
@@ -233,12 +236,14 @@ struct Grid {
         for (size_t i = 0; i < text.size(); ++i)
             if (separate || text[i] != ' ') b[at + i] = separate ? (field ? kField : kElement) : line;
         if (ruled) b[at] = kRule;
+        if (list) b[at + text.size() - 1] = kElement;
         small[row].resize(b.size(), false);
         for (size_t i = 0; i < text.size(); ++i)
             if (gap == Gap::Small && text[i] != ' ') small[row][at + i] = true;
         std::vector<Anchor>& a = anchor[row];
         if (static_cast<int>(a.size()) < at + static_cast<int>(text.size())) a.resize(at + text.size(), {0, kNoLine});
         std::fill(a.begin() + at, a.begin() + at + static_cast<int>(text.size()), Anchor{col, top});
+        return row;
     }
     // A line keeps the order it has on the sheet: a text or element that
     // finds no room where it stands does not jump over what stands right of
@@ -852,13 +857,100 @@ std::string Cut_Tree_Line(const std::string& line, size_t room) {
     return head + line.substr(handle);
 }
 
+// The fields and lists that a text may follow as their unit.
+bool Field_Kind(Kind k) {
+    return k == Kind::Float || k == Kind::Integer || k == Kind::Text || k == Kind::Stringlist;
+}
+
+// Whether the text that ends nearest left of an element on its line labels
+// it. It does not when another element stands between them (it labels the
+// first one after it only: the row name of a table of fields, "Nr." of the
+// list beside it and not the name field after that list), when it is the
+// unit of a field (it begins within a character after the end of a field
+// before it: "* as,haupt" after the transverse factor, "cm²" after an area
+// field), or when it heads an element below it (a field, list or switch, or
+// its connected text, starts at its beginning, its top 2 to 9 pixels below
+// the text's baseline: "BEWEHRUNGSANORDNUNG" over its list) and the element
+// stands far right of it on its line (more than two characters after its
+// end; "zul σc = [0.60]" over the row of the next check is its field's).
+bool Labels_Beside(const Sheet& s, const Element& e, const Schrift& t) {
+    const bool far = e.x - (t.x + Text_Extent_in_Font_(t.text.c_str(), t.font)) > 2 * kCellW;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (!o || o == &e || o->activity == 0) continue;
+        if (std::abs(o->y - e.y) <= 9 && Operated(*o) && o->x > t.x && o->x < e.x) return false;
+        if (Field_Kind(o->kind) && std::abs(o->y - (t.y - 12)) <= 9 && o->x < t.x && t.x - o->x2 >= -2 &&
+            t.x - o->x2 <= kCellW)
+            return false;
+        if (!far || !Takes_Drawn_Label(*o)) continue;
+        const bool placed = o->connectedPlaced && !o->connected.empty();
+        const int left = placed ? std::min(o->x, o->connectedX) : o->x;
+        const int top = placed ? std::min(o->y, o->connectedY - 12) : o->y;
+        if (left >= t.x - 4 && left <= t.x + kCellW && top - t.y >= 2 && top - t.y <= 9) return false;
+    }
+    return true;
+}
+
+// A hidden element in the place of an element shown: of another tab or
+// view, whose texts are not shown (the fields of the socket's other tabs);
+// the texts shown are not its own.
+bool Of_Another_View(const Sheet& s, const Element& e) {
+    if (e.activity != 0) return false;
+    return std::any_of(s.elements.begin(), s.elements.end(), [&](int h) {
+        const Element* o = Find(h);
+        return o && o != &e && o->activity != 0 && Operated(*o) && o->x < std::max(e.x2, e.x + 1) &&
+               e.x < std::max(o->x2, o->x + 1) && o->y < std::max(e.y2, e.y + 1) && e.y < std::max(o->y2, o->y + 1);
+    });
+}
+
+// The text that ends nearest left of an element on its line (the first of
+// those drawn at the same place); an index written into its symbol is none.
+const Schrift* Nearest_Left(const std::vector<Schrift>& texte, const Element& e) {
+    const Schrift* best = nullptr;
+    for (const Schrift& t : texte)
+        if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
+            best = &t;
+    return best;
+}
+
+// The head of a list that nothing labels on its line: a text with a
+// word that starts at its beginning (4 pixels before it to a character
+// after), its baseline up to 12 pixels above the element's top, the nearest
+// of them, that begins its line (no text of its line ends less than two
+// characters before it: not the unit "[kN]" of the head "Q [kN]") and
+// labels no element on its own line ("BEWEHRUNGSANORDNUNG" over the
+// arrangement list, "Angaben in" over the unit list, "Bemessungssituation"
+// over its list; not "Norm" of the list beside it over the kind list below
+// it).
+const Schrift* Head_Above(const Sheet& s, const std::vector<Schrift>& texte, const Element& e) {
+    const Schrift* head = nullptr;
+    for (const Schrift& t : texte)
+        if (!t.joined && Holds_Word(t.text) && t.x >= e.x - 4 && t.x <= e.x + kCellW && e.y - t.y >= 0 &&
+            e.y - t.y <= 12 && (!head || t.y > head->y))
+            head = &t;
+    if (!head) return nullptr;
+    for (const Schrift& t : texte)
+        if (&t != head && !t.joined && std::abs(t.y - head->y) <= 2 && t.x < head->x &&
+            t.x + Text_Extent_in_Font_(t.text.c_str(), t.font) > head->x - 2 * kCellW)
+            return nullptr;
+    for (int h : s.elements) {
+        const Element* o = Find(h);
+        if (o && o != &e && o->activity != 0 && Takes_Drawn_Label(*o) && o->connected.empty() &&
+            Nearest_Left(texte, *o) == head && Labels_Beside(s, *o, *head))
+            return nullptr;
+    }
+    return head;
+}
+
 }  // namespace
 
 // The label of an element as the grid shows it beside the element: its
 // connected text, its own text, or the drawn text that ends nearest left of
-// it on the same line, each with the index the grid writes into it ("h"
-// with "so" of the small font reads "hso"); a field without any of these
-// its tooltip.
+// it on the same line (when it labels it, Labels_Beside), each with the
+// index the grid writes into it ("h" with "so" of the small font reads
+// "hso"); a field without any of these its tooltip, or the text that heads
+// it. A hidden element of another tab or view (Of_Another_View) takes no
+// label from the texts shown, which are not its own.
 std::string Element_Label(const Sheet& s, const Element& e) {
     if (!e.connected.empty()) {
         if (!e.connectedPlaced || e.connectedLines.size() > 1) return Connected_Text(e);
@@ -870,19 +962,18 @@ std::string Element_Label(const Sheet& s, const Element& e) {
         return First_Line(Own_Text(e)) + (second.empty() ? "" : " " + second);
     }
     if (!Takes_Drawn_Label(e)) return "";
+    if (Of_Another_View(s, e)) return e.kind == Kind::Logical || e.kind == Kind::Alternativ ? "" : First_Line(e.comment);
     // Drawn texts and painted texts alike: anchor x and baseline y; an index
     // written into its symbol labels nothing of its own.
     const std::vector<Schrift> texte = Label_Texts(s, nullptr);
-    const Schrift* best = nullptr;
-    for (const Schrift& t : texte)
-        if (!t.joined && !t.text.empty() && std::abs(t.y - 12 - e.y) <= 9 && t.x < e.x && (!best || t.x > best->x))
-            best = &t;
+    const Schrift* best = Nearest_Left(texte, e);
     if (best && Sign_Only(best->text) && !Element_Between(s, e, best->x)) {
         // A sign names the element with its row: "As,v ⌀", the diameter list
         // of that bar row among the lists of the other rows.
         const std::string row = Row_Name(s, e);
         return row.empty() ? best->text : row + " " + Collapsed(best->text);
     }
+    if (best && Holds_Word(best->text) && !Sign_Only(best->text) && !Labels_Beside(s, e, *best)) best = nullptr;
     if (best)
         return Holds_Word(best->text) || best->text.find_first_not_of(' ') == std::string::npos
                    ? best->text
@@ -893,6 +984,10 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     // verteilen Durchmesser").
     if (!e.comment.empty()) return First_Line(e.comment);
     if (e.kind == Kind::Logical || e.kind == Kind::Alternativ) return "";
+    // A list says by its entries what it chooses; the text over it names
+    // it. A field under a heading is named by what stands beside it.
+    if (e.kind == Kind::Stringlist)
+        if (const Schrift* head = Head_Above(s, texte, e)) return Collapsed(head->text);
     if (const Element* zeile = Row_Field(s, e)) {
         const std::string name = Collapsed(Field_Value_Text(*zeile)), head = Column_Head(s, e);
         if (!name.empty() && !head.empty()) return name + " " + head;
@@ -995,6 +1090,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
                         room != std::string::npos)
                         t.text.resize(std::min(t.text.size(), room));
     Join_Indices(texte);
+    // The row each text was written on: a text moved to the row below by
+    // one above it in its way takes the field it labels along.
+    std::map<const void*, int> landed;
+    auto landed_row = [&](const Schrift& t, int otherwise) {
+        const auto it = landed.find(t.painted ? static_cast<const void*>(t.painted) : t.element);
+        return it != landed.end() && it->second >= 0 ? it->second : otherwise;
+    };
     // A field stands on the row of the text that labels it (of its symbol,
     // when that text has an index), though it be drawn a few pixels higher
     // than that text's line.
@@ -1005,7 +1107,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         before.erase(std::remove_if(before.begin(), before.end(), [](const Schrift& t) { return t.joined; }),
                      before.end());
         const Schrift* label = Nearest_Text(before);
-        return label ? row(label->y - 12) : row(e.y);
+        return label ? landed_row(*label, row(label->y - 12)) : row(e.y);
     };
     // A picture button stands on the row of the text that follows it on
     // its line (within 9 pixels of its top, starting within 40 pixels after
@@ -1024,6 +1126,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
     // goes after the field: the field keeps its place.
     struct Field_Cells {
         int row, first, after;  // its row, its first column and the column after its closing bracket
+        const Element* e;
     };
     std::vector<Field_Cells> field_cells;
     for (int h : s.elements)
@@ -1034,17 +1137,48 @@ std::string Render_Sheet(const Sheet& s, bool) {
                                                                     : static_cast<int>(Field_Value_Text(*e).size());
             const int n = std::max(e->width, shown) + 2 +
                           (e->kind == Kind::Stringlist ? 1 : 0);
-            field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n});
+            field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n, e});
         }
     auto unit_of_field = [&](const Schrift& t) {
         return std::any_of(field_cells.begin(), field_cells.end(), [&](const Field_Cells& f) {
             return f.row == row(t.y - 12) && t.col >= f.first && t.col <= f.after;
         });
     };
+    // The rows the fields were written on: a text that begins in the cells
+    // of a field or just after them on its line (a blank between), its
+    // unit, goes to the row the field stands on, or will stand on beside
+    // its label.
+    std::map<const Element*, int> placed;
+    auto text_row = [&](const Schrift& t) {
+        for (const Field_Cells& f : field_cells)
+            if (std::abs(t.y - 12 - f.e->y) <= 9 && t.col >= f.first && t.col <= f.after + 1) {
+                const auto it = placed.find(f.e);
+                return it != placed.end() ? it->second : field_row(*f.e);
+            }
+        return row(t.y - 12);
+    };
+    // A drawn text: an index (a short text of the small font, drawn 4 pixels
+    // below the baseline of its symbol) stays on its symbol's row.
+    auto put_text = [&](const Element& e, const Schrift& t) {
+        const bool small = (e.font & 0xFFFF) == 0x1002;
+        const bool index = small && e.text.size() <= 3;
+        landed[&e] = g.Put(col(e.x), index ? row(e.y - 16) : text_row(t), t.text, false, e.y - (index ? 4 : 0),
+                           small ? Gap::Small : Gap::Word);
+    };
+    // The field not yet written whose unit a text is.
+    std::map<const Element*, std::vector<const Schrift*>> pending;
+    auto Unit_Before_Field = [&](const Schrift& t) -> const Element* {
+        if ((t.font & 0xFFFF) == 0x1002 && t.text.size() <= 3) return nullptr;
+        for (const Field_Cells& f : field_cells)
+            if (std::abs(t.y - 12 - f.e->y) <= 9 && t.col > f.first && t.col <= f.after + 1 && !placed.count(f.e))
+                return f.e;
+        return nullptr;
+    };
     std::vector<const Schrift*> units;
     auto put_painted = [&](const Schrift& t) {
         const bool small = (t.font & 0xFFFF) == 0x1002;
-        g.Put(t.col, row(t.y - 12), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+        landed[t.painted ? static_cast<const void*>(t.painted) : t.element] =
+            g.Put(t.col, text_row(t), t.text, false, t.y, small ? Gap::Small : Gap::Word);
     };
     for (const Schrift& t : texte) {
         if (!t.painted || t.joined) continue;
@@ -1063,6 +1197,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         if (!e || e->activity == 0) continue;
         const Schrift* text = nullptr;
         if (e->kind == Kind::DrawText && !(text = drawn_text(e))) continue;
+
         bool on = Is_Active(*e);
         std::string open = on ? "[" : "(", close = on ? "]" : ")";
         // The connected text of a field or button stands where it was put,
@@ -1072,14 +1207,20 @@ std::string Render_Sheet(const Sheet& s, bool) {
                 g.Put(col(e->connectedX + l.dx), row(e->connectedY + l.dy - 12), First_Line(l.text), false,
                       e->connectedY + l.dy, Gap::Word);
         g.element_top = e->y;
+        auto Put_Field = [&](const std::string& cells, bool list) {
+            const int r = g.Put(col(e->x), field_row(*e), cells, true, Grid::kNoLine, Gap::None, true, list);
+            if (r < 0) return;
+            placed[e] = r;
+            for (const Schrift* unit : pending[e]) put_text(*unit->element, *unit);
+        };
         switch (e->kind) {
         case Kind::DrawText: {
-            // An index (a short text of the small font, drawn 4 pixels below
-            // the baseline of its symbol) stays on its symbol's row.
-            const bool small = (e->font & 0xFFFF) == 0x1002;
-            const bool index = small && e->text.size() <= 3;
-            g.Put(col(e->x), row(e->y - 12 - (index ? 4 : 0)), text->text, false, e->y - (index ? 4 : 0),
-                  small ? Gap::Small : Gap::Word);
+            // The unit of a field added after it waits for its field.
+            if (const Element* f = Unit_Before_Field(*text)) {
+                pending[f].push_back(text);
+                break;
+            }
+            put_text(*e, *text);
             break;
         }
         case Kind::Button:
@@ -1107,16 +1248,13 @@ std::string Render_Sheet(const Sheet& s, bool) {
             break;
         case Kind::Float:
         case Kind::Integer:
-            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + close, true, Grid::kNoLine,
-                  Gap::None, true);
+            Put_Field(open + Pad(Field_Value_Text(*e), e->width) + close, false);
             break;
         case Kind::Text:
-            g.Put(col(e->x), field_row(*e), open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, true,
-                  Grid::kNoLine, Gap::None, true);
+            Put_Field(open + Pad(Cut(Field_Value_Text(*e), e->width), e->width) + close, false);
             break;
         case Kind::Stringlist:
-            g.Put(col(e->x), field_row(*e), open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true,
-                  Grid::kNoLine, Gap::None, true);
+            Put_Field(open + Pad(Field_Value_Text(*e), e->width) + "v" + close, true);
             break;
         case Kind::Register: {
             std::string tabs;
@@ -1154,6 +1292,9 @@ std::string Render_Sheet(const Sheet& s, bool) {
         default: break;
         }
     }
+    for (const auto& [field, waiting] : pending)
+        if (!placed.count(field))
+            for (const Schrift* unit : waiting) put_text(*unit->element, *unit);
     for (const Schrift* t : units) put_painted(*t);
     for (const std::string& line : g.cells) {
         std::string l = line;

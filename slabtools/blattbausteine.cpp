@@ -115,6 +115,7 @@ void Ansichtsaufbau::Schalter(int stufe, const char* text, int* wert)
 {
     const int x = Get_Einzug_X(stufe) + 20;
     Add_Check_Box_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, Get_Einzugsfarbe(x), wert, nullptr);
+    beschriftung_ = text;
     y_ += zeile_;
 }
 
@@ -122,7 +123,17 @@ void Ansichtsaufbau::Auswahl(int stufe, const char* text, int eigen, int* variab
 {
     const int x = Get_Einzug_X(stufe) + 20;
     Add_Radio_Button_to_View_Area(bereich_, x, y_, text, ANSICHT_FONT, Get_Einzugsfarbe(x), eigen, variable, nullptr);
+    beschriftung_ = text;
     y_ += zeile_;
+}
+
+void Ansichtsaufbau::Zweite_Zeile(int stufe, const char* text)
+{
+    std::string name = beschriftung_;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    name += std::string(" ") + text;
+    Set_Name_of_Last_View_Area_Item(bereich_, name.c_str());
+    Text(stufe, text);
 }
 
 void Ansichtsaufbau::Text_mit_Zahl(int stufe, const char* text, int abstand, double* zahl, const char* format,

@@ -5,6 +5,7 @@
 
 #include "kit/werkstoffauswahl.h"
 
+#include <string>
 #include <vector>
 
 // The text in the font and colour (a negative colour is the environment's
@@ -41,6 +42,10 @@ public:
     void Text(int stufe, const char* text);
     void Schalter(int stufe, const char* text, int* wert);
     void Auswahl(int stufe, const char* text, int eigen, int* variable);
+    // The second line of the caption of the switch or radio added last,
+    // drawn as a text at its level: the item is named by both lines
+    // ("prüfen, ob die Platte unbewehrt ausgeführt werden darf").
+    void Zweite_Zeile(int stufe, const char* text);
     // A text and, at `abstand` pixels behind its start, an editable number
     // (colour (64, 128, 192) unless given).
     void Text_mit_Zahl(int stufe, const char* text, int abstand, double* zahl, const char* format,
@@ -56,6 +61,7 @@ private:
     int bereich_;
     int y_;
     int zeile_;
+    std::string beschriftung_;  // the caption of the switch or radio added last
 };
 // The colour of the editable numbers of the view areas, (64, 128, 192).
 int Get_Zahlenfarbe();

@@ -136,3 +136,25 @@ TEST_F(Einstellungen, CancelChangesNothing)
     EXPECT_EQ(Berechnung_Veraltet, 0);
     EXPECT_EQ(Hauptmenue_Folgeaktion, 0);
 }
+
+// Tab "Bemessung": the switches whose caption runs over two lines are named
+// by both lines, or by their beginning, and listed so.
+TEST_F(Einstellungen, SwitchesOfTwoLinesAreNamedByBoth)
+{
+    fundamentdaten.unbewehrt_pruefen = 1;
+    fundamentdaten.teilflaeche = 1;
+    ASSERT_EQ(Edit("register #1 1\n"
+                   "set #5 \"inkl. Nachweis der Teilflächenbelastung\" 0\n"
+                   "set #5 \"prüfen, ob die Platte unbewehrt ausgeführt werden darf\" 0\n"
+                   "set #5 \"prüfen, ob die Platte\" 1\n"
+                   "press 41\n"),
+              1)
+        << Transcript();
+    const std::string t = Transcript();
+    EXPECT_EQ(fundamentdaten.unbewehrt_pruefen, 1) << t;
+    EXPECT_EQ(fundamentdaten.teilflaeche, 0) << t;
+    EXPECT_NE(t.find("    4 [X] \"prüfen, ob die Platte unbewehrt ausgeführt werden darf\"\n"
+                       "    5 [ ] \"inkl. Nachweis der Teilflächenbelastung\"\n"), std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+}

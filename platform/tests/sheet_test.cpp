@@ -891,6 +891,28 @@ TEST_F(SheetTest, ListEntriesAreChosenWithoutTheirBlanks) {
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
 }
 
+// Two entries of one text (the stress-strain list of the material sheet:
+// "αE =" for the modulus ratio given and for the one computed, here "n =")
+// are refused
+// with their numbers, as is a beginning that several entries share; the
+// number picks either.
+TEST_F(SheetTest, ListEntriesOfOneTextAreRefusedAndChosenByNumber) {
+    int choice = 0;
+    Define_Prop_Sheet_(0, 0, 400, 300, 1, 1, "MATERIAL", 5, 1);
+    const int list = Add_Stringlist_to_PS_(10, 10, 1, 0, 8, 1, 4, &choice);
+    for (const char* t : {"3.1.7", "3.1.5", "n =", "n ="}) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    Add_Single_Button_to_PS_(350, 270, 1, 1, "OK", nullptr, 0);
+    Orvi_Test_Set_Script_("choose #1 \"n =\"\nchoose #1 \"3.1\"\nchoose #1 \"3.1.5\"\ndump\nchoose #1 3\npress 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+    EXPECT_EQ(choice, 3);
+    const std::string t = Transcript();
+    EXPECT_NE(t.find("! refused (entry \"n =\" is not unique: 2 \"n =\", 3 \"n =\"): choose #1"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("! refused (entry \"3.1\" is not unique: 0 \"3.1.7\", 1 \"3.1.5\"): choose #1"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("value=\"3.1.5\""), std::string::npos) << t;
+}
+
 // A text typed with one blank where the sheet shows several names what the
 // sheet shows ("Spannkraft P  vorgeben", its index drawn in the gap): as
 // written wins, then by its words, then a unique beginning; two that differ
@@ -994,6 +1016,29 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(56, 52, "kN", 0x1000, 2);
      },
      "|      [    0.00] kN\n", "kN0"},
+    // A label moved a row down by the text above it in its way takes its
+    // field and the field's unit along (the crack width of the crack sheet:
+    // "Umweltbedingung", the table line of the small font 12 pixels lower,
+    // "Rissbreite wk" 18 pixels below that).
+    {"field beside a label moved down",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "Umweltbedingung", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(16, 64, "nach Tabelle 10, Zeile", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(16, 82, "Rissbreite wk", 0x1000, 2);
+         Add_Float_to_PS_(128, 69, 4, "%4.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(180, 82, "mm", 0x1000, 2);
+     },
+     "|   Rissbreite wk [0.00]mm\n", "Zeile [0.00]"},
+    // A word drawn right after a list is no unit of it: it keeps a blank
+    // from the closing bracket (the exposure classes after the environment
+    // list of the crack sheet).
+    {"word after a list",
+     [] {
+         const int liste = Add_Stringlist_to_PS_(40, 40, 1, 0, 4, 1, 2, &grid_choice);
+         for (const char* t : {"  1 ", "  2 "}) Fill_Stringlist_of_PS_(liste, _BLACK_CI, t);
+         Draw_Funny_Text_to_PS_(96, 52, "Expositionsklassen", 0x1000, 2);
+     },
+     "|      [  1 v] Expositionsklassen\n", "v]Exp"},
     // The bold copy, the same text drawn a pixel to the right, shows once,
     // drawn as well as painted.
     {"drawn bold heading",
@@ -1678,3 +1723,150 @@ TEST_F(SheetTest, RegisterMembersAreNamedAsTheGridShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+int label_other = 0;
+
+// A sheet whose texts stand beside and over elements they do not name, each
+// drawn as the sheet in question draws it; the lines its dump must show, a
+// command that names an element by the text it is really labelled with and
+// the value grid_choice or grid_value must then hold.
+struct LabelCase {
+    const char* what;
+    void (*draw)();
+    const char* lines[2];
+    const char* command;
+    int choice;
+    double value;
+};
+
+int Fill_List(int list, std::initializer_list<const char*> entries) {
+    for (const char* t : entries) Fill_Stringlist_of_PS_(list, _BLACK_CI, t);
+    return list;
+}
+
+const LabelCase kLabelCases[] = {
+    // The heading names the list under it; the inactive list that ends its
+    // line far to the right (the tightness list of the beam options) has
+    // no label of its own.
+    {"heading over its list",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "BEWEHRUNGSANORDNUNG", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(16, 56, 1, 0, 18, 1, 2, &grid_choice),
+                   {"nur Zugbewehrung", "symmetr. Bewehrung"});
+         Fill_List(Add_Stringlist_to_PS_(300, 40, -1, 0, 8, 1, 2, &label_other), {"WU-Richtlinie", "  ---  "});
+     },
+     {"#2 list code=0 active value=\"nur Zugbewehrung\" entries=\"nur Zugbewehrung\",\"symmetr. Bewehrung\" "
+      "label=\"BEWEHRUNGSANORDNUNG\"\n",
+      "#3 list code=0 inactive value=\"WU-Richtlinie\" entries=\"WU-Richtlinie\",\"  ---  \"\n"},
+     "choose \"BEWEHRUNGSANORDNUNG\" \"symmetr. Bewehrung\"", 1, 0.0},
+    // The unit right after a field labels nothing after it (the transverse
+    // factor "as,quer = [0.00] * as,haupt" and the list beyond it).
+    {"unit after a field",
+     [] {
+         Draw_Funny_Text_to_PS_(16, 52, "as,quer =", 0x1000, 2);
+         Add_Float_to_PS_(96, 40, 4, "%4.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(136, 52, "* as,haupt", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(232, 40, 1, 0, 8, 1, 2, &grid_choice), {"WU", "  ---  "});
+     },
+     {"#2 float code=0 active value=\"0.00\" label=\"as,quer =\"\n",
+      "#4 list code=0 active value=\"WU\" entries=\"WU\",\"  ---  \"\n"},
+     "set \"as,quer\" 0.25", 0, 0.25},
+    // A name labels the element beside it only, not the one after that
+    // (the number list of the load collectives and the name field after it).
+    {"name of the element beside it",
+     [] {
+         static char name[12] = "LK 1";
+         Draw_Funny_Text_to_PS_(16, 52, "Nr.", 0x1000, 2);
+         Fill_List(Add_Stringlist_to_PS_(48, 40, 1, 0, 4, 1, 2, &grid_choice), {"1", "2"});
+         Add_Text_to_PS_(120, 40, 10, 1, 0, name);
+     },
+     {"#2 list code=0 active value=\"1\" entries=\"1\",\"2\" label=\"Nr.\"\n",
+      "#3 text code=0 active value=\"LK 1\"\n"},
+     "choose \"Nr.\" \"2\"", 1, 0.0},
+    // A hidden field in the place of a field shown (another tab of the
+    // socket sheet) takes no label from the texts of the tab shown.
+    {"hidden field of another tab",
+     [] {
+         static double verborgen = 0.0;
+         Draw_Funny_Text_to_PS_(16, 52, "As3", 0x1000, 2);
+         Add_Float_to_PS_(48, 40, 6, "%6.2f", 1, 0, &grid_value);
+         Add_Float_to_PS_(48, 40, 6, "%6.2f", 0, 0, &verborgen);
+     },
+     {"#2 float code=0 active value=\"  0.00\" label=\"As3\"\n", "#3 float code=0 hidden value=\"  0.00\"\n"},
+     "set \"As3\" 4.5", 0, 4.5},
+};
+
+}  // namespace
+
+TEST_F(SheetTest, TextsLabelOnlyTheElementsTheyName) {
+    for (const LabelCase& c : kLabelCases) {
+        SCOPED_TRACE(c.what);
+        Orvi_Test_Reset_();
+        grid_choice = 0;
+        grid_value = 0.0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "BESCHRIFTUNG", 20, 1);
+        c.draw();
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_((std::string("dump\n") + c.command + "\npress 1\n").c_str());
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        for (const char* line : c.lines) EXPECT_NE(t.find(line), std::string::npos) << line << t;
+        EXPECT_EQ(grid_choice, c.choice) << t;
+        EXPECT_DOUBLE_EQ(grid_value, c.value) << t;
+        EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+    }
+    grid_value = 0.0;
+    grid_choice = 0;
+}
+
+// A text that names several elements alike names the one that is active
+// when the others are inactive (the factor and the stress alternatives of
+// the concrete and of the steel, one pair greyed); two active ones are
+// refused with both named, so that the user picks by number, whichever
+// command names them.
+TEST_F(SheetTest, ALabelOfSeveralElementsNamesTheActiveOneOrIsRefused) {
+    struct Fall {
+        int zweite;              // activity of the second pair
+        const char* verweigert;  // the refusal of both commands, none: the active pair is meant
+    };
+    const Fall faelle[] = {
+        {-1, nullptr},
+        {1, "label \"Spannung vorgeben\" is not unique: #2 \"Spannung vorgeben\", #6 \"Spannung vorgeben\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zweite);
+        Orvi_Test_Reset_();
+        int beton = 1, stahl = 1;
+        double grenze_beton = 0.0, grenze_stahl = 0.0;
+        Define_Prop_Sheet_(0, 0, 399, 119, 1, 1, "SPANNUNGSNACHWEIS", 20, 1);
+        Add_Alternativ_Button_to_PS_(16, 20, 1, 0, 1, 1, "Faktor vorgeben", &_RADIO_BUTTON_LAYOUT, &beton);
+        Add_Alternativ_Button_to_PS_(200, 20, 1, 0, 1, 2, "Spannung vorgeben", &_RADIO_BUTTON_LAYOUT, &beton);
+        Draw_Funny_Text_to_PS_(16, 52, "zul", 0x1000, 2);
+        Add_Float_to_PS_(48, 40, 5, "%5.1f", 1, 0, &grenze_beton);
+        Add_Alternativ_Button_to_PS_(16, 60, f.zweite, 0, 2, 1, "Faktor vorgeben", &_RADIO_BUTTON_LAYOUT, &stahl);
+        Add_Alternativ_Button_to_PS_(200, 60, f.zweite, 0, 2, 2, "Spannung vorgeben", &_RADIO_BUTTON_LAYOUT,
+                                     &stahl);
+        Draw_Funny_Text_to_PS_(16, 92, "zul", 0x1000, 2);
+        Add_Float_to_PS_(48, 80, 5, "%5.1f", f.zweite, 0, &grenze_stahl);
+        Add_Single_Button_to_PS_(300, 96, 1, 1, "OK", nullptr, 0);
+        Orvi_Test_Set_Script_("press \"Spannung vorgeben\"\nset \"zul\" 18\npress 1\n");
+        EXPECT_EQ(Edit_Prop_Sheet_(), 1);
+        const std::string t = Transcript();
+        EXPECT_EQ(stahl, 1) << t;
+        EXPECT_DOUBLE_EQ(grenze_stahl, 0.0) << t;
+        if (f.verweigert) {
+            EXPECT_EQ(beton, 1) << t;
+            EXPECT_DOUBLE_EQ(grenze_beton, 0.0) << t;
+            EXPECT_NE(t.find(std::string("! refused (") + f.verweigert + "): press"), std::string::npos) << t;
+            EXPECT_NE(t.find("! refused (label \"zul\" is not unique: #4 \"zul\", #8 \"zul\"): set"),
+                      std::string::npos)
+                << t;
+        } else {
+            EXPECT_EQ(beton, 2) << t;
+            EXPECT_DOUBLE_EQ(grenze_beton, 18.0) << t;
+            EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
+        }
+    }
+}

@@ -193,7 +193,8 @@ TEST_F(ZeichenAmTerminal, ThePunchingLoadsKeepTheirColumnsAndLabelsApart)
 // The crack-width and stress sheets and the crack loads of a new drevo beam
 // (DIN 1045 (7.88)) at a terminal: each index stands after its symbol, not
 // after the word before it (the screen font sets these labels narrower than
-// the grid), and the index of the load head keeps a blank before its unit.
+// the grid), and the index of the load head keeps a blank before its unit;
+// the crack width stands on the row of its label, its unit after it.
 TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
 {
     Lauf r = Getippt({"B1", "15", "1", "1"}, "press \"Bemessungsoptionen\"\n"
@@ -202,7 +203,7 @@ TEST_F(ZeichenAmTerminal, TheCrackSheetsWriteEachIndexAfterItsSymbol)
                                                  "press #40\npress \"Abbruch\"\npress \"OK\"\n"
                                                  "press \"Belastung angeben\"\nregister #55 \"RISS.\"\n"
                                                  "press \"Abbruch\"\npress \"Ende\"\nset #6 0\npress \"OK\"\n", 0);
-    for (const char* zeile : {"|  Beiwert k0   [Biegezwangv]", "|  Rissbreite wcal      mm",
+    for (const char* zeile : {"|  Beiwert k0   [Biegezwangv]", "|  Rissbreite wcal (0.40)mm",
                               "|  Beton: Faktor kz,t [1.00] Erh\xC3\xA4rtungsablauf",
                               "|  zul \xCF\x83" "b = [0.60].",  // σb, the factor 0.60 of a new position, its part on
                               "|             Nr [kN]  M [kNm]"})

@@ -766,21 +766,43 @@ bool Sign_Label_Unique(const Sheet& s, const Element& e, const std::string& sign
 // The head of an element's column: the texts nearest above it that
 // overlap it (the screen font sets about 6 pixels a character), with the
 // line above them when the head has two ("Durch-" over "messer" reads
-// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer").
+// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer"). Of two heads
+// on one line over it the one that covers more of it is its own ("V zEd
+// [kN]" over the shear column it stands on, not "V yEd [kN]" beside it,
+// whose last letters reach into it).
 std::string Column_Head(const Sheet& s, const Element& e) {
     const std::vector<Schrift> texte = Label_Texts(s, nullptr);
-    auto over = [&](const Schrift& t) {
-        return !t.joined && Holds_Word(t.text) && t.y <= e.y && t.x <= e.x2 &&
-               t.x + 6 * static_cast<int>(t.text.size()) >= e.x;
+    auto covered = [&](const Schrift& t) {
+        return std::min(e.x2, t.x + 6 * static_cast<int>(t.text.size())) - std::max(e.x, t.x);
+    };
+    auto over = [&](const Schrift& t) { return !t.joined && Holds_Word(t.text) && t.y <= e.y && covered(t) >= 0; };
+    // The text lower down, else the one that covers more on its line.
+    auto before = [&](const Schrift& t, const Schrift* best) {
+        return !best || t.y > best->y || (t.y == best->y && covered(t) > covered(*best));
     };
     const Schrift* unten = nullptr;
     for (const Schrift& t : texte)
-        if (over(t) && (!unten || t.y > unten->y)) unten = &t;
+        if (over(t) && before(t, unten)) unten = &t;
     if (!unten) return "";
     const Schrift* oben = nullptr;
     for (const Schrift& t : texte)
-        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && (!oben || t.y > oben->y)) oben = &t;
-    const std::string lower = Collapsed(unten->text);
+        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && before(t, oben)) oben = &t;
+    // The head's line: its text with the others on its line that stand
+    // over the column for the most part ("N" and its unit "[kN]" over the
+    // column of normal forces), and the fields below it over the column
+    // (the axis "y" under "Q [kN]").
+    std::vector<const Schrift*> zeile;
+    for (const Schrift& t : texte)
+        if (&t == unten || (over(t) && std::abs(t.y - unten->y) <= 2 &&
+                            2 * covered(t) >= 6 * static_cast<int>(t.text.size())))
+            zeile.push_back(&t);
+    std::sort(zeile.begin(), zeile.end(), [](const Schrift* a, const Schrift* b) { return a->x < b->x; });
+    std::string lower;
+    for (const Schrift* t : zeile) lower += (lower.empty() ? "" : " ") + Collapsed(t->text);
+    for (int h : s.elements)
+        if (const Element* o = Find(h); o && o->kind == Kind::Text && o->activity != 0 && o->y >= unten->y - 4 &&
+                                        o->y2 <= e.y && o->x < e.x2 && o->x2 > e.x)
+            if (const std::string v = Collapsed(Field_Value_Text(*o)); !v.empty()) lower += " " + v;
     if (!oben) return lower;
     std::string upper = Collapsed(oben->text);
     if (!upper.empty() && upper.back() == '-') return upper.substr(0, upper.size() - 1) + lower;
@@ -993,6 +1015,10 @@ std::string Element_Label(const Sheet& s, const Element& e) {
         if (!name.empty() && !head.empty()) return name + " " + head;
     }
     return "";
+}
+
+std::string Column_Label(const Sheet& s, const Element& column) {
+    return column.kind == Kind::Column && column.activity != 0 ? Column_Head(s, column) : std::string();
 }
 
 // The label as it was made before indices were joined: the connected text
@@ -1371,7 +1397,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         if (!e->text.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
             line += " text=" + Quote(e->text);
-        std::string label = Element_Label(s, *e);
+        std::string label = e->kind == Kind::Column ? Column_Label(s, *e) : Element_Label(s, *e);
         if (!label.empty()) line += " label=" + Quote(label);
         if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
         // A switch of two captions shows the caption of its state, not the

@@ -68,6 +68,16 @@ bool Text_Bearing(Kind k) {
 // text of the small font).
 enum class Gap { None, Word, Small };
 
+// The gap of a drawn or painted text: a word of the small font may follow
+// a text directly (an index its symbol); several words of it are a caption
+// of their own ("min A s [cm²]" after the column head "Rang") and keep a
+// blank as any word does.
+Gap Text_Gap(const std::string& text, int font) {
+    if ((font & 0xFFFF) != 0x1002) return Gap::Word;
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first != std::string::npos && text.find(' ', first) < last ? Gap::Word : Gap::Small;
+}
+
 struct Grid {
     static constexpr int kFree = std::numeric_limits<int>::min();  // a cell nothing stands in
     static constexpr int kNoLine = kFree + 1;   // a text of no known line
@@ -784,9 +794,13 @@ std::string Column_Head(const Sheet& s, const Element& e) {
     for (const Schrift& t : texte)
         if (over(t) && before(t, unten)) unten = &t;
     if (!unten) return "";
+    // A heading over the whole table (far wider than the column) is no
+    // first line of its head.
     const Schrift* oben = nullptr;
     for (const Schrift& t : texte)
-        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && before(t, oben)) oben = &t;
+        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 &&
+            6 * static_cast<int>(t.text.size()) <= 3 * (e.x2 - e.x) && before(t, oben))
+            oben = &t;
     // The head's line: its text with the others on its line that stand
     // over the column for the most part ("N" and its unit "[kN]" over the
     // column of normal forces), and the fields below it over the column
@@ -1189,7 +1203,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         const bool small = (e.font & 0xFFFF) == 0x1002;
         const bool index = small && e.text.size() <= 3;
         landed[&e] = g.Put(col(e.x), index ? row(e.y - 16) : text_row(t), t.text, false, e.y - (index ? 4 : 0),
-                           small ? Gap::Small : Gap::Word);
+                           Text_Gap(t.text, e.font));
     };
     // The field not yet written whose unit a text is.
     std::map<const Element*, std::vector<const Schrift*>> pending;
@@ -1202,9 +1216,8 @@ std::string Render_Sheet(const Sheet& s, bool) {
     };
     std::vector<const Schrift*> units;
     auto put_painted = [&](const Schrift& t) {
-        const bool small = (t.font & 0xFFFF) == 0x1002;
         landed[t.painted ? static_cast<const void*>(t.painted) : t.element] =
-            g.Put(t.col, text_row(t), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+            g.Put(t.col, text_row(t), t.text, false, t.y, Text_Gap(t.text, t.font));
     };
     for (const Schrift& t : texte) {
         if (!t.painted || t.joined) continue;

@@ -1402,6 +1402,18 @@ const GridCase kGridCases[] = {
          pxText_(176, 95, "NACHWEISTYP:", -1);
      },
      "|   Querkraft und Torsion au\341ergew\224hnlich\n", "Tors "},
+    // A head of several words of the small font is a caption of its own and
+    // keeps a blank from the head before it, which the grid sets wider than
+    // the screen (the bar groups of the biaxial options); a word of it
+    // still follows its symbol as an index.
+    {"small heads of several words",
+     [] {
+         Draw_Funny_Text_to_PS_(46, 40, "Rang", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(76, 40, "min A s [cm\375]", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(16, 80, "A", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(23, 84, "so", 0x1002, 2);
+     },
+     "Rang min A s [cm\375]", "Rangmin"},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.

@@ -1147,7 +1147,18 @@ std::string Render_Sheet(const Sheet& s, bool) {
         before.erase(std::remove_if(before.begin(), before.end(), [](const Schrift& t) { return t.joined; }),
                      before.end());
         const Schrift* label = Nearest_Text(before);
-        return label ? landed_row(*label, row(label->y - 12)) : row(e.y);
+        if (label) return landed_row(*label, row(label->y - 12));
+        // With no text before it, a field after a switch's caption on its
+        // line stands on the switch's row, though drawn a few pixels higher
+        // (the wall thickness after "Torsion: effektive Dicke einer Wand").
+        const Element* schalter = nullptr;
+        for (int h : s.elements)
+            if (const Element* o = Find(h); o && o->activity != 0 &&
+                                            (o->kind == Kind::Logical || o->kind == Kind::Alternativ) &&
+                                            !Own_Text(*o).empty() && o->x < e.x && std::abs(o->y - e.y) <= 9 &&
+                                            (!schalter || o->x > schalter->x))
+                schalter = o;
+        return schalter ? row(schalter->y) : row(e.y);
     };
     // A picture button stands on the row of the text that follows it on
     // its line (within 9 pixels of its top, starting within 40 pixels after

@@ -1414,6 +1414,17 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(23, 84, "so", 0x1002, 2);
      },
      "Rang min A s [cm\375]", "Rangmin"},
+    // A field drawn a few pixels higher than the check box whose caption it
+    // follows stands on the box's row, its unit after it (the wall
+    // thickness of the biaxial shear sheet), not on the row above.
+    {"field after a switch's caption",
+     [] {
+         Add_Logical_Button_to_PS_(14, 56, 1, 2, &grid_switch, "Torsion: effektive Dicke einer Wand",
+                                   &_CHBOX_BUTTON_LAYOUT);
+         Add_Float_to_PS_(273, 53, 5, "%5.1f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(300, 68, "t                    cm", 0x1000, 2);
+     },
+     "|  [ ] Torsion: effektive Dicke einer Wand [  0.0] t                    cm\n", "[  0.0]\n"},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.

@@ -1148,9 +1148,11 @@ std::string Render_Sheet(const Sheet& s, bool) {
                      before.end());
         const Schrift* label = Nearest_Text(before);
         if (label) return landed_row(*label, row(label->y - 12));
-        // With no text before it, a field after a switch's caption on its
-        // line stands on the switch's row, though drawn a few pixels higher
-        // (the wall thickness after "Torsion: effektive Dicke einer Wand").
+        // With no text before it, a field just after a switch's caption on
+        // its line (nothing between them) stands on the switch's row, though
+        // drawn a few pixels higher (the wall thickness after "Torsion:
+        // effektive Dicke einer Wand"; not a strain field after a switch's
+        // "Mehr" button).
         const Element* schalter = nullptr;
         for (int h : s.elements)
             if (const Element* o = Find(h); o && o->activity != 0 &&
@@ -1158,7 +1160,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
                                             !Own_Text(*o).empty() && o->x < e.x && std::abs(o->y - e.y) <= 9 &&
                                             (!schalter || o->x > schalter->x))
                 schalter = o;
-        return schalter ? row(schalter->y) : row(e.y);
+        return schalter && !Element_Between(s, e, schalter->x) ? row(schalter->y) : row(e.y);
     };
     // A picture button stands on the row of the text that follows it on
     // its line (within 9 pixels of its top, starting within 40 pixels after

@@ -1425,6 +1425,15 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(300, 68, "t                    cm", 0x1000, 2);
      },
      "|  [ ] Torsion: effektive Dicke einer Wand [  0.0] t                    cm\n", "[  0.0]\n"},
+    // ... but a field after a button that follows the switch keeps to its
+    // own row (the strain field of the beam options beside its alternative).
+    {"field after a switch and its button",
+     [] {
+         Add_Logical_Button_to_PS_(14, 50, 1, 2, &grid_switch, "Spannungsnachw.", &_CHBOX_BUTTON_LAYOUT);
+         Add_Single_Button_to_PS_(130, 50, 1, 3, "Mehr", nullptr, 0);
+         Add_Float_to_PS_(230, 58, 5, "%5.2f", 1, 0, &grid_value);
+     },
+     "|                             [ 0.00]\n", "[Mehr] [ 0.00]"},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.

@@ -456,14 +456,75 @@ Outcome Edit_Rows(Element& t, const std::vector<std::string>& w) {
     return {};
 }
 
+// The place among a table's columns that a cell command names: a number is
+// the place itself (the columns in the order of adding, hidden ones
+// counted); "#N" the column element of that number; a quoted text the head
+// of one shown column, named as a label is (as written, by its words, by
+// its beginning: "V zEd" for "V zEd [kN]"). -1 and why when it names none
+// or several.
+long Named_Column(const Sheet& s, const Element& t, const std::string& word, std::string& why) {
+    long col = -1;
+    if (!Is_Quoted(word) && Parse_Int(word, col)) {
+        if (col >= 0 && col < static_cast<long>(t.columns.size())) return col;
+        why = "no column " + word;
+        return -1;
+    }
+    const std::string table = "table #" + std::to_string(t.number);
+    if (!Is_Quoted(word) && word.size() > 1 && word[0] == '#') {
+        long n = 0;
+        if (Parse_Int(word.substr(1), n))
+            for (size_t i = 0; i < t.columns.size(); ++i)
+                if (const Element* c = Find(t.columns[i]); c && c->number == n) return static_cast<long>(i);
+        why = "element " + word + " is no column of " + table;
+        return -1;
+    }
+    if (!Is_Quoted(word)) {
+        why = "column expected as a number, #N or \"head\"";
+        return -1;
+    }
+    std::vector<std::string> heads;
+    std::string listed;
+    for (int h : t.columns) {
+        const Element* c = Find(h);
+        heads.push_back(c ? Column_Label(s, *c) : std::string());
+        if (!heads.back().empty())
+            listed += (listed.empty() ? "" : ", ") + ("#" + std::to_string(c->number) + " " + Quote(heads.back()));
+    }
+    const std::string typed = Unquoted(word);
+    if (Single_Blanks(typed).find_first_not_of(' ') == std::string::npos) {
+        why = "column expected as a number, #N or \"head\"";
+        return -1;
+    }
+    bool several = false;
+    col = Named_One(heads, typed, &several);
+    if (col >= 0) return col;
+    if (several) {
+        // The heads named in the first way that names any.
+        int first = NOT_NAMED;
+        for (const std::string& head : heads)
+            if (const int k = Names(head, typed); k != NOT_NAMED && (first == NOT_NAMED || k < first)) first = k;
+        std::string named;
+        for (size_t i = 0; i < heads.size(); ++i)
+            if (Names(heads[i], typed) == first)
+                named += (named.empty() ? "" : ", ") + ("#" + std::to_string(Find(t.columns[i])->number) + " " +
+                                                         Quote(heads[i]));
+        why = "column head " + Quote(typed) + " is not unique: " + named;
+    } else {
+        why = "no column of " + table + " headed " + Quote(typed) +
+              (listed.empty() ? " (its columns have no heads)" : " (its heads: " + listed + ")");
+    }
+    return -1;
+}
+
 Outcome Edit_Cell(Sheet& s, Element& t, const std::vector<std::string>& w) {
     if (t.kind != Kind::Table) return Refuse("element #" + std::to_string(t.number) + " is no table");
     Outcome ok = Check_Editable(t);
     if (ok.result == Result::Refused) return ok;
-    long row = -1, col = -1;
-    if (w.size() < 5 || !Parse_Int(w[2], row) || !Parse_Int(w[3], col))
-        return Refuse("cell takes a table, a row, a column and a value");
-    if (col < 0 || col >= static_cast<long>(t.columns.size())) return Refuse("no column " + w[3]);
+    long row = -1;
+    if (w.size() < 5 || !Parse_Int(w[2], row)) return Refuse("cell takes a table, a row, a column and a value");
+    std::string why;
+    const long col = Named_Column(s, t, w[3], why);
+    if (col < 0) return Refuse(why);
     const int n = Inquire_Tabel_Length_(t.handle);
     // The row below the last one adds a row, where the table may grow.
     const bool neu = row == n && t.constantRows < 0 && n < Table_Capacity(t);
@@ -858,7 +919,8 @@ Outcome Apply_Sheet_Command(Sheet& s, const std::string& line) {
             "  choose AREA ITEM [ENTRY] | set AREA ITEM VALUE |\n"
             "  click X Y | drag X1 Y1 X2 Y2 | hover X Y |\n"
             "  scroll EL X Y | tree EL NODE [open] | menu EL ENTRY | key N | move DX DY | close | quit | dump\n"
-            "  (EL is #N or \"label\"; ENTRY of a list its number from 0 or \"text\")\n";
+            "  (EL is #N or \"label\"; ENTRY of a list its number from 0 or \"text\";\n"
+            "   COL of a table its place from 0, hidden columns counted, or #N or \"head\" of a column)\n";
         // What this sheet holds to choose from, and the command for it.
         for (int h : s.elements) {
             const Element* e = Find(h);

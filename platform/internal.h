@@ -256,6 +256,9 @@ std::string Element_Label(const Sheet& s, const Element& e);
 // The label scripts named the element by before the grid joined indices
 // into it (the text "h" of the label "hso"); empty when it is the same.
 std::string Element_Old_Label(const Sheet& s, const Element& e);
+// The head of a table's column as the grid shows it above the column's
+// cells ("V zEd [kN]"); empty for a hidden column, whose head is not shown.
+std::string Column_Label(const Sheet& s, const Element& column);
 std::string Render_Sheet(const Sheet& s, bool forTranscript);
 // The caption of a button-like element: its text, else the first line of
 // its tooltip, else the name of its picture; empty when it has none.

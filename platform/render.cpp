@@ -68,6 +68,16 @@ bool Text_Bearing(Kind k) {
 // text of the small font).
 enum class Gap { None, Word, Small };
 
+// The gap of a drawn or painted text: a word of the small font may follow
+// a text directly (an index its symbol); several words of it are a caption
+// of their own ("min A s [cm²]" after the column head "Rang") and keep a
+// blank as any word does.
+Gap Text_Gap(const std::string& text, int font) {
+    if ((font & 0xFFFF) != 0x1002) return Gap::Word;
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first != std::string::npos && text.find(' ', first) < last ? Gap::Word : Gap::Small;
+}
+
 struct Grid {
     static constexpr int kFree = std::numeric_limits<int>::min();  // a cell nothing stands in
     static constexpr int kNoLine = kFree + 1;   // a text of no known line
@@ -766,21 +776,47 @@ bool Sign_Label_Unique(const Sheet& s, const Element& e, const std::string& sign
 // The head of an element's column: the texts nearest above it that
 // overlap it (the screen font sets about 6 pixels a character), with the
 // line above them when the head has two ("Durch-" over "messer" reads
-// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer").
+// "Durchmesser", "Lastbild-" over "nummer" "Lastbildnummer"). Of two heads
+// on one line over it the one that covers more of it is its own ("V zEd
+// [kN]" over the shear column it stands on, not "V yEd [kN]" beside it,
+// whose last letters reach into it).
 std::string Column_Head(const Sheet& s, const Element& e) {
     const std::vector<Schrift> texte = Label_Texts(s, nullptr);
-    auto over = [&](const Schrift& t) {
-        return !t.joined && Holds_Word(t.text) && t.y <= e.y && t.x <= e.x2 &&
-               t.x + 6 * static_cast<int>(t.text.size()) >= e.x;
+    auto covered = [&](const Schrift& t) {
+        return std::min(e.x2, t.x + 6 * static_cast<int>(t.text.size())) - std::max(e.x, t.x);
+    };
+    auto over = [&](const Schrift& t) { return !t.joined && Holds_Word(t.text) && t.y <= e.y && covered(t) >= 0; };
+    // The text lower down, else the one that covers more on its line.
+    auto before = [&](const Schrift& t, const Schrift* best) {
+        return !best || t.y > best->y || (t.y == best->y && covered(t) > covered(*best));
     };
     const Schrift* unten = nullptr;
     for (const Schrift& t : texte)
-        if (over(t) && (!unten || t.y > unten->y)) unten = &t;
+        if (over(t) && before(t, unten)) unten = &t;
     if (!unten) return "";
+    // A heading over the whole table (far wider than the column) is no
+    // first line of its head.
     const Schrift* oben = nullptr;
     for (const Schrift& t : texte)
-        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 && (!oben || t.y > oben->y)) oben = &t;
-    const std::string lower = Collapsed(unten->text);
+        if (over(t) && unten->y - t.y >= 10 && unten->y - t.y <= 16 &&
+            6 * static_cast<int>(t.text.size()) <= 3 * (e.x2 - e.x) && before(t, oben))
+            oben = &t;
+    // The head's line: its text with the others on its line that stand
+    // over the column for the most part ("N" and its unit "[kN]" over the
+    // column of normal forces), and the fields below it over the column
+    // (the axis "y" under "Q [kN]").
+    std::vector<const Schrift*> zeile;
+    for (const Schrift& t : texte)
+        if (&t == unten || (over(t) && std::abs(t.y - unten->y) <= 2 &&
+                            2 * covered(t) >= 6 * static_cast<int>(t.text.size())))
+            zeile.push_back(&t);
+    std::sort(zeile.begin(), zeile.end(), [](const Schrift* a, const Schrift* b) { return a->x < b->x; });
+    std::string lower;
+    for (const Schrift* t : zeile) lower += (lower.empty() ? "" : " ") + Collapsed(t->text);
+    for (int h : s.elements)
+        if (const Element* o = Find(h); o && o->kind == Kind::Text && o->activity != 0 && o->y >= unten->y - 4 &&
+                                        o->y2 <= e.y && o->x < e.x2 && o->x2 > e.x)
+            if (const std::string v = Collapsed(Field_Value_Text(*o)); !v.empty()) lower += " " + v;
     if (!oben) return lower;
     std::string upper = Collapsed(oben->text);
     if (!upper.empty() && upper.back() == '-') return upper.substr(0, upper.size() - 1) + lower;
@@ -995,6 +1031,10 @@ std::string Element_Label(const Sheet& s, const Element& e) {
     return "";
 }
 
+std::string Column_Label(const Sheet& s, const Element& column) {
+    return column.kind == Kind::Column && column.activity != 0 ? Column_Head(s, column) : std::string();
+}
+
 // The label as it was made before indices were joined: the connected text
 // alone, or a field's drawn text nearest left (an index itself); empty
 // when it is the label shown.
@@ -1107,7 +1147,20 @@ std::string Render_Sheet(const Sheet& s, bool) {
         before.erase(std::remove_if(before.begin(), before.end(), [](const Schrift& t) { return t.joined; }),
                      before.end());
         const Schrift* label = Nearest_Text(before);
-        return label ? landed_row(*label, row(label->y - 12)) : row(e.y);
+        if (label) return landed_row(*label, row(label->y - 12));
+        // With no text before it, a field just after a switch's caption on
+        // its line (nothing between them) stands on the switch's row, though
+        // drawn a few pixels higher (the wall thickness after "Torsion:
+        // effektive Dicke einer Wand"; not a strain field after a switch's
+        // "Mehr" button).
+        const Element* schalter = nullptr;
+        for (int h : s.elements)
+            if (const Element* o = Find(h); o && o->activity != 0 &&
+                                            (o->kind == Kind::Logical || o->kind == Kind::Alternativ) &&
+                                            !Own_Text(*o).empty() && o->x < e.x && std::abs(o->y - e.y) <= 9 &&
+                                            (!schalter || o->x > schalter->x))
+                schalter = o;
+        return schalter && !Element_Between(s, e, schalter->x) ? row(schalter->y) : row(e.y);
     };
     // A picture button stands on the row of the text that follows it on
     // its line (within 9 pixels of its top, starting within 40 pixels after
@@ -1163,7 +1216,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         const bool small = (e.font & 0xFFFF) == 0x1002;
         const bool index = small && e.text.size() <= 3;
         landed[&e] = g.Put(col(e.x), index ? row(e.y - 16) : text_row(t), t.text, false, e.y - (index ? 4 : 0),
-                           small ? Gap::Small : Gap::Word);
+                           Text_Gap(t.text, e.font));
     };
     // The field not yet written whose unit a text is.
     std::map<const Element*, std::vector<const Schrift*>> pending;
@@ -1176,9 +1229,8 @@ std::string Render_Sheet(const Sheet& s, bool) {
     };
     std::vector<const Schrift*> units;
     auto put_painted = [&](const Schrift& t) {
-        const bool small = (t.font & 0xFFFF) == 0x1002;
         landed[t.painted ? static_cast<const void*>(t.painted) : t.element] =
-            g.Put(t.col, text_row(t), t.text, false, t.y, small ? Gap::Small : Gap::Word);
+            g.Put(t.col, text_row(t), t.text, false, t.y, Text_Gap(t.text, t.font));
     };
     for (const Schrift& t : texte) {
         if (!t.painted || t.joined) continue;
@@ -1371,7 +1423,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         }
         if (!e->text.empty() && e->kind != Kind::Logical && e->kind != Kind::Alternativ)
             line += " text=" + Quote(e->text);
-        std::string label = Element_Label(s, *e);
+        std::string label = e->kind == Kind::Column ? Column_Label(s, *e) : Element_Label(s, *e);
         if (!label.empty()) line += " label=" + Quote(label);
         if (!e->comment.empty()) line += " tip=" + Quote(e->comment);
         // A switch of two captions shows the caption of its state, not the

@@ -1402,6 +1402,38 @@ const GridCase kGridCases[] = {
          pxText_(176, 95, "NACHWEISTYP:", -1);
      },
      "|   Querkraft und Torsion au\341ergew\224hnlich\n", "Tors "},
+    // A head of several words of the small font is a caption of its own and
+    // keeps a blank from the head before it, which the grid sets wider than
+    // the screen (the bar groups of the biaxial options); a word of it
+    // still follows its symbol as an index.
+    {"small heads of several words",
+     [] {
+         Draw_Funny_Text_to_PS_(46, 40, "Rang", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(76, 40, "min A s [cm\375]", 0x1002, 2);
+         Draw_Funny_Text_to_PS_(16, 80, "A", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(23, 84, "so", 0x1002, 2);
+     },
+     "Rang min A s [cm\375]", "Rangmin"},
+    // A field drawn a few pixels higher than the check box whose caption it
+    // follows stands on the box's row, its unit after it (the wall
+    // thickness of the biaxial shear sheet), not on the row above.
+    {"field after a switch's caption",
+     [] {
+         Add_Logical_Button_to_PS_(14, 56, 1, 2, &grid_switch, "Torsion: effektive Dicke einer Wand",
+                                   &_CHBOX_BUTTON_LAYOUT);
+         Add_Float_to_PS_(273, 53, 5, "%5.1f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(300, 68, "t                    cm", 0x1000, 2);
+     },
+     "|  [ ] Torsion: effektive Dicke einer Wand [  0.0] t                    cm\n", "[  0.0]\n"},
+    // ... but a field after a button that follows the switch keeps to its
+    // own row (the strain field of the beam options beside its alternative).
+    {"field after a switch and its button",
+     [] {
+         Add_Logical_Button_to_PS_(14, 50, 1, 2, &grid_switch, "Spannungsnachw.", &_CHBOX_BUTTON_LAYOUT);
+         Add_Single_Button_to_PS_(130, 50, 1, 3, "Mehr", nullptr, 0);
+         Add_Float_to_PS_(230, 58, 5, "%5.2f", 1, 0, &grid_value);
+     },
+     "|                             [ 0.00]\n", "[Mehr] [ 0.00]"},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.
@@ -1683,6 +1715,65 @@ TEST_F(SheetTest, ChoiceColumnsTakeOnlyTheirEntriesAndKeepThemAsWritten) {
         EXPECT_NE(t.find("! refused (" + abgelehnt), std::string::npos) << abgelehnt << "\n" << t;
     EXPECT_NE(t.find("cells=\"Brutto      \",\"ideell Ap   \",\"Netto       \" entries=\"Brutto      \",\"Netto       \","
                      "\"ideell Ap   \",\"ideell Ap+As\""),
+              std::string::npos)
+        << t;
+}
+
+// A cell's column is named by its place among the columns in the order of
+// adding (a hidden one counted, as every script counts), by the column
+// element's number or by the head the grid shows above it; the dump gives
+// each shown column its head, so that a person sees which to type, and a
+// hidden column none.
+TEST_F(SheetTest, CellColumnsAreNamedByPlaceNumberOrHead) {
+    double quer_y = 0.0, quer_z = 0.0, versteckt = 0.0;
+    Define_Prop_Sheet_(0, 0, 600, 400, 1, 1, "LASTEN", 10, 1);
+    const int table = Add_Tabel_to_PS_(0, 3, -1);                                               // #1
+    Add_Count_Column_to_Tabel_(10, 100, 0, table, 2);                                           // #2
+    const int hidden = Add_Doub_Column_to_Tabel_(40, 100, 0, table, 7, "%7.2f", &versteckt);    // #3
+    const int vy = Add_Doub_Column_to_Tabel_(40, 100, 0, table, 7, "%7.2f", &quer_y);           // #4
+    const int vz = Add_Doub_Column_to_Tabel_(100, 100, 0, table, 7, "%7.2f", &quer_z);          // #5
+    Fill_Doub_Column_of_Tabel_(hidden, 0.0);
+    Fill_Doub_Column_of_Tabel_(vy, 0.0);
+    Fill_Doub_Column_of_Tabel_(vz, 0.0);
+    Change_Activity_PS_(hidden, 0);
+    // Each head a little right of its column, so that the first one's last
+    // letters reach into the second column (the biaxial load sheet).
+    Draw_Funny_Text_to_PS_(46, 92, "V yEd [kN]", 0x1000, 2);   // #6
+    Draw_Funny_Text_to_PS_(110, 92, "V zEd [kN]", 0x1000, 2);  // #7
+    Add_Single_Button_to_PS_(500, 370, 1, 9, "OK", nullptr, 0);
+    Activate_Prop_Sheet_();
+    Orvi_Test_Set_Script_(
+        "cell #1 0 \"V zEd\" 12.5\n"       // the head by its beginning
+        "cell #1 0 \"V  yEd [kN]\" 4\n"    // the head by its words
+        "cell #1 0 3 7\n"                  // the place: the hidden column counted
+        "cell #1 1 #5 -3\n"                // the column element's number
+        "cell #1 0 \"V\" 1\n"              // begins both heads
+        "cell #1 0 \"Q\" 1\n"              // heads no column
+        "cell #1 0 #6 1\n"                 // a text, no column of the table
+        "cell #1 0 \"\" 1\n"               // no head at all
+        "cell #1 0 Q 1\n"                  // neither number nor head
+        "cell #1 0 5 1\n"                  // beyond the last column, as before
+        "dump\n"
+        "press 9\n");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(vz, 0), 7.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(vz, 1), -3.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(vy, 0), 4.0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel_(hidden, 0), 0.0);
+    const std::string t = Transcript();
+    for (const std::string abgelehnt :
+         {"column head \"V\" is not unique: #4 \"V yEd [kN]\", #5 \"V zEd [kN]\"): cell #1 0 \"V\" 1",
+          "no column of table #1 headed \"Q\" (its heads: #4 \"V yEd [kN]\", #5 \"V zEd [kN]\")): cell #1 0 \"Q\" 1",
+          "element #6 is no column of table #1): cell #1 0 #6 1",
+          "column expected as a number, #N or \"head\"): cell #1 0 \"\" 1",
+          "column expected as a number, #N or \"head\"): cell #1 0 Q 1",
+          "no column 5): cell #1 0 5 1"})
+        EXPECT_NE(t.find("! refused (" + abgelehnt), std::string::npos) << abgelehnt << "\n" << t;
+    EXPECT_NE(t.find("#3 column code=0 hidden table=#1 cells=\"   0.00\",\"   0.00\"\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("#4 column code=0 active table=#1 cells=\"   4.00\",\"   0.00\" label=\"V yEd [kN]\"\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("#5 column code=0 active table=#1 cells=\"   7.00\",\"  -3.00\" label=\"V zEd [kN]\"\n"),
               std::string::npos)
         << t;
 }

@@ -434,3 +434,23 @@ TEST_F(DrevoZweiachsig, StressCheckTypedAtATerminalIsCarriedOut)
     EXPECT_EQ(oli.find("nicht geführt"), std::string::npos);
     EXPECT_NE(oli.find("einschl. Spannungsbewehrung:"), std::string::npos) << oli;
 }
+
+// The load sheet at a terminal: its columns are typed by their heads as the
+// grid shows them or by the column's number from the dump, and `?` says so;
+// the shear column "V zEd" is the twelfth added (four hidden restraint
+// columns before it), the eighth shown.
+TEST_F(DrevoZweiachsig, LoadColumnsAreTypedByTheirHeadsAtATerminal)
+{
+    const std::string eingabe = std::string(Nach_EN) + "press 4\n?\n"
+                                "cell #20 0 \"N Ed\" 150\ncell #20 0 \"V zEd\" 200\ncell #20 0 #33 7\n"
+                                "dump\npress 1\n" + Verwerfen;
+    Lauf r = Getippt({"B1", "21", "7", "12"}, eingabe, 0);
+    EXPECT_TRUE(Hat(r.out, "COL of a table its place from 0, hidden columns counted, or #N or \"head\" of a column"))
+        << r.out;
+    for (const char* spalte : {"#23 column code=0 active table=#20 cells=\" 150.00\" label=\"N Ed [kN]\"",
+                               "#31 column code=0 active table=#20 cells=\"   0.00\" label=\"V yEd [kN]\"",
+                               "#32 column code=0 active table=#20 cells=\" 200.00\" label=\"V zEd [kN]\"",
+                               "#33 column code=0 active table=#20 cells=\"   7.00\" label=\"T Ed [kNm]\"",
+                               "#27 column code=0 hidden table=#20 cells=\"   0.00\"\n"})
+        EXPECT_TRUE(Hat(r.transcript, spalte)) << spalte << "\n" << r.transcript;
+}

@@ -1192,6 +1192,31 @@ std::string Render_Sheet(const Sheet& s, bool) {
                           (e->kind == Kind::Stringlist ? 1 : 0);
             field_cells.push_back({field_row(*e), col(e->x), col(e->x) + n, e});
         }
+    // A field that is hidden takes its unit along: a text that begins just
+    // after its value on its line and in the cells of no field shown (the
+    // "cm" of the stirrup spacing while the stirrups are given as an area),
+    // a word, not a sign.
+    std::vector<Field_Cells> hidden_cells;
+    for (int h : s.elements)
+        if (const Element* e = Find(h); e && e->activity == 0 &&
+                                        (e->kind == Kind::Float || e->kind == Kind::Integer)) {
+            const int n = std::max(e->width, static_cast<int>(Field_Value_Text(*e).size()));
+            hidden_cells.push_back({row(e->y), col(e->x) + n, col(e->x) + n + 2, e});
+        }
+    auto unit_of_hidden_field = [&](const Schrift& t) {
+        if ((t.font & 0xFFFF) == 0x1002 && t.text.size() <= 3) return false;  // an index
+        const auto in = [&](const std::vector<Field_Cells>& cells) {
+            return std::any_of(cells.begin(), cells.end(), [&](const Field_Cells& f) {
+                return std::abs(t.y - 12 - f.e->y) <= 9 && t.col >= f.first && t.col <= f.after + 1;
+            });
+        };
+        // ... but not the label of a field shown just after it ("As3 = As4 =").
+        const auto labels = std::any_of(field_cells.begin(), field_cells.end(), [&](const Field_Cells& f) {
+            return std::abs(t.y - 12 - f.e->y) <= 9 && f.first >= t.col &&
+                   f.first <= t.col + static_cast<int>(t.text.size()) + 2;
+        });
+        return Holds_Word(t.text) && in(hidden_cells) && !in(field_cells) && !labels;
+    };
     auto unit_of_field = [&](const Schrift& t) {
         return std::any_of(field_cells.begin(), field_cells.end(), [&](const Field_Cells& f) {
             return f.row == row(t.y - 12) && t.col >= f.first && t.col <= f.after;
@@ -1233,7 +1258,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
             g.Put(t.col, text_row(t), t.text, false, t.y, Text_Gap(t.text, t.font));
     };
     for (const Schrift& t : texte) {
-        if (!t.painted || t.joined) continue;
+        if (!t.painted || t.joined || unit_of_hidden_field(t)) continue;
         if (unit_of_field(t))
             units.push_back(&t);
         else
@@ -1267,6 +1292,7 @@ std::string Render_Sheet(const Sheet& s, bool) {
         };
         switch (e->kind) {
         case Kind::DrawText: {
+            if (unit_of_hidden_field(*text)) break;
             // The unit of a field added after it waits for its field.
             if (const Element* f = Unit_Before_Field(*text)) {
                 pending[f].push_back(text);

@@ -1434,6 +1434,18 @@ const GridCase kGridCases[] = {
          Add_Float_to_PS_(230, 58, 5, "%5.2f", 1, 0, &grid_value);
      },
      "|                             [ 0.00]\n", "[Mehr] [ 0.00]"},
+    // The unit of a hidden field is hidden with it; the unit of the field
+    // shown beside it stays (the stirrups of the beam options given as an
+    // area: no "cm" of the spacing after "cm²/m").
+    {"unit of a hidden field",
+     [] {
+         Add_Float_to_PS_(44, 50, 5, "%5.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(94, 62, "cm\375/m", 0x1000, 2);
+         Add_Float_to_PS_(84, 50, 4, "%4.1f", 0, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(124, 62, "cm", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(200, 62, "Abstand", 0x1000, 2);
+     },
+     "|      [ 0.00]cm\375/m        Abstand\n", " cm "},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.

@@ -95,6 +95,11 @@ struct Grid {
     };
     std::vector<std::vector<Anchor>> anchor;
     int element_top = kNoLine;  // the top of the element being put (its texts give their own)
+    // The text being put holds several words and no bracketed unit: a
+    // caption of its own, no unit, that keeps a blank after a field's
+    // bracket ("(1.00) übernehemen aus"; a symbol with its unit, "[ 25.00]γ
+    // [kN/m³]", follows the bracket).
+    bool several_words = false;
     Grid(int, int r) : rows(std::max(1, r)), cells(rows), baseline(rows), small(rows), anchor(rows) {}
     static bool Blank_At(const std::string& line, int c) {
         return c < 0 || c >= static_cast<int>(line.size()) || line[c] == ' ';
@@ -123,7 +128,7 @@ struct Grid {
     // text of the small font anything but an element other than a field.
     bool Start_Ok(int row, int at, bool separate, Gap gap) const {
         if (separate) return Free(row, at - 1);
-        if (gap == Gap::Word) return Free(row, at - 1) || Field_End_At(row, at - 1);
+        if (gap == Gap::Word) return Free(row, at - 1) || (!several_words && Field_End_At(row, at - 1));
         if (gap == Gap::Small) return !Element_At(row, at - 1) || Field_End_At(row, at - 1);
         return true;
     }
@@ -223,6 +228,9 @@ struct Grid {
         // A button or switch keeps a blank after its caption as well: the
         // text that stands there is no part of it.
         const size_t room = text.size() + (separate && !field ? 1 : 0);
+        const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+        several_words = !separate && first != std::string::npos && text.find(' ', first) < last &&
+                        text.find('[') == std::string::npos;
         int at = Near(row, col, room, separate, gap, field);
         bool ruled = false;
         if (at < 0) Stack(row, at, col, text.size(), room, separate, gap, field, line);

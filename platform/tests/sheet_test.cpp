@@ -1446,6 +1446,15 @@ const GridCase kGridCases[] = {
          Draw_Funny_Text_to_PS_(200, 62, "Abstand", 0x1000, 2);
      },
      "|      [ 0.00]cm\375/m        Abstand\n", " cm "},
+    // A text of several words just after a field is a caption of its own,
+    // no unit: it keeps a blank after the bracket (the take-over factor of
+    // the load sets).
+    {"words after a field",
+     [] {
+         Add_Float_to_PS_(110, 50, 4, "%4.2f", 1, 0, &grid_value);
+         Draw_Funny_Text_to_PS_(160, 62, "\201bernehemen aus", 0x1000, 2);
+     },
+     "[0.00] \201bernehemen aus\n", "]\201bernehemen"},
     // Lines 13 pixels apart (a description beside a tree) keep their order
     // one a row, though two of them fall on a row another one was moved to:
     // each goes on to the next row below.

@@ -1452,7 +1452,7 @@ const GridCase kGridCases[] = {
     {"words after a field",
      [] {
          Add_Float_to_PS_(110, 50, 4, "%4.2f", 1, 0, &grid_value);
-         Draw_Funny_Text_to_PS_(160, 62, "\201bernehemen aus", 0x1000, 2);
+         Draw_Funny_Text_to_PS_(152, 62, "\201bernehemen aus", 0x1000, 2);
      },
      "[0.00] \201bernehemen aus\n", "]\201bernehemen"},
     // Lines 13 pixels apart (a description beside a tree) keep their order

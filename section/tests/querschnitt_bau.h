@@ -102,4 +102,24 @@ inline Querschnitt* stahlbeton_rechteck(double b, double h, const char* beton, c
                 Find_Spannungsdehnungslinie_Bibliothek(stahl));
 }
 
+// A model with a group of every kind: the outline, three bars, a circle
+// inside it (the hole's place), a circle away from it and a line member.
+inline Querschnitt* alle_gruppenarten(const Spannungsdehnungslinie* beton, const Spannungsdehnungslinie* stahl = nullptr) {
+  Querschnitt* q = modell({{-0.3, 0.5, 0.6, -0.2}, {-0.4, -0.3, 0.5, 0.45}}, beton, {0.1, -0.15, 0.3},
+                          {-0.2, 0.3, 0.25}, {3e-4, 2e-4, 5e-4}, stahl);
+  Spannungsdehnungslinie* linie_beton = Get_Spannungsdehnungslinie(q, 0);
+  kreis(q, linie_beton, 0.1, 0.05, -0.12);
+  kreis(q, linie_beton, 0.9, -0.7, 0.2);
+  Querschnittsknoten* a = Create_Querschnittsknoten(0, -0.2, -0.35);
+  Querschnittsknoten* b = Create_Querschnittsknoten(0, 0.45, 0.2);
+  Add_Querschnittsknoten(q, a);
+  Add_Querschnittsknoten(q, b);
+  Querschnittskante* k = Create_Querschnittskante(0, a, b, 0.0);
+  Add_Querschnittskante(q, k);
+  Querschnittsgruppe* linie = Create_Liniengruppe(0, Get_Spannungsdehnungslinie(q, 1));
+  Add_Querschnittsgruppe(q, linie);
+  Add_Liniengruppe_Linie(linie, k, 0.004);
+  return q;
+}
+
 }  // namespace bau

@@ -129,23 +129,7 @@ namespace {
 
 // Every kind of group: an outline with a circular hole, a circle of its own
 // away from the reference point, bars and a line member.
-Modell alle_gruppenarten() {
-  Modell q(bau::modell({{-0.3, 0.5, 0.6, -0.2}, {-0.4, -0.3, 0.5, 0.45}}, B25(), {0.1, -0.15, 0.3},
-                       {-0.2, 0.3, 0.25}, {3e-4, 2e-4, 5e-4}));
-  Spannungsdehnungslinie* beton = Get_Spannungsdehnungslinie(q.get(), 0);
-  bau::kreis(q.get(), beton, 0.1, 0.05, -0.12);
-  bau::kreis(q.get(), beton, 0.9, -0.7, 0.2);
-  Querschnittsknoten* a = Create_Querschnittsknoten(0, -0.2, -0.35);
-  Querschnittsknoten* b = Create_Querschnittsknoten(0, 0.45, 0.2);
-  Add_Querschnittsknoten(q.get(), a);
-  Add_Querschnittsknoten(q.get(), b);
-  Querschnittskante* k = Create_Querschnittskante(0, a, b, 0.0);
-  Add_Querschnittskante(q.get(), k);
-  Querschnittsgruppe* linie = Create_Liniengruppe(0, Get_Spannungsdehnungslinie(q.get(), 1));
-  Add_Querschnittsgruppe(q.get(), linie);
-  Add_Liniengruppe_Linie(linie, k, 0.004);
-  return q;
-}
+Modell alle_gruppenarten() { return Modell(bau::alle_gruppenarten(B25())); }
 
 }  // namespace
 

@@ -335,21 +335,8 @@ namespace {
 // A model with a group of every kind: outline, bars (one a design bar),
 // a hole circle, a circle and a line group.
 Modell alle_gruppenarten() {
-  Modell q(bau::modell({{-0.3, 0.5, 0.6, -0.2}, {-0.4, -0.3, 0.5, 0.45}},
-                       Find_Spannungsdehnungslinie_Bibliothek("C30/37"), {0.1, -0.15, 0.3}, {-0.2, 0.3, 0.25},
-                       {3e-4, 2e-4, 5e-4}, Find_Spannungsdehnungslinie_Bibliothek("BSt 500 SA")));
-  Spannungsdehnungslinie* beton = Get_Spannungsdehnungslinie(q.get(), 0);
-  bau::kreis(q.get(), beton, 0.1, 0.05, -0.12);
-  bau::kreis(q.get(), beton, 0.9, -0.7, 0.2);
-  Querschnittsknoten* a = Create_Querschnittsknoten(0, -0.2, -0.35);
-  Querschnittsknoten* b = Create_Querschnittsknoten(0, 0.45, 0.2);
-  Add_Querschnittsknoten(q.get(), a);
-  Add_Querschnittsknoten(q.get(), b);
-  Querschnittskante* k = Create_Querschnittskante(0, a, b, 0.0);
-  Add_Querschnittskante(q.get(), k);
-  Querschnittsgruppe* linie = Create_Liniengruppe(0, Get_Spannungsdehnungslinie(q.get(), 1));
-  Add_Querschnittsgruppe(q.get(), linie);
-  Add_Liniengruppe_Linie(linie, k, 0.004);
+  Modell q(bau::alle_gruppenarten(Find_Spannungsdehnungslinie_Bibliothek("C30/37"),
+                                  Find_Spannungsdehnungslinie_Bibliothek("BSt 500 SA")));
   for (int i = 0; i < Count_Querschnittsgruppen(q.get()); ++i)
     if (Get_Querschnittsgruppe(q.get(), i)->art == GRUPPE_PUNKTE) {
       Get_Querschnittsgruppe(q.get(), i)->bemessung = 1;

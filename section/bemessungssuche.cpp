@@ -6,6 +6,8 @@
 
 #include "section/dehnungsgrenzen.h"
 #include "section/hybrid_solver.h"
+#include "section/kompaktmodell.h"
+#include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 
 double Calc_Sicherheitsbeiwert_DIN1045(double gamma, double es) {
@@ -47,6 +49,12 @@ double Exp_Bemessungsfaktor(const Suchkontext* k, double g) {
 
 namespace {
 
+// Newton steps of the direct solve before the hybrid method takes over.
+const int NEWTON_SCHRITTE = 12;
+// Residual of a point outside the factor range: larger than any inside,
+// its square sum still finite.
+const double AUSSERHALB = 1e150;
+
 Schnittgroessen gewichtete_kraefte(Suchkontext* k, const Dehnungsebene& e, double f) {
   Schnittgroessen R{0, 0, 0};
   Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, f, &R);
@@ -72,32 +80,28 @@ double ausnutzung_x(Suchkontext* k, const double* x) {
 
 }  // namespace
 
-void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
-  Suchkontext* k = static_cast<Suchkontext*>(kontext);
-  if (*anfrage != 1 && *anfrage != 2) return;
-  Dehnungsebene e = Variablen_zu_Ebene(x);
-  double f = Exp_Bemessungsfaktor(k, x[3]);
+namespace {
+
+// The required safety factor at the plane e: the context's, or the one of
+// DIN 1045 (7.88) for the plane's steel strain.
+double erforderlich(Suchkontext* k, const Dehnungsebene& e) {
   double gamma = k->sicherheit_erforderlich;
   if (gamma <= 0) {
     Randdehnungen R;
     double es = Calc_Randdehnungen(k->modell, &e, &R) ? R.stahl_max : 0.0;
     gamma = Calc_Sicherheitsbeiwert_DIN1045(gamma, es);
   }
-  Suchkontext::Letzte_Auswertung& l = k->letzte;
-  if (*anfrage == 1) {
-    l.kraefte = gewichtete_kraefte(k, e, f);
-    std::memcpy(l.x, x, 4 * sizeof(double));
-    l.gueltig = true;
-    residuen(k, l.kraefte, gamma, fvec);
-    fvec[3] = 1.0 - ausnutzung_x(k, x);
-    double s = 0;
-    for (int i = 0; i < 4; ++i) s += fvec[i] * fvec[i];
-    if (s <= k->toleranz2) *anfrage = -1;
-    return;
-  }
-  for (int i = 0; i < 16; ++i) fjac[i % 4 + (i / 4) * ld] = 0.0;
-  Schnittgroessenintegral K;
-  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, f, &K)) return;
+  return gamma;
+}
+
+bool erfuellt(const Suchkontext* k, const double* fvec) {
+  double s = 0;
+  for (int i = 0; i < 4; ++i) s += fvec[i] * fvec[i];
+  return s <= k->toleranz2;
+}
+
+// Columns 1 to 3 of rows 1 to 3: the weighted stiffness K at the plane.
+void steifigkeitsspalten(const Suchkontext* k, const Schnittgroessenintegral& K, double* fjac, int ld) {
   for (int j = 0; j < 3; ++j) {
     Schnittgroessen s{K.w[SG_N_E + 3 * j], K.w[SG_MY_E + 3 * j], K.w[SG_MZ_E + 3 * j]};
     Transform_Schnittgroessen_Gewichtet(k, &s);
@@ -106,13 +110,21 @@ void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, doubl
     fjac[1 + j * ld] = v * s.My;
     fjac[2 + j * ld] = v * s.Mz;
   }
-  // By x4 = ln f: f dR/df, from a forward difference over f.  The forces
-  // at f are mostly those of the residuals just evaluated at this x.
-  double ra[3], rb[3];
-  if (l.gueltig && std::memcmp(l.x, x, 4 * sizeof(double)) == 0) residuen(k, l.kraefte, gamma, ra);
-  else gewichtete_residuen(k, e, f, gamma, ra);
+}
+
+// Rows 1 to 3 with column 4 from the residuals ra at f: the forward
+// difference over f.
+void bemessungsjacobi(Suchkontext* k, const Dehnungsebene& e, double f, double gamma, const Schnittgroessenintegral& K,
+                      const double ra[3], double* fjac, int ld) {
+  steifigkeitsspalten(k, K, fjac, ld);
+  double rb[3];
   gewichtete_residuen(k, e, 1.1 * f, gamma, rb);
   for (int i = 0; i < 3; ++i) fjac[i + 3 * ld] = (rb[i] - ra[i]) / 0.1;
+  fjac[3 + 3 * ld] = 0.0;
+}
+
+// Row 4 of columns 1 to 3: central differences of the utilisation.
+void ausnutzungszeile(Suchkontext* k, const double* x, const Dehnungsebene& e, double* fjac, int ld) {
   const double d = 0.001;
   // By the plane strain (x1 = -eps0): both planes keep the angle and the
   // curvature of e, so they share the groups' extents.
@@ -126,11 +138,113 @@ void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, doubl
   }
 }
 
+// Newton's requests: residuals and Jacobian (4), residuals alone (5) or the
+// Jacobian alone (6); 0 when the plane cannot be integrated.  The forces
+// at f come with the stiffness, and the utilisation row is its slope where
+// the governing ratio is linear.
+void newton_bemessung(Suchkontext* k, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
+  const int r = *anfrage;
+  // A point outside the factor range, where the factor stops and the
+  // residuals no longer follow x4, is worse than any inside: Newton halves
+  // its step back into the range, without an integration for it.
+  if (!(x[3] >= k->ln_lo && x[3] <= std::max(k->ln_lo, k->ln_hi)) && r != NEWTON_JACOBI) {
+    for (int i = 0; i < 4; ++i) fvec[i] = AUSSERHALB;
+    return;
+  }
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  double f = Exp_Bemessungsfaktor(k, x[3]);
+  double gamma = erforderlich(k, e);
+  Schnittgroessen R{0, 0, 0};
+  Schnittgroessenintegral K;
+  if (r == NEWTON_RESIDUEN) {
+    if (!Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, f, &R)) {
+      *anfrage = 0;
+      return;
+    }
+  } else {
+    if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, f, &K)) {
+      *anfrage = 0;
+      return;
+    }
+    R = Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]};
+  }
+  merke_newton(k, x, 4, R);
+  Transform_Schnittgroessen_Gewichtet(k, &R);
+  double res[4], gradient[3];
+  bool linear = false;
+  Dehnungsausnutzung U;
+  double u = 1.0;
+  if (r == NEWTON_RESIDUEN) {
+    if (Calc_Dehnungsausnutzung(k->modell, &e, &U)) u = U.U1;
+  } else if (Calc_Dehnungsausnutzung_Gradient(k->modell, &e, &U, gradient, &linear)) {
+    u = U.U1;
+  }
+  residuen(k, R, gamma, res);
+  res[3] = 1.0 - u;
+  if (r != NEWTON_JACOBI) {
+    for (int i = 0; i < 4; ++i) fvec[i] = res[i];
+    if (erfuellt(k, res)) {
+      *anfrage = -1;
+      return;
+    }
+  }
+  if (r == NEWTON_RESIDUEN) return;
+  // By x4 = ln f: f dR/df, the forces of the flagged groups at f.
+  Schnittgroessen B;
+  if (Calc_Bemessungsgruppen_Schnittgroessen(k->modell, &e, f, &B)) {
+    steifigkeitsspalten(k, K, fjac, ld);
+    Transform_Schnittgroessen_Gewichtet(k, &B);
+    fjac[0 + 3 * ld] = B.N, fjac[1 + 3 * ld] = B.My, fjac[2 + 3 * ld] = B.Mz, fjac[3 + 3 * ld] = 0.0;
+  } else {
+    bemessungsjacobi(k, e, f, gamma, K, res, fjac, ld);
+  }
+  if (linear) {
+    for (int j = 0; j < 3; ++j) fjac[3 + j * ld] = -gradient[j];
+  } else {
+    ausnutzungszeile(k, x, e, fjac, ld);
+  }
+}
+
+}  // namespace
+
+void Residuum_Bemessung(void* kontext, int, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
+  Suchkontext* k = static_cast<Suchkontext*>(kontext);
+  if (*anfrage == NEWTON_ANFRAGE || *anfrage == NEWTON_RESIDUEN || *anfrage == NEWTON_JACOBI) {
+    newton_bemessung(k, x, fvec, fjac, ld, anfrage);
+    return;
+  }
+  if (*anfrage != 1 && *anfrage != 2) return;
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  double f = Exp_Bemessungsfaktor(k, x[3]);
+  double gamma = erforderlich(k, e);
+  Suchkontext::Letzte_Auswertung& l = k->letzte;
+  if (*anfrage == 1) {
+    l.kraefte = gewichtete_kraefte(k, e, f);
+    std::memcpy(l.x, x, 4 * sizeof(double));
+    l.gueltig = true;
+    residuen(k, l.kraefte, gamma, fvec);
+    fvec[3] = 1.0 - ausnutzung_x(k, x);
+    if (erfuellt(k, fvec)) *anfrage = -1;
+    return;
+  }
+  for (int i = 0; i < 16; ++i) fjac[i % 4 + (i / 4) * ld] = 0.0;
+  Schnittgroessenintegral K;
+  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, f, &K)) return;
+  // By x4 = ln f: f dR/df, from a forward difference over f.  The forces
+  // at f are mostly those of the residuals just evaluated at this x.
+  double ra[3];
+  if (l.gueltig && std::memcmp(l.x, x, 4 * sizeof(double)) == 0) residuen(k, l.kraefte, gamma, ra);
+  else gewichtete_residuen(k, e, f, gamma, ra);
+  bemessungsjacobi(k, e, f, gamma, K, ra, fjac, ld);
+  ausnutzungszeile(k, x, e, fjac, ld);
+}
+
 int Calc_Bemessung_Polygon_Direkt(Querschnitt* q, const Schnittgroessen* F, const Bemessungsvorgaben* V,
                                   const Loeseroptionen* optionen, Bemessungsergebnis_Polygon* R, int flags) {
   if (!R) return 0;
   R->zustand.status = 1;
   if (!q || !F || !V) return 0;
+  const Kompaktmodell_Suche kompakt(q);
   double lo = std::max(V->faktor_min, 0.0), hi = std::max(V->faktor_max, lo);
   if (!(flags & 0x100)) R->faktor = lo;
   Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
@@ -149,9 +263,26 @@ int Calc_Bemessung_Polygon_Direkt(Querschnitt* q, const Schnittgroessen* F, cons
   double x[4], fvec[4] = {0, 0, 0, 0}, fjac[16], wa[34];
   Ebene_zu_Variablen(R->zustand.ebene, x);
   x[3] = Log_Bemessungsfaktor(&k, R->faktor);
-  int schritte = 0;
-  int info = Loese_Hybrid(Residuum_Bemessung, &k, 4, x, fvec, fjac, 4, 0.001 * o.toleranz, o.iterationen, wa, 34,
-                          &schritte);
+  double start[4] = {x[0], x[1], x[2], x[3]};
+  int schritte = 0, newton = 0, info = -1;
+  const int grenze = o.iterationen > 0 ? o.iterationen : 200;
+  Newton_Ausgang a = Newton_Ausgang::Eingabe;
+  if (Sicherheitssuche_Newton_zuerst(&o)) {
+    Skaliere_auf_Ausnutzung(q, 1.0, x);
+    a = Loese_Newton_Getrennt(Residuum_Bemessung, &k, 4, x, fvec, fjac, 4, std::min(NEWTON_SCHRITTE, grenze - 1),
+                              k.toleranz2, &newton);
+  }
+  if (a == Newton_Ausgang::Konvergiert) {
+    schritte = newton;
+  } else {
+    // The hybrid method from the start, as if Newton had not been tried.
+    k.letzte.gueltig = false;
+    k.newton.gueltig = false;
+    for (int i = 0; i < 4; ++i) x[i] = start[i];
+    info = Loese_Hybrid(Residuum_Bemessung, &k, 4, x, fvec, fjac, 4, 0.001 * o.toleranz, o.iterationen, wa, 34,
+                        &schritte);
+    schritte += newton;
+  }
   Ergebnis_Sicherheitsnachweis& S = R->zustand;
   S.status = info + 1;
   S.residuum = info == 0 ? 0.0 : std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] + fvec[3] * fvec[3]);
@@ -162,7 +293,7 @@ int Calc_Bemessung_Polygon_Direkt(Querschnitt* q, const Schnittgroessen* F, cons
   S.ebene = e;
   S.iterationen = schritte;
   Schnittgroessen res{0, 0, 0};
-  Calc_ZRV_Querschnitt_Schnittgroessen(q, &e, R->faktor, &res);
+  if (!newton_kraefte(&k, x, 4, &res)) Calc_ZRV_Querschnitt_Schnittgroessen(q, &e, R->faktor, &res);
   S.N = res.N, S.My = res.My, S.Mz = res.Mz;
   S.sicherheit = Lastfaktor(res, *F);
   S.ausnutzung = 1.0;
@@ -193,6 +324,7 @@ int Calc_Bemessung_Polygon(Querschnitt* q, const Schnittgroessen* F, const Bemes
   if (!R) return 0;
   R->zustand.status = 1;
   if (!q || !F || !V) return 0;
+  const Kompaktmodell_Suche kompakt(q);
   int summe = 0, fl = 0;
   double lo = std::max(V->faktor_min, 0.0), hi = std::max(V->faktor_max, lo);
   double f = hi;

@@ -31,6 +31,12 @@ struct Bemessungsergebnis_Polygon {
 int Calc_Bemessung_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, const Bemessungsvorgaben* vorgaben,
                            const Loeseroptionen* optionen, Bemessungsergebnis_Polygon* ergebnis, int flags);
 // flags 0x100: start from the factor in the result; bit 0: start from its plane.
+// Where Sicherheitssuche_Newton_zuerst holds, Newton's method first, from
+// that start scaled onto the failure surface, with the utilisation row from
+// the slope of the governing strain ratio and the factor column from the
+// forces of the flagged groups; where it does not converge within the
+// factor range, the hybrid method from the start, as if Newton had not been
+// tried (the evaluations spent are added to the count).
 int Calc_Bemessung_Polygon_Direkt(Querschnitt* q, const Schnittgroessen* kraefte, const Bemessungsvorgaben* vorgaben,
                                   const Loeseroptionen* optionen, Bemessungsergebnis_Polygon* ergebnis, int flags);
 void Residuum_Bemessung(void* kontext, int n, const double* x, double* fvec, double* fjac, int ldfjac, int* anfrage);

@@ -1,12 +1,15 @@
 #include "section/dehnungsgrenzen.h"
 
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 #include <vector>
 
 #include "section/linienabschnitte.h"
 #include "section/gedrehte_koordinaten.h"
+#include "section/kompaktmodell.h"
 #include "section/querschnittszustand.h"
 
 namespace {
@@ -14,18 +17,12 @@ namespace {
 const double F = OFFENE_GRENZE;
 const double PI = 4.0 * std::atan(1.0);
 
-// Extent of a group along y'; false when it has none.  The running bounds
-// are kept in locals (the nodes cannot alias them).
-bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double* lo_aus, double* hi_aus) {
-  bool hat = false;
-  double lo = 0.0, hi = 0.0;
-  auto nimm = [&](const Querschnittsknoten* k) {
-    if (!k) return;
-    const double u = y.y(k);
-    if (!hat || u < lo) lo = u;
-    if (!hat || u > hi) hi = u;
-    hat = true;
-  };
+// Calls nimm for every node of a group's extent but a circle's: the bars,
+// the ends of the area edges and of the line members, null nodes too.  An
+// outline's edges follow one another: a start that is the end just taken
+// is left out.
+template <class Nimm>
+[[gnu::always_inline]] inline void bereichsknoten(const Querschnittsgruppe* g, Nimm&& nimm) {
   switch (g->art) {
     case GRUPPE_PUNKTE:
       for (int i = 0; i < g->glieder.count; ++i) {
@@ -34,8 +31,6 @@ bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double*
       }
       break;
     case GRUPPE_FLAECHE: {
-      // An outline's edges follow one another: a start that is the end
-      // just taken adds nothing.
       const Querschnittsknoten* letztes = nullptr;
       for (int i = 0; i < g->glieder.count; ++i) {
         const Querschnittskante* k = static_cast<const Querschnittskante*>(g->glieder.items[i]);
@@ -47,14 +42,6 @@ bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double*
       }
       break;
     }
-    case GRUPPE_KREIS:
-      if (g->mittelpunkt && g->radius > 0) {
-        const double m = y.y(g->mittelpunkt);
-        *lo_aus = m - g->radius;
-        *hi_aus = m + g->radius;
-        return true;
-      }
-      return false;
     case GRUPPE_LINIEN:
       for (int i = 0; i < g->glieder.count; ++i) {
         const Gruppenglied* m = static_cast<const Gruppenglied*>(g->glieder.items[i]);
@@ -67,8 +54,79 @@ bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double*
     default:
       break;
   }
+}
+
+// The same over the members of a group of the flattened model: nimm(dy, dz)
+// for every node, its coordinates relative to the reference point.
+template <class Nimm>
+[[gnu::always_inline]] inline void bereichsknoten(const Querschnittsgruppe* g, const Kompaktelement* el,
+                                                  const Kompaktelement* ende, Nimm&& nimm) {
+  const bool zwei = g->art == GRUPPE_FLAECHE || g->art == GRUPPE_LINIEN;
+  if (!zwei && g->art != GRUPPE_PUNKTE) return;
+  for (; el != ende; ++el) {
+    nimm(el->y1, el->z1);
+    if (zwei) nimm(el->y2, el->z2);
+  }
+}
+
+// Extent of a group along y'; false when it has none.  The running bounds
+// are kept in locals (the nodes cannot alias them).
+bool bereich(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, double* lo_aus, double* hi_aus) {
+  if (g->art == GRUPPE_KREIS) {
+    if (!g->mittelpunkt || !(g->radius > 0)) return false;
+    const double m = y.y(g->mittelpunkt);
+    *lo_aus = m - g->radius;
+    *hi_aus = m + g->radius;
+    return true;
+  }
+  bool hat = false;
+  double lo = 0.0, hi = 0.0;
+  bereichsknoten(g, [&](const Querschnittsknoten* k) {
+    if (!k) return;
+    const double u = y.y(k);
+    if (!hat || u < lo) lo = u;
+    if (!hat || u > hi) hi = u;
+    hat = true;
+  });
   if (hat) *lo_aus = lo, *hi_aus = hi;
   return hat;
+}
+
+// The extent of group i of the flattened model m, the numbers bereich()
+// gives on the model.
+bool bereich_kompakt(const Gedrehte_Koordinaten& y, const Kompaktmodell& m, int i, double* lo_aus,
+                     double* hi_aus) {
+  const Kompaktgruppe& kg = m.gruppen[i];
+  const Querschnittsgruppe* g = kg.gruppe;
+  const Kompaktelement* el = m.elemente.data() + kg.anfang;
+  const Kompaktelement* ende = el + kg.anzahl;
+  if (el == ende) return false;
+  const double c = y.c, s = y.s;
+  if (g->art == GRUPPE_KREIS) {
+    if (!(g->radius > 0)) return false;
+    const double u = c * el->y1 + s * el->z1;
+    *lo_aus = u - g->radius;
+    *hi_aus = u + g->radius;
+    return true;
+  }
+  bool hat = false;
+  double lo = 0.0, hi = 0.0;
+  bereichsknoten(g, el, ende, [&](double dy, double dz) {
+    const double u = c * dy + s * dz;
+    if (!hat || u < lo) lo = u;
+    if (!hat || u > hi) hi = u;
+    hat = true;
+  });
+  if (hat) *lo_aus = lo, *hi_aus = hi;
+  return hat;
+}
+
+// The extent of group i of q, from the flattened model m where it holds the
+// group's nodes.
+bool bereich(const Gedrehte_Koordinaten& y, const Kompaktmodell* m, int i, const Querschnittsgruppe* g,
+             double* lo, double* hi) {
+  if (m && m->gruppen[i].bereich_vollstaendig) return bereich_kompakt(y, *m, i, lo, hi);
+  return bereich(y, g, lo, hi);
 }
 
 int klasse(const Querschnittsgruppe* g) {
@@ -78,10 +136,10 @@ int klasse(const Querschnittsgruppe* g) {
 }
 
 // Strains at the ends of a group's extent, ordered; false without extent.
-bool enddehnungen(const Gedrehte_Koordinaten& y, const Querschnittsgruppe* g, const Dehnungsebene* e, double* elo, double* ehi,
-                  double* ulo, double* uhi) {
+bool enddehnungen(const Gedrehte_Koordinaten& y, const Kompaktmodell* m, int i, const Querschnittsgruppe* g,
+                  const Dehnungsebene* e, double* elo, double* ehi, double* ulo, double* uhi) {
   double lo, hi;
-  if (!bereich(y, g, &lo, &hi)) return false;
+  if (!bereich(y, m, i, g, &lo, &hi)) return false;
   *ulo = lo;
   *uhi = hi;
   *elo = e->eps0 + e->kappa * lo;
@@ -102,13 +160,14 @@ void aktualisiere(Querschnitt* q) {
 // Extreme strains of the groups at a plane.
 void randdehnungen(const Querschnitt* q, const Dehnungsebene* ebene, Randdehnungen* r) {
   const Gedrehte_Koordinaten y(q, ebene->alpha);
+  const Kompaktmodell* m = Kompaktmodell_Fuer(q);
   *r = Randdehnungen{ebene->alpha, F, -F, F, -F, 0, 0, 0, 0};
   bool beton = false, stahl = false;
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
     int k = klasse(g);
     double elo, ehi, ulo, uhi;
-    if (!k || !enddehnungen(y, g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
+    if (!k || !enddehnungen(y, m, i, g, ebene, &elo, &ehi, &ulo, &uhi)) continue;
     double* mn = k == LINIE_BETON ? &r->beton_min : &r->stahl_min;
     double* mx = k == LINIE_BETON ? &r->beton_max : &r->stahl_max;
     double* umn = k == LINIE_BETON ? &r->u_beton_min : &r->u_stahl_min;
@@ -159,11 +218,12 @@ struct Gruppenbereich {
 // into b (room for every group); returns their number.
 int gruppenbereiche(const Querschnitt* q, double alpha, Gruppenbereich* b) {
   const Gedrehte_Koordinaten y(q, alpha);
+  const Kompaktmodell* m = Kompaktmodell_Fuer(q);
   int n = 0;
   for (int i = 0; i < q->gruppen.count; ++i) {
     const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
     int k = klasse(g);
-    if (k && bereich(y, g, &b[n].lo, &b[n].hi)) b[n++].klasse = k;
+    if (k && bereich(y, m, i, g, &b[n].lo, &b[n].hi)) b[n++].klasse = k;
   }
   return n;
 }
@@ -285,12 +345,170 @@ int Calc_Dehnungsausnutzung_Reihe(Querschnitt* q, const Dehnungsebene* ebene, co
   return 1;
 }
 
+namespace {
+
+// An end of a group's extent along y': its coordinate and the derivatives
+// of kappa y' by the variables x2 = kappa cos a, x3 = kappa sin a.
+struct Bereichsende {
+  double u, dy, dz;
+};
+
+// A classed group's extent with its ends; `ableitbar` is false for a
+// circle at a plane without curvature (its ends have no derivatives).
+struct Gruppenenden {
+  int klasse;
+  Bereichsende lo, hi;
+  bool ableitbar;
+};
+
+// Takes the node at (dy, dz) from the reference point into the ends b of
+// an extent at the coordinate u.
+inline void nimm_ende(Gruppenenden* b, bool* hat, double u, double dy, double dz, double c0, double s0) {
+  if (*hat && u >= b->lo.u && u <= b->hi.u) return;
+  const Bereichsende r{u, c0 * dy + s0 * dz, c0 * dz - s0 * dy};
+  if (!*hat || u < b->lo.u) b->lo = r;
+  if (!*hat || u > b->hi.u) b->hi = r;
+  *hat = true;
+}
+
+// The ends of a circle's extent, its centre at (dy, dz) from the reference
+// point and at u along y'.
+bool kreisenden(const Querschnittsgruppe* g, double u, double dy, double dz, double c0, double s0,
+                const Dehnungsebene& e, Gruppenenden* b) {
+  if (!(g->radius > 0)) return false;
+  const double r = g->radius;
+  const double my = c0 * dy + s0 * dz, mz = c0 * dz - s0 * dy;
+  b->ableitbar = e.kappa > 0;
+  const double ca = b->ableitbar ? std::cos(e.alpha) : 0.0, sa = b->ableitbar ? std::sin(e.alpha) : 0.0;
+  b->lo = Bereichsende{u - r, my - r * ca, mz - r * sa};
+  b->hi = Bereichsende{u + r, my + r * ca, mz + r * sa};
+  return true;
+}
+
+// The ends of a group's extent, the coordinates those bereich() gives;
+// false without extent.
+bool bereichsenden(const Gedrehte_Koordinaten& y, double c0, double s0, const Dehnungsebene& e,
+                   const Querschnittsgruppe* g, Gruppenenden* b) {
+  b->ableitbar = true;
+  if (g->art == GRUPPE_KREIS) {
+    const Querschnittsknoten* k = g->mittelpunkt;
+    return k && kreisenden(g, y.y(k), k->y - y.y0, k->z - y.z0, c0, s0, e, b);
+  }
+  bool hat = false;
+  bereichsknoten(g, [&](const Querschnittsknoten* k) {
+    if (k) nimm_ende(b, &hat, y.y(k), k->y - y.y0, k->z - y.z0, c0, s0);
+  });
+  return hat;
+}
+
+// The same for group i of the flattened model m, where it holds the
+// group's nodes.
+bool bereichsenden(const Gedrehte_Koordinaten& y, double c0, double s0, const Dehnungsebene& e,
+                   const Kompaktmodell* m, int i, const Querschnittsgruppe* g, Gruppenenden* b) {
+  if (!m || !m->gruppen[i].bereich_vollstaendig) return bereichsenden(y, c0, s0, e, g, b);
+  const Kompaktgruppe& kg = m->gruppen[i];
+  const Kompaktelement* el = m->elemente.data() + kg.anfang;
+  const Kompaktelement* ende = el + kg.anzahl;
+  b->ableitbar = true;
+  if (el == ende) return false;
+  const double c = y.c, s = y.s;
+  if (g->art == GRUPPE_KREIS) return kreisenden(g, c * el->y1 + s * el->z1, el->y1, el->z1, c0, s0, e, b);
+  bool hat = false;
+  bereichsknoten(g, el, ende, [&](double dy, double dz) { nimm_ende(b, &hat, c * dy + s * dz, dy, dz, c0, s0); });
+  return hat;
+}
+
+}  // namespace
+
+int Calc_Dehnungsausnutzung_Gradient(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u,
+                                     double gradient[3], bool* linear) {
+  if (!q || !ebene || !u || !gradient || !linear) return 0;
+  aktualisiere(q);
+  const Dehnungsebene& e = *ebene;
+  const Gedrehte_Koordinaten y(q, e.alpha);
+  const Kompaktmodell* m = Kompaktmodell_Fuer(q);
+  // Not through the kept angle: that is the plane's, which the next
+  // evaluation at this plane turns by again.
+  const double w0 = q->bezug.winkel;
+  const double c0 = w0 == 0.0 ? 1.0 : std::cos(w0), s0 = w0 == 0.0 ? 0.0 : std::sin(w0);
+  thread_local std::vector<Gruppenenden> enden;
+  thread_local std::vector<Gruppenbereich> bereiche;
+  if (enden.size() < static_cast<size_t>(q->gruppen.count)) {
+    enden.resize(q->gruppen.count);
+    bereiche.resize(q->gruppen.count);
+  }
+  // The extents as Calc_Dehnungsausnutzung finds them, so its utilisation.
+  int n = 0;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    const int k = klasse(g);
+    if (!k || !bereichsenden(y, c0, s0, e, m, i, g, &enden[n])) continue;
+    enden[n].klasse = k;
+    bereiche[n] = Gruppenbereich{k, enden[n].lo.u, enden[n].hi.u};
+    ++n;
+  }
+  *u = ausnutzung(q, bereiche.data(), n, e.eps0, e.kappa);
+  *linear = false;
+  gradient[0] = gradient[1] = gradient[2] = 0.0;
+  if (!(u->U1 > 0)) {
+    // No positive ratio: none grows at first order.
+    *linear = true;
+    return 1;
+  }
+  const double ecu = q->eps_cu, ec2 = q->eps_c2, esmin = q->eps_s_min, esmax = q->eps_s_max;
+  // Whether the concrete is fully compressed, as the utilisation decides it.
+  double beton_max = -F;
+  for (int i = 0; i < n; ++i) {
+    if (enden[i].klasse != LINIE_BETON) continue;
+    const double ea = e.eps0 + e.kappa * enden[i].lo.u, eb = e.eps0 + e.kappa * enden[i].hi.u;
+    beton_max = std::max(beton_max, std::max(ea, eb));
+  }
+  const bool gedrueckt = ec2 < 0 && beton_max <= 0;
+  // The governing ratio is one of the ratios of the extents' end strains to
+  // a limit; the same arithmetic gives the same bits.
+  bool gefunden = false;
+  auto pruefe = [&](const Bereichsende& b, double grenze) {
+    if (gefunden) return;
+    const double r = (e.eps0 + e.kappa * b.u) / grenze;
+    if (r != u->U1) return;
+    gradient[0] = -1.0 / grenze;
+    gradient[1] = b.dy / grenze;
+    gradient[2] = b.dz / grenze;
+    gefunden = true;
+  };
+  for (int i = 0; i < n && !gefunden; ++i) {
+    const Gruppenenden& g = enden[i];
+    if (!g.ableitbar) continue;
+    // The ratios of a fully compressed concrete group are not linear.
+    if (g.klasse == LINIE_BETON && gedrueckt) continue;
+    const double oben = g.klasse == LINIE_STAHL ? esmax : ec2, unten = g.klasse == LINIE_STAHL ? esmin : ecu;
+    for (const Bereichsende* b : {&g.lo, &g.hi}) {
+      if (oben > 0) pruefe(*b, oben);
+      if (unten < 0) pruefe(*b, unten);
+    }
+  }
+  *linear = gefunden;
+  return 1;
+}
+
 int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* e) {
   if (!q || !p || !e) return 0;
-  Dehnungsebene probe{p->winkel, 0.0, 1.0};
-  Randdehnungen R;
-  if (!Calc_Randdehnungen(q, &probe, &R)) return 0;
-  double cmin = R.beton_min, cmax = R.beton_max, smax = R.stahl_max;
+  double cmin, cmax, smax;
+  const Kompaktmodell* m = Kompaktmodell_Fuer(q);
+  if (m && m->probe_gueltig && std::memcmp(&m->probe_winkel, &p->winkel, sizeof(double)) == 0) {
+    aktualisiere(q);
+    cmin = m->probe[0], cmax = m->probe[1], smax = m->probe[2];
+  } else {
+    Dehnungsebene probe{p->winkel, 0.0, 1.0};
+    Randdehnungen R;
+    if (!Calc_Randdehnungen(q, &probe, &R)) return 0;
+    cmin = R.beton_min, cmax = R.beton_max, smax = R.stahl_max;
+    if (m) {
+      m->probe_winkel = p->winkel;
+      m->probe[0] = cmin, m->probe[1] = cmax, m->probe[2] = smax;
+      m->probe_gueltig = true;
+    }
+  }
   double t = p->t < 0 ? 0 : p->t > 33 ? 33 : p->t;
   const double ecu = q->eps_cu, ec2 = q->eps_c2, esmax = q->eps_s_max;
   double u1 = cmin, e1, u2, e2;

@@ -38,6 +38,14 @@ int Calc_Dehnungsausnutzung(Querschnitt* q, const Dehnungsebene* ebene, Dehnungs
 // calls of Calc_Dehnungsausnutzung give, with each group's extent found once.
 int Calc_Dehnungsausnutzung_Reihe(Querschnitt* q, const Dehnungsebene* ebene, const double* eps0, int n,
                                   Dehnungsausnutzung* r);
+// The utilisation with its derivatives by the variables of the searches (x1
+// = -eps0, x2 = kappa cos a, x3 = kappa sin a): *linear is true when the
+// governing ratio is that of one element's strain to a limit, which is linear
+// in x, and the gradient is its slope; false where it is not (a fully
+// compressed section, or a circle's edge at a plane without curvature).
+// 0 for a missing argument, as Calc_Dehnungsausnutzung.
+int Calc_Dehnungsausnutzung_Gradient(Querschnitt* q, const Dehnungsebene* ebene, Dehnungsausnutzung* u,
+                                     double gradient[3], bool* linear);
 int Calc_Grenzdehnungsebene(Querschnitt* q, const Grenzparameter* p, Dehnungsebene* ebene);
 int Calc_Grenzschnittgroessen(Querschnitt* q, const Grenzparameter* p, double bemessungsfaktor,
                               Schnittgroessen* kraefte);

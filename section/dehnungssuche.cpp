@@ -5,7 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "section/dehnungsgrenzen.h"
 #include "section/hybrid_solver.h"
+#include "section/kompaktmodell.h"
 #include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 #include "section/sicherheit.h"
@@ -52,6 +54,26 @@ Schnittgroessen* Transform_Schnittgroessen_Gewichtet(const Suchkontext* k, Schni
   f->My *= k->wMy;
   f->Mz *= k->wMz;
   return f;
+}
+
+void merke_newton(Suchkontext* k, const double* x, int n, const Schnittgroessen& R) {
+  std::memcpy(k->newton.x, x, n * sizeof(double));
+  k->newton.kraefte = R;
+  k->newton.gueltig = true;
+}
+
+bool newton_kraefte(const Suchkontext* k, const double* x, int n, Schnittgroessen* R) {
+  if (!k->newton.gueltig || std::memcmp(k->newton.x, x, n * sizeof(double)) != 0) return false;
+  *R = k->newton.kraefte;
+  return true;
+}
+
+void Skaliere_auf_Ausnutzung(Querschnitt* q, double s, double* x) {
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  Dehnungsausnutzung u;
+  if (!Calc_Dehnungsausnutzung(q, &e, &u) || !(u.U1 > 0) || !std::isfinite(s / u.U1)) return;
+  const double m = s / u.U1;
+  for (int i = 0; i < 3; ++i) x[i] *= m;
 }
 
 void Set_Suchkontext_Querschnittswerte(Suchkontext* k) {
@@ -159,6 +181,8 @@ namespace {
 thread_local Dehnungssuche_Verfahren verfahren = Dehnungssuche_Verfahren::Newton_dann_Hybrid;
 }
 
+Dehnungssuche_Verfahren Get_Dehnungssuche_Verfahren() { return verfahren; }
+
 Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl) {
   Dehnungssuche_Verfahren alt = verfahren;
   verfahren = wahl;
@@ -170,6 +194,7 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   if (!ebene) return 0;
   ebene->status = 1;
   if (!q || !F) return 0;
+  const Kompaktmodell_Suche kompakt(q);
   Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
   Schnittgroessen ziel = *F;
   Suchkontext k;
@@ -226,6 +251,7 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
 
 int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* F, double bemessungsfaktor,
                                  const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags) {
+  const Kompaktmodell_Suche kompakt(q);
   int r = Calc_Dehnungszustand_Loeser(q, F, bemessungsfaktor, optionen, ebene, flags);
   if (r != 0 || !q || !F || !ebene || (flags & 2)) return r;
   int summe = ebene->iterationen;

@@ -60,6 +60,11 @@ struct Suchkontext {
     Schnittgroessen kraefte{0, 0, 0};
     bool gueltig = false;
   } letzte;
+  // The forces of Newton's last evaluation in the safety and design
+  // searches (Residuum_Ausnutzung, Residuum_Bemessung: about the model's
+  // reference point, with the factor of that evaluation) at the variables x:
+  // the converged point's resultant.
+  Letzte_Auswertung newton;
   // The integral of forces and stiffness at the variables start_x (Newton's
   // start of the strain-state solve), taken over by its residual routine;
   // null when there is none.
@@ -67,6 +72,19 @@ struct Suchkontext {
   int start_ok = 0;
   double start_x[3] = {0, 0, 0};
 };
+
+// Newton's evaluations of the safety and design searches keep their forces
+// R (about the model's reference point) at x (n variables); the converged
+// point takes them over: true when x is that point, with R written.
+void merke_newton(Suchkontext* k, const double* x, int n, const Schnittgroessen& R);
+bool newton_kraefte(const Suchkontext* k, const double* x, int n, Schnittgroessen* R);
+
+// Newton's start for the safety and design searches: the plane of x (its
+// first three variables) scaled so that its strain utilisation is s.  The
+// ratios of the strains to their limits grow with the plane, so the scaled
+// plane mostly lies on the failure surface, where only its direction is
+// left to find.  Unchanged where the plane has no utilisation.
+void Skaliere_auf_Ausnutzung(Querschnitt* q, double s, double* x);
 
 // Section values of all groups of the context's model into the context, and
 // their centroid as the point about which moments are compared.
@@ -85,11 +103,15 @@ void Set_Suchkontext_Querschnittswerte(Suchkontext* k);
 // tolerance.
 int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags);
-// How the strain-state solve runs: Newton first (the default), or the
-// hybrid method alone; for tests and benchmarks comparing the two through whole searches.  Per
-// thread; returns the previous setting.
+// How the solves of the searches run: Newton first (the default), or the
+// hybrid method alone; for tests and benchmarks comparing the two through
+// whole searches.  It holds for the strain-state solve and, where their
+// tolerance allows it (Sicherheitssuche_Newton_zuerst), for the direct
+// solves of the safety and design searches.  Per thread; returns the
+// previous setting.
 enum class Dehnungssuche_Verfahren { Newton_dann_Hybrid, Nur_Hybrid };
 Dehnungssuche_Verfahren Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren wahl);
+Dehnungssuche_Verfahren Get_Dehnungssuche_Verfahren();
 
 // With retry from the failure state; flags bit 1: no retry.
 int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,

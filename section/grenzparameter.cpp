@@ -17,25 +17,47 @@ double Lastfaktor(const Schnittgroessen& R, const Schnittgroessen& F) {
   return rf / ff;
 }
 
+namespace {
+
+// The line of action of the axial limit force (the limit plane of angle 0
+// at t = 0 under compression, t = 33 under tension) into (yr, zr), the
+// origin where the plane cannot be formed or carries no axial force;
+// false when it cannot be formed.  R: the limit forces.
+bool axialer_bezugspunkt(Querschnitt* q, const Schnittgroessen* F, double f, double* yr, double* zr,
+                         Schnittgroessen* R) {
+  *yr = *zr = 0.0;
+  Grenzparameter p{0.0, F->N <= 0 ? 0.0 : 33.0};
+  if (!Calc_Grenzschnittgroessen(q, &p, f, R)) return false;
+  if (std::fabs(R->N) > 0.000001 * std::hypot(R->My, R->Mz)) {
+    *yr = -R->Mz / R->N;
+    *zr = R->My / R->N;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Calc_Bezugspunkt_Widerstand(Querschnitt* q, const Schnittgroessen* F, double f, double* yr, double* zr) {
+  if (!q || !F || !yr || !zr) return 0;
+  Schnittgroessen R;
+  axialer_bezugspunkt(q, F, f, yr, zr, &R);
+  return 1;
+}
+
 int Calc_Bezugswerte_Widerstand(Querschnitt* q, const Schnittgroessen* F, double f, double ref[3], double* yr,
                                 double* zr) {
   if (!q || !F) return 0;
   Suchkontext k;  // reference point (0, 0)
   double refN, refMy, refMz;
-  Grenzparameter p{0.0, F->N <= 0 ? 0.0 : 33.0};
   Schnittgroessen R;
-  if (Calc_Grenzschnittgroessen(q, &p, f, &R)) {
-    if (std::fabs(R.N) > 0.000001 * std::hypot(R.My, R.Mz)) {
-      k.yr = -R.Mz / R.N;
-      k.zr = R.My / R.N;
-    }
+  if (axialer_bezugspunkt(q, F, f, &k.yr, &k.zr, &R)) {
     refN = std::max(std::fabs(F->N), std::fabs(R.N));
   } else {
     refN = std::fabs(F->N);
   }
   Schnittgroessen Fs = *F;
   Transform_Schnittgroessen_Bezugspunkt(&k, &Fs);
-  p = Grenzparameter{Fs.My >= 0 ? PI / 2 : -PI / 2, 12.0};
+  Grenzparameter p{Fs.My >= 0 ? PI / 2 : -PI / 2, 12.0};
   if (Calc_Grenzschnittgroessen(q, &p, f, &R)) {
     Transform_Schnittgroessen_Bezugspunkt(&k, &R);
     refMy = std::max(std::fabs(Fs.My), std::fabs(R.My));

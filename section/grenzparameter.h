@@ -29,6 +29,10 @@ int Schaetze_Grenzparameter(Querschnitt* q, const Schnittgroessen* kraefte, doub
                             const double gewichte[3], double yr, double zr, Grenzparameter* ergebnis);
 int Calc_Bezugswerte_Widerstand(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor,
                                 double bezugswerte[3], double* yr, double* zr);
+// Only the point (yr, zr) of Calc_Bezugswerte_Widerstand, the line of action
+// of the axial limit force: the same numbers from one integration.
+int Calc_Bezugspunkt_Widerstand(Querschnitt* q, const Schnittgroessen* kraefte, double bemessungsfaktor, double* yr,
+                                double* zr);
 double Calc_Lastvergroesserung(const Schnittgroessen* kraefte, const double bezugswerte[3]);
 
 void Calc_Richtungsbasis(Suchkontext* k);

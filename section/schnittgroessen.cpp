@@ -8,6 +8,7 @@
 #include "section/elementintegrale.h"
 #include "section/linienabschnitte.h"
 #include "section/gedrehte_koordinaten.h"
+#include "section/kompaktmodell.h"
 #include "section/querschnittszustand.h"
 
 static const double PI = 4.0 * std::atan(1.0);
@@ -92,6 +93,20 @@ struct Arbeitsebene {
   }
 };
 
+// What one group needs before its members: 1 with its area factor in *f
+// (the design factor on flagged steel, times the group's own) and the
+// working plane of its line in ebene, 0 a group that cannot be integrated,
+// -1 a point group whose line has a law table of its own.
+[[gnu::always_inline]] inline int vorbereiten(const Dehnungsebene& e, Querschnittsgruppe* g, double bemessungsfaktor,
+                                              Arbeitsebene* ebene, double* f) {
+  if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
+  Spannungsdehnungslinie* l = g->linie;
+  if (ebene->linie != l) ebene->setze(e, l);
+  if (g->art == GRUPPE_PUNKTE && ebene->eigene_punktgesetze) return -1;
+  *f = ((Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0) * g->flaechenfaktor;
+  return 1;
+}
+
 // One group, as Integrate_Querschnittsgruppe and Integrate_Gruppe_Dehnung
 // do it, with the coordinates turned on the way.  1 done, 0 a group that
 // cannot be integrated, -1 a point group whose line has a law table of its
@@ -101,14 +116,11 @@ template <int flags>
 [[gnu::always_inline]] inline int gruppe_direkt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e,
                                                 Querschnittsgruppe* g, double bemessungsfaktor, Arbeitsebene* ebene,
                                                 Schnittgroessenintegral* I) {
-  if (!g->linie || g->art < GRUPPE_PUNKTE || g->art > GRUPPE_LINIEN) return 0;
-  Spannungsdehnungslinie* l = g->linie;
-  if (ebene->linie != l) ebene->setze(e, l);
-  if (g->art == GRUPPE_PUNKTE && ebene->eigene_punktgesetze) return -1;
-  double f = (Linie_Typ(l) == LINIE_STAHL && g->bemessung != 0) ? bemessungsfaktor : 1.0;
-  f *= g->flaechenfaktor;
+  double f;
+  const int bereit = vorbereiten(e, g, bemessungsfaktor, ebene, &f);
+  if (bereit <= 0) return bereit;
   if (f == 0.0) return 1;
-  const Integrand* tab = &l->arbeit;
+  const Integrand* tab = &g->linie->arbeit;
   const double e0 = ebene->e0, k = ebene->k;
   const int n = g->glieder.count;
   void* const* glieder = g->glieder.items;
@@ -156,6 +168,66 @@ template <int flags>
   }
 }
 
+// The same for the flattened model m of q: the members' coordinates are read
+// from m, everything else from the group, in the order gruppe_direkt takes.
+template <int flags>
+[[gnu::always_inline]] inline int gruppe_kompakt(const Gedrehte_Koordinaten& d, const Dehnungsebene& e,
+                                                 const Kompaktgruppe& kg, const Kompaktelement* el,
+                                                 double bemessungsfaktor, Arbeitsebene* ebene,
+                                                 Schnittgroessenintegral* I) {
+  Querschnittsgruppe* g = kg.gruppe;
+  double f;
+  const int bereit = vorbereiten(e, g, bemessungsfaktor, ebene, &f);
+  if (bereit <= 0) return bereit;
+  if (f == 0.0) return 1;
+  const Integrand* tab = &g->linie->arbeit;
+  const double e0 = ebene->e0, k = ebene->k;
+  const double c = d.c, s = d.s;
+  const Kompaktelement* ende = el + kg.anzahl;
+  switch (g->art) {
+    case GRUPPE_PUNKTE:
+      for (; el != ende; ++el) {
+        const double y = c * el->y1 + s * el->z1, z = c * el->z1 - s * el->y1;
+        integriere_punkt(tab, e0, k, y, z, el->wert, f, I, flags);
+      }
+      return 1;
+    case GRUPPE_FLAECHE:
+      for (; el != ende; ++el) {
+        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
+        const double y2 = c * el->y2 + s * el->z2, z2 = c * el->z2 - s * el->y2;
+        integriere_flaechenkante(tab, e0, k, y1, z1, y2, z2, f, I, flags);
+      }
+      return 1;
+    case GRUPPE_KREIS:
+      if (el != ende) {
+        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
+        integriere_kreis(tab, e0, k, y1, z1, g->radius, f, I, flags);
+      }
+      return 1;
+    default:
+      for (; el != ende; ++el) {
+        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
+        const double y2 = c * el->y2 + s * el->z2, z2 = c * el->z2 - s * el->y2;
+        integriere_linie(tab, e0, k, y1, z1, y2, z2, f * el->wert, I, flags);
+      }
+      return 1;
+  }
+}
+
+template <int flags>
+int gruppen_kompakt(const Kompaktmodell& m, const Gedrehte_Koordinaten& d, const Dehnungsebene& e,
+                    double bemessungsfaktor, Schnittgroessenintegral* summe) {
+  int ok = 1;
+  Arbeitsebene arbeitsebene;
+  const Kompaktelement* el = m.elemente.data();
+  for (const Kompaktgruppe& kg : m.gruppen) {
+    int r = kg.gruppe ? gruppe_kompakt<flags>(d, e, kg, el + kg.anfang, bemessungsfaktor, &arbeitsebene, summe) : 0;
+    if (r < 0) return -1;
+    if (r == 0) ok = 0;
+  }
+  return ok;
+}
+
 // The groups of the model along the turned coordinates d into the sums; 1
 // all done, 0 a group failed, -1 the general path is needed.
 template <int flags>
@@ -186,11 +258,20 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   Schnittgroessenintegral summe{};
   const Gedrehte_Koordinaten d(q, e.alpha);
   const int art = flags & (INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT);
-  int ok = art == INTEGRATION_KRAEFTE ? gruppen_direkt<INTEGRATION_KRAEFTE>(q, d, e, bemessungsfaktor, &summe)
-           : art == INTEGRATION_STEIFIGKEIT
-               ? gruppen_direkt<INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
-           : art != 0 ? gruppen_direkt<INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
-                      : gruppen_direkt<0>(q, d, e, bemessungsfaktor, &summe);
+  int ok;
+  if (const Kompaktmodell* m = Kompaktmodell_Fuer(q)) {
+    ok = art == INTEGRATION_KRAEFTE ? gruppen_kompakt<INTEGRATION_KRAEFTE>(*m, d, e, bemessungsfaktor, &summe)
+         : art == INTEGRATION_STEIFIGKEIT
+             ? gruppen_kompakt<INTEGRATION_STEIFIGKEIT>(*m, d, e, bemessungsfaktor, &summe)
+         : art != 0 ? gruppen_kompakt<INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT>(*m, d, e, bemessungsfaktor, &summe)
+                    : gruppen_kompakt<0>(*m, d, e, bemessungsfaktor, &summe);
+  } else {
+    ok = art == INTEGRATION_KRAEFTE ? gruppen_direkt<INTEGRATION_KRAEFTE>(q, d, e, bemessungsfaktor, &summe)
+         : art == INTEGRATION_STEIFIGKEIT
+             ? gruppen_direkt<INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+         : art != 0 ? gruppen_direkt<INTEGRATION_KRAEFTE | INTEGRATION_STEIFIGKEIT>(q, d, e, bemessungsfaktor, &summe)
+                    : gruppen_direkt<0>(q, d, e, bemessungsfaktor, &summe);
+  }
   if (ok < 0) return Calc_Schnittgroessen_Gedreht(q, ebene, bemessungsfaktor, I, flags);
   if (e.alpha != 0.0) {
     // Unturned system: the turn back is by the angle just used.
@@ -199,6 +280,32 @@ int Calc_Schnittgroessen_Gesamt(Querschnitt* q, const Dehnungsebene* ebene, doub
   }
   *I = summe;
   return ok;
+}
+
+int Calc_Bemessungsgruppen_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                           Schnittgroessen* k) {
+  if (!q || !ebene || !k || q->gesetze || schnittgroessen_weg == Schnittgroessen_Weg::Gedreht) return 0;
+  Dehnungsebene e = Normiere_Dehnungsebene(*ebene);
+  if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+  Schnittgroessenintegral summe{};
+  const Gedrehte_Koordinaten d(q, e.alpha);
+  Arbeitsebene arbeitsebene;
+  const Kompaktmodell* m = Kompaktmodell_Fuer(q);
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    if (!g) return 0;
+    if (!g->linie || Linie_Typ(g->linie) != LINIE_STAHL || g->bemessung == 0) continue;
+    const int r = m ? gruppe_kompakt<INTEGRATION_KRAEFTE>(d, e, m->gruppen[i], m->elemente.data() + m->gruppen[i].anfang,
+                                                          bemessungsfaktor, &arbeitsebene, &summe)
+                    : gruppe_direkt<INTEGRATION_KRAEFTE>(d, e, g, bemessungsfaktor, &arbeitsebene, &summe);
+    if (r <= 0) return 0;
+  }
+  if (e.alpha != 0.0) {
+    if (q->bezug.winkel == 0.0) zurueckdrehen(d.c, d.s, &summe, INTEGRATION_KRAEFTE);
+    else zurueckdrehen(std::cos(e.alpha), std::sin(e.alpha), &summe, INTEGRATION_KRAEFTE);
+  }
+  *k = Schnittgroessen{summe.w[SG_N], summe.w[SG_MY], summe.w[SG_MZ]};
+  return 1;
 }
 
 namespace {

@@ -53,6 +53,12 @@ int Calc_ZRV_Querschnitt_Schnittgroessen(Querschnitt* q, const Dehnungsebene* eb
                                          Schnittgroessen* kraefte);
 int Calc_Schnittgroessen_Steifigkeit(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                      Schnittgroessenintegral* integral);
+// The forces of the steel groups flagged for design alone, their areas
+// scaled by the factor: as the forces grow linearly with the factor, also
+// f times their derivative by f.  0 where the direct integration does not
+// apply (a law table of its own, the turned path) or a group fails.
+int Calc_Bemessungsgruppen_Schnittgroessen(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
+                                           Schnittgroessen* kraefte);
 int Calc_Druck_Zug_Resultierende(Querschnitt* q, const Dehnungsebene* ebene, double bemessungsfaktor,
                                  Druck_Zug_Resultierende* ergebnis);
 int Calc_Nulllinie(const Querschnitt* q, const Dehnungsebene* ebene, Nulllinie* ergebnis);

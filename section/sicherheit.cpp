@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "section/hybrid_solver.h"
+#include "section/kompaktmodell.h"
+#include "section/newton_solver.h"
 
 namespace {
 
@@ -15,57 +17,77 @@ double ausnutzung(Suchkontext* k, const Dehnungsebene& e) {
 
 double ausnutzung_x(Suchkontext* k, const double* x) { return ausnutzung(k, Variablen_zu_Ebene(x)); }
 
-}  // namespace
+// Newton steps of the direct solve before the search goes the hybrid
+// method's way.
+const int NEWTON_SCHRITTE_AUSNUTZUNG = 12;
+// Newton's method first where the tolerance is at most this.
+const double NEWTON_TOLERANZ_SICHERHEIT = 1e-6;
 
-void Residuum_Ausnutzung(void* kontext, int, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
-  Suchkontext* k = static_cast<Suchkontext*>(kontext);
-  if (*anfrage != 1 && *anfrage != 2) return;
-  if (!k->basis_gebaut) Calc_Richtungsbasis(k);
-  Dehnungsebene e = Variablen_zu_Ebene(x);
-  // The Jacobian mostly comes at the point whose residuals were just
-  // evaluated: the same bits of x give the same utilisation and forces.
-  Suchkontext::Letzte_Auswertung& l = k->letzte;
-  if (!(*anfrage == 2 && l.gueltig && std::memcmp(l.x, x, 3 * sizeof(double)) == 0)) {
-    l.ausnutzung = ausnutzung(k, e);
-    l.kraefte = Schnittgroessen{0, 0, 0};
-    Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &l.kraefte);
-    Transform_Schnittgroessen_Bezugspunkt(k, &l.kraefte);
-    std::memcpy(l.x, x, 3 * sizeof(double));
-    l.gueltig = true;
-  }
-  const double u = l.ausnutzung;
-  double r3 = k->ziel_ausnutzung - u;
-  const Schnittgroessen R = l.kraefte;
+// The context of a direct solve for the utilisation s: the model, the
+// target (the caller's copy, shifted later), the design factor, the
+// tolerance, moments about (yr, zr); weights 1.
+void ausnutzungskontext(Suchkontext* k, Querschnitt* q, Schnittgroessen* ziel, double f, const Loeseroptionen& o,
+                        double s, double yr, double zr) {
+  k->ziel_ausnutzung = s;
+  k->modell = q;
+  k->ziel = ziel;
+  k->bemessungsfaktor = f;
+  k->toleranz2 = o.toleranz * o.toleranz;
+  k->basis_gebaut = 0;
+  k->yr = yr, k->zr = zr;
+  k->wN = k->wMy = k->wMz = 1.0;
+}
+
+// The start of a direct solve: the limit plane of the limit-parameter
+// estimate for the forces; false when it cannot be formed.
+bool grenzstart(Querschnitt* q, const Schnittgroessen* F, double f, const double w[3], double yr, double zr,
+                Dehnungsebene* start) {
+  Grenzparameter p;
+  return Schaetze_Grenzparameter(q, F, f, w, yr, zr, &p) && Calc_Grenzdehnungsebene(q, &p, start);
+}
+
+double skalar3(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The residuals (r1, r2, r3) of the forces R about the reference point and
+// the utilisation u at the plane e; h is the unit resultant, inv 1/|R|.
+void ausnutzungsresiduen(const Suchkontext* k, const Dehnungsebene& e, const Schnittgroessen& R, double u,
+                         double* fvec, double h[3], double* inv) {
   double n = std::sqrt(R.N * R.N + R.My * R.My + R.Mz * R.Mz);
-  double h[3], inv;
   if (n > 0) {
     h[0] = R.N / n, h[1] = R.My / n, h[2] = R.Mz / n;
-    inv = 1.0 / n;
+    *inv = 1.0 / n;
   } else {
     h[0] = e.eps0 < 0 ? -1.0 : 1.0, h[1] = 0, h[2] = 0;
-    inv = 1.0;
+    *inv = 1.0;
   }
-  auto dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
-  double r1 = dot(k->e2, h), r2 = dot(k->e1, h);
-  if (*anfrage == 1) {
-    fvec[0] = r1, fvec[1] = r2, fvec[2] = r3;
-    if (r1 * r1 + r2 * r2 + r3 * r3 <= k->toleranz2) *anfrage = -1;
-    return;
-  }
-  Schnittgroessenintegral K;
-  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) fjac[i + j * ld] = 0.0;
-    return;
-  }
+  fvec[0] = skalar3(k->e2, h);
+  fvec[1] = skalar3(k->e1, h);
+  fvec[2] = k->ziel_ausnutzung - u;
+}
+
+bool erfuellt(const Suchkontext* k, const double* fvec) {
+  return fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2] <= k->toleranz2;
+}
+
+// The Jacobian at x from the stiffness K at its plane e: rows 1 and 2 the
+// derivatives of the projections of the unit resultant, row 3 central
+// differences of the utilisation, or the negated gradient of the
+// utilisation where one is given.
+void ausnutzungsjacobi(Suchkontext* k, const double* x, const Dehnungsebene& e, const Schnittgroessenintegral& K,
+                       const double* fvec, const double h[3], double inv, double* fjac, int ld,
+                       const double* gradient = nullptr) {
   for (int j = 0; j < 3; ++j) {
     Schnittgroessen s{K.w[SG_N_E + 3 * j], K.w[SG_MY_E + 3 * j], K.w[SG_MZ_E + 3 * j]};
     Transform_Schnittgroessen_Bezugspunkt(k, &s);
     double D[3] = {s.N, s.My, s.Mz};
     double v = j == 0 ? -1.0 : 1.0;
-    double hd = dot(h, D);
-    fjac[0 + j * ld] = v * (dot(k->e2, D) - r1 * hd) * inv;
-    fjac[1 + j * ld] = v * (dot(k->e1, D) - r2 * hd) * inv;
+    double hd = skalar3(h, D);
+    fjac[0 + j * ld] = v * (skalar3(k->e2, D) - fvec[0] * hd) * inv;
+    fjac[1 + j * ld] = v * (skalar3(k->e1, D) - fvec[1] * hd) * inv;
+  }
+  if (gradient) {
+    for (int j = 0; j < 3; ++j) fjac[2 + j * ld] = -gradient[j];
+    return;
   }
   const double d = 0.001;
   // Column 1 by the plane strain (x1 = -eps0): both planes keep the angle
@@ -80,6 +102,87 @@ void Residuum_Ausnutzung(void* kontext, int, const double* x, double* fvec, doub
   }
 }
 
+// Newton's requests: forces, stiffness and utilisation at x in one
+// integration (4), the residuals alone (5) or the Jacobian alone (6); 0
+// when the plane cannot be integrated.
+void newton_ausnutzung(Suchkontext* k, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
+  const int r = *anfrage;
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  Schnittgroessen R{0, 0, 0};
+  Schnittgroessenintegral K;
+  if (r == NEWTON_RESIDUEN) {
+    if (!Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &R)) {
+      *anfrage = 0;
+      return;
+    }
+  } else {
+    if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
+      *anfrage = 0;
+      return;
+    }
+    R = Schnittgroessen{K.w[SG_N], K.w[SG_MY], K.w[SG_MZ]};
+  }
+  merke_newton(k, x, 3, R);
+  Transform_Schnittgroessen_Bezugspunkt(k, &R);
+  double u = k->ziel_ausnutzung, gradient[3];
+  bool linear = false;
+  Dehnungsausnutzung U;
+  if (r == NEWTON_RESIDUEN) {
+    if (Calc_Dehnungsausnutzung(k->modell, &e, &U)) u = U.U1;
+  } else if (Calc_Dehnungsausnutzung_Gradient(k->modell, &e, &U, gradient, &linear)) {
+    u = U.U1;
+  }
+  double f[3], h[3], inv;
+  ausnutzungsresiduen(k, e, R, u, f, h, &inv);
+  if (r != NEWTON_JACOBI) {
+    for (int i = 0; i < 3; ++i) fvec[i] = f[i];
+    if (erfuellt(k, f)) {
+      *anfrage = -1;
+      return;
+    }
+  }
+  if (r == NEWTON_RESIDUEN) return;
+  ausnutzungsjacobi(k, x, e, K, f, h, inv, fjac, ld, linear ? gradient : nullptr);
+}
+
+}  // namespace
+
+void Residuum_Ausnutzung(void* kontext, int, const double* x, double* fvec, double* fjac, int ld, int* anfrage) {
+  Suchkontext* k = static_cast<Suchkontext*>(kontext);
+  if (!k->basis_gebaut) Calc_Richtungsbasis(k);
+  if (*anfrage == NEWTON_ANFRAGE || *anfrage == NEWTON_RESIDUEN || *anfrage == NEWTON_JACOBI) {
+    newton_ausnutzung(k, x, fvec, fjac, ld, anfrage);
+    return;
+  }
+  if (*anfrage != 1 && *anfrage != 2) return;
+  Dehnungsebene e = Variablen_zu_Ebene(x);
+  // The Jacobian mostly comes at the point whose residuals were just
+  // evaluated: the same bits of x give the same utilisation and forces.
+  Suchkontext::Letzte_Auswertung& l = k->letzte;
+  if (!(*anfrage == 2 && l.gueltig && std::memcmp(l.x, x, 3 * sizeof(double)) == 0)) {
+    l.ausnutzung = ausnutzung(k, e);
+    l.kraefte = Schnittgroessen{0, 0, 0};
+    Calc_ZRV_Querschnitt_Schnittgroessen(k->modell, &e, k->bemessungsfaktor, &l.kraefte);
+    Transform_Schnittgroessen_Bezugspunkt(k, &l.kraefte);
+    std::memcpy(l.x, x, 3 * sizeof(double));
+    l.gueltig = true;
+  }
+  double f[3], h[3], inv;
+  ausnutzungsresiduen(k, e, l.kraefte, l.ausnutzung, f, h, &inv);
+  if (*anfrage == 1) {
+    for (int i = 0; i < 3; ++i) fvec[i] = f[i];
+    if (erfuellt(k, f)) *anfrage = -1;
+    return;
+  }
+  Schnittgroessenintegral K;
+  if (!Calc_Schnittgroessen_Steifigkeit(k->modell, &e, k->bemessungsfaktor, &K)) {
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) fjac[i + j * ld] = 0.0;
+    return;
+  }
+  ausnutzungsjacobi(k, x, e, K, f, h, inv, fjac, ld);
+}
+
 int Calc_Dehnungsebene_Ausnutzung(Querschnitt* q, const Schnittgroessen* F, double f, const Loeseroptionen* optionen,
                                   const double ref[3], double yr, double zr, Ergebnis_Sicherheitsnachweis* e,
                                   int flags, double s) {
@@ -89,21 +192,14 @@ int Calc_Dehnungsebene_Ausnutzung(Querschnitt* q, const Schnittgroessen* F, doub
   Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
   Schnittgroessen ziel = *F;
   Suchkontext k;
-  k.ziel_ausnutzung = s;
-  k.modell = q;
-  k.ziel = &ziel;
-  k.bemessungsfaktor = f;
-  k.toleranz2 = o.toleranz * o.toleranz;
-  k.basis_gebaut = 0;
-  k.yr = yr, k.zr = zr;
+  ausnutzungskontext(&k, q, &ziel, f, o, s, yr, zr);
   k.wN = ref[0] > 0 ? 1.0 / ref[0] : 1.0;
   double rm = std::hypot(ref[1], ref[2]);
   k.wMy = k.wMz = rm > 0 ? 1.0 / rm : 1.0;
   if (!(flags & 1)) {
     double w[3] = {k.wN, k.wMy, k.wMz};
-    Grenzparameter p;
     Dehnungsebene start;
-    if (Schaetze_Grenzparameter(q, F, f, w, yr, zr, &p) && Calc_Grenzdehnungsebene(q, &p, &start)) e->ebene = start;
+    if (grenzstart(q, F, f, w, yr, zr, &start)) e->ebene = start;
   }
   k.wN = k.wMy = k.wMz = 1.0;
   Transform_Schnittgroessen_Bezugspunkt(&k, &ziel);
@@ -126,6 +222,61 @@ int Calc_Dehnungsebene_Ausnutzung(Querschnitt* q, const Schnittgroessen* F, doub
   return e->status == 0 ? 1 : 0;
 }
 
+bool Sicherheitssuche_Newton_zuerst(const Loeseroptionen* optionen) {
+  const Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
+  return Get_Dehnungssuche_Verfahren() == Dehnungssuche_Verfahren::Newton_dann_Hybrid &&
+         o.toleranz <= NEWTON_TOLERANZ_SICHERHEIT;
+}
+
+int Calc_Dehnungsebene_Ausnutzung_Newton(Querschnitt* q, const Schnittgroessen* F, double f,
+                                         const Loeseroptionen* optionen, Ergebnis_Sicherheitsnachweis* e, int flags,
+                                         double s) {
+  if (!e) return 0;
+  e->status = 1;
+  if (!q || !F) return 0;
+  if (F->N * F->N + F->My * F->My + F->Mz * F->Mz == 0) return 0;
+  Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
+  Schnittgroessen ziel = *F;
+  Suchkontext k;
+  // Moments about the point of the search's attempts; its other reference
+  // values only weigh the start estimate and scale small forces, which
+  // changes neither the direction of the forces nor the failure state.
+  double yr, zr;
+  Calc_Bezugspunkt_Widerstand(q, F, f, &yr, &zr);
+  ausnutzungskontext(&k, q, &ziel, f, o, s, yr, zr);
+  double x[3], fvec[3] = {0, 0, 0}, fjac[9];
+  if (flags & 1) {
+    Ebene_zu_Variablen(e->ebene, x);
+  } else {
+    const double w[3] = {1.0, 1.0, 1.0};
+    Dehnungsebene start;
+    if (!grenzstart(q, F, f, w, yr, zr, &start)) Schaetze_Dehnungsebene_Elastisch(&k, F, &start);
+    Ebene_zu_Variablen(start, x);
+  }
+  Transform_Schnittgroessen_Bezugspunkt(&k, &ziel);
+  Skaliere_auf_Ausnutzung(q, s, x);
+  const int grenze = o.iterationen > 0 ? o.iterationen : 200;
+  int schritte = 0;
+  Newton_Ausgang a = Loese_Newton_Getrennt(Residuum_Ausnutzung, &k, 3, x, fvec, fjac, 3,
+                                           std::min(NEWTON_SCHRITTE_AUSNUTZUNG, grenze - 1), k.toleranz2, &schritte);
+  e->iterationen = schritte;
+  if (a != Newton_Ausgang::Konvergiert) return 0;
+  Dehnungsebene ebene = Variablen_zu_Ebene(x);
+  ebene.alpha = Winkel_Positiv(ebene.alpha);
+  Schnittgroessen R{0, 0, 0};
+  if (!newton_kraefte(&k, x, 3, &R)) Calc_ZRV_Querschnitt_Schnittgroessen(q, &ebene, f, &R);
+  const double nu = Lastfaktor(R, *F);
+  // A resultant against the forces is no failure state of theirs.
+  if (!(nu >= 0)) return 0;
+  e->status = 0;
+  e->ebene = ebene;
+  e->N = R.N, e->My = R.My, e->Mz = R.Mz;
+  e->sicherheit = nu;
+  e->residuum = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2]);
+  e->ausnutzung = s;
+  return 1;
+}
+
 namespace {
 
 struct Klammerpunkt {
@@ -145,6 +296,16 @@ int Calc_Sicherheitsnachweis_Ausnutzung(Querschnitt* q, const Schnittgroessen* F
   int summe = 0;
   if (!e || !q || !Fein) return 0;
   e->sicherheit = -1.0;
+  const Kompaktmodell_Suche kompakt(q);
+  if (Sicherheitssuche_Newton_zuerst(optionen)) {
+    // Newton's method first; where it does not converge to a failure state
+    // of the forces, the search as if it had not been tried.
+    const Dehnungsebene start = e->ebene;
+    if (Calc_Dehnungsebene_Ausnutzung_Newton(q, Fein, f, optionen, e, flags, s)) return 1;
+    summe += e->iterationen;
+    e->ebene = start;
+    e->sicherheit = -1.0;
+  }
   Schnittgroessen F = *Fein;
   double ref[3], yr, zr;
   Calc_Bezugswerte_Widerstand(q, &F, f, ref, &yr, &zr);

@@ -4,7 +4,10 @@
 // turned model must give the same planes, forces, stiffness and step counts
 // to the last bit.  Newton's method ahead of the hybrid one in the
 // strain-state solve must give the hybrid method's states within its
-// tolerance, and exactly its outcome where Newton gives up.
+// tolerance, and exactly its outcome where Newton gives up; so must it in
+// the direct solves of the safety and design searches at a tight
+// tolerance.  The flattened model a search evaluates gives the model's
+// integrals, utilisations and extreme strains to the last bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "section/dehnungssuche.h"
 #include "section/gedrehte_koordinaten.h"
 #include "section/hybrid_solver.h"
+#include "section/kompaktmodell.h"
 #include "section/newton_solver.h"
 #include "section/querschnittswerte.h"
 #include "section/querschnittszustand.h"
@@ -586,6 +590,343 @@ TEST(Schnellpfade, PrestrainCurvatureGivesTheTurnedModelsResults) {
     Calc_Schnittgroessen_Gedreht(q.get(), &e, 1.0, &b, 255);
     ASSERT_TRUE(gleich(a, b)) << e.alpha << " " << e.kappa;
   }
+}
+
+bool gleich(const Dehnungsausnutzung& a, const Dehnungsausnutzung& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool gleich(const Randdehnungen& a, const Randdehnungen& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool gleich(const Schnittgroessen& a, const Schnittgroessen& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool gleich(const Dehnungsebene& a, const Dehnungsebene& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Every evaluation a search makes of one plane, with or without the model
+// flattened.
+struct Auswertung {
+  int ok[6];
+  Schnittgroessenintegral I[3];
+  Dehnungsausnutzung u, ug;
+  double gradient[3];
+  bool linear;
+  Randdehnungen r;
+  Schnittgroessen bemessungsgruppen;
+  Dehnungsebene grenze[3];
+};
+
+Auswertung auswerten(Querschnitt* q, const Dehnungsebene& e, double f) {
+  Auswertung a;
+  std::memset(&a, 0, sizeof a);
+  const int flags[3] = {INTEGRATION_KRAEFTE, INTEGRATION_STEIFIGKEIT, 255};
+  for (int i = 0; i < 3; ++i) a.ok[i] = Calc_Schnittgroessen_Gesamt(q, &e, f, &a.I[i], flags[i]);
+  a.ok[3] = Calc_Dehnungsausnutzung(q, &e, &a.u);
+  a.ok[4] = Calc_Dehnungsausnutzung_Gradient(q, &e, &a.ug, a.gradient, &a.linear);
+  a.ok[5] = Calc_Randdehnungen(q, &e, &a.r) + 2 * Calc_Bemessungsgruppen_Schnittgroessen(q, &e, f, &a.bemessungsgruppen);
+  // Limit planes at the plane's angle: the probe of that angle is kept.
+  for (int i = 0; i < 3; ++i) {
+    const Grenzparameter p{e.alpha, 4.0 + 12.0 * i};
+    Calc_Grenzdehnungsebene(q, &p, &a.grenze[i]);
+  }
+  return a;
+}
+
+void vergleiche(const Auswertung& a, const Auswertung& b) {
+  EXPECT_EQ(std::memcmp(a.ok, b.ok, sizeof a.ok), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(gleich(a.I[i], b.I[i])) << i;
+  EXPECT_TRUE(gleich(a.u, b.u));
+  EXPECT_TRUE(gleich(a.ug, b.ug));
+  EXPECT_TRUE(gleich(a.u, a.ug));
+  EXPECT_EQ(std::memcmp(a.gradient, b.gradient, sizeof a.gradient), 0);
+  EXPECT_EQ(a.linear, b.linear);
+  EXPECT_TRUE(gleich(a.r, b.r));
+  EXPECT_TRUE(gleich(a.bemessungsgruppen, b.bemessungsgruppen));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(gleich(a.grenze[i], b.grenze[i])) << i;
+}
+
+// An L-section (6 outline points) with its bars in 4 groups of 5: bottom,
+// top of the stem, left end and inner corner.
+Querschnitt* l_mit_stabgruppen() {
+  Querschnitt* q = bau::modell({{0.3, -0.3, -0.3, 0.0, 0.0, 0.3}, {0.7, 0.7, 0.5, 0.5, 0.0, 0.0}}, linie("C30/37"));
+  Spannungsdehnungslinie* stahl = Copy_Spannungsdehnungslinie(linie("BSt 500 SA"));
+  Add_Spannungsdehnungslinie(q, stahl);
+  const double gy[4][2] = {{0.25, -0.25}, {0.25, 0.05}, {-0.25, -0.25}, {0.05, 0.05}};
+  const double gz[4][2] = {{0.65, 0.65}, {0.05, 0.05}, {0.55, 0.65}, {0.1, 0.45}};
+  for (int g = 0; g < 4; ++g) {
+    Querschnittsgruppe* p = Create_Punktgruppe(2 + g, stahl);
+    Add_Querschnittsgruppe(q, p);
+    for (int i = 0; i < 5; ++i) {
+      const double t = i / 4.0;
+      Querschnittsknoten* k =
+          Create_Querschnittsknoten(0, gy[g][0] + t * (gy[g][1] - gy[g][0]), gz[g][0] + t * (gz[g][1] - gz[g][0]));
+      Add_Querschnittsknoten(q, k);
+      Add_Punktgruppe_Punkt(p, k, 1e-4 * (1 + i));
+    }
+  }
+  return q;
+}
+
+// The sections of the table, the L-section with groups of several bars and
+// one with a group of every kind, whose line member in the last case has
+// lost an end (the extent of that group is then taken on the model); each
+// in its own system, turned and moved, and with a design factor and an
+// area factor on one group.
+TEST(Schnellpfade, FlattenedModelGivesTheModelsEvaluationsToTheLastBit) {
+  int verglichen = 0;
+  for (int n = 0; n < 9; ++n) {
+    Modell q(n < 6 ? abschnitt(n)
+             : n == 6 ? l_mit_stabgruppen()
+                      : bau::alle_gruppenarten(linie("C30/37"), linie("BSt 500 SA")));
+    ASSERT_TRUE(q);
+    if (n >= 6) bemessen(q.get());
+    Querschnittskante* halb = nullptr;
+    Querschnittsknoten* ende = nullptr;
+    if (n == 8) {
+      Querschnittsgruppe* g = Get_Querschnittsgruppe(q.get(), Count_Querschnittsgruppen(q.get()) - 1);
+      ASSERT_EQ(g->art, GRUPPE_LINIEN);
+      halb = static_cast<Gruppenglied*>(g->glieder.items[0])->kante;
+      ende = halb->ende;
+      halb->ende = nullptr;
+    }
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    for (int fall = 0; fall < 3; ++fall) {
+      if (fall == 1) Set_Bezugssystem_Werte(q.get(), 0.11, -0.07, 0.4, 0);
+      const double bemessungsfaktor = fall == 2 ? 1.7 : 1.0;
+      if (fall == 2) Get_Querschnittsgruppe(q.get(), 1)->flaechenfaktor = 0.6;
+      Kompaktmodell m;
+      ASSERT_TRUE(Baue_Kompaktmodell(q.get(), &m));
+      for (const Dehnungsebene& e : ebenen(std::sqrt(w.A))) {
+        SCOPED_TRACE(std::to_string(n) + " case " + std::to_string(fall) + " plane " + std::to_string(e.alpha) + " " +
+                     std::to_string(e.eps0) + " " + std::to_string(e.kappa));
+        const Auswertung ohne = auswerten(q.get(), e, bemessungsfaktor);
+        Auswertung mit;
+        {
+          const Kompaktmodell_Aktiv aktiv(&m);
+          ASSERT_EQ(Kompaktmodell_Fuer(q.get()), &m);
+          mit = auswerten(q.get(), e, bemessungsfaktor);
+        }
+        ASSERT_EQ(Kompaktmodell_Fuer(q.get()), nullptr);
+        vergleiche(mit, ohne);
+        ++verglichen;
+      }
+    }
+    if (halb) halb->ende = ende;
+  }
+  EXPECT_EQ(verglichen, 9 * 3 * 57);
+}
+
+// A flattened model is read only for the model it was built from, in the
+// reference system it was built in; a model with a law table of its own or
+// the turned path build none.  The guards nest.
+TEST(Schnellpfade, FlattenedModelIsReadOnlyForItsModelAndSystem) {
+  Modell q(abschnitt(1)), r(abschnitt(0));
+  Kompaktmodell m, n;
+  ASSERT_TRUE(Baue_Kompaktmodell(q.get(), &m));
+  ASSERT_TRUE(Baue_Kompaktmodell(r.get(), &n));
+  {
+    const Kompaktmodell_Aktiv aussen(&m);
+    EXPECT_EQ(Kompaktmodell_Fuer(q.get()), &m);
+    EXPECT_EQ(Kompaktmodell_Fuer(r.get()), nullptr);
+    {
+      const Kompaktmodell_Aktiv innen(&n);
+      EXPECT_EQ(Kompaktmodell_Fuer(r.get()), &n);
+      EXPECT_EQ(Kompaktmodell_Fuer(q.get()), nullptr);
+    }
+    EXPECT_EQ(Kompaktmodell_Fuer(q.get()), &m);
+    // A search's guard keeps the enclosing search's model.
+    {
+      const Kompaktmodell_Suche suche(q.get());
+      EXPECT_EQ(Kompaktmodell_Fuer(q.get()), &m);
+    }
+    // Moved: the coordinates it holds belong to the old system.
+    Set_Bezugssystem_Werte(q.get(), 0.2, 0.0, 0.0, 0);
+    EXPECT_EQ(Kompaktmodell_Fuer(q.get()), nullptr);
+    const Dehnungsebene e{0.3, -0.5, 4.0};
+    Schnittgroessenintegral a, b;
+    Calc_Schnittgroessen_Gesamt(q.get(), &e, 1.0, &a, 255);
+    Calc_Schnittgroessen_Gedreht(q.get(), &e, 1.0, &b, 255);
+    EXPECT_TRUE(gleich(a, b));
+  }
+  EXPECT_EQ(Kompaktmodell_Fuer(q.get()), nullptr);
+  Schnittgroessen_Weg alt = Set_Schnittgroessen_Weg(Schnittgroessen_Weg::Gedreht);
+  EXPECT_FALSE(Baue_Kompaktmodell(q.get(), &m));
+  Set_Schnittgroessen_Weg(alt);
+  EXPECT_FALSE(Baue_Kompaktmodell(nullptr, &m));
+  {
+    const Kompaktmodell_Aktiv aktiv(&m);  // not built: nothing made active
+    EXPECT_EQ(Kompaktmodell_Fuer(q.get()), nullptr);
+  }
+}
+
+// Where the governing ratio is one element's strain to a limit, the slope
+// of the utilisation is the difference quotient of the utilisation over a
+// small step of each variable; a fully compressed section has no such
+// slope.  The forces of the flagged groups at f are f dR/df, the forward
+// difference over f of the whole section's forces.
+TEST(Schnellpfade, UtilisationSlopeAndFactorColumnAreTheDifferenceQuotients) {
+  int linear = 0, faelle = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    Querschnittswerte w;
+    Calc_Querschnittswerte(q.get(), QW_ALLE, 0, &w);
+    for (const Dehnungsebene& e : ebenen(std::sqrt(w.A))) {
+      SCOPED_TRACE(std::string(ABSCHNITTE[n]) + " plane " + std::to_string(e.alpha) + " " + std::to_string(e.eps0) +
+                   " " + std::to_string(e.kappa));
+      Dehnungsausnutzung u;
+      double g[3];
+      bool lin = false;
+      ASSERT_EQ(Calc_Dehnungsausnutzung_Gradient(q.get(), &e, &u, g, &lin), 1);
+      ++faelle;
+      if (e.kappa < 0) continue;  // the variables hold planes of positive curvature
+      Dehnungsebene d = e;
+      d.alpha = Winkel_Positiv(d.alpha);
+      if (!lin || !(u.U1 > 0)) continue;
+      double x[3];
+      Ebene_zu_Variablen(d, x);
+      const double h = 1e-7;
+      for (int j = 0; j < 3; ++j) {
+        double a[3] = {x[0], x[1], x[2]}, b[3] = {x[0], x[1], x[2]};
+        a[j] -= h, b[j] += h;
+        Dehnungsebene ea = Variablen_zu_Ebene(a), eb = Variablen_zu_Ebene(b);
+        Dehnungsausnutzung ua, ub;
+        Calc_Dehnungsausnutzung(q.get(), &ea, &ua);
+        Calc_Dehnungsausnutzung(q.get(), &eb, &ub);
+        // A kink within the step (two elements governing alike): the
+        // quotient mixes two slopes, and the second difference shows it.
+        const double quotient = (ub.U1 - ua.U1) / (2 * h);
+        if (std::fabs(ub.U1 + ua.U1 - 2 * u.U1) > 1e-12) continue;
+        EXPECT_NEAR(g[j], quotient, 1e-5 * (1 + std::fabs(quotient))) << j;
+      }
+      ++linear;
+    }
+    // Fully compressed: the limit moves with the strains, no linear ratio.
+    const Dehnungsebene druck{0.0, -2.5, 0.0};
+    Dehnungsausnutzung u;
+    double g[3];
+    bool lin = true;
+    ASSERT_EQ(Calc_Dehnungsausnutzung_Gradient(q.get(), &druck, &u, g, &lin), 1);
+    EXPECT_FALSE(lin) << ABSCHNITTE[n];
+    // The factor column.
+    for (const Dehnungsebene& e : ebenen(std::sqrt(w.A))) {
+      const double f = 1.3;
+      Schnittgroessen B, R1, R2;
+      ASSERT_EQ(Calc_Bemessungsgruppen_Schnittgroessen(q.get(), &e, f, &B), 1);
+      Calc_ZRV_Querschnitt_Schnittgroessen(q.get(), &e, f, &R1);
+      Calc_ZRV_Querschnitt_Schnittgroessen(q.get(), &e, 1.1 * f, &R2);
+      const double s = 1e-9 * (1 + std::fabs(R1.N) + std::fabs(R1.My) + std::fabs(R1.Mz));
+      EXPECT_NEAR(B.N, (R2.N - R1.N) / 0.1, s);
+      EXPECT_NEAR(B.My, (R2.My - R1.My) / 0.1, s);
+      EXPECT_NEAR(B.Mz, (R2.Mz - R1.Mz) / 0.1, s);
+    }
+  }
+  EXPECT_GT(linear, faelle / 3);
+  Schnittgroessen B;
+  const Dehnungsebene e{0.0, 1.0, 0.0};
+  Modell q(abschnitt(0));
+  Schnittgroessen_Weg alt = Set_Schnittgroessen_Weg(Schnittgroessen_Weg::Gedreht);
+  EXPECT_EQ(Calc_Bemessungsgruppen_Schnittgroessen(q.get(), &e, 1.0, &B), 0);
+  Set_Schnittgroessen_Weg(alt);
+}
+
+// Newton's method first only where the tolerance is tight: at 1e-4 the
+// point where a method stops shows in the printed forces of the prestressed
+// checks.
+TEST(Schnellpfade, SafetyAndDesignSearchesTakeNewtonFirstOnlyAtATightTolerance) {
+  const Loeseroptionen eng{1e-6, 100}, weit{1e-4, 100};
+  EXPECT_TRUE(Sicherheitssuche_Newton_zuerst(&eng));
+  EXPECT_FALSE(Sicherheitssuche_Newton_zuerst(&weit));
+  EXPECT_FALSE(Sicherheitssuche_Newton_zuerst(nullptr));
+  Dehnungssuche_Verfahren alt = Set_Dehnungssuche_Verfahren(Dehnungssuche_Verfahren::Nur_Hybrid);
+  EXPECT_FALSE(Sicherheitssuche_Newton_zuerst(&eng));
+  Set_Dehnungssuche_Verfahren(alt);
+}
+
+struct Suchergebnisse {
+  int s_ok, b_ok, b_flags;
+  double s_sicherheit, s_ausnutzung, b_faktor, b_sicherheit;
+  Dehnungsebene s, b;
+};
+
+Suchergebnisse suchen_eng(Querschnitt* q, const Schnittgroessen& F, Dehnungssuche_Verfahren v) {
+  Dehnungssuche_Verfahren alt = Set_Dehnungssuche_Verfahren(v);
+  const Loeseroptionen o{1e-6, 100};
+  Suchergebnisse e{};
+  Ergebnis_Sicherheitsnachweis s{};
+  e.s_ok = Calc_Sicherheitsnachweis_Polygon(q, &F, 1.0, &o, &s, 0);
+  e.s_sicherheit = s.sicherheit, e.s = s.ebene, e.s_ausnutzung = s.ausnutzung;
+  Querschnittswerte as;
+  Calc_Querschnittswerte(q, QW_STAHL_BEMESSUNG, 0, &as);
+  Bemessungsvorgaben v_{0.0, 20.0, as.A, 1.75};
+  Bemessungsergebnis_Polygon b{};
+  e.b_ok = Calc_Bemessung_Polygon(q, &F, &v_, &o, &b, 0);
+  e.b_flags = b.flags, e.b_faktor = b.faktor, e.b_sicherheit = b.zustand.sicherheit, e.b = b.zustand.ebene;
+  Set_Dehnungssuche_Verfahren(alt);
+  return e;
+}
+
+// At the tolerance of the section states (1e-6), Newton's method in the
+// direct solves of the safety and design searches gives the factors of
+// the hybrid method alone within about that tolerance, and its failure
+// plane reaches the strain limits and carries a multiple of the forces.
+TEST(Schnellpfade, NewtonFirstGivesTheSafetyAndDesignFactorsOfTheHybridMethod) {
+  int verglichen = 0;
+  for (int n = 0; n < 6; ++n) {
+    Modell q(abschnitt(n));
+    std::vector<Schnittgroessen> lasten = lastfaelle(q.get());
+    for (size_t i = 0; i + 1 < lasten.size(); ++i) {
+      SCOPED_TRACE(std::string(ABSCHNITTE[n]) + ", load case " + std::to_string(i));
+      const Schnittgroessen& F = lasten[i];
+      const Suchergebnisse a = suchen_eng(q.get(), F, Dehnungssuche_Verfahren::Newton_dann_Hybrid);
+      const Suchergebnisse b = suchen_eng(q.get(), F, Dehnungssuche_Verfahren::Nur_Hybrid);
+      EXPECT_EQ(a.s_ok, b.s_ok);
+      if (!a.s_ok || !b.s_ok) continue;
+      EXPECT_NEAR(a.s_sicherheit, b.s_sicherheit, 1e-5 * std::fabs(b.s_sicherheit));
+      Dehnungsausnutzung u;
+      ASSERT_TRUE(Calc_Dehnungsausnutzung(q.get(), &a.s, &u));
+      EXPECT_NEAR(u.U1, 1.0, 1e-5);
+      // The failure forces point along the load: nu F up to 1e-5 of their size.
+      Schnittgroessen R = kraefte(q.get(), a.s);
+      const double betrag = std::sqrt(R.N * R.N + R.My * R.My + R.Mz * R.Mz);
+      EXPECT_NEAR(R.N, a.s_sicherheit * F.N, 1e-5 * betrag);
+      EXPECT_NEAR(R.My, a.s_sicherheit * F.My, 1e-5 * betrag);
+      EXPECT_NEAR(R.Mz, a.s_sicherheit * F.Mz, 1e-5 * betrag);
+      EXPECT_EQ(a.b_ok, b.b_ok);
+      EXPECT_EQ(a.b_flags, b.b_flags);
+      EXPECT_NEAR(a.b_faktor, b.b_faktor, 1e-5 * std::fabs(b.b_faktor) + 1e-6);
+      ++verglichen;
+    }
+  }
+  EXPECT_GE(verglichen, 6 * 6 - 3);
+}
+
+// Where no factor in the range designs the section (it carries the forces
+// without its flagged bars), Newton's direct solve does not converge and
+// the direct solve ends as the hybrid method alone ends it, to the last
+// bit, with the Newton evaluations added to its count; zero forces are no
+// failure state for Newton at all.
+TEST(Schnellpfade, WhereNewtonGivesUpTheDirectSolvesEndAsTheHybridMethodAlone) {
+  Modell q(abschnitt(0));
+  const Loeseroptionen o{1e-6, 100};
+  // Bending the concrete carries alone: a tenth of the cracking moment.
+  const Schnittgroessen F{0.0, 2.0, 0.0};
+  Querschnittswerte as;
+  Calc_Querschnittswerte(q.get(), QW_STAHL_BEMESSUNG, 0, &as);
+  const Bemessungsvorgaben v{0.0, 20.0, as.A, 1.75};
+  Bemessungsergebnis_Polygon r[2] = {};
+  int ok[2];
+  for (int i = 0; i < 2; ++i) {
+    Dehnungssuche_Verfahren alt =
+        Set_Dehnungssuche_Verfahren(i == 0 ? Dehnungssuche_Verfahren::Newton_dann_Hybrid : Dehnungssuche_Verfahren::Nur_Hybrid);
+    r[i].faktor = 0.5;
+    r[i].zustand.ebene = Dehnungsebene{PI / 2, 0.0, 2.0};
+    ok[i] = Calc_Bemessung_Polygon_Direkt(q.get(), &F, &v, &o, &r[i], 0x101);
+    Set_Dehnungssuche_Verfahren(alt);
+  }
+  EXPECT_EQ(ok[0], 0);
+  EXPECT_EQ(ok[1], 0);
+  EXPECT_EQ(r[0].zustand.status, r[1].zustand.status);
+  EXPECT_TRUE(gleich(r[0].zustand.ebene, r[1].zustand.ebene));
+  EXPECT_EQ(std::memcmp(&r[0].faktor, &r[1].faktor, sizeof(double)), 0);
+  EXPECT_GT(r[0].zustand.iterationen, r[1].zustand.iterationen);
+  Ergebnis_Sicherheitsnachweis s{};
+  const Schnittgroessen null{0, 0, 0};
+  EXPECT_EQ(Calc_Dehnungsebene_Ausnutzung_Newton(q.get(), &null, 1.0, &o, &s, 0, 1.0), 0);
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "section/kompaktmodell.h"
+
+#include "section/querschnittszustand.h"
+#include "section/schnittgroessen.h"
+
+namespace {
+
+thread_local const Kompaktmodell* aktiv = nullptr;
+
+}  // namespace
+
+bool Baue_Kompaktmodell(Querschnitt* q, Kompaktmodell* m) {
+  if (!m) return false;
+  m->modell = nullptr;
+  m->probe_gueltig = false;
+  m->gruppen.clear();
+  m->elemente.clear();
+  if (!q || q->gesetze || Get_Schnittgroessen_Weg() != Schnittgroessen_Weg::Direkt) return false;
+  if ((q->status & 7) != 7) Update_Querschnitt(q, 0);
+  const double y0 = q->bezug.y0, z0 = q->bezug.z0;
+  auto element = [&](const Querschnittsknoten* a, const Querschnittsknoten* b, double wert) {
+    m->elemente.push_back(Kompaktelement{a->y - y0, a->z - z0, b ? b->y - y0 : 0.0, b ? b->z - z0 : 0.0, wert});
+  };
+  m->gruppen.reserve(q->gruppen.count);
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
+    Kompaktgruppe k{g, static_cast<int>(m->elemente.size()), 0, true};
+    if (g) {
+      switch (g->art) {
+        case GRUPPE_PUNKTE:
+          for (int j = 0; j < g->glieder.count; ++j) {
+            const Gruppenglied* e = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+            if (e && e->knoten) element(e->knoten, nullptr, e->wert);
+          }
+          break;
+        case GRUPPE_FLAECHE:
+          for (int j = 0; j < g->glieder.count; ++j) {
+            const Querschnittskante* e = static_cast<const Querschnittskante*>(g->glieder.items[j]);
+            if (!e) continue;
+            if (e->anfang && e->ende) element(e->anfang, e->ende, 0.0);
+            else if (e->anfang || e->ende) k.bereich_vollstaendig = false;
+          }
+          break;
+        case GRUPPE_KREIS:
+          if (g->mittelpunkt) element(g->mittelpunkt, nullptr, g->radius);
+          break;
+        case GRUPPE_LINIEN:
+          for (int j = 0; j < g->glieder.count; ++j) {
+            const Gruppenglied* e = static_cast<const Gruppenglied*>(g->glieder.items[j]);
+            if (!e || !e->kante) continue;
+            if (e->kante->anfang && e->kante->ende) element(e->kante->anfang, e->kante->ende, e->wert);
+            else if (e->kante->anfang || e->kante->ende) k.bereich_vollstaendig = false;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    k.anzahl = static_cast<int>(m->elemente.size()) - k.anfang;
+    m->gruppen.push_back(k);
+  }
+  m->modell = q;
+  m->y0 = y0, m->z0 = z0, m->winkel = q->bezug.winkel;
+  return true;
+}
+
+const Kompaktmodell* Kompaktmodell_Fuer(const Querschnitt* q) {
+  const Kompaktmodell* m = aktiv;
+  if (!m || !q || m->modell != q || q->gesetze) return nullptr;
+  if (m->y0 != q->bezug.y0 || m->z0 != q->bezug.z0 || m->winkel != q->bezug.winkel) return nullptr;
+  if (m->gruppen.size() != static_cast<size_t>(q->gruppen.count)) return nullptr;
+  return m;
+}
+
+Kompaktmodell_Aktiv::Kompaktmodell_Aktiv(const Kompaktmodell* m) : vorher_(aktiv) {
+  if (m && m->modell) aktiv = m;
+}
+
+Kompaktmodell_Aktiv::~Kompaktmodell_Aktiv() { aktiv = vorher_; }

@@ -194,7 +194,6 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
   if (!ebene) return 0;
   ebene->status = 1;
   if (!q || !F) return 0;
-  const Kompaktmodell_Suche kompakt(q);
   Loeseroptionen o = optionen ? *optionen : STANDARD_LOESEROPTIONEN;
   Schnittgroessen ziel = *F;
   Suchkontext k;
@@ -228,7 +227,9 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
     schritte = newton;
   } else {
     // The hybrid method from the elastic estimate (or the caller's plane),
-    // as if Newton had not been tried.
+    // as if Newton had not been tried; its many evaluations read the model
+    // flattened (Newton's few do not repay that).
+    const Kompaktmodell_Suche kompakt(q);
     if (!(flags & 1)) {
       Dehnungsebene start;
       Schaetze_Dehnungsebene_Elastisch(&k, F, &start);
@@ -251,9 +252,9 @@ int Calc_Dehnungszustand_Loeser(Querschnitt* q, const Schnittgroessen* F, double
 
 int Calc_Dehnungszustand_Polygon(Querschnitt* q, const Schnittgroessen* F, double bemessungsfaktor,
                                  const Loeseroptionen* optionen, Dehnungsebene_Loesung* ebene, int flags) {
-  const Kompaktmodell_Suche kompakt(q);
   int r = Calc_Dehnungszustand_Loeser(q, F, bemessungsfaktor, optionen, ebene, flags);
   if (r != 0 || !q || !F || !ebene || (flags & 2)) return r;
+  const Kompaktmodell_Suche kompakt(q);
   int summe = ebene->iterationen;
   Ergebnis_Sicherheitsnachweis S{};
   int s = Calc_Sicherheitsnachweis_Polygon(q, F, bemessungsfaktor, optionen, &S, 0);

@@ -1,11 +1,18 @@
 #include "section/kompaktmodell.h"
 
+#include <memory>
+
 #include "section/querschnittszustand.h"
 #include "section/schnittgroessen.h"
 
 namespace {
 
-thread_local const Kompaktmodell* aktiv = nullptr;
+using kompaktmodell_intern::aktiv;
+
+// The models of the searches in progress, innermost last, and those kept
+// for the next searches (their arrays keep their room).
+thread_local std::vector<std::unique_ptr<Kompaktmodell>> vorrat;
+thread_local size_t belegt = 0;
 
 }  // namespace
 
@@ -21,7 +28,13 @@ bool Baue_Kompaktmodell(Querschnitt* q, Kompaktmodell* m) {
   auto element = [&](const Querschnittsknoten* a, const Querschnittsknoten* b, double wert) {
     m->elemente.push_back(Kompaktelement{a->y - y0, a->z - z0, b ? b->y - y0 : 0.0, b ? b->z - z0 : 0.0, wert});
   };
+  int elemente = 0;
+  for (int i = 0; i < q->gruppen.count; ++i) {
+    const Querschnittsgruppe* g = static_cast<const Querschnittsgruppe*>(q->gruppen.items[i]);
+    if (g) elemente += g->art == GRUPPE_KREIS ? 1 : g->glieder.count;
+  }
   m->gruppen.reserve(q->gruppen.count);
+  m->elemente.reserve(elemente);
   for (int i = 0; i < q->gruppen.count; ++i) {
     Querschnittsgruppe* g = static_cast<Querschnittsgruppe*>(q->gruppen.items[i]);
     Kompaktgruppe k{g, static_cast<int>(m->elemente.size()), 0, true};
@@ -64,16 +77,25 @@ bool Baue_Kompaktmodell(Querschnitt* q, Kompaktmodell* m) {
   return true;
 }
 
-const Kompaktmodell* Kompaktmodell_Fuer(const Querschnitt* q) {
-  const Kompaktmodell* m = aktiv;
-  if (!m || !q || m->modell != q || q->gesetze) return nullptr;
-  if (m->y0 != q->bezug.y0 || m->z0 != q->bezug.z0 || m->winkel != q->bezug.winkel) return nullptr;
-  if (m->gruppen.size() != static_cast<size_t>(q->gruppen.count)) return nullptr;
-  return m;
-}
-
 Kompaktmodell_Aktiv::Kompaktmodell_Aktiv(const Kompaktmodell* m) : vorher_(aktiv) {
   if (m && m->modell) aktiv = m;
 }
 
 Kompaktmodell_Aktiv::~Kompaktmodell_Aktiv() { aktiv = vorher_; }
+
+Kompaktmodell_Suche::Kompaktmodell_Suche(Querschnitt* q) {
+  if (!q || Kompaktmodell_Fuer(q)) return;
+  if (belegt == vorrat.size()) vorrat.push_back(std::make_unique<Kompaktmodell>());
+  Kompaktmodell* m = vorrat[belegt].get();
+  if (!Baue_Kompaktmodell(q, m)) return;
+  ++belegt;
+  eigenes_ = true;
+  vorher_ = aktiv;
+  aktiv = m;
+}
+
+Kompaktmodell_Suche::~Kompaktmodell_Suche() {
+  if (!eigenes_) return;
+  aktiv = vorher_;
+  --belegt;
+}

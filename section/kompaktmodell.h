@@ -51,9 +51,21 @@ struct Kompaktmodell {
 // model, a law table of its own, the turned integration path chosen).
 bool Baue_Kompaktmodell(Querschnitt* q, Kompaktmodell* m);
 
+namespace kompaktmodell_intern {
+// The active flattened model of the thread, or null.
+inline thread_local const Kompaktmodell* aktiv = nullptr;
+}  // namespace kompaktmodell_intern
+
 // The flattened model that the evaluations of q read, or null: the active
-// one when it was built from q in q's present reference system.
-const Kompaktmodell* Kompaktmodell_Fuer(const Querschnitt* q);
+// one when it was built from q in q's present reference system.  Inline:
+// every evaluation asks.
+inline const Kompaktmodell* Kompaktmodell_Fuer(const Querschnitt* q) {
+  const Kompaktmodell* m = kompaktmodell_intern::aktiv;
+  if (!m || !q || m->modell != q || q->gesetze) return nullptr;
+  if (m->y0 != q->bezug.y0 || m->z0 != q->bezug.z0 || m->winkel != q->bezug.winkel) return nullptr;
+  if (m->gruppen.size() != static_cast<size_t>(q->gruppen.count)) return nullptr;
+  return m;
+}
 
 // Holds a flattened model active for its lifetime (the one before comes
 // back after it).  A model that could not be built is not made active.
@@ -69,13 +81,17 @@ class Kompaktmodell_Aktiv {
 };
 
 // A search's flattened model of q, active for the guard's lifetime, unless
-// one of q is active already (an enclosing search's).
+// one of q is active already (an enclosing search's).  The models come from
+// a pool of the thread's, one a level of nested searches, whose arrays keep
+// their room from search to search.
 class Kompaktmodell_Suche {
  public:
-  explicit Kompaktmodell_Suche(Querschnitt* q)
-      : aktiv_(Kompaktmodell_Fuer(q) || !Baue_Kompaktmodell(q, &m_) ? nullptr : &m_) {}
+  explicit Kompaktmodell_Suche(Querschnitt* q);
+  ~Kompaktmodell_Suche();
+  Kompaktmodell_Suche(const Kompaktmodell_Suche&) = delete;
+  Kompaktmodell_Suche& operator=(const Kompaktmodell_Suche&) = delete;
 
  private:
-  Kompaktmodell m_;
-  Kompaktmodell_Aktiv aktiv_;
+  bool eigenes_ = false;
+  const Kompaktmodell* vorher_ = nullptr;
 };

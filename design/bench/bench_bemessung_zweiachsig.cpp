@@ -1,6 +1,10 @@
 // Cost of a whole biaxial design run: an L-section (6 outline points, 20
-// bars in 4 groups) with 20 load rows and shear.  Goal: the 20 rows in at
-// most 1.40 ms, half of the 2.80 ms they once took.
+// bars in 4 groups) with 20 load rows and shear.  Goal: the 20 rows in half
+// the time the engine took before its searches were made faster, measured
+// beside that build in one sitting (on the machine of that measurement
+// 2.5-2.7 ms then, 1.2-1.3 ms now; 21.8 M and 10.4 M instructions).  Three
+// of the rows need no bars of a rank and one row's shear has no strain state:
+// the hybrid method's failing solves there are a third of the time.
 #include <benchmark/benchmark.h>
 
 #include "design/tests/zweiachsig_hilfe.h"

@@ -11,7 +11,9 @@
 #     DREVO_BINARY_DIR name the folders (testhilfen/pfade.h).
 #
 #   drevo_benchmark(<name> SOURCES ... [DEPENDS <targets>...])
-#     A Google Benchmark executable (not run by CTest).
+#     A Google Benchmark executable (not run by CTest).  It sees the source
+#     and build folders as the tests do (testhilfen/pfade.h), so that it
+#     finds its fixtures from any working directory.
 
 function(drevo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -38,7 +40,7 @@ function(drevo_benchmark name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testhilfen benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
 #   drevo_folder(<name> [DEPENDS <targets>...] [TEST_DEPENDS <targets>...])

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kQuelle = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path kQuelle = DREVO_SOURCE_DIR;
 
 void Ansicht(benchmark::State& state, const char* beispiel, const char* datei) {
   const fs::path dir = fs::temp_directory_path() / "drevo_bench_ansicht";

@@ -26,11 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The source tree: DREVO_SOURCE_DIR, else two folders above this file.
+// The source tree: DREVO_SOURCE_DIR from the environment (another tree's
+// examples), else the tree this benchmark was built from.
 fs::path Quellordner()
 {
     if (const char* d = std::getenv("DREVO_SOURCE_DIR")) return d;
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+    return DREVO_SOURCE_DIR;
 }
 
 // The binary: DREVO_BENCH_DREVOSPANN, else drevospann beside this benchmark

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "design/bemessung_einachsig.h"
@@ -599,8 +600,9 @@ TEST(ZweiachsigSchub, ShearDesignAgainstHandValuesAndTheUniaxialBeam) {
     ASSERT_EQ(t.Rechnen(), 0) << t.text;
     const ErgebnisZweiachsig& e = t.E(0);
     ASSERT_EQ((e.Status & EZ_RESULTIERENDE_QUERKRAFT) != 0, f.modus == 1);
-    // by index: packed record
-    const double* s = f.modus == 1 ? e.Schub_2 : e.Schub_1;
+    // by index, copied out of the packed record
+    double s[7];
+    std::memcpy(s, f.modus == 1 ? e.Schub_2 : e.Schub_1, sizeof s);
     const double z = s[6], V = std::hypot(f.Vy, 200.0);
     if (f.modus == 0) {
       EXPECT_NEAR(z, f.My != 0.0 ? 0.9 * 55.0 : 2.0 / 3.0 * 60.0, 1e-9);

@@ -354,10 +354,15 @@ TEST(Schnellpfade, NewtonSparesTheStiffnessOfTheConvergedPoint) {
 
 // A concrete line whose stress falls beyond its peak at -2 per mille (6000
 // kN/m2 per per mille, more than the bars of the rectangle take up), so that
-// the section's response to a uniform shortening falls too.
-Spannungsdehnungslinie* fallende_linie() {
+// the section's response to a uniform shortening falls too.  The model
+// takes a copy.
+struct LinieLoeschen {
+  void operator()(Spannungsdehnungslinie* l) const { Free_Spannungsdehnungslinie(l); }
+};
+std::unique_ptr<Spannungsdehnungslinie, LinieLoeschen> fallende_linie() {
   const double p[10] = {17500, 0, -2.0, 0, -3.5, 0, 2.0, -6000, 0, 0};
-  return Create_Spannungsdehnungslinie(1, LINIE_BETON, "fallend", p);
+  return std::unique_ptr<Spannungsdehnungslinie, LinieLoeschen>(
+      Create_Spannungsdehnungslinie(1, LINIE_BETON, "fallend", p));
 }
 
 // The strain-state solve as it was: Newton's method from the elastic
@@ -394,7 +399,7 @@ TEST(Schnellpfade, NewtonFromAUniformStrainFindsTheStatesOfTheElasticStart) {
   int verglichen = 0;
   for (int n = 0; n < 7; ++n) {
     Modell q(n < 6 ? abschnitt(n)
-                   : bau::modell(bau::rechteck(0.3, 0.5), fallende_linie(), {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1},
+                   : bau::modell(bau::rechteck(0.3, 0.5), fallende_linie().get(), {-0.1, 0, 0.1, -0.1, 0, 0.1, -0.1, 0.1},
                                  {-0.2, -0.2, -0.2, 0.2, 0.2, 0.2, 0, 0}, std::vector<double>(8, 3.14e-4),
                                  linie("BSt 500 SA")));
     std::vector<Schnittgroessen> lasten = lastfaelle(q.get());

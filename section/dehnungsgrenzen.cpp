@@ -101,10 +101,9 @@ bool bereich_kompakt(const Gedrehte_Koordinaten& y, const Kompaktmodell& m, int 
   const Kompaktelement* el = m.elemente.data() + kg.anfang;
   const Kompaktelement* ende = el + kg.anzahl;
   if (el == ende) return false;
-  const double c = y.c, s = y.s;
   if (g->art == GRUPPE_KREIS) {
     if (!(g->radius > 0)) return false;
-    const double u = c * el->y1 + s * el->z1;
+    const double u = y.y(el->y1, el->z1);
     *lo_aus = u - g->radius;
     *hi_aus = u + g->radius;
     return true;
@@ -112,7 +111,7 @@ bool bereich_kompakt(const Gedrehte_Koordinaten& y, const Kompaktmodell& m, int 
   bool hat = false;
   double lo = 0.0, hi = 0.0;
   bereichsknoten(g, el, ende, [&](double dy, double dz) {
-    const double u = c * dy + s * dz;
+    const double u = y.y(dy, dz);
     if (!hat || u < lo) lo = u;
     if (!hat || u > hi) hi = u;
     hat = true;
@@ -411,10 +410,9 @@ bool bereichsenden(const Gedrehte_Koordinaten& y, double c0, double s0, const De
   const Kompaktelement* ende = el + kg.anzahl;
   b->ableitbar = true;
   if (el == ende) return false;
-  const double c = y.c, s = y.s;
-  if (g->art == GRUPPE_KREIS) return kreisenden(g, c * el->y1 + s * el->z1, el->y1, el->z1, c0, s0, e, b);
+  if (g->art == GRUPPE_KREIS) return kreisenden(g, y.y(el->y1, el->z1), el->y1, el->z1, c0, s0, e, b);
   bool hat = false;
-  bereichsknoten(g, el, ende, [&](double dy, double dz) { nimm_ende(b, &hat, c * dy + s * dz, dy, dz, c0, s0); });
+  bereichsknoten(g, el, ende, [&](double dy, double dz) { nimm_ende(b, &hat, y.y(dy, dz), dy, dz, c0, s0); });
   return hat;
 }
 
@@ -432,11 +430,8 @@ int Calc_Dehnungsausnutzung_Gradient(Querschnitt* q, const Dehnungsebene* ebene,
   const double w0 = q->bezug.winkel;
   const double c0 = w0 == 0.0 ? 1.0 : std::cos(w0), s0 = w0 == 0.0 ? 0.0 : std::sin(w0);
   thread_local std::vector<Gruppenenden> enden;
-  thread_local std::vector<Gruppenbereich> bereiche;
-  if (enden.size() < static_cast<size_t>(q->gruppen.count)) {
-    enden.resize(q->gruppen.count);
-    bereiche.resize(q->gruppen.count);
-  }
+  if (enden.size() < static_cast<size_t>(q->gruppen.count)) enden.resize(q->gruppen.count);
+  Gruppenbereich* bereiche = bereiche_puffer(q);
   // The extents as Calc_Dehnungsausnutzung finds them, so its utilisation.
   int n = 0;
   for (int i = 0; i < q->gruppen.count; ++i) {
@@ -447,7 +442,7 @@ int Calc_Dehnungsausnutzung_Gradient(Querschnitt* q, const Dehnungsebene* ebene,
     bereiche[n] = Gruppenbereich{k, enden[n].lo.u, enden[n].hi.u};
     ++n;
   }
-  *u = ausnutzung(q, bereiche.data(), n, e.eps0, e.kappa);
+  *u = ausnutzung(q, bereiche, n, e.eps0, e.kappa);
   *linear = false;
   gradient[0] = gradient[1] = gradient[2] = 0.0;
   if (!(u->U1 > 0)) {

@@ -36,10 +36,12 @@ struct Gedrehte_Koordinaten {
     y0 = q->bezug.y0;
     z0 = q->bezug.z0;
   }
-  double y(const Querschnittsknoten* k) const { return c * (k->y - y0) + s * (k->z - z0); }
-  void operator()(const Querschnittsknoten* k, double* y, double* z) const {
-    double dy = k->y - y0, dz = k->z - z0;
+  // A point at (dy, dz) from the reference point.
+  double y(double dy, double dz) const { return c * dy + s * dz; }
+  void operator()(double dy, double dz, double* y, double* z) const {
     *y = c * dy + s * dz;
     *z = c * dz - s * dy;
   }
+  double y(const Querschnittsknoten* k) const { return y(k->y - y0, k->z - z0); }
+  void operator()(const Querschnittsknoten* k, double* y, double* z) const { (*this)(k->y - y0, k->z - z0, y, z); }
 };

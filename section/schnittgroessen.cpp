@@ -182,32 +182,32 @@ template <int flags>
   if (f == 0.0) return 1;
   const Integrand* tab = &g->linie->arbeit;
   const double e0 = ebene->e0, k = ebene->k;
-  const double c = d.c, s = d.s;
   const Kompaktelement* ende = el + kg.anzahl;
+  double y1, z1, y2, z2;
   switch (g->art) {
     case GRUPPE_PUNKTE:
       for (; el != ende; ++el) {
-        const double y = c * el->y1 + s * el->z1, z = c * el->z1 - s * el->y1;
-        integriere_punkt(tab, e0, k, y, z, el->wert, f, I, flags);
+        d(el->y1, el->z1, &y1, &z1);
+        integriere_punkt(tab, e0, k, y1, z1, el->wert, f, I, flags);
       }
       return 1;
     case GRUPPE_FLAECHE:
       for (; el != ende; ++el) {
-        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
-        const double y2 = c * el->y2 + s * el->z2, z2 = c * el->z2 - s * el->y2;
+        d(el->y1, el->z1, &y1, &z1);
+        d(el->y2, el->z2, &y2, &z2);
         integriere_flaechenkante(tab, e0, k, y1, z1, y2, z2, f, I, flags);
       }
       return 1;
     case GRUPPE_KREIS:
       if (el != ende) {
-        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
+        d(el->y1, el->z1, &y1, &z1);
         integriere_kreis(tab, e0, k, y1, z1, g->radius, f, I, flags);
       }
       return 1;
     default:
       for (; el != ende; ++el) {
-        const double y1 = c * el->y1 + s * el->z1, z1 = c * el->z1 - s * el->y1;
-        const double y2 = c * el->y2 + s * el->z2, z2 = c * el->z2 - s * el->y2;
+        d(el->y1, el->z1, &y1, &z1);
+        d(el->y2, el->z2, &y2, &z2);
         integriere_linie(tab, e0, k, y1, z1, y2, z2, f * el->wert, I, flags);
       }
       return 1;

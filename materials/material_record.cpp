@@ -322,6 +322,12 @@ int Calc_Material_Kennwerte(MaterialRecord* m) {
   if (!m) return 0;
   const Bemessungsnorm k = Get_Material_Norm(m);
   if (Check_Material_Record(m) != 0) return 1;
+  // Under EN 1992-1-1 alpha_cc (3.1.6(1)P) is a parameter of the annex page
+  // the record takes below: every concrete entry designs with its value.
+  if (Get_Material_Norm(m) == Bemessungsnorm::EC2 && m->Nad) {
+    const double alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, NadSeite_aktuell ? NadSeite_aktuell : m->Nad);
+    for (int i = 0; i < m->Anzahl_Beton; ++i) m->Betoneintraege[i].alpha = alpha;
+  }
   for (int i = 0; i < m->Anzahl_Beton; ++i) vervollstaendige_beton(m, k, &m->Betoneintraege[i]);
   int ergebnis = 0;
   for (int i = 0; i < m->Anzahl_Stahl; ++i)
@@ -391,9 +397,10 @@ double Get_Alpha_Norm(Bemessungsnorm norm, const NadMaterialseite* seite) {
 
 int Set_Material_NAD_Seite(MaterialRecord* m, const NadMaterialseite* seite) {
   if (!m || !seite || !m->Nad) return 0;
-  const double alt = m->Nad->alpha_cc;
   if (m->Nad != seite) Copy_NAD_Materialseite(m->Nad, seite);
-  if (!m->EC2 || std::fabs(alt - seite->alpha_cc) < 0.0005) return 0;
+  // Every entry, also when the page's alpha_cc equals the one before: an
+  // entry may hold another alpha (a position saved by an earlier version).
+  if (!m->EC2) return 0;
   const double alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, seite);
   int geaendert = 0;
   for (int i = 0; i < m->Anzahl_Beton; ++i) {

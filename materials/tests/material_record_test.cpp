@@ -237,17 +237,24 @@ TEST_F(Record, GlasfaserUndBesondereStaehle) {
 
 TEST_F(Record, FreierBeton) {
   setze(EC2, 30, 3, 1.5, 1.15);
-  // f_ck 42, design strength before factors 0.85 * 42, stress block
+  // f_ck 42, design strength before factors 0.85 * 42, stress block; under
+  // EN 1992-1-1 alpha is the annex page's (the recommended 1.0, 3.1.6(1)P),
+  // under DIN 1045-1 the 0.85 given
   Set_Material_Werte(&m, 0, 0, 42, 0.85 * 42, -2.0, -3.5, 10000, 0, 0);
   ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
   EXPECT_STREQ(b().Name, " frei");
   EXPECT_DOUBLE_EQ(b().f_ck, 42);
-  EXPECT_NEAR(b().alpha, 0.85, 1e-12);
-  EXPECT_NEAR(b().f_cd, 0.85 * 42 / 1.5, 1e-12);
+  EXPECT_NEAR(b().alpha, 1.0, 1e-12);
+  EXPECT_NEAR(b().f_cd, 42 / 1.5, 1e-12);
   EXPECT_DOUBLE_EQ(b().n_Exponent, 10000);
   EXPECT_NEAR(b().E_cm, 22000 * std::pow(5.0, 0.3), 1e-6);
   EXPECT_NEAR(b().f_ctm, 0.3 * std::pow(42, 2.0 / 3.0), 1e-12);
   EXPECT_DOUBLE_EQ(b().f_cm, 50);
+  setze(DIN1045_1, 30, 3, 1.5, 1.15);
+  Set_Material_Werte(&m, 0, 0, 42, 0.85 * 42, -2.0, -3.5, 10000, 0, 0);
+  ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+  EXPECT_NEAR(b().alpha, 0.85, 1e-12);
+  EXPECT_NEAR(b().f_cd, 0.85 * 42 / 1.5, 1e-12);
 }
 
 TEST_F(Record, Einheitssicherheit) {
@@ -288,7 +295,10 @@ TEST_F(Record, NationalerAnhangImRecord) {
 // A change of the annex page under EN 1992-1-1 takes alpha to the new
 // page's alpha_cc (3.1.6(1)P): C30/37, gamma_c = 1.5, recommended page 1.0
 // -> f_cd = 20.0; German page 0.85 -> f_cd = 0.85 * 30 / 1.5 = 17.0 MN/m².
-// The same page again keeps what the user typed; other codes keep alpha.
+// The same page again takes an entry that holds another alpha to the page's
+// as well (it kept it, and a position saved with 1.00 under the German
+// annex designed with f_cd = 20.0, +17.6 %); so does the completion.  Other
+// codes keep alpha.
 TEST_F(Record, AlphaFolgtDerAnhangsseite) {
   NadMaterialseite ec, de;
   Init_NAD_Materialseite_EC2(&ec);
@@ -302,11 +312,21 @@ TEST_F(Record, AlphaFolgtDerAnhangsseite) {
   EXPECT_DOUBLE_EQ(b().alpha, 0.85);
   EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
   EXPECT_DOUBLE_EQ(m.Nad->alpha_cc, 0.85);
-  b().alpha = 0.95;  // typed after the change
-  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 0);
-  EXPECT_DOUBLE_EQ(b().alpha, 0.95);
+  b().alpha = 0.95;  // held by the record
   EXPECT_EQ(Get_Alpha_Abweichung(&m, &b(), &cc), 1);
   EXPECT_DOUBLE_EQ(cc, 0.85);
+  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 1);
+  EXPECT_DOUBLE_EQ(b().alpha, 0.85);
+  EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
+  EXPECT_EQ(Get_Alpha_Abweichung(&m, &b(), &cc), 0);
+  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 0);
+  b().alpha = 1.0;
+  NadMaterialseite* seite = NadSeite_aktuell;
+  NadSeite_aktuell = &de;
+  ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+  NadSeite_aktuell = seite;
+  EXPECT_DOUBLE_EQ(b().alpha, 0.85);
+  EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
   EXPECT_EQ(Set_Material_NAD_Seite(&m, &ec), 1);
   EXPECT_DOUBLE_EQ(b().alpha, 1.0);
   EXPECT_NEAR(b().f_cd, 20.0, 1e-12);

@@ -165,6 +165,18 @@ int vervollstaendige_stahl(const MaterialRecord* m, StahlEintrag* s) {
       s->f_tk = Calc_Stahl_ftk(g, s->f_yk, &s->eps_uk);
     }
     s->f_td = s->f_tk / m->gamma_s;
+    // EN 1992-1-1 3.2.7(2), recommended value: the inclined top branch of
+    // the design line (from f_yd to k f_yk / gamma_s at eps_uk) ends at
+    // eps_ud = 0.9 eps_uk, for class A 0.9 * 25 = 22.5 per mille; the German
+    // annex keeps eps_ud = 25 per mille.
+    const NadMaterialseite* seite = NadSeite_aktuell ? NadSeite_aktuell : m->Nad;
+    if (g == STAHL_BST500A && Get_Material_Norm(m) == Bemessungsnorm::EC2 &&
+        !(seite && seite->regelsatz == NAD_REGELN_DE) && s->E_s > 0.0) {
+      const double eps_y = 1000.0 * s->f_yd / s->E_s;
+      const double eps_ud = 0.9 * s->eps_uk;
+      if (s->eps_uk > eps_y) s->f_td = s->f_yd + (s->f_td - s->f_yd) * (eps_ud - eps_y) / (s->eps_uk - eps_y);
+      s->eps_uk = eps_ud;
+    }
   } else {
     set_name(s->Name, Name_Frei);
     if (s->E_s < 0.001) s->E_s = 200000.0;

@@ -23,18 +23,29 @@ struct Vervollstaendigung {
   double f_ck, f_cd, f_cm, f_ctm, E_cm, eps_c2, eps_c2u, n;
   const char* stahl_name;
   double f_yk, f_yd, f_tk, eps_uk, E_s;
+  double f_td = 0.0;  // 0: f_tk / gamma_s
 };
+
+// EN 1992-1-1 3.2.7(2) with the recommended eps_ud = 0.9 eps_uk: class A
+// ends its inclined branch (f_yd at f_yd / E_s, 1.05 f_yd at 25 per mille)
+// at 22.5 per mille, f_td = f_yd + 0.05 f_yd (22.5 - eps_yd) / (25 - eps_yd);
+// gamma_s 1.15: 434.78 + 21.74 (22.5 - 2.174) / (25 - 2.174) = 454.14 N/mm².
+double Td_Klasse_A(double gamma_s)
+{
+  const double f_yd = 500.0 / gamma_s, eps_yd = 1000.0 * f_yd / 200000.0;
+  return f_yd + (525.0 / gamma_s - f_yd) * (22.5 - eps_yd) / (25.0 - eps_yd);
+}
 
 TEST_F(Record, VervollstaendigungProNormfamilie) {
   const Vervollstaendigung faelle[] = {
       // EN 1992-1-1: alpha_cc = 1.0, gamma_c 1.5, gamma_s 1.15; Table 3.1.
       {"EC2 C30/37", EC2, 9, 3, 1.5, 1.15, " C30/37", 30, 20.0, 38, 2.90, 32800, -2.0, -3.5, 2.0,
-       " BSt 500 (A)", 500, 434.78, 525, 25, 200000},
+       " BSt 500 (A)", 500, 434.78, 525, 22.5, 200000, Td_Klasse_A(1.15)},
       {"EC2 C60/75", EC2, 15, 4, 1.5, 1.15, " C60/75", 60, 40.0, 68, 4.35, 39100, -2.29, -2.88,
        1.59, " BSt 500 (B)", 500, 434.78, 525, 25, 200000},
       // accidental situation: gamma_c 1.2
       {"EC2 C25/30 acc", EC2, 8, 3, 1.2, 1.0, " C25/30", 25, 25.0 / 1.2, 33, 2.56, 31500, -2.0, -3.5,
-       2.0, " BSt 500 (A)", 500, 500, 525, 25, 200000},
+       2.0, " BSt 500 (A)", 500, 500, 525, 22.5, 200000, Td_Klasse_A(1.0)},
       // DIN 1045-1: alpha 0.85; Table 9 gives E_cm 28300 for C30/37.
       {"DIN 1045-1 C30/37", DIN1045_1, 9, 3, 1.5, 1.15, " C30/37", 30, 17.0, 38, 2.90, 28300, -2.0,
        -3.5, 2.0, " BSt 500 (A)", 500, 434.78, 525, 25, 200000},
@@ -72,7 +83,7 @@ TEST_F(Record, VervollstaendigungProNormfamilie) {
       EXPECT_DOUBLE_EQ(s(i).f_yk_2, f.f_yk);
       EXPECT_NEAR(s(i).f_yd, f.f_yd, 0.01);
       EXPECT_NEAR(s(i).f_tk, f.f_tk, 1e-9);
-      EXPECT_NEAR(s(i).f_td, f.f_tk / m.gamma_s, 1e-9);
+      EXPECT_NEAR(s(i).f_td, f.f_td > 0.0 ? f.f_td : f.f_tk / m.gamma_s, 1e-9);
       EXPECT_DOUBLE_EQ(s(i).eps_uk, f.eps_uk);
       EXPECT_DOUBLE_EQ(s(i).E_s, f.E_s);
     }
@@ -106,13 +117,26 @@ TEST_F(Record, DesignGrenzdehnungUndXiLim) {
   EXPECT_NEAR(s().eps_su, eps_yd, 1e-9);
   EXPECT_NEAR(m.xi_lim, 3.5 / (3.5 + eps_yd), 1e-12);
 
-  // A tiny xi_lim asks for more than 25 per mille: capped and reported.
+  // A tiny xi_lim asks for more than eps_ud = 22.5 per mille of class A
+  // (EN 1992-1-1 3.2.7(2), recommended): capped and reported.
   setze(EC2, 9, 3, 1.5, 1.15);
   m.xi_lim = 0.1;  // 3.5 * 9 = 31.5
   EXPECT_EQ(Calc_Material_Kennwerte(&m), 1);
-  EXPECT_DOUBLE_EQ(s().eps_su, 25.0);
+  EXPECT_DOUBLE_EQ(s().eps_su, 22.5);
   // eps_su equals eps_uk: xi_lim follows from the capped strain.
-  EXPECT_NEAR(m.xi_lim, 3.5 / 28.5, 1e-12);
+  EXPECT_NEAR(m.xi_lim, 3.5 / 26.0, 1e-12);
+  // The German annex keeps eps_ud = 25 per mille.
+  NadMaterialseite de;
+  Init_NAD_Materialseite_DE(&de);
+  NadMaterialseite* seite = NadSeite_aktuell;
+  NadSeite_aktuell = &de;
+  setze(EC2, 9, 3, 1.5, 1.15);
+  m.xi_lim = 0.1;
+  EXPECT_EQ(Calc_Material_Kennwerte(&m), 1);
+  NadSeite_aktuell = seite;
+  EXPECT_DOUBLE_EQ(s().eps_su, 25.0);
+  EXPECT_DOUBLE_EQ(s().eps_uk, 25.0);
+  EXPECT_NEAR(s().f_td, 525.0 / 1.15, 1e-9);
   // xi_lim above 0.999: no steel strain, xi_lim 1.
   setze(EC2, 9, 3, 1.5, 1.15);
   m.xi_lim = 1.2;

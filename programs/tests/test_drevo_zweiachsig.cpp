@@ -16,10 +16,10 @@ const char* const Nach_DIN_1045_1 = "press 2\nchoose \"Norm\" \"DIN 1045-1\"\npr
 // The fatigue check switched on and its sheet (code 739) shown.
 const char* const Ermuedungsblatt = "press 3\nset \"Ermüdungsnachweis\" 1\npress 739\ndump\n";
 
-// Polygon editor: an outline 40 x 60 (the new position first shows
-// "Datenfehler !!!" for its empty outline) and one bar group of two bars.
+// Polygon editor: an outline 40 x 60 and one bar group of two bars (the
+// editor of a new position opens without a message for its empty outline).
 const char* const Polygon =
-    "press 1\nok\n"
+    "press 1\n"
     "press 7\n"
     "cell #10 0 1 0\ncell #10 0 2 0\ncell #10 1 1 40\ncell #10 1 2 0\n"
     "cell #10 2 1 40\ncell #10 2 2 60\ncell #10 3 1 0\ncell #10 3 2 60\npress 1\n"
@@ -65,9 +65,14 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
     EXPECT_NE(oli.find(" 9 2.110 3.110 2.110 3.110 33 \256" "5\257\n"), std::string::npos) << oli;
     EXPECT_NE(oli.find(" 9 0.610 3.110 0.610 3.110 33 \256" "6\257\n"), std::string::npos) << oli;
     EXPECT_NE(oli.find(" 20 64\n 18 16 2.110 3.050 "), std::string::npos) << oli;
-    // The group has no area to give (maximum 0): the design refuses and
-    // the document says so after the title block.
-    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
+    // The group has no area to give (rank 0, maximum 0): the design refuses
+    // and the document says so after the title block, and what to set.
+    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !\n"
+                       " Rang und max As der Bewehrungsgruppen angeben (Bemessungsoptionen) !\n"),
+              std::string::npos)
+        << oli;
+    // the editor of the new position opened without a data error
+    EXPECT_EQ(r.transcript.find("Datenfehler"), std::string::npos) << r.transcript;
     // the viewed page: well-formed, with the section drawn
     const fs::path html = dir / "B1_07.OLI.html";
     ASSERT_TRUE(fs::exists(html));

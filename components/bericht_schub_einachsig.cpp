@@ -47,7 +47,11 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
         std::fputs("\n  ", f);
     }
     std::fprintf(f, " Bewehrungswinkel %s = %.1lf\370,", Alpha, p.schub_alpha);
-    std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d\370", Theta, p.schub_theta);
+    // a strut angle of 0 is none given: each row takes the design's
+    if (p.schub_theta != 0)
+        std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d\370", Theta, p.schub_theta);
+    else
+        std::fprintf(f, " Druckstrebenwinkel %s aus der Bemessung", Theta);
     if (kreis) std::fprintf(f, ", Wirksamkeitsfaktor \272\316\\k\316r = %.2lf", p.schub_k);
     if (p.schub_asl != 0.0) {
         std::fputs((!kreis && p.schub_z_art != 0) ? "," : "\n  ", f);

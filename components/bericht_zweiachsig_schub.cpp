@@ -120,7 +120,11 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
     std::fputs(z->neu ? ", z = 0.9 d (d je Richtung)\n  " : ",", f);
   }
   if (z->neu) {
-    std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d°", Theta, p.schub_theta);
+    // a strut angle of 0 is none given: each row takes the design's
+    if (p.schub_theta != 0)
+      std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d°", Theta, p.schub_theta);
+    else
+      std::fprintf(f, " Druckstrebenwinkel %s aus der Bemessung", Theta);
     if (p.schub_asl != 0.0) {
       std::fputs(hebel ? "," : "\n  ", f);
       std::fprintf(f, " Zugbewehrung A\316\\sl,gew\316r = %.1lf cm\316/2\316r", p.schub_asl);

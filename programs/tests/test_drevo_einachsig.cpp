@@ -671,3 +671,32 @@ TEST_F(DrevoEinachsig, TheMinimumVrdctOfTheFachberichtIsNamedOnlyWhereItIsKept)
             << oli;
     }
 }
+
+// The shear head names the strut angle the user gave, or says that the
+// design determines it (it printed "theta_gew = 0°" beside the 18.4° of the
+// row, DIN 1045-1 10.3.4 (76): cot theta = 3.0 at the upper limit).
+TEST_F(DrevoEinachsig, TheShearHeadNamesAGivenStrutAngleOrTheDesigns)
+{
+    struct Fall {
+        const char* schub;
+        const char* kopf;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{"", " Druckstrebenwinkel \312 aus der Bemessung", "  18.4  3.00 "},
+                          Fall{"press 740\nset \"\312\" 30\npress 122\n", " Druckstrebenwinkel \312\316\\gew\316r = 30\370",
+                               "  30.0  1.73 "}}) {
+        SCOPED_TRACE(f.kopf);
+        fs::remove(Inp());
+        const std::string script = std::string("press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                                               "press 2\nchoose #2 1\nchoose #4 9\npress 1\n"
+                                               "press 3\nset #51 1\n") +
+                                   f.schub + "press 19\npress 4\ncell #25 0 3 50\ncell #25 0 8 50\npress 1\n"
+                                             "press 5\npress 8\npress 1\n";
+        Lauf r = Start({"B1", "15", "7", "12"}, script);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+        const std::string oli = Slurp(Oli());
+        EXPECT_TRUE(Hat(oli, f.kopf)) << oli;
+        EXPECT_TRUE(Hat(oli, f.zeile)) << oli;
+    }
+}

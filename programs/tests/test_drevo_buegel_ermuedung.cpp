@@ -81,9 +81,7 @@ TEST_F(DrevoBuegelErmuedung, TheLinksTakeTheRangeOfTheCodeForALinkBentAtItsSmall
 // = 88.5 N/mm²); a range the user typed stays.
 TEST_F(DrevoBuegelErmuedung, TheOfferedRangeFollowsCodeAndAnnexUntilOneIsTyped)
 {
-    fs::create_directories(dir / "dram");
-    fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF", dir / "dram" / "NADs-EC2.DEF");
-    env["DRAM"] = (dir / "dram").string();
+    Installiere_NAD_Datenbank();
     const std::string ermuedung = "press \"Bemessungsoptionen\"\nset #46 1\npress 739\ndump\n";
     const std::string din = "press \"Material auswählen\"\nchoose \"Norm\" \"DIN 1045-1\"\npress \"OK\"\n";
     const std::string script =

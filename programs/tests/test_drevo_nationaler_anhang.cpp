@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         DrevoLauf::SetUp();
-        fs::create_directories(dir / "dram");
-        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF", dir / "dram" / "NADs-EC2.DEF");
-        env["DRAM"] = (dir / "dram").string();
+        Installiere_NAD_Datenbank();
     }
     fs::path Inp() const { return dir / "B1_01.INP"; }
     fs::path Oli() const { return dir / "B1_01.OLI"; }

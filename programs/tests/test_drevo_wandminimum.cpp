@@ -22,22 +22,12 @@ protected:
     void SetUp() override
     {
         DrevoLauf::SetUp();
-        fs::create_directories(dir / "dram");
-        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF", dir / "dram" / "NADs-EC2.DEF");
-        env["DRAM"] = (dir / "dram").string();
+        Installiere_NAD_Datenbank();
     }
 };
 
 // The row of direction B1 of a combination, as the bending table prints it.
-std::string B1_Zeile(const std::string& oli, const char* n)
-{
-    const size_t p = oli.find(std::string(" B1   ---  ") + n);
-    if (p == std::string::npos) return "(no row)";
-    std::string z = oli.substr(p, oli.find('\n', p) - p);
-    for (const char* marke : {"\316_", "\316b", "\316r"})
-        for (size_t m; (m = z.find(marke)) != std::string::npos;) z.erase(m, 2);
-    return z;
-}
+std::string B1_Zeile(const std::string& oli, const char* n) { return Dokumentzeile(oli, std::string(" B1   ---  ") + n); }
 
 } // namespace
 

@@ -39,18 +39,8 @@ protected:
     }
 };
 
-// The bending-table line of the row with the given N and M, without the
-// marks of the governing value (underlined, bold).
-std::string Zeile(const std::string& oli, const std::string& n_m)
-{
-    const size_t p = oli.find(n_m);
-    if (p == std::string::npos) return "(no row " + n_m + ")";
-    const size_t a = oli.rfind('\n', p) + 1;
-    std::string z = oli.substr(a, oli.find('\n', p) - a);
-    for (const char* marke : {"\316_", "\316b", "\316r"})
-        for (size_t m; (m = z.find(marke)) != std::string::npos;) z.erase(m, 2);
-    return z;
-}
+// The bending-table line of the row with the given N and M.
+std::string Zeile(const std::string& oli, const std::string& n_m) { return Dokumentzeile(oli, n_m); }
 
 } // namespace
 

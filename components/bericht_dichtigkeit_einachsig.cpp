@@ -28,6 +28,26 @@ void Verdikt(FILE* f, Lauf& l, bool erfuellt, const char* nicht)
     if (!erfuellt) l.fehler = true;
 }
 
+// The concrete law the check took: the serviceability law of the material
+// (parabola-rectangle with f_ck, the non-linear and the linear laws with
+// f_cm), its strength divided by the factor on the concrete's load-bearing
+// behaviour where the guideline names one.
+void Betontragverhalten(FILE* f, const BauteilEinachsig* b, double faktor)
+{
+    const BetonEintrag* c = Beton(b);
+    if (!c) return;
+    const int gesetz = b->material.Arbeitslinie_GZG;
+    const bool mittel = gesetz == GZG_WIRKLICHKEITSNAH || gesetz >= GZG_LINEAR_ES_ECM;
+    const char* name = mittel ? "f\316\\cm\316r" : "f\316\\ck\316r";
+    const double basis = mittel ? c->f_cm : c->f_ck;
+    if (faktor != 1.0)
+        std::fprintf(f, "   Betontragverhalten: f\316\\c\316r = %s/%s\316\\c\316r = %.1f/%.2f = %.1f N/mm\316/2\316r\n", name,
+                     Gamma, basis, faktor, basis / faktor);
+    else
+        std::fprintf(f, "   Betontragverhalten: f\316\\c\316r = %s = %.1f N/mm\316/2\316r (ohne Sicherheitsbeiwert)\n", name,
+                     basis);
+}
+
 void Kein_Dehnungszustand(FILE* f, Lauf& l)
 {
     std::fputs("     Fehler - Dehnungszustand nicht ermittelbar !\n", f);
@@ -39,6 +59,7 @@ void Regel_0(FILE* f, Lauf& l, int lagen)
     const BauteilEinachsig* b = l.b;
     const double zul = b->parameter.dicht_tiefe;
     std::fprintf(f, "   Minimal zulässige Druckzonenhöhe zul x\316\\D\316r = %.1lf mm\n", zul);
+    Betontragverhalten(f, b, 1.0);
     std::fputs("   \316bNachweis der Mindestdruckzonendicke\316r:\n", f);
     for (int i = 0; i < lagen; ++i) {
         const double x = Dicht_X(b, i);
@@ -62,6 +83,7 @@ void Regel_1(FILE* f, Lauf& l, int lagen)
     std::fprintf(f, "   Sicherheitsbeiwert %s\316\\e\316r = %.2lf für die Eindringtiefe e\316\\tk\316r = %.1lf mm\n", Gamma, p.dicht_gamma_e,
                  p.dicht_tiefe);
     std::fprintf(f, "   Sicherheitsbeiwert %s\316\\c\316r = %.2lf für das Betontragverhalten\n", Gamma, p.dicht_gamma_c);
+    Betontragverhalten(f, b, p.dicht_gamma_c >= 0.001 ? p.dicht_gamma_c : 1.0);
     const char* einzug = l.platte ? "       " : "";
     for (int i = 0; i < lagen; ++i) {
         const double x = Dicht_X(b, i);

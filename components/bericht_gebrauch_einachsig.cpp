@@ -50,8 +50,8 @@ bool Write_Nicht_Gefuehrt(FILE* f, const BauteilEinachsig* b, NichtGefuehrt grun
                                    : "keine zulässige Schwingbreite \243\314\316\\Rsk\316r der Bewehrung angegeben (Parameter für den Ermüdungsnachweis)";
         break;
     case NichtGefuehrt::SCHWINGBREITE_QUERKRAFT:
-        was = p.ermued_verfahren ? "keine zulässige Schwingbreite \243\314\316\\sV\316r der Querkraftbewehrung angegeben"
-                                 : "keine zulässige Schwingbreite \243\314\316\\RskV\316r der Querkraftbewehrung angegeben";
+        was = p.ermued_verfahren ? "keine zulässige Schwingbreite \243\314\316\\sV\316r der Querkraftbewehrung angegeben (Parameter für den Ermüdungsnachweis: Nachweis für Querkraft)"
+                                 : "keine zulässige Schwingbreite \243\314\316\\RskV\316r der Querkraftbewehrung angegeben (Parameter für den Ermüdungsnachweis: Nachweis für Querkraft)";
         break;
     }
     std::fprintf(f, "   \316bNachweis nicht geführt\316r: %s !\n#END_OF_TEXT\n", was);

@@ -47,7 +47,11 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
         std::fputs("\n  ", f);
     }
     std::fprintf(f, " Bewehrungswinkel %s = %.1lf\370,", Alpha, p.schub_alpha);
-    std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d\370", Theta, p.schub_theta);
+    // a strut angle of 0 is none given: each row takes the design's
+    if (p.schub_theta != 0)
+        std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d\370", Theta, p.schub_theta);
+    else
+        std::fprintf(f, " Druckstrebenwinkel %s aus der Bemessung", Theta);
     if (kreis) std::fprintf(f, ", Wirksamkeitsfaktor \272\316\\k\316r = %.2lf", p.schub_k);
     if (p.schub_asl != 0.0) {
         std::fputs((!kreis && p.schub_z_art != 0) ? "," : "\n  ", f);
@@ -83,6 +87,8 @@ void Optionen(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig*
                        f);
         } else if (z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::DIN_FB102) {
             std::fputs("   Der Mindestwert von V\316\\Rdct\316r wird nicht berücksichtigt.\n", f);
+        } else if (z->norm == Bemessungsnorm::DIN1045_1) {
+            std::fputs("   Der Mindestwert von V\316\\Rdct\316r nach DIN-Fachbericht 102 wird nicht berücksichtigt.\n", f);
         }
     }
 }
@@ -280,8 +286,11 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
         std::fputs("0 0 -1 -1\n", f);
         return;
     }
+    // DIN 1045-1: the minimum V_Rd,ct of DIN-Fachbericht 102 is named only
+    // where the design kept it ("V_Rd,ct begrenzen").
+    const bool vrdct_min = z->norm == Bemessungsnorm::DIN1045_1 && b->parameter.schub_vrdct_begrenzen;
     int c = 4;
-    if (z->norm == Bemessungsnorm::DIN1045_1 || z->norm == Bemessungsnorm::EC2) ++c;
+    if (vrdct_min || z->norm == Bemessungsnorm::EC2) ++c;
     if (lf.druck) ++c;
     if (lf.druckglied) ++c;
     if (lf.zug && kreis) ++c;
@@ -318,7 +327,7 @@ void Legende(FILE* f, const BauteilEinachsig* b, const BerichtZustandEinachsig* 
     }
     std::fprintf(f, "  %s\316\\Rdct\316r: Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung,  %s: Druckstrebenwinkel%s\n",
                  v, Theta, flaechig ? "" : ",");
-    if (z->norm == Bemessungsnorm::DIN1045_1) {
+    if (vrdct_min) {
         std::fprintf(f, "  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min %s\316\\Rdct\316r nach DIN-Fb 102, "
                         "Gl. (4.118) eingehalten.\n",
                      v);

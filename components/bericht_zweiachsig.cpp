@@ -1,6 +1,7 @@
 #include "components/bericht_zweiachsig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -338,10 +339,13 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
   const double H = (b->z_max - b->z_min) / S + 2.0 * m;
   const double schaetzung = (W / 2.54 * 300.0) * (H / 2.54 * 300.0) / 8.0;
   const int groesse = schaetzung > 0.0 && schaetzung < 2.0e9 ? static_cast<int>(schaetzung) : 0;
-  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.1f %.1f %.1f %.1f\n", groesse, 0.0, S * W,
-               0.0, S * H);
-  auto X = [&](const Querschnittsknoten* k) { return S * m + b->y_max - 100.0 * k->y; };
-  auto Y = [&](const Querschnittsknoten* k) { return S * m + b->z_max - 100.0 * k->z; };
+  // The drawing in cm of paper (one unit of the block is one centimetre),
+  // to the scale 1 : S that gives the first column its width: the face with
+  // its outline and openings, the line reinforcement, the bars and the
+  // numbers of the points.
+  std::fprintf(f, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n %d\n %.2f %.2f %.2f %.2f\n", groesse, 0.0, W, 0.0, H);
+  auto X = [&](const Querschnittsknoten* k) { return m + (b->y_max - 100.0 * k->y) / S; };
+  auto Y = [&](const Querschnittsknoten* k) { return m + (b->z_max - 100.0 * k->z) / S; };
   auto flaeche = [&](int index) -> const Querschnittsgruppe* {
     const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, index);
     return g && g->art == GRUPPE_FLAECHE ? g : nullptr;
@@ -351,55 +355,99 @@ void Draw_Polygonquerschnitt_Titelblock(FILE* f, const BauteilZweiachsig* b, dou
     std::fprintf(f, " 18 %d\n", n);
     for (int i = 0; i < n; ++i) {
       const Querschnittskante* k = Get_Querschnittsflaeche_Kante(g, i);
-      std::fprintf(f, " %.1f %.1f\n", X(k->anfang), Y(k->anfang));
+      std::fprintf(f, " %.3f %.3f\n", X(k->anfang), Y(k->anfang));
+    }
+  };
+  auto rand = [&](const Querschnittsgruppe* g) {
+    for (int i = 0; i < Count_Querschnittsflaeche_Kanten(g); ++i) {
+      const Querschnittskante* k = Get_Querschnittsflaeche_Kante(g, i);
+      std::fprintf(f, " 1 %.3f %.3f %.3f %.3f\n", X(k->anfang), Y(k->anfang), X(k->ende), Y(k->ende));
     }
   };
   const int auss = std::clamp(Get_Anzahl_Aussparungen(b), 0, ZWEIACHSIG_MAX_AUSSPARUNGEN);
   const int punkte = std::clamp(Get_Anzahl_Einzelgruppen(b), 0, ZWEIACHSIG_GRUPPEN);
   const int linien = std::clamp(Get_Anzahl_Linienzuege(b), 0, ZWEIACHSIG_GRUPPEN - punkte);
+  // the face, the openings cut from it (pen 0), then every edge
   std::fputs(" 6 0.02\n 20 20\n 21 1\n", f);
   if (const Querschnittsgruppe* g = flaeche(b->gruppe_berandung)) zug(g);
   if (auss > 0) {
-    std::fputs(" 6 0.03\n 20 0\n 21 1\n", f);
+    std::fputs(" 20 0\n 21 1\n", f);
     for (int j = 0; j < auss; ++j)
       if (const Querschnittsgruppe* g = flaeche(b->gruppe_aussparungen + j)) zug(g);
   }
+  // the point openings as discs of their area, cut from the face
+  const Querschnittsgruppe* lochpunkte = Get_Querschnittsgruppe(q, b->gruppe_punktaussparungen);
+  if (lochpunkte && lochpunkte->art != GRUPPE_PUNKTE) lochpunkte = nullptr;
+  auto scheibe = [&](const Gruppenglied* p, bool fuellen) {
+    const double r = std::sqrt(std::fabs(p->wert) / M_PI) * 100.0 / S;  // m² -> cm of paper
+    const double x = X(p->knoten), y = Y(p->knoten);
+    if (fuellen) std::fputs(" 18 16", f);
+    for (int t = 0; t < 16; ++t) {
+      const double a = t * M_PI / 8.0, c = (t + 1) * M_PI / 8.0;
+      if (fuellen)
+        std::fprintf(f, " %.3f %.3f", x + r * std::cos(a), y + r * std::sin(a));
+      else
+        std::fprintf(f, " 1 %.3f %.3f %.3f %.3f\n", x + r * std::cos(a), y + r * std::sin(a), x + r * std::cos(c),
+                     y + r * std::sin(c));
+    }
+    if (fuellen) std::fputs("\n", f);
+  };
+  if (lochpunkte) {
+    std::fputs(" 20 0\n 21 1\n", f);
+    for (int i = 0; i < Count_Punktgruppe_Punkte(lochpunkte); ++i) scheibe(Get_Punktgruppe_Punkt(lochpunkte, i), true);
+  }
+  std::fputs(" 6 0.02\n 20 0\n", f);
+  for (int j = 0; j <= auss; ++j)
+    if (const Querschnittsgruppe* g = flaeche(j == 0 ? b->gruppe_berandung : b->gruppe_aussparungen + j - 1)) rand(g);
+  if (lochpunkte)
+    for (int i = 0; i < Count_Punktgruppe_Punkte(lochpunkte); ++i) scheibe(Get_Punktgruppe_Punkt(lochpunkte, i), false);
   if (linien > 0) {
-    std::fputs(" 6 0.05\n20 0\n 21 1\n", f);
+    std::fputs(" 6 0.05\n 20 0\n 21 1\n", f);
     for (int k = 0; k < linien; ++k) {
       const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, b->gruppe_linienbewehrung + k);
       for (int i = 0; g && i < Count_Liniengruppe_Linien(g); ++i) {
         const Querschnittskante* e = Get_Liniengruppe_Linie(g, i)->kante;
-        std::fprintf(f, " 1 %.1f %.1f %.1f %.1f\n", X(e->anfang), Y(e->anfang), X(e->ende), Y(e->ende));
+        std::fprintf(f, " 1 %.3f %.3f %.3f %.3f\n", X(e->anfang), Y(e->anfang), X(e->ende), Y(e->ende));
       }
     }
   }
-  int nr = 1;
-  auto nummer = [&](const Querschnittsknoten* k, int code) {
-    std::fprintf(f, " 9 %.1f %.1f %.1f %.1f %d \256%d\257\n", X(k), Y(k), X(k), Y(k), code, nr++);
-  };
-  std::fputs(" 7 2\n4 1\n20 0\n21 1\n23 1 20\n", f);
-  for (int j = 0; j <= auss; ++j) {
-    const Querschnittsgruppe* g = flaeche(j == 0 ? b->gruppe_berandung : b->gruppe_aussparungen + j - 1);
-    for (int i = 0; g && i < Count_Querschnittsflaeche_Kanten(g); ++i) nummer(Get_Querschnittsflaeche_Kante(g, i)->anfang, 210);
-  }
-  std::fputs(" 4 2\n", f);
-  if (const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, b->gruppe_punktaussparungen)) {
-    if (g->art == GRUPPE_PUNKTE)
-      for (int i = 0; i < Count_Punktgruppe_Punkte(g); ++i) nummer(Get_Punktgruppe_Punkt(g, i)->knoten, 65746);
-  }
-  std::fputs(" 4 2\n", f);
+  // the single bars as filled marks of 1.2 mm
+  std::fputs(" 20 64\n", f);
   for (int j = 0; j < punkte; ++j) {
     const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, b->gruppe_einzelbewehrung + j);
-    for (int i = 0; g && i < Count_Punktgruppe_Punkte(g); ++i) nummer(Get_Punktgruppe_Punkt(g, i)->knoten, 65746);
+    for (int i = 0; g && i < Count_Punktgruppe_Punkte(g); ++i) {
+      const Querschnittsknoten* k = Get_Punktgruppe_Punkt(g, i)->knoten;
+      std::fputs(" 18 16", f);
+      for (int t = 0; t < 16; ++t)
+        std::fprintf(f, " %.3f %.3f", X(k) + 0.06 * std::cos(t * M_PI / 8.0), Y(k) + 0.06 * std::sin(t * M_PI / 8.0));
+      std::fputs("\n", f);
+    }
+  }
+  // The numbers of the points (those of the table of section points), in
+  // the small text class, beside their point.
+  int nr = 1;
+  auto nummer = [&](const Querschnittsknoten* k) {
+    std::fprintf(f, " 9 %.3f %.3f %.3f %.3f %d \256%d\257\n", X(k) + 0.06, Y(k) + 0.06, X(k) + 0.06, Y(k) + 0.06, 33,
+                 nr++);
+  };
+  std::fputs(" 7 9\n 20 0\n 21 1\n 23 1 20\n", f);
+  for (int j = 0; j <= auss; ++j) {
+    const Querschnittsgruppe* g = flaeche(j == 0 ? b->gruppe_berandung : b->gruppe_aussparungen + j - 1);
+    for (int i = 0; g && i < Count_Querschnittsflaeche_Kanten(g); ++i) nummer(Get_Querschnittsflaeche_Kante(g, i)->anfang);
+  }
+  if (lochpunkte)
+    for (int i = 0; i < Count_Punktgruppe_Punkte(lochpunkte); ++i) nummer(Get_Punktgruppe_Punkt(lochpunkte, i)->knoten);
+  for (int j = 0; j < punkte; ++j) {
+    const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, b->gruppe_einzelbewehrung + j);
+    for (int i = 0; g && i < Count_Punktgruppe_Punkte(g); ++i) nummer(Get_Punktgruppe_Punkt(g, i)->knoten);
   }
   for (int k = 0; k < linien; ++k) {
     const Querschnittsgruppe* g = Get_Querschnittsgruppe(q, b->gruppe_linienbewehrung + k);
     const int n = g ? Count_Liniengruppe_Linien(g) : 0;
     for (int i = 0; i < n; ++i) {
       const Querschnittskante* e = Get_Liniengruppe_Linie(g, i)->kante;
-      nummer(e->anfang, 65746);
-      if (i == n - 1) nummer(e->ende, 65746);
+      nummer(e->anfang);
+      if (i == n - 1) nummer(e->ende);
     }
   }
   std::fputs("-1\n", f);

@@ -7,6 +7,7 @@
 
 #include "components/bericht_formate.h"
 #include "components/bericht_zweiachsig_teile.h"
+#include "design/ermuedung_schub.h"
 #include "frame/texte.h"
 
 namespace {
@@ -427,9 +428,15 @@ void Write_Ermuedung_Zweiachsig(FILE* f, const BauteilZweiachsig* b, BerichtZust
       std::fprintf(f, "              Teilsicherheitsbeiwerte %s\316\\F,fat\316r = 1.00, %s\316\\Ed,fat\316r = 1.00, %s\316\\s,fat\316r = %s\316\\s\316r = %.2f\n", Gamma, Gamma, Gamma,
                    Gamma, p.ermued_gamma_s);
       std::fprintf(f, "              zul. Spannungsschwingbreite %s%s\316\\Rsk\316r(N\316/*\316r) = %.1f N/mm\316/2\316r\n", Delta, Sigma, p.ermued_dsigma_rsk);
-      if (schub)
+      if (schub) {
         std::fprintf(f, "              für Querkraft: %s%s\316\\Rskv\316r(N\316/*\316r) = %.1f N/mm\316/2\316r %s U\316\\s2v\316r = %s%s\316\\Rskv\316r(N\316/*\316r)/%s\316\\s,fat\316r = %.2f N/mm\316/2\316r\n",
                      Delta, Sigma, p.ermued_dsigma_rskv, Pfeil, Delta, Sigma, Gamma, usv);
+        // The links' default of the code: how it comes about.
+        const Buegelschwingbreite v = Get_Buegelschwingbreite_Norm(&b->material);
+        if (std::fabs(p.ermued_dsigma_rskv - v.wert) < 0.05)
+          std::fprintf(f, "              (gebogene Bügel: %s%s\316\\Rskv\316r = %s %s%s\316\\Rsk\316r = %.3f %s %.1f N/mm\316/2\316r, %s = 0.35 + 0.026 D/%s mit D = %.0f %s)\n",
+                       Delta, Sigma, Zeta, Delta, Sigma, v.zeta, Mal, v.gerade, Zeta, Durchmesser, v.D_phi, Durchmesser);
+      }
     }
     if (p.ermued_beton) {
       std::fprintf(f, "   für Beton: U\316\\c1\316r = |%s\316\\cd,max,equ\316r|/f\316\\cd,fat\316r + 0.43 sqrt(1 - %s\316\\cd,min,equ\316r/%s\316\\cd,max,equ\316r) %s 1.0\n", Sigma,

@@ -120,7 +120,11 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
     std::fputs(z->neu ? ", z = 0.9 d (d je Richtung)\n  " : ",", f);
   }
   if (z->neu) {
-    std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d°", Theta, p.schub_theta);
+    // a strut angle of 0 is none given: each row takes the design's
+    if (p.schub_theta != 0)
+      std::fprintf(f, " Druckstrebenwinkel %s\316\\gew\316r = %d°", Theta, p.schub_theta);
+    else
+      std::fprintf(f, " Druckstrebenwinkel %s aus der Bemessung", Theta);
     if (p.schub_asl != 0.0) {
       std::fputs(hebel ? "," : "\n  ", f);
       std::fprintf(f, " Zugbewehrung A\316\\sl,gew\316r = %.1lf cm\316/2\316r", p.schub_asl);
@@ -151,6 +155,8 @@ void Kopf(FILE* f, const BauteilZweiachsig* b, const BerichtZustandZweiachsig* z
                  f);
     } else if (z->norm == Bemessungsnorm::EC2 || z->norm == Bemessungsnorm::DIN_FB102) {
       std::fputs("   Der Mindestwert von V\316\\Rdct\316r wird nicht berücksichtigt.\n", f);
+    } else if (z->norm == Bemessungsnorm::DIN1045_1) {
+      std::fputs("   Der Mindestwert von V\316\\Rdct\316r nach DIN-Fachbericht 102 wird nicht berücksichtigt.\n", f);
     }
   }
   if (b->typ == ZWEIACHSIG_PLATTENBALKEN || b->typ == ZWEIACHSIG_I_QUERSCHNITT)
@@ -289,7 +295,10 @@ void Tabelle_Neu(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* 
   Rand(f, 0.3);
   Ab(f, 0.5);
   if (b->parameter.ausgabe_lang) {
-    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2 + (z->norm == Bemessungsnorm::DIN1045_1 ? 1 : 0) + (annahme ? 1 : 0) + (stuetze ? 1 : 0));
+    // DIN 1045-1: the minimum V_Rd,ct of DIN-Fachbericht 102 is named only
+    // where the design kept it ("V_Rd,ct begrenzen").
+    const bool vrdct_min = z->norm == Bemessungsnorm::DIN1045_1 && b->parameter.schub_vrdct_begrenzen;
+    std::fprintf(f, "#SHOWTABLE\n0 0 %d\n", 2 + (vrdct_min ? 1 : 0) + (annahme ? 1 : 0) + (stuetze ? 1 : 0));
     if (annahme) std::fputs("  Annahme bei überdrücktem Querschnitt (Zustand I): Innerer Hebelarm z = I/S (S statisches Moment um die Schwerachse)\n", f);
     if (stuetze) {
       static const char* const k[4] = {"9.5.3(6)", "9.2.3(3)", "5.4.1.2.2", "13.5.3"};
@@ -297,7 +306,7 @@ void Tabelle_Neu(FILE* f, const BauteilZweiachsig* b, BerichtZustandZweiachsig* 
                    0.30, k[Klauselspalte(z->norm)]);
     }
     std::fprintf(f, "  V\316\\Rdct\316r: Bemessungswert der Querkrafttragfähigkeit ohne Querkraftbewehrung,  %s: Druckstrebenwinkel,  z: Hebelarm der inneren Kräfte,\n", Theta);
-    if (z->norm == Bemessungsnorm::DIN1045_1) std::fputs("  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min V\316\\Rdct\316r nach DIN-Fb 102, Gl. (4.118) eingehalten.\n", f);
+    if (vrdct_min) std::fputs("  In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min V\316\\Rdct\316r nach DIN-Fb 102, Gl. (4.118) eingehalten.\n", f);
     std::fputs("  V\316\\Rdmax\316r: Bemessungswert der maximalen Querkrafttragfähigkeit", f);
     if (z->richtungshinweis) std::fputs(",  \316/*\316r: Zwischenergebnisse nicht auf die Koordinatenrichtungen bezogen", f);
     std::fputs("\n", f);

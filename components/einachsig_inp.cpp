@@ -7,6 +7,7 @@
 #include "components/einachsig_normalisieren.h"
 #include "components/einachsig_querschnitt.h"
 #include "components/inp_lesen.h"
+#include "design/ermuedung_schub.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
@@ -499,7 +500,8 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   if (Ab(97627) && !I(f, &p.ermued_querkraft)) return 1;
   p.ermued_dsigma_sv = 70.0;
   if (Ab(97629) && !D(f, &p.ermued_dsigma_sv)) return 1;
-  p.ermued_dsigma_rskv = 119.0;
+  // a file before this field: the links' default of its code
+  p.ermued_dsigma_rskv = Get_Buegelschwingbreite_Norm(&b->material).wert;
   if (Ab(97654) && !D(f, &p.ermued_dsigma_rskv)) return 1;
   if (Ist_Flaechentragwerk(b->typ)) p.ermued_querkraft = 0;
   if (!neu) {

@@ -637,7 +637,8 @@ int Edit_Polygonquerschnitt(BauteilZweiachsig* b, Bemessungsnorm norm) {
   int ergebnis = -1;
   while (ergebnis < 0) {
     const int gebaut = Build_Polygonquerschnitt(&params, &kopf, t) == 0;
-    if (!gebaut)
+    // A new position has no outline yet: nothing entered is no data error.
+    if (!gebaut && t->berandung.anzahl > 0)
       Show_Datenfehler();
     else
       Draw_Polygonquerschnitt_Vorschau(&kopf, x1 + 202, y1 + 44, x1 + 418, y1 + 248, 12);

@@ -40,7 +40,9 @@ void Pruefgruppen::Laden(const NachweisparameterEinachsig& p, Bemessungsnorm nor
   riss_verfahren = p.riss_verfahren - 1 >= 0 && p.riss_verfahren - 1 <= 3 ? p.riss_verfahren - 1 : 0;
   riss_mindest = p.riss_art < 2;
   riss_begrenzung = 1;
-  dicht = 0;
+  // The watertightness check runs under DIN 1045-1 only (the validation
+  // switches it off under every other code).
+  dicht = norm == Bemessungsnorm::DIN1045_1 && p.dicht_status != 0;
   dicht_regel = p.dicht_regel_gesetzt ? p.dicht_regel : 2;
   if (dicht_regel < 0 || dicht_regel > 2) dicht_regel = 2;
   ermued = oe ? 0 : p.ermued_status != 0;
@@ -135,6 +137,13 @@ void Pruefgruppen::Zeichnen(bool m0, bool pruefungen) {
     Aktiv(el_riss_m, true);
     Change_Activity_PS_(el_riss_b, -2);
   }
+  if (norm == Bemessungsnorm::DIN1045_1) {
+    Aktiv(el_dicht, true);
+    if (dicht) {
+      Aktiv(el_dicht_d, true);
+      Aktiv(el_dicht_r, true);
+    }
+  }
   if (!oe) {
     Aktiv(el_ermued, true);
     if (ermued) {
@@ -176,7 +185,11 @@ void Pruefgruppen::Schreiben(NachweisparameterEinachsig& p) {
   if (spann) Spann_Schreiben(p);
   if (riss) Riss_Schreiben(p);
   if (ermued) Ermued_Schreiben(p);
-  p.dicht_status = 0;
+  p.dicht_status = norm == Bemessungsnorm::DIN1045_1 ? dicht : 0;
+  if (p.dicht_status) {
+    p.dicht_regel_gesetzt = dicht_regel != 2;
+    if (dicht_regel < 2) p.dicht_regel = dicht_regel;
+  }
   p.ausnutzung = ausnutzung;
 }
 

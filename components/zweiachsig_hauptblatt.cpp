@@ -13,6 +13,7 @@
 #include "components/bericht_zweiachsig.h"
 #include "components/polygon_pruefung.h"
 #include "components/lastfaktoren.h"
+#include "design/ermuedung_schub.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_init.h"
 #include "frame/abschluss.h"
@@ -61,13 +62,16 @@ void Freigeben(BauteilZweiachsig* b) {
 
 void Material_Bearbeiten(BauteilZweiachsig* b) {
   const Bemessungsnorm norm_vorher = Get_Material_Norm(&b->material);
+  const double buegel_vorher = Get_Buegelschwingbreite_Norm(&b->material).wert;
   Edit_Material(&b->material, 2, 1, 1, 0, "");
   // A change of the code takes the shear steel along to a grade it knows,
-  // and a fatigue stress range still at the old code's value to the new one.
+  // and a fatigue stress range still at the old code's value to the new one;
+  // the links' range follows the national-annex page as well.
   if (Get_Material_Norm(&b->material) != norm_vorher) {
     (void)Reset_Schubstahl_Norm_Zweiachsig(b);
     Reset_Schwingbreite_Norm_Zweiachsig(b, norm_vorher);
   }
+  Reset_Buegelschwingbreite_Zweiachsig(b, buegel_vorher);
   // A change to DIN 1045 (7.88) resets the load factors once; a change of
   // the code family changes how the load factors are read.
   if (Altnorm_gewaehlt) {
@@ -121,7 +125,7 @@ void Set_Vorgaben_Zweiachsig(BauteilZweiachsig* b) {
   p.ermued_stahl = p.ermued_beton = 1;
   p.ermued_t0 = 28;
   p.ermued_dsigma_sv = 70.0;
-  p.ermued_dsigma_rskv = 119.0;
+  p.ermued_dsigma_rskv = Get_Buegelschwingbreite_Norm(&b->material).wert;
   p.schwingbreite = neu ? p.ermued_dsigma_rsk : p.schwingbreite_din1045;
   p.schwingbreite_querkraft = neu ? p.ermued_dsigma_rskv : 0.0;
   p.ermued_gamma_s = 1.15;

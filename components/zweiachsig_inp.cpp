@@ -8,6 +8,7 @@
 #include "components/polygon_pruefung.h"
 #include "components/zweiachsig_normalisieren.h"
 #include "components/zweiachsig_querschnitt.h"
+#include "design/ermuedung_schub.h"
 #include "design/zweiachsig_init.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
@@ -410,7 +411,8 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   p.ermued_querkraft = 0;
   p.ermued_dsigma_sv = 70.0;
   if (Ab(97923) && (!I(f, &p.ermued_querkraft) || !D(f, &p.ermued_dsigma_sv))) return 1;
-  p.ermued_dsigma_rskv = 119.0;
+  // a file before this field: the links' default of its code
+  p.ermued_dsigma_rskv = Get_Buegelschwingbreite_Norm(&b->material).wert;
   if (Ab(97945) && !D(f, &p.ermued_dsigma_rskv)) return 1;
   Set_Schwingbreiten_Norm_Zweiachsig(b);
   if (b->typ == ZWEIACHSIG_POLYGON) p.ermued_querkraft = 0;

@@ -12,6 +12,7 @@
 #include "components/zweiachsig_ersatz_maske.h"
 #include "components/zweiachsig_normalisieren.h"
 #include "components/zweiachsig_brand_maske.h"
+#include "design/ermuedung_schub.h"
 #include "design/gewaehlte_bewehrung.h"
 #include "frame/orvi.h"
 #include "materials/blattmitte.h"
@@ -317,7 +318,7 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
                 DEHNUNG_2 = 816, MIN_REGEL = 837, ERLAEUTERN = 836, NAD = 838, AUSN = 287, AUSN_D = 741,
                 BRAND = 232, BRAND_D = 738, BRAND_V = 310;
   NachweisparameterZweiachsig& p = b->parameter;
-  const NachweisparameterZweiachsig gesichert = p;
+  NachweisparameterZweiachsig gesichert = p;
   const Bemessungsnorm norm = std::max(Bemessungsnorm::DIN1045_1, Norm_Zweiachsig(&b->material));
   const bool oe = norm == Bemessungsnorm::OENORM_B4700;
   const bool polygon = b->typ == ZWEIACHSIG_POLYGON;
@@ -583,14 +584,21 @@ int Edit_Nachweisparameter_Zweiachsig(BauteilZweiachsig* b) {
         Edit_Brandbemessung_Zweiachsig(&p);
         details_lesen();
         break;
-      case NAD:
+      case NAD: {
+        const double buegel_vorher = Get_Buegelschwingbreite_Norm(&b->material).wert;
         Edit_NAD_Dokumente();
         if (NadMaterialseite* seite = Get_NAD_Materialseite()) {
           NadSeite_aktuell = seite;
           // The concrete factor follows a change of the annex's alpha_cc.
           (void)Set_Material_NAD_Seite(&b->material, seite);
         }
+        // The links' range follows the annex's rules, also when the sheet
+        // is cancelled afterwards (the annex stays chosen).
+        Reset_Buegelschwingbreite_Zweiachsig(b, buegel_vorher);
+        if (std::fabs(gesichert.ermued_dsigma_rskv - buegel_vorher) < 1e-6)
+          gesichert.ermued_dsigma_rskv = p.ermued_dsigma_rskv;
         break;
+      }
       case OK: {
         for (int i = 0; i < n; ++i) {
           w.rang[i] = static_cast<int>(std::trunc(Get_Doub_Column_of_Tabel_(t.rang, i)));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/lastfaktoren.h"
+#include "design/ermuedung_schub.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "materials/gueten.h"
@@ -85,6 +86,13 @@ void Reset_Schwingbreite_Norm_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm vo
   NachweisparameterZweiachsig& p = b->parameter;
   const Bemessungsnorm norm = Get_Material_Norm(&b->material);
   if (std::fabs(p.ermued_dsigma_rsk - Get_Dsigma_Rsk_Norm(vorher)) < 1e-6) p.ermued_dsigma_rsk = Get_Dsigma_Rsk_Norm(norm);
+  Set_Schwingbreiten_Norm_Zweiachsig(b);
+}
+
+void Reset_Buegelschwingbreite_Zweiachsig(BauteilZweiachsig* b, double vorher) {
+  NachweisparameterZweiachsig& p = b->parameter;
+  if (std::fabs(p.ermued_dsigma_rskv - vorher) < 1e-6)
+    p.ermued_dsigma_rskv = Get_Buegelschwingbreite_Norm(&b->material).wert;
   Set_Schwingbreiten_Norm_Zweiachsig(b);
 }
 

@@ -34,6 +34,11 @@ void Set_Schwingbreiten_Norm_Zweiachsig(BauteilZweiachsig* b);
 // still holds the value of the old code takes that of the new one (a value
 // the user entered stays), and the working stress ranges follow the code.
 void Reset_Schwingbreite_Norm_Zweiachsig(BauteilZweiachsig* b, Bemessungsnorm vorher);
+// After a change of the material (code or national-annex page): a stress
+// range of the links that still holds `vorher`, the default of the material
+// before (Get_Buegelschwingbreite_Norm), takes the default of the material
+// now (a value the user entered stays), and the working ranges follow.
+void Reset_Buegelschwingbreite_Zweiachsig(BauteilZweiachsig* b, double vorher);
 
 // The values of the check-parameter sheets; groups 0 .. n_gruppen - 1 from
 // the arrays (at most 49), the other group fields stay.

@@ -227,9 +227,9 @@ struct BauteilEinachsig {
   double hoehe;
   double gurtdicke_oben;
   double gurtdicke_unten;
-  double stegbreite;
-  double gurtbreite_oben;
-  double gurtbreite_unten;
+  double stegbreite;        // circle: spiral radius r_w, cm
+  double gurtbreite_oben;   // circle: spiral bar diameter, mm
+  double gurtbreite_unten;  // circle: spiral pitch s_w, cm
   double randabstand_oben;
   double randabstand_unten;
   double flaeche;  // m²

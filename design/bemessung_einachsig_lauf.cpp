@@ -138,14 +138,15 @@ void Set_Wendel(LaufEinachsig* L)
     c_s = 420.0;
   }
   const double r_k = b->stegbreite;
-  const double phi_w = b->gurtbreite_oben;
+  const double phi_w = b->gurtbreite_oben * 0.1;  // cm; the sheet and the file give it in mm
   const double s_w = b->gurtbreite_unten;
   const double R = Kreis_Aussenradius(*b);
   const double f_cd = m.Betoneintraege[0].f_cd;
   L->d_k = 2.0 * r_k * 0.01;
   L->A_k = PI * r_k * r_k * 1e-4;
-  // A_w = pi d_k A_sw / s_w, every length in m (the pitch is entered in cm),
-  // so A_w beta_Sw comes out in kN.
+  // A_w = pi d_k A_sw / s_w (DIN 1045 (7.88), 17.3.2), every length in m
+  // (the pitch is entered in cm, the bar diameter in mm), so A_w beta_Sw
+  // comes out in kN.
   const double F_w =
       s_w > BE_NULL ? PI * L->d_k * (PI * phi_w * phi_w / 4.0 * 1e-4) / (s_w * 0.01) * beta_sw * 1000.0 : 0.0;
   double s = R > BE_NULL ? 200.0 * b->gurtdicke_unten / R : 10.0;

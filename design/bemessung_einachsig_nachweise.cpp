@@ -35,6 +35,17 @@ int Riss_Modul(BauteilEinachsig* b, LastblockEinachsig* eigene, int k, int v, do
 bool Dicht_Modul(const NachweisparameterEinachsig& p) { return p.dicht_status && p.dicht_regel_gesetzt == 1; }
 bool Dicht_Bereich(const NachweisparameterEinachsig& p) { return p.dicht_status && p.dicht_regel_gesetzt != 1; }
 
+// The factor on the concrete's load-bearing behaviour of the watertightness
+// check: the guideline for concrete structures handling substances
+// hazardous to water takes the strength divided by gamma_c (its "Sicherheits-
+// beiwert fuer das Betontragverhalten"); the guideline for watertight
+// structures checks the compression zone of the serviceability state without
+// one.  The other checks never take it.
+double Dicht_Betonfaktor(const NachweisparameterEinachsig& p)
+{
+  return p.dicht_regel == 1 && p.dicht_gamma_c >= 0.001 ? p.dicht_gamma_c : 1.0;
+}
+
 // The additional reinforcement a module asked for: the raise over the
 // reinforcement handed over; false when it reported a failure.
 bool Buche(LaufEinachsig* L, const double* uebergeben, double* ziel)
@@ -122,7 +133,7 @@ void Calc_Nachweismodule_Einachsig(LaufEinachsig* L)
   BauteilErgebnisEinachsig& r = b->ergebnis;
   const int v = L->v;
   if (!(p.riss_status || p.ermued_status || p.spann_status || Dicht_Modul(p))) return;
-  if (L->neu) Set_Material_Frei(&b->material, p.dicht_status ? p.dicht_gamma_c : 1.0, 1.0);
+  if (L->neu) Set_Material_Frei(&b->material, 1.0, 1.0);
   double basis[4];
   for (int j = 0; j < 4; ++j) basis[j] = j < v ? r.As_max[j] : 0.0;
   struct Schritt {
@@ -150,6 +161,11 @@ void Calc_Nachweismodule_Einachsig(LaufEinachsig* L)
       continue;
     }
     for (int j = 0; j < 4; ++j) g_uebergabe[j] = basis[j];
+    if (L->neu && s.modul == Nachweismodule_Einachsig.dichtigkeit && Dicht_Betonfaktor(p) != 1.0) {
+      // the watertightness check alone with its factor (it runs last)
+      Restore_Material_Frei(&b->material);
+      Set_Material_Frei(&b->material, Dicht_Betonfaktor(p), 1.0);
+    }
     s.modul(b, s.lasten, L->k, v, g_uebergabe);
     if (!Buche(L, basis, s.ergebnis)) {
       // the checks after a failed one are not run

@@ -10,6 +10,7 @@
 
 #include "frame/interpolation.h"
 #include "materials/material_record.h"
+#include "materials/nad_seiten.h"
 #include "section/standardquerschnitt_bemessung.h"
 #include "section/standardquerschnitt_dehnung.h"
 #include "section/standardquerschnitt_gesetze.h"
@@ -444,14 +445,27 @@ void Mindestbewehrung(LaufEinachsig* L, int richtung, ErgebnisEinachsig& e, cons
   const bool balken = !wand && !stuetze && (art == 1 || ((mm == 1 || mm == 2) && !druck && !zug));
   if (wand) {
     double Amin;
-    if (m.EC2) Amin = nad->modus_as_min_waende == 1 ? nad->as_min_waende : nad->as_min_waende * A_c * 1e4;
-    else if (m.OENORM) Amin = 0.0028 * A_c * 1e4;
-    else {
+    // one yield strength for the whole minimum: the smaller of the two entries
+    const double fy = std::min(fyd(m, 0), fyd(m, 1));
+    const bool hoch = N >= 0.3 * f_cd * A_c * 1000.0;  // |N_Ed| >= 0.3 f_cd A_c
+    if (m.EC2) {
+      Amin = nad->modus_as_min_waende == 1 ? nad->as_min_waende : nad->as_min_waende * A_c * 1e4;
+      // DIN EN 1992-1-1/NA, NDP to 9.6.2(1): A_s,vmin = 0.15 |N_Ed| / f_yd
+      // >= 0.0015 A_c (the page's value), with |N_Ed| >= 0.3 f_cd A_c
+      // A_s,vmin = 0.003 A_c
+      if (nad->regelsatz == NAD_REGELN_DE) {
+        if (hoch) Amin = std::max(Amin, 0.003 * A_c * 1e4);
+        else if (fy > 0.0) Amin = std::max(Amin, 0.15 * N * 10.0 / fy);
+      }
+    } else if (m.OENORM) {
+      Amin = 0.0028 * A_c * 1e4;
+    } else if (m.DIN_Fb_102) {
       Amin = 0.0015 * A_c * 1e4;
-      // one yield strength for the whole minimum: the smaller of the two entries
-      const double fy = std::min(fyd(m, 0), fyd(m, 1));
-      if (N >= 0.3 * f_cd * A_c * 1000.0 && fy > 0.0)
-        Amin = std::clamp(0.15 * N * 10.0 / fy, 0.0015 * A_c * 1e4, 0.003 * A_c * 1e4);
+      if (hoch && fy > 0.0) Amin = std::clamp(0.15 * N * 10.0 / fy, 0.0015 * A_c * 1e4, 0.003 * A_c * 1e4);
+    } else {
+      // DIN 1045-1, 13.7.1(3): A_s,v,min = 0.15 |N_Ed| / f_yd >= 0.0015 A_c,
+      // with |N_Ed| >= 0.3 f_cd A_c A_s,v,min = 0.003 A_c
+      Amin = hoch ? 0.003 * A_c * 1e4 : std::max(0.0015 * A_c * 1e4, fy > 0.0 ? 0.15 * N * 10.0 / fy : 0.0);
     }
     const double Aj[2] = {Amin / 2.0, Amin / 2.0};
     if (Hebe_An(A, Aj, As_min)) e.flags |= EE_MIN_DRUCKGLIED;

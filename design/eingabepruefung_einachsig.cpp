@@ -189,15 +189,8 @@ int Check_Bemessungsdaten_Einachsig(BauteilEinachsig* b, FILE* fehler, int lagen
     if (flaeche && p.xd_grenze < NULL_WERT) m.xi_lim = fck >= 54.9 ? 0.35 : 0.45;
     else m.xi_lim = p.xd_grenze;
     Calc_Material_Kennwerte(&m);
-    // f_cd is designed with the concrete's own factor; the national annex
-    // in force may name another (German annex: alpha_cc = 0.85).
-    if (m.EC2 && be && m.Nad && std::fabs(be->alpha - m.Nad->alpha_cc) > 0.001) {
-      char text[160];
-      std::snprintf(text, sizeof text,
-                    " Hinweis: Beton mit alpha = %.2f, der nationale Anhang nennt alpha_cc = %.2f !\n", be->alpha,
-                    m.Nad->alpha_cc);
-      P.Meldung(text);
-    }
+    // Under EN 1992-1-1 the completion gives every concrete the alpha_cc of
+    // the annex page in force (3.1.6(1)P): f_cd is designed with it.
     if (be && (be->phi_berechnen || be->eps_cs_berechnen)) {
       double h0 = be->h_0;
       if (h0 < NULL_WERT) {

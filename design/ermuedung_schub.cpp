@@ -7,6 +7,7 @@
 
 #include "design/querkraftbemessung.h"
 #include "materials/material_record.h"
+#include "materials/nad_seiten.h"
 #include "section/standardquerschnitt.h"
 
 namespace {
@@ -322,4 +323,14 @@ void Calc_Ermuedungsnachweis_Schub(Werkstoffnormfamilie normfamilie, double gamm
   }
   Free_MaterialRecord_Eintraege(&privat);
   Runde_Schubwert(d);
+}
+
+Buegelschwingbreite Get_Buegelschwingbreite_Norm(const MaterialRecord* m)
+{
+  Buegelschwingbreite b{195.0, 4.0, 0.0, 0.0};
+  if (m && Get_Material_Norm(m) == Bemessungsnorm::EC2)
+    b.gerade = m->Nad && m->Nad->regelsatz == NAD_REGELN_DE ? 175.0 : 162.5;
+  b.zeta = 0.35 + 0.026 * b.D_phi;
+  b.wert = std::floor(b.zeta * b.gerade * 10.0 + 0.5 + 1e-9) / 10.0;
+  return b;
 }

@@ -10,6 +10,8 @@
 
 #include "design/ermuedung_kern.h"
 
+struct MaterialRecord;
+
 // Runs the shear part on the record for the code family and the factor
 // gamma_F,fat of the calling check; w holds the gross values of the section.
 // Writes a_sw (-1.0 on failure) and the shear results of the record.  Runs
@@ -18,3 +20,23 @@
 // flag off only the reporting of a check value just above 1.0 is done.
 void Calc_Ermuedungsnachweis_Schub(Werkstoffnormfamilie normfamilie, double gamma_F_fat,
                                    ErmuedungsnachweisDaten* d, const ErmuedungBruttowerte* w);
+
+// The permissible stress range of the links (N* = 10^6 cycles) a position
+// takes until the user types another: Delta sigma_Rsk of straight bars of
+// the code in force times the reduction of bent bars zeta = 0.35 + 0.026
+// D/phi at the smallest mandrel diameter the code allows for links, D = 4
+// phi (EN 1992-1-1 Table 8.1N, DIN EN 1992-1-1/NA Table 8.1DE, DIN 1045-1
+// Table 23), zeta = 0.454:
+//  - EN 1992-1-1, recommended values, Table 6.3N: 162.5 -> 73.8 N/mm²;
+//  - EN 1992-1-1 with the German annex (its page of the German rules),
+//    Table 6.3DE: 175 -> 79.5 N/mm²;
+//  - DIN 1045-1 (7.01) Table 16, and the other codes: 195 -> 88.5 N/mm².
+// `wert` is rounded to the 0.1 N/mm² the sheets show.  A null record takes
+// the last row.
+struct Buegelschwingbreite {
+  double gerade;  // Delta sigma_Rsk of straight bars, N/mm²
+  double D_phi;   // mandrel diameter over bar diameter
+  double zeta;    // reduction of the bend
+  double wert;    // zeta * gerade, N/mm²
+};
+[[nodiscard]] Buegelschwingbreite Get_Buegelschwingbreite_Norm(const MaterialRecord* m);

@@ -458,7 +458,12 @@ int Check_Bemessungsdaten_Zweiachsig(BauteilZweiachsig* b, FILE* fehler) {
     }
   }
   // 17.-18.
-  if (L.unbewehrt) P.Fehler(" Unbewehrter Beton: Sicherheitsnachweis !\n");
+  if (L.unbewehrt) {
+    P.Fehler(" Unbewehrter Beton: Sicherheitsnachweis !\n");
+    // what the user sets on the check-parameter sheet for a design
+    P.Fehler(m04 ? " Rang und max As der Bewehrungsgruppen angeben (Bemessungsoptionen) !\n"
+                 : " Bewehrungsquerschnitte der Gruppen angeben (Bemessungsoptionen) !\n");
+  }
   if (polygon && p.riss_status) {
     p.riss_status = 0;
     P.Fehler(" polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !\n");

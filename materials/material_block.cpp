@@ -1,6 +1,7 @@
 #include "materials/material_block.h"
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 
 #include "frame/fehlerliste.h"
@@ -207,6 +208,16 @@ int Read_Material_Record(FILE* f, MaterialRecord* m, Lesestelle* fehlerstelle) {
       if (fehlerstelle) *fehlerstelle = nad;
       return 1;
     }
+  }
+  // Under EN 1992-1-1 the position designs with the alpha_cc of its annex
+  // page; one saved with another alpha (by an earlier version) is told so.
+  const NadMaterialseite* seite = NadSeite_aktuell ? NadSeite_aktuell : m->Nad;
+  if (Get_Material_Norm(m) == Bemessungsnorm::EC2 && m->Nad && seite && b.alpha >= 0.001) {
+    const double alpha_cc = Get_Alpha_Norm(Bemessungsnorm::EC2, seite);
+    if (std::fabs(b.alpha - alpha_cc) >= 0.005)
+      PrintMessage_("Hinweis: Die Position ist mit \272cc = %.2f gespeichert,\nder Nationale Anhang %s gibt "
+                    "\272cc = %.2f an.\nBemessen wird mit \272cc = %.2f des Nationalen Anhangs.",
+                    b.alpha, Get_NAD_Name(), alpha_cc, alpha_cc);
   }
   return Calc_Material_Kennwerte(m) != 0 ? 1 : 0;
 }

@@ -161,8 +161,12 @@ struct Blatt {
     Change_Activity_PS_(el_beton, aktiv(beton_edit));
     Change_Activity_PS_(el_frei_beton, aktiv(beton_edit && w.beton == BETON_FREI));
     Change_Activity_PS_(el_dichte, aktiv(beton_edit && w.leicht));
-    const bool alpha_aktiv = !alt && w.Norm() != Bemessungsnorm::OENORM_B4700;
-    if (!alpha_aktiv) w.alpha = 1.0;
+    // Under EN 1992-1-1 alpha_cc is a parameter of the annex page: the
+    // sheet shows the page's value (another is chosen with the page).
+    const bool ec2 = w.Norm() == Bemessungsnorm::EC2;
+    const bool alpha_aktiv = !alt && w.Norm() != Bemessungsnorm::OENORM_B4700 && !ec2;
+    if (ec2) w.alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, NadSeite_aktuell);
+    else if (!alpha_aktiv) w.alpha = 1.0;
     Change_Activity_PS_(el_alpha, aktiv(beton_edit && alpha_aktiv));
     // DIN 1045-1 and DIN-Fachbericht 102 name the factor alpha alone.
     if (text_cc >= 0) Change_Activity_PS_(text_cc, w.Norm() == Bemessungsnorm::EC2 ? 1 : 0);

@@ -165,6 +165,18 @@ int vervollstaendige_stahl(const MaterialRecord* m, StahlEintrag* s) {
       s->f_tk = Calc_Stahl_ftk(g, s->f_yk, &s->eps_uk);
     }
     s->f_td = s->f_tk / m->gamma_s;
+    // EN 1992-1-1 3.2.7(2), recommended value: the inclined top branch of
+    // the design line (from f_yd to k f_yk / gamma_s at eps_uk) ends at
+    // eps_ud = 0.9 eps_uk, for class A 0.9 * 25 = 22.5 per mille; the German
+    // annex keeps eps_ud = 25 per mille.
+    const NadMaterialseite* seite = NadSeite_aktuell ? NadSeite_aktuell : m->Nad;
+    if (g == STAHL_BST500A && Get_Material_Norm(m) == Bemessungsnorm::EC2 &&
+        !(seite && seite->regelsatz == NAD_REGELN_DE) && s->E_s > 0.0) {
+      const double eps_y = 1000.0 * s->f_yd / s->E_s;
+      const double eps_ud = 0.9 * s->eps_uk;
+      if (s->eps_uk > eps_y) s->f_td = s->f_yd + (s->f_td - s->f_yd) * (eps_ud - eps_y) / (s->eps_uk - eps_y);
+      s->eps_uk = eps_ud;
+    }
   } else {
     set_name(s->Name, Name_Frei);
     if (s->E_s < 0.001) s->E_s = 200000.0;
@@ -322,6 +334,12 @@ int Calc_Material_Kennwerte(MaterialRecord* m) {
   if (!m) return 0;
   const Bemessungsnorm k = Get_Material_Norm(m);
   if (Check_Material_Record(m) != 0) return 1;
+  // Under EN 1992-1-1 alpha_cc (3.1.6(1)P) is a parameter of the annex page
+  // the record takes below: every concrete entry designs with its value.
+  if (Get_Material_Norm(m) == Bemessungsnorm::EC2 && m->Nad) {
+    const double alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, NadSeite_aktuell ? NadSeite_aktuell : m->Nad);
+    for (int i = 0; i < m->Anzahl_Beton; ++i) m->Betoneintraege[i].alpha = alpha;
+  }
   for (int i = 0; i < m->Anzahl_Beton; ++i) vervollstaendige_beton(m, k, &m->Betoneintraege[i]);
   int ergebnis = 0;
   for (int i = 0; i < m->Anzahl_Stahl; ++i)
@@ -391,9 +409,10 @@ double Get_Alpha_Norm(Bemessungsnorm norm, const NadMaterialseite* seite) {
 
 int Set_Material_NAD_Seite(MaterialRecord* m, const NadMaterialseite* seite) {
   if (!m || !seite || !m->Nad) return 0;
-  const double alt = m->Nad->alpha_cc;
   if (m->Nad != seite) Copy_NAD_Materialseite(m->Nad, seite);
-  if (!m->EC2 || std::fabs(alt - seite->alpha_cc) < 0.0005) return 0;
+  // Every entry, also when the page's alpha_cc equals the one before: an
+  // entry may hold another alpha (a position saved by an earlier version).
+  if (!m->EC2) return 0;
   const double alpha = Get_Alpha_Norm(Bemessungsnorm::EC2, seite);
   int geaendert = 0;
   for (int i = 0; i < m->Anzahl_Beton; ++i) {

@@ -108,7 +108,9 @@ MaterialRecord* Copy_MaterialRecord(const MaterialRecord* quelle, MaterialRecord
 // Normalisation of codes, grades, densities and factors; returns 0.
 int Check_Material_Record(MaterialRecord* m);
 // Normalises and completes every derived value; 1 when a given xi_lim asks
-// for more steel strain than a steel entry allows, else 0.
+// for more steel strain than a steel entry allows, else 0.  Under EN
+// 1992-1-1 every concrete entry takes the alpha_cc of the annex page in
+// force (NadSeite_aktuell, else the record's page).
 int Calc_Material_Kennwerte(MaterialRecord* m);
 // kind 0: first concrete entry (a f_ck, b alpha*f_ck, c eps_c2, d eps_c2u,
 // e n, f E_cm, g f_ctm); kind 1: steel entry `index` (a f_yk, b f_tk,
@@ -123,10 +125,11 @@ void Set_Material_Werte(MaterialRecord* m, int art, int index, double a, double 
 // Get_Material_Norm.
 double Get_Alpha_Norm(Bemessungsnorm norm, const NadMaterialseite* seite);
 // Takes a national-annex page the user chose into the record's own page.
-// Under EN 1992-1-1 a page whose alpha_cc differs from the record's page
-// takes every concrete entry's alpha (and f_cd) along; a value typed after
-// the change stays.  Returns 1 when an alpha changed, else 0; a null record,
-// page or record page changes nothing.
+// Under EN 1992-1-1 every concrete entry whose alpha differs from the
+// page's alpha_cc takes it (and f_cd along): alpha_cc is a parameter of the
+// page, another value is chosen by choosing or making a page that holds it.
+// Returns 1 when an alpha changed, else 0; a null record, page or record
+// page changes nothing.
 int Set_Material_NAD_Seite(MaterialRecord* m, const NadMaterialseite* seite);
 // 1 when an EN 1992-1-1 record designs the concrete entry with another alpha
 // than its national-annex page names (*alpha_cc receives the page's value),

@@ -41,7 +41,7 @@ struct Handrechnung {
 };
 
 constexpr double b_cm = 30.0, h_cm = 60.0, d_cm = 55.0;
-constexpr double f_cd = 2.0;  // kN/cm²
+double f_cd = 2.0;  // kN/cm² (the German annex's alpha_cc = 0.85: 1.7)
 constexpr double f_yd = 50.0 / 1.15, f_td = 52.5 / 1.15, E_s = 20000.0;
 
 double Sigma_c(double eps)  // eps per mille, compression positive here
@@ -232,6 +232,10 @@ TEST_F(Beispiel, GermanAnnexDocumentGivesTheLinksByTheVariableBound) {
   t.b->material.Betoneintraege[0].alpha = 1.0;
   ASSERT_EQ(Write_Bericht_Einachsig(t.b, 0), 0);
   const double fcd = t.b->material.Betoneintraege[0].f_cd, fyd = 50.0 / 1.15;
+  struct Festigkeit {
+    Festigkeit() { f_cd = 0.85 * 3.0 / 1.5; }
+    ~Festigkeit() { f_cd = 2.0; }
+  } festigkeit;
   const double asw_min = 0.16 * 0.3 * std::pow(30.0, 2.0 / 3.0) / 500.0 * b_cm * 100.0;
   for (int i = 0; i < 3; ++i) {
     const beispiel::Zeile& r = beispiel::Zeilen[i];
@@ -251,10 +255,13 @@ TEST_F(Beispiel, GermanAnnexDocumentGivesTheLinksByTheVariableBound) {
   EXPECT_NE(text.find("nach DIN EN 1992-1-1/NA, Gl. (6.7aDE): 1.00 \363 cot"), std::string::npos);
   EXPECT_NE(text.find("(DIN EN 1992-1-1/NA)\n"), std::string::npos);
   EXPECT_NE(text.find(",  Nationaler Anhang: DIN EN 1992-1-1/NA\n"), std::string::npos);
-  // The example's concrete keeps its alpha = 1.00 (the annex was not changed
-  // through the sheet): the document says that the annex names 0.85.
-  EXPECT_NE(text.find("C30/37, \272\316\\c\316r = 1.00 (Nationaler Anhang: \272\316\\cc\316r = 0.85)"),
-            std::string::npos);
+  // The concrete that held alpha = 1.00 is designed with the annex's
+  // alpha_cc = 0.85 (3.1.6(1)P; it kept 1.00 beside the note "Nationaler
+  // Anhang: alpha_cc = 0.85", f_cd 20.0 instead of 17.0 MN/m²).
+  EXPECT_DOUBLE_EQ(t.b->material.Betoneintraege[0].alpha, 0.85);
+  EXPECT_NEAR(fcd, 0.85 * 30 / 1.5, 1e-12);
+  EXPECT_NE(text.find("C30/37, \272\316\\c\316r = 0.85\n"), std::string::npos);
+  EXPECT_EQ(text.find("(Nationaler Anhang: \272"), std::string::npos);
 }
 
 // The shipped input file of the example is what the input-file writer

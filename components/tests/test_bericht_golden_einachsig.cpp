@@ -405,7 +405,7 @@ TEST_F(GoldenEinachsig, Din1045SpiralColumn)
     b->hoehe = 25;
     b->wendelbewehrung = 1;
     b->stegbreite = 21;         // core radius, cm
-    b->gurtbreite_oben = 1.0;   // spiral bar diameter
+    b->gurtbreite_oben = 10.0;  // spiral bar diameter, mm
     b->gurtbreite_unten = 5.0;  // spiral pitch, cm
     b->gurtdicke_unten = 3.0;   // buckling length, m
     b->parameter.schub_stahl = STAHL_BST500;

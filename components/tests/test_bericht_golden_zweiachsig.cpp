@@ -295,7 +295,8 @@ TEST(GoldenZweiachsig, LPolygonWithOpeningsPointAndLineGroups) {
   EXPECT_TRUE(Hat(s, "  16  -20.0   45.0    3   L\n  17    0.0   45.0    3   L\n  18   20.0   45.0    3   L\n")) << s;
   EXPECT_FALSE(Hat(s, "  19 ")) << s;
   // the title drawing numbers the same 18 points in the same order
-  EXPECT_TRUE(Hat(s, "65746 \256" "18\257\n")) << s;
+  EXPECT_TRUE(Hat(s, " 33 \256" "18\257\n")) << s;
+  EXPECT_FALSE(Hat(s, " 33 \256" "19\257\n")) << s;
   EXPECT_TRUE(Hat(s, "Ersatzquerschnitt")) << s;
   EXPECT_TRUE(Hat(s, "Längsbewehrung:    erf A\316\\s\316r\316b " + Werte(b, Biegung))) << s;
 }

@@ -83,19 +83,23 @@ class ZweiachsigMaske : public ::testing::Test {
 
 TEST_F(ZweiachsigMaske, EditorRefusesOkWithoutOutlineAndCancelKeepsTheComponent) {
   b.typ = ZWEIACHSIG_POLYGON;
-  // An empty outline: every pass shows "Datenfehler !!!"; OK is refused,
-  // cancel leaves the component as it was.
-  EXPECT_EQ(Run("ok\npress 1\nok\nok\npress 2\nok\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 0);
-  EXPECT_NE(transcript.find("=== RETURN 1"), std::string::npos);
+  // An empty outline: the editor of a new position opens without a message
+  // (it showed "Datenfehler !!!" before anything was entered); OK is refused
+  // with it, cancel leaves the component as it was.
+  EXPECT_EQ(Run("press 1\nok\npress 2\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 0)
+      << transcript;
+  const size_t ok = transcript.find("=== RETURN 1");
+  ASSERT_NE(ok, std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("Datenfehler"), transcript.find("Datenfehler", ok)) << transcript;
   size_t n = 0;
   for (size_t p = transcript.find("Datenfehler"); p != std::string::npos; p = transcript.find("Datenfehler", p + 1)) ++n;
-  EXPECT_GE(n, 3u) << transcript;
+  EXPECT_EQ(n, 1u) << transcript;
   EXPECT_EQ(b.querschnitt, nullptr);
 }
 
 TEST_F(ZweiachsigMaske, EditorTakesOverAnOutlineAndCancelAfterChangesKeepsTheOldModel) {
   b.typ = ZWEIACHSIG_POLYGON;
-  const std::string rand = "ok\npress 7\n" + Zellen(RECHTECK) + "press 1\n";
+  const std::string rand = "press 7\n" + Zellen(RECHTECK) + "press 1\n";
   ASSERT_EQ(Run(rand + "press 1\n", [] { return Edit_Polygonquerschnitt(&b, Bemessungsnorm::DIN1045_1); }), 1) << transcript;
   ASSERT_NE(b.querschnitt, nullptr);
   EXPECT_NEAR(b.betonflaeche, 0.24, 1e-12);  // 40 cm x 60 cm

@@ -235,7 +235,7 @@ TEST_F(Modi, SpiralColumnValues) {
   t.b->flaeche = pi * 0.04;
   t.b->wendelbewehrung = 1;
   t.b->stegbreite = 16;       // core radius
-  t.b->gurtbreite_oben = 1.0; // spiral bar diameter
+  t.b->gurtbreite_oben = 10.0; // spiral bar diameter, mm
   t.b->gurtbreite_unten = 5;  // pitch
   t.b->gurtdicke_unten = 3.0; // buckling length, m
   t.b->parameter.schub_stahl = 2;

@@ -428,17 +428,17 @@ TEST_F(Pruefung, SectionWithoutAreaRefusedWithItsMessage) {
 
 namespace {
 
-// The concrete's factor of f_cd against the annex's alpha_cc: a hint, no
-// refusal; equal factors say nothing.
-TEST_F(Pruefung, ConcreteFactorAgainstTheAnnexGivesAHint) {
+// The concrete's factor of f_cd under EN 1992-1-1 is the annex's alpha_cc
+// (3.1.6(1)P; the German annex 0.85): a concrete that holds 1.0 is designed
+// with f_cd = 0.85 f_ck / 1.5 (it was designed with 1.0 and a hint, +17.6 %).
+TEST_F(Pruefung, TheConcreteFactorIsTheAnnexsAlphaCc) {
   b->material.EC2 = 1;
   Init_NAD_Materialseite_DE(&nad);
   NadSeite_aktuell = &nad;
   beton[0].alpha = 1.0;
   Pruefen();
-  EXPECT_TRUE(Enthaelt(" Hinweis: Beton mit alpha = 1.00, der nationale Anhang nennt alpha_cc = 0.85 !\n")) << text;
-  beton[0].alpha = 0.85;
-  Pruefen();
+  EXPECT_DOUBLE_EQ(beton[0].alpha, 0.85);
+  EXPECT_NEAR(beton[0].f_cd, 0.85 * beton[0].f_ck / b->material.gamma_c, 1e-12);
   EXPECT_FALSE(Enthaelt("alpha_cc")) << text;
   Reset_NadSeite_aktuell();
 }

@@ -13,8 +13,10 @@
 #include "design/bauteil_einachsig.h"
 #include "design/ermuedung_einachsig.h"
 #include "design/ermuedung_kern.h"
+#include "design/ermuedung_schub.h"
 #include "materials/gueten.h"
 #include "materials/material_record.h"
+#include "materials/nad_seiten.h"
 
 namespace {
 
@@ -549,6 +551,37 @@ TEST(ErmuedungSchub, PlateGroupsMergeTheShearResults)
     EXPECT_EQ(e.erm_V_max[0], a.b->ergebnis.erm_V_max[0]) << V0;
     EXPECT_EQ(e.erm_sigma_sw_max[0], a.b->ergebnis.erm_sigma_sw_max[0]) << V0;
   }
+}
+
+// The links' default of the code in force: Delta sigma_Rsk of straight
+// bars times zeta = 0.35 + 0.026 D/phi for the bend at the smallest mandrel
+// diameter of links, D = 4 phi (EN 1992-1-1 Table 8.1N, DIN EN 1992-1-1/NA
+// Table 8.1DE, DIN 1045-1 Table 23): zeta = 0.35 + 0.104 = 0.454, and
+//   EN 1992-1-1 Table 6.3N:   0.454 * 162.5 = 73.78 -> 73.8 N/mm²;
+//   NA Table 6.3DE:           0.454 * 175   = 79.45 -> 79.5 N/mm²;
+//   DIN 1045-1 Table 16:      0.454 * 195   = 88.53 -> 88.5 N/mm²
+// (before: 119.0 = 0.61 * 195, D = 10 phi, under every code).
+TEST(ErmuedungSchub, TheLinksDefaultFollowsTheCodeAndTheBendOfALink)
+{
+  Material din(1), ec(4);
+  auto Pruefe = [](const MaterialRecord* m, double gerade, double wert) {
+    const Buegelschwingbreite b = Get_Buegelschwingbreite_Norm(m);
+    EXPECT_DOUBLE_EQ(b.gerade, gerade);
+    EXPECT_DOUBLE_EQ(b.D_phi, 4.0);
+    EXPECT_NEAR(b.zeta, 0.454, 1e-12);
+    EXPECT_DOUBLE_EQ(b.wert, wert) << gerade;
+  };
+  Pruefe(&din.m, 195.0, 88.5);
+  Pruefe(nullptr, 195.0, 88.5);
+  Init_NAD_Materialseite_EC2(ec.m.Nad);
+  Pruefe(&ec.m, 162.5, 73.8);
+  Init_NAD_Materialseite_DE(ec.m.Nad);
+  Pruefe(&ec.m, 175.0, 79.5);
+  // EN 1992-1-1 without a page: the recommended value
+  NadMaterialseite* seite = ec.m.Nad;
+  ec.m.Nad = nullptr;
+  Pruefe(&ec.m, 162.5, 73.8);
+  ec.m.Nad = seite;
 }
 
 }  // namespace

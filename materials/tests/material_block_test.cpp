@@ -316,14 +316,16 @@ TEST_F(Block, AlleVersionenLesen) {
          EXPECT_NEAR(r.Betoneintraege[0].alpha, 1.5 * 22.666667 / 40, 1e-12);
          EXPECT_DOUBLE_EQ(r.Betoneintraege[0].f_ctm, 3.2);
        }},
-      {"10: EN 1992-1-1, alpha stored",
+      {"10: EN 1992-1-1, alpha stored: the page's alpha_cc is taken",
        "-10 0 1.5 1.15 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n 0 0 0 1 0 50 28 1 0 0\n"
        "30.0 0.85 -2.0 -3.5 2.0 33000.0 2.9\n434.782609 456.521739 25.0 200000.0\n"
        "434.782609 456.521739 25.0 200000.0\n",
        [](const MaterialRecord& r) {
+         // no annex section: the built-in page of the recommended values,
+         // alpha_cc = 1.0 (3.1.6(1)P), f_cd = 30 / 1.5 = 20.0 MN/m²
          EXPECT_EQ(r.EC2, 1);
-         EXPECT_DOUBLE_EQ(r.Betoneintraege[0].alpha, 0.85);
-         EXPECT_NEAR(r.Betoneintraege[0].f_cd, 0.85 * 30 / 1.5, 1e-12);
+         EXPECT_DOUBLE_EQ(r.Betoneintraege[0].alpha, 1.0);
+         EXPECT_NEAR(r.Betoneintraege[0].f_cd, 30 / 1.5, 1e-12);
        }},
       {"11: notional size",
        "-11 0 1.5 1.15 0 0.0 0 0 1\n-10 -4 3 0 2200.0\n 0 0 0 1 0 50 28 1 0 0 25.5\n"

@@ -31,11 +31,13 @@ class Maske : public Record {
     ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
   }
   // As vorher, with the concrete factor of the record set beforehand (0:
-  // the normaliser's default).
+  // the normaliser's default); a given one stays in the record after its
+  // completion, as a record an earlier version left holds it.
   void vorher_alpha(Code c, int beton, int stahl, double gc, double gs, double alpha) {
     setze(c, beton, stahl, gc, gs);
     b().alpha = alpha;
     ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+    if (alpha > 0.0) b().alpha = alpha;
   }
   int bearbeite(const char* script, int zwei_reihen = 0) {
     Orvi_Test_Set_Script_(script);
@@ -113,6 +115,8 @@ TEST_F(Maske, AltnormUndNormwechsel) {
 // 0.85 * 30 / 1.5 = 17.0, 1.0 * 30 / 1.5 = 20.0 MN/m² (a change from DIN 1045
 // (7.88) to DIN 1045-1 carried 1.0 along: 20.0, +17.6 %).  A value typed
 // after the change stays; one typed before it gives way to the new code's.
+// Under EN 1992-1-1 the factor is the page's: a record that holds another
+// (0.95 with the German page) takes 0.85 (it kept 0.95: 19.0 MN/m², +11.8 %).
 TEST_F(Maske, AlphaFolgtDerNormUndDemAnhang) {
   NadMaterialseite de;
   Init_NAD_Materialseite_DE(&de);
@@ -137,7 +141,7 @@ TEST_F(Maske, AlphaFolgtDerNormUndDemAnhang) {
       {"typed after the change stays", DIN88, 2, 2, false, "choose #2 1\nchoose #4 9\nset #8 0.9\npress 1\n",
        0.9},
       {"typed before the change gives way", DIN1045_1, 9, 3, false, "set #8 0.9\nchoose #2 4\npress 1\n", 1.0},
-      {"no change of the code keeps a typed value", EC2, 9, 3, true, "choose #2 4\npress 1\n", 0.95},
+      {"no change of the code: EN takes the page's", EC2, 9, 3, true, "choose #2 4\npress 1\n", 0.85},
   };
   NadMaterialseite* seite_vorher = NadSeite_aktuell;
   for (const auto& f : faelle) {
@@ -424,7 +428,7 @@ TEST_F(Maske, EveryFieldShowsItsLabelAndUnitInsideTheSheet) {
     const std::string blatt = t.substr(0, t.find("=== END SHEET"));
     // rho, alpha_cc with its index, alpha_E, phi and eps_cs, gamma_c and
     // gamma_s (the screen font's bytes), each with its field on the same row.
-    for (const char* zeile : {"|  \313 (2200)kg/m\374\n", "|  \272cc [1.000]\n", "\272E = ( 0.0)\n",
+    for (const char* zeile : {"|  \313 (2200)kg/m\374\n", "|  \272cc (1.000)\n", "\272E = ( 0.0)\n",
                               "|  \332 (0.000)  \276cs (0.000)\n", "|  NORMALBETON \300c (1.50)\n",
                               "|  BEWEHRUNG \300s  (1.15)\n", "[Abbruch]   [Hilfe]   [OK]\n"})
       EXPECT_NE(blatt.find(zeile), std::string::npos) << zeile << "\n" << blatt;
@@ -444,29 +448,46 @@ TEST_F(Maske, EveryFieldShowsItsLabelAndUnitInsideTheSheet) {
 
 // The concrete factor is named as the code names it: alpha_cc under
 // EN 1992-1-1 3.1.6(1), alpha under DIN 1045-1 9.1.6(2) and DIN-Fachbericht
-// 102; the field is taken by that name.
+// 102.  Under DIN 1045-1 the field is taken by that name; under EN 1992-1-1
+// it shows the alpha_cc of the annex page (1.0 recommended, 0.85 of the
+// German annex) and takes no value: another is chosen with the page.
 TEST_F(Maske, TheConcreteFactorIsNamedAsTheCodeNamesIt) {
+  NadMaterialseite de;
+  Init_NAD_Materialseite_DE(&de);
+  NadMaterialseite* seite_vorher = NadSeite_aktuell;
   struct F {
     Code code;
+    bool deutsch;
+    const char* befehl;
     const char* zeile;
-    const char* name;
+    const char* feld;
+    double alpha;
   } faelle[] = {
-      {EC2, "|  \272cc [0.800]\n", "\272cc"},
-      {DIN1045_1, "|  \272 [0.800]\n", "\272"},
+      {EC2, false, "", "|  \272cc (1.000)\n", "#8 float code=60 inactive value=\"1.000\" label=\"\272cc\"", 1.0},
+      {EC2, true, "", "|  \272cc (0.850)\n", "#8 float code=60 inactive value=\"0.850\" label=\"\272cc\"", 0.85},
+      {DIN1045_1, false, "set \"\272\" 0.8\n", "|  \272 [0.800]\n", "#8 float code=60 active value=\"0.800\" label=\"\272\"",
+       0.8},
   };
   for (const auto& f : faelle) {
-    SCOPED_TRACE(f.name);
+    SCOPED_TRACE(f.zeile);
     Orvi_Test_Reset_();
+    NadSeite_aktuell = f.deutsch ? &de : seite_vorher;
     vorher(f.code, 9, 3, 1.5, 1.15);
-    const std::string script = std::string("set \"") + f.name + "\" 0.8\ndump\npress 1\n";
-    ASSERT_EQ(bearbeite(script.c_str()), 1);
+    const std::string script = std::string(f.befehl) + "dump\npress 1\n";
+    const int ergebnis = bearbeite(script.c_str());
+    NadSeite_aktuell = seite_vorher;
+    ASSERT_EQ(ergebnis, 1);
     const std::string t = Orvi_Test_Transcript_();
     EXPECT_EQ(t.find("! refused"), std::string::npos) << t;
     const std::string blatt = t.substr(t.find("> dump"));
     EXPECT_NE(blatt.find(f.zeile), std::string::npos) << blatt;
-    EXPECT_NE(blatt.find(std::string("#8 float code=60 active value=\"0.800\" label=\"") + f.name + "\""),
-              std::string::npos)
-        << blatt;
-    EXPECT_NEAR(b().alpha, 0.8, 1e-12);
+    EXPECT_NE(blatt.find(f.feld), std::string::npos) << blatt;
+    EXPECT_NEAR(b().alpha, f.alpha, 1e-12);
   }
+  // Typing under EN 1992-1-1 is refused.
+  Orvi_Test_Reset_();
+  vorher(EC2, 9, 3, 1.5, 1.15);
+  ASSERT_EQ(bearbeite("set \"\272cc\" 0.8\npress 1\n"), 1);
+  EXPECT_NE(std::string(Orvi_Test_Transcript_()).find("! refused (element #8 is inactive)"), std::string::npos);
+  EXPECT_NEAR(b().alpha, 1.0, 1e-12);
 }

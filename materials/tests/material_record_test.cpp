@@ -23,18 +23,29 @@ struct Vervollstaendigung {
   double f_ck, f_cd, f_cm, f_ctm, E_cm, eps_c2, eps_c2u, n;
   const char* stahl_name;
   double f_yk, f_yd, f_tk, eps_uk, E_s;
+  double f_td = 0.0;  // 0: f_tk / gamma_s
 };
+
+// EN 1992-1-1 3.2.7(2) with the recommended eps_ud = 0.9 eps_uk: class A
+// ends its inclined branch (f_yd at f_yd / E_s, 1.05 f_yd at 25 per mille)
+// at 22.5 per mille, f_td = f_yd + 0.05 f_yd (22.5 - eps_yd) / (25 - eps_yd);
+// gamma_s 1.15: 434.78 + 21.74 (22.5 - 2.174) / (25 - 2.174) = 454.14 N/mm².
+double Td_Klasse_A(double gamma_s)
+{
+  const double f_yd = 500.0 / gamma_s, eps_yd = 1000.0 * f_yd / 200000.0;
+  return f_yd + (525.0 / gamma_s - f_yd) * (22.5 - eps_yd) / (25.0 - eps_yd);
+}
 
 TEST_F(Record, VervollstaendigungProNormfamilie) {
   const Vervollstaendigung faelle[] = {
       // EN 1992-1-1: alpha_cc = 1.0, gamma_c 1.5, gamma_s 1.15; Table 3.1.
       {"EC2 C30/37", EC2, 9, 3, 1.5, 1.15, " C30/37", 30, 20.0, 38, 2.90, 32800, -2.0, -3.5, 2.0,
-       " BSt 500 (A)", 500, 434.78, 525, 25, 200000},
+       " BSt 500 (A)", 500, 434.78, 525, 22.5, 200000, Td_Klasse_A(1.15)},
       {"EC2 C60/75", EC2, 15, 4, 1.5, 1.15, " C60/75", 60, 40.0, 68, 4.35, 39100, -2.29, -2.88,
        1.59, " BSt 500 (B)", 500, 434.78, 525, 25, 200000},
       // accidental situation: gamma_c 1.2
       {"EC2 C25/30 acc", EC2, 8, 3, 1.2, 1.0, " C25/30", 25, 25.0 / 1.2, 33, 2.56, 31500, -2.0, -3.5,
-       2.0, " BSt 500 (A)", 500, 500, 525, 25, 200000},
+       2.0, " BSt 500 (A)", 500, 500, 525, 22.5, 200000, Td_Klasse_A(1.0)},
       // DIN 1045-1: alpha 0.85; Table 9 gives E_cm 28300 for C30/37.
       {"DIN 1045-1 C30/37", DIN1045_1, 9, 3, 1.5, 1.15, " C30/37", 30, 17.0, 38, 2.90, 28300, -2.0,
        -3.5, 2.0, " BSt 500 (A)", 500, 434.78, 525, 25, 200000},
@@ -72,7 +83,7 @@ TEST_F(Record, VervollstaendigungProNormfamilie) {
       EXPECT_DOUBLE_EQ(s(i).f_yk_2, f.f_yk);
       EXPECT_NEAR(s(i).f_yd, f.f_yd, 0.01);
       EXPECT_NEAR(s(i).f_tk, f.f_tk, 1e-9);
-      EXPECT_NEAR(s(i).f_td, f.f_tk / m.gamma_s, 1e-9);
+      EXPECT_NEAR(s(i).f_td, f.f_td > 0.0 ? f.f_td : f.f_tk / m.gamma_s, 1e-9);
       EXPECT_DOUBLE_EQ(s(i).eps_uk, f.eps_uk);
       EXPECT_DOUBLE_EQ(s(i).E_s, f.E_s);
     }
@@ -106,13 +117,26 @@ TEST_F(Record, DesignGrenzdehnungUndXiLim) {
   EXPECT_NEAR(s().eps_su, eps_yd, 1e-9);
   EXPECT_NEAR(m.xi_lim, 3.5 / (3.5 + eps_yd), 1e-12);
 
-  // A tiny xi_lim asks for more than 25 per mille: capped and reported.
+  // A tiny xi_lim asks for more than eps_ud = 22.5 per mille of class A
+  // (EN 1992-1-1 3.2.7(2), recommended): capped and reported.
   setze(EC2, 9, 3, 1.5, 1.15);
   m.xi_lim = 0.1;  // 3.5 * 9 = 31.5
   EXPECT_EQ(Calc_Material_Kennwerte(&m), 1);
-  EXPECT_DOUBLE_EQ(s().eps_su, 25.0);
+  EXPECT_DOUBLE_EQ(s().eps_su, 22.5);
   // eps_su equals eps_uk: xi_lim follows from the capped strain.
-  EXPECT_NEAR(m.xi_lim, 3.5 / 28.5, 1e-12);
+  EXPECT_NEAR(m.xi_lim, 3.5 / 26.0, 1e-12);
+  // The German annex keeps eps_ud = 25 per mille.
+  NadMaterialseite de;
+  Init_NAD_Materialseite_DE(&de);
+  NadMaterialseite* seite = NadSeite_aktuell;
+  NadSeite_aktuell = &de;
+  setze(EC2, 9, 3, 1.5, 1.15);
+  m.xi_lim = 0.1;
+  EXPECT_EQ(Calc_Material_Kennwerte(&m), 1);
+  NadSeite_aktuell = seite;
+  EXPECT_DOUBLE_EQ(s().eps_su, 25.0);
+  EXPECT_DOUBLE_EQ(s().eps_uk, 25.0);
+  EXPECT_NEAR(s().f_td, 525.0 / 1.15, 1e-9);
   // xi_lim above 0.999: no steel strain, xi_lim 1.
   setze(EC2, 9, 3, 1.5, 1.15);
   m.xi_lim = 1.2;
@@ -237,17 +261,24 @@ TEST_F(Record, GlasfaserUndBesondereStaehle) {
 
 TEST_F(Record, FreierBeton) {
   setze(EC2, 30, 3, 1.5, 1.15);
-  // f_ck 42, design strength before factors 0.85 * 42, stress block
+  // f_ck 42, design strength before factors 0.85 * 42, stress block; under
+  // EN 1992-1-1 alpha is the annex page's (the recommended 1.0, 3.1.6(1)P),
+  // under DIN 1045-1 the 0.85 given
   Set_Material_Werte(&m, 0, 0, 42, 0.85 * 42, -2.0, -3.5, 10000, 0, 0);
   ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
   EXPECT_STREQ(b().Name, " frei");
   EXPECT_DOUBLE_EQ(b().f_ck, 42);
-  EXPECT_NEAR(b().alpha, 0.85, 1e-12);
-  EXPECT_NEAR(b().f_cd, 0.85 * 42 / 1.5, 1e-12);
+  EXPECT_NEAR(b().alpha, 1.0, 1e-12);
+  EXPECT_NEAR(b().f_cd, 42 / 1.5, 1e-12);
   EXPECT_DOUBLE_EQ(b().n_Exponent, 10000);
   EXPECT_NEAR(b().E_cm, 22000 * std::pow(5.0, 0.3), 1e-6);
   EXPECT_NEAR(b().f_ctm, 0.3 * std::pow(42, 2.0 / 3.0), 1e-12);
   EXPECT_DOUBLE_EQ(b().f_cm, 50);
+  setze(DIN1045_1, 30, 3, 1.5, 1.15);
+  Set_Material_Werte(&m, 0, 0, 42, 0.85 * 42, -2.0, -3.5, 10000, 0, 0);
+  ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+  EXPECT_NEAR(b().alpha, 0.85, 1e-12);
+  EXPECT_NEAR(b().f_cd, 0.85 * 42 / 1.5, 1e-12);
 }
 
 TEST_F(Record, Einheitssicherheit) {
@@ -288,7 +319,10 @@ TEST_F(Record, NationalerAnhangImRecord) {
 // A change of the annex page under EN 1992-1-1 takes alpha to the new
 // page's alpha_cc (3.1.6(1)P): C30/37, gamma_c = 1.5, recommended page 1.0
 // -> f_cd = 20.0; German page 0.85 -> f_cd = 0.85 * 30 / 1.5 = 17.0 MN/m².
-// The same page again keeps what the user typed; other codes keep alpha.
+// The same page again takes an entry that holds another alpha to the page's
+// as well (it kept it, and a position saved with 1.00 under the German
+// annex designed with f_cd = 20.0, +17.6 %); so does the completion.  Other
+// codes keep alpha.
 TEST_F(Record, AlphaFolgtDerAnhangsseite) {
   NadMaterialseite ec, de;
   Init_NAD_Materialseite_EC2(&ec);
@@ -302,11 +336,21 @@ TEST_F(Record, AlphaFolgtDerAnhangsseite) {
   EXPECT_DOUBLE_EQ(b().alpha, 0.85);
   EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
   EXPECT_DOUBLE_EQ(m.Nad->alpha_cc, 0.85);
-  b().alpha = 0.95;  // typed after the change
-  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 0);
-  EXPECT_DOUBLE_EQ(b().alpha, 0.95);
+  b().alpha = 0.95;  // held by the record
   EXPECT_EQ(Get_Alpha_Abweichung(&m, &b(), &cc), 1);
   EXPECT_DOUBLE_EQ(cc, 0.85);
+  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 1);
+  EXPECT_DOUBLE_EQ(b().alpha, 0.85);
+  EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
+  EXPECT_EQ(Get_Alpha_Abweichung(&m, &b(), &cc), 0);
+  EXPECT_EQ(Set_Material_NAD_Seite(&m, &de), 0);
+  b().alpha = 1.0;
+  NadMaterialseite* seite = NadSeite_aktuell;
+  NadSeite_aktuell = &de;
+  ASSERT_EQ(Calc_Material_Kennwerte(&m), 0);
+  NadSeite_aktuell = seite;
+  EXPECT_DOUBLE_EQ(b().alpha, 0.85);
+  EXPECT_NEAR(b().f_cd, 17.0, 1e-12);
   EXPECT_EQ(Set_Material_NAD_Seite(&m, &ec), 1);
   EXPECT_DOUBLE_EQ(b().alpha, 1.0);
   EXPECT_NEAR(b().f_cd, 20.0, 1e-12);

@@ -40,6 +40,19 @@ std::string Slurp(const fs::path& p)
 // Whether the text holds the part.
 inline bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
+// The line of a document that holds `teil`, without the in-line marks of
+// its values (underlined, bold, regular); "(no line ...)" when none does.
+inline std::string Dokumentzeile(const std::string& text, const std::string& teil)
+{
+    const size_t p = text.find(teil);
+    if (p == std::string::npos) return "(no line " + teil + ")";
+    const size_t a = text.rfind('\n', p) + 1;
+    std::string z = text.substr(a, text.find('\n', p) - a);
+    for (const char* marke : {"\316_", "\316b", "\316r"})
+        for (size_t m; (m = z.find(marke)) != std::string::npos;) z.erase(m, 2);
+    return z;
+}
+
 class DrevoLauf : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,6 +91,16 @@ protected:
                                          (dir / "exec").string() + "' '" + (dir / "privat").string() + "' '" +
                                          (dir / "dram").string() + "' '" + (dir / "data").string() + "'";
         ASSERT_EQ(std::system(installieren.c_str()), 0);
+        env["DRAM"] = (dir / "dram").string();
+    }
+
+    // The shipped national-annex database in a folder of its own as DRAM,
+    // so that a script chooses the German annex by its name.
+    void Installiere_NAD_Datenbank()
+    {
+        fs::create_directories(dir / "dram");
+        fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF", dir / "dram" / "NADs-EC2.DEF",
+                      fs::copy_options::overwrite_existing);
         env["DRAM"] = (dir / "dram").string();
     }
 

@@ -651,3 +651,78 @@ TEST_F(DrevoEinachsig, TheNationalAnnexAndItsLoadFactorsAreSetByTheirNames)
     EXPECT_NE(db.find(" Lastfaktoren 1\n 1.40 1.00\n 1.50 0.00\n", satz), std::string::npos) << db;
     EXPECT_NE(db.find("\n 0.75 0.50 0.30\n 0.70 0.70 0.60\n", satz), std::string::npos) << db;
 }
+
+namespace {
+
+// A DIN 1045-1 beam b/h = 30/50 cm, d = 45 cm, C30/37, shear design with
+// explanations, M = 50 kNm (A_su = 2.5 cm²), V = 50 kN; `begrenzen` the
+// switch "V_Rd,ct begrenzen" of the shear sheet.
+std::string Balken_Vrdct(bool begrenzen)
+{
+    return std::string("press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                       "press 2\nchoose #2 1\nchoose #4 9\npress 1\n"
+                       "press 3\nset #51 1\nset #75 1\n") +
+           (begrenzen ? "press 740\nset \"V        begrenzen\" 1\npress 122\n" : "") +
+           "press 19\npress 4\ncell #25 0 3 50\ncell #25 0 8 50\npress 1\npress 5\npress 8\npress 1\n";
+}
+
+} // namespace
+
+// DIN 1045-1, 10.3.3 (70): V_Rd,ct = 0.10 kappa (100 rho_l f_ck)^(1/3) b d
+// with kappa = 1 + sqrt(200 / 450) = 1.667, rho_l = 2.5 / (30 45) = 0.185 %:
+// 0.10 1.667 5.556^(1/3) 300 450 = 39.9 kN.  The minimum of DIN-Fachbericht
+// 102, (4.118b), V_Rd,ct,min = 0.0525 / gamma_c sqrt(kappa³ f_ck) b d =
+// 0.035 sqrt(4.630 30) 300 450 = 55.7 kN, is kept only with "V_Rd,ct
+// begrenzen", and the document says which (it said "eingehalten" with the
+// switch off, beside the 39.9 kN it printed).
+TEST_F(DrevoEinachsig, TheMinimumVrdctOfTheFachberichtIsNamedOnlyWhereItIsKept)
+{
+    for (bool begrenzen : {false, true}) {
+        SCOPED_TRACE(begrenzen);
+        fs::remove(Inp());
+        Lauf r = Start({"B1", "15", "7", "12"}, Balken_Vrdct(begrenzen));
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+        const std::string oli = Slurp(Oli());
+        EXPECT_TRUE(Hat(oli, begrenzen ? "   50.00  0.19  43.7   55.68 " : "   50.00  0.19  43.7   39.87 ")) << oli;
+        EXPECT_EQ(Hat(oli, "Der Mindestwert von V\316\\Rdct\316r nach DIN-Fachbericht 102 wird nicht berücksichtigt.\n"),
+                  !begrenzen)
+            << oli;
+        EXPECT_EQ(Hat(oli, "Der Mindestwert von V\316\\Rdct\316r nach DIN-Fachbericht 102, Gl. 4.118b bzw. d soll "
+                           "eingehalten werden.\n"),
+                  begrenzen);
+        EXPECT_EQ(Hat(oli, "In Ergänzung zu 10.3.3(1) wird der Mindestquerkraftwiderstand min V\316\\Rdct\316r nach "
+                           "DIN-Fb 102, Gl. (4.118) eingehalten.\n"),
+                  begrenzen)
+            << oli;
+    }
+}
+
+// The shear head names the strut angle the user gave, or says that the
+// design determines it (it printed "theta_gew = 0°" beside the 18.4° of the
+// row, DIN 1045-1 10.3.4 (76): cot theta = 3.0 at the upper limit).
+TEST_F(DrevoEinachsig, TheShearHeadNamesAGivenStrutAngleOrTheDesigns)
+{
+    struct Fall {
+        const char* schub;
+        const char* kopf;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{"", " Druckstrebenwinkel \312 aus der Bemessung", "  18.4  3.00 "},
+                          Fall{"press 740\nset \"\312\" 30\npress 122\n", " Druckstrebenwinkel \312\316\\gew\316r = 30\370",
+                               "  30.0  1.73 "}}) {
+        SCOPED_TRACE(f.kopf);
+        fs::remove(Inp());
+        const std::string script = std::string("press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                                               "press 2\nchoose #2 1\nchoose #4 9\npress 1\n"
+                                               "press 3\nset #51 1\n") +
+                                   f.schub + "press 19\npress 4\ncell #25 0 3 50\ncell #25 0 8 50\npress 1\n"
+                                             "press 5\npress 8\npress 1\n";
+        Lauf r = Start({"B1", "15", "7", "12"}, script);
+        ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+        EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+        const std::string oli = Slurp(Oli());
+        EXPECT_TRUE(Hat(oli, f.kopf)) << oli;
+        EXPECT_TRUE(Hat(oli, f.zeile)) << oli;
+    }
+}

@@ -167,12 +167,15 @@ TEST_F(DrevoPlatten, StressCheckOfAPlateEnteredByScriptIsPrintedWithItsNumbers)
 // EN 1992-1-1, h = 25 cm, d = 25 - 3.5 = 21.5 cm, C30/37 (f_cd = 20 N/mm²),
 // BSt 500 (A), m_x = 30, m_y = 20, m_xy = 5 kNm/m on the net along x and y:
 // m_B1 = m_x + |m_xy| = 35, m_B2 = m_y + |m_xy| = 25 kNm/m.  For m_B1 the
-// steel limit eps_s = 25 per mille governs (3.2.7(2), sigma_s = 1.05 500 /
-// 1.15 = 456.5 N/mm²) with eps_c = -1.70 per mille: x = 1.70 / 26.70 21.5 =
-// 1.369 cm, parabola alpha_R = 1.70/2 - 1.70²/12 = 0.609, k_a = (8 - 1.70) /
-// (4 (6 - 1.70)) = 0.366, z = 21.5 - 0.366 1.369 = 21.0 cm, F_c = 0.609 100
-// 1.369 2.0 = 166.8 kN/m (m = F_c z = 35.0 kNm/m), a_s = 166.8 / 45.65 =
-// 3.65 cm²/m; m_B2 the same way 2.60 cm²/m.  An angle of 0° typed on the
+// steel limit governs, eps_ud = 0.9 eps_uk = 22.5 per mille with the
+// recommended value of 3.2.7(2), where the inclined branch from f_yd =
+// 434.8 N/mm² at 2.17 per mille to 1.05 f_yd at 25 per mille gives sigma_s
+// = 434.8 + 21.7 (22.5 - 2.17) / (25 - 2.17) = 454.1 N/mm²; eps_c = -1.60
+// per mille: x = 1.60 / 24.10 21.5 = 1.424 cm, parabola alpha_R = 1.60/2 -
+// 1.60²/12 = 0.586, k_a = (8 - 1.60) / (4 (6 - 1.60)) = 0.364, z = 21.5 -
+// 0.364 1.424 = 20.98 cm, F_c = 0.586 100 1.424 2.0 = 166.8 kN/m (m = F_c z
+// = 35.0 kNm/m), a_s = 166.8 / 45.41 = 3.67 cm²/m; m_B2 the same way 2.61
+// cm²/m (3.65 and 2.60 with the 25 per mille of the German annex).  An angle of 0° typed on the
 // sheet is refused with the message; the sheet stays and cancel keeps 90°.
 TEST_F(DrevoPlatten, NewPlateStartsWithAnOrthogonalNetAndRefusesParallelDirections)
 {
@@ -193,7 +196,7 @@ TEST_F(DrevoPlatten, NewPlateStartsWithAnOrthogonalNetAndRefusesParallelDirectio
     const std::string oli = Slurp(dir / "B1_07.OLI");
     EXPECT_NE(oli.find(" B1u  ---    35.00 "), std::string::npos) << oli;
     EXPECT_NE(oli.find(" B2u  ---    25.00 "), std::string::npos) << oli;
-    EXPECT_NE(oli.find("erf a\316\\sB1u\316r\316b =   3.65 cm\316/2\316r\316b/m    erf a\316\\sB2u\316r\316b =   2.60 cm"),
+    EXPECT_NE(oli.find("erf a\316\\sB1u\316r\316b =   3.67 cm\316/2\316r\316b/m    erf a\316\\sB2u\316r\316b =   2.61 cm"),
               std::string::npos)
         << oli;
     EXPECT_EQ(oli.find("max. Bewehrung"), std::string::npos) << oli;

@@ -188,7 +188,7 @@ TEST_F(DrevoTerminal, TheMaterialSheetNamesEveryFieldWithItsSymbolAndUnit)
     const std::string& o = r.out;
     EXPECT_FALSE(Hat(o, "refused")) << o;
     for (const char* zeile : {"|  \xCF\x81 (2200)kg/m\xC2\xB3",           // ρ ... kg/m³
-                              "|  \xCE\xB1" "cc [1.000]",                // αcc of EN 1992-1-1
+                              "|  \xCE\xB1" "cc (1.000)",                // αcc of EN 1992-1-1, the annex page's
                               "\xCE\xB1" "E = ( 0.0)",                    // αE =
                               "|  \xCF\x86 (0.000)  \xCE\xB5" "cs (0.000)",  // φ, εcs
                               "|  NORMALBETON \xCE\xB3" "c (1.50)",         // γc

@@ -16,10 +16,10 @@ const char* const Nach_DIN_1045_1 = "press 2\nchoose \"Norm\" \"DIN 1045-1\"\npr
 // The fatigue check switched on and its sheet (code 739) shown.
 const char* const Ermuedungsblatt = "press 3\nset \"Ermüdungsnachweis\" 1\npress 739\ndump\n";
 
-// Polygon editor: an outline 40 x 60 (the new position first shows
-// "Datenfehler !!!" for its empty outline) and one bar group of two bars.
+// Polygon editor: an outline 40 x 60 and one bar group of two bars (the
+// editor of a new position opens without a message for its empty outline).
 const char* const Polygon =
-    "press 1\nok\n"
+    "press 1\n"
     "press 7\n"
     "cell #10 0 1 0\ncell #10 0 2 0\ncell #10 1 1 40\ncell #10 1 2 0\n"
     "cell #10 2 1 40\ncell #10 2 2 60\ncell #10 3 1 0\ncell #10 3 2 60\npress 1\n"
@@ -53,27 +53,38 @@ TEST_F(DrevoZweiachsig, PolygonWithBarGroupLoadsFromFileAndOptionsIsSavedAndRead
     const std::string oli = Slurp(Oli());
     EXPECT_NE(oli.find(" \316bPolygonaler Querschnitt\n"), std::string::npos) << oli;
     // The title-block drawing of the 40 x 60 outline at scale 20 (the larger
-    // of 40 / 8 and 60 / 3) with a margin of 0.3 cm: W = 40 / 20 + 0.6 = 2.6 cm,
-    // H = 3.6 cm, window 52 x 72; a point (y, z) at X = 6 + 40 - y,
-    // Y = 6 + 60 - z: the corner (0, 0) at 46 66, the bars (5, 5) and (35, 5)
-    // at 41 61 and 11 61, numbered on after the four outline points.
-    EXPECT_NE(oli.find(" 0.0 52.0 0.0 72.0\n"), std::string::npos) << oli;
-    EXPECT_NE(oli.find(" 9 46.0 66.0 46.0 66.0 210 \256" "1\257\n"), std::string::npos) << oli;
-    EXPECT_NE(oli.find(" 9 41.0 61.0 41.0 61.0 65746 \256" "5\257\n"), std::string::npos) << oli;
-    EXPECT_NE(oli.find(" 9 11.0 61.0 11.0 61.0 65746 \256" "6\257\n"), std::string::npos) << oli;
-    // The group has no area to give (maximum 0): the design refuses and
-    // the document says so after the title block.
-    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !"), std::string::npos) << oli;
+    // of 40 / 8 and 60 / 3) with a margin of 0.3 cm, in cm of paper: W = 40 /
+    // 20 + 0.6 = 2.6 cm, H = 3.6 cm (it was the window 52 x 72 of the section
+    // at 1 : 1, which the page drew 52 cm wide); a point (y, z) at X = 0.3 +
+    // (40 - y) / 20, Y = 0.3 + (60 - z) / 20, its number 0.06 cm up and right:
+    // the corner (0, 0) at 2.3 3.3, the bars (5, 5) and (35, 5) at 2.05 3.05
+    // and 0.55 3.05, numbered on after the four outline points, each drawn as
+    // a filled mark.
+    EXPECT_NE(oli.find(" 0.00 2.60 0.00 3.60\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 2.360 3.360 2.360 3.360 33 \256" "1\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 2.110 3.110 2.110 3.110 33 \256" "5\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 9 0.610 3.110 0.610 3.110 33 \256" "6\257\n"), std::string::npos) << oli;
+    EXPECT_NE(oli.find(" 20 64\n 18 16 2.110 3.050 "), std::string::npos) << oli;
+    // The group has no area to give (rank 0, maximum 0): the design refuses
+    // and the document says so after the title block, and what to set.
+    EXPECT_NE(oli.find("Unbewehrter Beton: Sicherheitsnachweis !\n"
+                       " Rang und max As der Bewehrungsgruppen angeben (Bemessungsoptionen) !\n"),
+              std::string::npos)
+        << oli;
+    // the editor of the new position opened without a data error
+    EXPECT_EQ(r.transcript.find("Datenfehler"), std::string::npos) << r.transcript;
     // the viewed page: well-formed, with the section drawn
     const fs::path html = dir / "B1_07.OLI.html";
     ASSERT_TRUE(fs::exists(html));
     EXPECT_EQ(std::system(("xmllint --noout '" + html.string() + "' 2>/dev/null").c_str()), 0);
     const std::string seite = Slurp(html);
-    // the outline in the window 52 x 72 (SVG y downwards: 72 - Y), and the
-    // bars numbered 5 and 6 at (41, 61) and (11, 61)
-    EXPECT_NE(seite.find("<polygon points=\"46,6 6,6 6,66 46,66\""), std::string::npos) << seite.substr(0, 4000);
-    EXPECT_NE(seite.find("<text x=\"41\" y=\"11\""), std::string::npos);
-    EXPECT_NE(seite.find("<text x=\"11\" y=\"11\""), std::string::npos);
+    // the outline 2.6 cm x 3.6 cm on the page (SVG y downwards: 3.6 - Y),
+    // with its edges, and the numbers 5 and 6 of the bars
+    EXPECT_NE(seite.find("width=\"2.6cm\" height=\"3.6cm\""), std::string::npos) << seite.substr(0, 4000);
+    EXPECT_NE(seite.find("<polygon points=\"2.3,0.3 0.3,0.3 0.3,3.3 2.3,3.3\""), std::string::npos);
+    EXPECT_NE(seite.find("<line x1=\"2.3\" y1=\"0.3\" x2=\"0.3\" y2=\"0.3\""), std::string::npos);
+    EXPECT_NE(seite.find("<text x=\"2.11\" y=\"0.49\""), std::string::npos);
+    EXPECT_NE(seite.find("<text x=\"0.61\" y=\"0.49\""), std::string::npos);
     ASSERT_TRUE(fs::exists(Inp()));
     const std::string inp = Slurp(Inp());
     EXPECT_EQ(inp.rfind(" 97952\n", 0), 0u) << inp;

@@ -1,0 +1,84 @@
+// The concrete factor alpha_cc of a position under EN 1992-1-1 with the
+// German annex through the real binary: it is a parameter of the annex page,
+// so a position stored with another alpha (by an earlier version) is told
+// so and designed with the page's.
+#include "drevo_lauf.h"
+
+#include <regex>
+
+namespace {
+
+// A beam b/h = 30/50 cm, d = 45 cm, C30/37, BSt 500 (A) after EN 1992-1-1,
+// the German annex of the shipped database chosen on the check-parameter
+// sheet, shear design; one row M_Ed = 150 kNm, V_Ed = 400 kN.
+const char* const Balken_NA = "press 1\nset #8 50\nset #10 30\nset #24 5\nset #27 5\npress 1\n"
+                              "press 2\nchoose #2 4\nchoose #4 9\npress 1\n"
+                              "press 3\nset #51 1\npress 838\nchoose #3 \"DIN EN 1992-1-1/NA\"\nclose\npress 1\n"
+                              "press 19\n"
+                              "press 4\ncell #25 0 3 150\ncell #25 0 8 400\npress 1\n"
+                              "press 5\npress 8\npress 1\n";
+
+class DrevoNationalerAnhang : public DrevoLauf {
+protected:
+    void SetUp() override
+    {
+        DrevoLauf::SetUp();
+        Installiere_NAD_Datenbank();
+    }
+    fs::path Inp() const { return dir / "B1_01.INP"; }
+    fs::path Oli() const { return dir / "B1_01.OLI"; }
+};
+
+// The shear row of the document: "V_Ed rho_l z V_Rd,ct theta cot V_Rd,max".
+std::string Schubzeile(const std::string& oli)
+{
+    const size_t p = oli.find("   400.00 ");
+    if (p == std::string::npos) return "(no shear row)";
+    return oli.substr(p, oli.find('\n', p) - p);
+}
+
+} // namespace
+
+// DIN EN 1992-1-1/NA, 3.1.6(1)P: alpha_cc = 0.85, f_cd = 0.85 30 / 1.5 =
+// 17.0 N/mm².  The strut of the row (6.9 with the German nu_1 = 0.75 and the
+// bound (6.7aDE)): V_Rd,cc = 0.5 0.48 30^(1/3) b z = 0.24 3.107 0.30 0.413 =
+// 92.4 kN, cot theta = 1.2 / (1 - 92.4 / 400) = 1.56, so
+//   V_Rd,max = b z nu_1 f_cd / (cot theta + tan theta)
+//            = 0.30 0.413 0.75 17.0 / (1.56 + 0.641) = 718 kN
+// (with the alpha = 1.00 the position was stored with: 855.6 kN, +19 %).
+// The position stored with 1.00 is designed as the one stored with 0.85,
+// with a message; saved again it holds 0.85.
+TEST_F(DrevoNationalerAnhang, AStoredAlphaOtherThanTheAnnexsIsToldAndTheAnnexsIsDesignedWith)
+{
+    Lauf erster = Start({"B1", "15", "1", "1"}, Balken_NA);
+    ASSERT_EQ(erster.exitCode, 1) << erster.err << erster.transcript;
+    EXPECT_FALSE(Hat(erster.transcript, "! refused")) << erster.transcript;
+    EXPECT_FALSE(Hat(erster.transcript, "=== PRINTMESSAGE \"Hinweis: Die Position ist mit"));
+    const std::string richtig = Schubzeile(Slurp(Oli()));
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(richtig, m, std::regex(R"(1\.56 +([0-9.]+))"))) << richtig;
+    EXPECT_NEAR(std::stod(m[1]), 0.30 * 0.413 * 0.75 * 17.0e3 / (1.56 + 1.0 / 1.56), 0.005 * 718.0) << richtig;
+
+    // As an earlier version left it: alpha = 1.00 beside the German annex.
+    std::string inp = Slurp(Inp());
+    const size_t a = inp.find("\n30.000000 0.850000 ");
+    ASSERT_NE(a, std::string::npos) << inp;
+    inp.replace(a, 20, "\n30.000000 1.000000 ");
+    std::ofstream(Inp(), std::ios::binary) << inp;
+    Lauf zweiter = Start({"B1", "15", "1", "1"}, "press 5\npress 8\npress 1\n");
+    ASSERT_EQ(zweiter.exitCode, 1) << zweiter.err << zweiter.transcript;
+    EXPECT_TRUE(Hat(zweiter.transcript, "=== PRINTMESSAGE \"Hinweis: Die Position ist mit \272cc = 1.00 gespeichert,\\n"
+                                        "der Nationale Anhang DIN EN 1992-1-1/NA gibt \272cc = 0.85 an.\\n"
+                                        "Bemessen wird mit \272cc = 0.85 des Nationalen Anhangs.\""))
+        << zweiter.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_EQ(Schubzeile(oli), richtig);
+    EXPECT_TRUE(Hat(oli, "C30/37, \272\316\\c\316r = 0.85\n")) << oli;
+    EXPECT_FALSE(Hat(oli, "(Nationaler Anhang: \272")) << oli;
+    EXPECT_TRUE(Hat(Slurp(Inp()), "\n30.000000 0.850000 "));
+    // The material sheet shows the page's factor and takes none typed.
+    Lauf dritter = Start({"B1", "15", "1", "1"}, "press 2\ndump\npress 1\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(dritter.exitCode, 0) << dritter.err;
+    EXPECT_TRUE(Hat(dritter.transcript, "#8 float code=60 inactive value=\"0.850\" label=\"\272cc\"")) << dritter.transcript;
+    EXPECT_FALSE(Hat(dritter.transcript, "=== PRINTMESSAGE \"Hinweis: Die Position ist mit"));
+}

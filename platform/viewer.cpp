@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/viewer.h"
+
 #include "platform/charset.h"
 #include "platform/file_io.h"
 #include "platform/internal.h"
@@ -139,6 +141,14 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
 }
 
 }  // namespace
+
+bool orvi::Render_Document_File_Text(const std::string& path, std::string& shown) {
+    std::string text;
+    const std::string native = Slashes(path);
+    if (!Read_File(native, text)) return false;
+    shown = Output_Font_to_Utf8(Render_Document_Text(text, Include_Reader("", Folder_of(native)), Read_Symbol_File));
+    return true;
+}
 
 int Quick_OLI_View_(const char* componentId, const char* fileName) {
     return Show_Document("VIEW", componentId, fileName);

@@ -717,6 +717,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     env["ZEV_APPNUMBER"] = "53";
     fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
     const std::string vorher = Slurp(dir / "P1_01.INP");
+    // The shipped input file carries the internal forces of its load cases
+    // already (a position opened at a terminal shows them), the ones the
+    // script imports once more from "schnittgroessen.txt".
+    for (const char* kraefte : {"6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n",
+                                "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n",
+                                "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000\n",
+                                "6 0.0000 0.0000 60.0000 0.0000 700.0000 0.0000\n"})
+        EXPECT_TRUE(Hat(vorher, kraefte)) << kraefte;
     Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
     EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
     const std::string inp = Slurp(dir / "P1_01.INP");

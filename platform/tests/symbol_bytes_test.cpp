@@ -309,19 +309,22 @@ TEST(SymbolBytes, SignsOfTheOutputFontByTheirMeaning) {
         EXPECT_EQ(orvi::Output_Font_Code_Point(b), orvi::Cp850_Code_Point(b)) << Hex(b);
 }
 
+// orvi2utf8 with the arguments (redirections included), its output and
+// messages kept in the folder: exit status, standard output, standard error.
+std::tuple<int, std::string, std::string> Run_Orvi2utf8(const std::string& dir, const std::string& args) {
+    const std::string out = dir + "out.txt", err = dir + "err.txt";
+    const int status = std::system((std::string(ORVI2UTF8_PATH) + args + " > " + out + " 2> " + err).c_str());
+    std::string o, e;
+    EXPECT_TRUE(orvi::Read_Whole_File(out, o));
+    EXPECT_TRUE(orvi::Read_Whole_File(err, e));
+    return std::make_tuple(status, o, e);
+}
+
 TEST(SymbolBytes, TranscriptViewShowsFilesAndStandardInputAndNamesAFileItCannotRead) {
     const std::string dir = testhilfen::Eigener_Temp_Ordner("orvi2utf8");
     ASSERT_TRUE(orvi::Replace_File(dir + "a.txt", "\xBE [\x89]\n"));
     ASSERT_TRUE(orvi::Replace_File(dir + "b.txt", "Ma\xE1stab \xD6\n"));
-    const std::string tool = ORVI2UTF8_PATH;
-    const std::string out = dir + "out.txt", err = dir + "err.txt";
-    auto run = [&](const std::string& args) {
-        const int status = std::system((tool + args + " > " + out + " 2> " + err).c_str());
-        std::string o, e;
-        EXPECT_TRUE(orvi::Read_Whole_File(out, o));
-        EXPECT_TRUE(orvi::Read_Whole_File(err, e));
-        return std::make_tuple(status, o, e);
-    };
+    auto run = [&](const std::string& args) { return Run_Orvi2utf8(dir, args); };
     {
         const auto [status, o, e] = run(" " + dir + "a.txt " + dir + "b.txt");
         EXPECT_EQ(status, 0) << e;
@@ -354,15 +357,7 @@ TEST(SymbolBytes, TranscriptViewShowsADocumentAsItsText) {
     ASSERT_TRUE(orvi::Replace_File(dir + "B1_01.OLI", document));
     ASSERT_TRUE(orvi::Replace_File(dir + "b1_02.oli", document));
     ASSERT_TRUE(orvi::Replace_File(dir + "B10000.KuS", "#SHOWTEXT\n Kriechen \272\n#END_OF_TEXT\n"));
-    const std::string tool = ORVI2UTF8_PATH;
-    const std::string out = dir + "out.txt", err = dir + "err.txt";
-    auto run = [&](const std::string& args) {
-        const int status = std::system((tool + args + " > " + out + " 2> " + err).c_str());
-        std::string o, e;
-        EXPECT_TRUE(orvi::Read_Whole_File(out, o));
-        EXPECT_TRUE(orvi::Read_Whole_File(err, e));
-        return std::make_tuple(status, o, e);
-    };
+    auto run = [&](const std::string& args) { return Run_Orvi2utf8(dir, args); };
     // " POS. 1: Träger" underlined, "fck = 30 N/mm2  α", "Kriechen α".
     const std::string text = " POS. 1: Tr\xC3\xA4ger\n===============\n Baustoffe\n  fck = 30 N/mm2  \xCE\xB1\n"
                              " Kriechen \xCE\xB1\n";

@@ -220,6 +220,7 @@ struct State {
     int dragX = 0, dragY = 0;  // where it is let go
     // desktop environment
     std::string frameTitle;
+    std::string programName;  // the program the page head names; empty: the running program's
     int (*closeFct)() = nullptr;
 };
 

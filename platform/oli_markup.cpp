@@ -555,7 +555,54 @@ const char* kStyle =
     ".drawing{margin:.5em 0}.drawing svg{display:block;height:auto}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
     "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:18cm}"
-    ".row{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}.col{flex:0 1 auto}";
+    ".row{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}.col{flex:0 1 auto}"
+    // Printed, a page of the document is a sheet of A4 whose margins leave
+    // the 18 cm of its text: no grey and no shadow around it, and each page
+    // after the first begins a new sheet.
+    "@media print{body{background:none;padding:0}"
+    "nav,.page{margin:0;padding:0;width:auto;box-shadow:none;overflow:visible}"
+    ".page+.page{break-before:page}}";
+
+// A text as a CSS string: UTF-8 in double quotes; the quote and the
+// backslash as escapes, and so '<', '>' and '&', which could close the
+// style element or break the page's XML; control characters as blanks.
+std::string Css_String(const std::string& utf8) {
+    std::string out = "\"";
+    for (char c : utf8) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        char code[8];
+        if (c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+            std::snprintf(code, sizeof code, "\\%X ", b);
+            out += code;
+        } else if (b < 0x20 || b == 0x7F) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The head in the margins of each printed page: above, the position and
+// "Seite x von y"; below, the program with its version and the date of the
+// compute.  The position is a line of the document (code page 850 with
+// the symbol bytes and escapes of the output font).
+std::string Page_Head_Style(const std::string& position, const PageHead& head) {
+    std::string shown = Output_Font_to_Utf8(Strip_Escapes(position));
+    const size_t first = shown.find_first_not_of(' ');
+    shown = first == std::string::npos ? std::string() : shown.substr(first, shown.find_last_not_of(' ') + 1 - first);
+    // A rule under the head and over the foot, across the text's width.
+    const std::string top = "{font:9pt sans-serif;color:#000;vertical-align:bottom;border-bottom:.5pt solid #000;"
+                            "padding-bottom:2pt;margin-bottom:8pt;content:";
+    const std::string bottom = "{font:9pt sans-serif;color:#000;vertical-align:top;border-top:.5pt solid #000;"
+                               "padding-top:2pt;margin-top:8pt;content:";
+    std::string css = "@page{size:A4;margin:2cm 1.5cm;";
+    css += "@top-left" + top + Css_String(shown) + "}";
+    css += "@top-right" + top + "\"Seite \" counter(page) \" von \" counter(pages)}";
+    css += "@bottom-left" + bottom + Css_String(head.program) + "}";
+    css += "@bottom-right" + bottom + Css_String(head.date.empty() ? "" : "berechnet am " + head.date) + "}";
+    return css + "}";
+}
 
 // A graphic block: its heading lines, then its drawing, or a labelled box
 // when its window cannot be drawn.
@@ -674,14 +721,14 @@ OliTable Parse_Table(std::vector<std::string> lines) {
 }
 
 std::string Render_Document_Html(const std::string& document, const std::string& title,
-                                 const IncludeReader& include, const SymbolReader& symbols) {
+                                 const IncludeReader& include, const SymbolReader& symbols, const PageHead& head) {
     std::string html;
-    Render_Document_Html(html, document, title, include, symbols);
+    Render_Document_Html(html, document, title, include, symbols, head);
     return html;
 }
 
 void Render_Document_Html(std::string& html, const std::string& document, const std::string& title,
-                          const IncludeReader& include, const SymbolReader& symbols) {
+                          const IncludeReader& include, const SymbolReader& symbols, const PageHead& head) {
     // The page is written as the blocks are read; the table of contents
     // goes in above the pages once all headings are known.  Most of the
     // room a page takes is reserved at once (what goes unused is never
@@ -692,9 +739,14 @@ void Render_Document_Html(std::string& html, const std::string& document, const 
     Append_Html_Text(html, title);
     html += "</title>\n<style>";
     html += kStyle;
+    // The head of the printed pages goes in here once the position (the
+    // first heading) is known.
+    const size_t pageHeadAt = html.size();
     html += "</style>\n</head>\n<body>\n";
     const size_t contentsAt = html.size();
     std::string toc;
+    std::string position;
+    bool positionSeen = false;
     int headings = 0;
     bool pageOpen = false;
     int group = 0, column = 0;
@@ -730,6 +782,8 @@ void Render_Document_Html(std::string& html, const std::string& document, const 
             open_page();
             std::string h;
             if (!b.lines.empty()) Append_Html_Line(h, b.lines[0]);
+            if (!positionSeen && !b.lines.empty()) position = b.lines[0];
+            positionSeen = true;
             std::string id = "c";
             id += std::to_string(++headings);
             html += "<h2 id=\"" + id + "\">" + h + "</h2>\n";
@@ -779,6 +833,7 @@ void Render_Document_Html(std::string& html, const std::string& document, const 
     if (pageOpen) html += "</div>\n";
     html += "</body>\n</html>\n";
     if (!toc.empty()) html.insert(contentsAt, "<nav>\n<b>Inhalt</b>\n<ol>\n" + toc + "</ol>\n</nav>\n");
+    html.insert(pageHeadAt, Page_Head_Style(positionSeen ? position : title, head));
 }
 
 std::string Render_Document_Text(const std::string& document, const IncludeReader& include,

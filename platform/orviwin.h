@@ -433,6 +433,10 @@ void Orvi_Test_Reset_();                       // fresh state, script source, no
 void Orvi_Test_Set_Script_(const char* text);  // the script lines to read from now on;
                                                // nullptr: no event source at all
 const char* Orvi_Test_Transcript_();           // everything written to the transcript
+// The program the head of the printed document pages names in place of the
+// running one (a test program shows pages as the programs do); nullptr:
+// the running program again.  Until the next reset.
+void Orvi_Test_Set_Program_(const char* name);
 // The bitmaps drawn since the reset, one line each ("bitmap "FILE" cell
 // x,y-x,y at x,y-x,y"); clear = 1 empties the record after reading.
 std::string Orvi_Test_Draw_Log_(int clear = 0);

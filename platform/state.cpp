@@ -251,6 +251,8 @@ void Orvi_Test_Set_Script_(const char* text) {
 
 const char* Orvi_Test_Transcript_() { return St().transcript.c_str(); }
 
+void Orvi_Test_Set_Program_(const char* name) { St().programName = name ? name : ""; }
+
 std::string Orvi_Test_Draw_Log_(int clear) {
     State& st = St();
     std::string all;

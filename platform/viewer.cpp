@@ -1,8 +1,14 @@
 // Showing and printing output documents: an HTML file beside the document,
 // a text rendering at the terminal, a line in the transcript.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+
+#include <sys/stat.h>
+
+#include "platform/viewer.h"
 
 #include "platform/charset.h"
 #include "platform/file_io.h"
@@ -57,6 +63,16 @@ bool Read_Symbol_File(const std::string& name, std::string& text) {
     return false;
 }
 
+// The documents an inclusion names: by its path line (macros replaced),
+// else a bare name in the folder of the including document.
+IncludeReader Include_Reader(const std::string& componentId, const std::string& folder) {
+    return [componentId, folder](const std::string& line, std::string& sub) {
+        std::string p = Include_Path(line, Slashes(componentId));
+        if (Read_File(p, sub)) return true;
+        return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
+    };
+}
+
 // The document as given, else under the component prefix: its path and
 // its text.
 bool Locate(const std::string& componentId, const std::string& fileName, std::string& path, std::string& text) {
@@ -73,6 +89,24 @@ bool Locate(const std::string& componentId, const std::string& fileName, std::st
     return false;
 }
 
+// The head of the printed pages: the program that shows the document (the
+// one that computed it) with the version of this build, and the day the
+// document was written, its time of change in local time.
+PageHead Page_Head_of(const std::string& path) {
+    PageHead head;
+    const State& st = St();
+    head.program = st.programName.empty() ? std::string(program_invocation_short_name) : st.programName;
+    head.program += " " DREVO_VERSION;
+    struct stat info;
+    std::tm tag;
+    if (::stat(path.c_str(), &info) == 0 && ::localtime_r(&info.st_mtime, &tag)) {
+        char date[32];
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d", tag.tm_mday, tag.tm_mon + 1, tag.tm_year + 1900);
+        head.date = date;
+    }
+    return head;
+}
+
 int Show_Document(const char* what, const char* componentId, const char* fileName) {
     Ensure_Initialised();
     std::string id = componentId ? componentId : "";
@@ -87,13 +121,8 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
         std::fprintf(stderr, "orvi: the output document %s cannot be read\n", name.c_str());
         return -1;
     }
-    std::string folder = Folder_of(path);
-    IncludeReader include = [&](const std::string& line, std::string& sub) {
-        std::string p = Include_Path(line, Slashes(id));
-        if (Read_File(p, sub)) return true;
-        return !folder.empty() && p.find('/') == std::string::npos && Read_File(folder + p, sub);
-    };
-    Render_Document_Html(html, text, name, include, Read_Symbol_File);
+    const IncludeReader include = Include_Reader(id, Folder_of(path));
+    Render_Document_Html(html, text, name, include, Read_Symbol_File, Page_Head_of(path));
     std::string htmlPath = path + ".html";
     if (!Replace_File(htmlPath, html)) {
         Tr(std::string("=== ") + what + " " + Quote(path) + " failed: " + Quote(htmlPath) +
@@ -112,6 +141,14 @@ int Show_Document(const char* what, const char* componentId, const char* fileNam
 }
 
 }  // namespace
+
+bool orvi::Render_Document_File_Text(const std::string& path, std::string& shown) {
+    std::string text;
+    const std::string native = Slashes(path);
+    if (!Read_File(native, text)) return false;
+    shown = Output_Font_to_Utf8(Render_Document_Text(text, Include_Reader("", Folder_of(native)), Read_Symbol_File));
+    return true;
+}
 
 int Quick_OLI_View_(const char* componentId, const char* fileName) {
     return Show_Document("VIEW", componentId, fileName);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the whole suite into build/ (or $BUILD_DIR).
+# Configures and builds the suite into build/ (or $BUILD_DIR): every target,
+# or only the targets named as arguments (scripts/build.sh example_programs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -16,4 +17,8 @@ if [ -z "${DREVO_WERROR:-}" ]; then
   if [ "${CI:-}" = true ]; then DREVO_WERROR=ON; else DREVO_WERROR=OFF; fi
 fi
 cmake -S "$root" -B "$build" -DDREVO_WERROR="$DREVO_WERROR" ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$jobs"
+if [ $# -gt 0 ]; then
+  cmake --build "$build" -j "$jobs" --target "$@"
+else
+  cmake --build "$build" -j "$jobs"
+fi

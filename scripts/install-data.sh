@@ -14,6 +14,11 @@
 #                      national-annex database "NADs-EC2.DEF"; a database
 #                      already there holds the user's documents and is kept)
 # - data/DATA/*     -> DATA_FOLDER/ (the system tendon library "SPANN_02")
+# - the test double of the tendon-system editor, built as
+#   $BUILD_DIR/prestressed/VFEDT.EXE (BUILD_DIR: build/ of the checkout
+#   unless set) -> EXEC_FOLDER/VFEDT.EXE, where drevospann starts it; not
+#   built yet: a note, the rest is installed all the same
+#
 #   scripts/install-data.sh EXEC PRIVATE DRAM DATA_FOLDER
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +32,13 @@ cp "$root"/data/FONT/* "$exec_dir/FONT/"
 # data/EXEC/*: the conversion tables of old prestressed input files
 # ("4227einw.inp", "4227nach.inp"), read from the program folder.
 if [ -d "$root/data/EXEC" ]; then cp "$root"/data/EXEC/* "$exec_dir/"; fi
+vfedt=${BUILD_DIR:-$root/build}/prestressed/VFEDT.EXE
+if [ -x "$vfedt" ]; then
+  cp "$vfedt" "$exec_dir/VFEDT.EXE"
+else
+  echo "install-data: $vfedt is not built, so the tendon-system editor of drevospann" \
+       "starts nothing; build it (scripts/build.sh vfedt) and install again" >&2
+fi
 if [ $# -ge 2 ] && [ -d "$root/data/HILFE" ]; then
   mkdir -p "$2"
   cp "$root"/data/HILFE/* "$2/"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs drevo on the shipped example
+# Installs what is missing, builds what the examples need (the four
+# programs, the tendon-editor test double and orvi2utf8; scripts/test.sh
+# builds the rest), and runs drevo on the shipped example
 # positions the way the desktop environment starts it: the beam of
 # examples/position and the beam web opening of examples/traegerdurchbruch;
 # then drevospann on the prestressed member of examples/spannbeton (after
@@ -13,17 +15,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" example_programs
 build=${BUILD_DIR:-$root/build}
+export BUILD_DIR=$build
 
 work="$root/out/example"
 rm -rf "$work"
 mkdir -p "$work/zev/data" "$work/zev/exec" "$work/zev/temp" "$work/zev/privat" "$work/zev/dram"
-# The shipped data (pictograms, help texts, national-annex database) where
-# the programs look.
+# The shipped data (pictograms, help texts, national-annex database) and
+# the test double of the tendon-system editor where the programs look.
 "$root/scripts/install-data.sh" "$work/zev/exec" "$work/zev/privat" "$work/zev/dram" "$work/zev/data"
-# The test double of the tendon-system editor, where drevospann starts it.
-cp "$build/prestressed/VFEDT.EXE" "$work/zev/exec/VFEDT.EXE"
 
 export LC_ALL=C
 export DATA="$work/zev/data" EXEC="$work/zev/exec" TEMP="$work/zev/temp"

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/time.h>
 
 #include "platform/charset.h"
 #include "platform/oli_markup.h"
@@ -205,6 +209,54 @@ TEST(MarkupHtml, SmallDocumentRendersPagesContentsTablesEscapesAndSymbols) {
     EXPECT_FALSE(has("\xCE\\"));  // no escape byte left over
 }
 
+// Printed, each page carries in its margins the position (the document's
+// first heading as it shows: its escapes and the blanks around it left
+// out, else the title), "Seite x von y", the program with its version and
+// the day of the compute; each "#NEWPAGE" after the first page begins a
+// sheet.  A text that could close the style element or break the page's
+// XML stays inside its CSS string.
+TEST(MarkupHtml, PrintedPagesCarryTheHeadInTheirMargins) {
+    const orvi::PageHead head{"drevo 1.0.0", "12.03.2025"};
+    std::string html = orvi::Render_Document_Html(kDocument, "_12.OLI", nullptr, nullptr, head);
+    auto has = [&](const std::string& s) { return html.find(s) != std::string::npos; };
+    EXPECT_TRUE(has("@page{size:A4;margin:2cm 1.5cm;")) << html;
+    EXPECT_TRUE(has("margin-bottom:8pt;content:\"POS. 12: Tr\xC3\xA4ger\"}")) << html;
+    EXPECT_TRUE(has("content:\"Seite \" counter(page) \" von \" counter(pages)}")) << html;
+    EXPECT_TRUE(has("@bottom-left{")) << html;
+    EXPECT_TRUE(has("margin-top:8pt;content:\"drevo 1.0.0\"}")) << html;
+    EXPECT_TRUE(has("margin-top:8pt;content:\"berechnet am 12.03.2025\"}")) << html;
+    EXPECT_TRUE(has("@media print{")) << html;
+    EXPECT_TRUE(has(".page+.page{break-before:page}")) << html;
+
+    struct Fall {
+        std::string document;
+        const char* title;
+        std::string position;  // the content of the box at the top left
+    } const faelle[] = {
+        // The heading with its style escapes, quotes, a backslash and mark-up.
+        {"#CONTENTS\n \316bPOS. 7: \"Q\" \\ </style> & <b>\316r \n#NEWPAGE\n Text\n", "t",
+         "\"POS. 7: \\22 Q\\22  \\5C  \\3C /style\\3E  \\26  \\3C b\\3E \""},
+        // No heading: the title, the name of the document.
+        {" Text\n", "B1_07.OLI", "\"B1_07.OLI\""},
+    };
+    for (const Fall& f : faelle) {
+        html = orvi::Render_Document_Html(f.document, f.title, nullptr);
+        EXPECT_TRUE(has("margin-bottom:8pt;content:" + f.position + "}")) << html;
+        // The style element ends once, where the page's style ends.
+        EXPECT_EQ(html.find("</style>"), html.rfind("</style>")) << html;
+        EXPECT_LT(html.find("@page{"), html.find("</style>")) << html;
+        // Without program and date their boxes stay empty.
+        EXPECT_TRUE(has("margin-top:8pt;content:\"\"}@bottom-right{")) << html;
+    }
+    // Two pages: the second begins a new sheet.
+    html = orvi::Render_Document_Html(faelle[0].document, "t", nullptr);
+    size_t seiten = 0;
+    for (size_t p = html.find("<div class=\"page\">"); p != std::string::npos;
+         p = html.find("<div class=\"page\">", p + 1))
+        ++seiten;
+    EXPECT_EQ(seiten, 2u) << html;
+}
+
 TEST(MarkupHtml, StoredHeightsPutBlocksSideBySide) {
     const char* doc =
         "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 0\n"
@@ -350,13 +402,56 @@ class ViewerTest : public ::testing::Test {
         Orvi_Test_Reset_();
         path_ = testhilfen::Eigene_Temp_Datei("orvi_view_12.OLI");
         std::ofstream(path_, std::ios::binary) << kDocument;
+        // The days of the documents in UTC.
+        const char* zone = std::getenv("TZ");
+        hadZone_ = zone != nullptr;
+        if (zone) zone_ = zone;
+        setenv("TZ", "UTC", 1);
+        tzset();
     }
     void TearDown() override {
         std::remove(path_.c_str());
         std::remove((path_ + ".html").c_str());
+        if (hadZone_) setenv("TZ", zone_.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    // The document written on 12.03.2025 (23:30 UTC: 1741822200 s).
+    static void Written_On_12_March_2025(const std::string& path) {
+        const struct timeval zeit[2] = {{1741822200, 0}, {1741822200, 0}};
+        ASSERT_EQ(::utimes(path.c_str(), zeit), 0);
+    }
+    static std::string Page(const std::string& path) {
+        std::ifstream in(path + ".html", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
     }
     std::string path_;
+    bool hadZone_ = false;
+    std::string zone_;
 };
+
+// The head of the printed pages: the program that shows the document (the
+// running one, or the one a test names) with the version of the build, and
+// the day of the document's time of change, in local time.
+TEST_F(ViewerTest, ThePageHeadNamesTheProgramItsVersionAndTheDayOfTheDocument) {
+    Written_On_12_March_2025(path_);
+    ASSERT_EQ(Quick_OLI_View_("B1", path_.c_str()), 0);
+    std::string html = Page(path_);
+    EXPECT_NE(html.find("content:\"platform_tests " DREVO_VERSION "\"}"), std::string::npos) << html;
+    EXPECT_NE(html.find("content:\"berechnet am 12.03.2025\"}"), std::string::npos) << html;
+    EXPECT_NE(html.find("content:\"POS. 12: Tr\xC3\xA4ger\"}"), std::string::npos) << html;
+
+    Orvi_Test_Set_Program_("drevostanz");
+    // 23:30 UTC is the next day an hour east of Greenwich.
+    setenv("TZ", "CET-1", 1);
+    tzset();
+    ASSERT_EQ(Quick_OLI_Print_("B1", path_.c_str()), 0);
+    html = Page(path_);
+    EXPECT_NE(html.find("content:\"drevostanz " DREVO_VERSION "\"}"), std::string::npos) << html;
+    EXPECT_NE(html.find("content:\"berechnet am 13.03.2025\"}"), std::string::npos) << html;
+}
 
 TEST_F(ViewerTest, ViewWritesTheHtmlBesideTheDocumentAndRecordsIt) {
     EXPECT_EQ(Quick_OLI_View_("B1", path_.c_str()), 0);
@@ -378,11 +473,11 @@ TEST_F(ViewerTest, AShortDocumentAfterALongOneGetsItsOwnPage) {
     const std::string kurz = testhilfen::Eigene_Temp_Datei("orvi_view_13.OLI");
     const std::string text = "#CONTENTS\n Kurz\n";
     std::ofstream(kurz, std::ios::binary) << text;
+    Written_On_12_March_2025(kurz);
+    Orvi_Test_Set_Program_("drevo");
     EXPECT_EQ(Quick_OLI_View_("B1", kurz.c_str()), 0);
-    std::ifstream in(kurz + ".html", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(ss.str(), orvi::Render_Document_Html(text, kurz, nullptr));
+    EXPECT_EQ(Page(kurz), orvi::Render_Document_Html(text, kurz, nullptr, nullptr,
+                                                     orvi::PageHead{"drevo " DREVO_VERSION, "12.03.2025"}));
     std::remove(kurz.c_str());
     std::remove((kurz + ".html").c_str());
 }

@@ -309,19 +309,22 @@ TEST(SymbolBytes, SignsOfTheOutputFontByTheirMeaning) {
         EXPECT_EQ(orvi::Output_Font_Code_Point(b), orvi::Cp850_Code_Point(b)) << Hex(b);
 }
 
+// orvi2utf8 with the arguments (redirections included), its output and
+// messages kept in the folder: exit status, standard output, standard error.
+std::tuple<int, std::string, std::string> Run_Orvi2utf8(const std::string& dir, const std::string& args) {
+    const std::string out = dir + "out.txt", err = dir + "err.txt";
+    const int status = std::system((std::string(ORVI2UTF8_PATH) + args + " > " + out + " 2> " + err).c_str());
+    std::string o, e;
+    EXPECT_TRUE(orvi::Read_Whole_File(out, o));
+    EXPECT_TRUE(orvi::Read_Whole_File(err, e));
+    return std::make_tuple(status, o, e);
+}
+
 TEST(SymbolBytes, TranscriptViewShowsFilesAndStandardInputAndNamesAFileItCannotRead) {
     const std::string dir = testhilfen::Eigener_Temp_Ordner("orvi2utf8");
     ASSERT_TRUE(orvi::Replace_File(dir + "a.txt", "\xBE [\x89]\n"));
     ASSERT_TRUE(orvi::Replace_File(dir + "b.txt", "Ma\xE1stab \xD6\n"));
-    const std::string tool = ORVI2UTF8_PATH;
-    const std::string out = dir + "out.txt", err = dir + "err.txt";
-    auto run = [&](const std::string& args) {
-        const int status = std::system((tool + args + " > " + out + " 2> " + err).c_str());
-        std::string o, e;
-        EXPECT_TRUE(orvi::Read_Whole_File(out, o));
-        EXPECT_TRUE(orvi::Read_Whole_File(err, e));
-        return std::make_tuple(status, o, e);
-    };
+    auto run = [&](const std::string& args) { return Run_Orvi2utf8(dir, args); };
     {
         const auto [status, o, e] = run(" " + dir + "a.txt " + dir + "b.txt");
         EXPECT_EQ(status, 0) << e;
@@ -337,6 +340,43 @@ TEST(SymbolBytes, TranscriptViewShowsFilesAndStandardInputAndNamesAFileItCannotR
         EXPECT_NE(status, 0);
         EXPECT_EQ(o, "\xCE\xB5 [\xE2\x80\xB0]\n");  // the readable file is still shown
         EXPECT_NE(e.find("fehlt.txt kann nicht gelesen werden"), std::string::npos) << e;
+    }
+    fs::remove_all(dir);
+}
+
+// A result document (".OLI", in any case) shows as its text, as the
+// terminal shows it: the heading underlined, the table lines without the
+// mark-up and escapes of the document (subscript, superscript, bold), the
+// symbol bytes as their signs, an inclusion beside it read in its place;
+// through standard input its bytes as they are.
+TEST(SymbolBytes, TranscriptViewShowsADocumentAsItsText) {
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("orvi2utf8_oli");
+    const std::string document = "#OLI_FLAGS 0x380\n#CONTENTS\n POS. 1: Tr\x84ger\n#SHOWTABLE\n 1 0 0\n Baustoffe\n"
+                                 "0 0 -1 -1\n  f\316\\ck\316r = 30 N/mm\316/2\316r  \316b\272\316r\n#END_OF_TEXT\n"
+                                 "#INCLUDE\n B10000.KuS\n";
+    ASSERT_TRUE(orvi::Replace_File(dir + "B1_01.OLI", document));
+    ASSERT_TRUE(orvi::Replace_File(dir + "b1_02.oli", document));
+    ASSERT_TRUE(orvi::Replace_File(dir + "B10000.KuS", "#SHOWTEXT\n Kriechen \272\n#END_OF_TEXT\n"));
+    auto run = [&](const std::string& args) { return Run_Orvi2utf8(dir, args); };
+    // " POS. 1: Träger" underlined, "fck = 30 N/mm2  α", "Kriechen α".
+    const std::string text = " POS. 1: Tr\xC3\xA4ger\n===============\n Baustoffe\n  fck = 30 N/mm2  \xCE\xB1\n"
+                             " Kriechen \xCE\xB1\n";
+    for (const char* name : {"B1_01.OLI", "b1_02.oli"}) {
+        const auto [status, o, e] = run(" " + dir + name);
+        EXPECT_EQ(status, 0) << e;
+        EXPECT_EQ(o, text) << name;
+    }
+    {
+        const auto [status, o, e] = run(" < " + dir + "B1_01.OLI");
+        EXPECT_EQ(status, 0) << e;
+        EXPECT_NE(o.find("#CONTENTS\n"), std::string::npos) << o;
+        EXPECT_NE(o.find("f\xE2\x95\xAC\\ck"), std::string::npos) << o;  // the escape byte 0xCE shows as ╬
+    }
+    {
+        const auto [status, o, e] = run(" " + dir + "fehlt.OLI " + dir + "B1_01.OLI");
+        EXPECT_NE(status, 0);
+        EXPECT_EQ(o, text);
+        EXPECT_NE(e.find("fehlt.OLI kann nicht gelesen werden"), std::string::npos) << e;
     }
     fs::remove_all(dir);
 }

@@ -1,16 +1,22 @@
-// orvi2utf8: shows a file of the programs (a transcript, a document, an
-// input file: code page 850 with the symbol bytes of the output font) as
-// UTF-8, every byte as the terminal and the document page show it.
+// orvi2utf8: shows a file of the programs (a transcript, an input file:
+// code page 850 with the symbol bytes of the output font) as UTF-8, every
+// byte as the terminal and the document page show it; a result document
+// (a name ending in ".OLI", in any case) as its text, as the terminal shows
+// it: its tables and texts without the mark-up and the escapes of the
+// output document.
 //
 //   orvi2utf8 [FILE...]
 //
-// Without FILE it reads standard input. The files stay as they are. Exit
-// status 0, or 1 with a message on standard error when a file cannot be
-// read (the others are still shown) or the output cannot be written.
+// Without FILE it reads standard input, every byte as it is (a document
+// given so shows its mark-up). The files stay as they are. Exit status 0,
+// or 1 with a message on standard error when a file cannot be read (the
+// others are still shown) or the output cannot be written.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/charset.h"
+#include "platform/viewer.h"
 
 namespace {
 
@@ -24,6 +30,13 @@ bool Show_Stream(std::FILE* in) {
     return !std::ferror(in);
 }
 
+// Whether the file is a result document: its name ends in ".OLI".
+bool Is_Document(const char* name) {
+    const size_t n = std::strlen(name);
+    return n >= 4 && name[n - 4] == '.' && (name[n - 3] | 0x20) == 'o' && (name[n - 2] | 0x20) == 'l' &&
+           (name[n - 1] | 0x20) == 'i';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +46,17 @@ int main(int argc, char** argv) {
         status = 1;
     }
     for (int i = 1; i < argc; ++i) {
+        if (Is_Document(argv[i])) {
+            std::string shown;
+            if (!orvi::Render_Document_File_Text(argv[i], shown)) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "orvi2utf8: %s kann nicht gelesen werden\n", argv[i]);
+                status = 1;
+            } else if (std::fwrite(shown.data(), 1, shown.size(), stdout) != shown.size()) {
+                status = 1;
+            }
+            continue;
+        }
         std::FILE* in = std::fopen(argv[i], "rb");
         if (!in || !Show_Stream(in)) {
             std::fflush(stdout);

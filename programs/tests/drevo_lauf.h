@@ -74,11 +74,20 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Installs the shipped data (definition files, catalogues, help texts)
-    // into the folders of EXEC and ZEV_DATAPATH, as the set-up script does.
-    void Installiere_Daten()
+    // into the folders of EXEC and ZEV_DATAPATH, as the set-up script does;
+    // with `alle` also the national-annex database and the tendon library
+    // into the folders of DRAM and DATA.  The programs of this build go
+    // with it (the tendon-editor double into EXEC).
+    void Installiere_Daten(bool alle = false)
     {
-        const std::string installieren = std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
-                                         (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+        std::string installieren = "BUILD_DIR='" + std::string(DREVO_BINARY_DIR) + "' " +
+                                   std::string(DREVO_SOURCE_DIR) + "/scripts/install-data.sh '" +
+                                   (dir / "exec").string() + "' '" + (dir / "privat").string() + "'";
+        if (alle) {
+            fs::create_directories(dir / "dram");
+            env["DRAM"] = (dir / "dram").string();
+            installieren += " '" + (dir / "dram").string() + "' '" + (dir / "data").string() + "'";
+        }
         ASSERT_EQ(std::system(installieren.c_str()), 0);
     }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <sys/time.h>
+#include <time.h>
 
 #include "frame/orvi.h"
 #include "testhilfen/golden.h"
@@ -72,10 +74,28 @@ double Widest_Line_Cm(const std::string& html, std::string& widest)
     return breiteste;
 }
 
-// Shows every example document as the programs do at the end of a run and
-// hands each page to `pruefe` with the name of its example and document,
-// its title without the scratch folder it was shown from; returns the
-// number of documents.
+// The program of each example, which the head of its printed pages names.
+const char* Programm_des_Beispiels(const std::string& beispiel)
+{
+    struct Zeile {
+        const char* beispiel;
+        const char* programm;
+    } const zeilen[] = {
+        {"position", "drevo"},           {"traegerdurchbruch", "drevo"},   {"spannbeton", "drevospann"},
+        {"spannbeton_din4227", "drevospann"}, {"fundament", "drevofund"}, {"koecherfundament", "drevofund"},
+        {"durchstanzen", "drevostanz"},
+    };
+    for (const Zeile& z : zeilen)
+        if (beispiel == z.beispiel) return z.programm;
+    ADD_FAILURE() << "example " << beispiel << " names no program";
+    return "";
+}
+
+// Shows every example document as its program does at the end of a run,
+// computed on 12.03.2025 (the document's time of change, noon UTC, in
+// UTC), and hands each page to `pruefe` with the name of its example and
+// document, its title without the scratch folder it was shown from;
+// returns the number of documents.
 int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel, const std::string& datei,
                                                      const std::string& html)>& pruefe)
 {
@@ -84,6 +104,10 @@ int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel
     const char* alt = std::getenv("EXEC");
     const std::string vorher = alt ? alt : "";
     setenv("EXEC", (std::string(DREVO_SOURCE_DIR) + "/data").c_str(), 1);
+    const char* alte_zone = std::getenv("TZ");
+    const std::string zone_vorher = alte_zone ? alte_zone : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
     int dokumente = 0;
     for (const auto& beispiel : fs::directory_iterator(quelle)) {
         const fs::path erwartet = beispiel.path() / "erwartet";
@@ -93,7 +117,11 @@ int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel
             ++dokumente;
             const std::string name = datei.path().filename().string();
             fs::copy_file(datei.path(), dir + name, fs::copy_options::overwrite_existing);
+            // 2025-03-12 12:00 UTC: 1741780800 s after the epoch.
+            const struct timeval zeit[2] = {{1741780800, 0}, {1741780800, 0}};
+            EXPECT_EQ(::utimes((dir + name).c_str(), zeit), 0);
             Orvi_Test_Reset_();
+            Orvi_Test_Set_Program_(Programm_des_Beispiels(beispiel.path().filename().string()));
             EXPECT_EQ(Quick_OLI_View_("", (dir + name).c_str()), 0) << datei.path();
             std::ifstream in(dir + name + ".html", std::ios::binary);
             std::string html((std::istreambuf_iterator<char>(in)), {});
@@ -106,6 +134,9 @@ int Zeige_Beispieldokumente(const std::function<void(const std::string& beispiel
     }
     if (alt) setenv("EXEC", vorher.c_str(), 1);
     else unsetenv("EXEC");
+    if (alte_zone) setenv("TZ", zone_vorher.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
     fs::remove_all(dir);
     return dokumente;
 }

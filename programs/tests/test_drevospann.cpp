@@ -707,6 +707,32 @@ TEST_F(Drevospann, ThePrestressTrapsAreNamedInTheDocument)
     }
 }
 
+// The tendon-system editor as a user of the README's set-up meets it: the
+// data installed by scripts/install-data.sh bring the editor (the test
+// double VFEDT.EXE) into EXEC, so the button "Spannverfahren bearbeiten" of
+// the sheet "Spannverfahren" starts it; it adds its tendon type to the user
+// library in DRAM, which the type list then offers.
+TEST_F(Drevospann, TheTendonEditorInstalledWithTheDataStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(Installiere_Daten(true));
+    ASSERT_TRUE(fs::exists(dir / "exec" / "VFEDT.EXE"));
+    // The example position (its layer of tendons), under application 53.
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    for (const char* datei : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(quelle / datei, dir / datei);
+    env["ZEV_APPNUMBER"] = "53";
+    // The tendon sheet of the layer, the editor, back without a change.
+    Lauf r = Start({"P1", "31", "1"}, "press 1\npress \"Spannstahl eingeben\"\npress 300\n"
+                                      "press \"Spannverfahren bearbeiten\"\ndump\npress 12\npress 180\npress 3\n" +
+                                          std::string(Verwerfen));
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.err, "refused")) << r.err << r.transcript;
+    const std::string start = "=== SPAWN \"" + (dir / "exec" / "VFEDT.EXE").string() + "\"";
+    EXPECT_TRUE(Hat(r.transcript, start + " -> 0\n")) << r.transcript;
+    // The editor's first type in a new user library, in the type list.
+    EXPECT_TRUE(Hat(r.transcript, ",\"VFEDT Typ 900\" label=\"Typ\"")) << r.transcript;
+    EXPECT_TRUE(fs::exists(dir / "dram" / "SPANN_03"));
+}
+
 // The shipped example position, run as scripts/run-example.sh runs it: the
 // saved input file and the transcript are the golden ones beside it
 // (testhilfen/golden.h: DREVO_GOLDEN_NEU naming this test writes them anew).
@@ -720,6 +746,14 @@ TEST_F(Drevospann, ExamplePositionGivesItsGoldenFileAndTranscript)
     env["ZEV_APPNUMBER"] = "53";
     fs::copy_file(fs::path(DREVO_SOURCE_DIR) / "data" / "DATA" / "SPANN_02", dir / "data" / "SPANN_02");
     const std::string vorher = Slurp(dir / "P1_01.INP");
+    // The shipped input file carries the internal forces of its load cases
+    // already (a position opened at a terminal shows them), the ones the
+    // script imports once more from "schnittgroessen.txt".
+    for (const char* kraefte : {"6 0.0000 0.0000 120.0000 0.0000 850.0000 0.0000\n",
+                                "6 0.0000 0.0000 45.0000 0.0000 310.0000 0.0000\n",
+                                "6 0.0000 0.0000 0.0000 0.0000 -120.0000 0.0000\n",
+                                "6 0.0000 0.0000 60.0000 0.0000 700.0000 0.0000\n"})
+        EXPECT_TRUE(Hat(vorher, kraefte)) << kraefte;
     Lauf r = Start({"P1", "31", "1"}, Slurp(quelle / "ablauf.script"));
     EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
     const std::string inp = Slurp(dir / "P1_01.INP");

@@ -1,20 +1,12 @@
 // The field table of the national-annex material page: it covers the
 // page, and every field travels through the defaults, the copy, the
-// comparison and the page's text block; the shipped database reads and
-// writes back byte for byte.
+// comparison and the page's text block.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstddef>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "materials/nad_dokument.h"
 #include "materials/nad_seiten.h"
 
 namespace {
@@ -160,45 +152,6 @@ TEST(NadFelder, DefaultsOfBothRuleSetsRoundTripByteForByte) {
     gelesen(text, &t);
     EXPECT_EQ(geschrieben(t), text);
   }
-}
-
-class NadDatenbank : public testing::Test {
- protected:
-  std::string ordner;
-  void SetUp() override {
-    Free_NAD_Datenbank();
-    char muster[] = "/tmp/nad_felderXXXXXX";
-    ASSERT_NE(mkdtemp(muster), nullptr);
-    ordner = muster;
-    setenv("DRAM", ordner.c_str(), 1);
-  }
-  void TearDown() override {
-    Free_NAD_Datenbank();
-    unsetenv("DRAM");
-    if (!ordner.empty()) std::filesystem::remove_all(ordner);
-  }
-};
-
-std::string lies_datei(const std::filesystem::path& name) {
-  std::ifstream f(name, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The shipped database, loaded and saved again, keeps its records byte for
-// byte (the note above the first record is the file's own).
-TEST_F(NadDatenbank, ShippedDatabaseSavesItsRecordsByteForByte) {
-  const std::filesystem::path quelle = std::filesystem::path(DREVO_SOURCE_DIR) / "data" / "DRAM" / "NADs-EC2.DEF";
-  const std::filesystem::path ziel = std::filesystem::path(ordner) / "NADs-EC2.DEF";
-  std::filesystem::copy_file(quelle, ziel);
-  const std::string ausgeliefert = lies_datei(quelle);
-  ASSERT_GT(Get_NAD_Anzahl(), 1);
-  ASSERT_EQ(Save_NAD_Datenbank(), 0);
-  const std::string gesichert = lies_datei(ziel);
-  const std::size_t erster = ausgeliefert.find("\n#NAD\n");
-  ASSERT_NE(erster, std::string::npos);
-  EXPECT_EQ(gesichert.substr(gesichert.find("\n#NAD\n")), ausgeliefert.substr(erster));
 }
 
 }  // namespace

@@ -387,7 +387,8 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   const bool neu = Neuere_Norm(b);
   p.dicht_merker = p.riss_merker = p.ermued_merker = p.spann_merker = 1;
 
-  // L1 to L4
+  // The lines of the calculation mode, the basic and limit reinforcement,
+  // the basic stirrups, the x/d limit and the stirrup unit.
   if (!I(f, &p.rechenmodus) || !I(f, &p.erlaeuterungen) || !I(f, &p.grundbew_einheit)) return 1;
   // The basic reinforcement and the limits of the reinforcement: fields of
   // the check-parameter sheet of at most 999.99 ("%5.1f", "%6.2f"); their
@@ -414,7 +415,8 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   p.buegel_einheit = 0;
   if (Ab(97642) && !I(f, &p.buegel_einheit)) return 1;
 
-  // L5, L6
+  // The lines of the shear and minimum-reinforcement directions, the
+  // flange connection, the utilisation and the fire design.
   p.schub_richtung = neu ? 1 : 0;
   if (Ab(97634) && !I(f, &p.schub_richtung)) return 1;
   p.mindestbew_richtung = 0;
@@ -436,7 +438,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   if (Ab(97650) && (!I(f, &p.ausnutzung_art) || !D(f, &p.brand_eta_fi) || !D(f, &p.brand_alpha1_zul)))
     return 1;
 
-  // L7, T, W: watertightness
+  // The watertightness lines with their load rows.
   p.dicht_status = p.dicht_regel_gesetzt = p.dicht_regel = 0;
   p.dicht_gamma_c = 1.25;
   p.dicht_gamma_e = 1.5;
@@ -453,7 +455,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   p.bewehrung_waehlen = 1;
   if (Ab(97648) && !I(f, &p.bewehrung_waehlen)) return 1;
 
-  // L8, L9, R: crack width
+  // The crack-width lines with their load rows.
   double m_riss;
   if (!I(f, &p.riss_status) || !I(f, &p.riss_verfahren) || !D(f, &p.riss_grenzdurchmesser_unten) ||
       !D(f, &p.riss_grenzdurchmesser_oben) || !I(f, &p.riss_art) || !I(f, &p.riss_klasse) ||
@@ -476,7 +478,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   }
   if (Lies_Plattenteil_Alt(f, &p.riss_lasten, false, 1)) return 1;
 
-  // L10 to L13, E: fatigue
+  // The fatigue lines with their load rows.
   if (!I(f, &p.ermued_status) || !D(f, &p.schwingbreite_din1045)) return 1;
   if (INP_Version_Einachsig >= 97618 && INP_Version_Einachsig <= 97623) {
     int leer;
@@ -526,7 +528,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   }
   if (Lies_Plattenteil_Alt(f, &p.ermued_lasten, true, 2)) return 1;
 
-  // L14, L15: shear design and joints
+  // The lines of the shear design and the joints.
   p.schub_status = p.schub_nachweistyp = p.schub_stahl = 0;
   if (Ab(97601)) {
     int stahl;
@@ -576,7 +578,7 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   p.schub_vrdct_begrenzen = 1;
   if (Ab(97659) && !I(f, &p.schub_vrdct_begrenzen)) return 1;
 
-  // L16, L17, S: stress limits
+  // The stress-limit lines with their load rows.
   double n_spann = 0.0, m_spann = 0.0;
   const double fck = Beton_fck(b), fyd = Stahl_fyd(b);
   p.spann_status = 0;
@@ -606,13 +608,13 @@ int Read_Nachweisparameter_Einachsig(FILE* f, BauteilEinachsig* b) {
   }
   if (Lies_Plattenteil_Alt(f, &p.spann_lasten, false, 1)) return 1;
 
-  // L18: strains of run mode 3
+  // The line of the given strains (calculation mode 3).
   if (!D(f, &p.dehnung_1) || !D(f, &p.dehnung_2) || !I(f, &p.bewehrungsanordnung)) return 1;
   p.dehnung_1_art = 1;
   p.dehnung_2_art = 2;
   if (Ab(97631) && (!I(f, &p.dehnung_1_art) || !I(f, &p.dehnung_2_art))) return 1;
 
-  // C1 to C6: chosen reinforcement
+  // The lines of the chosen reinforcement.
   g.drucken = 0;
   g.schnittigkeit = -2;
   g.zeichnung = 0;

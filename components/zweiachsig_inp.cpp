@@ -290,7 +290,8 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     if (Ab(97943) && !D(f, &p.gruppen[i].flaechenverhaeltnis)) return 1;
   }
 
-  // K5
+  // The lines of the x/d limit, the shear cover, the torsion wall, the
+  // basic stirrups, the utilisation and the choice of the reinforcement.
   p.xd_grenze = 1.0;
   if (Ab(97925) && !D(f, &p.xd_grenze)) return 1;
   p.schub_cvd = 0.0;
@@ -309,12 +310,12 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   p.bewehrung_waehlen = 1;
   if (Ab(97937) && !I(f, &p.bewehrung_waehlen)) return 1;
 
-  // K6 to K9: fire design
+  // The fire-design lines.
   if (Ab(97949)) {
     int ignoriert;
-    int* k6[] = {&p.heissbemessung, &p.brand_seiten, &p.brand_dauer, &p.brand_zonen,
-                 &p.brand_tragverhalten, &p.brand_zuschlag, &ignoriert, &p.brand_stahl};
-    for (int* v : k6)
+    int* brand[] = {&p.heissbemessung, &p.brand_seiten, &p.brand_dauer, &p.brand_zonen,
+                   &p.brand_tragverhalten, &p.brand_zuschlag, &ignoriert, &p.brand_stahl};
+    for (int* v : brand)
       if (!I(f, v)) return 1;
     if (Lies_Pruefblock(f, &p.brand_lasten, false)) return 1;
     if (!I(f, &p.brand_status) || !I(f, &p.brand_protokoll)) return 1;
@@ -351,7 +352,7 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     if (Ab(97951) && !D(f, &p.gruppen[i].stahltemperatur)) return 1;
   }
 
-  // K10 to K15: crack check
+  // The crack-check lines.
   if (!I(f, &p.riss_status)) return 1;
   if (b->typ == ZWEIACHSIG_POLYGON && p.riss_status) {
     PrintMessage_("%s",
@@ -387,7 +388,7 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
   p.riss_option = 0;
   if (Ab(97942) && !I(f, &p.riss_option)) return 1;
 
-  // K16 to K20: fatigue
+  // The fatigue lines.
   if (!I(f, &p.ermued_status) || !D(f, &p.schwingbreite_din1045)) return 1;
   if (Ab(97919)) {
     if (!D(f, &p.ermued_dsigma_rsk) || !I(f, &p.ermued_verfahren)) return 1;
@@ -437,7 +438,7 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     }
   }
 
-  // K21 to K23: stress check
+  // The stress-check lines.
   if (Ab(97944)) {
     if (Lies_Pruefblock(f, &p.spann_lasten, false)) return 1;
     if (!I(f, &p.spann_status) || !D(f, &p.spann_beton_grenze) || !D(f, &p.spann_stahl_grenze)) return 1;
@@ -474,7 +475,7 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     p.spann_stahl_faktor = Quotient(p.spann_stahl_grenze, Stahl_fyd(b) * b->material.gamma_s);
   }
 
-  // K24 to K28: shear
+  // The shear lines.
   p.schub_status = p.schub_nachweistyp = p.schub_stahl = 0;
   if (Ab(97901)) {
     if (!I(f, &p.schub_status) || !I(f, &p.schub_nachweistyp) || !I(f, &p.schub_stahl)) return 1;
@@ -485,14 +486,14 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
       p.schub_stahl = 9;
     if (p.schub_stahl > 9) p.schub_stahl = 9;
   }
-  double* k25[] = {&p.ersatz_b, &p.ersatz_h, &p.ersatz_rand_oben, &p.ersatz_rand_unten, &p.ersatz_rand_links};
-  double* k26[] = {&p.ersatz_rand_rechts, &p.ersatz_wand_links, &p.ersatz_wand_rechts, &p.ersatz_wand_oben,
-                   &p.ersatz_wand_unten};
-  for (double* v : k25) {
+  double* ersatz_masse[] = {&p.ersatz_b, &p.ersatz_h, &p.ersatz_rand_oben, &p.ersatz_rand_unten, &p.ersatz_rand_links};
+  double* ersatz_waende[] = {&p.ersatz_rand_rechts, &p.ersatz_wand_links, &p.ersatz_wand_rechts, &p.ersatz_wand_oben,
+                            &p.ersatz_wand_unten};
+  for (double* v : ersatz_masse) {
     *v = 0.0;
     if (Ab(97901) && !D(f, v)) return 1;
   }
-  for (double* v : k26) {
+  for (double* v : ersatz_waende) {
     *v = 0.0;
     if (Ab(97903) && !D(f, v)) return 1;
   }
@@ -533,14 +534,14 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
       if (!D(f, &v)) return 1;
   }
 
-  // K29: strain plane
+  // The line of the given strain plane.
   if (!D(f, &p.dehnung_1) || !D(f, &p.dehnung_2) || !D(f, &p.dehnung_winkel)) return 1;
   p.dehnung_2_art = 2;
   if (Ab(97916) && !I(f, &p.dehnung_2_art)) return 1;
   p.einachsig = -1;
   if (Ab(97928) && !I(f, &p.einachsig)) return 1;
 
-  // C1 to C6: chosen reinforcement
+  // The lines of the chosen reinforcement.
   Clear_Gewaehlte_Bewehrung_Zweiachsig(&g);
   if (!Ab(97917)) {
     g.schnittigkeit = -2;
@@ -550,9 +551,9 @@ int Read_Nachweisparameter_Zweiachsig(FILE* f, BauteilZweiachsig* b) {
     if (!I(f, &g.drucken) || !I(f, &g.schnittigkeit) || !I(f, &g.zeichnung)) return 1;
     for (int i = 0; i < ng; ++i)
       if (!I(f, &g.stabgruppen[i].wert) || !I(f, &g.stabgruppen[i].durchmesser)) return 1;
-    int* c3[] = {&g.buegel.wert, &g.torsionsbuegel.wert, &g.torsionslaengs.wert,
-                 &g.buegel.durchmesser, &g.torsionsbuegel.durchmesser, &g.torsionslaengs.durchmesser};
-    for (int* v : c3)
+    int* buegel[] = {&g.buegel.wert, &g.torsionsbuegel.wert, &g.torsionslaengs.wert,
+                     &g.buegel.durchmesser, &g.torsionsbuegel.durchmesser, &g.torsionslaengs.durchmesser};
+    for (int* v : buegel)
       if (!I(f, v)) return 1;
     int n_zeilen;
     if (!I(f, &n_zeilen) || n_zeilen < 0 || n_zeilen > GEWAEHLT_TEXTZEILEN || !I(f, &g.maskendialog)) return 1;

@@ -304,10 +304,14 @@ void Build_Hauptknopfleiste()
 
 const char* Help_File_For_Check_Type(int checkType)
 {
-    if (checkType >= 1 && checkType <= 4) return "/DREVO_1.hlp";
-    if ((checkType >= 15 && checkType <= 18) || (checkType >= 21 && checkType <= 24))
+    using T = Nachweistyp_Drevo;
+    auto zwischen = [checkType](T erster, T letzter) {
+        return checkType >= Get_Nachweistyp_Zahl(erster) && checkType <= Get_Nachweistyp_Zahl(letzter);
+    };
+    if (zwischen(T::TRAEGERDURCHBRUCH, T::LASTEINLEITUNG)) return "/DREVO_1.hlp";
+    if (zwischen(T::EINACHSIG_RECHTECK, T::EINACHSIG_KREIS) || zwischen(T::ZWEIACHSIG_RECHTECK, T::ZWEIACHSIG_POLYGON))
         return "/DREVO_2.hlp";
-    if (checkType >= 26 && checkType <= 28) return "/ZRV_026.hlp";
+    if (zwischen(T::EINACHSIG_PLATTE, T::EINACHSIG_FALTWERK)) return "/ZRV_026.hlp";
     return nullptr;
 }
 

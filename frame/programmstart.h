@@ -49,6 +49,30 @@ int Check_Bauteilkennung(const char* id);
 // sheet with its button bar (left defined, not activated).
 void Build_Hauptknopfleiste();
 
+// The check types with which the desktop starts drevo (its second
+// argument, as the desktop's position files store them): the special
+// members, the uniaxial component by its section (15..18 the rectangle,
+// T-beam, I-section and circle, 26..28 the plate, wall panel and folded
+// plate) and the biaxial component by its section.
+enum class Nachweistyp_Drevo : int {
+    TRAEGERDURCHBRUCH = 1,
+    KONSOLE = 2,
+    AUSGEKLINKTES_TRAEGERENDE = 3,
+    LASTEINLEITUNG = 4,
+    EINACHSIG_RECHTECK = 15,
+    EINACHSIG_PLATTENBALKEN = 16,
+    EINACHSIG_I_QUERSCHNITT = 17,
+    EINACHSIG_KREIS = 18,
+    ZWEIACHSIG_RECHTECK = 21,
+    ZWEIACHSIG_PLATTENBALKEN = 22,
+    ZWEIACHSIG_I_QUERSCHNITT = 23,
+    ZWEIACHSIG_POLYGON = 24,
+    EINACHSIG_PLATTE = 26,
+    EINACHSIG_SCHEIBE = 27,
+    EINACHSIG_FALTWERK = 28,
+};
+constexpr int Get_Nachweistyp_Zahl(Nachweistyp_Drevo typ) { return static_cast<int>(typ); }
+
 // The help file of a check type ("/DREVO_2.hlp"), or nullptr when the check
 // type has no component.
 const char* Help_File_For_Check_Type(int checkType);

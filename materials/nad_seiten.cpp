@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "frame/zahlen_lesen.h"
 
@@ -25,36 +26,129 @@ const char* const expositionsklassen[NAD_ANZAHL_EXPOSITIONSKLASSEN] = {
 const char* const rauigkeiten[NAD_ANZAHL_RAUIGKEITEN] = {"verzahnt", "rau", "glatt",
                                                          "sehr glatt"};
 
-// Every double of the page that is stored, copied and compared.
-template <typename F>
-void fuer_alle_werte(const NadMaterialseite* s, F f) {
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) f(s->c_min_dur[i]);
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) f(s->delta_c_dev[i]);
-  const double* einzel[] = {
-      &s->delta_c_dur_gamma, &s->delta_c_dur_st,  &s->delta_c_dur_add,  &s->alpha_ct,
-      &s->as_min_balken,     &s->as_min_stuetzen, &s->as_min_waende,    &s->k1_umlagerung,
-      &s->k2_umlagerung,     &s->k3_umlagerung,   &s->k4_umlagerung,    &s->k5_umlagerung,
-      &s->k6_umlagerung,     &s->umlagerung_grenzwert, &s->crd_c,       &s->v_min,
-      &s->k1_querkraft,      &s->nu,              &s->clrd_c,           &s->vl_min,
-      &s->kl1,               &s->nu_l,            &s->cot_theta_min,    &s->cot_theta_max,
-      &s->cot_theta_l_max,   &s->nu1,             &s->nu1_l,            &s->alpha_cw,
-      &s->k_anschluss,       &s->rho_w_min,       &s->cot_theta_f_zug,  &s->cot_theta_f_druck,
-      &s->cot_theta_l_min,   &s->k3_risse,        &s->k4_risse,         &s->k1_ermuedung,
-      &s->gamma_f_fat,       &s->c_vrd_cc,        &s->alpha_cc};
-  for (const double* p : einzel) f(*p);
-  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) f(s->c_fuge[i]);
-  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) f(s->mu_fuge[i]);
+template <auto M>
+int* Ganz(NadMaterialseite* s) { return &(s->*M); }
+template <auto M>
+double* Zahl(NadMaterialseite* s) { return &(s->*M); }
+template <auto M>
+double* Reihe(NadMaterialseite* s) { return &(s->*M)[0]; }
+
+using S = NadMaterialseite;
+
+NadFeld Modus(const char* name, int* (*feld)(S*), int version = 0, bool ende = false) {
+  return {name, feld, nullptr, 0, " %d", {NAD_MODUS_FUNKTION, NAD_MODUS_FUNKTION}, version, ende, false};
+}
+NadFeld Wert(const char* name, double* (*feld)(S*), double ec2, double sonst, int version = 0, bool ende = false,
+             const char* format = " %.3f", int index = 0) {
+  return {name, nullptr, feld, index, format, {ec2, sonst}, version, ende, false};
 }
 
-template <typename F>
-void fuer_alle_modi(const NadMaterialseite* s, F f) {
-  const int* modi[] = {&s->modus_as_min_balken, &s->modus_as_min_stuetzen, &s->modus_as_min_waende,
-                       &s->modus_k2,            &s->modus_k4,              &s->modus_v_min,
-                       &s->modus_nu,            &s->modus_vl_min,          &s->modus_nu_l,
-                       &s->modus_nu1,           &s->modus_nu1_l,           &s->modus_rho_w_min,
-                       &s->regelsatz};
-  for (const int* p : modi) f(*p);
+const std::vector<NadFeld>& Felder() {
+  static const std::vector<NadFeld> t = [] {
+    std::vector<NadFeld> t;
+    const double ein_durch_wurzel_3 = 1.0 / std::sqrt(3.0);
+    // The first line: the modes, the cover allowances, fatigue and alpha_ct.
+    t.push_back(Modus("modus_k2", Ganz<&S::modus_k2>));
+    t.push_back(Modus("modus_k4", Ganz<&S::modus_k4>));
+    t.push_back(Modus("modus_as_min_balken", Ganz<&S::modus_as_min_balken>));
+    t.push_back(Modus("modus_v_min", Ganz<&S::modus_v_min>));
+    t.push_back(Modus("modus_nu", Ganz<&S::modus_nu>));
+    t.push_back(Modus("modus_vl_min", Ganz<&S::modus_vl_min>));
+    t.push_back(Modus("modus_nu_l", Ganz<&S::modus_nu_l>));
+    t.push_back(Modus("modus_nu1", Ganz<&S::modus_nu1>));
+    t.push_back(Modus("modus_rho_w_min", Ganz<&S::modus_rho_w_min>));
+    t.push_back(Wert("delta_c_dur_gamma", Zahl<&S::delta_c_dur_gamma>, 0.0, 0.0, 0, false, " %.2f"));
+    t.push_back(Wert("delta_c_dur_st", Zahl<&S::delta_c_dur_st>, 0.0, 0.0));
+    t.push_back(Wert("delta_c_dur_add", Zahl<&S::delta_c_dur_add>, 0.0, 0.0));
+    t.push_back(Wert("gamma_f_fat", Zahl<&S::gamma_f_fat>, 1.0, 1.0));
+    t.push_back(Wert("alpha_ct", Zahl<&S::alpha_ct>, 1.0, 1.0, 0, true));
+    // Minimum reinforcement, flange struts, redistribution k1..k4.
+    t.push_back(Wert("as_min_balken", Zahl<&S::as_min_balken>, 0.26, 1.0));
+    t.push_back(Wert("rho_w_min", Zahl<&S::rho_w_min>, 0.08, 0.16));
+    t.push_back(Wert("cot_theta_f_zug", Zahl<&S::cot_theta_f_zug>, 1.0, 1.0));
+    t.push_back(Wert("cot_theta_f_druck", Zahl<&S::cot_theta_f_druck>, 1.2, 1.2));
+    t.push_back(Wert("k1_umlagerung", Zahl<&S::k1_umlagerung>, 0.44, 0.64));
+    t.push_back(Wert("k2_umlagerung", Zahl<&S::k2_umlagerung>, 1.25, 0.8));
+    t.push_back(Wert("k3_umlagerung", Zahl<&S::k3_umlagerung>, 0.54, 0.72));
+    t.push_back(Wert("k4_umlagerung", Zahl<&S::k4_umlagerung>, 1.25, 0.8, 0, true));
+    // Redistribution k5, k6 and its limit, shear without shear reinforcement.
+    t.push_back(Wert("k5_umlagerung", Zahl<&S::k5_umlagerung>, 0.7, 0.7));
+    t.push_back(Wert("k6_umlagerung", Zahl<&S::k6_umlagerung>, 0.8, 0.85));
+    t.push_back(Wert("umlagerung_grenzwert", Zahl<&S::umlagerung_grenzwert>, 0.7, 0.8));
+    t.push_back(Wert("crd_c", Zahl<&S::crd_c>, 0.18, 0.10));
+    t.push_back(Wert("v_min", Zahl<&S::v_min>, 0.035, 0.0));
+    t.push_back(Wert("k1_querkraft", Zahl<&S::k1_querkraft>, 0.15, 0.12));
+    t.push_back(Wert("nu", Zahl<&S::nu>, 0.6, 0.75));
+    t.push_back(Wert("clrd_c", Zahl<&S::clrd_c>, 0.15, 0.10));
+    t.push_back(Wert("vl_min", Zahl<&S::vl_min>, 0.3, 0.0));
+    t.push_back(Wert("kl1", Zahl<&S::kl1>, 0.15, 0.12, 0, true));
+    // Struts, flange connection, fatigue and cracking.
+    t.push_back(Wert("nu_l", Zahl<&S::nu_l>, 0.5, 0.75));
+    t.push_back(Wert("cot_theta_min", Zahl<&S::cot_theta_min>, 1.0, ein_durch_wurzel_3));
+    t.push_back(Wert("cot_theta_max", Zahl<&S::cot_theta_max>, 2.5, 3.0));
+    t.push_back(Wert("cot_theta_l_max", Zahl<&S::cot_theta_l_max>, 2.5, 2.0));
+    t.push_back(Wert("nu1", Zahl<&S::nu1>, 0.6, 0.75));
+    t.push_back(Wert("alpha_cw", Zahl<&S::alpha_cw>, 1.0, 1.0));
+    t.push_back(Wert("k_anschluss", Zahl<&S::k_anschluss>, 0.4, 0.0));
+    t.push_back(Wert("k1_ermuedung", Zahl<&S::k1_ermuedung>, 0.85, 1.0));
+    t.push_back(Wert("k3_risse", Zahl<&S::k3_risse>, 3.4, 0.0));
+    t.push_back(Wert("k4_risse", Zahl<&S::k4_risse>, 0.425, 0.7, 0, true));
+    // The interface factors c and mu of EN 1992-1-1 6.2.5(2), by roughness:
+    // indented 0.50, rough 0.40, smooth 0.20, very smooth 0.025 (the lower
+    // end of 0.025 to 0.10).
+    t.push_back(Wert("c_fuge[0]", Reihe<&S::c_fuge>, 0.5, 2.4, 0, false, " %.3f", 0));
+    t.push_back(Wert("mu_fuge[0]", Reihe<&S::mu_fuge>, 0.9, 1.0, 0, false, " %.3f", 0));
+    t.push_back(Wert("c_fuge[1]", Reihe<&S::c_fuge>, 0.40, 2.0, 0, false, " %.3f", 1));
+    t.push_back(Wert("mu_fuge[1]", Reihe<&S::mu_fuge>, 0.7, 0.7, 0, false, " %.3f", 1));
+    t.push_back(Wert("c_fuge[2]", Reihe<&S::c_fuge>, 0.20, 1.4, 0, false, " %.3f", 2));
+    t.push_back(Wert("mu_fuge[2]", Reihe<&S::mu_fuge>, 0.6, 0.6, 0, false, " %.3f", 2));
+    t.push_back(Wert("c_fuge[3]", Reihe<&S::c_fuge>, 0.025, 0.0, 0, false, " %.3f", 3));
+    t.push_back(Wert("mu_fuge[3]", Reihe<&S::mu_fuge>, 0.5, 0.5, 0, true, " %.3f", 3));
+    // The exposure classes' minimum cover c_min,dur and its allowance
+    // delta_c,dev (cm); the EC2 set takes the first row of EN 1992-1-1
+    // Table 4.4N.
+    static const char* const cmin_namen[NAD_ANZAHL_EXPOSITIONSKLASSEN] = {
+        "c_min_dur[0]", "c_min_dur[1]", "c_min_dur[2]", "c_min_dur[3]", "c_min_dur[4]",  "c_min_dur[5]",
+        "c_min_dur[6]", "c_min_dur[7]", "c_min_dur[8]", "c_min_dur[9]", "c_min_dur[10]", "c_min_dur[11]"};
+    static const char* const dev_namen[NAD_ANZAHL_EXPOSITIONSKLASSEN] = {
+        "delta_c_dev[0]", "delta_c_dev[1]", "delta_c_dev[2]", "delta_c_dev[3]", "delta_c_dev[4]",  "delta_c_dev[5]",
+        "delta_c_dev[6]", "delta_c_dev[7]", "delta_c_dev[8]", "delta_c_dev[9]", "delta_c_dev[10]", "delta_c_dev[11]"};
+    static const double cmin_ec2[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
+    static const double cmin_sonst[12] = {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
+    static const double dev_ec2[12] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    static const double dev_sonst[12] = {0, 0, 1.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
+    constexpr int K = NAD_ANZAHL_EXPOSITIONSKLASSEN;
+    for (int i = 0; i < K; ++i)
+      t.push_back(Wert(cmin_namen[i], Reihe<&S::c_min_dur>, cmin_ec2[i], cmin_sonst[i], 0, i + 1 == K, " %.3f", i));
+    for (int i = 0; i < K; ++i)
+      t.push_back(Wert(dev_namen[i], Reihe<&S::delta_c_dev>, dev_ec2[i], dev_sonst[i], 0, i + 1 == K, " %.3f", i));
+    // Extension line 1: the longitudinal shear of flanges.
+    t.push_back(Modus("modus_nu1_l", Ganz<&S::modus_nu1_l>, 1));
+    t.push_back(Wert("nu1_l", Zahl<&S::nu1_l>, 0.5, 0.75, 1));
+    t.push_back(Wert("cot_theta_l_min", Zahl<&S::cot_theta_l_min>, 1.0, ein_durch_wurzel_3, 1, true));
+    // Extension line 2: the minimum reinforcement of columns and walls.
+    t.push_back(Modus("modus_as_min_stuetzen", Ganz<&S::modus_as_min_stuetzen>, 2));
+    t.push_back(Wert("as_min_stuetzen", Zahl<&S::as_min_stuetzen>, 0.10, 0.15, 2));
+    t.push_back(Modus("modus_as_min_waende", Ganz<&S::modus_as_min_waende>, 2));
+    t.push_back(Wert("as_min_waende", Zahl<&S::as_min_waende>, 0.002, 0.0015, 2, true));
+    // Extension line 3: the rule set, c of V_Rd,cc, alpha_cc, and the wall
+    // minimum once more with the digits its value needs (0.0015 of the
+    // German annex does not survive the three decimals of line 10).
+    t.push_back({"regelsatz", Ganz<&S::regelsatz>, nullptr, 0, " %d", {NAD_REGELN_EC2, NAD_REGELN_DE}, 3, false, false});
+    t.push_back(Wert("c_vrd_cc", Zahl<&S::c_vrd_cc>, 0.5, 0.5, 3));
+    t.push_back(Wert("alpha_cc", Zahl<&S::alpha_cc>, 1.0, 0.85, 3));
+    NadFeld wand = Wert("as_min_waende", Zahl<&S::as_min_waende>, 0.002, 0.0015, 3, true, " %.5f");
+    wand.wiederholung = true;
+    t.push_back(wand);
+    return t;
+  }();
+  return t;
 }
+
+// The row's value of a page.
+int& Ganzzahl_von(const NadFeld& f, NadMaterialseite* s) { return *f.ganzzahl(s); }
+double& Zahl_von(const NadFeld& f, NadMaterialseite* s) { return f.zahl(s)[f.index]; }
+NadMaterialseite* Veraenderlich(const NadMaterialseite* s) { return const_cast<NadMaterialseite*>(s); }
 
 // Sequential reader that stops at the first item that does not convert or
 // is refused by the checked readers (out of range, not finite).
@@ -93,74 +187,26 @@ struct Leser {
 
 }  // namespace
 
+const NadFeld* Get_NAD_Felder(int* anzahl) {
+  const std::vector<NadFeld>& t = Felder();
+  if (anzahl) *anzahl = static_cast<int>(t.size());
+  return t.data();
+}
+
 int Init_NAD_Materialseite(Bemessungsnorm norm, NadMaterialseite* s) {
   if (!s) return 0;
   std::memset(s, 0, sizeof *s);
   for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i)
     std::strcpy(s->expositionsklasse[i], expositionsklassen[i]);
   for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) std::strcpy(s->rauigkeit[i], rauigkeiten[i]);
-  const bool ec2 = norm == Bemessungsnorm::EC2;
-  static const double cmin_ec2[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
-  static const double cmin_sonst[12] = {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0};
-  static const double dev_ec2[12] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  static const double dev_sonst[12] = {0, 0, 1.0, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5};
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) {
-    s->c_min_dur[i] = ec2 ? cmin_ec2[i] : cmin_sonst[i];
-    s->delta_c_dev[i] = ec2 ? dev_ec2[i] : dev_sonst[i];
+  const int satz = norm == Bemessungsnorm::EC2 ? NAD_VORGABE_EC2 : NAD_VORGABE_SONST;
+  for (const NadFeld& f : Felder()) {
+    if (f.wiederholung) continue;
+    if (f.ganzzahl)
+      Ganzzahl_von(f, s) = static_cast<int>(f.vorgabe[satz]);
+    else
+      Zahl_von(f, s) = f.vorgabe[satz];
   }
-  const double ein_durch_wurzel_3 = 1.0 / std::sqrt(3.0);
-  s->delta_c_dur_gamma = 0.0;
-  s->delta_c_dur_st = 0.0;
-  s->delta_c_dur_add = 0.0;
-  s->alpha_ct = 1.0;
-  s->as_min_balken = ec2 ? 0.26 : 1.0;
-  s->as_min_stuetzen = ec2 ? 0.10 : 0.15;
-  s->as_min_waende = ec2 ? 0.002 : 0.0015;
-  s->k1_umlagerung = ec2 ? 0.44 : 0.64;
-  s->k2_umlagerung = ec2 ? 1.25 : 0.8;
-  s->k3_umlagerung = ec2 ? 0.54 : 0.72;
-  s->k4_umlagerung = ec2 ? 1.25 : 0.8;
-  s->k5_umlagerung = 0.7;
-  s->k6_umlagerung = ec2 ? 0.8 : 0.85;
-  s->umlagerung_grenzwert = ec2 ? 0.7 : 0.8;
-  s->crd_c = ec2 ? 0.18 : 0.10;
-  s->v_min = ec2 ? 0.035 : 0.0;
-  s->k1_querkraft = ec2 ? 0.15 : 0.12;
-  s->nu = ec2 ? 0.6 : 0.75;
-  s->clrd_c = ec2 ? 0.15 : 0.10;
-  s->vl_min = ec2 ? 0.3 : 0.0;
-  s->kl1 = ec2 ? 0.15 : 0.12;
-  s->nu_l = ec2 ? 0.5 : 0.75;
-  s->cot_theta_min = ec2 ? 1.0 : ein_durch_wurzel_3;
-  s->cot_theta_max = ec2 ? 2.5 : 3.0;
-  s->cot_theta_l_max = ec2 ? 2.5 : 2.0;
-  s->nu1 = ec2 ? 0.6 : 0.75;
-  s->nu1_l = ec2 ? 0.5 : 0.75;
-  s->alpha_cw = 1.0;
-  s->k_anschluss = ec2 ? 0.4 : 0.0;
-  // EN 1992-1-1 6.2.5(2): indented 0.50, rough 0.40, smooth 0.20, very smooth
-  // 0.025 (the lower end of 0.025 to 0.10).
-  static const double cf_ec2[4] = {0.5, 0.40, 0.20, 0.025}, cf_sonst[4] = {2.4, 2.0, 1.4, 0};
-  static const double mu_ec2[4] = {0.9, 0.7, 0.6, 0.5}, mu_sonst[4] = {1.0, 0.7, 0.6, 0.5};
-  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) {
-    s->c_fuge[i] = ec2 ? cf_ec2[i] : cf_sonst[i];
-    s->mu_fuge[i] = ec2 ? mu_ec2[i] : mu_sonst[i];
-  }
-  s->rho_w_min = ec2 ? 0.08 : 0.16;
-  s->cot_theta_f_zug = 1.0;
-  s->cot_theta_f_druck = 1.2;
-  s->cot_theta_l_min = ec2 ? 1.0 : ein_durch_wurzel_3;
-  s->k3_risse = ec2 ? 3.4 : 0.0;
-  s->k4_risse = ec2 ? 0.425 : 0.7;
-  s->k1_ermuedung = ec2 ? 0.85 : 1.0;
-  s->gamma_f_fat = 1.0;
-  s->modus_as_min_balken = s->modus_as_min_stuetzen = s->modus_as_min_waende = NAD_MODUS_FUNKTION;
-  s->modus_k2 = s->modus_k4 = s->modus_v_min = s->modus_nu = NAD_MODUS_FUNKTION;
-  s->modus_vl_min = s->modus_nu_l = s->modus_nu1 = s->modus_nu1_l = NAD_MODUS_FUNKTION;
-  s->modus_rho_w_min = NAD_MODUS_FUNKTION;
-  s->regelsatz = ec2 ? NAD_REGELN_EC2 : NAD_REGELN_DE;
-  s->c_vrd_cc = 0.5;
-  s->alpha_cc = ec2 ? 1.0 : 0.85;
   return 0;
 }
 
@@ -223,28 +269,23 @@ NadLastfaktoren* Init_NAD_Lastfaktoren(NadLastfaktoren* s) {
 
 void Copy_NAD_Materialseite(NadMaterialseite* ziel, const NadMaterialseite* quelle) {
   if (!ziel || !quelle || ziel == quelle) return;
-  NadMaterialseite namen;
-  std::memcpy(namen.expositionsklasse, ziel->expositionsklasse, sizeof namen.expositionsklasse);
-  std::memcpy(namen.rauigkeit, ziel->rauigkeit, sizeof namen.rauigkeit);
-  *ziel = *quelle;
-  std::memcpy(ziel->expositionsklasse, namen.expositionsklasse, sizeof namen.expositionsklasse);
-  std::memcpy(ziel->rauigkeit, namen.rauigkeit, sizeof namen.rauigkeit);
+  for (const NadFeld& f : Felder()) {
+    if (f.wiederholung) continue;
+    if (f.ganzzahl)
+      Ganzzahl_von(f, ziel) = Ganzzahl_von(f, Veraenderlich(quelle));
+    else
+      Zahl_von(f, ziel) = Zahl_von(f, Veraenderlich(quelle));
+  }
 }
 
 int Compare_NAD_Materialseite(const NadMaterialseite* a, const NadMaterialseite* b) {
   if (!a || !b) return a == b ? 0 : 1;
-  double wa[128], wb[128];
-  int na = 0, nb = 0;
-  fuer_alle_werte(a, [&](double v) { wa[na++] = v; });
-  fuer_alle_werte(b, [&](double v) { wb[nb++] = v; });
-  for (int i = 0; i < na; ++i)
-    if (std::fabs(wa[i] - wb[i]) > 0.0001) return 1;
-  int ma[16], mb[16];
-  na = nb = 0;
-  fuer_alle_modi(a, [&](int v) { ma[na++] = v; });
-  fuer_alle_modi(b, [&](int v) { mb[nb++] = v; });
-  for (int i = 0; i < na; ++i)
-    if (ma[i] != mb[i]) return 1;
+  for (const NadFeld& f : Felder()) {
+    if (f.wiederholung) continue;
+    if (f.ganzzahl ? Ganzzahl_von(f, Veraenderlich(a)) != Ganzzahl_von(f, Veraenderlich(b))
+                   : std::fabs(Zahl_von(f, Veraenderlich(a)) - Zahl_von(f, Veraenderlich(b))) > 0.0001)
+      return 1;
+  }
   return 0;
 }
 
@@ -265,45 +306,19 @@ int Write_NAD_Materialseite(FILE* f, const NadMaterialseite* s) {
   if (!f || !s) return 1;
   bool fehler = false;
   auto w = [&](int r) { fehler = fehler || r < 0; };
-  w(std::fprintf(f, " %d %d", s->modus_k2, s->modus_k4));
-  w(std::fprintf(f, " %d %d", s->modus_as_min_balken, s->modus_v_min));
-  w(std::fprintf(f, " %d %d", s->modus_nu, s->modus_vl_min));
-  w(std::fprintf(f, " %d %d", s->modus_nu_l, s->modus_nu1));
-  w(std::fprintf(f, " %d %.2f", s->modus_rho_w_min, s->delta_c_dur_gamma));
-  w(std::fprintf(f, " %.3f %.3f", s->delta_c_dur_st, s->delta_c_dur_add));
-  w(std::fprintf(f, " %.3f %.3f\n", s->gamma_f_fat, s->alpha_ct));
-  auto zeile = [&](const double* v[10], int n) {
-    for (int i = 0; i + 2 < n; i += 2) w(std::fprintf(f, " %.3f %.3f", *v[i], *v[i + 1]));
-    w(std::fprintf(f, " %.3f %.3f\n", *v[n - 2], *v[n - 1]));
-  };
-  const double* z2[10] = {&s->as_min_balken, &s->rho_w_min,     &s->cot_theta_f_zug,
-                          &s->cot_theta_f_druck, &s->k1_umlagerung, &s->k2_umlagerung,
-                          &s->k3_umlagerung, &s->k4_umlagerung};
-  zeile(z2, 8);
-  const double* z3[10] = {&s->k5_umlagerung, &s->k6_umlagerung, &s->umlagerung_grenzwert,
-                          &s->crd_c,         &s->v_min,         &s->k1_querkraft,
-                          &s->nu,            &s->clrd_c,        &s->vl_min,
-                          &s->kl1};
-  zeile(z3, 10);
-  const double* z4[10] = {&s->nu_l,     &s->cot_theta_min, &s->cot_theta_max, &s->cot_theta_l_max,
-                          &s->nu1,      &s->alpha_cw,      &s->k_anschluss,   &s->k1_ermuedung,
-                          &s->k3_risse, &s->k4_risse};
-  zeile(z4, 10);
-  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i)
-    w(std::fprintf(f, " %.3f %.3f", s->c_fuge[i], s->mu_fuge[i]));
-  w(std::fprintf(f, "\n"));
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) w(std::fprintf(f, " %.3f", s->c_min_dur[i]));
-  w(std::fprintf(f, "\n"));
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i)
-    w(std::fprintf(f, " %.3f", s->delta_c_dev[i]));
-  w(std::fprintf(f, "\n"));
-  w(std::fprintf(f, " %d\n", 3));
-  w(std::fprintf(f, " %d %.3f %.3f\n", s->modus_nu1_l, s->nu1_l, s->cot_theta_l_min));
-  w(std::fprintf(f, " %d %.3f %d %.3f\n", s->modus_as_min_stuetzen, s->as_min_stuetzen,
-                 s->modus_as_min_waende, s->as_min_waende));
-  // The wall minimum once more with the digits its value needs (0.0015 of
-  // the German annex does not survive the three decimals of line 10).
-  w(std::fprintf(f, " %d %.3f %.3f %.5f\n", s->regelsatz, s->c_vrd_cc, s->alpha_cc, s->as_min_waende));
+  NadMaterialseite* seite = Veraenderlich(s);  // read only
+  for (int version = 0; version <= NAD_VERSION; ++version) {
+    // The extension lines follow their count.
+    if (version == 1) w(std::fprintf(f, " %d\n", NAD_VERSION));
+    for (const NadFeld& feld : Felder()) {
+      if (feld.version != version) continue;
+      if (feld.ganzzahl)
+        w(std::fprintf(f, feld.format, Ganzzahl_von(feld, seite)));
+      else
+        w(std::fprintf(f, feld.format, Zahl_von(feld, seite)));
+      if (feld.zeilenende) w(std::fprintf(f, "\n"));
+    }
+  }
   return fehler ? 1 : 0;
 }
 
@@ -311,50 +326,22 @@ int Read_NAD_Materialseite(FILE* f, NadMaterialseite* s, Lesestelle* fehlerstell
   if (fehlerstelle) *fehlerstelle = {};
   if (!f || !s) return 0;
   Leser l{f};
-  l.lies(s->modus_k2);
-  l.lies(s->modus_k4);
-  l.lies(s->modus_as_min_balken);
-  l.lies(s->modus_v_min);
-  l.lies(s->modus_nu);
-  l.lies(s->modus_vl_min);
-  l.lies(s->modus_nu_l);
-  l.lies(s->modus_nu1);
-  l.lies(s->modus_rho_w_min);
-  double* werte[] = {
-      &s->delta_c_dur_gamma, &s->delta_c_dur_st, &s->delta_c_dur_add, &s->gamma_f_fat,
-      &s->alpha_ct,          &s->as_min_balken,  &s->rho_w_min,       &s->cot_theta_f_zug,
-      &s->cot_theta_f_druck, &s->k1_umlagerung,  &s->k2_umlagerung,   &s->k3_umlagerung,
-      &s->k4_umlagerung,     &s->k5_umlagerung,  &s->k6_umlagerung,   &s->umlagerung_grenzwert,
-      &s->crd_c,             &s->v_min,          &s->k1_querkraft,    &s->nu,
-      &s->clrd_c,            &s->vl_min,         &s->kl1,             &s->nu_l,
-      &s->cot_theta_min,     &s->cot_theta_max,  &s->cot_theta_l_max, &s->nu1,
-      &s->alpha_cw,          &s->k_anschluss,    &s->k1_ermuedung,    &s->k3_risse,
-      &s->k4_risse};
-  for (double* p : werte) l.lies(*p);
-  for (int i = 0; i < NAD_ANZAHL_RAUIGKEITEN; ++i) {
-    l.lies(s->c_fuge[i]);
-    l.lies(s->mu_fuge[i]);
-  }
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) l.lies(s->c_min_dur[i]);
-  for (int i = 0; i < NAD_ANZAHL_EXPOSITIONSKLASSEN; ++i) l.lies(s->delta_c_dev[i]);
+  auto lies = [&](int version) {
+    for (const NadFeld& feld : Felder()) {
+      if (feld.version != version) continue;
+      if (feld.ganzzahl)
+        l.lies(Ganzzahl_von(feld, s));
+      else
+        l.lies(Zahl_von(feld, s));
+    }
+  };
+  lies(0);
+  // The count of the extension lines that follow (0 in the earliest blocks).
   int zusatz = 0;
   l.lies(zusatz);
-  if (l.ok && zusatz >= 1) {
-    l.lies(s->modus_nu1_l);
-    l.lies(s->nu1_l);
-    l.lies(s->cot_theta_l_min);
-  }
-  if (l.ok && zusatz > 1) {
-    l.lies(s->modus_as_min_stuetzen);
-    l.lies(s->as_min_stuetzen);
-    l.lies(s->modus_as_min_waende);
-    l.lies(s->as_min_waende);
-  }
-  if (l.ok && zusatz > 2) {
-    l.lies(s->regelsatz);
-    l.lies(s->c_vrd_cc);
-    l.lies(s->alpha_cc);
-    l.lies(s->as_min_waende);
+  for (int version = 1; version <= NAD_VERSION; ++version)
+    if (l.ok && zusatz >= version) lies(version);
+  if (l.ok && zusatz >= 3) {
     if (s->regelsatz != NAD_REGELN_DE) s->regelsatz = NAD_REGELN_EC2;
   } else if (s->cot_theta_max > 2.5 + 0.001) {
     // A block of an earlier version: a strut limit flatter than the

@@ -111,6 +111,31 @@ extern const char* const Nad_Einwirkungsart_Text[NAD_ANZAHL_EINWIRKUNGSARTEN];
 extern const char* const Nad_Kategorie_Text[NAD_ANZAHL_KATEGORIEN];
 extern const char* const Nad_Kategorie_Kuerzel[NAD_ANZAHL_KATEGORIEN];
 
+// The fields of the material-side page but its class names, in the order
+// of its text block: one row each, with what the defaults, the comparison,
+// the writer and the reader take of it.  A new parameter is its member in
+// NadMaterialseite and its row here (a new extension line raises
+// NAD_VERSION); its editor row, its listing and the rule that uses it stand
+// where they are used.
+constexpr int NAD_VERSION = 3;  // the highest extension line of the block
+constexpr int NAD_VORGABE_EC2 = 0;    // default of code index 4 (EN 1992-1-1)
+constexpr int NAD_VORGABE_SONST = 1;  // default of every other code index
+
+struct NadFeld {
+  const char* name;                         // the member (with its index in an array)
+  int* (*ganzzahl)(NadMaterialseite*);      // an int field (a mode, the rule set), else null
+  double* (*zahl)(NadMaterialseite*);       // a double field (the first element of an array), else null
+  int index;                                // the element of an array field, 0 for a single value
+  const char* format;                       // its item in the block (" %d", " %.3f", ...)
+  double vorgabe[2];                        // [NAD_VORGABE_EC2], [NAD_VORGABE_SONST]
+  int version;                              // 0 the block's first seven lines, 1..NAD_VERSION its extension line
+  bool zeilenende;                          // the last item of its line
+  bool wiederholung;                        // the field once more (more digits): written and read only
+};
+
+// The rows in the order of the block, and their count.
+const NadFeld* Get_NAD_Felder(int* anzahl);
+
 // Defaults: code index 4 (EN 1992-1-1) gets the EC2 set, every other index
 // the second set (with the German rules).  A null page changes nothing;
 // returns 0.

@@ -43,16 +43,26 @@ void Append_Help(const char* file)
 
 int Run_Component(int checkType)
 {
-    switch (checkType) {
-    case 1: return Run_Traegerdurchbruch();
-    case 2: return Run_Konsole();
-    case 3: return Run_Ausgeklinktes_Traegerende();
-    case 4: return Run_Lasteinleitung();
-    case 15: case 16: case 17: case 18: return Run_Bauteil_Einachsig(checkType - 15);
-    case 21: case 22: case 23: case 24: return Run_Bauteil_Zweiachsig(checkType - 21);
-    case 26: case 27: case 28: return Run_Bauteil_Einachsig(checkType - 21);
-    default: return 0;
+    using T = Nachweistyp_Drevo;
+    switch (static_cast<T>(checkType)) {
+    case T::TRAEGERDURCHBRUCH: return Run_Traegerdurchbruch();
+    case T::KONSOLE: return Run_Konsole();
+    case T::AUSGEKLINKTES_TRAEGERENDE: return Run_Ausgeklinktes_Traegerende();
+    case T::LASTEINLEITUNG: return Run_Lasteinleitung();
+    // The uniaxial and biaxial components take the section of the check type.
+    case T::EINACHSIG_RECHTECK: return Run_Bauteil_Einachsig(BAUTEIL_RECHTECK);
+    case T::EINACHSIG_PLATTENBALKEN: return Run_Bauteil_Einachsig(BAUTEIL_PLATTENBALKEN);
+    case T::EINACHSIG_I_QUERSCHNITT: return Run_Bauteil_Einachsig(BAUTEIL_I_QUERSCHNITT);
+    case T::EINACHSIG_KREIS: return Run_Bauteil_Einachsig(BAUTEIL_KREIS);
+    case T::ZWEIACHSIG_RECHTECK: return Run_Bauteil_Zweiachsig(ZWEIACHSIG_RECHTECK);
+    case T::ZWEIACHSIG_PLATTENBALKEN: return Run_Bauteil_Zweiachsig(ZWEIACHSIG_PLATTENBALKEN);
+    case T::ZWEIACHSIG_I_QUERSCHNITT: return Run_Bauteil_Zweiachsig(ZWEIACHSIG_I_QUERSCHNITT);
+    case T::ZWEIACHSIG_POLYGON: return Run_Bauteil_Zweiachsig(ZWEIACHSIG_POLYGON);
+    case T::EINACHSIG_PLATTE: return Run_Bauteil_Einachsig(BAUTEIL_PLATTE);
+    case T::EINACHSIG_SCHEIBE: return Run_Bauteil_Einachsig(BAUTEIL_SCHEIBE);
+    case T::EINACHSIG_FALTWERK: return Run_Bauteil_Einachsig(BAUTEIL_FALTWERK);
     }
+    return 0;
 }
 
 } // namespace

@@ -457,6 +457,21 @@ TEST_F(Nad, BeschaedigteDatenbankWirdGenanntUndNichtErsetzt) {
   EXPECT_EQ(Save_NAD_Datenbank(), 0);
 }
 
+// The shipped database, loaded and saved again, keeps its records byte for
+// byte (the note above the first record is the file's own).
+TEST_F(Nad, AusgelieferteDatenbankBleibtBeimSichernGleich) {
+  mit_datenbank_ordner();
+  const std::string quelle = std::string(DREVO_SOURCE_DIR) + "/data/DRAM/NADs-EC2.DEF";
+  std::filesystem::copy_file(quelle, datenbank());
+  const std::string ausgeliefert = lies_datei(quelle);
+  ASSERT_GT(Get_NAD_Anzahl(), 1);
+  ASSERT_EQ(Save_NAD_Datenbank(), 0);
+  const std::string gesichert = lies_datei(datenbank());
+  const std::size_t erster = ausgeliefert.find("\n#NAD\n");
+  ASSERT_NE(erster, std::string::npos);
+  EXPECT_EQ(gesichert.substr(gesichert.find("\n#NAD\n")), ausgeliefert.substr(erster));
+}
+
 TEST_F(Nad, WerteJenseitsDerFormatgenauigkeit) {
   // The other set holds 1/sqrt(3), which three decimals do not keep.
   NadDokument* d = New_NAD_Dokument();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frame/pruefung.h"
 #include "prestressed/checks/arbeitsdateien.h"
 #include "prestressed/checks/nachweisplugins.h"
 #include "prestressed/checks/nachweistabelle.h"
@@ -14,8 +15,11 @@
 
 namespace {
 
+// A value beyond the result count of the check's group would be lost: the
+// row of the check and its group's plug-in record disagree.
 void Setze(Vektoreintrag* e, int index, double wert, int anzahl)
 {
+    DREVO_PRUEFE(index >= 0 && index < anzahl, "result value beyond the result count of the check's group");
     if (e->ergebnisvektor && index >= 0 && index < anzahl) e->ergebnisvektor[index] = wert;
 }
 

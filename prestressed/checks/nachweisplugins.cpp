@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "definitionen/einwirkungen.h"
+#include "frame/pruefung.h"
 #include "kit/meldung.h"
 #include "kit/werteliste.h"
 #include "prestressed/model/nachweisnummern.h"
@@ -32,15 +33,13 @@ int Get_Auswahlwert(const Werteliste* nachweis, int index)
     return std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<int>(w) : 0;
 }
 
-int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,
-                                   double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle, int nachweisnummer)
+int Get_Extremwertpaare(int gruppe, int layout, int nachweisnummer, Extremwertpaar* paare)
 {
-    struct Paar {
-        int wert, index;
-    };
-    Paar paare[8];
     int n = 0;
-    auto add = [&](int w, int i) { paare[n++] = {w, i}; };
+    auto add = [&](int w, int i) {
+        DREVO_PRUEFE(n < EXTREMWERTPAARE_MAX, "more extreme-value pairs than the list holds");
+        if (n < EXTREMWERTPAARE_MAX) paare[n++] = {w, i};
+    };
     // The groups by the number of their first check (Get_Nachweisgruppe).
     switch (gruppe) {
     case Get_Nummer(Nachweisnummer::SCHUB_BRUCH_4227):
@@ -73,6 +72,14 @@ int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, in
         add(0, EXTREM_ZUSTAND);
     else
         add(0, EXTREM_AUSNUTZUNG);
+    return n;
+}
+
+int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,
+                                   double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle, int nachweisnummer)
+{
+    Extremwertpaar paare[EXTREMWERTPAARE_MAX];
+    const int n = Get_Extremwertpaare(gruppe, layout, nachweisnummer, paare);
     for (int i = 0; i < n; ++i) {
         const double neu = ergebnis[paare[i].wert];
         double& alt = extrem[paare[i].index];

@@ -47,6 +47,18 @@ int Get_Auswahlwert(const Werteliste* nachweis, int index);
 // check number `nachweisnummer` goes to EXTREM_NACHWEIS whenever the
 // utilisation is taken from this vector (the first check that is not
 // determinable keeps it).
+// A pair that the extremise callback merges: the value `wert` of an
+// entry's result vector into the index `index` of the Punktextremsatz.
+struct Extremwertpaar {
+    int wert, index;
+};
+inline constexpr int EXTREMWERTPAARE_MAX = 8;
+// The pairs of an entry of the check group `gruppe` (Get_Nachweisgruppe)
+// at a point of the reinforcement layout `layout`, in the order the
+// extremise callback merges them (the utilisation, or the section state
+// of check 350, last); writes at most EXTREMWERTPAARE_MAX into `paare`
+// and returns their count.
+int Get_Extremwertpaare(int gruppe, int layout, int nachweisnummer, Extremwertpaar* paare);
 int Update_Punktextremwerte_Layout(int erster_aufruf, int gruppe, int layout, int punkt, const double* ergebnis,
                                    double* extrem, Herkunftszelle* zelle, Herkunftstabelle* tabelle,
                                    int nachweisnummer = 0);

@@ -8,10 +8,23 @@
 // only), for which entries of a point it runs, its block, what follows the
 // passes, its result table and its design-situation line.
 //
-// A new check is its number in nachweisnummern.h and the catalogue, one
-// row in nachweistabelle.cpp, its block in nachweisbloecke.cpp and, when
-// none of the kinds of Nachweisdruck fits, a new kind with its table in
-// prestressed/documents/nachweisausgabe.cpp.
+// A new check needs, each in its place (Nachweistabelle.EveryRowIsComplete
+// refuses a row that lacks one):
+//  1. its number in prestressed/model/nachweisnummern.h and its line in
+//     the catalogue "NACH0035.DEF";
+//  2. its row in nachweistabelle.cpp, with the count of its result values
+//     (`ergebnisse`);
+//  3. its group in Get_Nachweisgruppe (prestressed/run/nachweisplugin.cpp):
+//     a check without one falls to slot 0 with a single result value, and
+//     its other values are dropped; a new group also needs its slot in
+//     Get_Nachweisplugin_Slot and its plug-in record with that result count
+//     in prestressed/program/nachweisplugin_tabelle.cpp;
+//  4. the pairs of its group that the extremise callback merges into the
+//     point's summary (Get_Extremwertpaare, nachweisplugins.cpp), each value
+//     within the result count;
+//  5. its block in nachweisbloecke.cpp and, when none of the kinds of
+//     Nachweisdruck fits, a new kind with its table in
+//     prestressed/documents/nachweisausgabe.cpp.
 //
 // The rows hold every number of the catalogue "NACH0035.DEF" but 999;
 // Get_Nachweiszeile answers null for any other number, which the driver
@@ -110,6 +123,10 @@ enum class Nachweisdruck : int {
 struct Nachweiszeile {
     Nachweisnummer nummer;
     const char* name = "";               // as the catalogue names the check (code page 850)
+    // The values of the result vector of each of its entries: the result
+    // count of the plug-in record of its group (Get_Nachweisgruppe), 1 for
+    // a check without a group (the utilisation only).
+    int ergebnisse = 0;
     int variante = 0;                    // design situation 1..3 of 331..338, stress check 1..4 of 321..324
     unsigned klassen = 0;                // crack and decompression checks: bit k for each requirement class k they take
     bool liest_zustand = false;          // reads the point's record of check 350 before the passes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/orvi.h"
+#include "frame/pruefung.h"
 #include "graphics/diagramme.h"
 #include "graphics/grafik_writer.h"
 #include "graphics/primitive.h"
@@ -296,13 +297,13 @@ void Print_Biegebruch(std::FILE* o, int art, Biegeergebnis r, const NachweisLage
         Print_Nachweis_Fehlertabelle(o);
         return;
     }
-    double groesste = -1.0;
-    int g = 0;
+    // The governing extreme is the one the check chose (Calc_Biegebruch:
+    // the first that cannot carry, else the first of the largest eta).
+    DREVO_PRUEFE(r.massgebend >= 0 && r.massgebend < r.anzahl, "bending record without its governing extreme");
+    const int g = r.massgebend >= 0 && r.massgebend < r.anzahl ? r.massgebend : 0;
     bool versagt = r.situation != 0 && r.eta < -0.5;
-    for (int i = 0; i < r.anzahl; ++i) {
-        if (r.eintraege[i].eta > groesste) groesste = r.eintraege[i].eta, g = i;
+    for (int i = 0; i < r.anzahl; ++i)
         if (r.eintraege[i].eta < -0.5) versagt = true;
-    }
     r.eintraege[g].massgebend = 1;
     Print_Biegebruch_Kopf(o, r.eintraege[g].situation);
     Print_Eintraege(
@@ -336,8 +337,7 @@ void Print_Biegebruch(std::FILE* o, int art, Biegeergebnis r, const NachweisLage
     }
 
     Begin_Tabelle(o, " 0 0 -1 -1\n");
-    const int m = r.massgebend >= 0 && r.massgebend < r.anzahl ? r.massgebend : g;
-    const double V = r.eintraege[m].eta;
+    const double V = r.eintraege[g].eta;
     const char* S = Get_Bemessungssituationstext(r.situation);
     // The utilisation of checks 331..333 is the larger of M_Ed/M_Rd and the
     // ductility ratio; check 301 knows M/M_u only.

@@ -211,10 +211,10 @@ void Run_Punktblock(const Laufblock& block)
 
 void Run_Nachweisdurchlauf()
 {
-    // P1: doubles that may still be had.
+    // The memory: the doubles that may still be had.
     const long long speicher = std::max(0LL, Calc_Speicherbloecke(8));
     Klassifikation klassifikation;
-    // P4: the result points, the descriptions of the groups.
+    // The result points and the descriptions of the check groups.
     {
         FILE* s = Open_Bauteil_Datei(XTR_SYSTEM, "rb");
         const int ok = s && Read_Systeminformation_Xtr(s, lauf.punkte, 1, 1);
@@ -238,7 +238,7 @@ void Run_Nachweisdurchlauf()
     ausgabe.ausgabeart = Get_Detailpunkt_Ausgabeart;
     Set_Nachweisausgabe(ausgabe);
     Set_Nachweisgruppen_Fenster(0, nullptr);
-    // P5, P6: the verifications of the pass.
+    // The verifications of the pass.
     lauf.eingabe = Open_Bauteil_Datei(NACHWEISEINGABE, "r");
     const char* abschnitt = lauf.optionen & LAUF_STARTNACHWEISE ? "#STARTNACHWEISE" : "#NACHWEISE";
     const int arten[1] = {2};
@@ -264,7 +264,7 @@ void Run_Nachweisdurchlauf()
             PrintMessage_("Nachweis %d (%s) wird nicht gerechnet: %s.", v->kopf.id, v->kopf.name ? v->kopf.name : "",
                           grund);
     }
-    // P7: detail points and calculated load cases.
+    // The detail points and the calculated load cases.
     if (!Read_Detailpunkte(lauf.eingabe, nullptr, lauf.punkte, 1)) {
         // The records read before the fault stay; the run goes on with them.
     }
@@ -276,7 +276,7 @@ void Run_Nachweisdurchlauf()
             Fatal("Fehler beim Lesen der Lastfallergebnisse !!!");
     }
     Schliesse(lauf.eingabe);
-    // P8: the check parameters through a stream buffer.
+    // The check parameters, read through a stream buffer.
     lauf.parameterdatei = Open_Bauteil_Datei(XTR_NACHWEISPARAMETER, "rb");
     if (!lauf.parameterdatei) Fatal("Fehler beim Lesen der Nachweisparameter !!!");
     try {
@@ -289,7 +289,7 @@ void Run_Nachweisdurchlauf()
     lauf.leser.datei = lauf.parameterdatei;
     // The checks read the point parameters through the same reader.
     Set_Nachweisparameterleser(&lauf.leser);
-    // P9: the result files (absent: empty).
+    // The result files (an absent one is empty).
     XtrLeseOptionen lesen;
     lesen.extra_ids = lauf.rechen.nummern;
     if (!Read_Xtr_Ergebnisdatei(Pfad(XTR_LASTFALLERGEBNISSE).c_str(), lesen, lauf.lastfaelle) ||
@@ -301,7 +301,7 @@ void Run_Nachweisdurchlauf()
         lauf.gewoehnlich.lastkollektiv = Lastkollektivquelle;
         lauf.gewoehnlich.lastkollektiv_punkt = Lastkollektivquelle_Punkt;
     }
-    // P10: balanced blocks from half the memory.
+    // The block size: balanced blocks from half the memory.
     const int P = lauf.punkte.punkte.anzahl;
     const double v = double(lauf.lastfaelle.gesamt) * (lauf.lastfaelle.gelesen ? lauf.lastfaelle.c : 0) +
                      double(lauf.lastkollektive.gesamt) * (lauf.lastkollektive.gelesen ? lauf.lastkollektive.c : 0) +
@@ -309,9 +309,9 @@ void Run_Nachweisdurchlauf()
     const int B = Calc_Blockgroesse(P, speicher, v);
     if (!Begin_Ergebnisausgabe(lauf.punkte.punkte, (P + B - 1) / B, Get_Nachweis_Anzahl(lauf.nachweise.get())))
         Fatal("Fehler beim Lesen der Nachweisinformationen !!!");
-    // P11.
+    // The index of the load collectives (not for the start checks).
     if (!(lauf.optionen & LAUF_STARTNACHWEISE)) lauf.lkex = Open_Bauteil_Datei(XTR_LASTKOLLEKTIVINDEX, "r");
-    // P13: the blocks.
+    // The blocks of points.
     for (int erster = 0; erster < P;) {
         const int D = std::min(B, P - erster);
         lauf.fenster = D;
@@ -335,7 +335,7 @@ void Run_Nachweisdurchlauf()
         Run_Punktblock(lauf.block);
         erster += D;
     }
-    // P14.
+    // The end of the pass: what it holds is released.
     Free_Rechenlastfaelle(lauf.rechen);
     Close_Xtr_Ergebnisdatei(lauf.lastfaelle);
     Close_Xtr_Ergebnisdatei(lauf.lastkollektive);

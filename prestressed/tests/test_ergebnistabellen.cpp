@@ -233,6 +233,29 @@ TEST(Ergebnistabellen, BendingAddedReinforcement)
     EXPECT_TRUE(Hat(t, " max \314\316\\3\316r                      Traglast überschritten!\n"));
 }
 
+// The table's governing extreme is the one the check chose: an extreme
+// that cannot carry governs the record (its eta -1.0), so the table marks
+// it and, printing only the governing extreme, shows it, not the largest
+// eta of the others (0.81).
+TEST(Ergebnistabellen, BendingPrintsTheGoverningExtremeOfTheCheck)
+{
+    Biegefall b(1, 0.5);
+    b.e[0].eta = -1.0;
+    b.r.massgebend = 0, b.r.eta = -1.0;
+    const std::string t = b.Text(AUSGABE_MASSGEBEND);
+    EXPECT_EQ(b.e[0].massgebend, 1);
+    EXPECT_EQ(b.e[2].massgebend, -1);
+    EXPECT_TRUE(Hat(t, "                            Traglast überschritten!\n")) << t;
+    EXPECT_FALSE(Hat(t, "0.81")) << t;
+    EXPECT_TRUE(Hat(t, "= -1.00  >  1 ")) << t;
+    // Passing: the first of the largest eta, as the check keeps it.
+    Biegefall c(1, 0.81);
+    c.r.massgebend = 1;
+    (void)c.Text(AUSGABE_MASSGEBEND);
+    EXPECT_EQ(c.e[1].massgebend, 1);
+    EXPECT_EQ(c.e[2].massgebend, -1);
+}
+
 TEST(Ergebnistabellen, BendingGoldenPassingAndFailingPoint)
 {
     Biegefall gut(1, 0.93), schlecht(1, 1.12);

@@ -8,7 +8,10 @@
 #include <set>
 #include <string>
 
+#include "prestressed/checks/nachweisplugins.h"
+#include "prestressed/checks/punktparameter.h"
 #include "prestressed/documents/nachweisausgabe.h"
+#include "prestressed/run/nachweisplugin.h"
 
 namespace {
 
@@ -77,6 +80,33 @@ TEST(Nachweistabelle, EveryRowIsComplete)
         EXPECT_FALSE(z.liest_zustand && z.nummer == Nachweisnummer::RANDSPANNUNGEN);
         EXPECT_EQ(Get_Nachweispaesse(&z), z.vorlauf ? 2 : 1);
         EXPECT_TRUE(z.beiwertreihe < 0 || z.situation) << "partial factors without their line";
+        // Its group and the result count of the group's plug-in record: a
+        // check that runs without a group falls to slot 0, whose single
+        // value drops the others its block writes.
+        const int gruppe = Get_Nachweisgruppe(nr);
+        EXPECT_TRUE(!z.block || gruppe != 0) << "a block without a group";
+        EXPECT_GT(z.ergebnisse, 0) << "no result count";
+        const NachweisPlugin* plugin = Get_Nachweisplugin(Get_Nachweisplugin_Slot(gruppe));
+        ASSERT_NE(plugin, nullptr);
+        EXPECT_EQ(plugin->ergebnisanzahl, z.ergebnisse) << "group " << gruppe;
+        // The pairs the summary takes of its entries lie within its result
+        // vector and the point's summary, the utilisation (or the section
+        // state of check 350) last.
+        for (const int layout : {BEWEHRUNG_OBEN_UNTEN, BEWEHRUNG_STEGE_GURTE, BEWEHRUNG_SECHS_POSITIONEN, BEWEHRUNG_KREIS}) {
+            Extremwertpaar paare[EXTREMWERTPAARE_MAX];
+            const int n = Get_Extremwertpaare(gruppe, layout, nr, paare);
+            ASSERT_GE(n, 1) << layout;
+            ASSERT_LE(n, EXTREMWERTPAARE_MAX) << layout;
+            for (int p = 0; p < n; ++p) {
+                EXPECT_GE(paare[p].wert, 0) << layout;
+                EXPECT_LT(paare[p].wert, z.ergebnisse) << "layout " << layout << " pair " << p;
+                EXPECT_GE(paare[p].index, 0) << layout;
+                EXPECT_LT(paare[p].index, PUNKTEXTREMWERTE) << layout;
+            }
+            EXPECT_EQ(paare[n - 1].wert, 0);
+            EXPECT_EQ(paare[n - 1].index,
+                      z.nummer == Nachweisnummer::RANDSPANNUNGEN ? EXTREM_ZUSTAND : EXTREM_AUSNUTZUNG);
+        }
     }
     EXPECT_EQ(Get_Nachweispaesse(nullptr), 1);
     EXPECT_EQ(Get_Nachweisdruck(Nachweisdruck::KEINE), nullptr);

@@ -348,7 +348,7 @@ int Calc_Fundament()
         return 1;
     }
     std::string sinkname = std::string(prozessdateien.tempPath[0] ? prozessdateien.tempPath : ".") + "/olinull.tmp";
-    FILE* sink = std::fopen(Native_Dateiname(sinkname.c_str()).c_str(), "w");
+    FILE* sink = Open_Schreibdatei(Native_Dateiname(sinkname.c_str()).c_str(), "w");
     OLI_setLayout_(doc, 0x1013);
     OLI_setFlags_(doc, 0x380);
     Set_Erlaeuterungsausgabe(ausgabeschalter.erlaeuterungen);

@@ -154,9 +154,10 @@ TEST_F(Dateiarten, ADocumentThatIsAFifoIsNotWaitedFor)
         const Lauf r = Start(b.args, script);
         EXPECT_LT(r.exitCode, 128) << r.err << r.transcript;
         const std::string programmname = name;
-        if (programmname == "fundament" || programmname == "durchstanzen")
+        if (programmname == "fundament" || programmname == "durchstanzen") {
             EXPECT_TRUE(Hat(r.transcript, std::string("| Fehler beim \224ffnen des Ergebnisfiles!\n| ") + b.oli + "\n"))
                 << r.transcript;
+        }
         EXPECT_TRUE(fs::exists(dir / b.inp));
         ASSERT_NO_FATAL_FAILURE(Neu());
     }

@@ -1615,7 +1615,9 @@ TEST_F(Drevospann, ShippedExamplesOpenedAndSavedStayByteForByte)
             fs::copy_file(quelle / datei, dir / datei, fs::copy_options::overwrite_existing);
         const std::string geliefert = Slurp(quelle / inp);
         EXPECT_TRUE(Hat(geliefert, b.lage)) << geliefert;
-        if (b.flaeche) EXPECT_TRUE(Hat(geliefert, b.flaeche));
+        if (b.flaeche) {
+            EXPECT_TRUE(Hat(geliefert, b.flaeche));
+        }
         EXPECT_TRUE(Hat(geliefert, " \n \n 0 1\n")) << "the creep-load tables";
         for (int mal = 1; mal <= 2; ++mal) {
             Lauf r = Start({b.kennung, "31", "1"}, Speichern);

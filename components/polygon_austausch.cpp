@@ -197,7 +197,7 @@ void Run_Querschnittsprogramm(const char* titel) {
   char datei[260];
   if (!Build_Bauteil_Dateiname(datei, DATEINAME, sizeof datei)) return;
   const std::string nativ = Native_Dateiname(datei);
-  FILE* f = std::fopen(nativ.c_str(), "w");
+  FILE* f = Open_Schreibdatei(nativ.c_str(), "w");
   const int geschrieben = f ? Write_Austauschdatei(f) : 1;
   if (f) std::fclose(f);
   if (geschrieben != 0) std::remove(nativ.c_str());

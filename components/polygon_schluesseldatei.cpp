@@ -122,7 +122,7 @@ int Write_Polygonquerschnitt_Schluesseldatei(const BauteilZweiachsig* kopf, int 
       if (!tmp.empty()) std::remove(tmp.c_str());
       return Schluesselersatz_Verwerfen(&e);
     };
-    FILE* f = tmp.empty() ? nullptr : std::fopen(tmp.c_str(), "w");
+    FILE* f = tmp.empty() ? nullptr : Open_Schreibdatei(tmp.c_str(), "w");
     bool ok = f && kopf->querschnitt && Write_Querschnitt(f, kopf->querschnitt) == 1;
     if (f && std::fclose(f) != 0) ok = false;
     if (!ok) return verwerfen(nullptr);
@@ -155,7 +155,7 @@ int Read_Polygonquerschnitt_Schluesseldatei(BauteilZweiachsig* kopf, int datei, 
   if (Unpack_Polygonkopf(bytes, &neu) != 0) return Lesefehler(nullptr, {});
   if (neu.typ == ZWEIACHSIG_POLYGON) {
     const std::string tmp = Temporaere_Datei();
-    FILE* f = tmp.empty() ? nullptr : std::fopen(tmp.c_str(), "wb");
+    FILE* f = tmp.empty() ? nullptr : Open_Schreibdatei(tmp.c_str(), "wb");
     if (!f) return Lesefehler(nullptr, tmp);
     unsigned char stueck[SCHLUESSEL_STUECK];
     for (;;) {

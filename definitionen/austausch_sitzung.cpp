@@ -33,7 +33,7 @@ Austauschdatei::~Austauschdatei()
 FILE* Austauschdatei::Oeffnen(const char* modus)
 {
     if (!Schliessen() || !ok_) return nullptr;
-    f_ = modus && modus[0] == 'r' ? Open_Lesedatei(name_, modus) : std::fopen(name_, modus);
+    f_ = modus && modus[0] == 'r' ? Open_Lesedatei(name_, modus) : Open_Schreibdatei(name_, modus);
     return f_;
 }
 

@@ -35,6 +35,8 @@ int Berechnung_Veraltet = 1;
 
 namespace {
 Durchstanznachweis_Fundament_Aufruf durchstanznachweis = nullptr;
+// The last run could not open its document for writing.
+bool dokument_nicht_geoeffnet = false;
 }  // namespace
 
 void Set_Durchstanznachweis_Fundament(Durchstanznachweis_Fundament_Aufruf aufruf) { durchstanznachweis = aufruf; }
@@ -55,6 +57,8 @@ double R3(double x) { return Runden_Dezimalstellen(x, 3); }
 
 // The records the run changes, and their restore on every way out.
 struct Sicherung {
+    // Set once the run went through: its designs fill the positions.
+    bool fertig = false;
     FundamentDaten fundament = fundamentdaten;
     Koecherdaten koecher = koecherdaten;
     Stuetzendaten stuetze = stuetzendaten;
@@ -82,7 +86,11 @@ struct Sicherung {
         // The reinforcement positions keep what the designs of this run
         // filled (the bars chosen and the comments edited in the choice
         // sheets): the project file keeps them.  The block as it was before
-        // the run stays in bewehrungspositionen_eingabe.
+        // the run stays in bewehrungspositionen_eingabe.  A run that did not
+        // go through (its document could not be opened, a step failed, the
+        // user pressed Esc) designed nothing that counts: the positions are
+        // those before it, so that a save keeps the bars chosen.
+        if (!fertig) Copy_Bewehrungspositionen(&bewehrungspositionen, &bewehrungspositionen_eingabe);
     }
 };
 
@@ -341,14 +349,18 @@ int Calc_Fundament()
     Sicherung sicherung;
     if (f.fundamentart == FUNDAMENT_STREIFEN) Set_Streifengeometrie();
 
+    dokument_nicht_geoeffnet = false;
     FILE* doc = Open_Output_Page(prozessdateien.positionNumber, prozessdateien.positionTitle, 0);
     if (!doc) {
-        Meldungsbox(2, {"Fehler beim öffnen des Ergebnisfiles!"});
+        // The box names the document that could not be opened for writing.
+        const std::string pfad = Native_Dateiname(Get_Bauteil_Dateiname(prozessdateien.oliName));
+        Meldungsbox(2, {"Fehler beim öffnen des Ergebnisfiles!", pfad.c_str()});
+        dokument_nicht_geoeffnet = true;
         Berechnung_Veraltet = 1;
         return 1;
     }
     std::string sinkname = std::string(prozessdateien.tempPath[0] ? prozessdateien.tempPath : ".") + "/olinull.tmp";
-    FILE* sink = std::fopen(Native_Dateiname(sinkname.c_str()).c_str(), "w");
+    FILE* sink = Open_Schreibdatei(Native_Dateiname(sinkname.c_str()).c_str(), "w");
     OLI_setLayout_(doc, 0x1013);
     OLI_setFlags_(doc, 0x380);
     Set_Erlaeuterungsausgabe(ausgabeschalter.erlaeuterungen);
@@ -388,8 +400,11 @@ int Calc_Fundament()
     std::fclose(doc);
     if (sink) std::fclose(sink);
     if (r > 0) Berechnung_Veraltet = 1;
+    sicherung.fertig = r <= 0;
     return r;
 }
+
+bool Is_Dokument_Nicht_Geoeffnet() { return dokument_nicht_geoeffnet; }
 
 bool Is_Dokumentkopf_Fundament(const std::string& dokument)
 {

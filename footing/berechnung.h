@@ -26,6 +26,10 @@ inline constexpr int BERECHNUNG_ABGEBROCHEN = 999;  // the user pressed Esc in a
 // 0 done (or nothing to do while Berechnung_Veraltet is 0), a positive
 // failure code, or 999.
 int Calc_Fundament();
+// Whether the last Calc_Fundament that ran ended because its document
+// (_NN.OLI) could not be opened for writing (a folder, a file without
+// write permission, a FIFO): its box named the file, nothing was written.
+[[nodiscard]] bool Is_Dokument_Nicht_Geoeffnet();
 
 // Whether `dokument` holds the position line and after it the head block
 // as a run would write them now (the position's number and title, the

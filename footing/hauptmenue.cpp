@@ -202,10 +202,15 @@ int Start_Fundamentprogramm(int argc, char** argv)
     if (herkunft == Dokumentherkunft::START) Berechnung_Veraltet = 0;
     if (Berechnung_Veraltet) {
         Delete_Datei(Get_Bauteil_Dateiname(prozessdateien.oliName));
-        Calc_Fundament();
+        // A document that cannot be written is named; the input is saved
+        // all the same, with the reinforcement the session holds, and the
+        // document counts as out of date.
+        if (Calc_Fundament() > 0 && Is_Dokument_Nicht_Geoeffnet())
+            (void)Show_Schreibfehler_Datei(
+                Native_Dateiname(Get_Bauteil_Dateiname(prozessdateien.oliName)).c_str());
     }
     if (Save_Projektdatei() != 0) {
-        Show_Schreibfehler();
+        (void)Show_Schreibfehler_Datei(Native_Dateiname(Get_Bauteil_Dateiname(prozessdateien.inpName)).c_str());
         Ende(0);
     }
     // The design run failed: its document does not count as the saved one's.

@@ -92,7 +92,13 @@ FILE* Open_Bauteil_Datei(const char* name, const char* mode)
 {
     char path[kNameRoom];
     if (!mode || !Build_Bauteil_Dateiname(path, name, kNameRoom)) return nullptr;
-    return mode[0] == 'r' ? Open_Lesedatei(path, mode) : std::fopen(path, mode);
+    return mode[0] == 'r' ? Open_Lesedatei(path, mode) : Open_Schreibdatei(path, mode);
+}
+
+FILE* Open_Schreibdatei(const char* path, const char* mode)
+{
+    if (!path) return nullptr;
+    return orvi::Open_Regular_File_For_Writing(path, mode);
 }
 
 FILE* Open_Lesedatei(const char* path, const char* mode)

@@ -24,8 +24,17 @@ char* Build_Bauteil_Dateiname(char* buffer, const char* name, int size);
 const char* Get_Bauteil_Dateiname(const char* name);
 
 // A mode that reads ("r", "rb", "r+") opens prefix + name through
-// Open_Lesedatei: only a regular file of bounded size.
+// Open_Lesedatei: only a regular file of bounded size; a mode that writes
+// through Open_Schreibdatei: only a regular file.
 FILE* Open_Bauteil_Datei(const char* name, const char* mode);
+
+// Opens a file the program writes ("w", "a", with "b" or "+"), as fopen
+// takes the name: an existing regular file (cut to nothing for "w") or a
+// new one.  A folder, a FIFO (not waited for), a device or a socket is
+// refused, and so is a file without any write permission: nullptr, with
+// errno EISDIR, ENODEV (ENXIO for a FIFO without a reader) or EACCES (or
+// the failure of the open).  Never blocks on what the name stands for.
+FILE* Open_Schreibdatei(const char* path, const char* mode);
 
 // Opens a file the program reads ("r", "rb", "r+"), as fopen takes the
 // name: only a regular file of at most 4 GiB is opened.  A folder, a FIFO

@@ -190,4 +190,4 @@ int Write_Report_Title_Block(FILE* stream, ReportTitleBlock* block)
     return 1;
 }
 
-FILE* Open_Plot_File() { return std::fopen(Native_Dateiname(prozessdateien.spfName).c_str(), "w"); }
+FILE* Open_Plot_File() { return Open_Schreibdatei(Native_Dateiname(prozessdateien.spfName).c_str(), "w"); }

@@ -25,11 +25,21 @@ inline constexpr long long kMaxWholeFileBytes = 256LL << 20;
 // or when the file cannot be opened (errno of the system).
 std::FILE* Open_Regular_File(const char* path, const char* mode, long long max_bytes = kMaxStreamFileBytes);
 
+// Opens `path` for writing ("w", "a", with "b" or "+"): an existing regular
+// file (cut to nothing for "w") or a new one.  Refused without waiting: a
+// folder (EISDIR), a FIFO, a socket or a device (ENODEV; a FIFO is not
+// waited for: without a reader its open fails at once, ENXIO, unless the
+// mode reads as well), a file without any write permission (EACCES), a mode that
+// does not write (EINVAL).  nullptr when refused or when the file cannot
+// be opened (errno of the system).
+std::FILE* Open_Regular_File_For_Writing(const char* path, const char* mode);
+
 // The whole file into bytes: false when it cannot be opened as a regular
 // file of at most max_bytes (Open_Regular_File) or a read failed; a file
 // that grew beyond max_bytes meanwhile fails as well.
 bool Read_Whole_File(const std::string& path, std::string& bytes, long long max_bytes = kMaxWholeFileBytes);
-// Writes path + ".tmp" and renames it over path.
+// Writes path + ".tmp" and renames it over path.  A ".tmp" that is no
+// regular file (a FIFO, a folder, a link) is left and fails the write.
 bool Replace_File(const std::string& path, const std::string& bytes);
 
 void Put32(std::string& out, uint32_t v);  // little-endian

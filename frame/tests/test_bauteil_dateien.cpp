@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -451,3 +452,75 @@ TEST(NumberReaders, NumbersBeyondIntOrNotFiniteEndTheValues)
 }
 
 } // namespace
+
+// A file the program writes is a regular file or a new one: a FIFO in its
+// place is not waited for (before, fopen blocked until a reader came), and
+// a folder, a device or a file without any write permission is refused
+// with the reason, left as it is.  A regular file is cut for "w" and kept
+// for "a"; a link is written through.
+TEST_F(BauteilDateien, AFileWrittenIsARegularFileOrRefused)
+{
+    const std::string fifo = dir + "/B1_01.OLI", ordner = dir + "/B1_02.OLI", datei = dir + "/B1_03.OLI";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(ordner.c_str(), 0755), 0);
+    Write("B1_03.OLI", "alt\n");
+    ASSERT_EQ(::chmod(datei.c_str(), 0444), 0);
+    // An open that waited for the FIFO's reader would hang the test
+    // program: the alarm ends it instead.
+    ::alarm(20);
+    struct Fall {
+        const char* name;
+        const char* modus;
+        int fehler;
+    } const faelle[] = {
+        // a FIFO without a reader is not opened for writing alone (ENXIO)
+        {"_01.OLI", "w", ENXIO},  {"_01.OLI", "a", ENXIO},   {"_01.OLI", "w+", ENODEV},
+        {"_02.OLI", "w", EISDIR}, {"_02.OLI", "ab", EISDIR}, {"_03.OLI", "w", EACCES},
+        {"_03.OLI", "a", EACCES},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.name) + " " + f.modus);
+        errno = 0;
+        EXPECT_EQ(Open_Bauteil_Datei(f.name, f.modus), nullptr);
+        EXPECT_EQ(errno, f.fehler);
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Read("B1_03.OLI"), "alt\n");
+    errno = 0;
+    EXPECT_EQ(Open_Schreibdatei("/dev/null", "w"), nullptr);
+    EXPECT_EQ(errno, ENODEV);
+    EXPECT_EQ(Open_Schreibdatei((dir + "/x").c_str(), "r"), nullptr);
+
+    // A FIFO that has a reader is refused all the same: nothing goes into it.
+    const int leser = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leser, 0);
+    EXPECT_EQ(Open_Bauteil_Datei("_01.OLI", "w"), nullptr);
+    char c;
+    EXPECT_LE(::read(leser, &c, 1), 0);
+    ::close(leser);
+
+    // Regular files: "w" cuts, "a" appends, a new file is made, a link is
+    // written through to its target.
+    Write("B1_04.OLI", "alt\n");
+    for (const auto& [modus, erwartet] : {std::pair{"a", "alt\nneu\n"}, std::pair{"w", "neu\n"}}) {
+        FILE* f = Open_Bauteil_Datei("_04.OLI", modus);
+        ASSERT_NE(f, nullptr) << modus;
+        std::fputs("neu\n", f);
+        EXPECT_EQ(std::fclose(f), 0);
+        EXPECT_EQ(Read("B1_04.OLI"), erwartet) << modus;
+    }
+    FILE* f = Open_Bauteil_Datei("_05.OLI", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("neu\n", f);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(Read("B1_05.OLI"), "neu\n");
+    ASSERT_EQ(::symlink("B1_04.OLI", (dir + "/B1_06.OLI").c_str()), 0);
+    f = Open_Bauteil_Datei("_06.OLI", "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("durch\n", f);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(Read("B1_04.OLI"), "durch\n");
+    ::alarm(0);
+}

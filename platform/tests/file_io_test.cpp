@@ -82,3 +82,36 @@ TEST(FileIo, OnlyARegularFileOfBoundedSizeIsOpenedOrReadWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// The new version of a file replaced whole goes through path + ".tmp": a
+// FIFO of that name was opened for writing and waited for a reader; now it
+// fails the write at once, and the FIFO and the old file stay.  A regular
+// ".tmp" left by an earlier run is cut and renamed.
+TEST(FileIo, AReplacedFileIsWrittenThroughARegularFileOnly)
+{
+    const std::string dir = testhilfen::Eigener_Temp_Ordner("file_io_ersetzen");
+    const std::string ziel = dir + "ansicht.html";
+    std::ofstream(ziel, std::ios::binary) << "alt";
+    ASSERT_EQ(::mkfifo((ziel + ".tmp").c_str(), 0600), 0);
+    {
+        Frist frist;
+        EXPECT_FALSE(orvi::Replace_File(ziel, "neu"));
+    }
+    std::string bytes;
+    ASSERT_TRUE(orvi::Read_Whole_File(ziel, bytes));
+    EXPECT_EQ(bytes, "alt");
+    struct stat st;
+    ASSERT_EQ(::lstat((ziel + ".tmp").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    ASSERT_EQ(::unlink((ziel + ".tmp").c_str()), 0);
+    std::ofstream(ziel + ".tmp", std::ios::binary) << "ein langer Rest eines abgebrochenen Laufs";
+    EXPECT_TRUE(orvi::Replace_File(ziel, "neu"));
+    ASSERT_TRUE(orvi::Read_Whole_File(ziel, bytes));
+    EXPECT_EQ(bytes, "neu");
+    EXPECT_NE(::access((ziel + ".tmp").c_str(), F_OK), 0);
+}
+
+}  // namespace

@@ -47,7 +47,7 @@ void Kopiere_Pass()
 {
     if (z.pass && !z.detailnummern.empty() && Get_Laufausgabe()) {
         (void)End_Detailabschnitt(z.pass);
-        if (FILE* ziel = std::fopen(Native_Dateiname(Get_Laufausgabe()).c_str(), "a")) {
+        if (FILE* ziel = Open_Schreibdatei(Native_Dateiname(Get_Laufausgabe()).c_str(), "a")) {
             for (int d : z.detailnummern)
                 if (!Copy_Detailabschnitte(ziel, d, 0, ABSCHNITT_PUNKT)) break;
             std::fclose(ziel);

@@ -354,7 +354,7 @@ int Write_Nachweiseingabe(const char* name, int normfamilie)
     int ok = 0;
     char pfad[260];
     if (name && Build_Bauteil_Dateiname(pfad, name, sizeof pfad)) {
-        if (FILE* f = std::fopen(Native_Dateiname(pfad).c_str(), "w")) {
+        if (FILE* f = Open_Schreibdatei(Native_Dateiname(pfad).c_str(), "w")) {
             ok = Update_Editormodelle() && Write_Einwirkungsabschnitte(f) && Write_Nachweisabschnitte(f, normfamilie);
             if (std::fclose(f) != 0) ok = 0;
             if (!ok) std::remove(Native_Dateiname(pfad).c_str());

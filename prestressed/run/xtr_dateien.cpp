@@ -54,7 +54,7 @@ int Write_Xtr_Ergebnisdatei(const char* name, const XtrErgebnisOptionen& o) {
     const int64_t s = static_cast<int64_t>(o.punkte) * o.komponenten;
     const int64_t offset = (static_cast<int64_t>(o.anzahl) + 6) * 4;
     if (s > std::numeric_limits<int32_t>::max() || offset > std::numeric_limits<int32_t>::max()) return 0;
-    FILE* f = fopen(name, "wb");
+    FILE* f = Open_Schreibdatei(name, "wb");
     if (!f) return 0;
     bool ok = Schreibe32(f, o.anzahl) && Schreibe32(f, 0) && Schreibe32(f, o.punkte) && Schreibe32(f, o.komponenten) &&
               Schreibe32(f, static_cast<int32_t>(s)) && Schreibe32(f, static_cast<int32_t>(offset));
@@ -71,7 +71,7 @@ int Write_Xtr_Ergebnisdatei(const char* name, const XtrErgebnisOptionen& o) {
 
 int Write_Xtr_Saetze(const char* name, int anzahl, int groesse, const std::function<const void*(int)>& satz) {
     if (!name || anzahl < 0 || groesse < 0) return 0;
-    FILE* f = fopen(name, "wb");
+    FILE* f = Open_Schreibdatei(name, "wb");
     if (!f) return 0;
     bool ok = true;
     for (int i = 0; ok && i < anzahl; ++i) {
@@ -83,7 +83,7 @@ int Write_Xtr_Saetze(const char* name, int anzahl, int groesse, const std::funct
 
 int Write_Xtr_System(const char* name, const XtrSystemOptionen& o) {
     if (!name || o.punkte < 0 || o.koordinaten < 0 || o.details < 0 || o.koordinaten > 64) return 0;
-    FILE* f = fopen(name, "wb");
+    FILE* f = Open_Schreibdatei(name, "wb");
     if (!f) return 0;
     bool ok = Schreibe32(f, o.elemente) && Schreibe32(f, o.punkte) && Schreibe32(f, 0) && Schreibe32(f, 0);
     double k[64];
@@ -180,7 +180,7 @@ int Read_Xtr_Ergebnisdatei(const char* name, const XtrLeseOptionen& o, Ergebnisq
     Reset_Quelle(q);
     if (!name) return 0;
     const char* modus = o.modus ? o.modus : "rb";
-    FILE* f = modus[0] == 'r' ? Open_Lesedatei(name, modus) : fopen(name, modus);
+    FILE* f = modus[0] == 'r' ? Open_Lesedatei(name, modus) : Open_Schreibdatei(name, modus);
     if (!f) return errno == ENOENT ? 1 : 0;
     q.datei = f;
     auto fehler = [&q]() {

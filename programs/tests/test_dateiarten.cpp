@@ -132,6 +132,37 @@ TEST_F(Dateiarten, HelpTextPictogramAndDocumentThatAreFoldersEndNoProgram)
     }
 }
 
+// The document of the position as a FIFO: before, opening it for writing
+// waited for a reader for ever, at the first compute of drevofund and
+// drevostanz and at the save of drevo (the alarm ended the run).  A file
+// the program writes is a regular file: the FIFO is refused with the
+// document's name (drevofund, drevostanz) or replaced whole, and the
+// session goes on to its end, the boxes confirmed, with the input saved.
+TEST_F(Dateiarten, ADocumentThatIsAFifoIsNotWaitedFor)
+{
+    for (const char* name : {"position", "spannbeton", "fundament", "durchstanzen"}) {
+        SCOPED_TRACE(name);
+        const Beispiel& b = Beispiel_von(name);
+        std::string script;
+        {
+            std::istringstream ablauf(Slurp(fs::path(DREVO_SOURCE_DIR) / "examples" / b.ordner / "ablauf.script"));
+            for (std::string zeile; std::getline(ablauf, zeile);) script += zeile + "\nok\nok\nok\n";
+        }
+        programm = b.programm;
+        Lege_Beispiel_An(b);
+        ASSERT_EQ(::mkfifo((dir / b.oli).c_str(), 0600), 0);
+        const Lauf r = Start(b.args, script);
+        EXPECT_LT(r.exitCode, 128) << r.err << r.transcript;
+        const std::string programmname = name;
+        if (programmname == "fundament" || programmname == "durchstanzen") {
+            EXPECT_TRUE(Hat(r.transcript, std::string("| Fehler beim \224ffnen des Ergebnisfiles!\n| ") + b.oli + "\n"))
+                << r.transcript;
+        }
+        EXPECT_TRUE(fs::exists(dir / b.inp));
+        ASSERT_NO_FATAL_FAILURE(Neu());
+    }
+}
+
 // A crash guard that is no regular file: before, a FIFO or a link to
 // /dev/zero made the start of drevofund and drevostanz wait for ever.  Now
 // it is named in "Lesefehler !!!", left as it is, and the session goes on

@@ -661,3 +661,50 @@ TEST_F(DrevoFund, OptionsCouplingsReachTheSheetsAndTheDocument)
     EXPECT_NE(oli.find("Standsicherheit nach DIN 1054"), std::string::npos) << oli.substr(0, 600);
     EXPECT_EQ(oli.find("Ma\341stab 1:"), std::string::npos);
 }
+
+// A design run of the end that does not go through costs no input: the run
+// resets the reinforcement positions so that its designs fill them, and
+// before, a run that stopped left them at those defaults, which the save
+// then wrote in place of the bars chosen (the slab and the positions of the
+// saved design below, "Position" in place of the unnamed ones).  The
+// positions are now those before the run, and the input file is the saved
+// one byte for byte (the second case with its new normal force).
+TEST_F(DrevoFund, ARunThatDoesNotGoThroughKeepsTheReinforcementOfTheInput)
+{
+    const fund::fs::path inp = dir / "B1_01.INP", oli = dir / "B1_01.OLI";
+    const std::string last = "press \"Lastangaben\"\nset \"N\" %N\npress \"bestätigen\"\n";
+    auto Last = [&](const char* n) { return std::string(last).replace(last.find("%N"), 2, n); };
+    Lauf r = Start(Last("1500") + ENDE_SPEICHERN);
+    ASSERT_EQ(r.exitCode, 1) << r.transcript;
+    const std::string gespeichert = Slurp(inp);
+    const std::string satz = " neues\214Lastkollektiv  1500.000000 ";
+    ASSERT_NE(gespeichert.find(satz), std::string::npos) << gespeichert;
+
+    // The document cannot be written: it is a folder that holds a file
+    // (which the end cannot remove).  Both boxes name it; the position is
+    // saved all the same.
+    fund::fs::remove(oli);
+    fund::fs::create_directory(oli);
+    std::ofstream(oli / "datei") << "x";
+    r = Start("press 8\npress \"OK\"\nok\nok\n");
+    EXPECT_EQ(r.exitCode, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("| Fehler beim \224ffnen des Ergebnisfiles!\n| B1_01.OLI\n"), std::string::npos)
+        << r.transcript;
+    EXPECT_NE(r.transcript.find("| Schreibfehler !!!\n| B1_01.OLI\n"), std::string::npos) << r.transcript;
+    EXPECT_TRUE(Slurp(inp) == gespeichert) << Slurp(inp);
+    EXPECT_TRUE(fund::fs::is_directory(oli));
+    fund::fs::remove_all(oli);
+
+    // The run of the end cancelled (Esc) at its first bar choice.
+    r = Start(Last("1600") + "press 8\npress \"OK\"\npress 43\n");
+    EXPECT_EQ(r.exitCode, 1) << r.transcript;
+    // The collective's line with N = 1600 in its sets 1 and 3 (copied from
+    // set 1), the rest of the file as saved.
+    std::string erwartet = gespeichert;
+    const size_t anfang = erwartet.find(satz), ende = erwartet.find('\n', anfang);
+    size_t n = 0;
+    for (size_t p = erwartet.find("  1500.000000 ", anfang); p < ende; p = erwartet.find("  1500.000000 ", p), ++n)
+        erwartet.replace(p, 14, "  1600.000000 ");
+    EXPECT_EQ(n, 2u);
+    EXPECT_TRUE(Slurp(inp) == erwartet) << Slurp(inp);
+}

@@ -1577,3 +1577,54 @@ TEST_F(Drevospann, OldInputFileIsConvertedAndSavedInTheCurrentForm)
 }
 
 }  // namespace
+
+namespace {
+
+// A shipped example opened and saved without a change is saved byte for
+// byte, and so again: the examples hold what the program writes.  Before,
+// they were written by hand: the first save rewrote the derived force of
+// the tendon layer, the kind word and number of every load collective and
+// the area of the circular section, and appended the two creep-load tables
+// of application 53 (" 0 1": empty standard tables); a compute of the
+// example before and after gave the same document.  The derived values by
+// hand (elastic branch, E·ε below f_p0.1k/γ_s):
+// - examples/spannbeton (DIN-Fachbericht 102, γ_s = 1.15): σ = 195000 ·
+//   0.005 = 975 N/mm² < 1500/1.15 = 1304 N/mm²; four tendons of A_p =
+//   1.40 cm²: V_o = 975 · 4 · 140 mm² = 546 000 N = 546 kN (the file held
+//   273, the force of two tendons);
+// - examples/spannbeton_din4227 (γ = 1.0): four tendons of 10.5 cm², V_o =
+//   975 · 4 · 1050 mm² = 4095 kN; the circle of radius 40 cm, A = π · 0.4²
+//   = 0.502655 m² (the file held 0.499431, the area of the 32-gon).
+TEST_F(Drevospann, ShippedExamplesOpenedAndSavedStayByteForByte)
+{
+    struct Beispiel {
+        const char* ordner;
+        const char* kennung;
+        const char* lage;
+        const char* flaeche;
+    } const beispiele[] = {
+        {"spannbeton", "P1", " 5.000000 0.000000 0.000000 546.000000 975.000000\n", nullptr},
+        {"spannbeton_din4227", "P2", " 5.000000 0.000000 0.000000 4095.000000 975.000000\n", " 0.502655 80.000000 "},
+    };
+    env["ZEV_APPNUMBER"] = "53";
+    for (const Beispiel& b : beispiele) {
+        SCOPED_TRACE(b.ordner);
+        const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / b.ordner;
+        const std::string inp = std::string(b.kennung) + "_01.INP", txt = std::string(b.kennung) + "_01.TXT";
+        for (const std::string& datei : {inp, txt})
+            fs::copy_file(quelle / datei, dir / datei, fs::copy_options::overwrite_existing);
+        const std::string geliefert = Slurp(quelle / inp);
+        EXPECT_TRUE(Hat(geliefert, b.lage)) << geliefert;
+        if (b.flaeche) {
+            EXPECT_TRUE(Hat(geliefert, b.flaeche));
+        }
+        EXPECT_TRUE(Hat(geliefert, " \n \n 0 1\n")) << "the creep-load tables";
+        for (int mal = 1; mal <= 2; ++mal) {
+            Lauf r = Start({b.kennung, "31", "1"}, Speichern);
+            EXPECT_EQ(r.exitCode, 1) << r.err << r.transcript;
+            EXPECT_TRUE(Slurp(dir / inp) == geliefert) << "save " << mal;
+        }
+    }
+}
+
+}  // namespace

@@ -103,7 +103,10 @@ const char* Format_Unterstreichung_Eckspannung(int komponente);
 // prestressed/run/ergebnisausgabe.h), with the flag word and flags byte of
 // that table.  The header writes nothing while bit 1 of the flags byte is
 // clear, its title in plain type for a flag word of 0; a row writes
-// nothing for a flag word of 0.
+// nothing for a flag word of 0.  A load case whose corner stresses were
+// not computed at the point (all four exactly 0: it has no N, M_y, M_z
+// there, or the point has no check data) says so in place of four zeros,
+// which would read as a load case free of stress.
 int Print_Eckspannungskopf_Lastfall(std::FILE* o, int flagwort, int flagbyte);
 int Print_Eckspannungszeile_Lastfall(std::FILE* o, int flagwort, int nummer, const char* name, const double* v);
 

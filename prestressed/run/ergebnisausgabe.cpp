@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,6 +30,18 @@ struct Ausgabezustand {
     const void* letztes_objekt = nullptr;
     int letzter_punkt = -1;
     bool bei_ende_registriert = false;
+    // Check 350 runs ahead of the other verifications of a block (the
+    // later checks of a point take the section state it finds), but its
+    // output belongs where the user's list puts it: while it runs, the
+    // pass list is a list of its own, held until a verification of a
+    // higher number begins or the block ends.
+    struct Zurueckgestellt {
+        int id = 0;
+        FILE* liste = nullptr;
+    };
+    std::vector<Zurueckgestellt> zurueckgestellt;
+    FILE* pass_haupt = nullptr;  // the pass list while check 350 writes into its own
+    int pass_haupt_id = 0;
 };
 Ausgabezustand z;
 
@@ -42,9 +55,56 @@ void Schliesse_Liste(FILE*& f, const char* name)
     (void)Remove_Bauteil_Datei(name);
 }
 
+// The list of a check 350 that ran is complete: the pass list is the
+// pass list again.
+void Beende_Zurueckstellung()
+{
+    if (!z.pass_haupt) return;
+    if (z.offen_liste == z.pass) (void)End_Detailabschnitt(z.pass);
+    if (z.aktuell == z.pass) z.aktuell = nullptr;
+    z.zurueckgestellt.push_back({z.pass_haupt_id, z.pass});
+    z.pass = z.pass_haupt;
+    z.pass_haupt = nullptr;
+}
+
+// The held output of checks 350 with a number below `bis` joins the pass
+// list, in the order of their numbers.
+void Gib_Zurueckgestellte_Frei(int bis)
+{
+    std::stable_sort(z.zurueckgestellt.begin(), z.zurueckgestellt.end(),
+                     [](const Ausgabezustand::Zurueckgestellt& a, const Ausgabezustand::Zurueckgestellt& b) {
+                         return a.id < b.id;
+                     });
+    size_t n = 0;
+    while (n < z.zurueckgestellt.size() && z.zurueckgestellt[n].id < bis) ++n;
+    if (n == 0) return;
+    if (z.offen_liste == z.pass) (void)End_Detailabschnitt(z.pass);
+    for (size_t k = 0; k < n; ++k) {
+        (void)Append_Detailliste(z.zurueckgestellt[k].liste, "");
+        std::fclose(z.zurueckgestellt[k].liste);
+    }
+    z.zurueckgestellt.erase(z.zurueckgestellt.begin(), z.zurueckgestellt.begin() + static_cast<ptrdiff_t>(n));
+}
+
+void Verwirf_Zurueckgestellte()
+{
+    if (z.pass_haupt) {
+        if (z.offen_liste == z.pass) z.offen_liste = nullptr;
+        if (z.aktuell == z.pass) z.aktuell = nullptr;
+        std::fclose(z.pass);
+        z.pass = z.pass_haupt;
+        z.pass_haupt = nullptr;
+    }
+    for (const auto& h : z.zurueckgestellt) std::fclose(h.liste);
+    z.zurueckgestellt.clear();
+}
+
 // The copy step at the end of a pass.
 void Kopiere_Pass()
 {
+    Beende_Zurueckstellung();
+    if (z.pass) Gib_Zurueckgestellte_Frei(std::numeric_limits<int>::max());
+    Verwirf_Zurueckgestellte();
     if (z.pass && !z.detailnummern.empty() && Get_Laufausgabe()) {
         (void)End_Detailabschnitt(z.pass);
         if (FILE* ziel = Open_Schreibdatei(Native_Dateiname(Get_Laufausgabe()).c_str(), "a")) {
@@ -342,6 +402,7 @@ int Nach_Nachweis(Werteliste* w, const DefNachweis* v, Superpositionsergebnis* e
             (void)Append_Detailliste(z.nachweis, "");
             Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
         }
+        Beende_Zurueckstellung();
     }
     for (int k = 0; k < 3; ++k) Show_Fortschrittstext(k, nullptr);
     Add_Fortschritt(0);
@@ -477,6 +538,7 @@ void End_Ergebnisausgabe()
 
 void Abort_Ergebnisausgabe()
 {
+    Verwirf_Zurueckgestellte();
     Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
     Schliesse_Liste(z.pass, DETAILLISTE_PASS);
     z.zusammenbau = false;
@@ -523,6 +585,9 @@ void Print_Blockbeginn(const Laufblock& block)
 int Write_Gesamtergebnis(const Laufblock& block, Gesamtergebnis* summe)
 {
     if (!z.zusammenbau || !summe || !Is_Gueltig_Laufblock(block)) return 1;
+    // The checks 350 of the block that no later verification followed.
+    Beende_Zurueckstellung();
+    Gib_Zurueckgestellte_Frei(std::numeric_limits<int>::max());
     Show_Fortschrittstext(0, "Zusammenfassung");
     for (int i = 0; i < block.fenster && i < summe->zeilen; ++i) {
         const int d = Get_Detailnummer(block, i);
@@ -568,6 +633,17 @@ int Begin_Nachweis_Ausgabe(Werteliste* w, const DefNachweis* v, void* daten, int
     Schliesse_Liste(z.nachweis, DETAILLISTE_NACHWEIS);
     z.nachweis = Open_Bauteil_Datei(DETAILLISTE_NACHWEIS, "w+");
     const int nummer = w ? w->id : 0;
+    Beende_Zurueckstellung();
+    if (nummer == Nachweisnummer::RANDSPANNUNGEN) {
+        if (FILE* eigen = std::tmpfile()) {
+            if (z.offen_liste == z.pass) (void)End_Detailabschnitt(z.pass);
+            z.pass_haupt = z.pass;
+            z.pass_haupt_id = v->kopf.id;
+            z.pass = eigen;
+        }
+    } else {
+        Gib_Zurueckgestellte_Frei(v->kopf.id);
+    }
     for (int i = 0; i < block.fenster; ++i) {
         const int d = Get_Detailnummer(block, i);
         if (d < 0 || !Is_Punkt_Aktiv(w, i)) continue;

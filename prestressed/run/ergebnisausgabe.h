@@ -4,7 +4,11 @@
 // The output is collected in two work lists with chunk delimiters
 // ("NWDP.TMP" for the pass, "NWND.TMP" for one verification) and copied,
 // ordered by detail number, into the output document at the end of each
-// pass.  Also the printers the hooks install, the default output hooks of
+// pass.  Check 350 runs ahead of the other verifications of a block (the
+// later checks take the section state it finds), yet its output stands
+// where the user's list puts it: it is held in a list of its own until a
+// verification of a higher number begins, or until the block's summary.
+// Also the printers the hooks install, the default output hooks of
 // the superposition, the output chapters the checks open, and the rows
 // and tables the checks print.
 //

@@ -490,6 +490,54 @@ TEST_F(Drevospann, AFailingPointFailsInTheSummary)
     EXPECT_FALSE(Hat(oli, "Ausnutzung nicht ermittelbar")) << oli.substr(z);
 }
 
+// Check 350 runs ahead of the other verifications (the later checks of
+// the point take its section state), yet its table and its summary stand
+// where the user's list puts it: with 350 as verifications 2 and 4 around
+// 331 as verification 3, the document runs 1, 2, 3, 4 after the load-case
+// tables and before the summary of all verifications.  Each 350 states its
+// section state: the largest corner stress of the combination, 7.71
+// MN/m² at the bottom (M_y = 1.35 * 1160 - 108.66 = 1457.34 kNm with the
+// prestress after creep and shrinkage), against f_ctm = 3.2 MN/m² (C35/45,
+// DIN-Fachbericht 102, Table 3.1): 7.71 / 3.2 = 2.41, state II.
+TEST_F(Drevospann, CheckThreeFiftyStandsWhereTheListPutsIt)
+{
+    const fs::path quelle = fs::path(DREVO_SOURCE_DIR) / "examples" / "spannbeton";
+    std::ofstream(dir / "P1_01.INP", std::ios::binary)
+        << Mit_Nachweisen(Slurp(Grundkombination_Position()), {350, 331, 350});
+    fs::copy_file(quelle / "P1_01.TXT", dir / "P1_01.TXT");
+    env["ZEV_APPNUMBER"] = "53";
+    Lauf r = Start({"P1", "31", "1"}, "press 5\npress 8\nset #6 0\npress 1\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err << r.transcript;
+    const std::string oli = Slurp(dir / "P1_01.OLI");
+    const std::vector<std::string> folge = {
+        "\316bBetoneckspannungen der Lastf\204lle\316r\n",
+        " Nachweis 1:  Extremale Schnittgr\224\341en\n",
+        " Nachweis 2:  Nachweis 350\n",
+        " Nachweis 3:  Nachweis 331\n",
+        " Nachweis 4:  Nachweis 350\n",
+        " Zusammenfassung aller Nachweise\n",
+    };
+    std::vector<size_t> stelle;
+    for (const std::string& t : folge) {
+        stelle.push_back(oli.find(t));
+        ASSERT_NE(stelle.back(), std::string::npos) << t << oli;
+        EXPECT_EQ(oli.find(t, stelle.back() + 1), std::string::npos) << "twice: " << t;
+    }
+    for (size_t k = 1; k < stelle.size(); ++k) EXPECT_LT(stelle[k - 1], stelle[k]) << folge[k - 1] << folge[k] << oli;
+    // Each 350 keeps its own table and summary between its head and the next.
+    for (const size_t k : {size_t(2), size_t(4)}) {
+        const std::string teil = oli.substr(stelle[k], stelle[k + 1] - stelle[k]);
+        EXPECT_TRUE(Hat(teil, " Betonrandspannungen seltene Einwirkungskombination\n")) << teil;
+        EXPECT_TRUE(Hat(teil, "  \316bZusammenfassung:\316r\n"
+                              "  Querschnittszustand:  \345\316\\max\316r / f\316\\ctm\316r = 2.41")) << teil;
+        EXPECT_TRUE(Hat(teil, "  \210  Zustand II\n")) << teil;
+        EXPECT_FALSE(Hat(teil, "Nachweis 331")) << teil;
+    }
+    const std::string n331 = oli.substr(stelle[3], stelle[4] - stelle[3]);
+    EXPECT_TRUE(Hat(n331, "(Nachweistyp 331)")) << n331;
+    EXPECT_FALSE(Hat(n331, "Querschnittszustand")) << n331;
+}
+
 // The position of the fixture with the example's twelve DIN-Fachbericht
 // 102 checks, all on its basic combination (1.35 on the dead loads, the
 // prestress load case with -120 kNm and no force): the figures by hand.

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "platform/charset.h"
 #include "platform/number_text.h"
@@ -68,6 +70,12 @@ struct Block {
     std::string label;  // for graphics: the command that opened it
     int group = 0;      // blocks side by side: the group (0 none) and column
     int column = 0;
+    // A drawing that goes back up to a height stored by an earlier row:
+    // laid over the first drawing of that row at its own margin (the axes
+    // beside the pictogram of the report head, or beside the section drawn
+    // in it).
+    bool over = false;
+    int over_group = 0;
 };
 
 // The command word of a line ("SHOWTABLE" for "#SHOWTABLE"), empty for text.
@@ -122,11 +130,21 @@ struct Parser {
     int groups = 0;
     int group = 0;
     int column = 0;
+    // The row in which each height slot was stored (0: none).
+    int slots[10] = {};
+    // A return to a slot of an earlier row, until the next block takes it.
+    int back = 0;
 
     void Add(Block b) {
         b.margin = margin;
         b.group = group;
         b.column = column;
+        if (back != 0 && b.kind == BlockKind::Grafic) {
+            b.over = true;
+            b.over_group = back;
+        }
+        // The blank line before a drawing does not end the return.
+        if (b.kind != BlockKind::Text) back = 0;
         if (hasLast) deliver(last);
         last = std::move(b);
         hasLast = true;
@@ -142,6 +160,7 @@ struct Parser {
             last.column != column)
             Add(Block{BlockKind::Text, {}, {}, 0.0, "", 0, 0});
         last.lines.emplace_back(line);
+        if (line.find_first_not_of(" \t") != std::string_view::npos) back = 0;
     }
 
     void Layout_Line(std::string_view cmd, std::string_view line) {
@@ -151,6 +170,12 @@ struct Parser {
         if (cmd == "OLI_STORE_Y") {
             group = ++groups;
             column = 0;
+            if (!v.empty() && v[0] >= 0 && v[0] <= 9) slots[static_cast<int>(v[0])] = group;
+        }
+        if (cmd == "OLI_STORE_Y" || cmd == "OLI_RESTORE_Y") back = 0;
+        if (cmd == "OLI_RESTORE_Y" && !v.empty() && v[0] >= 0 && v[0] <= 9) {
+            const int row = slots[static_cast<int>(v[0])];
+            if (row != 0 && row != group) back = row;
         }
         if (cmd == "OLI_RESTORE_Y" && group != 0) ++column;
         if (cmd == "OLI_YPOS" && !v.empty() && v[0] == 4) group = 0;
@@ -555,7 +580,8 @@ const char* kStyle =
     "h2{font-size:1.1em;margin:.5em 0}"
     ".tt{font-weight:bold}.th{font-style:italic}"
     ".grafic{border:1px dashed #888;padding:.5em;margin:.5em 0;color:#555}"
-    ".drawing{margin:.5em 0}.drawing svg{display:block;height:auto}"
+    ".drawing{margin:.5em 0;position:relative}.drawing svg{display:block;height:auto}"
+    ".over{position:absolute;left:0;bottom:0}"
     ".u{font-weight:bold;text-decoration:underline}.h{font-weight:bold}"
     "nav{background:#fff;margin:1em auto;padding:1em 1.5cm;width:18cm}"
     ".row{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}.col{flex:0 1 auto}"
@@ -609,7 +635,7 @@ std::string Page_Head_Style(const std::string& position, const PageHead& head) {
 
 // A graphic block: its heading lines, then its drawing, or a labelled box
 // when its window cannot be drawn.
-void Append_Grafic_Html(std::string& out, const std::vector<std::string>& lines, const std::string& style,
+bool Append_Grafic_Html(std::string& out, const std::vector<std::string>& lines, const std::string& style,
                         const SymbolReader& symbols) {
     out += "<div class=\"drawing\"" + style + ">\n";
     // The drawing goes straight into the page, its heading lines in above it.
@@ -624,11 +650,12 @@ void Append_Grafic_Html(std::string& out, const std::vector<std::string>& lines,
     out.insert(headingsAt, headings);
     if (g.ok) {
         out += "</div>\n";
-        return;
+        return true;
     }
     out += "<div class=\"grafic\">[Grafik: ";
     Append_Html_Text(out, g.message);
     out += "]</div>\n</div>\n";
+    return false;
 }
 
 // What the terminal shows in place of a drawing: its size, or the names of
@@ -761,8 +788,27 @@ void Render_Document_Html(std::string& html, const std::string& document, const 
         if (!pageOpen) html += "<div class=\"page\">\n";
         pageOpen = true;
     };
+    // Where the first drawing of a row at each margin ends (before the
+    // closing tag of its box): a drawing laid over it goes in there.
+    std::map<std::pair<int, double>, size_t> drawingEnds;
     auto show = [&](const Block& b) {
         if (b.kind == BlockKind::Text && Blank(b.lines)) return;  // the blank line before a graphic
+        if (b.over) {
+            const auto at = drawingEnds.find({b.over_group, b.margin});
+            if (at != drawingEnds.end()) {
+                std::string svg = "<div class=\"over\">\n";
+                const GrafikSvg g = Append_Grafik_Svg(svg, b.lines, symbols);
+                svg += "</div>\n";
+                // A drawing that cannot be drawn lays nothing over the other.
+                if (g.ok) {
+                    const size_t where = at->second;
+                    html.insert(where, svg);
+                    for (auto& e : drawingEnds)
+                        if (e.second >= where) e.second += svg.size();
+                }
+                return;
+            }
+        }
         if (b.kind != BlockKind::Page && (b.group != group || b.column != column)) {
             open_page();
             if (b.group != group) {
@@ -824,8 +870,9 @@ void Render_Document_Html(std::string& html, const std::string& document, const 
             // misread drawing.
             if (b.label == "SHOWXYPLOT")
                 html += "<div class=\"grafic\"" + Margin_Style(b.group ? 0.0 : b.margin) + ">[x-y-Diagramm]</div>\n";
-            else
-                Append_Grafic_Html(html, b.lines, Margin_Style(b.group ? 0.0 : b.margin), symbols);
+            else if (Append_Grafic_Html(html, b.lines, Margin_Style(b.group ? 0.0 : b.margin), symbols) &&
+                     b.group != 0)
+                drawingEnds.emplace(std::make_pair(b.group, b.margin), html.size() - std::strlen("</div>\n"));
             break;
         }
     };

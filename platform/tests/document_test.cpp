@@ -274,6 +274,77 @@ TEST(MarkupHtml, StoredHeightsPutBlocksSideBySide) {
     EXPECT_NE(html.find(row), std::string::npos) << html;
 }
 
+TEST(MarkupHtml, DrawingBackAtAnEarlierRowsHeightLiesOverThatRowsDrawing)
+{
+    // The report head: the pictogram and two columns side by side, then the
+    // axes, written after the row has ended, back at the height stored
+    // before the pictogram (slot 0) and at its margin. They belong beside
+    // the pictogram, not into a row of their own below the head.
+    const std::string head =
+        "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 0\n"
+        "\n#SHOWGRAFIC\n1 0 0\n Titel\n0 0 0\n-1\n0 3.5 0 2.3\n 1 0 0 1 1\n-1\n"
+        "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 3.50 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste Spalte\n#END_OF_TEXT\n"
+        "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 3\n#OLI_RESTORE_Y 0\n#OLI_YPOS 1 -1.20\n";
+    const std::string after = "#OLI_RESTORE_Y 3\n#OLI_MARGINS 1 0.00 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n darunter\n"
+                              "#END_OF_TEXT\n";
+    const std::string polygon =
+        "#OLI_YPOS 4 0.00\n#OLI_MARGINS 1 0.00 0.00\n#OLI_STORE_Y 0\n"
+        "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 0.3 0 4.0\n 1 0 0 0.3 0\n-1\n"
+        "#OLI_RESTORE_Y 0\n#OLI_MARGINS 1 0.30 0.00\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Polygon\n#END_OF_TEXT\n"
+        "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.1 0 3.6\n 1 0.3 0.3 2.8 0.3\n-1\n"
+        "#OLI_STORE_Y 3\n#OLI_RESTORE_Y 0\n#OLI_YPOS 1 -1.50\n";
+    const std::string axes = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.5 0 2.3\n 1 2.6 2.3 3.4 2.3\n-1\n";
+    const auto count = [](const std::string& html, const std::string& what) {
+        size_t n = 0;
+        for (size_t p = html.find(what); p != std::string::npos; p = html.find(what, p + 1)) ++n;
+        return n;
+    };
+    struct Fall {
+        const char* was;
+        std::string document;
+        size_t drawings;  // boxes of drawings on the page
+        size_t over;      // drawings laid over another
+    } const faelle[] = {
+        {"the axes at the pictogram's margin", head + axes + after, 1, 1},
+        // A drawing put at another margin beside what stands there (the
+        // footing documents' load direction) keeps its own place.
+        {"another margin", head + "#OLI_MARGINS 1 13.00 0.00\n" + axes + after, 2, 0},
+        // A table between the return and the drawing takes the return.
+        {"a table first", head + "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Zeile\n#END_OF_TEXT\n" + axes + after, 2, 0},
+        // A drawing without a window lays nothing over the pictogram and
+        // leaves no empty box.
+        {"no window", head + "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n" + after, 1, 0},
+        // The biaxial head of a polygon: the section drawn in the first
+        // column, at 0.3 cm; the axes at that margin lie over the section.
+        {"the section's margin", polygon + axes + after, 2, 1},
+    };
+    for (const Fall& f : faelle) {
+        const std::string html = orvi::Render_Document_Html(f.document, "t", nullptr);
+        EXPECT_EQ(count(html, "<div class=\"drawing\""), f.drawings) << f.was << "\n" << html;
+        EXPECT_EQ(count(html, "<div class=\"over\">"), f.over) << f.was << "\n" << html;
+        EXPECT_EQ(count(html, "[Grafik:"), 0u) << f.was << "\n" << html;
+        EXPECT_NE(html.find("<pre> darunter\n</pre>"), std::string::npos) << f.was << "\n" << html;
+    }
+    // The axes lie inside the pictogram's box, after its drawing, and the
+    // row of the head holds the pictogram and the column as before.
+    const std::string html = orvi::Render_Document_Html(head + axes + after, "t", nullptr);
+    const size_t pictogram = html.find("<div class=\"drawing\">");
+    const size_t over = html.find("<div class=\"over\">\n<svg");
+    const size_t column = html.find("<pre> erste Spalte");
+    ASSERT_NE(over, std::string::npos) << html;
+    EXPECT_LT(pictogram, over);
+    EXPECT_LT(html.find("</svg>", pictogram), over);
+    EXPECT_LT(over, column);
+    // The laid-over box closes, then the pictogram's box, then its column.
+    EXPECT_EQ(html.find("</svg>\n</div>\n</div>\n</div>\n<div class=\"col\">", over), html.find("</svg>", over))
+        << html;
+    // Beside the polygon the axes lie over the section, not the pictogram.
+    const std::string seite = orvi::Render_Document_Html(polygon + axes + after, "t", nullptr);
+    const size_t schnitt = seite.find("<pre> Polygon");
+    ASSERT_NE(schnitt, std::string::npos) << seite;
+    EXPECT_LT(schnitt, seite.find("<div class=\"over\">")) << seite;
+}
+
 // The lines of the <pre> blocks of a page without their mark-up, each with
 // the attributes of its block.
 struct PreLine {

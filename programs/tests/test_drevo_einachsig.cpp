@@ -726,3 +726,43 @@ TEST_F(DrevoEinachsig, TheShearHeadNamesAGivenStrutAngleOrTheDesigns)
         EXPECT_TRUE(Hat(oli, f.zeile)) << oli;
     }
 }
+
+// A beam designed without "Bewehrung wählen" (the default of a new
+// position): its page has one figure, the pictogram of the section in the
+// head with the axes y, z beside it. The axes, written after the columns
+// of the head at the height stored before the pictogram, stood alone in a
+// figure of their own below the head, an empty cross where a drawing was
+// expected.
+TEST_F(DrevoEinachsig, TheAxesOfTheHeadStandBesideThePictogramOfTheSection)
+{
+    Installiere_Daten();
+    Lauf r = Start({"B1", "15", "7", "12"}, std::string(Balken_EN) + "press 5\n" + Speichern);
+    ASSERT_EQ(r.exitCode, 1) << r.err << r.transcript;
+    EXPECT_FALSE(Hat(r.transcript, "! refused")) << r.transcript;
+    // the chosen reinforcement is off: no sheet of it, no drawing of it
+    EXPECT_FALSE(Hat(r.transcript, "Gew\204hlte Bewehrung")) << r.transcript;
+    const std::string oli = Slurp(Oli());
+    EXPECT_TRUE(Hat(oli, "27 2.6 2.3 %FONT%\\ZRVkoord.OCM\n")) << oli;
+    EXPECT_FALSE(Hat(oli, "Ma\341stab 1 :")) << oli;
+    const fs::path html = dir / "B1_07.OLI.html";
+    ASSERT_TRUE(fs::exists(html));
+    EXPECT_EQ(std::system(("xmllint --noout '" + html.string() + "' 2>/dev/null").c_str()), 0);
+    const std::string seite = Slurp(html);
+    const auto zahl = [&](const std::string& was) {
+        size_t n = 0;
+        for (size_t p = seite.find(was); p != std::string::npos; p = seite.find(was, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(zahl("<div class=\"drawing\""), 1u) << seite;
+    EXPECT_EQ(zahl("<div class=\"over\">"), 1u) << seite;
+    // the pictogram, then laid over its figure the axes, both in the box of
+    // the head's first column
+    const size_t bild = seite.find("data-file=\"ZRV_515.OCM\"");
+    const size_t achsen = seite.find("<div class=\"over\">");
+    ASSERT_NE(bild, std::string::npos) << seite;
+    ASSERT_NE(achsen, std::string::npos);
+    EXPECT_LT(bild, achsen);
+    EXPECT_EQ(seite.find("<div class=\"drawing\"", bild), std::string::npos);
+    EXPECT_NE(seite.find("data-file=\"ZRVkoord.OCM\" x=\"2.6\" y=\"0\"", achsen), std::string::npos) << seite;
+    EXPECT_LT(achsen, seite.find("Rechteck-Querschnitt"));
+}

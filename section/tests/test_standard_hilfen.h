@@ -6,6 +6,10 @@
 
 // An EN 1992-1-1 record: C30/37 (f_cd 20 MN/m²) with BSt 500 (A) in both
 // steel entries (f_yd 434.78 MN/m², k 1.05, 25 per mille, E_s 200000).
+// The record has no annex page, so its steel line is the one of the
+// recommended values (3.2.7(2): eps_ud = 0.9 eps_uk = 22.5 per mille); these
+// tests of the section solver take the line the German annex keeps, up to
+// k f_yk / gamma_s at 25 per mille, which their hand values assume.
 inline void Baue_Material_EC2(MaterialRecord* m)
 {
     *m = MaterialRecord{};
@@ -19,6 +23,11 @@ inline void Baue_Material_EC2(MaterialRecord* m)
     m->Stahleintraege[0].Guete = 3;
     m->Stahleintraege[1].Guete = 3;
     Calc_Material_Kennwerte(m);
+    for (int i = 0; i < 2; ++i) {
+        StahlEintrag& s = m->Stahleintraege[i];
+        s.eps_uk = 25.0;
+        s.f_td = s.f_tk / m->gamma_s;
+    }
 }
 
 // Section of the given form and dimensions (cm) with the EN 1992-1-1 record.

@@ -1,6 +1,7 @@
 // The section writers of the biaxial result document and the state they
 // share while one body is written.  Used by the body
-// (components/bericht_zweiachsig_inhalt.cpp) only.
+// (components/bericht_zweiachsig_inhalt.cpp); the compact result tables
+// take its group count.
 #pragma once
 
 #include <algorithm>

@@ -158,6 +158,28 @@ int Edit_Hauptblatt_Einachsig() {
   }
 }
 
+void Show_Ergebnisliste_Einachsig(BauteilEinachsig* b) {
+  if (!b) return;
+  FILE* fehler = Open_Fehlerliste(prozessdateien.errName);
+  FILE* ergebnisse = Open_Ergebnisliste(prozessdateien.ergName);
+  if (fehler && ergebnisse) {
+    if (b->lasten.n_stab > 0 && Alloc_Ergebnisse_Einachsig(&b->ergebnisse, b->lasten.n_stab) == 1)
+      Abort_Out_Of_Memory();
+    if (Calc_Bemessung_Einachsig(b, fehler, ergebnisse) != 0) {
+      Show_Fehlermeldungen(fehler);
+    } else {
+      std::rewind(ergebnisse);
+      Write_Ergebnistabellen_Einachsig(ergebnisse, b);
+      Show_Ergebnistabellen(ergebnisse, nullptr, nullptr);
+    }
+    Restore_Lastzeilen_Einachsig(b);
+  }
+  if (fehler) std::fclose(fehler);
+  if (ergebnisse) std::fclose(ergebnisse);
+  (void)Remove_Bauteil_Datei(prozessdateien.errName);
+  (void)Remove_Bauteil_Datei(prozessdateien.ergName);
+}
+
 int Run_Bauteil_Einachsig(int typ) {
   if (!Set_Bauteil_Prefix(prozessdateien.componentId)) return 0;
   BauteilEinachsig* b = &bauteil;

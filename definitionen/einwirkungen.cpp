@@ -231,6 +231,10 @@ DefLastfallordner* Find_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t
 {
     return e ? reinterpret_cast<DefLastfallordner*>(Find_Def_By_Nummer(e->lastfallordner, nummer)) : nullptr;
 }
+DefLastfallordner* Get_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t nummer)
+{
+    return Find_Lastfallordner_By_Nummer(e, nummer);
+}
 DefLastfall* Find_Lastfall_By_Nummer(const DefEinwirkungsliste* l, int32_t nummer)
 {
     for (int i = 0; i < Get_Einwirkung_Anzahl(l); ++i)

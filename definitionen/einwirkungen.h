@@ -162,7 +162,10 @@ DefZusatz* Take_Lastfall_Zusatz(DefLastfall* lf, int i);
 DefEinwirkung* Find_Einwirkung_By_Id(const DefEinwirkungsliste* liste, int32_t id);
 DefLastfall* Find_Lastfall_In_Einwirkung(const DefEinwirkung* e, int32_t nummer);
 DefLastfall* Find_Lastfall_Id_In_Einwirkung(const DefEinwirkung* e, int32_t id);
+// The folder of the action with that number (the first), none without.
 DefLastfallordner* Find_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t nummer);
+// The same search under the name the model offers its users.
+DefLastfallordner* Get_Lastfallordner_By_Nummer(const DefEinwirkung* e, int32_t nummer);
 // Over all actions in list order, first match.
 DefLastfall* Find_Lastfall_By_Nummer(const DefEinwirkungsliste* liste, int32_t nummer);
 DefLastfall* Find_Lastfall_By_Id(const DefEinwirkungsliste* liste, int32_t id);

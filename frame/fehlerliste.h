@@ -39,6 +39,18 @@ void Show_Fehlermeldungen(FILE* list);
 // the next (for a component that shows its results on screen; no program
 // here does).
 void Show_Ergebnisse(FILE* list);
+// Up to ten tables of the results list (its table ended and rewound as for
+// Show_Ergebnisse) one below the other in one full-screen sheet titled
+// `titel` (none: "Ergebnisse"), each in a view area of its own that
+// scrolls: when they do not all fit, the tables share the screen's height
+// in proportion to their lines.  Above them a search field with "vorwärts
+// suchen" and "rückwärts suchen": from the line found last (or the start)
+// on through the lines of all tables as they show, wrapping round, letters
+// of either case alike; the line found is marked and scrolled into view, a
+// text found nowhere gives the library's notice.  A help button (topic
+// `hilfethema`, none: "RESULTS_ZRV_000") and "Schließen" (also the window's
+// close box), which ends the sheet.  Nothing without a stream.
+void Show_Ergebnistabellen(FILE* list, const char* titel, const char* hilfethema);
 
 // Message boxes "Datenfehler !!!", "Schreibfehler !!!", "Lesefehler !!!":
 // 103, 102, 101.

@@ -42,10 +42,13 @@ bool Parse_Numbers(std::string_view line, std::vector<double>& out) {
 // "k h -1 -1 [n]"; the comment lines of the footing and punching documents
 // close their one-line table with "0 0 0 0", the same line with its two
 // column marks 0 instead of -1.  The wide tables of the prestressed
-// documents write "k h -1 -1 n 0 0 0 0 0 0 0 w" (w the width class).
+// documents write "k h -1 -1 n 0 0 0 0 0 0 0 w" (w the width class), the
+// compact result tables of a results list "k h -1 -1 n -1 -1 a b -1".
 bool Is_Layout_Line(const std::string& line, int& tabCount, std::vector<double>& v) {
-    if (!Parse_Numbers(line, v) || v.size() < 4 || (v.size() > 5 && v.size() != 13)) return false;
-    for (size_t k = 5; k + 1 < v.size(); ++k)
+    if (!Parse_Numbers(line, v) || v.size() < 4) return false;
+    const bool gruppen = v.size() == 10 && v[5] == -1 && v[6] == -1 && v[9] == -1;
+    if (v.size() > 5 && v.size() != 13 && !gruppen) return false;
+    for (size_t k = 5; !gruppen && k + 1 < v.size(); ++k)
         if (v[k] != 0) return false;
     for (int k = 0; k < 4; ++k)
         if (v[k] != static_cast<int>(v[k])) return false;

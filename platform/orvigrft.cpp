@@ -60,6 +60,8 @@ int MT_String_Length_(const char* text) {
     return static_cast<int>(Strip_Escapes(text).size());
 }
 
+std::string MT_String_Text_(const char* text) { return text ? Strip_Escapes(text) : std::string(); }
+
 // ---------------------------------------------------------------------------
 // Output tables
 
@@ -121,6 +123,24 @@ int OLITable_Rows_(const OLI_TABLE* table) {
 const char* OLITable_Line_(const OLI_TABLE* table, int row) {
     if (!table || row < 0 || row >= static_cast<int>(table->table.body.size())) return nullptr;
     return table->table.body[row].c_str();
+}
+
+int OLITable_Header_Rows_(const OLI_TABLE* table) {
+    return table ? static_cast<int>(table->table.header.size()) : 0;
+}
+
+const char* OLITable_Header_Line_(const OLI_TABLE* table, int row) {
+    if (!table || row < 0 || row >= static_cast<int>(table->table.header.size())) return nullptr;
+    return table->table.header[row].c_str();
+}
+
+int OLISearchNotFound_(const char* text) {
+    Ensure_Initialised();
+    Init_Message_();
+    Set_Message_Title_("Suchen");
+    Fill_Message_(("Suchbegriff nicht gefunden: " + std::string(text ? text : "")).c_str());
+    Draw_Message_();
+    return 0;
 }
 
 int getOLITableColours_(OLI_TABLE_COLOURS* colours) {

@@ -19,6 +19,8 @@ int OLI_restoreYPosition_(FILE* stream, int slot);
 // Displayed length of a text without its in-line escapes (byte 0xCE and
 // its code character; a brace group "\316{...}" counts nothing).
 int MT_String_Length_(const char* text);
+// The displayed text itself: without its in-line escapes (none: "").
+std::string MT_String_Text_(const char* text);
 
 // Output tables.
 struct OLI_TABLE_GEOMETRY {
@@ -36,8 +38,17 @@ OLI_TABLE* readOLITableFromFILE_(FILE* stream, int flags, int reserved,
 int OLITablePropSheet_(const char* title, int reserved, OLI_TABLE* table,
                        OLI_TABLE_GEOMETRY* geometry);
 int deleteOLITable_(OLI_TABLE* table);
-int OLITable_Rows_(const OLI_TABLE* table);  // for tests
-const char* OLITable_Line_(const OLI_TABLE* table, int row);  // for tests
+// The lines of a table as they were read, with their in-line escapes: the
+// body lines, and the header lines (title, heading and note lines) before
+// them; a row out of range gives none.
+int OLITable_Rows_(const OLI_TABLE* table);
+const char* OLITable_Line_(const OLI_TABLE* table, int row);
+int OLITable_Header_Rows_(const OLI_TABLE* table);
+const char* OLITable_Header_Line_(const OLI_TABLE* table, int row);
+// The notice of a table search that found its text nowhere: a message box
+// "Suchen" with the line "Suchbegriff nicht gefunden: TEXT", waiting for
+// confirmation as Draw_Message_ does.  0.
+int OLISearchNotFound_(const char* text);
 int getOLITableColours_(OLI_TABLE_COLOURS* colours);
 int setOLITableColours_(const OLI_TABLE_COLOURS* colours);
 

@@ -186,6 +186,40 @@ void Integrate_Betondruckzone_Parabel(const Betongesetz_Fund*, double f_c, doubl
     }
 }
 
+double Calc_Schnittgroessen_Randdehnungen(const Standardquerschnitt* q, const Stahlgesetz_Fund* gesetze,
+                                          const double* z, int n, double N, double eps_oben, double eps_unten,
+                                          Randdehnungssummen* s)
+{
+    *s = Randdehnungssummen{};
+    double N_b = 0.0, M_b = 0.0;
+    const int staebe = q->Stabanzahl < STQ_MAX_STAEBE ? q->Stabanzahl : STQ_MAX_STAEBE;
+    for (int i = 0; i < staebe; ++i) {
+        const double eps = Kantendehnung(q, eps_oben, eps_unten, q->Stab_z[i]);
+        const double f = Calc_Stahlspannung_Zug_Druck(&q->Stahl[3], &q->Beton, eps) * q->Stab_As[i];
+        N_b += f;
+        M_b += f * (q->Stab_z[i] - q->z_Bezug);
+    }
+    if (n > STQ_MAX_LAGEN) n = STQ_MAX_LAGEN;
+    for (int i = 0; i < n; ++i) {
+        const double sigma = Calc_Stahlspannung_Zug_Druck(&gesetze[i], &q->Beton,
+                                                          Kantendehnung(q, eps_oben, eps_unten, z[i]));
+        s->sigma += sigma;
+        s->sigma_z += sigma * (z[i] - q->z_Bezug);
+        s->sigma_z_abs += std::fabs(z[i] - q->z_Bezug) * std::fabs(sigma);
+    }
+    const Betongesetz_Fund* b = &q->Beton;
+    double N_c, M_c;
+    Integrate_Betondruckzone_Parabel(b, b->f_c, b->f_ct, b->eps_c2, b->eps_ct, b->eps_ct_peak, b->n_Parabel,
+                                     q->Teilanzahl, q->z_oben, q->z_unten, q->b_Steigung, q->b_Null, eps_oben,
+                                     eps_unten, 0.0, q->Hoehe, &N_c, &M_c);
+    s->A = s->sigma != 0.0 ? (N - N_b - N_c) / s->sigma : 0.0;
+    if (s->A < 0.0) s->A = 0.0;
+    s->N_c = N_c;
+    s->M_c = M_c - q->z_Bezug * N_c;
+    s->M = s->A * s->sigma_z + s->M_c + M_b;
+    return N - N_b - (s->A * s->sigma + N_c);
+}
+
 int Calc_Schnittgroessen_Dehnung_Kruemmung(const Standardquerschnitt* q, const double* As, const double* z, int n,
                                            double eps_oben, double eps_unten, int gesetz_3, double* N, double* M)
 {

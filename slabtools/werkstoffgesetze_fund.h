@@ -60,6 +60,28 @@ void Integrate_Betondruckzone_Parabel(const Betongesetz_Fund* b, double f_c, dou
                                       const double* b_Null, double eps_1, double eps_2, double z_1, double z_2,
                                       double* N_c, double* M_c);
 
+// Sums and results of Calc_Schnittgroessen_Randdehnungen (stresses in
+// kN/m², depths in m, forces in kN, moments in kNm about z_Bezug).
+struct Randdehnungssummen {
+    double sigma = 0.0;           // sum of the layer stresses
+    double sigma_z = 0.0;         // sum of sigma_i (z_i - z_Bezug)
+    double sigma_z_abs = 0.0;     // sum of |z_i - z_Bezug| |sigma_i|
+    double A = 0.0;               // the common layer area that balances N (m²), 0 when none
+    double M = 0.0;               // total moment: layers with A, concrete and single bars
+    double N_c = 0.0, M_c = 0.0;  // concrete force and its moment
+};
+
+// Resultants for the edge strains (eps_oben at depth 0, eps_unten at the
+// height) with one common area of the n layers at the depths z, each layer
+// with its own law of `gesetze` (the section's concrete law for the
+// deduction), the single bars with law 4: A = (N - N_bars - N_c) / sum
+// sigma_i (0 when negative or when the stresses add up to 0).  Fills *s
+// (set to 0 first; at most STQ_MAX_LAGEN layers count) and returns the
+// residual N - N_bars - (A sum sigma_i + N_c).
+double Calc_Schnittgroessen_Randdehnungen(const Standardquerschnitt* q, const Stahlgesetz_Fund* gesetze,
+                                          const double* z, int n, double N, double eps_oben, double eps_unten,
+                                          Randdehnungssummen* s);
+
 // N and M (about z_Bezug) for the edge strains with the given layer areas:
 // two layers take law 1 (upper) and law 2 (lower) unless the law-3 flag is
 // set; any other count law 3; bars law 4.  Always 1.

@@ -25,6 +25,9 @@ constexpr double TAU_1[ANZAHL_STAHL_ALT][ANZAHL_BETON_ALT] = {
 // Scale denominators offered for drawings.
 constexpr int MASSSTAEBE[] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100, 125, 150, 175, 200};
 
+// The offset of the rounding rules: 5/9, not 1/2.
+constexpr double OFFSET = 5.0 / 9.0;
+
 // Bond factor of the newer codes: 0.7 for moderate bond conditions.
 double Verbundfaktor(Bemessungsnorm norm, double H, double oben)
 {
@@ -33,6 +36,8 @@ double Verbundfaktor(Bemessungsnorm norm, double H, double oben)
   if (norm == Bemessungsnorm::EC2) return H > 25.0 && H - 25.0 > oben ? 0.7 : 1.0;
   return H > 30.0 && H - 30.0 > oben ? 0.7 : 1.0;
 }
+
+double Vorzeichen(double x) { return x < 0.0 ? -1.0 : 1.0; }
 
 }  // namespace
 
@@ -134,3 +139,15 @@ double Calc_Stababstand(double* abstand, int ds, int schenkel, double a_erf)
   *abstand = std::trunc(a / a_erf);
   return *abstand > 0.001 ? a / *abstand : 0.0;
 }
+
+double Runden_Ganzzahl(double x) { return Vorzeichen(x) * std::trunc(std::fabs(x) + OFFSET); }
+
+double Runden_Halbe(double x)
+{
+  const double d = std::trunc(10.0 * std::fabs(x) + OFFSET);
+  const double r = std::fmod(d, 10.0);
+  if (r >= 3.0 && r <= 7.0) return Vorzeichen(x) * (std::trunc(d / 10.0) + 0.5);
+  return Vorzeichen(x) * std::trunc(std::fabs(x) + OFFSET);
+}
+
+double Runden_Zehntel(double x) { return Vorzeichen(x) * std::trunc(10.0 * std::fabs(x) + OFFSET) * 0.1; }

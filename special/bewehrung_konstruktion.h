@@ -39,3 +39,12 @@ double Calc_Stabanzahl(int* anzahl, int ds, double A_erf);
 // spacing *abstand (cm): a given spacing (> 0) is used, a spacing < 0 is
 // found in whole cm for the required area per metre (and stored).
 double Calc_Stababstand(double* abstand, int ds, int schenkel, double a_erf);
+
+// Rounding with the offset 5/9 (symmetric about 0, truncating toward 0):
+// to a whole number, trunc(|x| + 5/9); to a multiple of 0.5, from
+// d = trunc(10 |x| + 5/9) the half d div 10 + 0.5 when d mod 10 lies in
+// 3 ... 7, else the whole number; to one decimal, trunc(10 |x| + 5/9) / 10.
+// They complete the detailing library; no member rounds with them yet.
+double Runden_Ganzzahl(double x);
+double Runden_Halbe(double x);
+double Runden_Zehntel(double x);

@@ -379,6 +379,15 @@ TEST(Einwirkungen, ListsAreNullSafeAndBounded)
     (void)e.release();
     EXPECT_EQ(Get_Einwirkung(l.get(), 2)->kopf.id, 1);
     EXPECT_EQ(Find_Lastfallordner_By_Nummer(q, 5), nullptr);
+    // The folders of "Verkehr" by their numbers 1 and 2 (the second one's
+    // parent is the first), none for a number no folder has or no action.
+    ASSERT_EQ(Get_Lastfallordner_Anzahl(q), 2);
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(q, 2), Get_Lastfallordner(q, 1));
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(q, 2)->kopf.nummer, 2);
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(q, 2)->eltern, Get_Lastfallordner(q, 0));
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(q, 1), Get_Lastfallordner(q, 0));
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(q, 5), nullptr);
+    EXPECT_EQ(Get_Lastfallordner_By_Nummer(nullptr, 1), nullptr);
 }
 
 } // namespace

@@ -579,6 +579,42 @@ TEST(OutputTables, TablesAreReadOneAfterTheOtherUntilNone) {
     std::fclose(f);
 }
 
+// The header lines of a table before its body, with their escapes as they
+// were written (the count line and the layout line are structure), and the
+// text a viewer shows of a line.
+TEST(OutputTables, HeaderLinesAndTheShownTextOfALine) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("#SHOWTABLE\n0 1 0\n \316bBiegebemessung\n1 1 -1 -1 1 -1 -1 24 26 -1\n2.5 24.5\n"
+               "      N\316\\Ed\316r  kN\n  1  -500.00\n#END_OF_TEXT\n",
+               f);
+    std::rewind(f);
+    OLI_TABLE* t = readOLITableFromFILE_(f, 0, 0, nullptr);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(OLITable_Header_Rows_(t), 1);
+    EXPECT_STREQ(OLITable_Header_Line_(t, 0), " \316bBiegebemessung");
+    EXPECT_EQ(OLITable_Header_Line_(t, 1), nullptr);
+    EXPECT_EQ(OLITable_Header_Line_(t, -1), nullptr);
+    ASSERT_EQ(OLITable_Rows_(t), 2);
+    EXPECT_EQ(MT_String_Text_(OLITable_Header_Line_(t, 0)), " Biegebemessung");
+    EXPECT_EQ(MT_String_Text_(OLITable_Line_(t, 0)), "      NEd  kN");
+    EXPECT_EQ(MT_String_Text_("a\316{\316R 0xf00}b"), "ab");
+    EXPECT_EQ(MT_String_Text_(nullptr), "");
+    EXPECT_EQ(OLITable_Header_Rows_(nullptr), 0);
+    deleteOLITable_(t);
+    std::fclose(f);
+}
+
+// The notice of a search that found nothing waits like a message box.
+TEST(OutputTables, SearchNotFoundIsANoticeToConfirm) {
+    Orvi_Test_Reset_();
+    Orvi_Test_Set_Script_("ok\n");
+    EXPECT_EQ(OLISearchNotFound_("Schubbemessung"), 0);
+    EXPECT_EQ(std::string(Orvi_Test_Transcript_()),
+              "=== MESSAGE \"Suchen\"\n| Suchbegriff nicht gefunden: Schubbemessung\n=== WAITS ok\n> ok\n"
+              "=== ANSWER ok\n");
+}
+
 }  // namespace
 
 TEST(MarkupGrafic, XyDiagramIsABoxAndEndsTheTableBeforeIt) {

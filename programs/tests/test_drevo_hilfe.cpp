@@ -35,7 +35,8 @@ TEST(DrevoHilfe, EveryTopicOfTheSheetsHasATextInTheFilesOfItsCheckType)
     const fs::path hilfe = fs::path(DREVO_SOURCE_DIR) / "data" / "HILFE";
     // The files every run appends, then the one of the check type.
     const std::vector<std::string> immer = {"DREVO_0.HLP", "ZRV_000.hlp", "DREVO.hlp"};
-    const std::vector<std::string> gemeinsam = {"FINISH_ZRV_000", "CALC_MATERIAL", "CALC_material", "GLOBAL_HELP"};
+    const std::vector<std::string> gemeinsam = {"FINISH_ZRV_000", "CALC_MATERIAL", "CALC_material", "GLOBAL_HELP",
+                                                "RESULTS_ZRV_000"};
     struct Fall {
         const char* datei;
         std::vector<std::string> themen;

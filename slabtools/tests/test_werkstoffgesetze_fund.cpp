@@ -201,6 +201,81 @@ TEST(SchnittgroessenFund, TwoLayerAreasBalanceTheResultants)
     EXPECT_EQ(A2, 0.0);
 }
 
+// One common area of the layers for given edge strains.  The rectangle
+// b = 1.0 m, h = 0.5 m, z_Bezug = 0.25 m, concrete f_c = 20000 kN/m²,
+// eps_c2 = -0.002, n = 2, no tension; layers at z = 0.05 and 0.45 m, each
+// with its own law (E = 2e8, f_y = 400000 and 300000 kN/m², k = 1).
+// Edge strains -0.002 and +0.008: eps(z) = -0.002 + 0.02 z, neutral axis at
+// z = 0.1 m.  Layers: eps = -0.001, sigma = -200000; eps = +0.007 beyond
+// the yield strain, sigma = 300000.  Sum sigma = 100000, sum sigma (z - 0.25)
+// = 40000 + 60000 = 100000, sum |z - 0.25| |sigma| = 40000 + 60000 = 100000.
+// Concrete: the parabola over the zone x = 0.1 with eps_c2 at the top edge,
+// N_c = -f_c b x 2/3 = -1333.333 kN at 3/8 x = 0.0375 from the top:
+// M_c = -1333.333 (0.0375 - 0.25) = 283.333 kNm about z_Bezug.
+TEST(SchnittgroessenFund, OneCommonLayerAreaBalancesTheNormalForce)
+{
+    Standardquerschnitt q = Rechteck();
+    Betongesetz_Fund& b = q.Beton;
+    b.f_c = 20000.0;
+    b.eps_c2 = -0.002;
+    b.n_Parabel = 2.0;
+    b.f_ct = b.eps_ct = b.eps_ct_peak = 0.0;
+    Stahlgesetz_Fund gesetze[2];
+    for (Stahlgesetz_Fund& g : gesetze) {
+        Init_Stahlgesetz_Fund(&g);
+        g.E_s_Zug = g.E_s_Druck = 2.0e8;
+        g.k_Zug = g.k_Druck = 1.0;
+    }
+    gesetze[0].f_y_Zug = gesetze[0].f_y_Druck = 400000.0;
+    gesetze[1].f_y_Zug = gesetze[1].f_y_Druck = 300000.0;
+    const double z[2] = {0.05, 0.45};
+    ASSERT_EQ(q.Stabanzahl, 0);
+
+    // N = 0: A = 1333.333 / 100000 = 0.013333 m²; M = A 100000 + 283.333 =
+    // 1616.667 kNm; nothing is left over.
+    Randdehnungssummen s;
+    EXPECT_NEAR(Calc_Schnittgroessen_Randdehnungen(&q, gesetze, z, 2, 0.0, -0.002, 0.008, &s), 0.0, 1e-6);
+    EXPECT_NEAR(s.sigma, 100000.0, 1e-6);
+    EXPECT_NEAR(s.sigma_z, 100000.0, 1e-6);
+    EXPECT_NEAR(s.sigma_z_abs, 100000.0, 1e-6);
+    EXPECT_NEAR(s.N_c, -4000.0 / 3.0, 1e-6);
+    EXPECT_NEAR(s.M_c, 850.0 / 3.0, 1e-6);
+    EXPECT_NEAR(s.A, 0.04 / 3.0, 1e-12);
+    EXPECT_NEAR(s.M, 4850.0 / 3.0, 1e-6);
+
+    // N = -2000 kN: A = (-2000 + 1333.333) / 100000 < 0 is 0; the residual is
+    // -2000 + 1333.333 = -666.667 kN and M the concrete's 283.333 kNm.
+    EXPECT_NEAR(Calc_Schnittgroessen_Randdehnungen(&q, gesetze, z, 2, -2000.0, -0.002, 0.008, &s), -2000.0 / 3.0,
+                1e-6);
+    EXPECT_EQ(s.A, 0.0);
+    EXPECT_NEAR(s.M, 850.0 / 3.0, 1e-6);
+
+    // A single bar of 10 cm² at z = 0.25 with law 4 (E = 2e8, f_y = 400000,
+    // k = 1): eps = 0.003, sigma = 400000 (yield), F = 400 kN at z_Bezug.
+    // N = 0: A = (0 - 400 + 1333.333) / 100000 = 0.0093333 m², M = 933.333 +
+    // 283.333 = 1216.667 kNm, residual 0.
+    q.Stabanzahl = 1;
+    q.Stab_As[0] = 0.001;
+    q.Stab_z[0] = 0.25;
+    q.Stahl[3] = gesetze[0];
+    EXPECT_NEAR(Calc_Schnittgroessen_Randdehnungen(&q, gesetze, z, 2, 0.0, -0.002, 0.008, &s), 0.0, 1e-6);
+    EXPECT_NEAR(s.A, 0.028 / 3.0, 1e-12);
+    EXPECT_NEAR(s.M, 3650.0 / 3.0, 1e-6);
+
+    // Symmetric strains -0.002 / +0.002 with both layers at z_Bezug = 0.25,
+    // where eps = -0.002 + 0.004 0.25 / 0.5 = 0: the layer stresses add up to
+    // 0, no area is found, and the concrete (the parabola over x = 0.25:
+    // -f_c b x 2/3 = -3333.333 kN) is left over.
+    q.Stabanzahl = 0;
+    const double mitte[2] = {0.25, 0.25};
+    EXPECT_NEAR(Calc_Schnittgroessen_Randdehnungen(&q, gesetze, mitte, 2, 0.0, -0.002, 0.002, &s), 10000.0 / 3.0,
+                1e-6);
+    EXPECT_EQ(s.sigma, 0.0);
+    EXPECT_EQ(s.A, 0.0);
+    EXPECT_EQ(s.sigma_z_abs, 0.0);
+    EXPECT_NEAR(s.N_c, -10000.0 / 3.0, 1e-6);
+}
+
 // The engine's routines, given a section with the footing laws, run the
 // footing's own equilibrium routines (the bending design and the safety
 // factor reach them there).

@@ -203,4 +203,34 @@ TEST(Stababstand, SpacingForTheRequiredAreaPerMetre)
   EXPECT_NEAR(Calc_Stababstand(&s, 10, 2, 5.0), 5.067, 5e-4);
 }
 
+// The offset 5/9: d = trunc(10 |x| + 5/9), r = d mod 10.  2.25: d = 23,
+// r = 3, the half 2.5; 2.2: d = 22, r = 2, the whole trunc(2.756) = 2;
+// 2.74: d = 27, 2.5; 2.75: d = 28, trunc(3.306) = 3.  The whole number of
+// 2.45 is trunc(3.006) = 3, where an offset of 1/2 would give trunc(2.95) =
+// 2; 2.44 gives trunc(2.996) = 2.
+TEST(Runden, OffsetFiveNinths)
+{
+  struct Fall { double x, ganz, halb, zehntel; };
+  const Fall faelle[] = {
+      {2.25, 2.0, 2.5, 2.3},
+      {2.2, 2.0, 2.0, 2.2},
+      {2.74, 3.0, 2.5, 2.7},
+      {2.75, 3.0, 3.0, 2.8},
+      {-2.25, -2.0, -2.5, -2.3},
+      {2.44, 2.0, 2.5, 2.4},
+      {2.45, 3.0, 2.5, 2.5},
+      {2.344, 2.0, 2.5, 2.3},
+      {2.345, 2.0, 2.5, 2.4},
+      {0.0, 0.0, 0.0, 0.0},
+      {0.2, 0.0, 0.0, 0.2},
+      {0.3, 0.0, 0.5, 0.3},
+      {-0.74, -1.0, -0.5, -0.7},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_DOUBLE_EQ(Runden_Ganzzahl(f.x), f.ganz) << f.x;
+    EXPECT_DOUBLE_EQ(Runden_Halbe(f.x), f.halb) << f.x;
+    EXPECT_NEAR(Runden_Zehntel(f.x), f.zehntel, 1e-12) << f.x;
+  }
+}
+
 }  // namespace

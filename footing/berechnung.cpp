@@ -1,6 +1,7 @@
 #include "footing/berechnung.h"
 
 #include "footing/biegebemessung_fund.h"
+#include "footing/durchstanz_fundament.h"
 #include "footing/fundament_lasten.h"
 #include "footing/koecher_bemessung.h"
 #include "footing/koecher_heft411.h"
@@ -33,11 +34,6 @@
 
 int Berechnung_Veraltet = 1;
 
-namespace {
-Durchstanznachweis_Fundament_Aufruf durchstanznachweis = nullptr;
-}  // namespace
-
-void Set_Durchstanznachweis_Fundament(Durchstanznachweis_Fundament_Aufruf aufruf) { durchstanznachweis = aufruf; }
 Bewehrungspositionen bewehrungspositionen_eingabe;
 
 namespace {
@@ -256,11 +252,8 @@ int Run_Schritte(FILE* doc, FILE* detail, FILE*& aktuell)
                                      "vergleichen."},
                                 "Hinweis zum Durchstanznachweis nach Heft 525:");
                 Clear_Symbolliste();
-                if (durchstanznachweis) {
-                    if ((r = durchstanznachweis(detail, fundamentlasten, eigenlast, as_x, as_y)) > 0) return r;
-                } else {
-                    Add_Meldung(MELDUNGEN_ANMERKUNGEN, "Durchstanznachweis: in diesem Programm nicht enthalten");
-                }
+                if ((r = Calc_Durchstanznachweis_Fundament(detail, fundamentlasten, eigenlast, as_x, as_y)) > 0)
+                    return r;
                 Print_Symbolliste(detail);
             }
         }

@@ -8,10 +8,7 @@
 
 #include "slabtools/bewehrungspositionen.h"
 
-#include <cstdio>
 #include <string>
-
-struct FundamentLasten;
 
 // 1 while the input changed since the last calculation: every sheet that
 // takes changes sets it; a run clears it and sets it again when it fails.
@@ -31,14 +28,3 @@ int Calc_Fundament();
 // as a run would write them now (the position's number and title, the
 // program version and the codes of the data in memory).
 [[nodiscard]] bool Is_Dokumentkopf_Fundament(const std::string& dokument);
-
-// The punching check of the footing slab: the chapter of
-// footing/durchstanz_fundament.h, which the program installs.  Without it
-// the run notes that the check is not part of this build.  Arguments: the
-// document, the loads, the area load of slab and soil (kN/m²) and the bottom
-// reinforcement the bending design provides (totals in the punching band of
-// a single footing, per metre of wall for a strip footing); the result as a
-// design routine's (0, or a positive code that ends the calculation).
-using Durchstanznachweis_Fundament_Aufruf = int (*)(FILE* stream, const FundamentLasten& lasten, double g,
-                                                    double a_s_x, double a_s_y);
-void Set_Durchstanznachweis_Fundament(Durchstanznachweis_Fundament_Aufruf aufruf);

@@ -1,6 +1,5 @@
 #include "footing/durchstanz_fundament.h"
 
-#include "footing/berechnung.h"
 #include "footing/biegebemessung_fund.h"
 #include "slabtools/bewehrungspositionen.h"
 #include "footing/fundament_lasten.h"
@@ -547,5 +546,3 @@ void Massgebender_Fall::Nimm_788(int i, double r1, double r2)
         fall = i;
     }
 }
-
-void Install_Durchstanznachweis_Fundament() { Set_Durchstanznachweis_Fundament(&Calc_Durchstanznachweis_Fundament); }

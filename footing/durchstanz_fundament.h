@@ -45,6 +45,3 @@ struct Massgebender_Fall {
     void Nimm_1045_1(int i, double verhaeltnis);
     void Nimm_788(int i, double r1, double r2);
 };
-
-// Installs the chapter into the footing program's calculation driver.
-void Install_Durchstanznachweis_Fundament();

@@ -3,10 +3,5 @@
 // Started by the desktop environment once per opened position:
 //   drevofund Bauteilkennung Nachweistyp ProzessNr Plotfilename
 #include "footing/hauptmenue.h"
-#include "footing/durchstanz_fundament.h"
 
-int main(int argc, char** argv)
-{
-    Install_Durchstanznachweis_Fundament();
-    return Start_Fundamentprogramm(argc, argv);
-}
+int main(int argc, char** argv) { return Start_Fundamentprogramm(argc, argv); }

@@ -1,7 +1,7 @@
 #include "footing/projektdaten.h"
 
 #include "footing/eingabepruefung.h"
-#include "footing/koecher_blatt.h"
+#include "footing/koecher_eingaben.h"
 #include "slabtools/versionsdaten_fund.h"
 #include "slabtools/werkstoffe_fund.h"
 #include "frame/numerik.h"

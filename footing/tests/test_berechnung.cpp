@@ -1,6 +1,6 @@
 // The calculation driver of the footing program on positions in a scratch
 // folder: what reaches the document, what the run changes and gives back.
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/meldungslisten.h"
 #include "fund_position.h"
 

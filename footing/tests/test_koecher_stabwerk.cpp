@@ -4,13 +4,13 @@
 // secured cover of the grout for the column bars under both codes (block
 // only), ratios over column faces without bars, and the governing stirrup
 // position.
-#include "footing/koecher_stabwerk.h"
+#include "footing/socket/koecher_stabwerk.h"
 
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/bewehrungswahl.h"
-#include "footing/koecher_heft411.h"
-#include "footing/koecher_verankerung.h"
-#include "footing/projektdaten.h"
+#include "footing/socket/koecher_heft411.h"
+#include "footing/socket/koecher_verankerung.h"
+#include "footing/model/projektdaten.h"
 #include "slabtools/bewehrungspositionen.h"
 
 #include <cstdio>

@@ -43,14 +43,22 @@ function(drevo_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} testhilfen benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-#   drevo_folder(<name> [DEPENDS <targets>...] [TEST_DEPENDS <targets>...])
+#   drevo_folder(<name> [SUBFOLDERS] [DEPENDS <targets>...] [TEST_DEPENDS <targets>...])
 #     The usual shape of a library folder: every *.cpp of the folder makes
 #     the library <name>, every *.cpp of its tests/ folder the test program
 #     <name>_tests, every *.cpp of its bench/ folder the benchmark
-#     <name>_bench.  New files are picked up without touching CMake files.
+#     <name>_bench.  With SUBFOLDERS the library takes the *.cpp of its
+#     sub-folders too (one per topic, headers reached as
+#     "<folder>/<topic>/<header>.h"; tests/ and bench/ are no topics).
+#     New files are picked up without touching CMake files.
 function(drevo_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB lib_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_SUBFOLDERS)
+    file(GLOB topic_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+    list(FILTER topic_sources EXCLUDE REGEX "/(tests|bench)/[^/]*$")
+    list(APPEND lib_sources ${topic_sources})
+  endif()
   if(lib_sources)
     drevo_library(${name} SOURCES ${lib_sources} DEPENDS ${ARG_DEPENDS})
   else()

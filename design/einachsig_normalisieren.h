@@ -2,7 +2,7 @@
 // again before every computation: the load-row setters and row normalisers,
 // and the states of the four checks with own loads derived from their
 // blocks.  The remaining normalisers and the setters of the sheets build on
-// these (components/einachsig_normalisieren.h).
+// these (components/base/einachsig_normalisieren.h).
 #pragma once
 
 #include "design/bauteil_einachsig.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "components/polygon_austausch.h"
-#include "components/polygon_pruefung.h"
+#include "components/polygon/polygon_austausch.h"
+#include "components/polygon/polygon_pruefung.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"

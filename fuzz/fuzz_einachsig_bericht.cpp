@@ -11,8 +11,8 @@
 #include <cstring>
 #include <string>
 
-#include "components/bericht_einachsig.h"
-#include "components/einachsig_inp.h"
+#include "components/reports/bericht_einachsig.h"
+#include "components/uniaxial/einachsig_inp.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "components/einachsig_inp.h"
+#include "components/uniaxial/einachsig_inp.h"
 #include "design/lastzeilen_einachsig.h"
 #include "fuzz/fuzz_rahmen.h"
 #include "materials/material_record.h"

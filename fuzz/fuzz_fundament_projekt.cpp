@@ -4,7 +4,7 @@
 // and must read back.
 #include <cstdio>
 
-#include "footing/projektdaten.h"
+#include "footing/model/projektdaten.h"
 #include "fuzz/fuzz_rahmen.h"
 
 void Fuzz_Datei(FILE* f, const unsigned char*, size_t)

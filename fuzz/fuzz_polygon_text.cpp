@@ -2,9 +2,9 @@
 // editor does, checked, built into a model, checked again and filled back.
 #include <cstdio>
 
-#include "components/polygon_eingabe.h"
-#include "components/polygon_pruefung.h"
-#include "components/polygon_text.h"
+#include "components/polygon/polygon_eingabe.h"
+#include "components/polygon/polygon_pruefung.h"
+#include "components/polygon/polygon_text.h"
 #include "design/zweiachsig_init.h"
 #include "fuzz/fuzz_rahmen.h"
 #include "section/querschnitt.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "components/einachsig_schluesseldatei.h"
-#include "components/polygon_pruefung.h"
-#include "components/polygon_schluesseldatei.h"
+#include "components/uniaxial/einachsig_schluesseldatei.h"
+#include "components/polygon/polygon_pruefung.h"
+#include "components/polygon/polygon_schluesseldatei.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "fuzz/fuzz_rahmen.h"

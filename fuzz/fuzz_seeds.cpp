@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "components/polygon_eingabe.h"
-#include "components/polygon_austausch.h"
-#include "components/polygon_schluesseldatei.h"
-#include "components/polygon_text.h"
-#include "components/zweiachsig_inp.h"
-#include "components/zweiachsig_normalisieren.h"
+#include "components/polygon/polygon_eingabe.h"
+#include "components/polygon/polygon_austausch.h"
+#include "components/polygon/polygon_schluesseldatei.h"
+#include "components/polygon/polygon_text.h"
+#include "components/biaxial/zweiachsig_inp.h"
+#include "components/base/zweiachsig_normalisieren.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "materials/material_block.h"
@@ -17,11 +17,11 @@
 #include "section/querschnitt.h"
 #include "section/querschnitt_text.h"
 
-#if __has_include("components/einachsig_inp.h")
+#if __has_include("components/uniaxial/einachsig_inp.h")
 #include <cstring>
 
-#include "components/einachsig_inp.h"
-#include "components/einachsig_querschnitt.h"
+#include "components/uniaxial/einachsig_inp.h"
+#include "components/uniaxial/einachsig_querschnitt.h"
 #include "design/einachsig_normalisieren.h"
 #include "design/lastzeilen_einachsig.h"
 #define MIT_EINACHSIG 1

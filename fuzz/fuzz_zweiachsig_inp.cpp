@@ -8,8 +8,8 @@
 #include <string>
 #include <initializer_list>
 
-#include "components/zweiachsig_inp.h"
-#include "components/zweiachsig_querschnitt.h"
+#include "components/biaxial/zweiachsig_inp.h"
+#include "components/biaxial/zweiachsig_querschnitt.h"
 #include "design/zweiachsig_bemessung.h"
 #include "design/zweiachsig_ergebnis.h"
 #include "design/zweiachsig_init.h"

@@ -2,9 +2,9 @@
 //
 // Started by the desktop environment once per opened position:
 //   drevo Bauteilkennung Nachweistyp ProzessNr Plotfilename
-#include "components/bericht_einachsig.h"
-#include "components/einachsig_hauptblatt.h"
-#include "components/zweiachsig_hauptblatt.h"
+#include "components/reports/bericht_einachsig.h"
+#include "components/uniaxial/einachsig_hauptblatt.h"
+#include "components/biaxial/zweiachsig_hauptblatt.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/dateisperren.h"
 #include "frame/float_menue.h"

@@ -2,11 +2,6 @@
 //
 // Started by the desktop environment once per opened position:
 //   drevofund Bauteilkennung Nachweistyp ProzessNr Plotfilename
-#include "footing/hauptmenue.h"
-#include "footing/durchstanz_fundament.h"
+#include "footing/sheets/hauptmenue.h"
 
-int main(int argc, char** argv)
-{
-    Install_Durchstanznachweis_Fundament();
-    return Start_Fundamentprogramm(argc, argv);
-}
+int main(int argc, char** argv) { return Start_Fundamentprogramm(argc, argv); }

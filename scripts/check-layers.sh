@@ -17,8 +17,9 @@
 #
 # No two folders may depend on each other, on one layer or across layers:
 # the includes of the library code (tests are leaves and are not counted)
-# must form a graph without cycles.  A folder named in `geschachtelt` takes
-# part with its sub-folders as nodes of their own ("prestressed/checks"),
+# must form a graph without cycles.  A folder named in `geschachtelt`
+# (prestressed/, footing/, components/) takes part with its sub-folders as
+# nodes of their own ("prestressed/checks", "footing/soil"),
 # and its sub-folders are layered too: the table names them bottom up, and
 # library code of one may include its own, a lower one or the folder's
 # libraries below, never a higher one or a sub-folder the table does not
@@ -61,6 +62,8 @@ declare -A getrennt=(
 # order of the sub-folders, bottom up (a new sub-folder gets its place here).
 declare -A geschachtelt=(
   [prestressed]="settings model crosssection bridge run results checks documents inputs program"
+  [footing]="model documents soil slab socket run sheets"
+  [components]="base details polygon reports uniaxial biaxial"
 )
 
 fehler=0
@@ -95,8 +98,10 @@ rang() {  # rang <folder> <sub-folder>: the place of the sub-folder in the order
 }
 
 knoten() {  # knoten <folder> <path of a file or an include line>: the node of the graph in $k
+  # (the folder's own tests/ and bench/ are no sub-folders: they stand for the folder)
   k=$1
-  if [ -n "${geschachtelt[$1]+x}" ] && [[ $2 =~ $1/([^/\"]+)/ ]]; then
+  if [ -n "${geschachtelt[$1]+x}" ] && [[ $2 =~ $1/([^/\"]+)/ ]] &&
+     [ "${BASH_REMATCH[1]}" != tests ] && [ "${BASH_REMATCH[1]}" != bench ]; then
     k="$1/${BASH_REMATCH[1]}"
   fi
 }

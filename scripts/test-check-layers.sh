@@ -4,8 +4,9 @@
 # too), and refuse an include of a higher folder, an include of platform/
 # outside frame/, an include between the two programs of one floor that are
 # kept apart (in library code and in tests), a cycle between two folders
-# of one layer, and between the sub-folders of prestressed/ an include of a
-# higher sub-folder or of one that has no place in their order.
+# of one layer, and between the sub-folders of prestressed/, footing/ and
+# components/ an include of a higher sub-folder or of one that has no place
+# in their order.
 #
 # Usage: scripts/test-check-layers.sh
 set -euo pipefail
@@ -60,6 +61,21 @@ erwarte fail "prestressed/checks/ includes prestressed/documents/: prestressed/d
   "$(baum unterbench prestressed/checks/bench/b.cpp:prestressed/documents)"
 erwarte fail "cycle between folders: prestressed/bridge -> prestressed/inputs -> prestressed/bridge" \
   "$(baum unterzyklus prestressed/bridge/a.cpp:prestressed/inputs prestressed/inputs/b.cpp:prestressed/bridge)"
+erwarte pass "no two folders depend on each other" \
+  "$(baum raeume footing/sheets/a.cpp:footing/run footing/run/b.cpp:footing/socket \
+     footing/socket/c.cpp:footing/slab footing/slab/d.cpp:footing/soil footing/soil/e.cpp:footing/documents \
+     footing/documents/f.cpp:footing/model components/biaxial/g.cpp:components/uniaxial \
+     components/uniaxial/h.cpp:components/reports components/reports/i.cpp:components/polygon \
+     components/polygon/j.cpp:components/details components/details/k.cpp:components/base \
+     components/bench/l.cpp:components/tests components/bench/m.cpp:components/biaxial)"
+erwarte fail "footing/soil/ includes footing/slab/: footing/slab/ sits above footing/soil/" \
+  "$(baum fundamentaufwaerts footing/soil/a.cpp:footing/slab)"
+erwarte fail "footing/run/ includes footing/sheets/: footing/sheets/ sits above footing/run/" \
+  "$(baum blattaufwaerts footing/run/a.cpp:footing/sheets)"
+erwarte fail "components/polygon/ includes components/biaxial/: components/biaxial/ sits above components/polygon/" \
+  "$(baum bauteilaufwaerts components/polygon/a.cpp:components/biaxial)"
+erwarte fail "components/reports/ includes components/uniaxial/: components/uniaxial/ sits above components/reports/" \
+  "$(baum berichtaufwaerts components/reports/a.cpp:components/uniaxial)"
 erwarte fail "prestressed/frame/ has no place in the order of the sub-folders of prestressed/" \
   "$(baum unbekannt prestressed/frame/a.cpp:prestressed/model)"
 

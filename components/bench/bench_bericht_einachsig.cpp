@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "components/bericht_inhalt_einachsig.h"
+#include "components/reports/bericht_inhalt_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
 
 namespace {

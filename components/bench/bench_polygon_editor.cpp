@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "components/polygon_editor.h"
-#include "components/polygon_eingabe.h"
+#include "components/polygon/polygon_editor.h"
+#include "components/polygon/polygon_eingabe.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "section/querschnitt.h"

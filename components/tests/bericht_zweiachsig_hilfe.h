@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "components/bericht_zweiachsig.h"
+#include "components/reports/bericht_zweiachsig.h"
 #include "components/tests/bericht_test_hilfe.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "frame/bauteil_dateien.h"

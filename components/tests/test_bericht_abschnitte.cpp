@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "components/bericht_abschnitte_einachsig.h"
-#include "components/bericht_formate.h"
-#include "components/bericht_inhalt_einachsig.h"
-#include "components/bericht_lagen_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
+#include "components/reports/bericht_formate.h"
+#include "components/reports/bericht_inhalt_einachsig.h"
+#include "components/reports/bericht_lagen_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
 #include "components/tests/bericht_text_hilfe.h"
 #include "design/bemessung_einachsig.h"

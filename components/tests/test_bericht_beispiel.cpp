@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "components/bericht_einachsig.h"
-#include "components/einachsig_inp.h"
+#include "components/reports/bericht_einachsig.h"
+#include "components/uniaxial/einachsig_inp.h"
 #include "components/tests/beispiel_bauteil.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "components/bericht_einachsig.h"
+#include "components/reports/bericht_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "components/bericht_einachsig.h"
+#include "components/reports/bericht_einachsig.h"
 #include "design/bauteil_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"

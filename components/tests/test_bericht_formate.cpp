@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "components/bericht_formate.h"
+#include "components/reports/bericht_formate.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "components/bericht_einachsig.h"
+#include "components/reports/bericht_einachsig.h"
 #include "design/tests/bemessung_hilfe.h"
 #include "testhilfen/golden.h"
 

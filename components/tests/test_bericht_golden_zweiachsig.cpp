@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "components/polygon_eingabe.h"
+#include "components/polygon/polygon_eingabe.h"
 #include "components/tests/bericht_zweiachsig_hilfe.h"
 #include "testhilfen/golden.h"
 

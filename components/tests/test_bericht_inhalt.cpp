@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "components/bericht_abschnitte_einachsig.h"
-#include "components/bericht_inhalt_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
+#include "components/reports/bericht_inhalt_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
 #include "design/bemessung_einachsig.h"
 #include "materials/gueten.h"

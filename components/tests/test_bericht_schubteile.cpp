@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "components/bericht_abschnitte_einachsig.h"
-#include "components/bericht_inhalt_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
+#include "components/reports/bericht_inhalt_einachsig.h"
 #include "components/tests/beispiel_bauteil.h"
 #include "components/tests/bericht_text_hilfe.h"
 #include "design/bemessung_einachsig.h"

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "components/bericht_abschnitte_einachsig.h"
-#include "components/bericht_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
+#include "components/reports/bericht_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
 

@@ -3,7 +3,7 @@
 // rules on hand-made results.
 #include <fstream>
 
-#include "components/bericht_zweiachsig_teile.h"
+#include "components/reports/bericht_zweiachsig_teile.h"
 #include "components/tests/bericht_zweiachsig_hilfe.h"
 #include "design/zweiachsig_pruefung.h"
 #include "frame/orvi.h"

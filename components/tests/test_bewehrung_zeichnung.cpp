@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-#include "components/bericht_abschnitte_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/prozessdateien.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "components/nachweis_detailmasken.h"
-#include "components/platte_lasten_maske.h"
-#include "components/platte_nachweis_maske.h"
+#include "components/details/nachweis_detailmasken.h"
+#include "components/uniaxial/platte_lasten_maske.h"
+#include "components/uniaxial/platte_nachweis_maske.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
 

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <string>
 
-#include "components/einachsig_normalisieren.h"
-#include "components/einachsig_querschnitt.h"
-#include "components/lastfaktoren.h"
+#include "components/base/einachsig_normalisieren.h"
+#include "components/uniaxial/einachsig_querschnitt.h"
+#include "components/base/lastfaktoren.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
 

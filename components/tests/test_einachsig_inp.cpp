@@ -17,9 +17,9 @@
 #include <sstream>
 #include <string>
 
-#include "components/einachsig_inp.h"
-#include "components/einachsig_normalisieren.h"
-#include "components/einachsig_querschnitt.h"
+#include "components/uniaxial/einachsig_inp.h"
+#include "components/base/einachsig_normalisieren.h"
+#include "components/uniaxial/einachsig_querschnitt.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/orvi.h"
 #include "materials/material_block.h"

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "components/einachsig_geometrie_maske.h"
-#include "components/einachsig_hauptblatt.h"
-#include "components/einachsig_lasten_maske.h"
-#include "components/einachsig_nachweis_maske.h"
+#include "components/uniaxial/einachsig_geometrie_maske.h"
+#include "components/uniaxial/einachsig_hauptblatt.h"
+#include "components/uniaxial/einachsig_lasten_maske.h"
+#include "components/uniaxial/einachsig_nachweis_maske.h"
 #include "design/lastzeilen_einachsig.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/mitwirkende_breite.h"

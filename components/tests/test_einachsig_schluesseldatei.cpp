@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "components/einachsig_schluesseldatei.h"
-#include "components/schluesseldatei.h"
+#include "components/uniaxial/einachsig_schluesseldatei.h"
+#include "components/base/schluesseldatei.h"
 #include "frame/orvi.h"
 #include "components/tests/schluessel_bytes.h"
 

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "components/einachsig_hauptblatt.h"
+#include "components/uniaxial/einachsig_hauptblatt.h"
 #include "components/tests/beispiel_bauteil.h"
-#include "components/zweiachsig_ergebnistabellen.h"
+#include "components/reports/zweiachsig_ergebnistabellen.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"

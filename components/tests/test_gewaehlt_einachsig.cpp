@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "components/bericht_abschnitte_einachsig.h"
-#include "components/gewaehlt_einachsig.h"
+#include "components/reports/bericht_abschnitte_einachsig.h"
+#include "components/reports/gewaehlt_einachsig.h"
 #include "frame/orvi.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "components/polygon_austausch.h"
-#include "components/polygon_editor.h"
+#include "components/polygon/polygon_austausch.h"
+#include "components/polygon/polygon_editor.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"
 #include "frame/prozessdateien.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "components/polygon_eingabe.h"
-#include "components/polygon_pruefung.h"
-#include "components/zweiachsig_inp.h"
+#include "components/polygon/polygon_eingabe.h"
+#include "components/polygon/polygon_pruefung.h"
+#include "components/biaxial/zweiachsig_inp.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "section/querschnitt.h"

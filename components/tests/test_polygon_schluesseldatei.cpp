@@ -14,9 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "components/polygon_editor.h"
-#include "components/polygon_pruefung.h"
-#include "components/polygon_schluesseldatei.h"
+#include "components/polygon/polygon_editor.h"
+#include "components/polygon/polygon_pruefung.h"
+#include "components/polygon/polygon_schluesseldatei.h"
 #include "design/zweiachsig_init.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/orvi.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "components/polygon_eingabe.h"
-#include "components/polygon_text.h"
-#include "components/polygon_text_mauerwerk.h"
+#include "components/polygon/polygon_eingabe.h"
+#include "components/polygon/polygon_text.h"
+#include "components/polygon/polygon_text_mauerwerk.h"
 
 namespace {
 

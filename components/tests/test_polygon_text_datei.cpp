@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "components/polygon_text.h"
-#include "components/polygon_text_datei.h"
+#include "components/polygon/polygon_text.h"
+#include "components/polygon/polygon_text_datei.h"
 #include "frame/orvi.h"
 #include "testhilfen/temp.h"
 

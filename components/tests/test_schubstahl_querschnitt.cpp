@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "components/bericht_einachsig.h"
-#include "components/einachsig_normalisieren.h"
+#include "components/reports/bericht_einachsig.h"
+#include "components/base/einachsig_normalisieren.h"
 #include "components/tests/bericht_test_hilfe.h"
 #include "design/eingabepruefung_einachsig.h"
 #include "design/lastzeilen_einachsig.h"

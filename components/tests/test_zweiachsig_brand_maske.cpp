@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "components/zweiachsig_brand_maske.h"
+#include "components/biaxial/zweiachsig_brand_maske.h"
 #include "frame/orvi.h"
 
 namespace {

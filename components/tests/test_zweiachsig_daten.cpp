@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "components/lastfaktoren.h"
-#include "components/zweiachsig_normalisieren.h"
-#include "components/zweiachsig_querschnitt.h"
+#include "components/base/lastfaktoren.h"
+#include "components/base/zweiachsig_normalisieren.h"
+#include "components/biaxial/zweiachsig_querschnitt.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "components/zweiachsig_ergebnistabellen.h"
+#include "components/reports/zweiachsig_ergebnistabellen.h"
 #include "design/tests/zweiachsig_hilfe.h"
 #include "frame/orvi.h"
 

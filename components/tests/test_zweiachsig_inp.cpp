@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "components/zweiachsig_inp.h"
-#include "components/zweiachsig_normalisieren.h"
+#include "components/biaxial/zweiachsig_inp.h"
+#include "components/base/zweiachsig_normalisieren.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "materials/material_block.h"

@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "components/polygon_editor.h"
-#include "components/polygon_pruefung.h"
-#include "components/zweiachsig_ersatz_maske.h"
-#include "components/zweiachsig_geometrie_maske.h"
-#include "components/zweiachsig_hauptblatt.h"
-#include "components/zweiachsig_lasten_maske.h"
-#include "components/zweiachsig_nachweis_maske.h"
-#include "components/zweiachsig_querschnitt.h"
+#include "components/polygon/polygon_editor.h"
+#include "components/polygon/polygon_pruefung.h"
+#include "components/details/zweiachsig_ersatz_maske.h"
+#include "components/biaxial/zweiachsig_geometrie_maske.h"
+#include "components/biaxial/zweiachsig_hauptblatt.h"
+#include "components/biaxial/zweiachsig_lasten_maske.h"
+#include "components/biaxial/zweiachsig_nachweis_maske.h"
+#include "components/biaxial/zweiachsig_querschnitt.h"
 #include "design/zweiachsig_init.h"
 #include "frame/orvi.h"
 #include "section/querschnitt.h"

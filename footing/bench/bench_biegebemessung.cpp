@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <numbers>
 
-#include "footing/biegebemessung_fund.h"
-#include "footing/fundament_lasten.h"
+#include "footing/slab/biegebemessung_fund.h"
+#include "footing/model/fundament_lasten.h"
 #include "slabtools/meldungslisten.h"
-#include "footing/projektdaten.h"
+#include "footing/model/projektdaten.h"
 #include "frame/orvi.h"
 #include "kit/symbolliste.h"
 

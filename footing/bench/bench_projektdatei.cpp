@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "footing/projektdaten.h"
+#include "footing/model/projektdaten.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "footing/auftrieb.h"
-#include "footing/gleiten.h"
-#include "footing/grundbruch.h"
-#include "footing/kippen.h"
+#include "footing/soil/auftrieb.h"
+#include "footing/soil/gleiten.h"
+#include "footing/soil/grundbruch.h"
+#include "footing/soil/kippen.h"
 #include "slabtools/meldungslisten.h"
-#include "footing/setzung.h"
+#include "footing/soil/setzung.h"
 #include "frame/meldungen.h"
 
 namespace {

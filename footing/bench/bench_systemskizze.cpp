@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "footing/projektdaten.h"
-#include "footing/systemskizze.h"
+#include "footing/model/projektdaten.h"
+#include "footing/documents/systemskizze.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "slabtools/meldungslisten.h"
-#include "footing/standsicherheit.h"
+#include "footing/soil/standsicherheit.h"
 #include "frame/meldungen.h"
 
 class FundNachweis : public ::testing::Test {

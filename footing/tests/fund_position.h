@@ -5,8 +5,8 @@
 
 #include "slabtools/meldungslisten.h"
 #include "slabtools/oli_tablle.h"
-#include "footing/projektdaten.h"
-#include "footing/temp_sicherung.h"
+#include "footing/model/projektdaten.h"
+#include "footing/model/temp_sicherung.h"
 #include "frame/bauteil_dateien.h"
 #include "frame/meldungen.h"
 #include "frame/orvi.h"

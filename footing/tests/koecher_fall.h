@@ -4,7 +4,7 @@
 // memory with the reinforcement choice driven by a script.
 #pragma once
 
-#include "footing/koecher_bemessung.h"
+#include "footing/socket/koecher_bemessung.h"
 #include "slabtools/meldungslisten.h"
 #include "slabtools/oli_tablle.h"
 #include "fund_position.h"

@@ -2,7 +2,7 @@
 // text, and a text read back, for the writer and reader tests.
 #pragma once
 
-#include "footing/projektdaten.h"
+#include "footing/model/projektdaten.h"
 #include "slabtools/tests/fund_testdatei.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The calculation driver of the footing program on positions in a scratch
 // folder: what reaches the document, what the run changes and gives back.
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/meldungslisten.h"
 #include "fund_position.h"
 
@@ -121,15 +121,17 @@ TEST_F(Berechnung, DetailsOffSendTheChecksToTheSink)
     const std::string d = Dokument(), s = Senke();
     EXPECT_NE(d.find("\256Bezeichnung der Lastkollektive\257"), std::string::npos);
     EXPECT_NE(d.find("\256Zusammenfassung\257"), std::string::npos);
-    EXPECT_NE(d.find("Anmerkungen:"), std::string::npos);
+    // The literature list closes the summary, as the notes do where a run has any.
+    const std::string literatur = "  [1] ";
+    EXPECT_NE(d.find(literatur), std::string::npos);
     EXPECT_EQ(d.find("Bemessungswerte für Stahlbetonbemessung"), std::string::npos);
     EXPECT_NE(s.find("Bemessungswerte für Stahlbetonbemessung"), std::string::npos);
-    // Without the summary the notes go to the sink too.
+    // Without the summary the notes and the literature go to the sink too.
     ausgabeschalter.zusammenfassung = 0;
     Berechnung_Veraltet = 1;
     ASSERT_EQ(Calc_Fundament(), 0);
-    EXPECT_EQ(Dokument().find("Anmerkungen:"), std::string::npos);
-    EXPECT_NE(Senke().find("Anmerkungen:"), std::string::npos);
+    EXPECT_EQ(Dokument().find(literatur), std::string::npos);
+    EXPECT_NE(Senke().find(literatur), std::string::npos);
 }
 
 TEST_F(Berechnung, RefusedRuns)

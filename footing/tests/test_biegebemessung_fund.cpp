@@ -3,14 +3,14 @@
 // rounding under the column, the governing designs and the minimum moment,
 // the failures, the punching band, the strip footing along its wall and
 // the top bars of lifted base areas.  Choice sheets are confirmed by script.
-#include "footing/biegebemessung_fund.h"
+#include "footing/slab/biegebemessung_fund.h"
 
-#include "footing/abhebende_bereiche.h"
+#include "footing/slab/abhebende_bereiche.h"
 #include "slabtools/bewehrungswahl.h"
 #include "slabtools/meldungslisten.h"
 #include "slabtools/oli_tablle.h"
-#include "footing/querschnittsbemessung_fund.h"
-#include "footing/streifenbewehrung_fund.h"
+#include "footing/slab/querschnittsbemessung_fund.h"
+#include "footing/slab/streifenbewehrung_fund.h"
 #include "fund_position.h"
 #include "kit/symbolliste.h"
 

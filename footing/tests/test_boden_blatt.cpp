@@ -1,8 +1,8 @@
 // The soil and dead load sheet and the layer table driven by scripts: the
 // fields by the stability switch and the groundwater, the view's clamps
 // and codings, the layer rows, cancel and the previews.
-#include "footing/berechnung.h"
-#include "footing/boden_blatt.h"
+#include "footing/run/berechnung.h"
+#include "footing/sheets/boden_blatt.h"
 #include "fund_position.h"
 
 #include <cmath>

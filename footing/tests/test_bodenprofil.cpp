@@ -1,7 +1,7 @@
 // The soil profile drawing: its window and scale, the layers down to the
 // drawing depth, the level texts, and the groundwater above, between and
 // below the levels that matter.
-#include "footing/bodenprofil.h"
+#include "footing/documents/bodenprofil.h"
 
 #include <gtest/gtest.h>
 

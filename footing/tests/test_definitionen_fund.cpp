@@ -6,7 +6,7 @@
 #include "definitionen/def_wurzeln.h"
 #include "definitionen/einwirkungen.h"
 #include "definitionen/lk_gruppen.h"
-#include "footing/definitionen_fund.h"
+#include "footing/model/definitionen_fund.h"
 #include "slabtools/tests/fund_testdatei.h"
 #include "loads/generierung.h"
 #include "loads/laststrukturierung.h"

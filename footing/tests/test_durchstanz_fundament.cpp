@@ -3,12 +3,12 @@
 // directly in the footing's own plan (signs through the mirrored plan), the
 // bottom bars of the bending design as the check's ratio, the records of
 // strips and sockets, and the chapter's short cases.
-#include "footing/durchstanz_fundament.h"
+#include "footing/slab/durchstanz_fundament.h"
 
-#include "footing/biegebemessung_fund.h"
+#include "footing/slab/biegebemessung_fund.h"
 #include "slabtools/bodenpressung.h"
 #include "slabtools/meldungslisten.h"
-#include "footing/schnittgroessen_fund.h"
+#include "footing/model/schnittgroessen_fund.h"
 #include "footing/tests/fund_position.h"
 #include "frame/polygon_integrale.h"
 #include "punching/durchstanz_ergebnis.h"

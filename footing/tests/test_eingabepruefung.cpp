@@ -1,6 +1,6 @@
 // The checks of the slab and soil sheets: which field fails, in which
 // order, with which message, and what passes.
-#include "footing/eingabepruefung.h"
+#include "footing/model/eingabepruefung.h"
 #include "frame/meldungen.h"
 #include "fund_position.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "footing/fundament_lasten.h"
+#include "footing/model/fundament_lasten.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The pictures the footing pictogram draws, by kind of footing and column.
-#include "footing/fundamentpiktogramm.h"
+#include "footing/sheets/fundamentpiktogramm.h"
 #include "fund_position.h"
 
 namespace {

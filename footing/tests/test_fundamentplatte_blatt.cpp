@@ -2,12 +2,12 @@
 // polygon, the design sections, the options with their codings), what
 // cancel and the preview leave, the checks that keep the sheet open, the
 // tabs by footing kind, the mesh choice and the option views.
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/blattbausteine.h"
-#include "footing/boden_blatt.h"
-#include "footing/globale_einstellungen.h"
-#include "footing/fundamentplatte_blatt.h"
-#include "footing/hauptmenue.h"
+#include "footing/sheets/boden_blatt.h"
+#include "footing/sheets/globale_einstellungen.h"
+#include "footing/sheets/fundamentplatte_blatt.h"
+#include "footing/sheets/hauptmenue.h"
 #include "fund_position.h"
 
 #include <cmath>

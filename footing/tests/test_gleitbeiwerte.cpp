@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "footing/gleitbeiwerte.h"
-#include "footing/projektdaten.h"
-#include "footing/schichttabelle.h"
+#include "footing/soil/gleitbeiwerte.h"
+#include "footing/model/projektdaten.h"
+#include "footing/soil/schichttabelle.h"
 
 namespace {
 

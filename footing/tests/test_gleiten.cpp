@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "footing/gleiten.h"
+#include "footing/soil/gleiten.h"
 #include "footing/tests/fund_nachweis.h"
 #include "slabtools/tests/fund_testdatei.h"
 

@@ -1,8 +1,8 @@
 // The options sheet driven by scripts: the couplings of its switches, the
 // socket, the old code's grade conversions and what cancel leaves.
-#include "footing/berechnung.h"
-#include "footing/globale_einstellungen.h"
-#include "footing/hauptmenue.h"
+#include "footing/run/berechnung.h"
+#include "footing/sheets/globale_einstellungen.h"
+#include "footing/sheets/hauptmenue.h"
 #include "fund_position.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "footing/grundbruch.h"
+#include "footing/soil/grundbruch.h"
 #include "slabtools/meldungslisten.h"
 #include "footing/tests/fund_nachweis.h"
 #include "slabtools/tests/fund_testdatei.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "footing/grundbruchbeiwerte.h"
-#include "footing/projektdaten.h"
-#include "footing/schichttabelle.h"
+#include "footing/soil/grundbruchbeiwerte.h"
+#include "footing/model/projektdaten.h"
+#include "footing/soil/schichttabelle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Strip shares of the bottom reinforcement of a column footing after
 // DAfStb Heft 240: the table shares, the uniform cases, the trimming of an
 // off-centre column and the refused column position.
-#include "footing/heft240_streifen.h"
+#include "footing/slab/heft240_streifen.h"
 #include "slabtools/meldungslisten.h"
 
 #include <gtest/gtest.h>

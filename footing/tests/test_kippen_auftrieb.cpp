@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "footing/auftrieb.h"
-#include "footing/kippen.h"
+#include "footing/soil/auftrieb.h"
+#include "footing/soil/kippen.h"
 #include "slabtools/meldungslisten.h"
 #include "slabtools/tests/fund_testdatei.h"
 #include "frame/meldungen.h"

@@ -5,7 +5,7 @@
 // (hand values of T_v1, T_v2, T_h2 with the offset a).
 #include "koecher_fall.h"
 
-#include "footing/querschnittsbemessung_fund.h"
+#include "footing/slab/querschnittsbemessung_fund.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // order, and the sheet driven by scripts (cancel, OK, constant walls, the
 // symmetric socket, a refused OK, the preview in a file of its own, the
 // slab's materials for the column).
-#include "footing/koecher_blatt.h"
+#include "footing/sheets/koecher_blatt.h"
 
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "frame/orvi.h"
 #include "fund_position.h"
 

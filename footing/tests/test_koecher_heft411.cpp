@@ -3,9 +3,9 @@
 // their hand values beside them, the choice cancelled, the limits of the
 // eccentricity range, the minimum vertical reinforcement, the factors of the
 // embedment depth under both codes, and the dimension checks.
-#include "footing/koecher_heft411.h"
+#include "footing/socket/koecher_heft411.h"
 
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/bewehrungswahl.h"
 #include "koecher_fall.h"
 #include "testhilfen/golden.h"

@@ -4,13 +4,13 @@
 // secured cover of the grout for the column bars under both codes (block
 // only), ratios over column faces without bars, and the governing stirrup
 // position.
-#include "footing/koecher_stabwerk.h"
+#include "footing/socket/koecher_stabwerk.h"
 
-#include "footing/berechnung.h"
+#include "footing/run/berechnung.h"
 #include "slabtools/bewehrungswahl.h"
-#include "footing/koecher_heft411.h"
-#include "footing/koecher_verankerung.h"
-#include "footing/projektdaten.h"
+#include "footing/socket/koecher_heft411.h"
+#include "footing/socket/koecher_verankerung.h"
+#include "footing/model/projektdaten.h"
 #include "slabtools/bewehrungspositionen.h"
 
 #include <cstdio>
@@ -392,7 +392,9 @@ TEST_F(Stabwerk, ChosenBarsOfARunAreKeptAndSaved)
     koecherdaten.arbeitswert = 1;
     fundamentdaten.biegebemessung = 0;
     Lasten({{1000.0, 80.0, 30.0, 100.0, 300.0}});
-    std::strcpy(bewehrungspositionen.position[40].kommentar, "Zulage unten");
+    // Position 19: a punching row of the footing's stored set, which the
+    // punching check takes into its own set (33 .. 47) and gives back.
+    std::strcpy(bewehrungspositionen.position[19].kommentar, "Zulage unten");
     Orvi_Test_Set_Script_("press 45\npress 45\n");
     Berechnung_Veraltet = 1;
     ASSERT_EQ(Calc_Fundament(), 0) << Transcript();
@@ -401,7 +403,7 @@ TEST_F(Stabwerk, ChosenBarsOfARunAreKeptAndSaved)
     int gewaehlt = 0;
     for (const Bewehrungsposition& p : nach_lauf.position) gewaehlt += p.flaeche > 0.0;
     EXPECT_GT(gewaehlt, 0) << "the run keeps the bars of its choice sheets";
-    EXPECT_STREQ(nach_lauf.position[40].kommentar, "Zulage unten");
+    EXPECT_STREQ(nach_lauf.position[19].kommentar, "Zulage unten");
     Bewehrungspositionen gelesen;
     ASSERT_EQ(Zurueckgelesen(&gelesen), 0);
     for (int i = 0; i < BEWEHRUNGSPOSITIONEN_ANZAHL; ++i) {

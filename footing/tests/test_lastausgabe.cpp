@@ -1,10 +1,10 @@
 // The loads in the document: tables by footing kind, the shared set-4 row,
 // the place of the factor tables, the load-case classes, and the check and
 // drawing of an additional load image.
-#include "footing/lastausgabe.h"
-#include "footing/lastbild_zeichnung.h"
+#include "footing/documents/lastausgabe.h"
+#include "footing/documents/lastbild_zeichnung.h"
 #include "slabtools/oli_tablle.h"
-#include "footing/systemskizze_massstab.h"
+#include "footing/documents/systemskizze_massstab.h"
 #include "frame/meldungen.h"
 #include "fund_position.h"
 #include "slabtools/tests/fund_testdatei.h"

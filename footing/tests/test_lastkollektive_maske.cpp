@@ -1,8 +1,8 @@
 // The load sheet and the image sheets driven by scripts in the process:
 // what the sheet shows after each step and what it writes back.
-#include "footing/berechnung.h"
-#include "footing/lastkollektive_maske.h"
-#include "footing/zusatzlastbilder_maske.h"
+#include "footing/run/berechnung.h"
+#include "footing/sheets/lastkollektive_maske.h"
+#include "footing/sheets/zusatzlastbilder_maske.h"
 #include "fund_position.h"
 
 #include <cstring>

@@ -3,8 +3,8 @@
 // Heft 240 strips, the strip footing with a wall end and with a wall gap,
 // and the unreinforced footing under both codes.  Beside each, the values a
 // hand calculation gives (the derivations in the comments).
-#include "footing/biegebemessung_fund.h"
-#include "footing/unbewehrt_pruefung.h"
+#include "footing/slab/biegebemessung_fund.h"
+#include "footing/slab/unbewehrt_pruefung.h"
 #include "fund_position.h"
 #include "testhilfen/golden.h"
 

@@ -1,7 +1,7 @@
 // The project file of the footing program: every group written and read
 // back, authored files of older data versions taking the defaults of the
 // fields they lack, and damaged files that change nothing.
-#include "footing/projektdaten.h"
+#include "footing/model/projektdaten.h"
 #include "slabtools/werkstoffe_fund.h"
 #include "projektdatei_test.h"
 

@@ -3,10 +3,10 @@
 // count beyond the sheet, a number that is not finite or absurdly large):
 // the whole file is then not taken and every record stays as it was.  What
 // the sheets do accept at their limits reads back unchanged.
-#include "footing/eingabepruefung.h"
-#include "footing/fundamentplatte_blatt.h"
-#include "footing/koecher_blatt.h"
-#include "footing/projektdaten.h"
+#include "footing/model/eingabepruefung.h"
+#include "footing/sheets/fundamentplatte_blatt.h"
+#include "footing/sheets/koecher_blatt.h"
+#include "footing/model/projektdaten.h"
 #include "projektdatei_test.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the designed state checked against the equilibrium of the parabola-
 // rectangle stress block (hand formulas), the ductility strain, the laws of
 // both codes, the per-width areas of the I-shape and the failed designs.
-#include "footing/querschnittsbemessung_fund.h"
+#include "footing/slab/querschnittsbemessung_fund.h"
 #include "section/standardquerschnitt_bemessung.h"
 
 #include <gtest/gtest.h>

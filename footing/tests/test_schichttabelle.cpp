@@ -6,8 +6,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "footing/projektdaten.h"
-#include "footing/schichttabelle.h"
+#include "footing/model/projektdaten.h"
+#include "footing/soil/schichttabelle.h"
 #include "slabtools/tests/fund_testdatei.h"
 
 namespace {

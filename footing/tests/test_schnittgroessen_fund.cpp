@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "slabtools/bodenpressung.h"
-#include "footing/fundament_lasten.h"
-#include "footing/projektdaten.h"
-#include "footing/schnittgroessen_fund.h"
+#include "footing/model/fundament_lasten.h"
+#include "footing/model/projektdaten.h"
+#include "footing/model/schnittgroessen_fund.h"
 #include "frame/meldungen.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "footing/setzung.h"
-#include "footing/setzungsbeiwerte.h"
+#include "footing/soil/setzung.h"
+#include "footing/soil/setzungsbeiwerte.h"
 #include "footing/tests/fund_nachweis.h"
 #include "slabtools/tests/fund_testdatei.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "footing/setzungsbeiwerte.h"
+#include "footing/soil/setzungsbeiwerte.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "footing/tests/fund_nachweis.h"
-#include "footing/projektdaten.h"
-#include "footing/standsicherheitsnachweise.h"
+#include "footing/model/projektdaten.h"
+#include "footing/soil/standsicherheitsnachweise.h"
 #include "slabtools/tests/fund_testdatei.h"
 
 namespace {

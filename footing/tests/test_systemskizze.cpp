@@ -1,8 +1,8 @@
 // The scaled system sketch: golden sketches of the footing kinds with hand
 // checks beside them, the model of a profiled socket, a section without its
 // bodies, the intersection of a line with a plane and the system page.
-#include "footing/systemskizze.h"
-#include "footing/systemskizze_massstab.h"
+#include "footing/documents/systemskizze.h"
+#include "footing/documents/systemskizze_massstab.h"
 #include "fund_position.h"
 #include "testhilfen/golden.h"
 

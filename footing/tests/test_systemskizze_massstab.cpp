@@ -1,6 +1,6 @@
 // The scale of the system sketch: the first scale of the list at which 5 cm
 // of paper take the footing's sizes.
-#include "footing/systemskizze_massstab.h"
+#include "footing/documents/systemskizze_massstab.h"
 #include "frame/meldungen.h"
 #include "fund_position.h"
 

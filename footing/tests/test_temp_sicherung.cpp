@@ -2,7 +2,7 @@
 // calculation, and what the next start makes of what a run left behind
 // (authored files of each case, also the copy behind the sentinel line in
 // the file itself that earlier versions wrote).
-#include "footing/temp_sicherung.h"
+#include "footing/model/temp_sicherung.h"
 #include "fund_position.h"
 
 #include <cstring>

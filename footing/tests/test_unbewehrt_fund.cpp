@@ -1,6 +1,6 @@
 // Plain-concrete footing rules: required height (DIN 1045-1), Tafel 2.8 of
 // Heft 240 (DIN 1045 (7.88)), partial-area loads and effective loaded areas.
-#include "footing/unbewehrt_fund.h"
+#include "footing/slab/unbewehrt_fund.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The check of the plain-concrete footing slab on the position's records:
 // the required height (DIN 1045-1), Tafel 2.8 (DIN 1045 (7.88)), the
 // partial-area check under the column, and the projection of the slab.
-#include "footing/unbewehrt_pruefung.h"
+#include "footing/slab/unbewehrt_pruefung.h"
 
 #include "slabtools/meldungslisten.h"
 #include "slabtools/oli_tablle.h"

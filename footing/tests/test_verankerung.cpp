@@ -2,7 +2,7 @@
 // DIN 1045 (7.88) (18.5, 18.6, Tabelle 20): hand values from the clauses,
 // the limits of the case tables, and the flagged check lines.
 #include "slabtools/meldungslisten.h"
-#include "footing/verankerung.h"
+#include "footing/slab/verankerung.h"
 
 #include <gtest/gtest.h>
 

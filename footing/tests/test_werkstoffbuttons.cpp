@@ -1,5 +1,5 @@
 // The steel choice button on a sheet, driven by scripts.
-#include "footing/werkstoffbuttons.h"
+#include "footing/sheets/werkstoffbuttons.h"
 #include "fund_position.h"
 
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "slabtools/oli_tablle.h"
 #include "footing/tests/fund_nachweis.h"
 #include "slabtools/tests/fund_testdatei.h"
-#include "footing/zulaessige_bodenpressung.h"
+#include "footing/soil/zulaessige_bodenpressung.h"
 
 namespace {
 

@@ -133,8 +133,8 @@ struct FileByte {
     const char* why;
 };
 const FileByte kFileBytes[] = {
-    {"components/polygon_text.cpp", 0xE4, "the polygon text file is in the Windows code page (ä)"},
-    {"components/polygon_text.cpp", 0xF6, "the polygon text file is in the Windows code page (ö)"},
+    {"components/polygon/polygon_text.cpp", 0xE4, "the polygon text file is in the Windows code page (ä)"},
+    {"components/polygon/polygon_text.cpp", 0xF6, "the polygon text file is in the Windows code page (ö)"},
     {"platform/state.cpp", 0xEF, "the UTF-8 byte-order mark of a script"},
     {"platform/state.cpp", 0xBB, "the UTF-8 byte-order mark of a script"},
     {"platform/state.cpp", 0xBF, "the UTF-8 byte-order mark of a script"},

@@ -5,7 +5,7 @@
 // document is well-formed and shows the section and the temperature profile.
 #include "drevo_lauf.h"
 
-#include "components/zweiachsig_inp.h"
+#include "components/biaxial/zweiachsig_inp.h"
 #include "design/tests/zweiachsig_hilfe.h"
 
 namespace {

@@ -1,0 +1,3 @@
+#include "components/base/lastfaktoren.h"
+
+int Lastfaktoren_Zuruecksetzen = 0;

@@ -1,3 +1,0 @@
-#include "components/lastfaktoren.h"
-
-int Lastfaktoren_Zuruecksetzen = 0;

@@ -1,0 +1,163 @@
+#include "footing/soil/grundbruchbeiwerte.h"
+
+#include "footing/soil/schichttabelle.h"
+#include "frame/numerik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double PI = std::numbers::pi;
+constexpr double GRAD = PI / 180.0;
+
+// DIN 4017 Teil 1 (8.79), Table 2: φ, N_c, N_d, N_b.
+constexpr double Tragfaehigkeitsbeiwerte_DIN4017[14][4] = {
+    {0.0, 5.0, 1.0, 0.0},     {5.0, 6.5, 1.5, 0.0},     {10.0, 8.5, 2.5, 0.5},    {15.0, 11.0, 4.0, 1.0},
+    {20.0, 15.0, 6.5, 2.0},   {22.5, 17.5, 8.0, 3.0},   {25.0, 20.5, 10.5, 4.5},  {27.5, 25.0, 14.0, 7.0},
+    {30.0, 30.0, 18.0, 10.0}, {32.5, 37.0, 25.0, 15.0}, {35.0, 46.0, 33.0, 23.0}, {37.5, 58.0, 46.0, 34.0},
+    {40.0, 75.0, 64.0, 53.0}, {42.5, 99.0, 92.0, 83.0},
+};
+
+// (1 - x)³ with the base kept at 0 or above: a horizontal force beyond the
+// range of the formula leaves nothing of the term, never a negative share.
+double Kubik(double x)
+{
+    const double basis = std::max(0.0, 1.0 - x);
+    return basis * basis * basis;
+}
+
+}  // namespace
+
+double Calc_Gleitscholle(double b_, double H, double N, double t, Schichttabelle* tabelle, double* phi_m_grad)
+{
+    Schichttabelle& tab = *tabelle;
+    if (tab.anzahl <= 0) {
+        *phi_m_grad = 0.0;
+        return 0.0;
+    }
+    double phi_prev = tab.phi[0] * GRAD;
+    double phi_m = phi_prev;
+    double d_s = 0.0;
+    for (int pass = 1;; ++pass) {
+        const double phi = (phi_m + phi_prev) / 2.0;
+        double theta;
+        if (std::fabs(H) < 1.0e-5) {
+            theta = PI / 4.0 + phi / 2.0;
+        } else {
+            const double tan_delta = std::fabs(N) > 0.0 ? std::fabs(H / N) : HUGE_VAL;
+            const double theta0 = PI / 4.0 - phi / 2.0;
+            const double K = std::tan(theta0) * std::tan(theta0);
+            const double B = (1.0 - K) / (2.0 * tan_delta);
+            const double D = B * B - K;
+            const double omega = D > 0.0 ? std::atan(B + std::sqrt(D)) : std::atan(B - std::sqrt(std::fabs(D)));
+            theta = omega - theta0;
+        }
+        d_s = b_ * std::sin(theta) * std::exp(theta * std::tan(phi));
+        if (!(d_s > 0.0)) d_s = 0.0;
+        double summe = 0.0;
+        for (int i = 0; i < tab.anzahl; ++i) summe += tab.dicke[i];
+        if (t + d_s > summe) tab.dicke[tab.anzahl - 1] += t + d_s + 1.0 - summe;
+        phi_m = Calc_Schichtmittel(d_s, t, tab.anzahl, tab.dicke.data(), tab.phi.data()) * GRAD;
+        // Ends on a test: no angle at all (φ_m = 0) needs no further pass.
+        if (std::fabs(phi_m) < 1.0e-12 || std::fabs((phi_m - phi) / phi_m) <= 0.01 || pass >= 1000) break;
+        phi_prev = phi;
+    }
+    *phi_m_grad = phi_m / GRAD;
+    return d_s;
+}
+
+Tragfaehigkeitsbeiwerte Calc_Tragfaehigkeitsbeiwerte(double phi)
+{
+    const double* t = &Tragfaehigkeitsbeiwerte_DIN4017[0][0];
+    return {Interpolate_Table_Column(t, 14, 4, phi, 0, 1, 1), Interpolate_Table_Column(t, 14, 4, phi, 0, 2, 1),
+            Interpolate_Table_Column(t, 14, 4, phi, 0, 3, 1)};
+}
+
+Formbeiwerte Calc_Formbeiwerte(double a_, double b_, double phi, double N_d)
+{
+    if (a_ < 1.0e-5) return {1.0, 1.0, 1.0};
+    const double v = b_ / a_;
+    Formbeiwerte nu;
+    nu.nu_d = 1.0 + v * std::sin(phi * GRAD);
+    nu.nu_b = 1.0 - 0.3 * v;
+    nu.nu_c = std::fabs(phi) < 1.0e-5 ? 1.0 + 0.2 * v : (nu.nu_d * N_d - 1.0) / (N_d - 1.0);
+    return nu;
+}
+
+Tiefenbeiwerte Calc_Tiefenbeiwerte(double, double, double, double, double, double, double, double)
+{
+    return {1.0, 1.0};
+}
+
+LastneigungCode Calc_Lastneigungsbeiwerte_b(double phi, double c, double H, double V, double A_,
+                                            Lastneigungsbeiwerte* k)
+{
+    *k = {0.0, 0.0, 0.0};
+    if (std::fabs(phi) < 1.0e-5 && c > 1.0e-5) {
+        k->kappa_d = 1.0;
+        const double u = H / (A_ * c);
+        if (u > 1.0) return LASTNEIGUNG_H_UEBER_AC;
+        k->kappa_c = 0.5 + 0.5 * std::sqrt(1.0 - u);
+        return LASTNEIGUNG_OK;
+    }
+    if (phi > 1.0e-5 && c > 1.0e-5) {
+        const double V_ = V + A_ * c / std::tan(phi * GRAD);
+        k->kappa_d = Kubik(0.7 * H / V_);
+        k->kappa_b = Kubik(H / V_);
+        const double N_d = Calc_Tragfaehigkeitsbeiwerte(phi).N_d;
+        k->kappa_c = k->kappa_d - (1.0 - k->kappa_d) / (N_d - 1.0);
+        return LASTNEIGUNG_OK;
+    }
+    if (phi > 1.0e-5 && std::fabs(c) < 1.0e-5) {
+        k->kappa_d = Kubik(0.7 * H / V);
+        k->kappa_b = Kubik(H / V);
+        return LASTNEIGUNG_OK;
+    }
+    return LASTNEIGUNG_KEINE_SCHERPARAMETER;
+}
+
+LastneigungCode Calc_Lastneigungsbeiwerte_a(double phi, double c, double H, double V, double A_, double r,
+                                            Lastneigungsbeiwerte* k)
+{
+    Lastneigungsbeiwerte kb;
+    const LastneigungCode code = Calc_Lastneigungsbeiwerte_b(phi, c, H, V, A_, &kb);
+    if (code != LASTNEIGUNG_OK) return code;
+    Lastneigungsbeiwerte ka;
+    if (std::fabs(phi) < 1.0e-5 && c > 1.0e-5) {
+        ka = kb;
+    } else if (phi > 1.0e-5 && c > 1.0e-5) {
+        ka.kappa_d = ka.kappa_b = std::max(0.0, 1.0 - H / (V + A_ * c / std::tan(phi * GRAD)));
+        const double N_d = Calc_Tragfaehigkeitsbeiwerte(phi).N_d;
+        ka.kappa_c = ka.kappa_d - (1.0 - ka.kappa_d) / (N_d - 1.0);
+    } else if (phi > 1.0e-5 && std::fabs(c) < 1.0e-5) {
+        ka.kappa_d = ka.kappa_b = std::max(0.0, 1.0 - H / V);
+        ka.kappa_c = 0.0;
+    } else {
+        return LASTNEIGUNG_KEINE_SCHERPARAMETER;
+    }
+    r = std::max(r, 1.0);
+    if (r >= 2.0) {
+        *k = ka;
+    } else {
+        const double w = r - 1.0;
+        k->kappa_d = kb.kappa_d + (ka.kappa_d - kb.kappa_d) * w;
+        k->kappa_b = kb.kappa_b + (ka.kappa_b - kb.kappa_b) * w;
+        k->kappa_c = kb.kappa_c + (ka.kappa_c - kb.kappa_c) * w;
+    }
+    return LASTNEIGUNG_OK;
+}
+
+double Calc_Grundbruchlast(double b_, double A_, double t, double c, double gamma1, double gamma2,
+                           const Grundbruchlastbeiwerte& beiwerte)
+{
+    const Tragfaehigkeitsbeiwerte& N = beiwerte.N;
+    const Formbeiwerte& nu = beiwerte.nu;
+    const Tiefenbeiwerte& d = beiwerte.d;
+    const Lastneigungsbeiwerte& k = beiwerte.k;
+    const double xi = beiwerte.xi;
+    return A_ * xi *
+           (c * N.N_c * nu.nu_c * k.kappa_c * d.d_c + gamma1 * t * N.N_d * nu.nu_d * k.kappa_d * d.d_d +
+            gamma2 * b_ * N.N_b * nu.nu_b * k.kappa_b);
+}
